@@ -182,6 +182,8 @@ class IKWeaponSystem : public weaponObjectInfo {
         Ref<Transform> weaponRotationPointHolder;
         Ref<Transform> weaponRotationPointHeadLookTarget;
         weaponRotationPointInfo rotationPointInfo;
+        // The point the weapons manager turns toward the movement in free-fire mode.
+        Ref<Transform> weaponPivotPoint;
         // The character's idle pose while the weapon is drawn.
         bool useNewIdleID = false;
         int newIdleID = 0;

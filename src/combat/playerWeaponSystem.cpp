@@ -407,8 +407,8 @@ void playerWeaponSystem::setUsingRightHandDualWeaponState(bool state) {
 }
 
 void playerWeaponSystem::setCharacter(SceneObject* character, SceneObject* cameraRig) {
-    (void)cameraRig;
     playerControllerGameObject = character;
+    playerCameraGameObject = cameraRig;
 }
 
 void playerWeaponSystem::enableOrDisableWeaponMesh(bool state) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
+#include "engine/physics/raycastHit.h"
 #include "src/combat/projectiles/projectileInfo.h"
 #include "src/combat/weaponInfo.h"
 #include "src/prelude.h"
@@ -22,7 +23,6 @@ class ignoreCollisionSystem;
 namespace engine {
 class Animation;
 class Task;
-struct RaycastHit;
 }  // namespace engine
 
 class playerWeaponSystem : public engine::Behaviour {
@@ -34,7 +34,13 @@ class playerWeaponSystem : public engine::Behaviour {
     LayerMask layer = ~(1 << 2);
     bool projectilesPoolEnabled = true;
     int maxAmountOfPoolElementsOnWeapon = 30;
+    // The impact kind of the shots (an index into the decal manager's list) and its name; the
+    // list itself is the editor's copy of the manager's names.
+    std::vector<std::string> impactDecalList;
     int impactDecalIndex = 0;
+    std::string impactDecalName;
+    std::string mainDecalManagerName = "Decal Manager";
+    std::string mainNoiseMeshManagerName = "Noise Mesh Manager";
     bool ignoreTriggerOnRaycastEnabled = true;
     float weaponSpeed = 1;
     bool useEventOnSetDualWeapon = false;
@@ -57,6 +63,8 @@ class playerWeaponSystem : public engine::Behaviour {
     Ref<IKWeaponSystem> IKWeaponManager;
     Ref<playerWeaponsManager> weaponsManager;
     Ref<SceneObject> playerControllerGameObject;
+    // The character's camera rig: its up axis is the vertical of launch velocities.
+    Ref<SceneObject> playerCameraGameObject;
     Ref<Collider> playerCollider;
 
     Ref<AudioClip> outOfAmmo;
@@ -147,7 +155,13 @@ class playerWeaponSystem : public engine::Behaviour {
     // The aim points a homing weapon has locked while fire is held, one per muzzle at most.
     std::vector<Ref<SceneObject>> locatedEnemies;
     bool weaponCrossingSurface = false;
+    // The camera ray found a surface for the projectile being fired, and that hit.
     bool surfaceFound = false;
+    engine::RaycastHit surfaceFoundHit;
+    // The last target found for a seeker projectile.
+    Ref<SceneObject> closestEnemy;
+    // The last push handed to the character by a shot.
+    Vector3 forceDirection;
     // The aim point of a launched projectile, when the camera ray found one.
     // Seekers test screen visibility in viewport terms (copied from the manager at set-up).
     bool usingScreenSpaceCamera = false;
@@ -493,8 +507,7 @@ class playerWeaponSystem : public engine::Behaviour {
     engine::Task enableMuzzleFlashCoroutine();
     engine::Task createShellsWithDelayCoroutine();
     void removeShell(SceneObject* shell);
-    void fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirection, bool isThirdPersonView,
-                     bool fullbodyAwareness);
+    void fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirection, bool fullbodyAwareness);
     bool castAimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit) const;
     void updateAmmoDisplays();
     // Set-up: remembers the parent, hangs the weapon from its bone outside first person and

@@ -287,7 +287,7 @@ noiseMeshSystem* playerWeaponSystem::getNoiseMeshManager() {
     noiseMeshSystem* manager = noiseMeshSystem::Instance();
     if (!manager) {
         QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            noiseMeshSystem::getMainManagerName(), componentClass::of<noiseMeshSystem>(), true);
+            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
         manager = noiseMeshSystem::Instance();
     }
     if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();

@@ -26,7 +26,7 @@
 
 void playerWeaponSystem::checkWeaponAbility(bool keyDown) {
     weaponInfo& w = weaponSettings;
-    if (!w.projectileWithAbility) return;
+    if (!w.weaponWithAbility) return;
     if (keyDown) {
         if (w.useDownButton) w.downButtonAction.invoke();
         return;
@@ -41,7 +41,7 @@ void playerWeaponSystem::checkWeaponAbility(bool keyDown) {
 
 void playerWeaponSystem::checkWeaponAbilityHoldButton() {
     weaponInfo& w = weaponSettings;
-    if (w.projectileWithAbility && w.useHoldButton) w.holdButtonAction.invoke();
+    if (w.weaponWithAbility && w.useHoldButton) w.holdButtonAction.invoke();
 }
 
 float playerWeaponSystem::getFireRate() const {
@@ -245,25 +245,31 @@ void playerWeaponSystem::shootWeapon(bool isThirdPersonView, bool shootAtKeyDown
     // The update step ejects this shot's shells.
     if (!w.createShellsOnReload) shellCreated = false;
     // 18. Every muzzle.
-    fireMuzzles(cameraPosition, cameraDirection, isThirdPersonView, fullbodyAwarenessActive);
-    // 21. The homing shot is away: its locks are spent.
-    if (homingRelease && aimingHommingProjectile) {
-        removeLocatedEnemiesIcons();
-        aimingHommingProjectile = false;
+    fireMuzzles(cameraPosition, cameraDirection, fullbodyAwarenessActive);
+    // 19. A weapon with an ability counts the shot as fired and runs its fire callbacks.
+    if (w.weaponWithAbility) {
+        lastShoot = engine::Time::time();
+        destroyShellsTimer = 0;
+        if (w.useEventOnFireWeapon) w.eventOnFireWeapon.invoke();
     }
     // 20. Push at shot, in camera space; the amount scales the forward part only.
-    if (w.applyForceAtShoot && camera && manager) {
-        const Vector3 push = camera->right() * w.forceDirection.x +
-                             camera->up() * w.forceDirection.y +
-                             camera->forward() * (w.forceDirection.z * w.forceAmount);
-        manager->externalForce(push);
+    if (w.applyForceAtShoot && camera) {
+        forceDirection = camera->right() * w.forceDirection.x +
+                         camera->up() * w.forceDirection.y +
+                         camera->forward() * (w.forceDirection.z * w.forceAmount);
+        if (manager) manager->externalForce(forceDirection);
+    }
+    // 21. The homing shot is away: its locks are spent.
+    if (homingRelease && aimingHommingProjectile) {
+        if (!locatedEnemies.empty()) removeLocatedEnemiesIcons();
+        aimingHommingProjectile = false;
     }
     // 22. Each shot wears a weapon that keeps durability.
     checkDurabilityOnAttack();
 }
 
 void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirection,
-                                     bool isThirdPersonView, bool fullbodyAwareness) {
+                                     bool fullbodyAwareness) {
     weaponInfo& w = weaponSettings;
     playerWeaponsManager* manager = weaponsManager.get();
     for (int i = 0; i < projectilePositionCount; ++i) {
@@ -297,6 +303,7 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
             // The camera ray turns the projectile toward what the player aims at.
             if (cameraRayHit) {
                 surfaceFound = true;
+                surfaceFoundHit = hit;
                 if (projectile)
                     projectile->transform().setRotation(
                         Quaternion::lookRotation(hit.point - muzzle->position()));
@@ -328,13 +335,14 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
                 shot->setProjectileLocalRotation(muzzle->localEulerAngles());
             setProjectileInfo();
             if (shot) shot->setProjectileInfo(newProjectileInfo);
+            if (w.isSeeker) {
+                closestEnemy = setSeekerProjectileInfo(muzzle->position());
+                if (shot && closestEnemy) shot->setEnemy(closestEnemy.get());
+            }
             // The projectiles of muzzle i go for the i-th locked target.
             if (aimingHommingProjectile && shot && static_cast<size_t>(i) < locatedEnemies.size())
                 if (SceneObject* locked = locatedEnemies[static_cast<size_t>(i)].get())
                     shot->setEnemy(locked);
-            if (w.isSeeker && shot)
-                if (SceneObject* target = setSeekerProjectileInfo(muzzle->position()))
-                    shot->setEnemy(target);
 
             if (w.useRayCastShoot || weaponCrossingSurface) {
                 Vector3 origin = cameraPosition, direction = cameraDirection;
@@ -343,7 +351,7 @@ void playerWeaponSystem::fireMuzzles(Vector3 cameraPosition, Vector3 cameraDirec
                     direction = transform().forward();
                 }
                 // In third person a surface right in front of the muzzle takes the shot.
-                if (w.checkIfSurfacesCloseToWeapon && isThirdPersonView && manager &&
+                if (w.checkIfSurfacesCloseToWeapon && carryingWeaponInThirdPerson && manager &&
                     !manager->usedByAI) {
                     const float back = fullbodyAwareness ? 1.0f : 0.4f;
                     const Vector3 start = muzzle->position() - muzzle->forward() * back;
@@ -429,9 +437,11 @@ Vector3 playerWeaponSystem::getParableSpeed(Vector3 origin, Vector3 target,
         if (!w.useMaxDistanceWhenNoSurfaceFound) return none;
         target = origin + cameraDirection * w.maxDistanceWhenNoSurfaceFound;
     }
-    // Heights are measured along the character's up axis (its gravity may not be the world's).
-    const SceneObject* character = playerControllerGameObject.get();
-    const Vector3 up = character ? character->transform().up() : Vector3::up();
+    // Heights are measured along the up axis of the character's camera rig (its gravity may not
+    // be the world's); without a rig, along the character's own.
+    const SceneObject* frame = playerCameraGameObject ? playerCameraGameObject.get()
+                                                      : playerControllerGameObject.get();
+    const Vector3 up = frame ? frame->transform().up() : Vector3::up();
     const Vector3 d = target - origin;
     const float dy = Vector3::dot(d, up);
     const Vector3 h = d - up * dy;

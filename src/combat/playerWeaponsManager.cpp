@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/headTrack.h"
@@ -21,7 +22,10 @@
 void playerWeaponsManager::awake() {
     weaponListCount = static_cast<int>(weaponsList.size());
     if (!playerGameObject) playerGameObject = &sceneObject();
-    // Every weapon knows its manager and its character before its own first frame.
+    playerCamera* camera = getPlayerCamera();
+    SceneObject* cameraRig = camera ? &camera->sceneObject() : nullptr;
+    // Every weapon knows its manager, its character and its camera rig before its own first
+    // frame.
     for (const Ref<IKWeaponSystem>& weapon : weaponsList) {
         if (!weapon) continue;
         weapon->weaponsManager = this;
@@ -29,7 +33,7 @@ void playerWeaponsManager::awake() {
         if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
             firearm->weaponsManager = this;
             firearm->IKWeaponManager = weapon.get();
-            firearm->setCharacter(playerGameObject.get(), nullptr);
+            firearm->setCharacter(playerGameObject.get(), cameraRig);
         }
     }
 }
@@ -43,9 +47,12 @@ void playerWeaponsManager::start() {
         anyWeaponAvailable = checkAndSetWeaponsAvailable();
     }
     if (anyWeaponAvailable) getCurrentWeapon();
+    if (!mainCameraTransform)
+        if (engine::Camera* lens = getMainCamera()) mainCameraTransform = &lens->transform();
     getPlayerWeaponsManagerComponents(!isThirdPersonView);
     if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
     recordOriginalDrawPathSwitches();
+    if (!weaponCursorActive) enableOrDisableGeneralWeaponCursor(false);
 }
 
 playerCamera* playerWeaponsManager::getPlayerCamera() {
@@ -103,15 +110,41 @@ bool playerWeaponsManager::checkAndSetWeaponsAvailable() {
 }
 
 void playerWeaponsManager::getCurrentWeapon() {
-    for (const Ref<IKWeaponSystem>& w : weaponsList)
-        if (w && w->currentWeapon) {
-            currentIKWeapon = w;
-            currentWeaponSystem = w->weaponSystemManager;
-            currentWeaponName = w->getWeaponName();
+    if (usingDualWeapon || changingDualWeapon) {
+        // The pair is found by its names; a weapon without an attachment HUD hides its side's
+        // attachment panel.
+        for (const Ref<IKWeaponSystem>& w : weaponsList) {
+            if (!w) continue;
+            const std::string name = w->getWeaponName();
+            if (name == currentRighWeaponName) {
+                currentRightIKWeapon = w;
+                currentRightWeaponSystem = w->weaponSystemManager;
+                if (!w->checkAttachmentsHUD()) setRightWeaponAttachmentPanelState(false);
+            }
+            if (name == currentLeftWeaponName) {
+                currentLeftIkWeapon = w;
+                currentLeftWeaponSystem = w->weaponSystemManager;
+                if (!w->checkAttachmentsHUD()) setLeftWeaponAttachmentPanelState(false);
+            }
         }
+    } else {
+        for (const Ref<IKWeaponSystem>& w : weaponsList)
+            if (w && w->currentWeapon) {
+                currentIKWeapon = w;
+                currentWeaponSystem = w->weaponSystemManager;
+                currentWeaponName = w->getWeaponName();
+                if (!w->checkAttachmentsHUD()) setAttachmentPanelState(false);
+            }
+    }
     currentIKWeaponLocated = static_cast<bool>(currentIKWeapon);
     // The selected weapon's upper-body turn and abilities.
     if (currentIKWeapon) getCurrentWeaponRotation(currentIKWeapon.get());
+}
+
+void playerWeaponsManager::markStartWeaponSelected() {
+    updateCurrentChoosedDualWeaponIndex();
+    if (inventoryManager* inventory = mainInventoryManager.get())
+        inventory->updateWeaponCurrentlySelectedIcon(chooseDualWeaponIndex, true);
 }
 
 void playerWeaponsManager::checkInitialWeapon() {
@@ -120,10 +153,20 @@ void playerWeaponsManager::checkInitialWeapon() {
         if (initialWeaponChecked) return;
         // Every owned weapon on key 1 is selected; nothing is drawn.
         for (const Ref<IKWeaponSystem>& w : weaponsList)
-            if (w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == 1)
+            if (w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == 1) {
                 setWeaponByName(w->getWeaponName());
-        if (currentWeaponSystem)
-            chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
+                getCurrentWeaponRotation(w.get());
+            }
+        markStartWeaponSelected();
+        return;
+    }
+    if (startGameWithDualWeapons) {
+        if (startWithFirstWeaponAvailable || avaliableWeaponList.size() < 2 ||
+            !drawInitialWeaponSelected || !weaponsModeActive)
+            return;
+        changeDualWeapons(rightWeaponToStartName, leftWeaponToStartName);
+        if (currentRightIKWeapon) getCurrentWeaponRotation(currentRightIKWeapon.get());
+        updateWeaponSlotInfo();
         return;
     }
     if (startWithFirstWeaponAvailable) {
@@ -136,118 +179,13 @@ void playerWeaponsManager::checkInitialWeapon() {
         if (storePickedWeaponsOnInventory && !checkIfWeaponEnabledByName(weaponToStartName)) return;
         setWeaponByName(weaponToStartName);
     }
-    if (drawInitialWeaponSelected && weaponsModeActive)
+    if (currentIKWeapon) getCurrentWeaponRotation(currentIKWeapon.get());
+    if (drawInitialWeaponSelected && weaponsModeActive) {
         drawOrKeepWeapon(true);
-    else if (currentWeaponSystem)
-        chooseDualWeaponIndex = currentWeaponSystem->weaponSettings.numberKey;
-}
-
-void playerWeaponsManager::update() {
-    startInitialized = true;
-    // Full-body awareness set at edit time takes effect on the first frame.
-    if (!fullBodyAwarenessActiveOnStartInitialized) {
-        fullBodyAwarenessActiveOnStartInitialized = true;
-        if (fullBodyAwarenessActiveOnStart) {
-            playerCamera* camera = getPlayerCamera();
-            setFullBodyAwarenessWeaponsParentState(
-                true, camera ? camera->getPivotCameraTransform() : nullptr);
-        }
-    }
-    if (playerController* motor = playerControllerManager.get()) {
-        canMove = !playerIsDead && motor->canMove;
-        playerOnGround = motor->playerOnGround;
-    } else if (playerIsDead) {
-        canMove = false;
-    }
-    const bool active = !playerIsDead && canMove && weaponsModeActive;
-    if (!active) {
-        if (!weaponsModeActive && anyWeaponAvailable && !initialWeaponChecked) {
-            checkInitialWeapon();
-            initialWeaponChecked = true;
-        }
-    } else if (!anyWeaponAvailable || playerCurrentlyBusy) {
-        initialWeaponChecked = true;
+        if (currentWeaponSystem)
+            checkShowWeaponSlotsParentWhenWeaponSelected(currentWeaponSystem->getWeaponNumberKey());
     } else {
-        isThirdPersonView = !firstPersonActive;
-        if (currentIKWeapon && currentIKWeapon->currentWeapon && usingWeapons) {
-            // Holster by itself after a while without use.
-            const bool keepAfterDelay = isThirdPersonView ? keepWeaponAfterDelayThirdPerson
-                                                          : keepWeaponAfterDelayFirstPerson;
-            if (keepAfterDelay && !isAimingWeapons() && !shootingSingleWeapon &&
-                engine::Time::time() > lastTimeWeaponUsed + keepWeaponDelay)
-                drawOrKeepWeapon(false);
-            if (isThirdPersonView) checkForDisableFreeFireModeAfterStopFiring();
-        }
-        if (usedByAI) serveAIRequests();
-        if (!initialWeaponChecked) {
-            checkInitialWeapon();
-            initialWeaponChecked = true;
-        }
-    }
-    if (changingWeapon) updateChangeSequence();
-    updateExtraColliderOnFireWeaponOnFBA();
-    // Other subsystems read the drawn state through the manager.
-    if (currentIKWeaponLocated && currentIKWeapon) carryingWeapon = currentIKWeapon->carryingWeapon;
-}
-
-void playerWeaponsManager::fixedUpdate() {
-    if (!weaponsModeActive || !anyWeaponAvailable) return;
-    IKWeaponSystem* weapon = currentIKWeapon.get();
-    if (!weapon) return;
-    if (!usedByAI && (weapon->currentWeapon || usingDualWeapon) && isPlayerCarringWeapon() &&
-        !editingWeaponAttachments &&
-        cursorLocked && !(aimingInThirdPerson && isThirdPersonView)) {
-        // The camera and movement axes of the character's input router; none while it cannot
-        // move.
-        Vector2 look, move;
-        if (playerInputManager* router = playerInput.get(); router && canMove) {
-            look = router->getPlayerMouseAxis();
-            move = router->getPlayerMovementAxis();
-        }
-        const playerController* body = playerControllerManager.get();
-        // A paused sway input or an obstacle that stops the character keeps the movement out.
-        if (pauseCurrentWeaponSwayMovementInputActive ||
-            (body && body->isObstacleToAvoidMovementFound()))
-            move = Vector2();
-        const bool onGround = isPlayerOnGroundForWeapons();
-        const headBob* bob = getHeadBob();
-        const bool shaking = bob && bob->isExternalShakingActive();
-        const bool usingDevice = body && body->isUsingDevice();
-        auto sway = [&](IKWeaponSystem* held, bool shooting) {
-            if (held)
-                held->setWeaponSway(look.x, look.y, move.y, move.x, running, shooting, onGround,
-                                    shaking, usingDevice, isThirdPersonView, canMove,
-                                    fullBodyAwarenessActive);
-        };
-        if (usingDualWeapon) {
-            sway(currentRightIKWeapon.get(), shootingRightWeapon);
-            sway(currentLeftIkWeapon.get(), shootingLeftWeapon);
-        } else {
-            sway(weapon, shootingSingleWeapon);
-        }
-    }
-    if (playerWeaponSystem* firearm = currentWeaponSystem.get();
-        firearm && !firearm->isWeaponUpdateActive() && weapon->currentWeapon)
-        firearm->activateWeaponUpdate();
-    // The held weapons' pose updates (both of a pair).
-    for (IKWeaponSystem* held : {weapon, currentRightIKWeapon.get(), currentLeftIkWeapon.get()})
-        if (held && held->currentWeapon && !held->isWeaponUpdateActive())
-            held->activateWeaponUpdate();
-    if (!canMove || playerCurrentlyBusy) return;
-    if (aimingInThirdPerson || carryingWeaponInFirstPerson) {
-        checkAutoShootOnTag();
-        checkAvoidShootOnTag();
-        checkIfCanMarkTargets();
-        // Resting on a target to shoot at presses fire every physics step.
-        if (autoShootOnTagActive) {
-            if (usingDualWeapon)
-                shootDualWeapon(true, false, true);
-            else
-                shootWeapon(true);
-        }
-    } else if (autoShootOnTagActive) {
-        resetAutoShootValues();
-        autoShootOnTagActive = false;
+        markStartWeaponSelected();
     }
 }
 

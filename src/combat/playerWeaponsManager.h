@@ -91,6 +91,8 @@ class playerWeaponsManager : public engine::Behaviour,
     bool checkAndSetWeaponsAvailable();
     void getCurrentWeapon();
     void checkInitialWeapon();
+    // The start weapon's key becomes the dual selection index and the inventory marks its icon.
+    void markStartWeaponSelected();
     // True while a fire weapon is carried in first or third person.
     virtual bool isUsingWeapons();
     // Whether a fire weapon is held drawn.
@@ -175,6 +177,19 @@ class playerWeaponsManager : public engine::Behaviour,
     bool isObstacleToAvoidMovementFound() const;
     void activateCrouch();
     Vector3 getCurrentNormal() const;
+    // A push on the character (a shot's kick), handed to the controller.
+    void externalForce(Vector3 force);
+    // The animator ids a drawn weapon asks for, kept here and handed to the controller (which
+    // also refreshes its weapon id on its animator).
+    void setCurrentWeaponID(int value);
+    void setUsingNewWeaponID(bool state);
+    void setCurrentCrouchID(int value);
+    // The camera's first-person state (the mirrored flag without a camera).
+    bool isFirstPersonActive() const;
+    // The character moved: the selected weapon (or both of a pair) is told.
+    void setLastTimeMoved();
+    // The weapon-hand IK of the selected weapon (or both of a pair) on or off.
+    void enableOrDisableIKOnHands(bool state);
     bool isCameraPlacedInFirstPerson() const;
     engine::Camera* getMainCamera();
     Vector2 getMainCanvasSizeDelta() const;
@@ -536,8 +551,10 @@ class playerWeaponsManager : public engine::Behaviour,
     void setAimAssistInFirstPersonState();
     // After taking the weapons out of the hands at once: aim assist for the view that was aimed.
     void updateAimAssistAfterLeavingAim(bool aimedThird, bool aimedFirst);
-    void aimCurrentWeaponWhenItsReady(bool state);
-    void stopAimCurrentWeaponWhenItsReady(bool state);
+    // Requests of a computer-run character's brain: aim (or stop aiming) as soon as the aim
+    // input can do it; each clears the opposite request.
+    void aimCurrentWeaponWhenItIsReady(bool state);
+    void stopAimCurrentWeaponWhenItIsReady(bool state);
 
     // ---- one- and two-hand grip (playerWeaponsManagerDraw.cpp) ----
     // Switches the drawn weapon's grip, in third person only, while it is still and not aimed.
@@ -738,7 +755,35 @@ class playerWeaponsManager : public engine::Behaviour,
     playerCamera* getPlayerCamera();
     headBob* getHeadBob();
 
+    // ---- frame and physics-step updates (playerWeaponsManagerFrame.cpp) ----
+    // The selected weapon is marked selected (in dual use, either weapon of the pair).
+    bool selectedWeaponMarked() const;
+    // The per-step sway input: the movement and camera axes handed to the weapons in use.
+    void setWeaponSway();
+    Vector2 movementInput;
+    Vector2 cameraInput;
+    float movementHorizontalInput = 0;
+    float movementVerticalInput = 0;
+    float cameraHorizontalInput = 0;
+    float cameraVerticalInput = 0;
+    // On the ground, a ladder or a wall run: the sway's ground flag.
+    bool swayCanBeActive = false;
+    // A touch that moves farther than this (pixels, horizontally) is a swipe that changes
+    // weapons.
+    float minSwipeDist = 0;
+    // In free-fire mode the selected weapon's third-person pivot turns toward the movement.
+    bool pivotPointRotationActive = false;
+    float pivotPointRotationSpeed = 2;
+    // Gates plain debug prints.
+    bool showDebugLog = false;
+
   private:
+    // The weapons-mode part of the frame update.
+    void updateWeaponsInHands();
+    void checkTouchSwipes();
+    void updatePivotPointRotation();
+    bool swipeUnderWay = false;
+    Vector2 swipeStartPosition;
     engine::TaskHandle showMessageCoroutine;
     engine::TaskHandle changeWeaponsCameraFovCoroutine;
     engine::Task changeWeaponsCameraFovTask(float targetFov, float speed);

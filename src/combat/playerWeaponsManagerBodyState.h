@@ -84,9 +84,6 @@ struct playerWeaponsManagerBodyState {
     float originalVerticalMaxAngleDifference = 90;
     bool ignoreCrouchWhileWeaponActive = false;
     bool pivotPointRotationActiveOnCurrentWeapon = true;
-    void setCurrentWeaponID(int value) { currentWeaponID = value; }
-    void setUsingNewWeaponID(bool state) { usingNewWeaponID = state; }
-    void setCurrentCrouchID(int value) { currentCrouchID = value; }
     bool isIgnoreNewAnimatorWeaponIDSettings() const { return ignoreNewAnimatorWeaponIDSettings; }
 
     void setIgnoreCrouchWhileWeaponActiveState(bool state) {

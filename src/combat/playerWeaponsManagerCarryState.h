@@ -90,15 +90,14 @@ struct playerWeaponsManagerCarryState {
     bool firstPersonActive = false;
     // Mirrors the character's run state (the motor sets it).
     bool running = false;
-    // Pushes handed over by shots, summed (read by the motor and by tests).
-    Vector3 lastExternalForce;
     int emptyAmmoChecks = 0;
 
     void resetInitialWeaponCheckedOnCharacterSpawn() { initialWeaponChecked = false; }
     void setUsedByAIState(bool state) { usedByAI = state; }
-    bool isFirstPersonActive() const { return firstPersonActive; }
+    // Remote control of the character: a player takes the weapons over, then hands them back.
+    void startOverride() { usedByAI = false; }
+    void stopOverride() { usedByAI = true; }
     bool isAimingWeapons() const { return aimingInThirdPerson || aimingInFirstPerson; }
-    void externalForce(Vector3 force) { lastExternalForce = lastExternalForce + force; }
     void disableAimModeInputPressedState() { aimModeInputPressed = false; }
     float getLastTimeReload() const { return lastTimeReload; }
     // Remote control of the character hands the weapons to a player (false) or back.

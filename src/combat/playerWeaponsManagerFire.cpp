@@ -300,12 +300,14 @@ void playerWeaponsManager::keepCurrentWeaponWhenItIsReady(bool state) {
     if (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson) keepWeaponRequested = state;
 }
 
-void playerWeaponsManager::aimCurrentWeaponWhenItsReady(bool state) {
-    if (!isAimingWeapons()) aimWeaponRequested = state;
+void playerWeaponsManager::aimCurrentWeaponWhenItIsReady(bool state) {
+    aimWeaponRequested = state;
+    stopAimWeaponRequested = false;
 }
 
-void playerWeaponsManager::stopAimCurrentWeaponWhenItsReady(bool state) {
-    if (isAimingWeapons()) stopAimWeaponRequested = state;
+void playerWeaponsManager::stopAimCurrentWeaponWhenItIsReady(bool state) {
+    stopAimWeaponRequested = state;
+    aimWeaponRequested = false;
 }
 
 void playerWeaponsManager::checkWeaponCameraShake(bool usingRightHandDualWeapon) {

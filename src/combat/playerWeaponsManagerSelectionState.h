@@ -32,7 +32,11 @@ struct playerWeaponsManagerSelectionState {
     bool startGameWithCurrentWeapon = false;
     bool startWithFirstWeaponAvailable = false;
     bool startWithRandomWeapon = false;
-    bool drawInitialWeaponSelected = false;
+    bool drawInitialWeaponSelected = true;
+    // Start with the pair of these two weapons.
+    bool startGameWithDualWeapons = false;
+    std::string rightWeaponToStartName;
+    std::string leftWeaponToStartName;
     std::string weaponToStartName;
     std::vector<std::string> avaliableWeaponList;
     bool loadCurrentPlayerWeaponsFromSaveFile = false;

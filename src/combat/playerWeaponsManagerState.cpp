@@ -94,6 +94,42 @@ Vector3 playerWeaponsManager::getCurrentNormal() const {
     return motor ? motor->getCurrentNormal() : Vector3::up();
 }
 
+void playerWeaponsManager::externalForce(Vector3 force) {
+    if (playerController* motor = playerControllerManager.get()) motor->externalForce(force);
+}
+
+void playerWeaponsManager::setCurrentWeaponID(int value) {
+    currentWeaponID = value;
+    if (playerController* motor = playerControllerManager.get()) {
+        motor->setCurrentWeaponID(value);
+        motor->updateWeaponID();
+    }
+}
+
+void playerWeaponsManager::setUsingNewWeaponID(bool state) {
+    usingNewWeaponID = state;
+    if (playerController* motor = playerControllerManager.get()) motor->setUsingNewWeaponID(state);
+}
+
+void playerWeaponsManager::setCurrentCrouchID(int value) {
+    currentCrouchID = value;
+    if (playerController* motor = playerControllerManager.get())
+        motor->setCurrentCrouchIDValue(value);
+}
+
+bool playerWeaponsManager::isFirstPersonActive() const {
+    const playerCamera* camera = cameraOf(*this);
+    return camera ? camera->isFirstPersonActive() : firstPersonActive;
+}
+
+void playerWeaponsManager::setLastTimeMoved() {
+    for (IKWeaponSystem* weapon : weaponsInUse()) weapon->setLastTimeMoved();
+}
+
+void playerWeaponsManager::enableOrDisableIKOnHands(bool state) {
+    for (IKWeaponSystem* weapon : weaponsInUse()) weapon->enableOrDisableIKOnHands(state);
+}
+
 bool playerWeaponsManager::isCameraPlacedInFirstPerson() const {
     const playerCamera* camera = cameraOf(*this);
     return camera ? camera->isFirstPersonActive() : firstPersonActive;

@@ -287,10 +287,10 @@ void AIFireWeaponsSystemBrain::setAimWeaponState(bool state) {
         engine::Debug::log(std::string("setting aim active state ") + (state ? "True" : "False"));
     playerWeaponsManager* w = mainPlayerWeaponsManager.get();
     if (state && !aimingWeapon) {
-        if (w) w->aimCurrentWeaponWhenItsReady(true);
+        if (w) w->aimCurrentWeaponWhenItIsReady(true);
         lastTimeFireWeaponAttackAtDistance = Time::time();
     } else if (!state && aimingWeapon) {
-        if (w) w->stopAimCurrentWeaponWhenItsReady(true);
+        if (w) w->stopAimCurrentWeaponWhenItIsReady(true);
     }
     aimingWeapon = state;
     if (!state) resetSetWaitTimeOnFireWeaponBlastValues();

@@ -18,7 +18,7 @@ void shootFireWeaponSimpleAIAction::startAIAction() {
     if (actionUsedByPlayer)
         weapons->inputAimWeapon();
     else
-        weapons->aimCurrentWeaponWhenItsReady(true);
+        weapons->aimCurrentWeaponWhenItIsReady(true);
     aimingWeapon = true;
 }
 
@@ -76,8 +76,8 @@ void shootFireWeaponSimpleAIAction::resetStatesOnActionEnd() {
                 weapons->inputAimWeapon();
                 if (weapons->isAimingWeapons()) weapons->setAimWeaponState(false);
             } else {
-                weapons->aimCurrentWeaponWhenItsReady(false);
-                weapons->stopAimCurrentWeaponWhenItsReady(true);
+                weapons->aimCurrentWeaponWhenItIsReady(false);
+                weapons->stopAimCurrentWeaponWhenItIsReady(true);
             }
         }
     }

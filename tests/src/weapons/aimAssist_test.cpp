@@ -113,6 +113,8 @@ TEST_F(AimAssist, AFirstPersonAimLocksOnAndTheLockOutlivesTheAim) {
     weapons->playerControllerManager = &body;
     weapons->isThirdPersonView = false;
     weapons->firstPersonActive = true;
+    // The manager takes its view from the camera each frame.
+    rig->firstPersonActive = true;
     drawAndWait();
     ASSERT_TRUE(weapons->carryingWeaponInFirstPerson);
     weapons->inputAimWeapon();

@@ -349,6 +349,8 @@ TEST_F(AimViewShakeAndHUD, ASightInUseHidesTheFirstPersonAimCursorAndTheCursorIs
     pistolGun->weaponSettings.useAimReticleFirstPerson = true;
     weapons->isThirdPersonView = false;
     weapons->firstPersonActive = true;
+    // The manager takes its view from the camera each frame.
+    rig->firstPersonActive = true;
     drawAndWait();
     weapons->inputAimWeapon();
     step(5);

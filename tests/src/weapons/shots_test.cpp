@@ -7,6 +7,8 @@
 
 #include "engine/core/objectQueries.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
+#include "src/character/playerController.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "tests/src/weapons/weaponScene.h"
 
@@ -103,12 +105,41 @@ TEST_F(Shots, AShotPushesTheCharacterInCameraSpace) {
         p.weaponSettings.forceDirection = {1, 0, -1};
         p.weaponSettings.forceAmount = 5;
     });
+    auto& motor = hero->addComponent<playerController>();
+    weapons->playerControllerManager = &motor;
     drawAndAim();
     press();
     release();
-    // x along the camera's right unscaled, z along its forward scaled by the amount.
-    EXPECT_NEAR(weapons->lastExternalForce.x, 1, 1e-4f);
-    EXPECT_NEAR(weapons->lastExternalForce.z, -5, 1e-4f);
+    // x along the camera's right unscaled, z along its forward scaled by the amount; the push
+    // reaches the character's controller.
+    EXPECT_NEAR(pistolGun->forceDirection.x, 1, 1e-4f);
+    EXPECT_NEAR(pistolGun->forceDirection.z, -5, 1e-4f);
+    EXPECT_TRUE(motor.externalForceActive);
+    EXPECT_NEAR(engine::Vector3::distance(motor.externalForceValue, pistolGun->forceDirection), 0, 1e-5f);
+}
+
+TEST_F(Shots, ALaunchLandsOnTheAimPointMeasuringHeightsAlongTheCameraRig) {
+    build();
+    playerWeaponSystem& gun = *pistolGun;
+    gun.objectiveFound = true;
+    const float g = engine::Physics::gravity().magnitude();
+    // 40 m away on level ground: two seconds of flight, 20 m/s across, |g| up.
+    engine::Vector3 v = gun.getParableSpeed({0, 0, 0}, {0, 0, 40}, {0, 0, 1});
+    EXPECT_NEAR(v.z, 20, 1e-4f);
+    EXPECT_NEAR(v.y, g, 1e-4f);
+    // A camera rig on a wall (its up along the world's x axis): the lift goes along the rig's
+    // up, not the character's.
+    engine::SceneObject& rig = object("Rig");
+    rig.transform().setRotation(engine::Quaternion::euler(0, 0, -90));
+    const engine::Vector3 up = rig.transform().up();
+    ASSERT_NEAR(std::fabs(up.x), 1, 1e-4f);
+    gun.setCharacter(hero, &rig);
+    v = gun.getParableSpeed({0, 0, 0}, {0, 0, 40}, {0, 0, 1});
+    EXPECT_NEAR(engine::Vector3::distance(v, up * g + engine::Vector3(0, 0, 20)), 0, 1e-3f);
+    // Nothing aimed at and no fallback distance: the no-target answer.
+    gun.objectiveFound = false;
+    v = gun.getParableSpeed({0, 0, 0}, {0, 0, 40}, {0, 0, 1});
+    EXPECT_EQ(v, engine::Vector3(-1, -1, -1));
 }
 
 }  // namespace

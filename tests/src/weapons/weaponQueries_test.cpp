@@ -209,23 +209,33 @@ TEST_F(WeaponQueries, AnAimedKickGoesToTheAimRecoilPoseAndBackToTheAimPose) {
 
 TEST_F(WeaponQueries, AWeaponWithAnAbilityRunsItsPressHoldAndReleaseCallbacks) {
     build();
-    int down = 0, hold = 0, up = 0;
+    int down = 0, hold = 0, up = 0, fired = 0;
     weaponInfo& w = pistolGun->weaponSettings;
     w.downButtonAction.addListener([&] { ++down; });
     w.holdButtonAction.addListener([&] { ++hold; });
     w.upButtonAction.addListener([&] { ++up; });
-    w.useDownButton = w.useHoldButton = w.useUpButton = true;
+    w.eventOnFireWeapon.addListener([&] { ++fired; });
+    w.useDownButton = w.useHoldButton = w.useUpButton = w.useEventOnFireWeapon = true;
     drawAndAim();
+    // A projectile that runs an ability does not make the weapon one with an ability.
+    pistolGun->setProjectileWithAbilityState(true);
     weapons->shootWeapon(true);
     weapons->shootWeapon(false);
-    EXPECT_EQ(down + hold + up, 0);  // not a weapon with an ability
-    pistolGun->setProjectileWithAbilityState(true);
+    EXPECT_EQ(down + hold + up + fired, 0);
+    w.weaponWithAbility = true;
     step(20);
     weapons->shootWeapon(true);
     weapons->shootWeapon(false);
     EXPECT_EQ(down, 1);
     EXPECT_EQ(hold, 1);
     EXPECT_EQ(up, 1);
+    EXPECT_EQ(fired, 1);
+    // The shot counts for the fire rate: a press right after it fires nothing.
+    EXPECT_FLOAT_EQ(pistolGun->lastShoot, now());
+    w.fireRate = 10;
+    weapons->shootWeapon(true);
+    EXPECT_EQ(down, 2);
+    EXPECT_EQ(fired, 1);
     // In full-body awareness the release may count only in free-fire mode.
     w.ignoreUpButtonActionOnFBA = true;
     pistolGun->fullBodyAwarenessActive = true;

@@ -135,7 +135,7 @@ TEST_F(WeaponsManager, ComputerRunCharactersDrawAimAndFireThroughRequests) {
     health& t = target();
     weapons->drawCurrentWeaponWhenItIsReady(true);
     for (int i = 0; i < 300 && !weapons->isPlayerCarringWeapon(); ++i) step(1);
-    weapons->aimCurrentWeaponWhenItsReady(true);
+    weapons->aimCurrentWeaponWhenItIsReady(true);
     step(30);
     EXPECT_TRUE(weapons->aimingInThirdPerson);
     EXPECT_FALSE(weapons->aimWeaponRequested);
