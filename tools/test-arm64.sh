@@ -8,6 +8,8 @@
 #   tools/test-arm64.sh units    every program, all of the core suite and, of the others, every
 #                                test but the scripted demo-level runs (each takes minutes in the
 #                                emulator)
+#   tools/test-arm64.sh rest     what `units` adds to `core`: the other programs without their
+#                                demo-level runs
 # JOBS sets how many compilers and tests run at once (default: every core); ARM64_BUILD the build
 # folder (default build/arm64).
 set -euo pipefail
@@ -42,8 +44,12 @@ case "$suite" in
     targets=(all)
     runs=("-L $core_labels" "-LE $core_labels -E $demo_runs")
     ;;
+  rest)
+    targets=(all)
+    runs=("-LE $core_labels -E $demo_runs")
+    ;;
   *)
-    echo "usage: tools/test-arm64.sh [all|core|units]" >&2
+    echo "usage: tools/test-arm64.sh [all|core|units|rest]" >&2
     exit 2
     ;;
 esac
