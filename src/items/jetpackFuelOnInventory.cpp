@@ -13,11 +13,6 @@ jetpackSystem* jetpackFuelOnInventory::jetpackOf(SceneObject* character) {
     return character->getComponent<jetpackSystem>();
 }
 
-void jetpackFuelOnInventory::activateUseObjectActionOnInventory(SceneObject* currentPlayer,
-                                                                int amountToUse) {
-    useRefill(currentPlayer, currentPlayer, amountToUse);
-}
-
 float jetpackFuelOnInventory::takeAmount(SceneObject* receiver, float) {
     const jetpackSystem* jetpack = jetpackOf(receiver);
     return jetpack ? std::max(0.0f, jetpack->getJetpackFuelAmountToPick()) : 0;

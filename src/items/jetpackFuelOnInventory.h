@@ -9,7 +9,9 @@ class jetpackSystem;
 
 class jetpackFuelOnInventory : public refillOnInventory {
   public:
-    void activateUseObjectActionOnInventory(SceneObject* currentPlayer, int amountToUse) override;
+    // Only the user's own tank takes it: a use on another character does nothing.
+    void activateUseObjectActionOnInventoryWithExternalCharacter(SceneObject*, SceneObject*,
+                                                                 int) override {}
 
   protected:
     // The tank's free capacity; 0 without a jetpack.

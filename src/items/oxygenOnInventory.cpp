@@ -2,17 +2,6 @@
 
 #include "src/combat/applyDamage.h"
 
-void oxygenOnInventory::activateUseObjectActionOnInventory(SceneObject* currentPlayer,
-                                                           int amountToUse) {
-    useRefill(currentPlayer, currentPlayer, amountToUse);
-}
-
-void oxygenOnInventory::activateUseObjectActionOnInventoryWithExternalCharacter(
-    SceneObject* currentPlayer, SceneObject* currentExternalCharacterForInventoryUsage,
-    int amountToUse) {
-    useRefill(currentPlayer, currentExternalCharacterForInventoryUsage, amountToUse);
-}
-
 float oxygenOnInventory::takeAmount(SceneObject* receiver, float offer) {
     return applyDamage::getOxygenAmountToPick(receiver, offer);
 }

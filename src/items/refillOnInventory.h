@@ -6,6 +6,17 @@
 #include "src/items/objectOnInventory.h"
 
 class refillOnInventory : public objectOnInventory {
+  public:
+    void activateUseObjectActionOnInventory(SceneObject* currentPlayer, int amountToUse) override {
+        useRefill(currentPlayer, currentPlayer, amountToUse);
+    }
+    // The other character gets the refill; the acting character's inventory pays for it.
+    void activateUseObjectActionOnInventoryWithExternalCharacter(
+        SceneObject* currentPlayer, SceneObject* currentExternalCharacterForInventoryUsage,
+        int amountToUse) override {
+        useRefill(currentPlayer, currentExternalCharacterForInventoryUsage, amountToUse);
+    }
+
   protected:
     // How much of `offer` the receiver takes (reserved until `applyAmount` adds it).
     virtual float takeAmount(SceneObject* receiver, float offer) = 0;

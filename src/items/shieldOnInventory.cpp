@@ -2,11 +2,6 @@
 
 #include "src/combat/applyDamage.h"
 
-void shieldOnInventory::activateUseObjectActionOnInventory(SceneObject* currentPlayer,
-                                                           int amountToUse) {
-    useRefill(currentPlayer, currentPlayer, amountToUse);
-}
-
 float shieldOnInventory::takeAmount(SceneObject* receiver, float offer) {
     return applyDamage::getShieldAmountToPick(receiver, offer);
 }

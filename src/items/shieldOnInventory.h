@@ -6,7 +6,9 @@
 
 class shieldOnInventory : public refillOnInventory {
   public:
-    void activateUseObjectActionOnInventory(SceneObject* currentPlayer, int amountToUse) override;
+    // Only the user's own shield takes it: a use on another character does nothing.
+    void activateUseObjectActionOnInventoryWithExternalCharacter(SceneObject*, SceneObject*,
+                                                                 int) override {}
 
   protected:
     float takeAmount(SceneObject* receiver, float offer) override;
