@@ -66,6 +66,21 @@ class playerWeaponSystem : public engine::Behaviour {
     // The character's camera rig: its up axis is the vertical of launch velocities.
     Ref<SceneObject> playerCameraGameObject;
     Ref<Collider> playerCollider;
+    // References taken from the weapons manager and the weapon object by `getWeaponComponents`
+    // (the character's main camera, the collider that follows the drawn weapon in full-body
+    // awareness and the camera's head collider there), each with whether it is set.
+    Ref<Transform> mainCameraTransform;
+    Ref<Collider> FBAWeaponCollider;
+    Ref<Collider> headColliderOnFBA;
+    bool IKWeaponManagerLocated = false;
+    bool weaponsManagerLocated = false;
+    bool mainCameraLocated = false;
+    bool mainCameraTransformLocated = false;
+    bool weaponAnimationLocated = false;
+    bool parableLocated = false;
+    bool playerColliderLocated = false;
+    bool FBAWeaponColliderLocated = false;
+    bool headColliderOnFBALocated = false;
 
     Ref<AudioClip> outOfAmmo;
     Trelvik::Audio::AudioElement outOfAmmoAudioElement;
@@ -257,6 +272,10 @@ class playerWeaponSystem : public engine::Behaviour {
     // Entering full-body awareness swaps the third-person draw lists for the first-person ones.
     void checkWeaponDrawEventsOnFullBodyAwarenessChangeState(bool entering);
     void setCharacter(SceneObject* character, SceneObject* cameraRig);
+    // Wires the firearm to its held weapon (the one on the parent object), that weapon's
+    // manager and the manager's camera and colliders, and to its own sound source, clip player
+    // and launch preview (playerWeaponSystemComponents.cpp).
+    void getWeaponComponents();
     void enableOrDisableWeaponMesh(bool state);
     bool carryingWeapon() const {
         return carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;

@@ -292,6 +292,16 @@ void playerWeaponsManager::disableDualWeaponStateOnWeapons() {
     if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) ik->setUsingDualWeaponState(false);
     for (IKWeaponSystem* w : {currentRightIKWeapon.get(), currentLeftIkWeapon.get()}) {
         if (!w) continue;
+        // The hand IK stops holding the pair here, so its hands let go here too: left at full
+        // weight they would pin the hands to the grips the next time the pair is drawn.
+        IKWeaponSystem::dualWeaponInfo& side =
+            w->usingRightHandDualWeapon ? w->thirdPersonWeaponInfo.rightHandDualWeaopnInfo
+                                        : w->thirdPersonWeaponInfo.leftHandDualWeaponInfo;
+        if (!side.handsInfo.empty()) {
+            IKWeaponSystem::IKWeaponsPosition& hand = side.handsInfo[0];
+            hand.HandIKWeight = hand.targetValue = 0;
+            hand.elbowInfo.elbowIKWeight = hand.elbowInfo.targetValue = 0;
+        }
         w->setUsingDualWeaponState(false);
         w->disableUsingDualWeaponState();
         for (IKWeaponSystem::IKWeaponInfo* info :

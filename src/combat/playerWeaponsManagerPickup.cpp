@@ -82,6 +82,17 @@ void playerWeaponsManager::initializePlayerWeaponsValues() {
     for (size_t i = weaponsList.size(); i-- > 0;)
         if (!weaponsList[i]) weaponsList.erase(weaponsList.begin() + static_cast<long>(i));
     weaponListCount = static_cast<int>(weaponsList.size());
+    // Every weapon rests at its keep place of the current view. A weapon in the hands or on its
+    // way there (a set-up run again after a load) stays where its movement has it; a weapon
+    // whose firearm has not made its own set-up yet stays where it was authored, because that
+    // set-up takes the weapon's parent of the moment as the one it is drawn into.
+    for (const Ref<IKWeaponSystem>& w : weaponsList) {
+        if (w->carrying || w->carryingWeapon || w->moving) continue;
+        if (const playerWeaponSystem* firearm = w->weaponSystemManager.get();
+            firearm && !firearm->componentsInitialized)
+            continue;
+        placeInKeepPosition(*w, firstPerson);
+    }
     if (playerController* controller = playerControllerManager.get())
         canMove = !playerIsDead && controller->canMove;
     if (storePickedWeaponsOnInventory) {
@@ -139,26 +150,29 @@ void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, b
                           this);
         return;
     }
-    // Wire the new weapon to this character: its hands, the bone it hangs from, its firearm.
-    weapon->player = playerGameObject ? playerGameObject.get() : &sceneObject();
-    weapon->weaponsManager = this;
+    // Wire the new weapon to this character: who carries it, its hands, the bone it hangs from,
+    // its firearm and that firearm's references.
+    SceneObject* character = playerGameObject ? playerGameObject.get() : &sceneObject();
+    playerCamera* camera = getPlayerCamera();
+    weapon->player = character;
+    playerWeaponSystem* firearm = weapon->weaponSystemManager.get();
+    if (!firearm) firearm = created->getComponentInChildren<playerWeaponSystem>(true);
+    if (firearm) firearm->setCharacter(character, camera ? &camera->sceneObject() : nullptr);
     weapon->setHandTransform(rightHandTransform.get(), leftHandTransform.get(),
                              rightHandMountPoint.get(), leftHandMountPoint.get());
-    if (!weapon->weaponSystemManager) weapon->setWeaponSystemManager();
+    if (firearm) firearm->setWeaponParent(temporalWeaponsParent.get(), mainCharacterAnimator.get());
+    weapon->setWeaponSystemManager();
+    weapon->weaponsManager = this;
     weapon->checkWeaponBuilder();
-    playerCamera* camera = getPlayerCamera();
-    if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
-        firearm->weaponsManager = this;
-        firearm->IKWeaponManager = weapon;
-        firearm->setCharacter(weapon->player.get(), camera ? &camera->sceneObject() : nullptr);
-        firearm->setWeaponParent(temporalWeaponsParent.get(), mainCharacterAnimator.get());
-    }
+    firearm = weapon->weaponSystemManager.get();
+    if (firearm) firearm->getWeaponComponents();
+    // The throw preview aims from this character's camera; the firearm then collects its
+    // components again, so it finds the preview as it is now.
     if (auto* preview = created->getComponentInChildren<launchTrayectory>(true)) {
-        preview->character = weapon->player;
-        if (camera)
-            preview->mainCameraTransform =
-                camera->mainCamera ? &camera->mainCamera->sceneObject().transform() : nullptr;
+        preview->character = character;
+        preview->mainCameraTransform = camera ? camera->mainCameraTransform.get() : nullptr;
     }
+    if (firearm) firearm->getWeaponComponents();
     // Weapons mounted on its attachments take their references from this manager; its
     // attachment system, when it has one, is the held weapon's.
     for (weaponSystem* mounted : created->getComponentsInChildren<weaponSystem>(true))
@@ -177,10 +191,9 @@ void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, b
         addWeaponToPocketByPrefab(created->name(), *created);
         setWeaponsParent(firstPerson, false, true);
         weapon->initializeComponents();
-        if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
-            firearm->initializeComponents();
+        if (firearm) firearm->initializeComponents();
     }
-    if (showDebugInfo)
+    if (showDebugInfo || showDebugLog)
         Debug::log("Weapon " + weapon->getWeaponName() + " added to the weapon list", this);
 }
 

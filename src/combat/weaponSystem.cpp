@@ -23,6 +23,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "src/ai/noiseMeshSystem.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/artificialObjectGravity.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
@@ -74,9 +75,14 @@ void weaponSystem::getWeaponComponents(playerWeaponsManager* newPlayerWeaponsMan
     playerControllerGameObject = newPlayerWeaponsManager->playerGameObject;
     if (!playerControllerGameObject)
         playerControllerGameObject = &newPlayerWeaponsManager->sceneObject();
+    playerCamera* camera = newPlayerWeaponsManager->getPlayerCamera();
+    playerCameraGameObject = camera ? &camera->sceneObject() : nullptr;
+    mainCamera = newPlayerWeaponsManager->getMainCamera();
     mainCameraTransform = newPlayerWeaponsManager->getMainCameraTransform();
-    if (Transform* view = mainCameraTransform.get())
-        mainCamera = view->sceneObject().getComponent<Camera>();
+    if (!mainCameraTransform && mainCamera) mainCameraTransform = &mainCamera->transform();
+    if (!mainCamera)
+        if (Transform* view = mainCameraTransform.get())
+            mainCamera = view->sceneObject().getComponent<Camera>();
     playerCollider = newPlayerWeaponsManager->mainCollider;
     if (!weaponsEffectsSource) weaponsEffectsSource = sceneObject().getComponent<AudioSource>();
     if (!weaponAnimation) weaponAnimation = sceneObject().getComponent<engine::Animation>();

@@ -148,4 +148,52 @@ TEST_F(PairGrips, AnActionPutsEachPistolInItsOwnHandAndItsEndBringsBothBackToThe
               1e-4f);
 }
 
+// Putting the pair away, by holstering it or by taking it out of the hands at once, lets both
+// hands go of it: their weights are back at 0, so the next draw of the pair does not start
+// with the hands pinned where they let go, and they take hold again once it is drawn.
+TEST_F(PairGrips, BothHandsLetGoOfThePairWhenItIsPutAway) {
+    struct Way {
+        const char* name;
+        bool atOnce;
+    };
+    const Way ways[] = {{"holstered", false}, {"taken out at once", true}};
+    auto hand = [](IKWeaponSystem& w, bool right) -> IKWeaponSystem::IKWeaponsPosition& {
+        return (right ? w.thirdPersonWeaponInfo.rightHandDualWeaopnInfo
+                      : w.thirdPersonWeaponInfo.leftHandDualWeaponInfo)
+            .handsInfo.at(0);
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        weapons->changeDualWeapons("Pistol", "Twin Pistol");
+        settle();
+        ASSERT_TRUE(weapons->usingDualWeapon);
+        ASSERT_EQ(hand(*pistol, true).HandIKWeight, 1);
+        ASSERT_EQ(hand(*twin, false).HandIKWeight, 1);
+
+        if (way.atOnce)
+            weapons->checkIfDisableCurrentWeapon();
+        else
+            weapons->keepDualWeapons();
+        settle();
+        EXPECT_FALSE(weapons->usingDualWeapon);
+        EXPECT_FALSE(pistol->carryingWeapon || twin->carryingWeapon);
+        for (auto* h : {&hand(*pistol, true), &hand(*twin, false)}) {
+            EXPECT_EQ(h->HandIKWeight, 0);
+            EXPECT_EQ(h->elbowInfo.elbowIKWeight, 0);
+        }
+
+        // Drawn again: the hands blend in from free as the pistols come, then hold them.
+        weapons->changeDualWeapons("Pistol", "Twin Pistol");
+        run(2);
+        ASSERT_TRUE(pistol->moving);
+        EXPECT_LT(anim->getIKPositionWeight(AvatarIKGoal::RightHand), 0.5f);
+        EXPECT_LT(anim->getIKPositionWeight(AvatarIKGoal::LeftHand), 0.5f);
+        settle();
+        EXPECT_EQ(hand(*pistol, true).HandIKWeight, 1);
+        EXPECT_EQ(hand(*twin, false).HandIKWeight, 1);
+        weapons->keepDualWeapons();
+        settle();
+    }
+}
+
 }  // namespace

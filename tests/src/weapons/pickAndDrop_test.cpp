@@ -7,6 +7,8 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
+#include "src/combat/projectiles/launchTrayectory.h"
+#include "src/combat/weaponSystem.h"
 #include "src/items/inventoryInfo.h"
 #include "src/items/inventoryManager.h"
 #include "tests/src/weapons/weaponScene.h"
@@ -194,6 +196,77 @@ TEST_F(PickAndDrop, TemplatesMakeWeaponsWhenFirstNeededAndOnlyOnce) {
     EXPECT_TRUE(weapons->pickWeapon("shotgun"));
     EXPECT_TRUE(weapons->checkIfWeaponIsAvailable("Shotgun"));
     EXPECT_EQ(weapons->getWeaponIndexByName("Shotgun"), static_cast<int>(before));
+}
+
+// A weapon made from a template while the game runs is wired to this character: its held
+// weapon, its firearm and the weapons on its attachments take their references from this
+// manager, and none of the template owner's stays.
+TEST_F(PickAndDrop, AWeaponMadeAtRunTimeTakesItsReferencesFromThisCharacter) {
+    build();
+    engine::Collider& body = hero->addComponent<engine::BoxCollider>(engine::Vector3(0.5f, 2, 0.5f));
+    weapons->mainCollider = &body;
+    SceneObject& extra = object("Weapon Collider On FBA", &hero->transform());
+    weapons->extraColliderOnFireWeaponOnFBA =
+        &extra.addComponent<engine::BoxCollider>(engine::Vector3(0.1f, 0.1f, 0.5f));
+    // The template: the rifle's object, with a throw preview and a launcher on an attachment,
+    // still wired to another character's collider.
+    SceneObject& stranger = object("Stranger");
+    engine::Collider& strangerBody = stranger.addComponent<engine::BoxCollider>(engine::Vector3(1, 1, 1));
+    SceneObject& shotgun = engine::instantiate(rifle->sceneObject());
+    shotgun.setActive(false);
+    playerWeaponSystem* templateGun = shotgun.getComponentInChildren<playerWeaponSystem>(true);
+    templateGun->weaponSettings.Name = "Shotgun";
+    templateGun->playerCollider = &strangerBody;
+    object("Throw Preview", &templateGun->transform()).addComponent<launchTrayectory>();
+    object("Under Barrel Launcher", &shotgun.transform()).addComponent<weaponSystem>();
+    weapons->useUsableWeaponPrefabInfoList = true;
+    weapons->usableWeaponPrefabInfoList.push_back({"Shotgun", &shotgun});
+
+    weapons->instantiateWeaponInRunTime("Shotgun");
+    IKWeaponSystem* added = weapons->getIKWeaponSystem("Shotgun");
+    ASSERT_NE(added, nullptr);
+    playerWeaponSystem* gun = added->weaponSystemManager.get();
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(gun, templateGun);
+    EXPECT_EQ(added->player.get(), hero);
+    EXPECT_EQ(added->weaponsManager.get(), weapons);
+    EXPECT_EQ(gun->IKWeaponManager.get(), added);
+    EXPECT_EQ(gun->weaponsManager.get(), weapons);
+    EXPECT_EQ(gun->playerControllerGameObject.get(), hero);
+    EXPECT_EQ(gun->playerCollider.get(), &body);
+    EXPECT_EQ(gun->FBAWeaponCollider.get(), weapons->extraColliderOnFireWeaponOnFBA.get());
+    EXPECT_TRUE(gun->IKWeaponManagerLocated && gun->weaponsManagerLocated &&
+                gun->playerColliderLocated && gun->FBAWeaponColliderLocated);
+    // This scene has no character camera: those references are reported as not set.
+    EXPECT_FALSE(gun->headColliderOnFBALocated);
+    EXPECT_EQ(gun->headColliderOnFBA.get(), nullptr);
+    auto* preview = added->sceneObject().getComponentInChildren<launchTrayectory>(true);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(gun->parable.get(), preview);
+    EXPECT_TRUE(gun->parableLocated);
+    EXPECT_EQ(preview->character.get(), hero);
+    auto* launcher = added->sceneObject().getComponentInChildren<weaponSystem>(true);
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(launcher->weaponsManager.get(), weapons);
+    EXPECT_EQ(launcher->playerControllerGameObject.get(), hero);
+    EXPECT_EQ(launcher->playerCollider.get(), &body);
+}
+
+// The set-up run again after a load puts every holstered weapon at its keep place of the view,
+// wherever it was left.
+TEST_F(PickAndDrop, TheSetUpPutsEachHolsteredWeaponAtItsKeepPlace) {
+    build();
+    engine::Transform& elsewhere = object("Elsewhere", &hero->transform()).transform();
+    engine::Transform& r = rifle->weaponTransformRef();
+    r.setParent(&elsewhere, false);
+    r.setLocalPosition({1, 2, 3});
+    r.setLocalRotation(engine::Quaternion::euler(0, 45, 0));
+    weapons->initializePlayerWeaponsValues();
+    const engine::Transform* keep = rifle->thirdPersonWeaponInfo.keepPosition.get();
+    ASSERT_NE(keep, nullptr);
+    EXPECT_EQ(r.parent(), keep->parent());
+    EXPECT_LT(engine::Vector3::distance(r.localPosition(), keep->localPosition()), 1e-5f);
+    EXPECT_LT(engine::Quaternion::angle(r.localRotation(), keep->localRotation()), 0.01f);
 }
 
 // With quick draw the next weapon is chosen after the dropped one has left: the one other owned
