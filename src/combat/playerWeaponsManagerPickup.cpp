@@ -170,7 +170,9 @@ void playerWeaponsManager::addWeaponToListInRunTime(SceneObject& weaponObject, b
     // components again, so it finds the preview as it is now.
     if (auto* preview = created->getComponentInChildren<launchTrayectory>(true)) {
         preview->character = character;
-        preview->mainCameraTransform = camera ? camera->mainCameraTransform.get() : nullptr;
+        Transform* view = camera ? camera->mainCameraTransform.get() : nullptr;
+        if (!view && camera && camera->mainCamera) view = &camera->mainCamera->transform();
+        preview->mainCameraTransform = view;
     }
     if (firearm) firearm->getWeaponComponents();
     // Weapons mounted on its attachments take their references from this manager; its
