@@ -203,7 +203,8 @@ TEST_F(PickAndDrop, TemplatesMakeWeaponsWhenFirstNeededAndOnlyOnce) {
 // manager, and none of the template owner's stays.
 TEST_F(PickAndDrop, AWeaponMadeAtRunTimeTakesItsReferencesFromThisCharacter) {
     build();
-    engine::Collider& body = hero->addComponent<engine::BoxCollider>(engine::Vector3(0.5f, 2, 0.5f));
+    engine::Collider& body =
+        hero->addComponent<engine::BoxCollider>(engine::Vector3(0.5f, 2, 0.5f));
     weapons->mainCollider = &body;
     SceneObject& extra = object("Weapon Collider On FBA", &hero->transform());
     weapons->extraColliderOnFireWeaponOnFBA =
@@ -211,7 +212,8 @@ TEST_F(PickAndDrop, AWeaponMadeAtRunTimeTakesItsReferencesFromThisCharacter) {
     // The template: the rifle's object, with a throw preview and a launcher on an attachment,
     // still wired to another character's collider.
     SceneObject& stranger = object("Stranger");
-    engine::Collider& strangerBody = stranger.addComponent<engine::BoxCollider>(engine::Vector3(1, 1, 1));
+    engine::Collider& strangerBody =
+        stranger.addComponent<engine::BoxCollider>(engine::Vector3(1, 1, 1));
     SceneObject& shotgun = engine::instantiate(rifle->sceneObject());
     shotgun.setActive(false);
     playerWeaponSystem* templateGun = shotgun.getComponentInChildren<playerWeaponSystem>(true);
