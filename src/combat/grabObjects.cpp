@@ -331,6 +331,7 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         physical->grabObject(&sceneObject());
         if (auto* carriedState = objectToGrab->getComponent<grabbedObjectState>())
             carriedState->setCarryingObjectPhysicallyState(true);
+        heldObjectIsMeleeWeapon = physical->isMeleeWeapon;
         if (physical->isMeleeWeapon && runner) {
             runner->setNewGrabPhysicalObjectSystem(physical);
             runner->setNewGrabPhysicalObjectMeleeAttackSystem(
@@ -491,8 +492,9 @@ void grabObjects::fixedUpdate() {
 
 void grabObjects::dropObject() {
     SceneObject* held = objectHeld.get();
-    // A drop with no hold recorded leaves the view alone: another part may have locked it.
-    const bool holdRecorded = held || heldObjectLost();
+    // With no hold recorded there is nothing to let go; the view in particular stays as it
+    // is, since another part may have locked it.
+    if (!held && !heldObjectLost()) return;
     // Where a throw after this drop would go.
     if (held) computeDropThrowDirection();
     // The cursors of the hold go and the view turns freely again, whether or not the object is
@@ -501,15 +503,18 @@ void grabObjects::dropObject() {
         grabbedObjectCursor->setActive(false);
     if (foundObjectToGrabCursor && foundObjectToGrabCursor->activeSelf())
         foundObjectToGrabCursor->setActive(false);
-    if (playerCamera* camera = playerCameraManager.get(); camera && holdRecorded)
-        camera->changeCameraRotationState(true);
+    if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraRotationState(true);
     rotatingObject = false;
     usingDoor = false;
     carryingPhysicalObjectPreviously = false;
-    if (held)
+    if (held) {
         releaseHeldObject(*held);
-    else if (carryingPhysicalObject || currentPhysicalObjectGrabbed)
-        dropPhysicalObject();  // the carried object is gone: only the carry ends
+    } else if (carryingPhysicalObject || currentPhysicalObjectGrabbed) {
+        // The carried object is gone: the carry ends, and a weapon's link with the runner.
+        if (heldObjectIsMeleeWeapon && mainGrabbedObjectMeleeAttackSystem)
+            mainGrabbedObjectMeleeAttackSystem->removeGrabPhysicalObjectMeleeAttackSystem();
+        dropPhysicalObject();
+    }
     clearHoldState();
     currentObjectToGrabFound = nullptr;
     currentPhysicalObjectToGrabFound = nullptr;
@@ -577,6 +582,7 @@ void grabObjects::clearHoldState() {
     objectHeld = nullptr;
     objectHeldRigidbody = nullptr;
     carryingPhysicalObject = false;
+    heldObjectIsMeleeWeapon = false;
     keepGrabbedObjectState = false;
     grabbed = false;
     timer = 0;

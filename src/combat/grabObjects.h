@@ -534,4 +534,6 @@ class grabObjects : public engine::Behaviour {
     Vector3 lastCarriedPosition;
     bool lastCarriedPositionValid = false;
     bool heldGravity = true;
+    // The hold is a melee weapon in the hand: losing it must also end the runner's link.
+    bool heldObjectIsMeleeWeapon = false;
 };

@@ -13,6 +13,7 @@
 #include "src/core/physics/rotatoryGear.h"
 #include "src/devices/props/movableDoor.h"
 #include "tests/src/grab/grabScene.h"
+#include "tests/src/melee/meleeScene.h"
 
 namespace {
 
@@ -224,6 +225,26 @@ TEST_F(HoldKinds, TheFixedHoldsResetStopsWithTheDrop) {
     step(40);
     ASSERT_TRUE(grab->isGrabbedObject());
     EXPECT_LT(engine::Vector3::distance(second.position(), {1, 1.6f, 2}), 0.05f);
+}
+
+class LostWeapon : public MeleeScene {
+  protected:
+    void SetUp() override { makeHero(); }
+};
+
+// A sword destroyed in the hand ends the carry and the runner's link with it: the character is
+// no longer armed, and the grab input is not held back by a weapon that is gone.
+TEST_F(LostWeapon, ASwordDestroyedInTheHandDisarmsTheCharacter) {
+    grabPhysicalObjectMeleeAttackSystem& sword = makeSword({attack("Slash", 10, 0.5f, 0.1f, 0.3f)});
+    arm(sword);
+    step(20);
+    ASSERT_TRUE(grab->isCarryingMeleeWeapon());
+    engine::Object::destroy(&sword.sceneObject());
+    step(2);
+    EXPECT_FALSE(grab->isGrabbedObject());
+    EXPECT_FALSE(grab->isCarryingPhysicalObject());
+    EXPECT_FALSE(runner->carryingObject);
+    EXPECT_FALSE(grab->isCarryingMeleeWeapon());
 }
 
 }  // namespace
