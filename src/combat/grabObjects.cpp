@@ -446,7 +446,7 @@ void grabObjects::fixedUpdate() {
     if (usedByAI) return;
     updatePhysicalCandidates();
     if (!objectHeld) {
-        // Lost before its hold settled: the same clean-up as a drop.
+        // The held object is gone (settled or not): the same clean-up as a drop.
         if (heldObjectLost()) dropDestroyedHeldObject();
         return;
     }

@@ -41,7 +41,6 @@ void grabObjects::updateFloatingAndAim() {
         playerCamera* camera = playerCameraManager.get();
         if (camera && (camera->is2_5ViewActive() || camera->isTopdownViewEnabled()))
             holdDistance = 0;
-        // A rail or a gear on a joint is swung as a door as well.
         if (regularObject && !rotatingObject &&
             ((grabInFixedPosition && rotateToCameraInFixedPosition) ||
              (!grabInFixedPosition && rotateToCameraInFreePosition)))
@@ -51,6 +50,7 @@ void grabObjects::updateFloatingAndAim() {
         if (rail) moveHeldRail(*held, eye);
         if (gear)
             held->transform().rotate(Vector3(0, 0, kGearTurnSpeed * engine::Time::deltaTime()));
+        // A rail or a gear on a joint is swung as a door as well.
         if (usingDoor) swingHeldDoor(*held);
         // The powers mode's smoke points back at the grab zone and streams faster the
         // farther the object floats from it.
