@@ -331,6 +331,7 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         physical->grabObject(&sceneObject());
         if (auto* carriedState = objectToGrab->getComponent<grabbedObjectState>())
             carriedState->setCarryingObjectPhysicallyState(true);
+        heldObjectIsMeleeWeapon = physical->isMeleeWeapon;
         if (physical->isMeleeWeapon && runner) {
             runner->setNewGrabPhysicalObjectSystem(physical);
             runner->setNewGrabPhysicalObjectMeleeAttackSystem(
@@ -445,7 +446,8 @@ void grabObjects::fixedUpdate() {
     if (usedByAI) return;
     updatePhysicalCandidates();
     if (!objectHeld) {
-        if (objectHeldRigidbody || carryingPhysicalObject) dropDestroyedHeldObject();
+        // The held object is gone (settled or not): the same clean-up as a drop.
+        if (heldObjectLost()) dropDestroyedHeldObject();
         return;
     }
     if (carryingPhysicalObject) return;
@@ -464,13 +466,14 @@ void grabObjects::fixedUpdate() {
     const bool withinReach = currentDistanceToGrabbedObject <= currentMaxDistanceHeld + 0.001f;
     if (!grabbed) {
         timer += engine::Time::deltaTime();
-        if (withinReach && timer > 0.5f) {
+        // Held in fixed position, the object settles wherever it is.
+        if ((withinReach || grabInFixedPosition) && timer > 0.5f) {
             timer = 0;
             grabbed = true;
         }
     }
     // A settled object held back (behind a wall) beyond the limit slips out of the grip.
-    if (grabbed && !withinReach) {
+    if (grabbed && regularObject && !withinReach) {
         dropObject();
         return;
     }
@@ -489,14 +492,46 @@ void grabObjects::fixedUpdate() {
 
 void grabObjects::dropObject() {
     SceneObject* held = objectHeld.get();
-    if (!held) {
-        dropHeldObject();
-        return;
+    // With no hold recorded there is nothing to let go; the view in particular stays as it
+    // is, since another part may have locked it.
+    if (!held && !heldObjectLost()) return;
+    // Where a throw after this drop would go.
+    if (held) computeDropThrowDirection();
+    // The cursors of the hold go and the view turns freely again, whether or not the object is
+    // still there: a door that was destroyed while swung must not leave the camera locked.
+    if (grabbedObjectCursor && grabbedObjectCursor->activeSelf())
+        grabbedObjectCursor->setActive(false);
+    if (foundObjectToGrabCursor && foundObjectToGrabCursor->activeSelf())
+        foundObjectToGrabCursor->setActive(false);
+    if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraRotationState(true);
+    rotatingObject = false;
+    usingDoor = false;
+    carryingPhysicalObjectPreviously = false;
+    if (held) {
+        releaseHeldObject(*held);
+    } else if (carryingPhysicalObject || currentPhysicalObjectGrabbed) {
+        // The carried object is gone: the carry ends, and a weapon's link with the runner.
+        if (heldObjectIsMeleeWeapon && mainGrabbedObjectMeleeAttackSystem)
+            mainGrabbedObjectMeleeAttackSystem->removeGrabPhysicalObjectMeleeAttackSystem();
+        dropPhysicalObject();
     }
-    auto* physical = held->getComponent<grabPhysicalObjectSystem>();
+    clearHoldState();
+    currentObjectToGrabFound = nullptr;
+    currentPhysicalObjectToGrabFound = nullptr;
+    // A throw charged in a locked or 2.5D view aimed the body; letting go ends that aim.
+    if (checkBodyAimStateActive && !(isPlayerMovingOn3dWorld && isCameraTypeFree))
+        checkBodyAimState(false);
+    if (playerController* controller = playerControllerManager.get())
+        controller->setCarryingPhysicalObjectState(false);
+    if (held) eventOnDropObject.invoke(held);
+}
+
+void grabObjects::releaseHeldObject(SceneObject& held) {
+    auto* physical = held.getComponent<grabPhysicalObjectSystem>();
     const bool meleeWeapon = physical && physical->isMeleeWeapon;
     if (meleeWeapon && mainGrabbedObjectMeleeAttackSystem)
         mainGrabbedObjectMeleeAttackSystem->removeGrabPhysicalObjectMeleeAttackSystem();
+    if (physical && physical->grabObjectPhysically) carryingPhysicalObjectPreviously = true;
     if (carryingPhysicalObject && physical) {
         // The object's half of the drop ends the carry; collisions with the character come
         // back a moment later.
@@ -517,22 +552,14 @@ void grabObjects::dropObject() {
             physical->currentPlayer = nullptr;
         }
     }
-    if (auto* properties = held->getComponent<grabObjectProperties>())
+    if (auto* properties = held.getComponent<grabObjectProperties>())
         properties->checkEventsOnDropObject();
-    restoreHeldObjectOnDrop(*held);
-    SceneObject* grabbedWhole = currentCharacterGrabbed ? currentCharacterGrabbed.get() : held;
+    restoreHeldObjectOnDrop(held);
+    SceneObject* grabbedWhole = currentCharacterGrabbed ? currentCharacterGrabbed.get() : &held;
     if (useRemoteEventOnObjectsFound)
         if (auto* receiver = grabbedWhole->getComponent<remoteEventSystem>())
             for (const std::string& name : remoteEventNameListOnDropObject)
                 receiver->callRemoteEvent(name);
-    if (playerCamera* camera = playerCameraManager.get()) camera->changeCameraRotationState(true);
-    dropHeldObject();
-    currentObjectToGrabFound = nullptr;
-    currentPhysicalObjectToGrabFound = nullptr;
-    // A throw charged in a locked or 2.5D view aimed the body; letting go ends that aim.
-    if (checkBodyAimStateActive && !(isPlayerMovingOn3dWorld && isCameraTypeFree))
-        checkBodyAimState(false);
-    eventOnDropObject.invoke(held);
 }
 
 bool grabObjects::isGrabbedObject() {
@@ -550,17 +577,46 @@ void grabObjects::trackCarriedObjectVelocity() {
     lastCarriedPositionValid = true;
 }
 
-void grabObjects::dropHeldObject() {
+void grabObjects::clearHoldState() {
     if (carryingPhysicalObject || currentPhysicalObjectGrabbed) dropPhysicalObject();
     objectHeld = nullptr;
     objectHeldRigidbody = nullptr;
     carryingPhysicalObject = false;
+    heldObjectIsMeleeWeapon = false;
     keepGrabbedObjectState = false;
     grabbed = false;
+    timer = 0;
+    currentObjectUsingTransparency = false;
+    currentMovableDoor = nullptr;
+    currentConfigurableJoint = nullptr;
+    objectUsesConfigurableJoint = false;
+    regularObject = false;
+    gear = false;
+    rail = false;
+    currentRailMechanism = nullptr;
+    // What was stored of an object that is gone has nothing left to go back to, and must not
+    // be given to the next object (a vehicle keeps its own tag and constraints).
+    grabbedObjectTagLayerStored = false;
+    currentObjectGrabbedLayerList.clear();
+    objectHeldRigidbodyConstraintsStored = false;
+    // A reset of the fixed hold still gliding would move the next object off where it is taken.
+    stopResetFixedGrabedTransformPositionCoroutine();
+    for (size_t i = 0; i < particles.size() && i < 2; ++i)
+        if (particles[i]) particles[i]->setActive(false);
+    objectFocus = false;
+    if (SceneObject* trail = smoke.get()) engine::Object::destroy(trail);
+    smoke = nullptr;
+    checkDisableWeightPanel();
+}
+
+bool grabObjects::heldObjectLost() const {
+    if (objectHeld) return false;
+    return grabbed || carryingPhysicalObject || currentPhysicalObjectGrabbed || regularObject ||
+           rail || gear || usingDoor;
 }
 
 void grabObjects::dropDestroyedHeldObject() {
-    dropHeldObject();
+    dropObject();
     // A throw that was charging for the lost object is called off.
     setPowerSliderState(false);
     holdingLaunchInputActive = false;

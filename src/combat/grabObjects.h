@@ -486,9 +486,17 @@ class grabObjects : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   protected:
-    void dropHeldObject();
-    // The held object was destroyed: the hold ends and a charging throw is called off.
+    // Clears every trace of the hold (the object, its kind, stored values, effects, the reset
+    // of the fixed hold); ends a carry still recorded.
+    void clearHoldState();
+    // The held object was destroyed: the drop runs as for any drop and a charging throw is
+    // called off.
     void dropDestroyedHeldObject();
+    // A hold is recorded while its object no longer exists.
+    bool heldObjectLost() const;
+    // What a drop does to the object still there: the end of a carry or a float, its events,
+    // and what the grab changed on it.
+    void releaseHeldObject(SceneObject& held);
 
   private:
     // The throw direction computed at a drop, toward the camera's aim point.
@@ -526,4 +534,6 @@ class grabObjects : public engine::Behaviour {
     Vector3 lastCarriedPosition;
     bool lastCarriedPositionValid = false;
     bool heldGravity = true;
+    // The hold is a melee weapon in the hand: losing it must also end the runner's link.
+    bool heldObjectIsMeleeWeapon = false;
 };

@@ -41,18 +41,17 @@ void grabObjects::updateFloatingAndAim() {
         playerCamera* camera = playerCameraManager.get();
         if (camera && (camera->is2_5ViewActive() || camera->isTopdownViewEnabled()))
             holdDistance = 0;
-        if (gear)
-            held->transform().rotate(Vector3(0, 0, kGearTurnSpeed * engine::Time::deltaTime()));
-        else if (rail)
-            moveHeldRail(*held, eye);
-        else if (usingDoor)
-            swingHeldDoor(*held);
-        else if (regularObject && !rotatingObject &&
-                 ((grabInFixedPosition && rotateToCameraInFixedPosition) ||
-                  (!grabInFixedPosition && rotateToCameraInFreePosition)))
+        if (regularObject && !rotatingObject &&
+            ((grabInFixedPosition && rotateToCameraInFixedPosition) ||
+             (!grabInFixedPosition && rotateToCameraInFreePosition)))
             held->transform().setRotation(
                 Quaternion::slerp(held->transform().rotation(), eye.rotation(),
                                   engine::Time::deltaTime() * rotationSpeed));
+        if (rail) moveHeldRail(*held, eye);
+        if (gear)
+            held->transform().rotate(Vector3(0, 0, kGearTurnSpeed * engine::Time::deltaTime()));
+        // A rail or a gear on a joint is swung as a door as well.
+        if (usingDoor) swingHeldDoor(*held);
         // The powers mode's smoke points back at the grab zone and streams faster the
         // farther the object floats from it.
         if (SceneObject* trail = smoke.get();
@@ -86,8 +85,10 @@ void grabObjects::moveHeldRail(SceneObject& held, const Transform& eye) {
         direction = 1;
     else if (angle >= railAngle + 5)
         direction = -1;
+    // The ray starts at the hold transform: in the 2.5D and top-down views that is the look
+    // direction, not the camera far above or beside the play plane.
     engine::RaycastHit onRail;
-    if (engine::Physics::raycast(eye.position(), eye.forward(), onRail, maxDistanceGrab,
+    if (engine::Physics::raycast(getHoldOrigin(), eye.forward(), onRail, maxDistanceGrab,
                                  layer.value) &&
         onRail.collider && &onRail.collider->sceneObject() == &held) {
         railAngle = angle;

@@ -296,7 +296,8 @@ void grabObjects::setCarriedLocalPose(Vector3 position, Quaternion rotation) {
 
 void grabObjects::update() {
     if (usedByAI) return;
-    if (grabbed && !objectHeld) dropDestroyedHeldObject();
+    // A held object destroyed (settled or not) is dropped as any other.
+    if (heldObjectLost()) dropDestroyedHeldObject();
     updateFloatingAndAim();
     if (holdingLaunchInputActive) addForceToLaunchObject();
     if (!carryingPhysicalObject) return;

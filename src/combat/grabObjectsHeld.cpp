@@ -55,41 +55,43 @@ void grabObjects::applyGrabChangesToHeldObject(SceneObject& held) {
     if (auto* gravity = held.getComponent<artificialObjectGravity>()) gravity->active = false;
     if (auto* pickup = held.getComponent<pickUpObject>()) pickup->activateObjectTrigger();
     if (auto* events = held.getComponent<grabObjectEventSystem>()) events->callEventOnGrab();
-    // The powers mode works rails and gears instead of floating them.
+    // What kind of hold this is. A carried object is sorted the same way; the carry then
+    // takes it over and its hold is never floated.
     engine::Rigidbody* body = objectHeldRigidbody.get();
     const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
-    if (currentGrabMode == grabMode::powers && !carryingPhysicalObject) {
-        if (auto* railPart = held.getComponent<railMechanism>()) {
-            currentRailMechanism = railPart;
-            railAngle = Vector3::angle(held.transform().forward(), eye.forward());
-            rail = true;
-            railPart->setUsingRailState(true);
-            if (grabbedObjectTagLayerStored) held.setLayer(originalGrabbedObjectLayer);
-        } else if (auto* gearPart = held.getComponent<rotatoryGear>();
-                   gearPart && gearPart->rotationEnabled) {
-            gear = true;
-        }
-    }
-    // A configurable joint makes the object a door, swung in place by the look input.
     currentConfigurableJoint = held.getComponent<engine::ConfigurableJoint>();
     objectUsesConfigurableJoint = currentConfigurableJoint.get() != nullptr;
-    // A regular floating object keeps its facing while held.
-    if (body && !carryingPhysicalObject && !objectIsVehicle && !rail && !gear &&
-        !objectUsesConfigurableJoint) {
+    const auto freezeRotation = [&] {
+        if (!body) return;
         objectHeldRigidbodyConstraints = body->constraints();
         objectHeldRigidbodyConstraintsStored = true;
         body->setConstraints(body->constraints() | engine::RigidbodyConstraints::FreezeRotation);
+    };
+    if (currentGrabMode == grabMode::realistic) {
+        // A vehicle floats as any body, free to turn.
+        if (!objectUsesConfigurableJoint && body) {
+            regularObject = true;
+            if (!objectIsVehicle) freezeRotation();
+        }
+    } else if (auto* railPart = held.getComponent<railMechanism>()) {
+        // The powers mode works rails and gears instead of floating them.
+        currentRailMechanism = railPart;
+        railAngle = Vector3::angle(held.transform().forward(), eye.forward());
+        rail = true;
+        railPart->setUsingRailState(true);
+        if (grabbedObjectTagLayerStored) held.setLayer(originalGrabbedObjectLayer);
+    } else if (auto* gearPart = held.getComponent<rotatoryGear>();
+               gearPart && gearPart->rotationEnabled) {
+        gear = true;
+    } else if (!objectUsesConfigurableJoint && body) {
         regularObject = true;
+        freezeRotation();
     }
-    if (objectUsesConfigurableJoint && !carryingPhysicalObject) {
+    // A configurable joint makes the object a door, swung in place by the look input.
+    if (objectUsesConfigurableJoint) {
         usingDoor = true;
         currentMovableDoor = held.getComponent<movableDoor>();
-        if (body) {
-            objectHeldRigidbodyConstraints = body->constraints();
-            objectHeldRigidbodyConstraintsStored = true;
-            body->setConstraints(body->constraints() |
-                                 engine::RigidbodyConstraints::FreezeRotation);
-        }
+        freezeRotation();
         // The look input swings the door: the view stays where it is meanwhile.
         if (playerCamera* camera = playerCameraManager.get())
             camera->changeCameraRotationState(false);
@@ -165,26 +167,7 @@ void grabObjects::restoreHeldObjectOnDrop(SceneObject& held) {
         }
     }
     if (railMechanism* railPart = currentRailMechanism.get()) railPart->setUsingRailState(false);
-    currentRailMechanism = nullptr;
     if (auto* events = held.getComponent<grabObjectEventSystem>()) events->callEventOnDrop();
-    for (size_t i = 0; i < particles.size() && i < 2; ++i)
-        if (particles[i]) particles[i]->setActive(false);
-    if (SceneObject* trail = smoke.get()) engine::Object::destroy(trail);
-    smoke = nullptr;
-    regularObject = false;
-    gear = false;
-    rail = false;
-    usingDoor = false;
-    currentMovableDoor = nullptr;
-    currentConfigurableJoint = nullptr;
-    objectUsesConfigurableJoint = false;
-    rotatingObject = false;
-    if (grabbedObjectCursor && grabbedObjectCursor->activeSelf())
-        grabbedObjectCursor->setActive(false);
-    if (foundObjectToGrabCursor && foundObjectToGrabCursor->activeSelf())
-        foundObjectToGrabCursor->setActive(false);
-    objectFocus = false;
-    checkDisableWeightPanel();
 }
 
 // ---- turning and zoom ----
@@ -199,14 +182,14 @@ void grabObjects::inputSetRotateObjectState(bool rotationEnabled) {
 
 void grabObjects::inputZoomObject(bool zoomIn) {
     if (grabObjectsInputPaused || !canUseInput() || !regularObject || !objectHeld ||
-        !canUseZoomWhileGrabbed)
+        carryingPhysicalObject || !canUseZoomWhileGrabbed)
         return;
     changeGrabbedZoom(zoomIn ? 1 : -1);
 }
 
 void grabObjects::inputResetFixedGrabedTransformPosition() {
     if (grabObjectsInputPaused || !canUseInput() || !regularObject || !objectHeld ||
-        !canUseZoomWhileGrabbed)
+        carryingPhysicalObject || !canUseZoomWhileGrabbed)
         return;
     resetFixedGrabedTransformPosition();
 }
