@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -17,6 +18,8 @@
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/core/utils/QRN_Utils.h"
+#include "src/items/inventoryInfo.h"
 #include "src/items/inventoryManager.h"
 
 void playerWeaponsManager::awake() {
@@ -39,7 +42,10 @@ void playerWeaponsManager::awake() {
 }
 
 void playerWeaponsManager::start() {
-    initializePlayerWeaponsValues();
+    // The player's owned set and weapon parents come from its weapons save section, which sets
+    // them up (loaded or defaults) before this first frame; a computer-run character has none
+    // and sets them up here.
+    if (usedByAI) initializePlayerWeaponsValues();
     if (checkIfWeaponsAvailable()) {
         anyWeaponAvailable = true;
         setFirstWeaponWithLowerKeyNumber();
@@ -52,13 +58,39 @@ void playerWeaponsManager::start() {
     getPlayerWeaponsManagerComponents(!isThirdPersonView);
     if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
     recordOriginalDrawPathSwitches();
+    if (storePickedWeaponsOnInventory && !notActivateWeaponsAtStart) storeOwnedWeaponsOnInventory();
     if (!weaponCursorActive) enableOrDisableGeneralWeaponCursor(false);
 }
 
+void playerWeaponsManager::storeOwnedWeaponsOnInventory() {
+    inventoryManager* inventory = mainInventoryManager.get();
+    if (!inventory) return;
+    // Each weapon the character starts with becomes one unit of its inventory item, in list
+    // order; from then on the inventory decides which weapons are owned.
+    for (const Ref<IKWeaponSystem>& w : weaponsList) {
+        if (!w || !w->weaponEnabled) continue;
+        const std::string name = w->getWeaponName();
+        const inventoryInfo* record = QRN_Utils::getInventoryInfoFromName(name);
+        if (!record) {
+            Debug::logWarning("WARNING: Inventory object called " + name +
+                                  " not found in the inventory list manager",
+                              this);
+            continue;
+        }
+        inventoryInfo item(record);
+        item.amount = 1;
+        inventory->tryToPickUpObject(item);
+    }
+}
+
 playerCamera* playerWeaponsManager::getPlayerCamera() {
-    if (!playerCameraManager && playerGameObject)
-        if (auto* registry = playerGameObject->getComponent<playerComponentsManager>())
+    // The save section may set the weapons up before this manager's own creation step named
+    // the character: the manager's object is the character then.
+    if (!playerCameraManager) {
+        SceneObject* character = playerGameObject ? playerGameObject.get() : &sceneObject();
+        if (auto* registry = character->getComponent<playerComponentsManager>())
             playerCameraManager = registry->getPlayerCamera();
+    }
     return playerCameraManager.get();
 }
 
