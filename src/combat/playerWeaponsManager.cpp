@@ -2,6 +2,8 @@
 #include "src/combat/playerWeaponsManager.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
@@ -66,10 +68,12 @@ void playerWeaponsManager::storeOwnedWeaponsOnInventory() {
     inventoryManager* inventory = mainInventoryManager.get();
     if (!inventory) return;
     // Each weapon the character starts with becomes one unit of its inventory item, in list
-    // order; from then on the inventory decides which weapons are owned.
-    for (const Ref<IKWeaponSystem>& w : weaponsList) {
-        if (!w || !w->weaponEnabled) continue;
-        const std::string name = w->getWeaponName();
+    // order; from then on the inventory decides which weapons are owned. The names are taken
+    // first: an equip on pick-up may change the list.
+    std::vector<std::string> owned;
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->weaponEnabled) owned.push_back(w->getWeaponName());
+    for (const std::string& name : owned) {
         const inventoryInfo* record = QRN_Utils::getInventoryInfoFromName(name);
         if (!record) {
             Debug::logWarning("WARNING: Inventory object called " + name +
