@@ -19,8 +19,8 @@
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
-#include "src/input/playerInputManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/input/playerInputManager.h"
 #include "src/items/inventoryInfo.h"
 #include "src/items/inventoryManager.h"
 

@@ -105,7 +105,8 @@ bool playerWeaponsManager::checkNumberKeys() {
     playerInputManager* router = playerInput.get();
     if (!router || router->isUsingTouchControls()) return false;
     if (currentWeaponIsMoving() || changingWeapon || keepingWeapon) return false;
-    if (const playerController* motor = playerControllerManager.get(); motor && motor->isGamePaused())
+    if (const playerController* motor = playerControllerManager.get();
+        motor && motor->isGamePaused())
         return false;
     if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return false;
     const int key = router->checkNumberInput(weaponsSlotsAmount);

@@ -338,7 +338,8 @@ void addPlayerWeapons(SceneObject& player) {
             inventory->weaponsManager = &weapons;
             inventory->eventOnInventoryInitialized.addListener(
                 [manager = engine::Ref<playerWeaponsManager>(&weapons)] {
-                    if (playerWeaponsManager* m = manager.get()) m->changeWeaponsWithKeysActive = true;
+                    if (playerWeaponsManager* m = manager.get())
+                        m->changeWeaponsWithKeysActive = true;
                 });
         }
     }

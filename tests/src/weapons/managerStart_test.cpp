@@ -103,7 +103,8 @@ class ManagerStartWithInventory : public WeaponScene {
 };
 
 TEST_F(ManagerStartWithInventory, OwnedWeaponsGoToTheInventoryOnTheFirstFrame) {
-    const char* missing = "WARNING: Inventory object called Rifle not found in the inventory list manager";
+    const char* missing =
+        "WARNING: Inventory object called Rifle not found in the inventory list manager";
     const struct {
         const char* name;
         bool usedByAI, notActivateWeaponsAtStart;
@@ -159,20 +160,16 @@ TEST_F(ManagerNumberKeys, AKeySelectsItsWeaponUnlessAGateHolds) {
         bool selects;
     } cases[] = {
         {"no gate", [] {}, true},
-        {"number keys off",
-         [this] { weapons->setChangeWeaponsWithNumberKeysActiveState(false); },
+        {"number keys off", [this] { weapons->setChangeWeaponsWithNumberKeysActiveState(false); },
          false},
-        {"reloading with animation",
-         [this] { weapons->reloadingWithAnimationActive = true; }, false},
-        {"touch controls", [this] { router->usingTouchControls = true; },
+        {"reloading with animation", [this] { weapons->reloadingWithAnimationActive = true; },
          false},
+        {"touch controls", [this] { router->usingTouchControls = true; }, false},
         {"game paused", [this] { motor->gamePaused = true; }, false},
         {"weapon reloading", [this] { pistolGun->reloading = true; }, false},
         {"computer-run", [this] { weapons->setUsedByAIState(true); }, false},
-        {"reloaded 0.4 s ago",
-         [this] { weapons->lastTimeReload = now() - 0.4f; }, false},
-        {"reloaded 0.6 s ago",
-         [this] { weapons->lastTimeReload = now() - 0.6f; }, true},
+        {"reloaded 0.4 s ago", [this] { weapons->lastTimeReload = now() - 0.4f; }, false},
+        {"reloaded 0.6 s ago", [this] { weapons->lastTimeReload = now() - 0.6f; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
