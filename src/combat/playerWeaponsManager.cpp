@@ -2,7 +2,10 @@
 #include "src/combat/playerWeaponsManager.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -16,7 +19,9 @@
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/inventoryInfo.h"
 #include "src/items/inventoryManager.h"
 
 void playerWeaponsManager::awake() {
@@ -39,7 +44,10 @@ void playerWeaponsManager::awake() {
 }
 
 void playerWeaponsManager::start() {
-    initializePlayerWeaponsValues();
+    // The player's owned set and weapon parents come from its weapons save section, which sets
+    // them up (loaded or defaults) before this first frame; a computer-run character has none
+    // and sets them up here.
+    if (usedByAI) initializePlayerWeaponsValues();
     if (checkIfWeaponsAvailable()) {
         anyWeaponAvailable = true;
         setFirstWeaponWithLowerKeyNumber();
@@ -52,13 +60,41 @@ void playerWeaponsManager::start() {
     getPlayerWeaponsManagerComponents(!isThirdPersonView);
     if (weaponsSlotsAmount <= 9) ++weaponsSlotsAmount;
     recordOriginalDrawPathSwitches();
+    if (storePickedWeaponsOnInventory && !notActivateWeaponsAtStart) storeOwnedWeaponsOnInventory();
     if (!weaponCursorActive) enableOrDisableGeneralWeaponCursor(false);
 }
 
+void playerWeaponsManager::storeOwnedWeaponsOnInventory() {
+    inventoryManager* inventory = mainInventoryManager.get();
+    if (!inventory) return;
+    // Each weapon the character starts with becomes one unit of its inventory item, in list
+    // order; from then on the inventory decides which weapons are owned. The names are taken
+    // first: an equip on pick-up may change the list.
+    std::vector<std::string> owned;
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->weaponEnabled) owned.push_back(w->getWeaponName());
+    for (const std::string& name : owned) {
+        const inventoryInfo* record = QRN_Utils::getInventoryInfoFromName(name);
+        if (!record) {
+            Debug::logWarning("WARNING: Inventory object called " + name +
+                                  " not found in the inventory list manager",
+                              this);
+            continue;
+        }
+        inventoryInfo item(record);
+        item.amount = 1;
+        inventory->tryToPickUpObject(item);
+    }
+}
+
 playerCamera* playerWeaponsManager::getPlayerCamera() {
-    if (!playerCameraManager && playerGameObject)
-        if (auto* registry = playerGameObject->getComponent<playerComponentsManager>())
+    // The save section may set the weapons up before this manager's own creation step named
+    // the character: the manager's object is the character then.
+    if (!playerCameraManager) {
+        SceneObject* character = playerGameObject ? playerGameObject.get() : &sceneObject();
+        if (auto* registry = character->getComponent<playerComponentsManager>())
             playerCameraManager = registry->getPlayerCamera();
+    }
     return playerCameraManager.get();
 }
 

@@ -124,6 +124,9 @@ class playerWeaponsManager : public engine::Behaviour,
     virtual void enableOrDisableIKOnWeaponsDuringAction(bool state);
     // While a weapon is carried, shows or hides the current weapon object.
     virtual void enableOrDisableCurrentWeaponsMesh(bool state);
+    // With weapons kept as inventory items: every owned weapon goes to the inventory as one
+    // unit of its item (the first frame does this).
+    void storeOwnedWeaponsOnInventory();
 
     // ---- fire input for other components (playerWeaponsManagerFireInput.cpp) ----
     bool playerCanAIm() const;
@@ -778,9 +781,10 @@ class playerWeaponsManager : public engine::Behaviour,
     bool showDebugLog = false;
 
   private:
-    // The weapons-mode part of the frame update.
-    void updateWeaponsInHands();
+    // The weapons-mode part of the frame update; true when a number key took the frame.
+    bool updateWeaponsInHands();
     void checkTouchSwipes();
+    bool checkNumberKeys();
     void updatePivotPointRotation();
     bool swipeUnderWay = false;
     Vector2 swipeStartPosition;

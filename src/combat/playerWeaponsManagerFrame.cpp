@@ -1,5 +1,5 @@
 // The weapons manager's frame update (auto-holster, air aim stop, touch swipes, computer-run
-// requests, the start weapon, the change sequence) and its physics step (sway
+// requests, number keys, the start weapon, the change sequence) and its physics step (sway
 // input, weapon updates, fire at tags, the pivot turn).
 #include <cmath>
 #include <vector>
@@ -41,32 +41,33 @@ void playerWeaponsManager::update() {
     } else if (playerIsDead) {
         canMove = false;
     }
-    updateWeaponsInHands();
+    // A number key that changed the weapon takes the rest of the frame.
+    if (updateWeaponsInHands()) return;
     if (changingWeapon) updateChangeSequence();
     updateExtraColliderOnFireWeaponOnFBA();
     // Other subsystems read the drawn state through the manager.
     if (currentIKWeaponLocated && currentIKWeapon) carryingWeapon = currentIKWeapon->carryingWeapon;
 }
 
-void playerWeaponsManager::updateWeaponsInHands() {
+bool playerWeaponsManager::updateWeaponsInHands() {
     if (playerIsDead || !canMove || !weaponsModeActive) {
         if (!weaponsModeActive && anyWeaponAvailable && !initialWeaponChecked) {
             checkInitialWeapon();
             initialWeaponChecked = true;
         }
-        return;
+        return false;
     }
     // A character using a device, carrying an object or in a menu leaves its weapons alone, and
     // never draws its start weapon by itself.
     playerCurrentlyBusy = playerIsBusy();
     if (playerCurrentlyBusy) {
         initialWeaponChecked = true;
-        return;
+        return false;
     }
     checkTypeView();
     if (!anyWeaponAvailable) {
         initialWeaponChecked = true;
-        return;
+        return false;
     }
     if (selectedWeaponMarked()) {
         if (carryingWeaponInThirdPerson || carryingWeaponInFirstPerson) {
@@ -88,10 +89,35 @@ void playerWeaponsManager::updateWeaponsInHands() {
         checkTouchSwipes();
     }
     if (usedByAI) serveAIRequests();
+    if (checkNumberKeys()) return true;
     if (!initialWeaponChecked) {
         checkInitialWeapon();
         initialWeaponChecked = true;
     }
+    return false;
+}
+
+bool playerWeaponsManager::checkNumberKeys() {
+    // Only the player's own keys; where weapons sit in the inventory's quick-access bar, the
+    // bar switches these off and selects the weapons of its slots itself.
+    if (usedByAI || !changeWeaponsWithNumberKeysActive || reloadingWithAnimationActive)
+        return false;
+    playerInputManager* router = playerInput.get();
+    if (!router || router->isUsingTouchControls()) return false;
+    if (currentWeaponIsMoving() || changingWeapon || keepingWeapon) return false;
+    if (const playerController* motor = playerControllerManager.get();
+        motor && motor->isGamePaused())
+        return false;
+    if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return false;
+    const int key = router->checkNumberInput(weaponsSlotsAmount);
+    // Half a second after a reload started the keys answer again.
+    if (key < 0 || !canUseInput() || engine::Time::time() <= lastTimeReload + 0.5f) return false;
+    for (size_t i = 0; i < weaponsList.size(); ++i) {
+        IKWeaponSystem* w = weaponsList[i].get();
+        if (!w || !w->weaponEnabled || getWeaponSystemKeyNumber(*w) != key) continue;
+        if (checkWeaponToChangeByIndex(*w, key, key, static_cast<int>(i))) return true;
+    }
+    return false;
 }
 
 void playerWeaponsManager::checkTouchSwipes() {

@@ -326,19 +326,20 @@ void addPlayerWeapons(SceneObject& player) {
     // A firearm whose reserve lives in the inventory reads and spends the player's items. The
     // pistol and the rifle keep their own reserves; an area may feed one from the inventory.
     // The inventory equips and unequips fire weapons through the same manager. Knowing the
-    // manager, the quick-access bar takes the number keys and next / previous weapon over; the
-    // player's weapons are not kept in the bar, so once the inventory is set up the manager
-    // changes them itself again.
+    // manager, the quick-access bar takes the number keys and next / previous weapon over. The
+    // digit keys stay with the bar in every level: they select its slots (the items the player
+    // keeps there), and a digit must not also change the weapon in the hands. The player's
+    // weapons are not kept in the bar, so once the inventory is set up the manager changes them
+    // with next / previous itself again.
+    weapons.changeWeaponsWithNumberKeysActive = false;
     if (auto* registry = player.getComponent<playerComponentsManager>()) {
         weapons.mainInventoryManager = registry->getInventoryManager();
         if (inventoryManager* inventory = registry->getInventoryManager()) {
             inventory->weaponsManager = &weapons;
             inventory->eventOnInventoryInitialized.addListener(
                 [manager = engine::Ref<playerWeaponsManager>(&weapons)] {
-                    if (playerWeaponsManager* m = manager.get()) {
-                        m->changeWeaponsWithNumberKeysActive = true;
+                    if (playerWeaponsManager* m = manager.get())
                         m->changeWeaponsWithKeysActive = true;
-                    }
                 });
         }
     }
@@ -347,6 +348,9 @@ void addPlayerWeapons(SceneObject& player) {
         weapons.playerInput = router;
         routeWeaponActions(*router, weapons);
     }
+    // The player's save keeps no weapons: the start-up set (owned weapons, their parents) is
+    // put in place now, as a weapons save section would before the first frame.
+    weapons.initializePlayerWeaponsValues();
 }
 
 std::vector<DemoPilot::Step> weaponsAreaSteps() {

@@ -14,6 +14,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -68,6 +72,30 @@ TEST_F(DemoWeaponsArea, PistolShotsKillTheDummyThenReloadChangeAndHolster) {
     const engine::Vector3 p = player->transform().position();
     EXPECT_GE(p.z, -4.0f);
     EXPECT_LE(p.z, -1.0f);
+}
+
+// Every level's player keeps its items in the quick-access bar, which owns the digit keys: a
+// digit selects the bar's slot and leaves the weapon in the hands alone.
+TEST_F(DemoWeaponsArea, TheDigitKeysStayWithTheQuickAccessBar) {
+    engine::SceneObject* player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    auto* weapons = player->getComponent<playerWeaponsManager>();
+    ASSERT_NE(weapons, nullptr);
+    step(40);
+    EXPECT_FALSE(weapons->changeWeaponsWithNumberKeysActive);
+    // Next and previous weapon stay with the manager.
+    EXPECT_TRUE(weapons->changeWeaponsWithKeysActive);
+    IKWeaponSystem* rifle = weapons->getIKWeaponSystem("Rifle");
+    ASSERT_NE(rifle, nullptr);
+    ASSERT_TRUE(rifle->weaponEnabled);
+    ASSERT_FALSE(rifle->currentWeapon);
+    engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+    keys.pressKey(engine::KeyCode::Alpha2);
+    step(1);
+    keys.releaseKey(engine::KeyCode::Alpha2);
+    step(2);
+    EXPECT_FALSE(rifle->currentWeapon);
+    EXPECT_FALSE(weapons->changingWeapon);
 }
 
 }  // namespace
