@@ -150,8 +150,6 @@ bool GlRenderBackend::init(std::string& error) {
         p.mainTexST = p.program.uniform("uMainTexST");
         p.color = p.program.uniform("uColor");
         p.emission = p.program.uniform("uEmission");
-        p.unlit = p.program.uniform("uUnlit");
-        p.textured = p.program.uniform("uTextured");
         p.cutoff = p.program.uniform("uCutoff");
         p.wave = p.program.uniform("uWave");
         p.boneCount = p.program.uniform("uBoneCount");
@@ -252,15 +250,21 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
     }
     const Light* caster = shadowLight(lights_);
     int n = 0;
+    localLights_.clear();
+    sunOnlyLights_ = true;
     for (Light* l : lights_) {
         if (!l->enabled() || l->type == LightType::Area || n == kGlMaxLights) continue;
         const Transform& t = l->transform();
         const Vector3 fwd = t.forward();
         if (l->type == LightType::Directional) {
             set4(f.lightPosType[n], fwd.x, fwd.y, fwd.z, 1.0f);
+            // A second directional light reaches everything: no draw is lit by the first alone.
+            if (n > 0) sunOnlyLights_ = false;
         } else {
             const Vector3 p = t.position();
             set4(f.lightPosType[n], p.x, p.y, p.z, l->type == LightType::Point ? 2.0f : 3.0f);
+            localLights_.push_back(LocalLight{p, std::max(l->range, 1e-3f)});
+            if (n == 0) sunOnlyLights_ = false;
         }
         set4(f.lightColorRange[n], l->color.r * l->intensity, l->color.g * l->intensity,
              l->color.b * l->intensity, std::max(l->range, 1e-3f));
@@ -273,6 +277,7 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
     }
     f.counts[0] = n;
     f.counts[1] = f.counts[2] = f.counts[3] = 0;
+    if (n == 0) sunOnlyLights_ = false;
     const RenderSettings& rs = RenderSettings::current();
     const float k = rs.ambientIntensity;
     Color a = rs.ambientSkyColor;
@@ -280,8 +285,10 @@ void GlRenderBackend::gatherLights(FrameLights& f) {
         a = (rs.ambientSkyColor + rs.ambientEquatorColor + rs.ambientGroundColor) * (1.0f / 3.0f);
     set4(f.ambient, a.r * k, a.g * k, a.b * k, 1);
     set4(f.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, 1);
-    set4(f.fogParams, rs.fog ? float(int(rs.fogMode)) : 0.0f, rs.fogDensity, rs.fogStartDistance,
-         rs.fogEndDistance);
+    // Linear fog's factor (end - d) / (end - start) as d * slope + offset.
+    const float fogSpan = std::max(rs.fogEndDistance - rs.fogStartDistance, 1e-4f);
+    set4(f.fogParams, rs.fog ? float(int(rs.fogMode)) : 0.0f, rs.fogDensity, -1.0f / fogSpan,
+         rs.fogEndDistance / fogSpan);
     set4(f.shadowParams, 0, 0, 0, 0);
     set4(f.timeParams, Time::time(), 0, 0, 0);
 }
@@ -392,7 +399,7 @@ void GlRenderBackend::renderShadowMap(const Camera* mainCamera, FrameLights& f, 
             ++runs_.back().count;
             continue;
         }
-        runs_.push_back(RunRecord{caster.mesh, 0, nullptr, at, 1, caster.palette});
+        runs_.push_back(RunRecord{caster.mesh, 0, nullptr, at, 1, caster.palette, false});
     }
     if (!runs_.empty()) instances_.upload();
     int program = -1;
@@ -585,6 +592,23 @@ void GlRenderBackend::readBack(RenderTexture& texture, GlFramebuffer& fb) {
         }
 }
 
+// Whether a point or spot light of the frame reaches into the renderer's bounds (a light adds
+// nothing beyond its range). The bounds are widened a little: a skinned renderer's box may not
+// hold every vertex its bones move.
+bool GlRenderBackend::reachedByLocalLight(const Renderer& renderer) const {
+    if (localLights_.empty()) return false;
+    const Bounds b = renderer.bounds();
+    const Vector3 lo = b.center - b.extents, hi = b.center + b.extents;
+    for (const LocalLight& l : localLights_) {
+        const float dx = std::max({lo.x - l.position.x, 0.0f, l.position.x - hi.x});
+        const float dy = std::max({lo.y - l.position.y, 0.0f, l.position.y - hi.y});
+        const float dz = std::max({lo.z - l.position.z, 0.0f, l.position.z - hi.z});
+        const float reach = l.range + 0.5f + 0.1f * b.extents.magnitude();
+        if (dx * dx + dy * dy + dz * dz < reach * reach) return true;
+    }
+    return false;
+}
+
 // Items are drawn in their order, each run of consecutive items that share a mesh, sub-mesh
 // and material in one instanced draw (the draw list sorts opaque items by material and mesh).
 // A skinned renderer the GPU skins is a run of its own, drawn with its bones.
@@ -598,15 +622,18 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
         const Palette* palette = item.skinned ? paletteFor(item.renderer) : nullptr;
         const size_t at = instances_.add(item.renderer->transform().localToWorldMatrix(),
                                          item.renderer->receiveShadows);
+        const bool allLights = !sunOnlyLights_ || reachedByLocalLight(*item.renderer);
         if (!runs_.empty() && !palette) {
             RunRecord& last = runs_.back();
             if (last.mesh == e && last.subMesh == size_t(item.subMesh) &&
                 last.material == item.material && !last.palette) {
                 ++last.count;
+                last.allLights = last.allLights || allLights;
                 continue;
             }
         }
-        runs_.push_back(RunRecord{e, size_t(item.subMesh), item.material, at, 1, palette});
+        runs_.push_back(
+            RunRecord{e, size_t(item.subMesh), item.material, at, 1, palette, allLights});
     }
     if (runs_.empty()) return;
     instances_.upload();
@@ -620,8 +647,12 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
             look = MaterialLook::of(run.material);
             ++stats_.materialChanges;
         }
+        // The lights a run needs: none when unlit, the sun alone when no other light reaches
+        // any of its objects, else all of them; the texture only when the material has one.
+        const int lights = look.unlit ? kGlUnlit : run.allLights ? kGlAllLights : kGlSunOnly;
         const int want = glLitVariant(run.palette ? kSkinned : look.wave > 0 ? kWater : kPlain,
-                                      look.cutoff > 0, shadowedScene_);
+                                      look.cutoff > 0, shadowedScene_ && lights != kGlUnlit,
+                                      look.mainTexture != nullptr, lights);
         const LitProgram& p = lit_[want];
         if (want != program) {
             program = want;
@@ -634,13 +665,12 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
             glUniform4f(p.emission, look.emission.r, look.emission.g, look.emission.b, 0);
             glUniform4f(p.mainTexST, look.mainTextureST.x, look.mainTextureST.y,
                         look.mainTextureST.z, look.mainTextureST.w);
-            glUniform1i(p.unlit, look.unlit ? 1 : 0);
             glUniform1f(p.cutoff, look.cutoff);
-            glUniform1i(p.textured, look.mainTexture ? 1 : 0);
             glUniform1f(p.wave, look.wave);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D,
-                          look.mainTexture ? textureFor(look.mainTexture) : textures_.white());
+            if (look.mainTexture) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, textureFor(look.mainTexture));
+            }
         }
         if (run.palette) bindPalette(*run.palette, p.boneCount);
         const auto& sub = run.mesh->subMeshes[run.subMesh];

@@ -134,16 +134,25 @@ class GlRenderBackend : public RenderBackend {
 
     std::unique_ptr<GlContext> context_;
     // The lit programs: plain, skinned on the GPU, and the moving water surface, each with and
-    // without the alpha cut and the shadow map (`glLitVariant`).
+    // without the alpha cut, the shadow map and the main texture, lit by every light, the sun
+    // alone or unlit (`glLitVariant`).
     enum LitVariant { kPlain = 0, kSkinned = 1, kWater = 2 };
     struct LitProgram {
         GlProgram program;
-        int mainTexST = -1, color = -1, emission = -1, unlit = -1, textured = -1, cutoff = -1,
-            wave = -1, boneCount = -1;
+        int mainTexST = -1, color = -1, emission = -1, cutoff = -1, wave = -1, boneCount = -1;
     };
     LitProgram lit_[kGlLitVariants];
     // Whether the camera being drawn samples the shadow map (one was drawn for this frame).
     bool shadowedScene_ = false;
+    // The frame's point and spot lights, and whether a draw none of them reaches may take the
+    // sun-only programs (the first light is directional and the only directional one).
+    struct LocalLight {
+        Vector3 position;
+        float range;
+    };
+    std::vector<LocalLight> localLights_;
+    bool sunOnlyLights_ = false;
+    bool reachedByLocalLight(const Renderer& renderer) const;
     struct ShadowProgram {
         GlProgram program;
         int lightMatrix = -1, boneCount = -1;
@@ -209,6 +218,7 @@ class GlRenderBackend : public RenderBackend {
         const Material* material;
         size_t first, count;
         const Palette* palette;  // skinned on the GPU with these bones; null otherwise
+        bool allLights;          // a point or spot light reaches one of its objects
     };
     std::vector<RunRecord> runs_;
     // The shadow map's casters this frame, grouped by mesh before their runs are made.

@@ -14,7 +14,8 @@ layout(std140) uniform Frame {
     vec4 cameraPos;
     vec4 ambient;
     vec4 fogColor;
-    vec4 fogParams;     // mode (0 off, 1 linear, 2 exp, 3 exp2), density, start, end
+    vec4 fogParams;     // mode (0 off, 1 linear, 2 exp, 3 exp2), density, and linear fog's
+                        // factor as a line in the distance: d * z + w
     vec4 shadowParams;  // strength, bias, on (1) or off (0)
     vec4 timeParams;    // x: game time in seconds (moving water)
     ivec4 counts;       // lights
@@ -100,7 +101,11 @@ void skin(inout vec4 local, inout vec3 normal) {
 // strength tilt its normal and slide its texture with game time, and the lights glint on it.
 // SHADOWED samples the main directional light's shadow map (only where that light reaches the
 // surface); CUTOUT discards what is below `uCutoff` (a program without discard lets the
-// rasteriser reject hidden pixels before shading them).
+// rasteriser reject hidden pixels before shading them). TEXTURED multiplies in the main
+// texture. The lights: SUN_ONLY takes only the first light, a directional one (a draw that no
+// other light reaches: the same sum with the others' zero terms left out), UNLIT none, and
+// neither every light of the frame. A software rasteriser runs both sides of a branch, so each
+// part a draw does not need is left out of its program rather than skipped at run time.
 constexpr std::string_view kLitFragment = R"(#version 330 core
 @DEFINES@
 in vec3 vWorld;
@@ -110,8 +115,6 @@ in vec4 vColor;
 @FRAME@
 uniform vec4 uColor;
 uniform vec4 uEmission;
-uniform int uUnlit;
-uniform int uTextured;
 uniform float uCutoff;
 uniform float uWave;
 uniform sampler2D uMainTex;
@@ -138,6 +141,25 @@ vec2 waveSlope(vec2 p, float t) {
 }
 #endif
 
+#ifndef UNLIT
+// One light's share at this pixel: the diffuse term into `light`, the water's glint into `glint`.
+void addLight(int i, vec3 l, float reach, vec3 n, inout vec3 light, inout vec3 glint) {
+    float nDotL = max(dot(n, l), 0.0);
+    // A surface the light does not reach needs no shadow lookup, nor glints.
+    if (nDotL <= 0.0 || reach <= 0.0) return;
+    float shade = 1.0;
+#ifdef SHADOWED
+    if (lightExtra[i].y > 0.5) shade = shadowAt(nDotL);
+#endif
+    light += lightColorRange[i].rgb * nDotL * reach * shade;
+#ifdef WATER
+    vec3 v = normalize(cameraPos.xyz - vWorld);
+    glint += lightColorRange[i].rgb * pow(max(dot(reflect(-l, n), v), 0.0), 48.0) *
+             reach * shade * 0.8;
+#endif
+}
+#endif
+
 void main() {
     vec2 uv = vUV;
     vec3 n = normalize(vNormal);
@@ -148,53 +170,47 @@ void main() {
     uv += vec2(0.031, 0.017) * timeParams.x + slope * 0.03;
 #endif
     vec4 base = uColor * vColor;
-    if (uTextured != 0) base *= texture(uMainTex, uv);
+#ifdef TEXTURED
+    base *= texture(uMainTex, uv);
+#endif
 #ifdef CUTOUT
     if (base.a < uCutoff) discard;
 #endif
     vec3 color = base.rgb;
-    if (uUnlit == 0) {
-        vec3 light = ambient.rgb;
-        vec3 glint = vec3(0.0);
-        for (int i = 0; i < counts.x; ++i) {
-            vec3 l;
-            float reach = 1.0;
-            if (lightPosType[i].w < 1.5) {
-                l = -lightPosType[i].xyz;
-            } else {
-                vec3 d = lightPosType[i].xyz - vWorld;
-                float dist = length(d);
-                l = d / max(dist, 1e-5);
-                float x = clamp(dist / lightColorRange[i].w, 0.0, 1.0);
-                reach = (1.0 - x * x) * (1.0 - x * x);
-                if (lightPosType[i].w > 2.5) {
-                    float c = dot(-l, lightSpot[i].xyz);
-                    reach *= clamp((c - lightSpot[i].w) / max(lightExtra[i].x - lightSpot[i].w, 1e-4), 0.0, 1.0);
-                }
+#ifndef UNLIT
+    vec3 light = ambient.rgb;
+    vec3 glint = vec3(0.0);
+#ifdef SUN_ONLY
+    addLight(0, -lightPosType[0].xyz, 1.0, n, light, glint);
+#else
+    for (int i = 0; i < counts.x; ++i) {
+        vec3 l;
+        float reach = 1.0;
+        if (lightPosType[i].w < 1.5) {
+            l = -lightPosType[i].xyz;
+        } else {
+            vec3 d = lightPosType[i].xyz - vWorld;
+            float dist = length(d);
+            l = d / max(dist, 1e-5);
+            float x = clamp(dist / lightColorRange[i].w, 0.0, 1.0);
+            reach = (1.0 - x * x) * (1.0 - x * x);
+            if (lightPosType[i].w > 2.5) {
+                float c = dot(-l, lightSpot[i].xyz);
+                reach *= clamp((c - lightSpot[i].w) / max(lightExtra[i].x - lightSpot[i].w, 1e-4), 0.0, 1.0);
             }
-            float nDotL = max(dot(n, l), 0.0);
-            // A surface the light does not reach needs no shadow lookup, nor glints.
-            if (nDotL <= 0.0 || reach <= 0.0) continue;
-            float shade = 1.0;
-#ifdef SHADOWED
-            if (lightExtra[i].y > 0.5) shade = shadowAt(nDotL);
-#endif
-            light += lightColorRange[i].rgb * nDotL * reach * shade;
-#ifdef WATER
-            vec3 v = normalize(cameraPos.xyz - vWorld);
-            glint += lightColorRange[i].rgb * pow(max(dot(reflect(-l, n), v), 0.0), 48.0) *
-                     reach * shade * 0.8;
-#endif
         }
-        color = color * light + glint;
+        addLight(i, l, reach, n, light, glint);
     }
+#endif
+    color = color * light + glint;
+#endif
     color += uEmission.rgb;
     if (fogParams.x > 0.5) {
         float d = length(vWorld - cameraPos.xyz);
-        float f = 1.0;
-        if (fogParams.x < 1.5) f = (fogParams.w - d) / max(fogParams.w - fogParams.z, 1e-4);
-        else if (fogParams.x < 2.5) f = exp(-fogParams.y * d);
-        else f = exp(-(fogParams.y * d) * (fogParams.y * d));
+        // Linear fog is a line in the distance; the exponential ones share one exp.
+        float t = fogParams.y * d;
+        float f = fogParams.x < 1.5 ? d * fogParams.z + fogParams.w
+                                    : exp(-(fogParams.x < 2.5 ? t : t * t));
         color = mix(fogColor.rgb, color, clamp(f, 0.0, 1.0));
     }
     fragColor = vec4(color, base.a);
@@ -385,8 +401,9 @@ std::string expand(std::string_view source, std::string_view defines = "") {
     return s;
 }
 
-// The lit program's variants, named "lit", "lit skinned" or "water", then " cutout" and then
-// " shadowed" as they have those parts (see litVariantName).
+// The lit program's variants, named "lit", "lit skinned" or "water", then " cutout",
+// " shadowed", " textured" and " sun only" or " unlit" as they have those parts (see
+// glLitVariantName).
 constexpr const char* kLitBases[3] = {"lit", "lit skinned", "water"};
 
 struct Table {
@@ -406,6 +423,9 @@ struct Table {
             if (base == 2) defines += "#define WATER\n";
             if (glLitVariantCutout(v)) defines += "#define CUTOUT\n";
             if (glLitVariantShadowed(v)) defines += "#define SHADOWED\n";
+            if (glLitVariantTextured(v)) defines += "#define TEXTURED\n";
+            if (glLitVariantLights(v) == kGlSunOnly) defines += "#define SUN_ONLY\n";
+            if (glLitVariantLights(v) == kGlUnlit) defines += "#define UNLIT\n";
             litVertex[v] = expand(kLitVertex, defines);
             litFragment[v] = expand(kLitFragment, defines);
             litName[v] = glLitVariantName(v);
@@ -426,6 +446,9 @@ std::string glLitVariantName(int variant) {
     std::string name = kLitBases[glLitVariantBase(variant)];
     if (glLitVariantCutout(variant)) name += " cutout";
     if (glLitVariantShadowed(variant)) name += " shadowed";
+    if (glLitVariantTextured(variant)) name += " textured";
+    if (glLitVariantLights(variant) == kGlSunOnly) name += " sun only";
+    if (glLitVariantLights(variant) == kGlUnlit) name += " unlit";
     return name;
 }
 

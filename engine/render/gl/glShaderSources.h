@@ -3,7 +3,9 @@
 // (vertices moved by bones), "water" (the lit program with a moving surface), "sky" (the
 // procedural sky behind the scene) and "overlay" (lines, trails, particles and UI: coloured,
 // optionally textured, no lighting). Each lit program also comes with " cutout" (alpha cut at
-// `_Cutoff`) and " shadowed" (the directional shadow map sampled) in its name, and both.
+// `_Cutoff`), " shadowed" (the directional shadow map sampled), " textured" (the main texture
+// multiplied in) and " sun only" (the first, directional light alone) or " unlit" in its name,
+// in that order, as it has those parts.
 #pragma once
 
 #include <string>
@@ -18,15 +20,20 @@ struct GlShaderSource {
 };
 
 // The lit program's variants: a base (0 plain, 1 skinned on the GPU, 2 water), with or without
-// the alpha cut and the shadow map.
-constexpr int kGlLitVariants = 12;
-constexpr int glLitVariant(int base, bool cutout, bool shadowed) {
-    return base + (cutout ? 3 : 0) + (shadowed ? 6 : 0);
+// the alpha cut, the shadow map and the main texture, and lit by every light of the frame, by
+// the first (directional) light only, or not at all.
+constexpr int kGlAllLights = 0, kGlSunOnly = 1, kGlUnlit = 2;
+constexpr int kGlLitVariants = 72;
+constexpr int glLitVariant(int base, bool cutout, bool shadowed, bool textured = true,
+                           int lights = kGlAllLights) {
+    return base + (cutout ? 3 : 0) + (shadowed ? 6 : 0) + (textured ? 12 : 0) + lights * 24;
 }
 constexpr int glLitVariantBase(int variant) { return variant % 3; }
 constexpr bool glLitVariantCutout(int variant) { return variant / 3 % 2 == 1; }
-constexpr bool glLitVariantShadowed(int variant) { return variant / 6 == 1; }
-// "lit", "lit skinned cutout", "water shadowed", ...
+constexpr bool glLitVariantShadowed(int variant) { return variant / 6 % 2 == 1; }
+constexpr bool glLitVariantTextured(int variant) { return variant / 12 % 2 == 1; }
+constexpr int glLitVariantLights(int variant) { return variant / 24; }
+// "lit textured", "lit skinned cutout textured sun only", "water shadowed unlit", ...
 std::string glLitVariantName(int variant);
 
 // Null when there is no source of that name.
