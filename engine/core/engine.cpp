@@ -169,18 +169,19 @@ void Engine::forEachStartedBehaviour(std::uint8_t phase, F&& call) {
     // shift, so the walk finds its own entry again by its key and goes on after it, and the
     // entries merged meanwhile are passed over. Each behaviour runs at most once per pass.
     ++passDepth_;
-    for (size_t i = 0; i < loop_.size(); ++i) {
+    size_t n = loop_.size();
+    for (size_t i = 0; i < n; ++i) {
         // A class that left this phase empty is known from its first call: its entry is passed
         // over without touching the behaviour, which in a big scene is mostly out of cache.
         if (loop_[i].idlePhases & (phase | kJoinedDuringPass)) continue;
         Behaviour* b = loop_[i].behaviour;
         if (b && b->started_ && b->effectiveEnabled_ && !b->destroying_) {
-            const LoopEntry key = loop_[i];
-            const size_t size = loop_.size();
             call(*b);
-            if (loop_.size() != size) i = relocate(key, i);
-            if ((b->idlePhases_ & phase) && i < loop_.size() && loop_[i].behaviour == b)
-                loop_[i].idlePhases |= phase;
+            if (joinedDuringPass_) {
+                i = relocate(*b, i);
+                n = loop_.size();
+            }
+            if ((b->idlePhases_ & phase) && loop_[i].behaviour == b) loop_[i].idlePhases |= phase;
         }
     }
     if (--passDepth_ == 0 && joinedDuringPass_) {
@@ -189,9 +190,9 @@ void Engine::forEachStartedBehaviour(std::uint8_t phase, F&& call) {
     }
 }
 
-size_t Engine::relocate(const LoopEntry& key, size_t at) const {
-    if (at < loop_.size() && loop_[at].sequence == key.sequence && loop_[at].order == key.order)
-        return at;
+size_t Engine::relocate(const Behaviour& b, size_t at) const {
+    if (at < loop_.size() && loop_[at].behaviour == &b) return at;
+    const LoopEntry key{b.updateOrder_, 0, b.sequence_, nullptr};
     auto it = std::lower_bound(loop_.begin(), loop_.end(), key,
                                [](const LoopEntry& a, const LoopEntry& k) {
                                    if (a.order != k.order) return a.order < k.order;
