@@ -106,10 +106,13 @@ BENCHMARK_CAPTURE(characters, ragdolls_settling, Mode::settling)
     ->Unit(benchmark::kMicrosecond);
 // Lying on the floor after they settled.
 BENCHMARK_CAPTURE(characters, ragdolls_resting, Mode::resting)->Unit(benchmark::kMicrosecond);
-// The same three on a world that takes articulations.
+// The same on a world that takes articulations.
 BENCHMARK_CAPTURE(characters, animated_articulated, Mode::animated, true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(characters, ragdolls_falling_articulated, Mode::falling, true)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(characters, ragdolls_settling_articulated, Mode::settling, true)
     ->Iterations(60)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(characters, ragdolls_resting_articulated, Mode::resting, true)

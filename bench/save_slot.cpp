@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/io/application.h"
+#include "engine/io/files.h"
 #include "src/core/managers/gameManager.h"
 #include "src/items/inventoryManagerInfo.h"
 #include "src/save/elementOnScene.h"
@@ -101,6 +104,49 @@ void BM_SaveSlot(benchmark::State& state) {
         static_cast<double>(std::filesystem::file_size(scene.saves->masterListPath()));
 }
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+// The same save, its time split by the steps of the durable commit. The file layer announces
+// each step (write, sync, rename, remove) to its fault hook just before doing it, so the time
+// from one announcement to the next is the step's: up to the first write it is the encoding of
+// the sections and the list (and the commit's check for an unfinished one); from a write to its
+// sync the bytes going out; from a sync to the next step the file's flush (the folder flush
+// before the journal goes with the last one); the renames, the journal's folder flush and read
+// and its removal are the rest. Every flush still happens: nothing is skipped.
+void BM_SaveSlotParts(benchmark::State& state) {
+    SlotScene scene;
+    auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
+    using clock = std::chrono::steady_clock;
+    enum Part { kEncode, kWrite, kSync, kRest, kParts };
+    double spent[kParts] = {};
+    Part current = kEncode;
+    clock::time_point mark;
+    auto enter = [&](Part next) {
+        const clock::time_point now = clock::now();
+        spent[current] += std::chrono::duration<double, std::milli>(now - mark).count();
+        mark = now;
+        current = next;
+    };
+    engine::Files::setFaultHook([&](std::string_view step, const std::string&) {
+        enter(step == "write" ? kWrite : step == "sync" ? kSync : kRest);
+        return engine::Files::Fault::none;
+    });
+    for (auto _ : state) {
+        mark = clock::now();
+        current = kEncode;
+        scene.saves->saveCurrentGame(3, false, false, -1, -1, false, true, true);
+        enter(kEncode);
+        state.PauseTiming();
+        list.pop_back();
+        state.ResumeTiming();
+    }
+    engine::Files::setFaultHook({});
+    const double n = static_cast<double>(state.iterations());
+    state.counters["encode ms"] = spent[kEncode] / n;
+    state.counters["write ms"] = spent[kWrite] / n;
+    state.counters["fsync ms"] = spent[kSync] / n;
+    state.counters["rename ms"] = spent[kRest] / n;
+}
+BENCHMARK(BM_SaveSlotParts)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSlot(benchmark::State& state) {
     SlotScene scene;

@@ -132,9 +132,13 @@ void Engine::mergePendingBehaviours() {
         if (a.order != b.order) return a.order < b.order;
         return a.sequence < b.sequence;
     };
+    // Joined while a phase walks the loop (a call merged them): passed over until that walk
+    // ends, so they join at the next phase as if they had waited.
+    const std::uint8_t joined = passDepth_ > 0 ? kJoinedDuringPass : 0;
+    if (joined) joinedDuringPass_ = true;
     for (Behaviour* b : pending_) {
         if (b->destroying_) continue;
-        const LoopEntry entry{b->updateOrder_, 0, b->sequence_, b};
+        const LoopEntry entry{b->updateOrder_, joined, b->sequence_, b};
         if (loop_.empty() || before(loop_.back(), entry)) {
             loop_.push_back(entry);
         } else {
@@ -160,21 +164,41 @@ template <typename F>
 void Engine::forEachStartedBehaviour(std::uint8_t phase, F&& call) {
     mergePendingBehaviours();
     // Behaviours added during the pass join at the next phase; destroyed ones stay in memory
-    // (flagged) until the end of the frame, so the pointers here remain valid.
-    const size_t n = loop_.size();
+    // (flagged) until the end of the frame, so the pointers here remain valid. A call may merge
+    // pending behaviours into the loop (a quit, focus or pause notification does): the entries
+    // shift, so the walk finds its own entry again by its key and goes on after it, and the
+    // entries merged meanwhile are passed over. Each behaviour runs at most once per pass.
+    ++passDepth_;
+    size_t n = loop_.size();
     for (size_t i = 0; i < n; ++i) {
         // A class that left this phase empty is known from its first call: its entry is passed
         // over without touching the behaviour, which in a big scene is mostly out of cache.
-        if (loop_[i].idlePhases & phase) continue;
+        if (loop_[i].idlePhases & (phase | kJoinedDuringPass)) continue;
         Behaviour* b = loop_[i].behaviour;
         if (b && b->started_ && b->effectiveEnabled_ && !b->destroying_) {
             call(*b);
-            // The call may have merged pending behaviours into the loop (a quit request):
-            // the entry is marked only while it still holds this behaviour.
-            if ((b->idlePhases_ & phase) && i < loop_.size() && loop_[i].behaviour == b)
-                loop_[i].idlePhases |= phase;
+            if (joinedDuringPass_) {
+                i = relocate(*b, i);
+                n = loop_.size();
+            }
+            if ((b->idlePhases_ & phase) && loop_[i].behaviour == b) loop_[i].idlePhases |= phase;
         }
     }
+    if (--passDepth_ == 0 && joinedDuringPass_) {
+        joinedDuringPass_ = false;
+        for (LoopEntry& e : loop_) e.idlePhases &= static_cast<std::uint8_t>(~kJoinedDuringPass);
+    }
+}
+
+size_t Engine::relocate(const Behaviour& b, size_t at) const {
+    if (at < loop_.size() && loop_[at].behaviour == &b) return at;
+    const LoopEntry key{b.updateOrder_, 0, b.sequence_, nullptr};
+    auto it = std::lower_bound(loop_.begin(), loop_.end(), key,
+                               [](const LoopEntry& a, const LoopEntry& k) {
+                                   if (a.order != k.order) return a.order < k.order;
+                                   return a.sequence < k.sequence;
+                               });
+    return static_cast<size_t>(it - loop_.begin());
 }
 
 template <typename F>

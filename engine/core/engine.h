@@ -202,6 +202,13 @@ class Engine {
     };
     std::vector<LoopEntry> loop_;
     std::size_t loopHoles_ = 0;
+    // idlePhases bit of an entry merged while a phase walks the loop, cleared when it ends.
+    static constexpr std::uint8_t kJoinedDuringPass = 0x80;
+    int passDepth_ = 0;
+    bool joinedDuringPass_ = false;
+    // The index of `b`'s entry (it was at `at` before the loop grew); the loop only grows
+    // during a pass, so the entry is still there.
+    std::size_t relocate(const Behaviour& b, std::size_t at) const;
     std::vector<Behaviour*> pending_;  // joined at the next phase boundary
     std::vector<Behaviour*> toStart_;
 

@@ -105,10 +105,19 @@ std::optional<std::string> Files::readAll(const std::string& path, std::string* 
         fail(error, "Could not read " + path + ": " + errnoText(errno));
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[64 * 1024];
+    // Read straight into the result, sized by the file (one byte over, so the read that meets
+    // the end needs no room made): a save's sections are read whole at every save and load, and
+    // a chunk buffer appended to a growing string copied each of them two or three times over.
+    // A file that grows meanwhile, or reports no size, is still read to its end.
+    struct stat st {};
+    std::size_t room = 64 * 1024;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0)
+        room = static_cast<std::size_t>(st.st_size) + 1;
+    std::string bytes(room, '\0');
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int code = errno;
@@ -117,9 +126,10 @@ std::optional<std::string> Files::readAll(const std::string& path, std::string* 
             return std::nullopt;
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    bytes.resize(used);
     return bytes;
 }
 

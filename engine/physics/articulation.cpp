@@ -399,7 +399,11 @@ void WorldState::pushArticulations(float dt) {
                 project(a);
         }
         a.braked = a.solved;
-        if (a.braked)
+        // A sleeping articulation is neither solved nor moved, and its parts report no motion:
+        // braking it would only set rates nothing reads (a ragdoll lying a little past a limit
+        // took an impulse per limb and step while it slept).
+        const bool sleeping = a.links[0].collider->getActivationState() == ISLAND_SLEEPING;
+        if (a.braked && !sleeping)
             for (size_t i = 1; i < a.links.size(); ++i) brakeLimits(a, a.links[i], int(i) - 1, dt);
         a.solved = true;
         // Gravity is the world's on every link; a part with other gravity (none) makes up the

@@ -203,3 +203,52 @@ TEST_F(Lifecycle, PhasesAClassLeavesEmptyStaySkippedForItAloneAsTheLoopChanges) 
     twice.insert(twice.end(), frame.begin(), frame.end());
     EXPECT_EQ(journal.lines, twice);
 }
+
+namespace {
+
+// In its first update once armed, wakes behaviours that sort before it (one on an object made inactive at
+// the start, one with an earlier update order) and then loses focus: the notification reaches
+// behaviours not yet started, so it merges them into the loop while the update pass walks it.
+class FocusDropper : public Recorder {
+  public:
+    using Recorder::Recorder;
+    SceneObject* dormant = nullptr;
+    bool armed = false;
+    void update() override {
+        Recorder::update();
+        if (!armed) return;
+        armed = false;
+        dormant->setActive(true);
+        SceneObject::create("early").addComponent<EarlyRecorder>(journal);
+        engine::Engine::current()->setFocus(false);
+    }
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, BehavioursMergedDuringAPassRunOncePerPhaseAndJoinTheNextFrame) {
+    SceneObject& dormant = object("dormant");
+    dormant.setActive(false);
+    dormant.addComponent<Recorder>(&journal);
+    object("first").addComponent<Recorder>(&journal);
+    auto& dropper = object("dropper").addComponent<FocusDropper>(&journal);
+    dropper.dormant = &dormant;
+    object("last").addComponent<Recorder>(&journal);
+    step(1, 0.02f);
+    journal.clear();
+    dropper.armed = true;
+    step(1, 0.001f);  // no physics step in so short a frame
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"first:update", "dropper:update", "dormant:awake",
+                                        "dormant:onEnable", "early:awake", "early:onEnable",
+                                        "last:update", "first:lateUpdate", "dropper:lateUpdate",
+                                        "last:lateUpdate"}));
+    journal.clear();
+    step(1, 0.001f);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{
+                  "dormant:start", "early:start", "early:update", "dormant:update",
+                  "first:update", "dropper:update", "last:update", "early:lateUpdate",
+                  "dormant:lateUpdate", "first:lateUpdate", "dropper:lateUpdate",
+                  "last:lateUpdate"}));
+}
