@@ -205,12 +205,16 @@ template <typename F>
 void Engine::forEachBehaviourOfActiveObject(F&& call) {
     mergePendingBehaviours();
     // Disabled and not yet started behaviours count too: a manager switched off, or created in
-    // the frame of quitting, still gets its chance to save.
-    const size_t n = loop_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = loop_[i].behaviour;
-        if (b && !b->destroying_ && b->alive() && b->sceneObject().activeInHierarchy()) call(*b);
-    }
+    // the frame of quitting, still gets its chance to save. The walk goes over the loop as it was
+    // when the notification began: a call may send another notification, which merges pending
+    // behaviours into the loop and shifts its entries. Notifications are rare, so the copy is
+    // cheap; destroyed behaviours stay in memory (flagged) until the end of the frame.
+    std::vector<Behaviour*> notified;
+    notified.reserve(loop_.size());
+    for (const LoopEntry& e : loop_)
+        if (e.behaviour) notified.push_back(e.behaviour);
+    for (Behaviour* b : notified)
+        if (!b->destroying_ && b->alive() && b->sceneObject().activeInHierarchy()) call(*b);
 }
 
 void Engine::runStarts() {

@@ -161,6 +161,42 @@ TEST_F(Lifecycle, ApplicationNotificationsReachEveryBehaviourOfActiveObjects) {
                                         "started:quit", "disabled:quit", "new:quit"}));
 }
 
+// A notification sent from inside another (here a pause that makes a behaviour and loses focus)
+// merges the new behaviour into the loop while the outer notification walks it: every behaviour
+// still hears each notification once, and the new one only those sent after it joined.
+TEST_F(Lifecycle, ANotificationSentDuringAnotherReachesEachBehaviourOnce) {
+    struct Listener : engine::Behaviour {
+        Journal* journal = nullptr;
+        bool sendsFocus = false;
+        void onApplicationFocus(bool f) override {
+            journal->add(name() + ":focus " + (f ? "1" : "0"));
+        }
+        void onApplicationPause(bool p) override {
+            journal->add(name() + ":pause " + (p ? "1" : "0"));
+            if (!sendsFocus) return;
+            sendsFocus = false;
+            auto& early = SceneObject::create("early").addComponent<Listener>();
+            early.journal = journal;
+            early.setUpdateOrder(-100);
+            engine::Engine::current()->setFocus(false);
+        }
+    };
+    auto listen = [this](const char* name) -> Listener& {
+        auto& l = objectWith<Listener>(name);
+        l.journal = &journal;
+        return l;
+    };
+    listen("first");
+    listen("sender").sendsFocus = true;
+    listen("last");
+    step();
+    engine::Engine::current()->setPaused(true);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"first:pause 1", "sender:pause 1", "early:focus 0",
+                                        "first:focus 0", "sender:focus 0", "last:focus 0",
+                                        "last:pause 1"}));
+}
+
 namespace {
 
 // Uses update only: its class keeps the empty fixedUpdate and lateUpdate, which the loop stops
@@ -206,9 +242,10 @@ TEST_F(Lifecycle, PhasesAClassLeavesEmptyStaySkippedForItAloneAsTheLoopChanges) 
 
 namespace {
 
-// In its first update once armed, wakes behaviours that sort before it (one on an object made inactive at
-// the start, one with an earlier update order) and then loses focus: the notification reaches
-// behaviours not yet started, so it merges them into the loop while the update pass walks it.
+// In its first update once armed, wakes behaviours that sort before it (one on an object made
+// inactive at the start, one with an earlier update order) and then loses focus: the notification
+// reaches behaviours not yet started, so it merges them into the loop while the update pass walks
+// it.
 class FocusDropper : public Recorder {
   public:
     using Recorder::Recorder;
@@ -238,17 +275,15 @@ TEST_F(Lifecycle, BehavioursMergedDuringAPassRunOncePerPhaseAndJoinTheNextFrame)
     journal.clear();
     dropper.armed = true;
     step(1, 0.001f);  // no physics step in so short a frame
-    EXPECT_EQ(journal.lines,
-              (std::vector<std::string>{"first:update", "dropper:update", "dormant:awake",
-                                        "dormant:onEnable", "early:awake", "early:onEnable",
-                                        "last:update", "first:lateUpdate", "dropper:lateUpdate",
-                                        "last:lateUpdate"}));
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{
+                                 "first:update", "dropper:update", "dormant:awake",
+                                 "dormant:onEnable", "early:awake", "early:onEnable", "last:update",
+                                 "first:lateUpdate", "dropper:lateUpdate", "last:lateUpdate"}));
     journal.clear();
     step(1, 0.001f);
     EXPECT_EQ(journal.lines,
               (std::vector<std::string>{
-                  "dormant:start", "early:start", "early:update", "dormant:update",
-                  "first:update", "dropper:update", "last:update", "early:lateUpdate",
-                  "dormant:lateUpdate", "first:lateUpdate", "dropper:lateUpdate",
-                  "last:lateUpdate"}));
+                  "dormant:start", "early:start", "early:update", "dormant:update", "first:update",
+                  "dropper:update", "last:update", "early:lateUpdate", "dormant:lateUpdate",
+                  "first:lateUpdate", "dropper:lateUpdate", "last:lateUpdate"}));
 }
