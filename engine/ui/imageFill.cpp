@@ -1,6 +1,7 @@
 #include "engine/ui/imageFill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -20,27 +21,31 @@ Vector2 exitPoint(Vector2 pivot, float angle) {
                    std::clamp(pivot.y + dy * t, 0.0f, 1.0f));
 }
 
-std::vector<Vector2> rectangle(float x0, float y0, float x1, float y1) {
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {Vector2((x0 + x1) * 0.5f, (y0 + y1) * 0.5f),
-            Vector2(x0, y0),
-            Vector2(x0, y1),
-            Vector2(x1, y1),
-            Vector2(x1, y0),
-            Vector2(x0, y0)};
+void rectangle(float x0, float y0, float x1, float y1, std::vector<Vector2>& out) {
+    if (x1 <= x0 || y1 <= y0) return;
+    out.insert(out.end(), {Vector2((x0 + x1) * 0.5f, (y0 + y1) * 0.5f), Vector2(x0, y0),
+                           Vector2(x0, y1), Vector2(x1, y1), Vector2(x1, y0), Vector2(x0, y0)});
 }
 
 }  // namespace
 
 std::vector<Vector2> ImageFill::fan(Image::FillMethod method, int origin, bool clockwise,
                                     float amount) {
+    std::vector<Vector2> out;
+    fan(method, origin, clockwise, amount, out);
+    return out;
+}
+
+void ImageFill::fan(Image::FillMethod method, int origin, bool clockwise, float amount,
+                    std::vector<Vector2>& out) {
+    out.clear();
     amount = std::clamp(std::isnan(amount) ? 0.0f : amount, 0.0f, 1.0f);
-    if (amount <= 0) return {};
+    if (amount <= 0) return;
     using M = Image::FillMethod;
     if (method == M::Horizontal)
-        return origin == 1 ? rectangle(1 - amount, 0, 1, 1) : rectangle(0, 0, amount, 1);
+        return origin == 1 ? rectangle(1 - amount, 0, 1, 1, out) : rectangle(0, 0, amount, 1, out);
     if (method == M::Vertical)
-        return origin == 1 ? rectangle(0, 1 - amount, 1, 1) : rectangle(0, 0, 1, amount);
+        return origin == 1 ? rectangle(0, 1 - amount, 1, 1, out) : rectangle(0, 0, 1, amount, out);
 
     // The pivot and the range of angles (degrees, counter-clockwise from +x) inside the image.
     Vector2 pivot(0.5f, 0.5f);
@@ -66,7 +71,8 @@ std::vector<Vector2> ImageFill::fan(Image::FillMethod method, int origin, bool c
 
     // The fan's rays: both ends of the sweep and every corner of the square strictly between,
     // so consecutive rays leave through one edge and each triangle is exact.
-    std::vector<float> angles{from, to};
+    std::array<float, 6> angles{from, to};
+    size_t count = 2;
     static const Vector2 squareCorners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     const float lo = std::min(from, to), hi = std::max(from, to);
     for (const Vector2& c : squareCorners) {
@@ -76,13 +82,12 @@ std::vector<Vector2> ImageFill::fan(Image::FillMethod method, int origin, bool c
         // Bring the corner's angle into the sweep's turn.
         while (a < lo - 1e-4f) a += 360;
         while (a > lo + 360) a -= 360;
-        if (a > lo + 1e-4f && a < hi - 1e-4f) angles.push_back(a);
+        if (a > lo + 1e-4f && a < hi - 1e-4f) angles[count++] = a;
     }
-    std::sort(angles.begin(), angles.end());
-    if (clockwise) std::reverse(angles.begin(), angles.end());
-    std::vector<Vector2> fan{pivot};
-    for (float a : angles) fan.push_back(exitPoint(pivot, a * kPi / 180));
-    return fan;
+    std::sort(angles.begin(), angles.begin() + count);
+    if (clockwise) std::reverse(angles.begin(), angles.begin() + count);
+    out.push_back(pivot);
+    for (size_t i = 0; i < count; ++i) out.push_back(exitPoint(pivot, angles[i] * kPi / 180));
 }
 
 }  // namespace engine

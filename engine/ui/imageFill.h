@@ -21,6 +21,10 @@ class ImageFill {
     // nothing is filled.
     static std::vector<Vector2> fan(Image::FillMethod method, int origin, bool clockwise,
                                     float amount);
+    // The same fan written into `out` (cleared first), reusing its storage: drawing asks for it
+    // every frame and allocates nothing once `out` has held a fan (at most 7 points).
+    static void fan(Image::FillMethod method, int origin, bool clockwise, float amount,
+                    std::vector<Vector2>& out);
 };
 
 }  // namespace engine

@@ -448,8 +448,9 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
                     u1 = (r.x + r.width) / tex->width(), v1 = (r.y + r.height) / tex->height();
                 }
                 if (image->type == Image::Type::Filled) {
-                    const auto fan = ImageFill::fan(image->fillMethod, image->fillOrigin,
-                                                    image->fillClockwise, image->fillAmount());
+                    std::vector<Vector2>& fan = fan_;
+                    ImageFill::fan(image->fillMethod, image->fillOrigin, image->fillClockwise,
+                                   image->fillAmount(), fan);
                     auto point = [&](Vector2 f) {
                         stream_.vertex(plane.at(f.x * rect.width, f.y * rect.height),
                                        u0 + (u1 - u0) * f.x, v0 + (v1 - v0) * f.y, c);

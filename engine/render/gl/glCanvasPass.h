@@ -29,6 +29,7 @@
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/rect.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/gl/glProgram.h"
 #include "engine/render/gl/glVertexStream.h"
@@ -79,10 +80,12 @@ class GlCanvasPass {
     void flush(unsigned texture, int mode);
     // Draws the runs waiting, in order, and starts afresh.
     void submit();
+
   public:
     // Draw calls made since the last call (runs of graphics that share a texture, a mode and a
     // clip are one draw).
     int takeDrawCalls() { return std::exchange(drawCalls_, 0); }
+
   private:
     // The clip of the graphics that follow: left as the pass found it (world-space canvases),
     // off, or this rectangle.
@@ -103,6 +106,7 @@ class GlCanvasPass {
     unsigned grab_ = 0;
     int grabWidth_ = 0, grabHeight_ = 0;
     GlVertexStream stream_;
+    std::vector<Vector2> fan_;  // a filled image's shape, kept between draws
     struct Clip {
         int mode = 0;  // 0 as the pass found it, 1 off, 2 the rectangle
         int rect[4] = {0, 0, 0, 0};
