@@ -69,6 +69,21 @@ bool removePending(const std::string& folder) {
     return ok;
 }
 
+// The renames of a commit whose journal names `names`, then the journal's removal.
+bool finishCommit(const std::string& journalPath, const std::vector<std::string>& names,
+                  std::string* error) {
+    const std::string folder = folderOf(journalPath);
+    for (const std::string& name : names) {
+        const std::string pending = folder + name + std::string(FileSetCommit::pendingSuffix);
+        // A missing pending file was renamed into place before the interruption.
+        if (Files::exists(pending) && !Files::rename(pending, folder + name, error, false))
+            return false;
+    }
+    // The renames reach the disk before the journal that would redo them goes.
+    Files::syncFolderOf(journalPath);
+    return Files::remove(journalPath, error);
+}
+
 }  // namespace
 
 FileSetCommit::FileSetCommit(std::string journalPath)
@@ -91,18 +106,25 @@ const std::string* FileSetCommit::staged(const std::string& path) const {
 bool FileSetCommit::commit(std::string* error) {
     if (files_.empty()) return true;
     // An earlier commit left unfinished is finished first: its files are older than these.
+    // Without a journal there is nothing to finish: what recovery would still do is remove
+    // pending files that no journal names, which this commit rewrites before naming them (its
+    // own) or never renames (any other), so they change nothing here; the start-up recovery
+    // and the failure paths below remove them.
     std::string reason;
-    if (!recover(journal_, &reason)) return fail(error, reason);
+    if (Files::exists(journal_) && !recover(journal_, &reason)) return fail(error, reason);
 
     // The pending files are trusted only once the journal names them, so each is written in
     // place and flushed, and their names are flushed once for all.
     std::string journal = std::string(kHeader) + "\n" + std::to_string(files_.size()) + "\n";
+    std::vector<std::string> names;
+    names.reserve(files_.size());
     for (const auto& [name, bytes] : files_) {
         if (!Files::writeDurable(folder_ + name + std::string(pendingSuffix), bytes, &reason)) {
             removePending(folder_);
             return fail(error, reason);
         }
         journal += name + "\n";
+        names.push_back(name);
     }
     journal += "end\n";
     Files::syncFolderOf(journal_);
@@ -111,7 +133,8 @@ bool FileSetCommit::commit(std::string* error) {
         return fail(error, reason);
     }
     // The new set is current from here on; what is left is bookkeeping that recovery redoes.
-    if (!recover(journal_, &reason))
+    // The journal just written names these files, so it is not read back.
+    if (!finishCommit(journal_, names, &reason))
         Debug::logWarning("WARNING: " + reason + "; it is finished on the next start");
     files_.clear();
     return true;
@@ -130,15 +153,7 @@ bool FileSetCommit::recover(const std::string& journalPath, std::string* error) 
         removePending(folder);
         return Files::remove(journalPath, error);
     }
-    for (const std::string& name : names) {
-        const std::string pending = folder + name + std::string(pendingSuffix);
-        // A missing pending file was renamed into place before the interruption.
-        if (Files::exists(pending) && !Files::rename(pending, folder + name, error, false))
-            return false;
-    }
-    // The renames reach the disk before the journal that would redo them goes.
-    Files::syncFolderOf(journalPath);
-    return Files::remove(journalPath, error);
+    return finishCommit(journalPath, names, error);
 }
 
 }  // namespace engine

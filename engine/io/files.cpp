@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "engine/core/debug.h"
@@ -131,6 +132,33 @@ std::optional<std::string> Files::readAll(const std::string& path, std::string* 
     ::close(fd);
     bytes.resize(used);
     return bytes;
+}
+
+bool Files::holds(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                static_cast<std::uint64_t>(st.st_size) == bytes.size();
+    constexpr std::size_t kPiece = 64 * 1024;
+    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
+    std::size_t done = 0;
+    // One read past the expected end must meet the end: a file that grew is not the same.
+    while (same) {
+        const ssize_t n = ::read(fd, piece.get(), kPiece);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            same = false;
+            break;
+        }
+        if (n == 0) break;
+        const auto got = static_cast<std::size_t>(n);
+        same =
+            got <= bytes.size() - done && std::memcmp(piece.get(), bytes.data() + done, got) == 0;
+        done += got;
+    }
+    ::close(fd);
+    return same && done == bytes.size();
 }
 
 bool Files::writeAtomic(const std::string& path, std::string_view bytes, std::string* error) {

@@ -21,6 +21,11 @@ class Files {
     static std::optional<std::string> readAll(const std::string& path,
                                               std::string* error = nullptr);
 
+    // Whether the file holds exactly `bytes`; false when it differs or cannot be read. The file
+    // is read in pieces that are compared and dropped, so checking a big file that a caller
+    // knows allocates nothing the size of it.
+    static bool holds(const std::string& path, std::string_view bytes);
+
     // Replaces the file so that readers see either the old or the new bytes, never a mix: the
     // bytes go to a temporary file in the same folder, are flushed to disk, and the temporary
     // file is renamed over the target. On failure the target is untouched and no temporary

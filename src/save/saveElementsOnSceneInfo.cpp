@@ -160,6 +160,8 @@ void saveElementsOnSceneInfo::saveGameContent(int currentSaveNumber, int playerI
             }
     const bool saveLocated = slot != nullptr;
     const bool playerLocated = player != nullptr;
+    // The one slot this save changes (or adds): the others are written back as they were read.
+    const size_t changed = slot ? static_cast<size_t>(slot - slots.data()) : slots.size();
     if (player) {
         // The current scene's old records go; every other scene's stay.
         std::vector<persistanceElementOnSceneInfo>& kept = player->elementOnSceneList;
@@ -189,7 +191,7 @@ void saveElementsOnSceneInfo::saveGameContent(int currentSaveNumber, int playerI
         for (const persistanceElementOnSceneInfo& record : fresh.elementOnSceneList)
             if (record.elementScene == sceneIndex) showDetailedDebugInfo(record);
     }
-    lastWriteSucceeded = saveFileStore::writeList(path, std::move(slots));
+    lastWriteSucceeded = saveFileStore::writeList(path, std::move(slots), changed);
 }
 
 void saveElementsOnSceneInfo::loadGameContent(int saveNumberToLoad, int playerID,

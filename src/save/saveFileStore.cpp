@@ -46,7 +46,7 @@ const std::string* saveFileStore::stagedBytes(const std::string& path) {
     return open ? open->files_->staged(path) : nullptr;
 }
 
-bool saveFileStore::stage(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+bool saveFileStore::stage(const std::string& path, std::span<const std::uint8_t> bytes) {
     slotCommit* open = openCommit();
     if (!open) return false;
     std::string error;

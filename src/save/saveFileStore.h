@@ -10,6 +10,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -72,10 +74,22 @@ class saveFileStore {
     template <class T>
     static readState readListFor(const std::string& path, std::vector<T>& out, bool handOver) {
         out.clear();
+        auto& files = knownFiles<T>();
+        if (const auto it = files.find(path); handOver && it != files.end())
+            it->second.handedOverStreamList = false;
         if (const std::string* staged = stagedBytes(path))
             return parseKnown(path, *staged, out, nullptr, handOver);
         finishInterruptedSave(path);
         if (!engine::Files::exists(path)) return readState::missing;
+        // A file that still holds what the store last read or wrote maps to the kept list: it
+        // is compared piece by piece, not read into memory.
+        if (const auto it = files.find(path); it != files.end() && it->second.hasList) {
+            const std::optional<std::string_view> known = it->second.listBytes();
+            if (known && engine::Files::holds(path, *known)) {
+                handOut(it->second, out, handOver);
+                return readState::loaded;
+            }
+        }
         std::string error;
         auto bytes = engine::Files::readAll(path, &error);
         if (!bytes) {
@@ -120,27 +134,42 @@ class saveFileStore {
     // which case the previous file is untouched.
     template <class T>
     static bool writeList(const std::string& path, const std::vector<T>& list) {
-        return writeListKept(path, list, [&list] { return list; });
+        return writeListKept(
+            path, list, [&list] { return list; }, nullptr);
     }
     // The same, for a list the caller is done with: the store keeps it as the file's list
     // without copying it.
     template <class T>
     static bool writeList(const std::string& path, std::vector<T>&& list) {
-        return writeListKept(path, list, [&list] { return std::move(list); });
+        return writeListKept(
+            path, list, [&list] { return std::move(list); }, nullptr);
+    }
+    // The same, for a list that `readListToRewrite` handed over and in which only the entry at
+    // `changed` was changed (or added): when the list handed over was the one the file's kept
+    // stream was written from, only that entry is encoded again, into the kept stream. The
+    // bytes are those of a whole write either way.
+    template <class T>
+    static bool writeList(const std::string& path, std::vector<T>&& list, std::size_t changed) {
+        return writeListKept(
+            path, list, [&list] { return std::move(list); }, &changed);
     }
 
   private:
     template <class T, class Keep>
-    static bool writeListKept(const std::string& path, const std::vector<T>& list, Keep keep) {
+    static bool writeListKept(const std::string& path, const std::vector<T>& list, Keep keep,
+                              const std::size_t* changed) {
         engine::nrbf::WriteOptions options;
         options.maxElements = maxElements;
         bool exact = false;
         options.readsBackExactly = &exact;
         // A save rewrites a file of many slots and changes one: the stream kept from the file's
-        // last write is patched where the slots' shape is the same, with the same bytes.
-        engine::nrbf::StreamMemo& memo = memoFor<T>(path);
-        auto bytes = engine::nrbf::write(list, options, memo);
-        if (memo.bytes.size() > maxKnownBytes) memo.clear();
+        // last write is patched where the slots' shape is the same, with the same bytes, and
+        // only the changed slot is walked when the other slots are known to be the stream's.
+        knownFile<T>& known = knownFor<T>(path);
+        std::optional<std::span<const std::size_t>> changedItems;
+        if (changed && known.handedOverStreamList) changedItems.emplace(changed, 1);
+        known.handedOverStreamList = false;
+        auto bytes = engine::nrbf::writeInto(known.memo, list, options, changedItems);
         if (!bytes) {
             engine::Debug::logWarning("WARNING: the save file " + path + " could not be written: " +
                                       bytes.error().text() + "; the previous file is kept");
@@ -151,16 +180,29 @@ class saveFileStore {
                 "WARNING: the save file " + path + " could not be written: it would take " +
                 std::to_string(bytes.value().size()) + " bytes, more than the limit of " +
                 std::to_string(maxFileBytes) + "; the previous file is kept");
+            known.memo.clear();
             return false;
         }
-        if (!writeBytes(path, bytes.value())) return false;
-        if (exact) remember(path, bytes.value(), keep());
+        const bool written = writeBytes(path, bytes.value());
+        if (known.memo.bytes.size() > maxKnownBytes) known.memo.clear();
+        if (!written) return false;
+        // The file now maps to the list written, by way of the kept stream.
+        known.hasList = false;
+        if (exact && !known.memo.empty()) {
+            known.list = keep();
+            known.hasList = true;
+            known.streamVersion = known.memo.version();
+            std::string().swap(known.bytes);
+        }
         return true;
     }
 
   public:
     // Writes the file now, or into the open commit.
     static bool writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        return writeBytes(path, std::span<const std::uint8_t>(bytes));
+    }
+    static bool writeBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
         if (stage(path, bytes)) return true;
         std::string error;
         const auto slash = path.find_last_of('/');
@@ -180,13 +222,29 @@ class saveFileStore {
     }
 
   private:
-    // The list each file's bytes map to, as last read or written: a read of the same bytes
-    // copies the list instead of decoding the stream again. A save rewrites its files whole,
-    // so without it every save and load decoded every slot of every section.
+    // What the store knows of each file: the stream of its last write, with where its values
+    // are, and the list its bytes map to, as last read or written. A read of the same bytes
+    // copies the list (or hands it over) instead of decoding the stream again, and a write of a
+    // list of the same shape patches the stream. A save rewrites its files whole, so without it
+    // every save and load decoded and encoded every slot of every section.
     template <class T>
     struct knownFile {
-        std::string bytes;
+        engine::nrbf::StreamMemo memo;
         std::vector<T> list;
+        bool hasList = false;
+        // The bytes `list` maps to are the memo's while it is at this version, else `bytes`.
+        std::optional<std::uint64_t> streamVersion;
+        std::string bytes;
+        // The list last handed over to be rewritten is the one the memo's stream was written
+        // from: a write back that changed one entry needs to encode only that entry.
+        bool handedOverStreamList = false;
+
+        std::optional<std::string_view> listBytes() const {
+            if (!streamVersion) return std::string_view(bytes);
+            if (*streamVersion != memo.version()) return std::nullopt;
+            return std::string_view(reinterpret_cast<const char*>(memo.bytes.data()),
+                                    memo.bytes.size());
+        }
     };
     static constexpr std::size_t maxKnownBytes = 8u << 20;
     static constexpr std::size_t maxKnownFiles = 64;
@@ -195,51 +253,60 @@ class saveFileStore {
         static std::unordered_map<std::string, knownFile<T>> files;
         return files;
     }
-    // The stream each file's list was last written as, with where its values are.
     template <class T>
-    static engine::nrbf::StreamMemo& memoFor(const std::string& path) {
-        static std::unordered_map<std::string, engine::nrbf::StreamMemo> memos;
-        if (memos.size() >= maxKnownFiles && !memos.count(path)) memos.clear();
-        return memos[path];
-    }
-    template <class T, class Bytes>
-    static void remember(const std::string& path, const Bytes& bytes, std::vector<T> list) {
+    static knownFile<T>& knownFor(const std::string& path) {
         auto& files = knownFiles<T>();
-        if (bytes.size() > maxKnownBytes) {
-            files.erase(path);
+        if (files.size() >= maxKnownFiles && !files.count(path)) files.clear();
+        return files[path];
+    }
+    template <class T>
+    static void handOut(knownFile<T>& known, std::vector<T>& out, bool handOver) {
+        if (!handOver) {
+            out = known.list;
             return;
         }
-        if (files.size() >= maxKnownFiles && !files.count(path)) files.clear();
-        knownFile<T>& known = files[path];
-        known.bytes.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        // The caller writes the list back: the store takes it again then.
+        out = std::move(known.list);
+        known.list.clear();
+        known.hasList = false;
+        known.handedOverStreamList =
+            known.streamVersion && *known.streamVersion == known.memo.version();
+    }
+    template <class T>
+    static void remember(const std::string& path, std::string_view bytes, std::vector<T> list) {
+        if (bytes.size() > maxKnownBytes) {
+            if (const auto it = knownFiles<T>().find(path); it != knownFiles<T>().end())
+                it->second.hasList = false;
+            return;
+        }
+        knownFile<T>& known = knownFor<T>(path);
+        known.bytes.assign(bytes);
+        known.streamVersion.reset();
         known.list = std::move(list);
+        known.hasList = true;
     }
     template <class T>
     static readState parseKnown(const std::string& path, std::string_view bytes,
                                 std::vector<T>& out, std::string* reason, bool handOver) {
         auto& files = knownFiles<T>();
-        if (const auto it = files.find(path); it != files.end() && it->second.bytes == bytes) {
-            if (handOver) {
-                // The caller writes the list back: the store takes it again then.
-                out = std::move(it->second.list);
-                files.erase(it);
-            } else {
-                out = it->second.list;
-            }
+        if (const auto it = files.find(path);
+            it != files.end() && it->second.hasList && it->second.listBytes() == bytes) {
+            handOut(it->second, out, handOver);
             return readState::loaded;
         }
         const readState state = parse(bytes, out, reason);
-        if (state != readState::loaded)
-            files.erase(path);
-        else if (!handOver)
+        if (state != readState::loaded) {
+            if (const auto it = files.find(path); it != files.end()) it->second.hasList = false;
+        } else if (!handOver) {
             remember(path, bytes, out);
+        }
         return state;
     }
 
     // The open commit's bytes for `path`, or null.
     static const std::string* stagedBytes(const std::string& path);
     // Puts the bytes into the open commit; false when none is open.
-    static bool stage(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    static bool stage(const std::string& path, std::span<const std::uint8_t> bytes);
     // Finishes a save of the folder of `path` that a kill interrupted, before its files are read.
     static void finishInterruptedSave(const std::string& path);
     static slotCommit*& openCommit();

@@ -136,6 +136,8 @@ void savePlayerInventoryInfo::saveGameContent(int currentSaveNumber, int playerI
                 break;
             }
     const bool slotFound = slot != nullptr;
+    // The one slot this save changes (or adds): the others are written back as they were read.
+    const size_t changed = slot ? static_cast<size_t>(slot - slots.data()) : slots.size();
     const size_t objectCount = record.inventoryObjectList.size();
     if (slot && playerIndex >= 0) {
         slot->playerInventoryList[static_cast<size_t>(playerIndex)] = std::move(record);
@@ -161,7 +163,7 @@ void savePlayerInventoryInfo::saveGameContent(int currentSaveNumber, int playerI
     debugLine(showDebugInfo, std::string("Player Located ") + trueFalse(playerIndex >= 0));
     debugLine(showDebugInfo, "Player ID " + std::to_string(playerID));
     debugLine(showDebugInfo, "Save List Index " + std::to_string(playerIndex));
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots), changed);
 }
 
 void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID,

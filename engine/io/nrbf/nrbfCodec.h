@@ -605,6 +605,18 @@ struct Codec<std::vector<T>> {
                 w.encoder().nullRun(run);
                 i += run;
             }
+        } else if constexpr (Record<T>) {
+            // The root list's items own what is written under them (node 0 is the root's).
+            if (node != 0) {
+                for (const T& item : list) Element::emit(w, item, cursor);
+                return;
+            }
+            std::uint32_t owner = 0;
+            for (const T& item : list) {
+                w.setOwner(++owner);
+                Element::emit(w, item, cursor);
+            }
+            w.setOwner(0);
         } else {
             for (const T& item : list) Element::emit(w, item, cursor);
         }

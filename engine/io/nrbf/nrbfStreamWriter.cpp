@@ -92,7 +92,7 @@ void StreamWriter::writeString(const std::string& text, std::uint32_t& cursor) {
     if (written_[slot]) {
         encoder_->memberReference(id);
         // A reference stands for the text where it was first written.
-        if (leaves_) leaves_->push_back(stringLeaves_[slot]);
+        if (leaves_) note(stringLeaves_[slot]);
         return;
     }
     written_[slot] = true;
@@ -103,7 +103,7 @@ void StreamWriter::writeString(const std::string& text, std::uint32_t& cursor) {
                               static_cast<std::uint32_t>(text.size()), StreamLeaf::Kind::text};
         if (stringLeaves_.size() <= slot) stringLeaves_.resize(written_.size());
         stringLeaves_[slot] = leaf;
-        leaves_->push_back(leaf);
+        note(leaf);
     }
 }
 
@@ -114,12 +114,13 @@ void StreamWriter::enqueue(const void* value, WriteFn write, std::uint32_t node)
         queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(head_));
         head_ = 0;
     }
-    queue_.push_back({value, write, node});
+    queue_.push_back({value, write, node, owner_});
 }
 
 std::vector<std::uint8_t> StreamWriter::finish() {
     while (head_ < queue_.size()) {
         const Pending next = queue_[head_++];
+        owner_ = next.owner;
         next.write(*this, next.value, next.node);
     }
     replacedText_ = encoder_->replacedText();

@@ -66,23 +66,29 @@ class StreamWriter {
     bool replacedText() const { return replacedText_; }
 
     // --- the leaves of the stream, for a StreamMemo ------------------------------------------
-    // While set, the writing pass lists its leaves into `leaves`, in writing order.
-    void listLeavesInto(std::vector<StreamLeaf>* leaves) { leaves_ = leaves; }
+    // While set, the writing pass lists its leaves into `leaves`, in writing order; with
+    // `owners` also set, the owner of each leaf into `owners` (0 for the root list's own, i + 1
+    // for those under its item i).
+    void listLeavesInto(std::vector<StreamLeaf>* leaves,
+                        std::vector<std::uint32_t>* owners = nullptr) {
+        leaves_ = leaves;
+        owners_ = owners;
+    }
+    // The root list's items are being written: what follows belongs to `owner` (as above).
+    void setOwner(std::uint32_t owner) { owner_ = owner; }
     // A fixed-width value about to be written.
     void noteFixed() {
-        if (leaves_) leaves_->push_back({offset(), 0, StreamLeaf::Kind::fixed});
+        if (leaves_) note({offset(), 0, StreamLeaf::Kind::fixed});
     }
     // Bytes written from `start` up to now that must stay as they are (a Decimal's text).
     void noteTextSince(std::size_t start) {
         if (leaves_)
-            leaves_->push_back({static_cast<std::uint32_t>(start),
-                                static_cast<std::uint32_t>(encoder_->size() - start),
-                                StreamLeaf::Kind::text});
+            note({static_cast<std::uint32_t>(start),
+                  static_cast<std::uint32_t>(encoder_->size() - start), StreamLeaf::Kind::text});
     }
     // A list's length, or whether a nullable value is there.
     void noteCount(std::size_t n) {
-        if (leaves_)
-            leaves_->push_back({0, static_cast<std::uint32_t>(n), StreamLeaf::Kind::count});
+        if (leaves_) note({0, static_cast<std::uint32_t>(n), StreamLeaf::Kind::count});
     }
 
   private:
@@ -94,6 +100,7 @@ class StreamWriter {
         const void* value;
         WriteFn write;
         std::uint32_t node;
+        std::uint32_t owner;
     };
 
     // The tables that grow with the stream. They are the thread's working tables, kept from one
@@ -119,9 +126,15 @@ class StreamWriter {
     std::size_t valueBytes_ = 0;
     bool replacedText_ = false;
     std::vector<StreamLeaf>* leaves_ = nullptr;
+    std::vector<std::uint32_t>* owners_ = nullptr;
+    std::uint32_t owner_ = 0;  // of what is being written: set from the queue and by setOwner
     std::vector<StreamLeaf> stringLeaves_;  // by string id, while leaves are listed
 
     std::uint32_t offset() const { return static_cast<std::uint32_t>(encoder_->size()); }
+    void note(const StreamLeaf& leaf) {
+        leaves_->push_back(leaf);
+        if (owners_) owners_->push_back(owner_);
+    }
 };
 
 }  // namespace engine::nrbf
