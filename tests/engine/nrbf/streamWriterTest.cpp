@@ -3,7 +3,9 @@
 // large and varied enough to reach every layout and string-sharing path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -327,4 +329,74 @@ TEST(StreamMemo, keepsNoStreamForOtherOptionsReplacedTextOrErrors) {
     EXPECT_TRUE(fixed.value() == plainBytes(list));
     // Over the element limit: refused through the memo as without it.
     EXPECT_FALSE(write(list, {.maxElements = 10}, memo).ok());
+}
+
+TEST(StreamMemo, walksOnlyTheNamedItemsOfAListOfRecordsWithTheFullWritesBytes) {
+    std::vector<Node> list = wellFormedNodes(80);
+    StreamMemo memo;
+    ASSERT_TRUE(writeInto(memo, list, {}).ok());
+    using Change = void (*)(std::vector<Node>&);
+    const struct {
+        const char* what;
+        Change change;
+        std::vector<std::size_t> named;
+        bool patched;
+    } steps[] = {
+        {"one item's values",
+         [](std::vector<Node>& l) {
+             l[13].id = -13;
+             l[13].maybeLeaves[1]->d = 2.5;
+         },
+         {13},
+         true},
+        {"a null filled in that item",
+         [](std::vector<Node>& l) { l[13].leaf = leafFor(3); },
+         {13},
+         false},
+        {"that item's values again", [](std::vector<Node>& l) { l[13].leaf->u32 = 9; }, {13}, true},
+        {"another item's values",
+         [](std::vector<Node>& l) {
+             l[40].id = 4000;
+             for (int& x : l[40].numbers) x = -x;
+             for (Leaf& leaf : l[40].leaves) leaf.u64 += 3;
+         },
+         {40},
+         true},
+        {"the first and the last item",
+         [](std::vector<Node>& l) {
+             l.front().leaf->s16 = 7;
+             l.back().flags.assign(l.back().flags.size(), true);
+         },
+         {0, 79},
+         true},
+        {"an item's list longer",
+         [](std::vector<Node>& l) { l[21].numbers.push_back(5); },
+         {21},
+         false},
+        {"the grown item's values",
+         [](std::vector<Node>& l) { l[21].numbers.back() = 6; },
+         {21},
+         true},
+        {"an item's text", [](std::vector<Node>& l) { l[22].name = "renamed"; }, {22}, false},
+        {"a shared text in an item",
+         [](std::vector<Node>& l) { l[30].name = "node 31"; },
+         {30},
+         false},
+        {"nothing changed", [](std::vector<Node>&) {}, {}, true},
+        {"an item past the end", [](std::vector<Node>& l) { l[2].id = 2; }, {500}, false},
+        {"an item more", [](std::vector<Node>& l) { l.push_back(nodeFor(8)); }, {80}, false},
+    };
+    for (const auto& step : steps) {
+        step.change(list);
+        bool exact = false;
+        auto bytes = writeInto(memo, list, {.readsBackExactly = &exact},
+                               std::span<const std::size_t>(step.named));
+        ASSERT_TRUE(bytes.ok()) << step.what << ": " << bytes.error().text();
+        EXPECT_EQ(memo.patchedLast(), step.patched) << step.what;
+        EXPECT_TRUE(exact) << step.what;
+        const std::vector<std::uint8_t> whole = plainBytes(list);
+        EXPECT_TRUE(
+            std::equal(bytes.value().begin(), bytes.value().end(), whole.begin(), whole.end()))
+            << step.what;
+    }
 }

@@ -213,3 +213,66 @@ TEST_F(SlotCommit, NoWriterReplacesAFileWithOneItsReaderWouldRefuse) {
 }
 
 }  // namespace
+
+TEST_F(SlotCommit, ResavingOneSlotOfManyWritesTheBytesOfAFreshWrite) {
+    // A save encodes only the slot it changes into the stream kept from the file's last write;
+    // the files must hold exactly what writing their lists afresh gives, whatever came before.
+    using slotRecord = persistanceInventoryListBySaveSlotInfo;
+    const auto onDisk = [this] {
+        std::vector<slotRecord> slots;
+        const auto bytes = engine::Files::readAll(inventoryFile());
+        EXPECT_TRUE(bytes && saveFileStore::parse(*bytes, slots, nullptr) ==
+                                 saveFileStore::readState::loaded);
+        return slots;
+    };
+    // The file holds what writing afresh the list the game now reads gives.
+    const auto expectFreshBytes = [this](const std::string& what) {
+        std::vector<slotRecord> slots;
+        ASSERT_EQ(saveFileStore::readList(inventoryFile(), slots),
+                  saveFileStore::readState::loaded);
+        const auto fresh = engine::nrbf::write(slots);
+        ASSERT_TRUE(fresh.ok()) << what;
+        EXPECT_TRUE(*engine::Files::readAll(inventoryFile()) ==
+                    std::string(fresh.value().begin(), fresh.value().end()))
+            << what;
+    };
+    // The amount of the first object of each slot, in file order, decoded from the disk.
+    const auto firstAmounts = [&onDisk] {
+        std::string out;
+        for (const slotRecord& slot : onDisk())
+            out += std::to_string(slot.saveNumber) + ":" +
+                   std::to_string(slot.playerInventoryList.at(0).inventoryObjectList.at(0).amount) +
+                   " ";
+        return out;
+    };
+    for (int slot = 0; slot < 3; ++slot) save(slot, slot + 1);
+    expectFreshBytes("three slots");
+    save(1, 5);
+    expectFreshBytes("one slot saved again");
+    EXPECT_EQ(firstAmounts(), "0:1 1:5 2:3 ");
+    save(2, 6);
+    expectFreshBytes("another slot saved again");
+    h.inventory->inventoryList = {item("Medkit", 4), item("Rope", 4), item("Lamp", 1)};
+    h.saves->selectSaveSlot(0);
+    h.saves->saveGame();
+    expectFreshBytes("a slot with an object more");
+    save(0, 8);
+    expectFreshBytes("that slot back to two objects");
+    EXPECT_EQ(firstAmounts(), "0:8 1:5 2:6 ");
+
+    // A save the disk refuses leaves the old file; the next saves still write fresh bytes.
+    engine::Files::setFaultHook([](std::string_view step, const std::string& path) {
+        return step == "sync" && path.find("Player Inventory") != std::string::npos
+                   ? engine::Files::Fault::fail
+                   : engine::Files::Fault::none;
+    });
+    save(1, 9);
+    engine::Files::setFaultHook({});
+    EXPECT_FALSE(h.saves->lastSaveSucceeded());
+    expectFreshBytes("after a refused save");
+    save(2, 3);
+    expectFreshBytes("another slot after a refused save");
+    save(1, 7);
+    expectFreshBytes("the refused slot saved again");
+    EXPECT_EQ(firstAmounts(), "0:8 1:7 2:3 ");
+}
