@@ -1,6 +1,7 @@
 #include "src/save/elementOnSceneManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/messageTable.h"
 #include "engine/core/objectQueries.h"
@@ -126,8 +127,19 @@ void elementOnSceneManager::checkForInstantiatedElementsOnSceneOnSave() {
     const std::vector<elementOnScene*> found =
         findDisabledElementsOnSceneGameObjects ? QRN_Utils::FindObjectsOfTypeAll<elementOnScene>()
                                                : engine::findObjectsOfType<elementOnScene>();
-    for (elementOnScene* element : found)
-        if (!isListed(*element)) setNewInstantiatedElementOnSceneManagerIngameWithInfo(*element);
+    // The listed elements, sorted once: a scene holds hundreds, and walking the list for each
+    // of them made every save quadratic in the elements.
+    std::vector<const elementOnScene*> listed;
+    listed.reserve(elementOnSceneList.size());
+    for (const Ref<elementOnScene>& e : elementOnSceneList) listed.push_back(e.get());
+    const std::less<const elementOnScene*> before;
+    std::sort(listed.begin(), listed.end(), before);
+    for (elementOnScene* element : found) {
+        const auto at = std::lower_bound(listed.begin(), listed.end(), element, before);
+        if (at != listed.end() && *at == element) continue;
+        listed.insert(at, element);
+        setNewInstantiatedElementOnSceneManagerIngameWithInfo(*element);
+    }
 }
 
 bool elementOnSceneManager::canLoadStatsOn(const elementOnScene& element) const {
