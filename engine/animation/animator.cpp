@@ -590,16 +590,27 @@ void Animator::dispatchEvents() {
     }
 }
 
+const std::vector<Ref<Behaviour>>& Animator::objectBehaviours() {
+    const SceneObject& o = sceneObject();
+    if (objectBehavioursFound_ && objectBehavioursVersion_ == o.componentsVersion())
+        return objectBehaviours_;
+    objectBehaviours_.clear();
+    for (const auto& c : o.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) objectBehaviours_.emplace_back(b);
+    objectBehavioursVersion_ = o.componentsVersion();
+    objectBehavioursFound_ = true;
+    return objectBehaviours_;
+}
+
 void Animator::rootMotionPass() {
     if (!bound_) return;
     // Every behaviour of the object gets the pass; when none of them takes it, the animator
     // applies the root motion itself (if asked to).
     bool answered = false;
-    std::vector<Ref<Behaviour>> behaviours;
-    for (const auto& c : sceneObject().components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
-    for (const Ref<Behaviour>& b : behaviours)
-        if (b && b->isActiveAndEnabled()) answered |= b->deliverAnimatorMove();
+    const std::vector<Ref<Behaviour>>& behaviours = objectBehaviours();
+    for (size_t i = 0; i < behaviours.size(); ++i)
+        if (Behaviour* b = behaviours[i].get(); b && b->isActiveAndEnabled())
+            answered |= b->deliverAnimatorMove();
     if (!answered && alive() && applyRootMotion) {
         Transform& t = transform();
         t.setPositionAndRotation(t.position() + deltaPosition_,
@@ -777,18 +788,16 @@ void Animator::ikCallbacks() {
     if (Transform* head = getBoneTransform(HumanBodyBones::Head))
         lookAt_.position = head->position() + head->rotation() * headForward_;
 
-    std::vector<Behaviour*> receivers = std::move(receivers_);  // reused between passes
-    receivers.clear();
-    for (const auto& c : sceneObject().components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) receivers.push_back(b);
+    const std::vector<Ref<Behaviour>>& receivers = objectBehaviours();
+    const size_t count = receivers.size();  // the behaviours the pass began with
     const AnimatorController* c = controller_.get();
     for (size_t l = 0; c && l < c->layers.size(); ++l) {
         if (l > 0 && !c->layers[l].ikPass) continue;
-        for (Behaviour* b : receivers)
-            if (b->isActiveAndEnabled()) b->onAnimatorIK(static_cast<int>(l));
+        for (size_t i = 0; i < count && i < receivers.size(); ++i)
+            if (Behaviour* b = receivers[i].get(); b && b->isActiveAndEnabled())
+                b->onAnimatorIK(static_cast<int>(l));
         c = controller_.get();
     }
-    receivers_ = std::move(receivers);
     ikPending_ = true;
 }
 

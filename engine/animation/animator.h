@@ -225,6 +225,7 @@ class Animator : public Component {
     };
 
     bool ensureBound();
+    const std::vector<Ref<Behaviour>>& objectBehaviours();
     void rebuildRuntime();
     void bindBones();
     int resolveLayer(int hash, int layer) const;
@@ -251,7 +252,11 @@ class Animator : public Component {
     std::vector<AnimatorLayerState::StateEvent> stateEvents_;
     std::vector<std::pair<int, AnimatorLayerState::StateEvent>> stateCalls_;
     std::vector<const AnimationEvent*> crossedEvents_;
-    std::vector<Behaviour*> receivers_;  // the object's behaviours, for one pass
+    // The object's behaviours in component order, for the root-motion and IK calls: found
+    // again only when the object's components change, not by a type test of each every frame.
+    std::vector<Ref<Behaviour>> objectBehaviours_;
+    std::uint32_t objectBehavioursVersion_ = 0;
+    bool objectBehavioursFound_ = false;
     BehaviourSet behaviours_;
     PoseBinding pose_;
     std::vector<std::vector<std::uint8_t>> masks_;

@@ -51,11 +51,11 @@ class Engine {
     // Counts every change of a transform's world pose or of an object's layer. Systems that
     // mirror the scene (physics) skip their sync while it stands still.
     std::uint64_t sceneEpoch() const { return sceneEpoch_; }
-    void bumpSceneEpoch() {
+    void bumpSceneEpoch(std::uint64_t changes = 1) {
         if (moveLog_)
-            ++moveLog_->epochBumps;
+            moveLog_->epochBumps += changes;
         else
-            ++sceneEpoch_;
+            sceneEpoch_ += changes;
     }
     // Watched transforms (Transform::addPoseWatcher) whose pose or layer changed, each listed
     // once, in order of change; takeMoved hands the list over and starts a new one. Mirroring

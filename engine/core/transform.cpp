@@ -19,20 +19,23 @@ Transform::~Transform() {
 }
 
 void Transform::markDirty() {
-    if (!marked_) markSubtree(Engine::current());
+    if (marked_) return;
+    Engine* e = Engine::current();
+    // One change of the scene per transform marked, counted once for the subtree.
+    const std::uint64_t changed = markSubtree(e);
+    if (e) e->bumpSceneEpoch(changed);
 }
 
-void Transform::markSubtree(Engine* e) {
-    if (e) {
-        e->bumpSceneEpoch();
-        if (poseWatchers_ && !listedMoved_) e->noteMoved(*this);
-    }
+std::uint64_t Transform::markSubtree(Engine* e) {
+    if (e && poseWatchers_ && !listedMoved_) e->noteMoved(*this);
     worldDirty_ = true;
     hasChanged = true;
     ++poseVersion_;
     marked_ = true;
+    std::uint64_t changed = 1;
     for (Transform* c : children_)
-        if (!c->marked_) c->markSubtree(e);
+        if (!c->marked_) changed += c->markSubtree(e);
+    return changed;
 }
 
 void Transform::unmark() const {

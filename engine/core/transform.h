@@ -16,6 +16,9 @@
 namespace engine {
 
 class Engine;
+namespace detail {
+struct TransformMirrors;
+}
 
 enum class Space { World, Self };
 
@@ -102,6 +105,10 @@ class Transform : public Component {
         if (marked_) unmark();
     }
     void removePoseWatcher() { poseWatchers_ -= poseWatchers_ > 0 ? 1 : 0; }
+    // The watching system's records of this transform (physics), so its sync of the moved
+    // list reaches them without a lookup. Set and cleared by that system; null otherwise.
+    detail::TransformMirrors* mirrors() const { return mirrors_; }
+    void setMirrors(detail::TransformMirrors* mirrors) { mirrors_ = mirrors; }
     // Around a write of a pose the watchers hold already (physics writing back its results).
     std::uint32_t suspendPoseWatchers() { return std::exchange(poseWatchers_, 0u); }
     void resumePoseWatchers(std::uint32_t watchers) {
@@ -111,7 +118,8 @@ class Transform : public Component {
 
   private:
     void markDirty();
-    void markSubtree(Engine* engine);
+    // Marks this transform and its unmarked descendants; returns how many it marked.
+    std::uint64_t markSubtree(Engine* engine);
     // Ends this transform's mark and its marked ancestors' (see marked_).
     void unmark() const;
     void updateWorld() const;
@@ -129,6 +137,7 @@ class Transform : public Component {
     mutable bool worldDirty_ = true;
     std::uint32_t poseWatchers_ = 0;
     std::uint64_t poseVersion_ = 0;
+    detail::TransformMirrors* mirrors_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 

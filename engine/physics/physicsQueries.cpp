@@ -270,7 +270,8 @@ void visitRay(WorldState& s, const RayQuery& q, F f, const btVector3& mn = btVec
 
 // The broadphase trees walked along the ray, with a limit the caller may lower as nearer hits
 // are found: subtrees whose box the ray enters beyond the limit are skipped. (Bullet's own
-// walk takes its limit once, at the start.)
+// walk takes its limit once, at the start.) Of two children the ray enters, the nearer is
+// walked first, so that a hit in it shortens the ray before the farther one is opened.
 template <typename F>
 void walkRayShortening(WorldState& s, const RayQuery& q, const float& limit, F f) {
     btVector3 inverse;
@@ -279,22 +280,39 @@ void walkRayShortening(WorldState& s, const RayQuery& q, const float& limit, F f
         inverse[i] = q.dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / q.dir[i];
         signs[i] = inverse[i] < 0;
     }
-    static thread_local std::vector<const btDbvtNode*> stack;
+    // Where the ray enters a node's box; false when it misses it within the limit.
+    auto enters = [&](const btDbvtNode* node, btScalar& enter) {
+        const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+        enter = 0;
+        return btRayAabb2(q.from, inverse, signs, bounds, enter, 0, limit);
+    };
+    struct Entry {
+        const btDbvtNode* node;
+        btScalar enter;
+    };
+    static thread_local std::vector<Entry> stack;
     const std::size_t base = stack.size();  // a callback may query again
     for (const btDbvt& tree : s.broadphase->m_sets) {
-        if (!tree.m_root) continue;
-        stack.push_back(tree.m_root);
+        btScalar enter;
+        if (!tree.m_root || !enters(tree.m_root, enter)) continue;
+        stack.push_back({tree.m_root, enter});
         while (stack.size() > base) {
-            const btDbvtNode* node = stack.back();
+            const Entry e = stack.back();
             stack.pop_back();
-            const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
-            btScalar tmin = 0;
-            if (!btRayAabb2(q.from, inverse, signs, bounds, tmin, 0, limit)) continue;
-            if (node->isinternal()) {
-                stack.push_back(node->childs[0]);
-                stack.push_back(node->childs[1]);
+            if (!(e.enter < limit)) continue;  // a hit found since it was listed is nearer
+            if (e.node->isinternal()) {
+                btScalar enter0, enter1;
+                const bool in0 = enters(e.node->childs[0], enter0);
+                const bool in1 = enters(e.node->childs[1], enter1);
+                if (in0 && in1 && enter1 < enter0) {
+                    stack.push_back({e.node->childs[0], enter0});
+                    stack.push_back({e.node->childs[1], enter1});
+                } else {
+                    if (in1) stack.push_back({e.node->childs[1], enter1});
+                    if (in0) stack.push_back({e.node->childs[0], enter0});
+                }
             } else {
-                const auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+                const auto* proxy = static_cast<const btBroadphaseProxy*>(e.node->data);
                 forColliders(static_cast<const btCollisionObject*>(proxy->m_clientObject), f);
             }
         }

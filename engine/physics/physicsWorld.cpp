@@ -8,10 +8,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/physics/bulletConvert.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/articulatedWorld.h"
 #include "engine/physics/articulation.h"
+#include "engine/physics/bulletConvert.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/islandSolverWorld.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physicMaterial.h"
@@ -87,10 +87,12 @@ WorldState::~WorldState() {
     for (auto& c : colliders) {
         removeFromWorld(*c);
         c->collider->setPhysicsState(nullptr);
+        c->transform->setMirrors(nullptr);
     }
     for (auto& b : bodies) {
         removeFromWorld(*b);
         b->rb->setPhysicsState(nullptr);
+        b->transform->setMirrors(nullptr);
     }
     world.reset();
 }
@@ -198,14 +200,20 @@ void WorldState::removeMirror(BodyState& b) {
     const auto found = mirrors.find(b.transform);
     if (found == mirrors.end()) return;
     eraseFrom(found->second.bodies, &b);
-    if (found->second.bodies.empty() && found->second.colliders.empty()) mirrors.erase(found);
+    if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        b.transform->setMirrors(nullptr);
+        mirrors.erase(found);
+    }
 }
 
 void WorldState::removeMirror(ColliderState& c) {
     const auto found = mirrors.find(c.transform);
     if (found == mirrors.end()) return;
     eraseFrom(found->second.colliders, &c);
-    if (found->second.bodies.empty() && found->second.colliders.empty()) mirrors.erase(found);
+    if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        c.transform->setMirrors(nullptr);
+        mirrors.erase(found);
+    }
 }
 
 void WorldState::removeFromWorld(ColliderState& c) {
@@ -466,13 +474,13 @@ void WorldState::syncAll() {
 void WorldState::syncMoved() {
     touched.clear();
     for (Transform* t : moved) {
-        const auto found = mirrors.find(t);
-        if (found == mirrors.end()) continue;
-        for (BodyState* b : found->second.bodies) {
+        const TransformMirrors* m = t->mirrors();
+        if (!m) continue;
+        for (BodyState* b : m->bodies) {
             syncBodyPose(*b);
             touched.push_back(b);
         }
-        for (ColliderState* c : found->second.colliders) {
+        for (ColliderState* c : m->colliders) {
             syncCollider(*c);
             joinWorld(*c);
             if (c->body) touched.push_back(c->body);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physicsState.h"
 
@@ -100,8 +101,15 @@ struct WorldState {
     void refilterAll();
 
     // The mirror records follow registrations: a record's transform never changes.
-    void addMirror(BodyState& b) { mirrors[b.transform].bodies.push_back(&b); }
-    void addMirror(ColliderState& c) { mirrors[c.transform].colliders.push_back(&c); }
+    // Each transform points at its entry (entries of the map do not move), which the sync of
+    // the moved list reads instead of looking the transform up.
+    void addMirror(BodyState& b) { mirrorOf(*b.transform).bodies.push_back(&b); }
+    void addMirror(ColliderState& c) { mirrorOf(*c.transform).colliders.push_back(&c); }
+    TransformMirrors& mirrorOf(Transform& t) {
+        TransformMirrors& m = mirrors[&t];
+        t.setMirrors(&m);
+        return m;
+    }
     void removeMirror(BodyState& b);
     void removeMirror(ColliderState& c);
 

@@ -112,6 +112,30 @@ TEST_F(PassesTest, rootMotionGoesOnlyThroughOnAnimatorMove) {
     EXPECT_EQ(mover.calls, 60);
 }
 
+TEST_F(PassesTest, behavioursAddedOrRemovedLaterTakeTheRootMotionAndIKCalls) {
+    // The passes reach the object's behaviours as they are at each frame, not as first seen.
+    Animator& a = character();
+    a.applyRootMotion = true;
+    a.setFloat("Forward", 0.5f);
+    step(10);
+    const Vector3 walked = a.transform().position();
+    EXPECT_GT(walked.z, 0.1f);  // no behaviour answers: the animator moved the object
+
+    Mover& mover = a.sceneObject().addComponent<Mover>();
+    HandReacher& reach = a.sceneObject().addComponent<HandReacher>();
+    reach.target = a.getBoneTransform(HumanBodyBones::RightUpperArm)->position();
+    step(10);
+    EXPECT_EQ(mover.calls, 10);
+    EXPECT_EQ(reach.layers.size(), 10u);
+    EXPECT_EQ(a.transform().position(), walked);  // the mover took the root motion
+
+    Object::destroy(mover);
+    step();  // destruction takes effect at the end of this frame
+    step(10);
+    EXPECT_GT(a.transform().position().z, walked.z + 0.1f);
+    EXPECT_EQ(reach.layers.size(), 21u);
+}
+
 TEST_F(PassesTest, twoBoneIKPutsTheHandOnTheTargetAtFullWeightOnly) {
     Animator& a = character();
     HandReacher& reach = a.sceneObject().addComponent<HandReacher>();
