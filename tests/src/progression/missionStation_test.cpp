@@ -291,6 +291,9 @@ class TranslatedBoard : public MissionStation {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("board_language_" + std::to_string(getpid()));
 
+    // The game's assets folder, put back for the tests that run after this one in the process.
+    std::string assets = engine::Application::streamingAssetsPath();
+
     void SetUp() override {
         std::filesystem::create_directories(folder / "localization");
         engine::Application::setStreamingAssetsPath(folder.string());
@@ -311,6 +314,7 @@ class TranslatedBoard : public MissionStation {
     }
     void TearDown() override {
         gameLanguageSelector::checkLanguageActiveValue = false;
+        engine::Application::setStreamingAssetsPath(assets);
         std::filesystem::remove_all(folder);
     }
 };

@@ -35,6 +35,9 @@ class LanguageSelection : public testing_support::SceneFixture {
                                     ("language_test_" + std::to_string(::getpid()));
     gameLanguageSelector* selector = nullptr;
 
+    // The game's assets folder, put back for the tests that run after this one in the process.
+    std::string assets = engine::Application::streamingAssetsPath();
+
     void SetUp() override {
         std::filesystem::create_directories(folder / "localization");
         engine::Application::setStreamingAssetsPath(folder.string());
@@ -52,6 +55,7 @@ class LanguageSelection : public testing_support::SceneFixture {
         o.setActive(true);
     }
     void TearDown() override {
+        engine::Application::setStreamingAssetsPath(assets);
         std::filesystem::remove_all(folder);
         unsetenv("LC_ALL");
     }

@@ -100,6 +100,9 @@ class LocalizationDomains : public testing_support::SceneFixture {
                                     ("localization_test_" + std::to_string(::getpid()));
     gameLanguageSelector* selector = nullptr;
 
+    // The game's assets folder, put back for the tests that run after this one in the process.
+    std::string assets = engine::Application::streamingAssetsPath();
+
     void SetUp() override {
         std::filesystem::create_directories(folder / "localization");
         engine::Application::setStreamingAssetsPath(folder.string());
@@ -110,7 +113,10 @@ class LocalizationDomains : public testing_support::SceneFixture {
         engine::SceneObject& s = object(gameLanguageSelector::mainManagerName);
         selector = &s.addComponent<gameLanguageSelector>();
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override {
+        engine::Application::setStreamingAssetsPath(assets);
+        std::filesystem::remove_all(folder);
+    }
 
     UIElementsLocalizationManager& manager(const std::string& fileName) {
         engine::SceneObject& o = object("UI Localization");
