@@ -1,7 +1,9 @@
 // Saving and loading one slot of a scene with 200 persistent scene elements and a full
 // inventory (120 slots, every one holding an item): the master slot list with earlier saves,
 // the scene elements section and the inventory section, written atomically (flushed to disk)
-// and read back whole, the elements taking back their saved places.
+// and read back whole, the elements taking back their saved places. The small slot (a few
+// elements and items, a few earlier saves, as in the demo) shows what a durable save costs the
+// disk whatever its size.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -28,6 +30,9 @@ namespace {
 constexpr int kElements = 200;
 constexpr int kInventorySlots = 120;
 constexpr int kEarlierSaves = 20;
+constexpr int kSmallElements = 4;
+constexpr int kSmallInventorySlots = 6;
+constexpr int kSmallEarlierSaves = 4;
 
 class benchInventory : public inventoryManagerInfo {};
 
@@ -38,7 +43,8 @@ struct SlotScene {
     savePlayerInventoryInfo* section = nullptr;
     saveElementsOnSceneInfo* elementsSection = nullptr;
 
-    SlotScene() {
+    explicit SlotScene(int elementCount = kElements, int inventorySlots = kInventorySlots,
+                       int earlierSaves = kEarlierSaves) {
         folder = std::filesystem::temp_directory_path().string() + "/save_bench_" +
                  std::to_string(getpid());
         std::filesystem::remove_all(folder);
@@ -49,7 +55,7 @@ struct SlotScene {
         manager.saveCameraCapture = false;
         auto& elements = engine::SceneObject::create("Elements On Scene Manager")
                              .addComponent<elementOnSceneManager>();
-        for (int i = 0; i < kElements; ++i) {
+        for (int i = 0; i < elementCount; ++i) {
             auto& element = engine::SceneObject::create("Crate " + std::to_string(i))
                                 .addComponent<elementOnScene>();
             element.savePositionValues = true;
@@ -60,8 +66,8 @@ struct SlotScene {
 
         engine::SceneObject& hero = engine::SceneObject::create("Hero");
         auto& inventory = hero.addComponent<benchInventory>();
-        inventory.inventorySlotAmount = kInventorySlots;
-        for (int i = 0; i < kInventorySlots; ++i) {
+        inventory.inventorySlotAmount = inventorySlots;
+        for (int i = 0; i < inventorySlots; ++i) {
             inventoryInfo item;
             item.Name = "Item " + std::to_string(i);
             item.amount = 1 + i % 10;
@@ -83,16 +89,15 @@ struct SlotScene {
         elementsSection->mainElementOnSceneManager = &elements;
         saves->saveInfoList.push_back(
             {"Elements On Scene", true, true, "Elements On Scene", false, elementsSection});
-        saves->ensureSaveSlotExists(kEarlierSaves);
+        saves->ensureSaveSlotExists(earlierSaves);
         saves->startGameSystem();
-        for (int i = 0; i < kEarlierSaves; ++i)
+        for (int i = 0; i < earlierSaves; ++i)
             saves->saveCurrentGame(i, false, false, -1, -1, false, true, true);
     }
     ~SlotScene() { std::filesystem::remove_all(folder); }
 };
 
-void BM_SaveSlot(benchmark::State& state) {
-    SlotScene scene;
+void saveSlot(benchmark::State& state, SlotScene& scene) {
     auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
     for (auto _ : state) {
         scene.saves->saveCurrentGame(3, false, false, -1, -1, false, true, true);
@@ -103,7 +108,17 @@ void BM_SaveSlot(benchmark::State& state) {
     state.counters["masterBytes"] =
         static_cast<double>(std::filesystem::file_size(scene.saves->masterListPath()));
 }
+void BM_SaveSlot(benchmark::State& state) {
+    SlotScene scene;
+    saveSlot(state, scene);
+}
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSmallSlot(benchmark::State& state) {
+    SlotScene scene(kSmallElements, kSmallInventorySlots, kSmallEarlierSaves);
+    saveSlot(state, scene);
+}
+BENCHMARK(BM_SaveSmallSlot)->Unit(benchmark::kMillisecond);
 
 // The same save, its time split by the steps of the durable commit. The file layer announces
 // each step (write, sync, rename, remove) to its fault hook just before doing it, so the time
@@ -112,8 +127,7 @@ BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
 // sync the bytes going out; from a sync to the next step the file's flush (the folder flush
 // before the journal goes with the last one); the renames, the journal's folder flush and read
 // and its removal are the rest. Every flush still happens: nothing is skipped.
-void BM_SaveSlotParts(benchmark::State& state) {
-    SlotScene scene;
+void saveSlotParts(benchmark::State& state, SlotScene& scene) {
     auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
     using clock = std::chrono::steady_clock;
     enum Part { kEncode, kWrite, kSync, kRest, kParts };
@@ -146,7 +160,17 @@ void BM_SaveSlotParts(benchmark::State& state) {
     state.counters["fsync ms"] = spent[kSync] / n;
     state.counters["rename ms"] = spent[kRest] / n;
 }
+void BM_SaveSlotParts(benchmark::State& state) {
+    SlotScene scene;
+    saveSlotParts(state, scene);
+}
 BENCHMARK(BM_SaveSlotParts)->Unit(benchmark::kMillisecond);
+
+void BM_SaveSmallSlotParts(benchmark::State& state) {
+    SlotScene scene(kSmallElements, kSmallInventorySlots, kSmallEarlierSaves);
+    saveSlotParts(state, scene);
+}
+BENCHMARK(BM_SaveSmallSlotParts)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSlot(benchmark::State& state) {
     SlotScene scene;

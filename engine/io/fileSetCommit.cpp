@@ -114,21 +114,21 @@ bool FileSetCommit::commit(std::string* error) {
     if (Files::exists(journal_) && !recover(journal_, &reason)) return fail(error, reason);
 
     // The pending files are trusted only once the journal names them, so each is written in
-    // place and flushed, and their names are flushed once for all.
+    // place; the journal, written atomically, replaces its target only once their bytes and
+    // names are on disk. All of them are flushed at once.
     std::string journal = std::string(kHeader) + "\n" + std::to_string(files_.size()) + "\n";
     std::vector<std::string> names;
+    std::vector<Files::FileWrite> writes;
     names.reserve(files_.size());
+    writes.reserve(files_.size() + 1);
     for (const auto& [name, bytes] : files_) {
-        if (!Files::writeDurable(folder_ + name + std::string(pendingSuffix), bytes, &reason)) {
-            removePending(folder_);
-            return fail(error, reason);
-        }
+        writes.push_back({folder_ + name + std::string(pendingSuffix), bytes});
         journal += name + "\n";
         names.push_back(name);
     }
     journal += "end\n";
-    Files::syncFolderOf(journal_);
-    if (!Files::writeAtomic(journal_, journal, &reason)) {
+    writes.push_back({journal_, journal, true});
+    if (!Files::writeTogether(writes, &reason)) {
         removePending(folder_);
         return fail(error, reason);
     }

@@ -2,11 +2,13 @@
 // step, readers find either every old file or every new one, never a mix.
 //
 // A commit writes each new file whole beside its target ("<name>.pending", flushed to disk), then
-// writes the journal (atomically), a small file naming the targets: writing the journal is
-// the one step that makes the new set current. The pending files are then renamed over their
-// targets and the journal is removed. `recover` finishes an interrupted commit: with a journal
-// on disk the remaining pending files are renamed into place; without one (the commit stopped
-// before its journal) the pending files are removed and the old files stay.
+// writes the journal (atomically), a small file naming the targets: writing the journal is the
+// one step that makes the new set current. The flushes of the pending files and of the journal's
+// bytes are issued together; the journal's rename waits until the pending files' bytes and names
+// are on disk. The pending files are then renamed over their targets and the journal is removed.
+// `recover` finishes an interrupted commit: with a journal on disk the remaining pending files
+// are renamed into place; without one (the commit stopped before its journal) the pending files
+// are removed and the old files stay.
 #pragma once
 
 #include <map>

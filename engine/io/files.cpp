@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/debug.h"
 
@@ -64,12 +65,45 @@ bool injected(Files::Fault fault) {
     return true;
 }
 
-void syncFolder(const std::string& path) {
-    const int dir = ::open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolderNamed(const std::string& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+void syncFolder(const std::string& path) {
+    syncFolderNamed(parentFolder(path));
+}
+
+// A unique name beside `path` for the bytes that will replace it.
+std::string temporaryPath(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+}
+
+// Flushes the files to disk, several at once: the calling thread and up to seven more each take
+// the next file not yet flushed. The error code of each file's flush, 0 when it reached the disk.
+std::vector<int> flushAll(const std::vector<int>& fds) {
+    std::vector<int> codes(fds.size(), 0);
+    std::atomic<std::size_t> next{0};
+    auto work = [&fds, &codes, &next] {
+        for (std::size_t i = next.fetch_add(1); i < fds.size(); i = next.fetch_add(1))
+            if (::fsync(fds[i]) != 0) codes[i] = errno;
+    };
+    constexpr std::size_t kMaxThreads = 8;
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min(fds.size(), kMaxThreads);
+    helpers.reserve(wanted);
+    try {
+        while (helpers.size() + 1 < wanted) helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to spare: the threads that started, and this one, do all the flushes.
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    return codes;
 }
 
 // Writes all bytes, riding over short writes and signals.
@@ -162,64 +196,93 @@ bool Files::holds(const std::string& path, std::string_view bytes) {
 }
 
 bool Files::writeAtomic(const std::string& path, std::string_view bytes, std::string* error) {
-    if (path.empty() || path.back() == '/')
-        return fail(error, "Could not write '" + path + "': not a file path");
-    if (isFolder(path)) return fail(error, "Could not write " + path + ": it is a folder");
-
-    // A unique temporary name in the target's folder, so the final rename stays on one file
-    // system and is atomic; O_EXCL keeps two writers from sharing a temporary file.
-    static std::atomic<unsigned> counter{0};
-    const std::string temp =
-        path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    if (stopped()) return fail(error, "Could not write " + path + ": " + errnoText(EIO));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(error, "Could not write " + path + ": " + errnoText(errno));
-
-    Fault fault = faultAt("write", path);
-    if (fault == Fault::stop) {
-        // A process killed while writing leaves a torn temporary file behind.
-        writeFully(fd, bytes.substr(0, bytes.size() / 2));
-        ::close(fd);
-        return fail(error, "Could not write " + path + ": " + errnoText(EIO));
-    }
-    bool ok = !injected(fault) && writeFully(fd, bytes);
-    if (ok) {
-        fault = faultAt("sync", path);
-        ok = !injected(fault) && ::fsync(fd) == 0;
-    }
-    int code = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        code = errno;
-    }
-    if (ok) {
-        fault = faultAt("rename", path);
-        if (injected(fault) || ::rename(temp.c_str(), path.c_str()) != 0) {
-            ok = false;
-            code = errno;
-        }
-    }
-    if (!ok) {
-        if (fault != Fault::stop) ::unlink(temp.c_str());
-        return fail(error, "Could not write " + path + ": " + errnoText(code));
-    }
-    // Make the rename itself durable; a failure here leaves a complete file, so it is not an
-    // error for the caller.
-    syncFolder(path);
-    return true;
+    return writeTogether({{path, bytes, true}}, error);
 }
 
 bool Files::writeDurable(const std::string& path, std::string_view bytes, std::string* error) {
-    if (stopped()) return fail(error, "Could not write " + path + ": " + errnoText(EIO));
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(error, "Could not write " + path + ": " + errnoText(errno));
-    Fault fault = faultAt("write", path);
-    if (fault == Fault::stop) writeFully(fd, bytes.substr(0, bytes.size() / 2));
-    bool ok = !injected(fault) && writeFully(fd, bytes);
-    if (ok) ok = !injected(faultAt("sync", path)) && ::fsync(fd) == 0;
-    const int code = ok ? 0 : errno;
-    ::close(fd);
-    if (!ok) return fail(error, "Could not write " + path + ": " + errnoText(code));
+    return writeTogether({{path, bytes, false}}, error);
+}
+
+bool Files::writeTogether(const std::vector<FileWrite>& files, std::string* error) {
+    // The descriptor of each file opened so far, and the temporary file of each atomic one until
+    // it is renamed into place.
+    std::vector<int> fds;
+    std::vector<std::string> temps(files.size());
+    fds.reserve(files.size());
+    auto abandon = [&](std::string reason) {
+        for (const int fd : fds)
+            if (fd >= 0) ::close(fd);
+        // A killed process leaves its temporary files behind, torn or whole.
+        if (!stopped())
+            for (const std::string& temp : temps)
+                if (!temp.empty()) ::unlink(temp.c_str());
+        return fail(error, std::move(reason));
+    };
+
+    // Each file is written and its flush announced in turn; the flushes themselves wait below.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileWrite& file = files[i];
+        const std::string& path = file.path;
+        if (file.atomic && (path.empty() || path.back() == '/'))
+            return abandon("Could not write '" + path + "': not a file path");
+        if (file.atomic && isFolder(path))
+            return abandon("Could not write " + path + ": it is a folder");
+        if (stopped()) return abandon("Could not write " + path + ": " + errnoText(EIO));
+        // An atomic file goes to a unique temporary name in the target's folder, so the final
+        // rename stays on one file system and is atomic; O_EXCL keeps two writers from sharing
+        // a temporary file.
+        if (file.atomic) temps[i] = temporaryPath(path);
+        const int fd = file.atomic
+                           ? ::open(temps[i].c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)
+                           : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            const std::string reason = "Could not write " + path + ": " + errnoText(errno);
+            temps[i].clear();
+            return abandon(reason);
+        }
+        fds.push_back(fd);
+        const Fault fault = faultAt("write", path);
+        // A process killed while writing leaves a torn file behind.
+        if (fault == Fault::stop) writeFully(fd, file.bytes.substr(0, file.bytes.size() / 2));
+        const bool ok =
+            !injected(fault) && writeFully(fd, file.bytes) && !injected(faultAt("sync", path));
+        if (!ok) return abandon("Could not write " + path + ": " + errnoText(errno));
+    }
+
+    // Every flush is on its way before the first is waited for: the disk's latency is paid once.
+    const std::vector<int> codes = flushAll(fds);
+    std::string reason;
+    for (std::size_t i = 0; i < files.size() && reason.empty(); ++i)
+        if (codes[i] != 0) reason = "Could not write " + files[i].path + ": " + errnoText(codes[i]);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        // A file that replaces another must also have closed cleanly.
+        if (::close(fds[i]) != 0 && files[i].atomic && reason.empty())
+            reason = "Could not write " + files[i].path + ": " + errnoText(errno);
+        fds[i] = -1;
+    }
+    if (!reason.empty()) return abandon(reason);
+
+    // The names of the files written in place reach the disk before any rename below can.
+    std::vector<std::string> inPlaceFolders, atomicFolders;
+    for (const FileWrite& file : files) {
+        std::vector<std::string>& folders = file.atomic ? atomicFolders : inPlaceFolders;
+        std::string folder = parentFolder(file.path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    if (!atomicFolders.empty())
+        for (const std::string& folder : inPlaceFolders) syncFolderNamed(folder);
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].atomic) continue;
+        if (injected(faultAt("rename", files[i].path)) ||
+            ::rename(temps[i].c_str(), files[i].path.c_str()) != 0)
+            return abandon("Could not write " + files[i].path + ": " + errnoText(errno));
+        temps[i].clear();
+    }
+    // Make the renames themselves durable; a failure here leaves complete files, so it is not
+    // an error for the caller.
+    for (const std::string& folder : atomicFolders) syncFolderNamed(folder);
     return true;
 }
 

@@ -44,6 +44,23 @@ class Files {
     static bool writeDurable(const std::string& path, std::string_view bytes,
                              std::string* error = nullptr);
 
+    // One file of `writeTogether`: written in place as by `writeDurable`, or with `atomic`
+    // replaced as by `writeAtomic`.
+    struct FileWrite {
+        std::string path;
+        std::string_view bytes;
+        bool atomic = false;
+    };
+    // Writes the files in their order, each as `writeDurable` or `writeAtomic` would, with the
+    // same fault steps in the same order and the same messages, but their flushes to disk are
+    // issued at once from a few threads and waited for together instead of one after another.
+    // The atomic files' renames come last: before them, the folders of the files written in
+    // place are flushed, so those files, bytes and names, are on disk before any atomic file
+    // replaces its target. False with the first failing file's reason; no atomic file is
+    // replaced then (unless the failure is its own rename's, past earlier atomic files), their
+    // temporary files are removed, and files written in place are left as they are.
+    static bool writeTogether(const std::vector<FileWrite>& files, std::string* error = nullptr);
+
     // Renames `from` over `to` in one atomic step (same file system); with `durable`, syncs
     // the folder so the rename survives a power cut.
     static bool rename(const std::string& from, const std::string& to, std::string* error = nullptr,

@@ -10,7 +10,7 @@ bool inventoryStockSection::writeStock(const std::string& path, int saveNumber,
                                        persistanceInventoryListByPlayerInfo record,
                                        const char* section, bool showDebugInfo) {
     std::vector<persistanceInventoryListBySaveSlotInfo> slots;
-    saveFileStore::readList(path, slots);
+    saveFileStore::readListToRewrite(path, slots);
     persistanceInventoryListBySaveSlotInfo* slot = nullptr;
     for (auto& candidate : slots)
         if (candidate.saveNumber == saveNumber) {
@@ -19,6 +19,8 @@ bool inventoryStockSection::writeStock(const std::string& path, int saveNumber,
         }
     const size_t count = record.inventoryObjectList.size();
     const bool found = slot != nullptr;
+    // The one slot this save changes (or adds): the others are written back as they were read.
+    const std::size_t changed = slot ? static_cast<std::size_t>(slot - slots.data()) : slots.size();
     if (!slot) {
         persistanceInventoryListBySaveSlotInfo fresh;
         fresh.saveNumber = saveNumber;
@@ -36,7 +38,7 @@ bool inventoryStockSection::writeStock(const std::string& path, int saveNumber,
         engine::Debug::log("Current Save Number " + std::to_string(saveNumber));
         engine::Debug::log(std::string("Save Located ") + (found ? "True" : "False"));
     }
-    return saveFileStore::writeList(path, std::move(slots));
+    return saveFileStore::writeList(path, std::move(slots), changed);
 }
 
 std::optional<persistanceInventoryListByPlayerInfo> inventoryStockSection::readStock(

@@ -74,11 +74,13 @@ void saveMeleeWeaponsInfo::saveGameContent(int currentSaveNumber, int playerID,
     debugLine(showDebugInfo, "Saving melee weapons");
     persistanceMeleeWeaponInfo record = getPersistanceList(playerID, showDebugInfo);
     std::vector<persistanceMeleeWeaponListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
-    saveSectionSlots::putPlayerRecord(slots, currentSaveNumber, std::move(record),
-                                      &persistanceMeleeWeaponListBySaveSlotInfo::meleeWeaponList,
-                                      &persistanceMeleeWeaponInfo::meleeList);
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
+    const auto where = saveSectionSlots::putPlayerRecord(
+        slots, currentSaveNumber, std::move(record),
+        &persistanceMeleeWeaponListBySaveSlotInfo::meleeWeaponList,
+        &persistanceMeleeWeaponInfo::meleeList);
+    lastWriteSucceeded =
+        saveFileStore::writeList(currentSaveDataPath, std::move(slots), where.slotIndex);
     debugLine(showDebugInfo, "\n\n");
     debugLine(showDebugInfo,
               "Melee Weapons Saved in Save Number " + std::to_string(currentSaveNumber));

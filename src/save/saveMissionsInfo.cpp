@@ -128,7 +128,7 @@ void saveMissionsInfo::saveGameContent(int currentSaveNumber, int playerID,
 
     persistancePlayerMissionInfo record = getPersistanceList(playerID, showDebugInfo);
     std::vector<persistancePlayerMissionsListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
 
     persistancePlayerMissionsListBySaveSlotInfo* slot = nullptr;
     for (auto& candidate : slots)
@@ -144,6 +144,8 @@ void saveMissionsInfo::saveGameContent(int currentSaveNumber, int playerID,
                 break;
             }
     const std::vector<persistanceMissionInfo> written = record.missionsList;
+    // The one slot this save changes (or adds): the others are written back as they were read.
+    const std::size_t changed = slot ? static_cast<std::size_t>(slot - slots.data()) : slots.size();
     if (player) {
         player->missionsList = std::move(record.missionsList);
     } else if (slot) {
@@ -158,7 +160,7 @@ void saveMissionsInfo::saveGameContent(int currentSaveNumber, int playerID,
         engine::Debug::log("\n\n");
         for (const persistanceMissionInfo& mission : written) showDetailedDebugInfo(mission);
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots), changed);
 }
 
 void saveMissionsInfo::loadGameContent(int saveNumberToLoad, int playerID,

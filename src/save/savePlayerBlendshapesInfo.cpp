@@ -56,7 +56,7 @@ void savePlayerBlendshapesInfo::saveGameContent(int currentSaveNumber, int playe
     persistancePlayerBlendshapesInfo record = getPersistanceList(playerID, showDebugInfo);
     const std::size_t count = record.blendshapesList.size();
     std::vector<persistanceBlendshapesListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
     debugLine(showDebugInfo,
               "Number of save list for player blendshapes " + std::to_string(slots.size()));
     const auto where = saveSectionSlots::putPlayerRecord(
@@ -74,7 +74,8 @@ void savePlayerBlendshapesInfo::saveGameContent(int currentSaveNumber, int playe
         engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
         engine::Debug::log("Save List Index " + std::to_string(where.playerIndex));
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    lastWriteSucceeded =
+        saveFileStore::writeList(currentSaveDataPath, std::move(slots), where.slotIndex);
 }
 
 void savePlayerBlendshapesInfo::loadGameContent(int saveNumberToLoad, int playerID,

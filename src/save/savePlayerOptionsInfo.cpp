@@ -68,7 +68,7 @@ void savePlayerOptionsInfo::saveGameContent(int currentSaveNumber, int playerID,
     persistancePlayerOptionsInfo record = getPersistanceList(playerID, showDebugInfo);
     const std::size_t count = record.optionsList.size();
     std::vector<persistancePlayerOptionsListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
     const auto where = saveSectionSlots::putPlayerRecord(
         slots, currentSaveNumber, std::move(record),
         &persistancePlayerOptionsListBySaveSlotInfo::playerOptionsList,
@@ -82,7 +82,8 @@ void savePlayerOptionsInfo::saveGameContent(int currentSaveNumber, int playerID,
                            "  PlayerID: " + std::to_string(playerID));
         showDetailedDebugInfo();
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    lastWriteSucceeded =
+        saveFileStore::writeList(currentSaveDataPath, std::move(slots), where.slotIndex);
     if (saveInfoOnRegularTxtFile) writeDetailedDebugInfo(false);
 }
 

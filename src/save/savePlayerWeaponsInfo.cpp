@@ -80,7 +80,7 @@ void savePlayerWeaponsInfo::saveGameContent(int currentSaveNumber, int playerID,
     persistanceWeaponListByPlayerInfo record = getPersistanceList(playerID, showDebugInfo);
     const std::size_t count = record.weaponList.size();
     std::vector<persistanceWeaponListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
     const auto where =
         saveSectionSlots::putPlayerRecord(slots, currentSaveNumber, std::move(record),
                                           &persistanceWeaponListBySaveSlotInfo::playerWeaponList,
@@ -92,7 +92,8 @@ void savePlayerWeaponsInfo::saveGameContent(int currentSaveNumber, int playerID,
         engine::Debug::log(std::string("Save Located ") + trueFalse(where.slotFound));
         engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    lastWriteSucceeded =
+        saveFileStore::writeList(currentSaveDataPath, std::move(slots), where.slotIndex);
 }
 
 void savePlayerWeaponsInfo::loadGameContent(int saveNumberToLoad, int playerID,

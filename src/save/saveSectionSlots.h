@@ -4,6 +4,7 @@
 // player's record of a slot.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace saveSectionSlots {
@@ -13,6 +14,8 @@ struct placed {
     bool slotFound = false;
     bool playerFound = false;
     int playerIndex = -1;
+    // The slot record put into or appended: the one entry of the list that the save changed.
+    std::size_t slotIndex = 0;
 };
 
 // The slot record with that number, or the first one when `takeFirst`; null when none.
@@ -45,6 +48,7 @@ placed putPlayerRecord(std::vector<Slot>& slots, int saveNumber, Player record,
     placed where;
     Slot* slot = findSlot(slots, saveNumber, firstSlot);
     where.slotFound = slot != nullptr;
+    where.slotIndex = slot ? static_cast<std::size_t>(slot - slots.data()) : slots.size();
     if (slot) {
         where.playerIndex = findPlayer(slot->*players, record.playerID, firstPlayer);
         where.playerFound = where.playerIndex >= 0;

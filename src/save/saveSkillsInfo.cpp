@@ -74,7 +74,7 @@ void saveSkillsInfo::saveGameContent(int currentSaveNumber, int playerID,
     persistancePlayerCategorySkillInfo record = getPersistanceList(playerID, showDebugInfo);
     const std::size_t count = record.categorySkillsList.size();
     std::vector<persistancePlayerSkillsListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
     const auto where = saveSectionSlots::putPlayerRecord(
         slots, currentSaveNumber, std::move(record),
         &persistancePlayerSkillsListBySaveSlotInfo::playerSkillsList,
@@ -88,7 +88,8 @@ void saveSkillsInfo::saveGameContent(int currentSaveNumber, int playerID,
         engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
         engine::Debug::log("Player ID " + std::to_string(playerID));
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    lastWriteSucceeded =
+        saveFileStore::writeList(currentSaveDataPath, std::move(slots), where.slotIndex);
 }
 
 void saveSkillsInfo::loadGameContent(int saveNumberToLoad, int playerID,

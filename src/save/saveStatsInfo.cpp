@@ -71,7 +71,7 @@ void saveStatsInfo::saveGameContent(int currentSaveNumber, int playerID,
     persistancePlayerStatInfo record = getPersistanceList(playerID, showDebugInfo);
     const std::size_t count = record.statsList.size();
     std::vector<persistancePlayerStatsListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
     const auto where = saveSectionSlots::putPlayerRecord(
         slots, currentSaveNumber, std::move(record),
         &persistancePlayerStatsListBySaveSlotInfo::playerStatsList,
@@ -85,7 +85,8 @@ void saveStatsInfo::saveGameContent(int currentSaveNumber, int playerID,
         engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
         engine::Debug::log("Player ID " + std::to_string(playerID));
     }
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    lastWriteSucceeded =
+        saveFileStore::writeList(currentSaveDataPath, std::move(slots), where.slotIndex);
 }
 
 void saveStatsInfo::loadGameContent(int saveNumberToLoad, int playerID,

@@ -25,7 +25,7 @@ void saveTravelStationInfo::saveGame(int saveNumber, int playerID,
     for (const auto& found : menu->foundTravelStationInfoList)
         record.travelStationList.push_back({found.sceneNumberToLoad, found.levelManagerIDToLoad});
     std::vector<persistanceTravelStationListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
+    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
     persistanceTravelStationListBySaveSlotInfo* slot = nullptr;
     for (auto& candidate : slots)
         if (candidate.saveNumber == saveNumber) {
@@ -45,7 +45,9 @@ void saveTravelStationInfo::saveGame(int saveNumber, int playerID,
             break;
         }
     if (!replaced) slot->playerTravelStationList.push_back(std::move(record));
-    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots));
+    // Only the slot found or appended above differs from the list read.
+    const auto changed = static_cast<std::size_t>(slot - slots.data());
+    lastWriteSucceeded = saveFileStore::writeList(currentSaveDataPath, std::move(slots), changed);
 }
 
 void saveTravelStationInfo::loadGame(int saveNumberToLoad, int playerID,
