@@ -73,6 +73,8 @@ struct WorldState {
     bool queriesHitTriggers = true;
     std::array<std::uint32_t, 32> layerCollides;     // bit j of [i]: layers i and j collide
     std::unordered_set<std::uint64_t> ignoredPairs;  // instance-id pairs, smaller id high
+    // The same pairs by either id, so a collider joining the world finds its own.
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> ignoredPartners;
     float lastStep = 0.02f;
 
     // Static colliders sleep, so sleeping bodies resting on them cost nothing; one that joined,
@@ -94,6 +96,8 @@ struct WorldState {
         return ((layerCollides[a & 31] >> (b & 31)) & 1) != 0;
     }
     bool pairIgnored(const Collider& a, const Collider& b) const;
+    // Records or forgets an ignored pair; false when it was so already.
+    bool setPairIgnored(const Collider& a, const Collider& b, bool ignore);
     bool collidersMayTouch(const ColliderState& a, const ColliderState& b) const;
     bool objectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const;
     // Takes an object out of the world and back so its pairs are filtered again.
