@@ -161,16 +161,6 @@ bool WorldState::setPairIgnored(const Collider& a, const Collider& b, bool ignor
     return true;
 }
 
-bool WorldState::collidersMayTouch(const ColliderState& a, const ColliderState& b) const {
-    if (a.body && a.body == b.body) return false;
-    if (!layersCollide(a.layer, b.layer)) return false;
-    // The shorter list of ignored partners holds the pair if either does.
-    const bool aShorter = a.ignored.size() <= b.ignored.size();
-    const std::vector<std::uint32_t>& list = aShorter ? a.ignored : b.ignored;
-    if (list.empty()) return true;
-    return !std::binary_search(list.begin(), list.end(), aShorter ? b.id : a.id);
-}
-
 bool WorldState::objectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const {
     BodyState* ba = bodyOf(a);
     BodyState* bb = bodyOf(b);

@@ -98,7 +98,18 @@ struct WorldState {
     bool pairIgnored(const Collider& a, const Collider& b) const;
     // Records or forgets an ignored pair; false when it was so already.
     bool setPairIgnored(const Collider& a, const Collider& b, bool ignore);
-    bool collidersMayTouch(const ColliderState& a, const ColliderState& b) const;
+    bool collidersMayTouch(const ColliderState& a, const ColliderState& b) const {
+        if (a.body && a.body == b.body) return false;
+        if (!layersCollide(a.layer, b.layer)) return false;
+        // The shorter list of ignored partners holds the pair if either does; a ragdoll's
+        // limb lists its few fellow limbs, so a plain walk beats a search.
+        const bool aShorter = a.ignored.size() <= b.ignored.size();
+        const std::vector<std::uint32_t>& list = aShorter ? a.ignored : b.ignored;
+        const std::uint32_t other = aShorter ? b.id : a.id;
+        for (const std::uint32_t id : list)
+            if (id >= other) return id != other;
+        return true;
+    }
     bool objectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const;
     // Takes an object out of the world and back so its pairs are filtered again.
     void refilter(btCollisionObject* o);
