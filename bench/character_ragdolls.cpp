@@ -5,6 +5,8 @@
 // animator between steps, outside the timing).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,23 @@ constexpr int kCharacters = 20;
 constexpr float kStep = 0.02f;
 
 enum class Mode { animated, falling, settling, resting };
+
+// A digest of every part's pose bits: two builds that step alike report the same.
+std::uint32_t poseDigest(const std::vector<ragdollActivator*>& ragdolls) {
+    std::uint32_t h = 2166136261u;
+    auto mix = [&h](float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        for (int i = 0; i < 4; ++i) h = (h ^ ((bits >> (8 * i)) & 0xffu)) * 16777619u;
+    };
+    for (ragdollActivator* r : ragdolls)
+        for (const auto& b : r->rigidbodyBodyParts) {
+            const Vector3 p = b->transform().position();
+            const Quaternion q = b->transform().rotation();
+            for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mix(f);
+        }
+    return h;
+}
 
 // `articulated`: the world takes articulations (Physics::setArticulatedRagdolls), so the limp
 // ragdolls' limbs are solved as one reduced-coordinate body each.
@@ -90,6 +109,7 @@ void characters(benchmark::State& state, Mode mode, bool articulated = false) {
         world.physicsStep(kStep);
     }
     state.counters["characters"] = kCharacters;
+    state.counters["pose digest"] = double(poseDigest(ragdolls));
     Physics::setArticulatedRagdolls(false);
 }
 

@@ -21,20 +21,27 @@ struct ByIsland {
     }
 };
 
+}  // namespace
+
 // Gathers islands into batches (bodies, contacts, joints) and solves a batch once it holds more
-// than the solver info's minimum, as the stock world does.
+// than the solver info's minimum, as the stock world does. The batch arrays are the world's,
+// so they keep their storage from step to step.
 class IslandBatcher : public btSimulationIslandManager::IslandCallback {
   public:
     IslandBatcher(btConstraintSolver& solver, btDispatcher* dispatcher,
                   const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
-                  btTypedConstraint** sorted, const int* islands, int sortedCount)
+                  btTypedConstraint** sorted, const int* islands, int sortedCount,
+                  IslandBatch& batch)
         : solver_(solver),
           dispatcher_(dispatcher),
           info_(info),
           debugDrawer_(debugDrawer),
           sorted_(sorted),
           islands_(islands),
-          sortedCount_(sortedCount) {}
+          sortedCount_(sortedCount),
+          bodies_(batch.bodies),
+          manifolds_(batch.manifolds),
+          constraints_(batch.constraints) {}
 
     void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                        int numManifolds, int islandId) override {
@@ -86,12 +93,10 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
     btTypedConstraint** sorted_;
     const int* islands_;  // the island of each sorted joint
     int sortedCount_;
-    btAlignedObjectArray<btCollisionObject*> bodies_;
-    btAlignedObjectArray<btPersistentManifold*> manifolds_;
-    btAlignedObjectArray<btTypedConstraint*> constraints_;
+    btAlignedObjectArray<btCollisionObject*>& bodies_;
+    btAlignedObjectArray<btPersistentManifold*>& manifolds_;
+    btAlignedObjectArray<btTypedConstraint*>& constraints_;
 };
-
-}  // namespace
 
 void IslandSolverWorld::createPredictiveContacts(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
@@ -117,7 +122,7 @@ void IslandSolverWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     }
     btTypedConstraint** sorted = n ? &m_sortedConstraints[0] : nullptr;
     IslandBatcher batcher(*m_constraintSolver, getDispatcher(), solverInfo, getDebugDrawer(),
-                          sorted, n ? &islands_[0] : nullptr, n);
+                          sorted, n ? &islands_[0] : nullptr, n, batch_);
     m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
     m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batcher);
     batcher.flush();

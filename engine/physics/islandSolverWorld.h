@@ -18,6 +18,13 @@ struct IslandJoint {
     btTypedConstraint* joint;
 };
 
+// The islands gathered for one solve; emptied after each, its storage kept.
+struct IslandBatch {
+    btAlignedObjectArray<btCollisionObject*> bodies;
+    btAlignedObjectArray<btPersistentManifold*> manifolds;
+    btAlignedObjectArray<btTypedConstraint*> constraints;
+};
+
 class IslandSolverWorld : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -32,6 +39,7 @@ class IslandSolverWorld : public btDiscreteDynamicsWorld {
   private:
     btAlignedObjectArray<IslandJoint> keyed_;
     btAlignedObjectArray<int> islands_;  // the island of each joint in m_sortedConstraints
+    IslandBatch batch_;
 };
 
 }  // namespace engine::detail

@@ -154,13 +154,7 @@ void Physics::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     PhysicsWorld* w = currentPhysicsWorld();
     if (!w) return;
     WorldState& s = w->state();
-    std::uint32_t ia = std::uint32_t(a.instanceId()), ib = std::uint32_t(b.instanceId());
-    if (ia < ib) std::swap(ia, ib);
-    const std::uint64_t key = (std::uint64_t(ia) << 32) | ib;
-    if (ignore)
-        s.ignoredPairs.insert(key);
-    else
-        s.ignoredPairs.erase(key);
+    s.setPairIgnored(a, b, ignore);
     for (Collider* c : {&a, &b}) {
         ColliderState* st = c->physicsState();
         if (!st) continue;

@@ -38,6 +38,11 @@ struct ColliderState {
     LifeBlock* colliderLife = nullptr;
     LifeBlock* transformLife = nullptr;
     std::uint32_t serial = 0;  // new for every registration: pairs restart on re-enable
+    std::uint32_t id = 0;      // the collider's instance id
+    // Instance ids of the colliders whose collision with this one is ignored
+    // (Physics::ignoreCollision), sorted: the broadphase filter finds a pair here, in a record
+    // it reads anyway, instead of in the world's set of pairs.
+    std::vector<std::uint32_t> ignored;
     std::uint64_t poseVersion = ~0ull;
     BodyState* body = nullptr;  // null: static
     bool waking = false;        // static, awake for the next step (see WorldState::wakeStatic)

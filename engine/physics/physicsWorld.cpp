@@ -129,16 +129,59 @@ bool WorldState::pairIgnored(const Collider& a, const Collider& b) const {
     return ignoredPairs.count((std::uint64_t(ia) << 32) | ib) != 0;
 }
 
-bool WorldState::collidersMayTouch(const ColliderState& a, const ColliderState& b) const {
-    if (a.body && a.body == b.body) return false;
-    if (!layersCollide(a.layer, b.layer)) return false;
-    return !pairIgnored(*a.collider, *b.collider);
+namespace {
+
+void insertSorted(std::vector<std::uint32_t>& v, std::uint32_t id) {
+    const auto at = std::lower_bound(v.begin(), v.end(), id);
+    if (at == v.end() || *at != id) v.insert(at, id);
+}
+
+void eraseSorted(std::vector<std::uint32_t>& v, std::uint32_t id) {
+    const auto at = std::lower_bound(v.begin(), v.end(), id);
+    if (at != v.end() && *at == id) v.erase(at);
+}
+
+}  // namespace
+
+bool WorldState::setPairIgnored(const Collider& a, const Collider& b, bool ignore) {
+    std::uint32_t ia = std::uint32_t(a.instanceId()), ib = std::uint32_t(b.instanceId());
+    if (ia < ib) std::swap(ia, ib);
+    const std::uint64_t key = (std::uint64_t(ia) << 32) | ib;
+    if (ignore ? !ignoredPairs.insert(key).second : ignoredPairs.erase(key) == 0) return false;
+    // The pair by each id, and in the records of the colliders in the world.
+    const auto note = [&](const Collider& c, std::uint32_t self, std::uint32_t other) {
+        std::vector<std::uint32_t>& partners = ignoredPartners[self];
+        ignore ? insertSorted(partners, other) : eraseSorted(partners, other);
+        if (partners.empty()) ignoredPartners.erase(self);
+        if (ColliderState* st = c.physicsState())
+            ignore ? insertSorted(st->ignored, other) : eraseSorted(st->ignored, other);
+    };
+    note(a, std::uint32_t(a.instanceId()), std::uint32_t(b.instanceId()));
+    if (&a != &b) note(b, std::uint32_t(b.instanceId()), std::uint32_t(a.instanceId()));
+    return true;
 }
 
 bool WorldState::objectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const {
     BodyState* ba = bodyOf(a);
     BodyState* bb = bodyOf(b);
     if (ba && ba == bb) return false;
+    // Layers and pair ignores first: they read only the colliders' records, and they turn away
+    // most of the pairs offered (the limbs of a ragdoll overlap where they meet, and a limb
+    // that moves is offered its neighbours again). The objects may touch when any of their
+    // colliders may.
+    auto forEachCollider = [](const btCollisionObject* o, auto&& f) {
+        if (o->getUserIndex() == kColliderTag) {
+            return f(*static_cast<const ColliderState*>(o->getUserPointer()));
+        }
+        for (const ColliderState* c : static_cast<const BodyState*>(o->getUserPointer())->solids)
+            if (f(*c)) return true;
+        return false;
+    };
+    const bool anyPair = forEachCollider(a, [&](const ColliderState& ca) {
+        return forEachCollider(b,
+                               [&](const ColliderState& cb) { return collidersMayTouch(ca, cb); });
+    });
+    if (!anyPair) return false;
     const bool triggerA = a->getUserIndex() == kColliderTag &&
                           static_cast<const ColliderState*>(a->getUserPointer())->trigger;
     const bool triggerB = b->getUserIndex() == kColliderTag &&
@@ -155,19 +198,7 @@ bool WorldState::objectsMayTouch(const btCollisionObject* a, const btCollisionOb
         if ((ba && !ba->rb->detectCollisions()) || (bb && !bb->rb->detectCollisions()))
             return false;
     }
-    // Layers and pair ignores: the objects may touch when any of their colliders may.
-    auto forEachCollider = [](const btCollisionObject* o, auto&& f) {
-        if (o->getUserIndex() == kColliderTag) {
-            return f(*static_cast<const ColliderState*>(o->getUserPointer()));
-        }
-        for (const ColliderState* c : static_cast<const BodyState*>(o->getUserPointer())->solids)
-            if (f(*c)) return true;
-        return false;
-    };
-    return forEachCollider(a, [&](const ColliderState& ca) {
-        return forEachCollider(b,
-                               [&](const ColliderState& cb) { return collidersMayTouch(ca, cb); });
-    });
+    return true;
 }
 
 void WorldState::refilter(btCollisionObject* o) {
@@ -778,6 +809,9 @@ void PhysicsWorld::addCollider(Collider& c) {
     st->colliderLife = c.lifeBlock();
     st->transformLife = c.transform().lifeBlock();
     st->serial = state_->nextSerial++;
+    st->id = std::uint32_t(c.instanceId());
+    if (auto found = state_->ignoredPartners.find(st->id); found != state_->ignoredPartners.end())
+        st->ignored = found->second;
     st->trigger = c.isTrigger();
     st->layer = c.sceneObject().layer();
     st->scale = c.transform().lossyScale();

@@ -73,6 +73,8 @@ struct WorldState {
     bool queriesHitTriggers = true;
     std::array<std::uint32_t, 32> layerCollides;     // bit j of [i]: layers i and j collide
     std::unordered_set<std::uint64_t> ignoredPairs;  // instance-id pairs, smaller id high
+    // The same pairs by either id, so a collider joining the world finds its own.
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> ignoredPartners;
     float lastStep = 0.02f;
 
     // Static colliders sleep, so sleeping bodies resting on them cost nothing; one that joined,
@@ -94,7 +96,20 @@ struct WorldState {
         return ((layerCollides[a & 31] >> (b & 31)) & 1) != 0;
     }
     bool pairIgnored(const Collider& a, const Collider& b) const;
-    bool collidersMayTouch(const ColliderState& a, const ColliderState& b) const;
+    // Records or forgets an ignored pair; false when it was so already.
+    bool setPairIgnored(const Collider& a, const Collider& b, bool ignore);
+    bool collidersMayTouch(const ColliderState& a, const ColliderState& b) const {
+        if (a.body && a.body == b.body) return false;
+        if (!layersCollide(a.layer, b.layer)) return false;
+        // The shorter list of ignored partners holds the pair if either does; a ragdoll's
+        // limb lists its few fellow limbs, so a plain walk beats a search.
+        const bool aShorter = a.ignored.size() <= b.ignored.size();
+        const std::vector<std::uint32_t>& list = aShorter ? a.ignored : b.ignored;
+        const std::uint32_t other = aShorter ? b.id : a.id;
+        for (const std::uint32_t id : list)
+            if (id >= other) return id != other;
+        return true;
+    }
     bool objectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const;
     // Takes an object out of the world and back so its pairs are filtered again.
     void refilter(btCollisionObject* o);

@@ -122,6 +122,30 @@ TEST_F(ContactsTest, LayerMatrixAndPairIgnoreStopContacts) {
     EXPECT_LT(b.transform().position().y, -0.5f);
 }
 
+// A pair ignored or allowed again while one of its colliders is out of the world holds once
+// that collider is back (ragdolls ignore their limbs' pairs before enabling their colliders).
+TEST_F(ContactsTest, PairIgnoresMadeWhileAColliderIsDisabledHoldWhenItIsEnabled) {
+    BoxCollider& ground =
+        *staticBox("ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10)).getComponent<BoxCollider>();
+    Rigidbody& ball = sphereBody("ball", Vector3(0, 2, 0));
+    SphereCollider& collider = *ball.sceneObject().getComponent<SphereCollider>();
+    collider.setEnabled(false);
+    Physics::ignoreCollision(collider, ground);
+    collider.setEnabled(true);
+    EXPECT_TRUE(Physics::getIgnoreCollision(ground, collider));
+    physicsSteps(40);
+    EXPECT_LT(ball.transform().position().y, -0.5f);  // through the ground
+
+    ball.transform().setPosition({0, 2, 0});
+    ball.setVelocity(Vector3::zero());
+    collider.setEnabled(false);
+    Physics::ignoreCollision(ground, collider, false);
+    collider.setEnabled(true);
+    EXPECT_FALSE(Physics::getIgnoreCollision(collider, ground));
+    physicsSteps(60);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);  // rests on it
+}
+
 }  // namespace physics_test
 
 namespace physics_test {
