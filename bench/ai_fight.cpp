@@ -4,10 +4,16 @@
 // of game time (1/60 s) once the fight is under way, for 10, 50 and 200 characters. Health is
 // made large so the number of fighters stays the same while it is measured. The cost per
 // fighter should stay flat as the fight grows (the sight queries meet more neighbours in a
-// denser crowd, which is the part that grows).
+// denser crowd, which is the part that grows). BM_AIFightOutcome plays a fixed stretch of the
+// same fight and reports a checksum of where it ends (every fighter's pose, hits taken, ammunition
+// left and target), so a change meant to be only faster can be shown to keep the fight the same.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "engine/core/engine.h"
@@ -23,13 +29,15 @@
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/combat/health.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 
 namespace {
 
 using engine::Vector3;
 using relation = factionSystem::relationInfo::relationType;
 
-void buildLevel(int fighters) {
+std::vector<content::aiCharacterParts> buildLevel(int fighters) {
     auto& ground = engine::SceneObject::create("Ground");
     ground.transform().setPosition(Vector3(0, -0.5f, 0));
     ground.addComponent<engine::BoxCollider>(Vector3(200, 1, 200));
@@ -44,6 +52,7 @@ void buildLevel(int fighters) {
         engine::SceneObject::create(factionSystem::mainManagerName).addComponent<factionSystem>();
     factions.factionList = {{"Red", false, false, false, {{"Blue", 1, relation::enemy}}},
                             {"Blue", false, false, false, {{"Red", 0, relation::enemy}}}};
+    std::vector<content::aiCharacterParts> built;
     // Lines along x, 2 m apart, facing each other across z.
     for (int i = 0; i < fighters; ++i) {
         const int side = i % 2, rank = i / 2;
@@ -53,8 +62,21 @@ void buildLevel(int fighters) {
                                       side ? "Blue" : "Red", side, at, side ? 180.0f : 0.0f);
         c.core->fovRadius = 20;
         c.life->healthAmount = c.life->maxHealthAmount = 1e9f;
+        built.push_back(c);
     }
+    return built;
 }
+
+// FNV-1a over the bytes of each value fed to it.
+struct Checksum {
+    std::uint64_t value = 1469598103934665603ull;
+    template <typename T>
+    void add(const T& v) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        for (unsigned char b : bytes) value = (value ^ b) * 1099511628211ull;
+    }
+};
 
 void BM_AIFight(benchmark::State& state) {
     engine::Engine engine;
@@ -73,5 +95,52 @@ void BM_AIFight(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AIFight)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The frames whose outcome is checked, apart so a profiler can be pointed at them alone.
+[[gnu::noinline]] void runCheckedFrames(engine::Engine& engine, int frames) {
+    engine.runFrames(frames, 1.0f / 60.0f);
+}
+
+void BM_AIFightOutcome(benchmark::State& state) {
+    const int fighters = static_cast<int>(state.range(0));
+    Checksum sum;
+    int hits = 0;
+    for (auto _ : state) {
+        engine::Engine engine;
+        std::vector<content::aiCharacterParts> built = buildLevel(fighters);
+        auto hitsTaken = std::make_shared<std::vector<int>>(built.size(), 0);
+        for (std::size_t i = 0; i < built.size(); ++i)
+            built[i].life->eventOnDamage.addListener([hitsTaken, i] { ++(*hitsTaken)[i]; });
+        engine.runFrames(180, 1.0f / 60.0f);
+        runCheckedFrames(engine, 120);
+        sum = {};
+        hits = 0;
+        for (std::size_t i = 0; i < built.size(); ++i) {
+            const content::aiCharacterParts& c = built[i];
+            const engine::Transform& at = c.body->transform();
+            sum.add(at.position());
+            sum.add(at.rotation());
+            sum.add((*hitsTaken)[i]);
+            hits += (*hitsTaken)[i];
+            sum.add(c.life->lastDamageTime);
+            sum.add(c.core->onSpotted);
+            if (auto* weapons = c.body->getComponent<playerWeaponsManager>())
+                if (playerWeaponSystem* w = weapons->getCurrentWeaponSystem()) {
+                    sum.add(w->getWeaponClipSize());
+                    sum.add(w->getRegularRemainAmmo());
+                }
+        }
+    }
+    state.counters["fighters"] = fighters;
+    state.counters["hits"] = hits;
+    // The low 48 bits, which a double holds exactly (read it whole with --benchmark_format=json).
+    state.counters["checksum"] = static_cast<double>(sum.value & 0xffffffffffffull);
+}
+BENCHMARK(BM_AIFightOutcome)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

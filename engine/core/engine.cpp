@@ -403,6 +403,8 @@ void Engine::destroySceneObject(SceneObject& so) {
         Component* c = so.components_[i].get();
         if (c->destroying_) continue;
         c->destroying_ = true;
+        // Lookups skip destroying components: what was cached about this list is stale.
+        ++so.componentsVersion_;
         if (c->awake_) c->onDestroy();
     }
     for (const auto& c : so.components_) {
@@ -423,6 +425,8 @@ void Engine::destroyComponent(Component& c) {
         c.onDisable();
     }
     c.destroying_ = true;
+    // Lookups skip destroying components: what was cached about the owner's list is stale.
+    if (c.owner_) ++c.owner_->componentsVersion_;
     if (c.awake_) c.onDestroy();
     unregisterComponent(c);
     c.markDestroyed();

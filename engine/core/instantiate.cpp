@@ -39,6 +39,7 @@ class HierarchyCloner final : public detail::CloneSession {
                 if (auto* t = dynamic_cast<Transform*>(copy.get())) c.transform_ = t;
                 e.registerComponent(*copy, typeid(*copy));
                 c.components_.push_back(std::move(copy));
+                ++c.componentsVersion_;
             }
             map_[o] = &c;
             copies[o] = &c;

@@ -564,14 +564,51 @@ bool shapesOverlap(WorldState& s, const btCollisionShape& a, const btTransform& 
     return true;
 }
 
+namespace {
+
+// A sphere query against a sphere or capsule collider, decided without the pair test where the
+// answer is clear: the pair test measures the distance between the shapes' cores (a point, a
+// segment) less both margins, so a distance well past zero either way is its answer too. Near
+// zero, or with the cores touching (where it turns to a penetration solver), it is left to the
+// pair test: -1 undecided, else 0 or 1.
+int sphereOverlapAtSight(const btVector3& centre, float margin, const ColliderState& c) {
+    const int type = c.shape->getShapeType();
+    btVector3 core;
+    const btTransform pose = WorldState::shapeWorld(c);
+    if (type == SPHERE_SHAPE_PROXYTYPE) {
+        core = pose.getOrigin();
+    } else if (type == CAPSULE_SHAPE_PROXYTYPE) {
+        const auto& cap = static_cast<const btCapsuleShape&>(*c.shape);
+        // Capsules take their radius as margin; another margin is left to the pair test.
+        if (cap.getMargin() != cap.getRadius()) return -1;
+        btVector3 pa(0, 0, 0), pb(0, 0, 0);
+        pa[cap.getUpAxis()] = -cap.getHalfHeight();
+        pb[cap.getUpAxis()] = cap.getHalfHeight();
+        core = pose * closestOnSegment(pose.invXform(centre), pa, pb);
+    } else {
+        return -1;
+    }
+    const float between = (centre - core).length();
+    const float clearance = between - margin - c.shape->getMargin();
+    const float band = 1e-3f + 1e-4f * (between + margin);
+    if (between < band || std::abs(clearance) < band) return -1;
+    return clearance < 0 ? 1 : 0;
+}
+
+}  // namespace
+
 void overlap(WorldState& s, const btConvexShape& shape, const btTransform& pose,
              const QueryFilter& f, std::vector<ColliderState*>& out) {
     out.clear();
     btVector3 mn, mx;
     shape.getAabb(pose, mn, mx);
+    const bool sphere = shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const float sphereMargin = shape.getMargin();
     auto visit = [&](const ColliderState& c) {
         if (!f.accepts(c)) return;
-        if (shapesOverlap(s, shape, pose, *c.shape, WorldState::shapeWorld(c)))
+        const int clear = sphere ? sphereOverlapAtSight(pose.getOrigin(), sphereMargin, c) : -1;
+        if (clear == 1 ||
+            (clear == -1 && shapesOverlap(s, shape, pose, *c.shape, WorldState::shapeWorld(c))))
             out.push_back(const_cast<ColliderState*>(&c));
     };
     AabbVisitor<decltype(visit)> v(visit);

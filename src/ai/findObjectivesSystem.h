@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/componentCache.h"
 #include "engine/core/taskHandle.h"
 #include "engine/physics/collider.h"
 #include "src/combat/healthManagement.h"
@@ -693,6 +694,10 @@ class findObjectivesSystem : public engine::Behaviour {
     void selectAttackMode(AIAttackType type, float stoppingDistance, AIBehaviorInfo* behaviour);
     void brainUpdate();
     void permissionStep(bool targetCurrentlyVisible);
+    // applyDamage::isVehicle of the target, asked every frame of a fight: the target's damage
+    // receivers are remembered until its components change.
+    bool attackTargetIsVehicle();
+    engine::ComponentCache<healthManagement> targetReceivers;
     void runAwayFromNoise(Vector3 noisePosition, bool useMaxDistance, float maxDistance);
     // One frame of a noise check: the time spent looking around once the spot is reached.
     void updateNoiseCheck();

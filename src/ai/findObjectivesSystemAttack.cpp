@@ -160,7 +160,7 @@ void findObjectivesSystem::setAttackMode(bool, bool visible) {
 
 void findObjectivesSystem::permissionStep(bool visible) {
     canUseAttackActive = checkIfMinimumAngleToAttack();
-    if (!visible && !(seeingCurrentTarget && applyDamage::isVehicle(targetToAttack.get()))) {
+    if (!visible && !(seeingCurrentTarget && attackTargetIsVehicle())) {
         canUseAttackActive = false;
         if (AINavMesh* nav = AINavMeshManager.get()) nav->enableHalfMinDistance();
     }
@@ -179,13 +179,22 @@ bool findObjectivesSystem::checkIfMinimumAngleToAttack() {
         canAttackOnMinimumAngle = false;
         return false;
     }
-    if (!useMinAngleToTargetToAttack || applyDamage::isVehicle(targetToAttack.get())) return true;
+    if (!useMinAngleToTargetToAttack || attackTargetIsVehicle()) return true;
     const Vector3 up = AITransform->up();
     const Vector3 flat = Vector3::projectOnPlane(
         targetToAttack->transform().position() - AITransform->position(), up);
     currentAngleWithTarget = Vector3::signedAngle(AITransform->forward(), flat, up);
     canAttackOnMinimumAngle = std::abs(currentAngleWithTarget) < minAngleToTargetToAttack * 0.5f;
     return canAttackOnMinimumAngle;
+}
+
+bool findObjectivesSystem::attackTargetIsVehicle() {
+    SceneObject* target = targetToAttack.get();
+    if (!target) return false;
+    // The receiver applyDamage would find: the first one not being removed.
+    for (healthManagement* receiver : targetReceivers.all(*target))
+        if (!receiver->isBeingRemoved()) return receiver->isVehicleWithHealthManagement();
+    return applyDamage::isVehicle(target);
 }
 
 bool findObjectivesSystem::checkIfTargetVisible(float distance) {

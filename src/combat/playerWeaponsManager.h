@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/componentCache.h"
 #include "engine/core/taskHandle.h"
 #include "engine/physics/raycastHit.h"
 #include "src/combat/IKWeaponSystem.h"
@@ -36,6 +37,7 @@ class simpleSniperSightSystem;
 class playerScreenObjectivesSystem;
 class upperBodyRotationSystem;
 class weaponAttachmentSystem;
+class playerComponentsManager;
 namespace engine {
 class Task;
 class MessageTable;
@@ -332,6 +334,9 @@ class playerWeaponsManager : public engine::Behaviour,
     Transform* getLeftHandTransform() const { return leftHandTransform.get(); }
     SceneObject* getPlayerGameObject() const;
     SceneObject* getPlayerManagersParentGameObject() const;
+    // The component registry on `object` (the character's, or this one's), remembered until that
+    // object's components change: the frame's state checks ask for it several times.
+    playerComponentsManager* registryOn(const SceneObject& object) const;
     int getLastAmountOfFiredProjectiles() const;
     // Every listed weapon's model object (owned ones only for the second).
     void enableOrDisableWeaponsMesh(bool state);
@@ -834,6 +839,7 @@ class playerWeaponsManager : public engine::Behaviour,
     engine::Task setExtraRotationTask(bool state);
     // The extra yaw on the selected weapon object and the upper body's twist.
     void applyExtraRotation();
+    mutable engine::ComponentCache<playerComponentsManager> registryCache;
 
   public:
     // ---- held-weapon draw paths and changes ----

@@ -28,8 +28,8 @@ constexpr const char* kEditorMenuName = "Player Weapons Manager";
 
 playerComponentsManager* registryOf(const playerWeaponsManager& manager) {
     if (SceneObject* player = manager.getPlayerGameObject())
-        if (auto* registry = player->getComponent<playerComponentsManager>()) return registry;
-    return manager.sceneObject().getComponent<playerComponentsManager>();
+        if (auto* registry = manager.registryOn(*player)) return registry;
+    return manager.registryOn(manager.sceneObject());
 }
 
 // The last transform of that name under `root` (the root included), hidden ones included.

@@ -22,7 +22,7 @@ namespace {
 playerComponentsManager* registryOf(const playerWeaponsManager& manager) {
     SceneObject* player = manager.playerGameObject.get();
     if (!player) player = const_cast<SceneObject*>(&manager.sceneObject());
-    return player->getComponent<playerComponentsManager>();
+    return manager.registryOn(*player);
 }
 
 headTrack* headTrackOf(const playerWeaponsManager& manager) {

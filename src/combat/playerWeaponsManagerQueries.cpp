@@ -4,6 +4,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/character/playerController.h"
 #include "src/combat/IKWeaponSystem.h"
 #include "src/combat/playerWeaponSystem.h"
@@ -29,6 +30,10 @@ Transform* playerWeaponsManager::getCurrentWeaponTransform() const {
 SceneObject* playerWeaponsManager::getPlayerGameObject() const {
     playerController* controller = playerControllerManager.get();
     return controller ? &controller->sceneObject() : nullptr;
+}
+
+playerComponentsManager* playerWeaponsManager::registryOn(const SceneObject& object) const {
+    return registryCache.first(object);
 }
 
 SceneObject* playerWeaponsManager::getPlayerManagersParentGameObject() const {

@@ -17,8 +17,8 @@ namespace {
 
 playerComponentsManager* registryOf(const playerWeaponsManager& manager) {
     if (SceneObject* player = manager.getPlayerGameObject())
-        if (auto* registry = player->getComponent<playerComponentsManager>()) return registry;
-    return manager.sceneObject().getComponent<playerComponentsManager>();
+        if (auto* registry = manager.registryOn(*player)) return registry;
+    return manager.registryOn(manager.sceneObject());
 }
 
 playerCamera* cameraOf(const playerWeaponsManager& manager) {

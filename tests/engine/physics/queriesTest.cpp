@@ -49,6 +49,54 @@ TEST_F(QueriesTest, RaysHitEachColliderKindAtExactDistancesAndNormals) {
     }
 }
 
+// A sphere overlaps a sphere or capsule by their surfaces: just apart is no overlap, just
+// inside is one, as are a query holding the whole shape and one centred on the capsule's axis.
+// Scale and turn of the collider's object count.
+TEST_F(QueriesTest, OverlapSphereMeetsSpheresAndCapsulesAtTheirSurfaces) {
+    SceneObject& sphere = object("sphere");
+    sphere.transform().setPosition(Vector3(10, 0, 10));
+    sphere.addComponent<SphereCollider>(1.5f);
+    SceneObject& capsule = object("capsule");
+    capsule.transform().setPosition(Vector3(20, 0, 10));
+    capsule.addComponent<CapsuleCollider>(0.5f, 3.0f, 0);  // along X: axis from x 19 to 21
+    SceneObject& turned = object("turned");
+    turned.transform().setPosition(Vector3(30, 0, 10));
+    turned.transform().setRotation(Quaternion::euler(0, 0, 90));  // its X axis turned to Y
+    turned.transform().setLocalScale(Vector3(2, 2, 2));           // radius 1, axis from y -2 to 2
+    turned.addComponent<CapsuleCollider>(0.5f, 3.0f, 0);
+    struct Case {
+        Vector3 centre;
+        float radius;
+        const SceneObject* found;  // null: nothing
+    };
+    const Case cases[] = {
+        {Vector3(10, 0, 13.02f), 1.5f, nullptr},      // 0.02 apart
+        {Vector3(10, 0, 12.98f), 1.5f, &sphere},      // 0.02 inside
+        {Vector3(10, 0, 10), 0.1f, &sphere},          // inside, same centre
+        {Vector3(10, 0, 10), 4, &sphere},             // holding it whole
+        {Vector3(22, 0, 10), 0.48f, nullptr},         // past the end cap
+        {Vector3(22, 0, 10), 0.52f, &capsule},        // into the end cap
+        {Vector3(20.5f, 0.62f, 10), 0.1f, nullptr},   // beside the side
+        {Vector3(20.5f, 0.58f, 10), 0.1f, &capsule},  // into the side
+        {Vector3(20.5f, 0, 10), 0.2f, &capsule},      // on the axis
+        {Vector3(20, 0, 10), 6, &capsule},            // holding it whole
+        {Vector3(31.02f, 1.5f, 10), 0.01f, nullptr},
+        {Vector3(30.98f, 1.5f, 10), 0.01f, &turned},
+        {Vector3(30, 3.05f, 10), 0.01f, nullptr},
+        {Vector3(30, 2.95f, 10), 0.01f, &turned},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::vector<Collider*> found = Physics::overlapSphere(c.centre, c.radius);
+        if (!c.found) {
+            EXPECT_TRUE(found.empty()) << "case " << i;
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << "case " << i;
+        EXPECT_EQ(&found[0]->sceneObject(), c.found) << "case " << i;
+    }
+}
+
 TEST_F(QueriesTest, MeshHitsGiveTriangleAndBarycentricAndSkipBackFaces) {
     SceneObject& mesh = object("mesh");
     mesh.transform().setPosition(Vector3(0, 0, 5));

@@ -102,6 +102,36 @@ TEST_F(AttackDispatch, theFrontAngleGatesTheAttack) {
     EXPECT_FALSE(core->canAttackOnMinimumAngle);
 }
 
+// A vehicle is attacked from any angle. Whether the target is one follows its damage receivers
+// at once: one added, one destroyed, one emptied for removal, or another target.
+TEST_F(AttackDispatch, aVehicleTargetIsAttackedFromAnyAngleWhileItIsOne) {
+    struct vehicleReceiver : healthManagement {
+        bool isVehicle() override { return true; }
+    };
+    target->transform().setPosition(Vector3(5, 0, 1));  // about 79 degrees to the right
+    EXPECT_FALSE(core->checkIfMinimumAngleToAttack());
+
+    auto& receiver = target->addComponent<vehicleReceiver>();
+    EXPECT_TRUE(core->checkIfMinimumAngleToAttack());
+    engine::Object::destroy(&receiver);
+    EXPECT_TRUE(core->checkIfMinimumAngleToAttack()) << "it answers until the frame's end";
+    step();
+    EXPECT_FALSE(core->checkIfMinimumAngleToAttack());
+
+    auto& emptied = target->addComponent<vehicleReceiver>();
+    EXPECT_TRUE(core->checkIfMinimumAngleToAttack());
+    emptied.removeComponentOnEmptyHealth = emptied.healthAmountOnSpotEmpty = true;
+    EXPECT_FALSE(core->checkIfMinimumAngleToAttack()) << "a receiver about to be removed is passed";
+
+    auto& vehicle = object("Vehicle");
+    vehicle.transform().setPosition(Vector3(5, 0, 1));
+    vehicle.addComponent<vehicleReceiver>();
+    core->targetToAttack = &vehicle;
+    EXPECT_TRUE(core->checkIfMinimumAngleToAttack());
+    core->targetToAttack = target;
+    EXPECT_FALSE(core->checkIfMinimumAngleToAttack());
+}
+
 // The aiming line of sight keeps its last answer.
 TEST_F(AttackDispatch, theLineOfSightKeepsItsAnswer) {
     auto& eyes = object("Eyes", &core->transform());
