@@ -96,8 +96,8 @@ class SceneObject final : public Object {
     std::uint64_t sequence() const { return sequence_; }
     bool isBeingDestroyed() const { return destroying_; }
     std::uint32_t activationEpoch() const { return activationEpoch_; }
-    // Changes whenever a component is added to or removed from this object, so systems can
-    // cache what they found among its components.
+    // Changes whenever a component is added, marked for destruction or removed, so systems can
+    // cache what they found among its components (see componentCache.h).
     std::uint32_t componentsVersion() const { return componentsVersion_; }
 
   private:
