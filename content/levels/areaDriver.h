@@ -56,6 +56,8 @@ class AreaDriver : public engine::Behaviour {
     // Lets go of what the hands pressed for a frame (keys first, then the mouse button). False
     // when there is no input system: the driver then does nothing this frame.
     bool letGoOfTaps();
+    // Whether the hands pressed something that letGoOfTaps lets go of this frame.
+    bool holdsTaps() const { return !releases_.empty() || mouseDown_; }
     // The first action's wait counts from `now`.
     void startActions(float now) { lastDone_ = now; }
     // Runs the next action once its wait is over; true when it was done this frame.
