@@ -44,9 +44,10 @@ class AreaDriver : public engine::Behaviour {
     bool click(engine::SceneObject* target, const std::string& what);
     // A press of a mouse button wherever the pointer is, let go at the start of the next frame.
     bool mouseTap(int button, const std::string& what);
-    // Whether the player stands within `within` of `spot` on the ground plane.
+    // Whether the driver's object (the player, for the areas that drive him) stands within
+    // `within` of `spot` on the ground plane.
     bool standsAt(engine::Vector3 spot, float within = 0.6f) const;
-    // Sends the player on to `spot` from wherever he is, through the pilot.
+    // Sends the player on to `spot` from wherever he is, through the pilot on the same object.
     bool walkTo(engine::Vector3 spot, const char* what);
 
   protected:
