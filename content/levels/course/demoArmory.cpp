@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -120,9 +121,10 @@ SceneObject& sightPanel() {
 // Plays the area as a player's fingers would: G draws and holsters, the right mouse button aims
 // and leaves the aim, the left one fires; the look input turns the view onto each point of the
 // wall before the shot.
-class ArmoryArea : public engine::Behaviour {
+class ArmoryArea : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
+    ArmoryArea() : AreaDriver("armory") {}
+
     Ref<SceneObject> panel;
 
     void update() override {
@@ -132,15 +134,10 @@ class ArmoryArea : public engine::Behaviour {
             phase = Phase::done;
             return;
         }
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!engine::InputSystem::current()) return;
         const bool onTarget = steerLook();
-        if (held) {
-            if (heldIsMouse)
-                input->scripted().releaseMouseButton(heldButton);
-            else
-                input->scripted().releaseKey(heldKey);
-            held = false;
+        if (holdsTaps()) {
+            letGoOfTaps();
             return;
         }
         if (now < waitUntil) return;
@@ -149,18 +146,18 @@ class ArmoryArea : public engine::Behaviour {
         switch (phase) {
             case Phase::walking:
                 if (Vector3::distance(Vector3(at.x, 0, at.z), kSpot) > 0.35f) return;
-                press("armory: press G, draw the " + weapons->currentWeaponName);
+                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
                 next(Phase::drawing, 0.1f);
                 break;
             case Phase::drawing:
                 if (!weapons->isPlayerCarringWeapon() || !gun) return;
                 gun->weaponSettings.sniperSightThirdPersonEnabled = true;
                 lookAt(kHoles[0]);
-                click(1, "armory: right mouse button, aim through the sniper sight");
+                mouseTap(1, "right mouse button, aim through the sniper sight");
                 next(Phase::zoomed, 0.6f);
                 break;
             case Phase::zoomed:
-                note("armory: sniper sight on, field of view " + degrees());
+                note("sniper sight on, field of view " + degrees());
                 next(Phase::shooting, 0.3f);
                 break;
             case Phase::shooting:
@@ -171,38 +168,37 @@ class ArmoryArea : public engine::Behaviour {
                 }
                 lookAt(kHoles[shots]);
                 if (!onTarget || !steerLook()) return;
-                click(0, "armory: left mouse button, shoot the wall");
+                mouseTap(0, "left mouse button, shoot the wall");
                 ++shots;
                 next(Phase::shooting, 0.7f);
                 break;
             case Phase::counting:
-                note("armory: bullet holes on the wall: " + std::to_string(holesShown()));
+                note("bullet holes on the wall: " + std::to_string(holesShown()));
                 next(Phase::unaiming, 1.5f);
                 break;
             case Phase::unaiming:
                 looking = false;
-                click(1, "armory: right mouse button, leave the sight");
+                mouseTap(1, "right mouse button, leave the sight");
                 next(Phase::unaimed, 0.5f);
                 break;
             case Phase::unaimed:
-                note("armory: sight off, field of view " + degrees());
+                note("sight off, field of view " + degrees());
                 if (gun) gun->weaponSettings.sniperSightThirdPersonEnabled = false;
                 rifleName = weapons->currentWeaponName;
-                press(KeyCode::Backspace,
-                      "armory: press Backspace, drop the " + rifleName + " on the floor");
+                tap(KeyCode::Backspace, "press Backspace, drop the " + rifleName + " on the floor");
                 next(Phase::dropping, 0.1f);
                 break;
             case Phase::dropping: {
                 if (weapons->checkIfWeaponIsAvailable(rifleName)) {
                     if (now > waitUntil + 2) {
-                        note("armory: the " + rifleName + " could not be dropped");
+                        note("the " + rifleName + " could not be dropped");
                         next(Phase::holstering, 0);
                     }
                     return;
                 }
                 SceneObject* dropped = weapons->getLastWeaponDroppedObject();
                 const Vector3 lies = dropped ? dropped->transform().position() : Vector3();
-                note("armory: the " + rifleName + " left the hands, " +
+                note("the " + rifleName + " left the hands, " +
                      std::to_string(weapons->getNumberOfWeaponsAvailable()) +
                      " weapon owned; it lies at (" + format("%.1f", lies.x) + ", " +
                      format("%.1f", lies.z) + ")");
@@ -213,7 +209,7 @@ class ArmoryArea : public engine::Behaviour {
             }
             case Phase::pickingUp:
                 if (!weapons->checkIfWeaponIsAvailable(rifleName)) return;
-                note("armory: walked over a " + rifleName + " on the floor: picked up, " +
+                note("walked over a " + rifleName + " on the floor: picked up, " +
                      std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
                 next(Phase::holstering, 0.3f);
                 break;
@@ -221,16 +217,16 @@ class ArmoryArea : public engine::Behaviour {
                 // Back as the area found it: nothing drawn, the rifle selected.
                 if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
                 if (weapons->isPlayerCarringWeapon()) {
-                    press(KeyCode::G, "armory: press G, holster the " + weapons->currentWeaponName);
+                    tap(KeyCode::G, "press G, holster the " + weapons->currentWeaponName);
                     next(Phase::holstering, 0.3f);
                     return;
                 }
                 if (weapons->currentWeaponName != rifleName) {
-                    press(KeyCode::Q, "armory: press Q, select the " + rifleName);
+                    tap(KeyCode::Q, "press Q, select the " + rifleName);
                     next(Phase::holstering, 0.3f);
                     return;
                 }
-                note("armory: holstered, the " + rifleName + " selected");
+                note("holstered, the " + rifleName + " selected");
                 weapons->canDropWeapons = false;
                 if (pickup) pickup->setActive(false);
                 phase = Phase::done;
@@ -259,12 +255,9 @@ class ArmoryArea : public engine::Behaviour {
     playerCamera* rig = nullptr;
     float waitUntil = 0;
     int shots = 0;
-    bool held = false, heldIsMouse = false;
-    int heldButton = 0;
     Vector3 lookPoint;
     bool looking = false;
     std::string rifleName;
-    KeyCode heldKey = KeyCode::G;
 
   public:
     Ref<SceneObject> pickup;
@@ -294,7 +287,7 @@ class ArmoryArea : public engine::Behaviour {
             sight.sniperSightPanel = panel;
             weapons->mainSimpleSniperSightSystem = &sight;
         }
-        note("armory: the sniper sight is fitted to the player's camera");
+        note("the sniper sight is fitted to the player's camera");
         // Backspace (the pad's lower cross button) drops the weapon in the hands; the rifle
         // falls as a plain model by the wall.
         if (auto* router = weapons->playerInput.get())
@@ -322,20 +315,9 @@ class ArmoryArea : public engine::Behaviour {
                 ++shown;
         return shown;
     }
-    void note(const std::string& line) {
-        if (journal) journal->push_back(timeStamp() + line);
-    }
     void next(Phase p, float delay) {
         phase = p;
         waitUntil = levelTime() + delay;
-    }
-    void press(const std::string& line) { press(KeyCode::G, line); }
-    void press(KeyCode key, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
-        held = true;
-        heldIsMouse = false;
-        heldKey = key;
     }
     // The world model a dropped weapon leaves: a dark stock-sized box that lies where it falls.
     static SceneObject& droppedModel(const std::string& weaponName) {
@@ -343,13 +325,6 @@ class ArmoryArea : public engine::Behaviour {
         model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
         giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
         return model;
-    }
-    void click(int button, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        held = true;
-        heldIsMouse = true;
-        heldButton = button;
     }
     void lookAt(const Vector3& point) {
         lookPoint = point;

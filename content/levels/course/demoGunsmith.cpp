@@ -5,14 +5,13 @@
 #include <memory>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectTransform.h"
@@ -40,10 +39,7 @@ using engine::Vector3;
 const Vector3 kCounter(4, 0, -3.6f), kCounterStand(4, 0, -1.5f);
 
 // One scripted action of the pilot's hands, timed from the end of the one before.
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
+using Action = AreaDriver::Action;
 
 SceneObject* named(SceneObject* root, const std::string& name) {
     if (!root) return nullptr;
@@ -55,10 +51,10 @@ SceneObject* named(SceneObject* root, const std::string& name) {
 
 // Plays the area with the use key and the mouse on the player's vendor menu (the trade post's
 // menus serve every counter), and writes what happens into the journal.
-class GunsmithDriver : public engine::Behaviour {
+class GunsmithDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
+    GunsmithDriver() : AreaDriver("gunsmith") {}
+
     // The area's objects, taken away at the window's end.
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<inventoryBankSystem> counter;
@@ -67,74 +63,33 @@ class GunsmithDriver : public engine::Behaviour {
     engine::Ref<engine::Text> moneyText;
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        if (releaseKey != engine::KeyCode::None) {
-            input->scripted().releaseKey(releaseKey);
-            releaseKey = engine::KeyCode::None;
-        }
-        if (mouseDown) {
-            input->scripted().releaseMouseButton(0);
-            mouseDown = false;
-        }
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kGunsmithStart || now >= kGunsmithEnd + 1) return;
         if (!started) start(now);
         reportMoney();
         if (!cleared && now >= kGunsmithEnd - 0.5f) clearAway();
-        if (next < actions.size() && !cleared &&
-            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
+        if (!cleared) stepActions(now);
     }
 
-    void note(const std::string& what) { journal->push_back(timeStamp() + "gunsmith: " + what); }
-    bool press(engine::KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releaseKey = key;
-        note(what);
-        return true;
-    }
-    bool click(SceneObject* target, const std::string& what) {
-        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
-        if (!rect || !target->activeInHierarchy()) return false;
-        const auto corners = rect->worldCorners();
-        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto& scripted = engine::InputSystem::current()->scripted();
-        scripted.moveMouse(Vector2(centre.x, centre.y));
-        scripted.pressMouseButton(0);
-        mouseDown = true;
-        note(what);
-        return true;
-    }
-    bool standsAt(Vector3 spot) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < 0.5f;
-    }
     // The use key at the counter once the device user has it selected.
     bool use(const std::string& what) {
         auto* registry = sceneObject().getComponent<playerComponentsManager>();
         usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
         if (!counter || !devices || devices->getCurrentDeviceToUse() != &counter->sceneObject())
             return false;
-        return press(engine::KeyCode::E, what);
+        return tap(engine::KeyCode::E, what);
     }
 
     std::function<void(GunsmithDriver&)> setOutArea;
 
   private:
-    size_t next = 0;
-    float lastDone = 0;
     bool started = false, cleared = false;
-    engine::KeyCode releaseKey = engine::KeyCode::None;
-    bool mouseDown = false;
     int money = -1;
 
     void start(float now) {
         started = true;
-        lastDone = now;
+        startActions(now);
         if (setOutArea) setOutArea(*this);
     }
     void reportMoney() {
@@ -236,7 +191,7 @@ std::vector<Action> script(GunsmithDriver& d, SceneObject& player) {
          }},
         {0.2f,
          [&d] {
-             if (!d.standsAt(kCounterStand)) return false;
+             if (!d.standsAt(kCounterStand, 0.5f)) return false;
              d.note("stands at the gunsmith's counter");
              return true;
          }},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -102,9 +103,10 @@ SceneObject& turretRound() {
 
 // Plays the area with the player's keys and mouse, points the turret at the player while it
 // may fire, and writes what happens into the journal.
-class HazardsDriver : public engine::Behaviour {
+class HazardsDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
+    HazardsDriver() : AreaDriver("hazards") {}
+
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<simpleBreakObject> barrel;
     engine::Ref<simpleWeaponSystem> turret;
@@ -115,16 +117,7 @@ class HazardsDriver : public engine::Behaviour {
     engine::ListenerToken attackerListener;
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& scripted = input->scripted();
-        if (held) {
-            if (heldIsMouse)
-                scripted.releaseMouseButton(heldButton);
-            else
-                scripted.releaseKey(heldKey);
-            held = false;
-        }
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kHazardsStart || now >= kHazardsEnd + 1) return;
         if (!started) begin();
@@ -141,17 +134,12 @@ class HazardsDriver : public engine::Behaviour {
         }
     }
 
-    void note(const std::string& what) { journal->push_back(timeStamp() + "hazards: " + what); }
-
   private:
     bool started = false, cleared = false;
     size_t phase = 0;
     float waitUntil = 0;
     std::vector<std::function<bool()>> steps;
     playerWeaponsManager* weapons = nullptr;
-    bool held = false, heldIsMouse = false;
-    int heldButton = 0;
-    KeyCode heldKey = KeyCode::None;
     Vector3 lookPoint;
     bool lookTarget = false;
     int shots = 0;
@@ -197,25 +185,6 @@ class HazardsDriver : public engine::Behaviour {
 
     engine::Transform* view() const {
         return weapons ? weapons->getMainCameraTransform() : nullptr;
-    }
-    bool standsAt(Vector3 spot, float radius = 0.6f) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < radius;
-    }
-    void press(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        held = true;
-        heldIsMouse = false;
-        heldKey = key;
-        note(what);
-    }
-    void click(int button, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        held = true;
-        heldIsMouse = true;
-        heldButton = button;
-        note(what);
     }
     std::string healthText() const {
         return life ? std::to_string(static_cast<int>(life->healthAmount + 0.5f)) : "?";
@@ -444,14 +413,14 @@ class HazardsDriver : public engine::Behaviour {
                     phase = 5;
                     return false;
                 }
-                press(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
+                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
                 return true;
             },
             [this] {
                 if (!weapons->isPlayerCarringWeapon()) return false;
                 lookPoint = kBarrelAim;
                 lookTarget = true;
-                click(1, "right mouse button, aim at the barrel");
+                mouseTap(1, "right mouse button, aim at the barrel");
                 fitLaserSight();
                 return true;
             },
@@ -476,12 +445,12 @@ class HazardsDriver : public engine::Behaviour {
                 if (!steerLookToward(*weapons->playerInput, *view(), kBarrelAim)) return false;
                 lastClickAt = levelTime();
                 ++shots;
-                click(0, "left mouse button, shoot the barrel");
+                mouseTap(0, "left mouse button, shoot the barrel");
                 return false;
             },
             [this] {
                 if (laserAttachment* dot = sight.get()) dot->setLaserEnabledState(false);
-                press(KeyCode::G, "press G, holster");
+                tap(KeyCode::G, "press G, holster");
                 turretOn = true;
                 return true;
             },

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "engine/core/behaviour.h"
@@ -12,9 +13,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layerMask.h"
@@ -77,16 +76,10 @@ class ReceiverLamp : public engine::Behaviour {
     }
 };
 
-// One scripted action of the pilot's hands, timed from the end of the one before.
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
-
-class SpecialWeaponsDriver : public engine::Behaviour {
+class SpecialWeaponsDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
+    SpecialWeaponsDriver() : AreaDriver("special weapons", 0.1f) {}
+
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<bowSystem> bow;
     engine::Ref<launchTrayectory> preview;
@@ -105,38 +98,18 @@ class SpecialWeaponsDriver : public engine::Behaviour {
     bool arrowStuck = false, laserHandedOver = false, crateLifted = false, crateThrown = false,
          crateLanded = false, rotorReported = false;
 
-    void note(const std::string& what) {
-        journal->push_back(timeStamp() + "special weapons: " + what);
-    }
-    bool standsAt(Vector3 spot, float radius = 0.6f) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < radius;
-    }
     // The body has not moved since the last frame.
     bool standsStill() const {
         return (transform().position() - lastPosition).magnitude() < 0.002f;
     }
-    // The pilot's hands: press a key now and let go of it `frames` frames later.
-    bool press(KeyCode key, const std::string& what, int frames = 1) {
-        auto& scripted = engine::InputSystem::current()->scripted();
-        scripted.pressKey(key);
-        releases.push_back({key, frames + 1});
-        note(what);
-        return true;
-    }
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        for (auto& r : releases)
-            if (--r.frames == 0) input->scripted().releaseKey(r.key);
-        std::erase_if(releases, [](const Release& r) { return r.frames <= 0; });
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kSpecialWeaponsStart || now >= kSpecialWeaponsEnd + 1) return;
         if (!started) {
             started = true;
-            lastDone = now;
+            startActions(now);
             setOutArea();
         }
         if (!cleared && now >= kSpecialWeaponsEnd - 0.5f) clearAway();
@@ -144,24 +117,11 @@ class SpecialWeaponsDriver : public engine::Behaviour {
         readKeys();
         watch();
         const Vector3 here = transform().position();
-        const bool ran = next < actions.size() &&
-                         now >= lastDone + std::max(0.1f, actions[next].after) &&
-                         actions[next].run();
-        if (ran) {
-            ++next;
-            lastDone = now;
-        }
+        stepActions(now);
         lastPosition = here;
     }
 
   private:
-    struct Release {
-        KeyCode key;
-        int frames;
-    };
-    std::vector<Release> releases;
-    size_t next = 0;
-    float lastDone = 0;
     bool started = false, cleared = false;
 
     // The tools' key wiring, as the input table would bind it.
@@ -440,13 +400,13 @@ class SpecialWeaponsDriver : public engine::Behaviour {
                  note("stands before the bow target");
                  return true;
              }},
-            {0.3f, [this] { return press(kBowKey, "press F3: draw the bow"); }},
-            {0.5f, [this] { return press(kAimKey, "hold F4: aim the bow", 150); }},
-            {1.9f, [this] { return press(kFireKey, "press F6: shoot"); }},
+            {0.3f, [this] { return tapFor(kBowKey, "press F3: draw the bow", 1); }},
+            {0.5f, [this] { return tapFor(kAimKey, "hold F4: aim the bow", 150); }},
+            {1.9f, [this] { return tapFor(kFireKey, "press F6: shoot", 1); }},
             {1.0f,
              [this] {
                  if (!arrowStuck) return false;
-                 return press(kBowKey, "press F3: put the bow away");
+                 return tapFor(kBowKey, "press F3: put the bow away", 1);
              }},
             {0.3f,
              [this] {
@@ -470,7 +430,7 @@ class SpecialWeaponsDriver : public engine::Behaviour {
                  note("the mouse aims at the laser receiver");
                  return true;
              }},
-            {0.2f, [this] { return press(kLaserKey, "press F7: the weapon laser on"); }},
+            {0.2f, [this] { return tapFor(kLaserKey, "press F7: the weapon laser on", 1); }},
             {1.2f,
              [this] {
                  laserAiming = false;
@@ -486,7 +446,7 @@ class SpecialWeaponsDriver : public engine::Behaviour {
                  return true;
              }},
             {0.3f,
-             [this] { return press(kGrabKey, "press F10: the gravity gun grabs the crate"); }},
+             [this] { return tapFor(kGrabKey, "press F10: the gravity gun grabs the crate", 1); }},
             {1.0f,
              [this] {
                  // The mouse moves up: the view, and the crate with it, rise.
@@ -495,9 +455,10 @@ class SpecialWeaponsDriver : public engine::Behaviour {
                  note("the mouse looks up");
                  return true;
              }},
-            {1.0f, [this] { return press(kThrowKey, "hold F11 and let go: throw the crate", 14); }},
+            {1.0f,
+             [this] { return tapFor(kThrowKey, "hold F11 and let go: throw the crate", 14); }},
             {1.5f,
-             [this] { return press(kRotorKey, "press F12: turn the plasma cutter's rotor"); }},
+             [this] { return tapFor(kRotorKey, "press F12: turn the plasma cutter's rotor", 1); }},
         };
     }
 };

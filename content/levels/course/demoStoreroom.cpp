@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/menuWidgets.h"
@@ -13,9 +14,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -54,10 +53,7 @@ const Vector3 kChestStand(46, 0, 14), kCrateSpot(47.5f, 0, 12);
 constexpr float kLoftHeight = 3.2f;
 const Vector3 kEastStrip(16.6f, 0, 0.3f), kStripEnd(14, 0, -2);
 
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
+using Action = AreaDriver::Action;
 
 SceneObject* named(SceneObject* root, const std::string& name) {
     if (!root) return nullptr;
@@ -109,31 +105,22 @@ class LoftPlate : public engine::Behaviour {
 
 // Plays the area with the use key, the inventory key and the mouse on the inventory menu, and
 // writes what happens into the journal.
-class StoreroomDriver : public engine::Behaviour {
+class StoreroomDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
+    StoreroomDriver() : AreaDriver("storeroom") {}
+
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<chestSystem> chest;
     engine::Ref<crate> box;
     std::function<void(StoreroomDriver&)> setOutArea;
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        if (releaseKey != engine::KeyCode::None) {
-            input->scripted().releaseKey(releaseKey);
-            releaseKey = engine::KeyCode::None;
-        }
-        if (mouseDown) {
-            input->scripted().releaseMouseButton(0);
-            mouseDown = false;
-        }
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kStoreroomStart || now >= kStoreroomEnd + 1) return;
         if (!started) {
             started = true;
-            lastDone = now;
+            startActions(now);
             if (setOutArea) setOutArea(*this);
         }
         if (box && box->broken && !crateReported) {
@@ -141,44 +128,11 @@ class StoreroomDriver : public engine::Behaviour {
             note("the crate hits the floor and shatters");
         }
         if (!cleared && now >= kStoreroomEnd - 0.5f) clearAway();
-        if (next < actions.size() && !cleared &&
-            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
-    }
-
-    void note(const std::string& what) { journal->push_back(timeStamp() + "storeroom: " + what); }
-    bool press(engine::KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releaseKey = key;
-        note(what);
-        return true;
-    }
-    bool click(SceneObject* target, const std::string& what) {
-        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
-        if (!rect || !target->activeInHierarchy()) return false;
-        const auto corners = rect->worldCorners();
-        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto& scripted = engine::InputSystem::current()->scripted();
-        scripted.moveMouse(Vector2(centre.x, centre.y));
-        scripted.pressMouseButton(0);
-        mouseDown = true;
-        note(what);
-        return true;
-    }
-    bool standsAt(Vector3 spot) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < 0.6f;
+        if (!cleared) stepActions(now);
     }
 
   private:
-    size_t next = 0;
-    float lastDone = 0;
     bool started = false, cleared = false, crateReported = false;
-    engine::KeyCode releaseKey = engine::KeyCode::None;
-    bool mouseDown = false;
 
     void clearAway() {
         cleared = true;
@@ -338,14 +292,14 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
              if (!d.chest || !devices ||
                  devices->getCurrentDeviceToUse() != &d.chest->sceneObject())
                  return false;
-             return d.press(engine::KeyCode::E, "press E at the chest");
+             return d.tap(engine::KeyCode::E, "press E at the chest");
          }},
         {1.5f,
          [&d, held] {
              d.note("boxes of pistol cartridges carried: " + std::to_string(held(kPistolAmmo)));
              return true;
          }},
-        {0.3f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
+        {0.3f, [&d] { return d.tap(engine::KeyCode::I, "press the inventory key I"); }},
         {0.6f,
          [&d, slot] { return d.click(slot(kFlashlight), "click the Flashlight in the menu"); }},
         {0.4f,
@@ -402,7 +356,7 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
                     std::to_string(lying) + " lying at the player's feet");
              return true;
          }},
-        {0.4f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I again"); }},
+        {0.4f, [&d] { return d.tap(engine::KeyCode::I, "press the inventory key I again"); }},
         {0.4f,
          [&d, inventory] {
              d.note(std::string("the inventory menu is ") +

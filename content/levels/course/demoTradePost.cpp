@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/menuWidgets.h"
@@ -12,9 +13,7 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gridLayoutGroup.h"
@@ -332,10 +331,7 @@ SceneObject& device(const char* name, Vector3 at, const char* action) {
 // before it, then runs each frame until it reports done. The actions are timed from one another,
 // not from the clock: the walk in from the strip takes as long as the player's starting point
 // makes it, and each device is worked only once the player stands at it.
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
+using Action = AreaDriver::Action;
 
 // The walk back to the strip takes about 12 s from the bench: past this point on the clock the
 // hands give up what they are doing and send the player back, so that the area ends on the strip.
@@ -343,54 +339,31 @@ constexpr float kLatestWalkBack = kTradeEnd - 14.0f;
 const Vector3 kLaneSouth(20.8f, 0, -28.6f), kLaneNorth(20.8f, 0, -3);
 
 // Plays the area with the keys and the mouse, and writes what happens into the journal.
-class TradePostDriver : public engine::Behaviour {
+class TradePostDriver : public AreaDriver {
   public:
-    std::vector<Action> actions;
+    TradePostDriver() : AreaDriver("trade") {}
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        if (releaseKey != engine::KeyCode::None) {
-            input->scripted().releaseKey(releaseKey);
-            releaseKey = engine::KeyCode::None;
-        }
-        if (mouseDown) {
-            input->scripted().releaseMouseButton(0);
-            mouseDown = false;
-        }
+        if (!letGoOfTaps()) return;
         reportMoney();
         const float now = levelTime();
         if (now < kTradeStart) return;
-        if (lastDone < 0) lastDone = kTradeStart;
+        if (!started) {
+            started = true;
+            startActions(kTradeStart);
+        }
         // Out of time: whatever is left undone, the player walks back to the strip.
         if (!walkingBack && now >= kLatestWalkBack) {
-            if (next < actions.size())
-                note("out of time: " + std::to_string(actions.size() - next) +
-                     " actions left undone");
-            next = actions.size();
+            if (actionsLeft() > 0)
+                note("out of time: " + std::to_string(actionsLeft()) + " actions left undone");
+            dropActions();
             walkBack();
         }
         // One action per frame, a few frames apart, as a hand moves from one control to the
         // next.
-        if (next < actions.size() && now >= lastDone + std::max(0.2f, actions[next].after) &&
-            actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
+        stepActions(now);
     }
 
-    // Whether the player stands at `spot`: the pilot has brought him there and let go.
-    bool standsAt(Vector3 spot) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < 0.5f;
-    }
-    // Sends the player on to `spot` from wherever the hands are.
-    bool walkTo(Vector3 spot, const char* what) {
-        if (DemoPilot* pilot = sceneObject().getComponent<DemoPilot>())
-            pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, spot, true)});
-        return true;
-    }
     // The walk back to the open strip, once.
     bool walkBack() {
         if (walkingBack) return true;
@@ -407,41 +380,16 @@ class TradePostDriver : public engine::Behaviour {
         return true;
     }
 
-    void note(const std::string& what) {
-        post().journal->push_back(timeStamp() + "trade: " + what);
-    }
-    bool press(engine::KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releaseKey = key;
-        note(what);
-        return true;
-    }
-    bool click(SceneObject* target, const std::string& what) {
-        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
-        if (!rect || !target->activeInHierarchy()) return false;
-        const auto corners = rect->worldCorners();
-        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto& scripted = engine::InputSystem::current()->scripted();
-        scripted.moveMouse(Vector2(centre.x, centre.y));
-        scripted.pressMouseButton(0);
-        mouseDown = true;
-        note(what);
-        return true;
-    }
     // The use key at a device once the device user has it selected.
     bool use(SceneObject& target, const std::string& what) {
         auto* registry = sceneObject().getComponent<playerComponentsManager>();
         usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
         if (!devices || devices->getCurrentDeviceToUse() != &target) return false;
-        return press(engine::KeyCode::E, what);
+        return tap(engine::KeyCode::E, what);
     }
 
   private:
-    size_t next = 0;
-    float lastDone = -1;
-    bool walkingBack = false;
-    engine::KeyCode releaseKey = engine::KeyCode::None;
-    bool mouseDown = false;
+    bool started = false, walkingBack = false;
     int money = -1;
 
     void reportMoney() {
@@ -498,7 +446,7 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
     };
     auto arrived = [&d](Vector3 spot, const char* where) {
         return [&d, spot, where] {
-            if (!d.standsAt(spot)) return false;
+            if (!d.standsAt(spot, 0.5f)) return false;
             d.note(std::string("stands at the ") + where);
             return true;
         };
@@ -513,7 +461,7 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
          }},
         {0.2f, arrived(kCounterStand, "counter")},
         // The inventory menu: examine the first item, then close the menu.
-        {0.3f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
+        {0.3f, [&d] { return d.tap(engine::KeyCode::I, "press the inventory key I"); }},
         {0.6f,
          [&d, inventory] {
              return d.click(named(inventory->inventoryPanel.get(), "Examine Button"),
@@ -531,7 +479,7 @@ std::vector<Action> script(TradePostDriver& d, SceneObject& player) {
              return d.click(named(inventory->examineObjectPanel.get(), "Examine Close Button"),
                             "click Close on the examine panel");
          }},
-        {0.4f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I again"); }},
+        {0.4f, [&d] { return d.tap(engine::KeyCode::I, "press the inventory key I again"); }},
         // The counter: three batteries.
         {0.4f, [&d] { return d.use(post().counter->sceneObject(), "press E at the counter"); }},
         {0.5f,
@@ -667,6 +615,7 @@ class TradePostSetup : public engine::Behaviour {
         addExamineControls(*inventory);
 
         auto& driver = player->addComponent<TradePostDriver>();
+        driver.journal = p.journal;
         driver.actions = script(driver, *player);
     }
 

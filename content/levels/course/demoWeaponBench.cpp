@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/weapons/weaponAttachments.h"
@@ -12,9 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/render/light.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -55,10 +54,7 @@ const Vector3 kStripEast(10, 0, -2.5f), kStripEnd(16, 0, -2.5f);
 const Vector3 kStripReturn(14, 0, -2.5f);
 constexpr const char* kKeyGroup = "Weapon Bench";
 
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
+using Action = AreaDriver::Action;
 
 std::string figure(const char* fmt, double value) {
     char buffer[64];
@@ -67,10 +63,10 @@ std::string figure(const char* fmt, double value) {
 }
 
 // Plays the area with Tab, the mouse, G, V and the number keys, and writes what happens.
-class WeaponBenchDriver : public engine::Behaviour {
+class WeaponBenchDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
+    WeaponBenchDriver() : AreaDriver("weapon bench") {}
+
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<playerWeaponsManager> weapons;
     engine::Ref<weaponListManager> wheel;
@@ -78,69 +74,15 @@ class WeaponBenchDriver : public engine::Behaviour {
     engine::Ref<IKWeaponSystem> pistol;
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        if (releaseKey != KeyCode::None) {
-            input->scripted().releaseKey(releaseKey);
-            releaseKey = KeyCode::None;
-        }
-        if (mouseDown) {
-            input->scripted().releaseMouseButton(mouseButton);
-            mouseDown = false;
-        }
+        if (!letGoOfTaps()) return;
         watchShots();
         const float now = levelTime();
         if (now < kWeaponBenchStart || now >= kWeaponBenchEnd + 1) return;
         if (!started) start(now);
-        if (next < actions.size() && !cleared &&
-            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
+        if (!cleared) stepActions(now);
         if (!cleared && now >= kWeaponBenchEnd - 0.5f) clearAway();
     }
 
-    void note(const std::string& what) {
-        journal->push_back(timeStamp() + "weapon bench: " + what);
-    }
-    bool tap(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releaseKey = key;
-        note(what);
-        return true;
-    }
-    bool hold(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        note(what);
-        return true;
-    }
-    bool letGo(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().releaseKey(key);
-        note(what);
-        return true;
-    }
-    static void pointAt(Vector3 screen) {
-        engine::InputSystem::current()->scripted().moveMouse(Vector2(screen.x, screen.y));
-    }
-    bool click(SceneObject* target, const std::string& what) {
-        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
-        if (!rect || !target->activeInHierarchy()) return false;
-        const auto corners = rect->worldCorners();
-        pointAt((corners[0] + corners[2]) * 0.5f);
-        engine::InputSystem::current()->scripted().pressMouseButton(0);
-        mouseDown = true;
-        mouseButton = 0;
-        note(what);
-        return true;
-    }
-    // A press and release of a mouse button wherever the pointer is.
-    bool mouseTap(int button, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        mouseDown = true;
-        mouseButton = button;
-        note(what);
-        return true;
-    }
     playerWeaponSystem* pistolGun() const {
         return pistol ? pistol->weaponSystemManager.get() : nullptr;
     }
@@ -177,11 +119,6 @@ class WeaponBenchDriver : public engine::Behaviour {
     int flashes = 0;
     bool flashShown = false, reloadSeen = false;
     float reloadStartedAt = 0, reloadTook = -1;
-    bool standsAt(Vector3 spot) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < 0.6f;
-    }
     // The wheel's slot showing the weapon of that name, when the wheel is open.
     weaponListManager::weaponSlotInfo* slotNamed(const std::string& name) const {
         if (!wheel || !wheel->selectingWeapon) return nullptr;
@@ -200,16 +137,11 @@ class WeaponBenchDriver : public engine::Behaviour {
     std::function<void(WeaponBenchDriver&)> setOutArea;
 
   private:
-    size_t next = 0;
-    float lastDone = 0;
     bool started = false, cleared = false;
-    KeyCode releaseKey = KeyCode::None;
-    bool mouseDown = false;
-    int mouseButton = 0;
 
     void start(float now) {
         started = true;
-        lastDone = now;
+        startActions(now);
         if (setOutArea) setOutArea(*this);
     }
     // The bench and the menus go; the pistol's attachments come off so that later areas meet

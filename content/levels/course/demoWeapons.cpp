@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -25,8 +26,8 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/input/inputManager.h"
-#include "src/items/inventoryManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/inventoryManager.h"
 
 namespace content {
 namespace {
@@ -105,9 +106,9 @@ void addWeaponActions(playerInputManager& router) {
 // at a time, each waiting for what the previous one started. Aiming moves the look input (the
 // router's mouse values) until the camera's centre rests on the part of the dummy the player
 // shoots at, as a hand on the mouse would.
-class WeaponsArea : public engine::Behaviour {
+class WeaponsArea : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
+    WeaponsArea() : AreaDriver("weapons") {}
 
     void update() override {
         const float now = levelTime();
@@ -121,21 +122,15 @@ class WeaponsArea : public engine::Behaviour {
                 return;
             }
             note(
-                "weapons: the weapon actions are bound (G draw, mouse aim and fire, R reload, Q "
+                "the weapon actions are bound (G draw, mouse aim and fire, R reload, Q "
                 "next)");
         }
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& scripted = input->scripted();
+        if (!engine::InputSystem::current()) return;
         // The look input eases toward the aimed point each frame while a target is set.
         const bool onTarget = steerLook();
         // A held button is let go in the next frame, as a quick click.
-        if (held) {
-            if (heldIsMouse)
-                scripted.releaseMouseButton(heldButton);
-            else
-                scripted.releaseKey(heldKey);
-            held = false;
+        if (holdsTaps()) {
+            letGoOfTaps();
             return;
         }
         if (now < waitUntil) return;
@@ -144,19 +139,18 @@ class WeaponsArea : public engine::Behaviour {
         switch (phase) {
             case Phase::walking:
                 if (Vector3::distance(Vector3(at.x, 0, at.z), kSpot) > 0.35f) return;
-                press(KeyCode::G, "weapons: press G, draw the " + weapons->currentWeaponName);
+                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
                 next(Phase::drawing, 0.1f);
                 break;
             case Phase::drawing:
                 if (!weapons->isPlayerCarringWeapon()) return;
                 aimAt(kDummyBody);
-                click(1, "weapons: right mouse button, aim the pistol at the dummy");
+                mouseTap(1, "right mouse button, aim the pistol at the dummy");
                 next(Phase::shooting, 0.6f);
                 break;
             case Phase::shooting:
                 if (shots == 3 || gun->getProjectilesInMagazine() == 0) {
-                    press(KeyCode::R,
-                          "weapons: press R, reload (" + gun->getCurrentAmmoText() + ")");
+                    tap(KeyCode::R, "press R, reload (" + gun->getCurrentAmmoText() + ")");
                     next(Phase::reloading, 0.1f);
                     return;
                 }
@@ -164,37 +158,35 @@ class WeaponsArea : public engine::Behaviour {
                 // the look has come to rest on the point.
                 aimAt(shots == 0 ? kDummyBody : kDummyHead);
                 if (!onTarget || !steerLook()) return;
-                click(0, "weapons: left mouse button, shoot the dummy's " +
-                             std::string(shots == 0 ? "body" : "head"));
+                mouseTap(0, "left mouse button, shoot the dummy's " +
+                                std::string(shots == 0 ? "body" : "head"));
                 ++shots;
                 next(Phase::shot, 0.05f);
                 break;
             case Phase::shot:
-                note("weapons: " + gun->weaponSettings.Name + " " + gun->getCurrentAmmoText());
+                note("" + gun->weaponSettings.Name + " " + gun->getCurrentAmmoText());
                 next(Phase::shooting, 0.5f);
                 break;
             case Phase::reloading:
                 lookTarget = false;
                 if (gun->isWeaponReloading()) return;
-                note("weapons: reloaded, " + gun->weaponSettings.Name + " " +
-                     gun->getCurrentAmmoText());
-                press(KeyCode::Q, "weapons: press Q, change to the next weapon");
+                note("reloaded, " + gun->weaponSettings.Name + " " + gun->getCurrentAmmoText());
+                tap(KeyCode::Q, "press Q, change to the next weapon");
                 next(Phase::changing, 0.1f);
                 break;
             case Phase::changing:
                 if (weapons->changingWeapon || !weapons->isPlayerCarringWeapon()) return;
-                note("weapons: " + weapons->currentWeaponName + " drawn, " +
-                     gun->getCurrentAmmoText());
+                note("" + weapons->currentWeaponName + " drawn, " + gun->getCurrentAmmoText());
                 // A moment with the rifle in the hands (and its ammunition on the HUD).
                 next(Phase::rifleDrawn, 0.6f);
                 break;
             case Phase::rifleDrawn:
-                press(KeyCode::G, "weapons: press G, holster the " + weapons->currentWeaponName);
+                tap(KeyCode::G, "press G, holster the " + weapons->currentWeaponName);
                 next(Phase::holstering, 0.1f);
                 break;
             case Phase::holstering:
                 if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
-                note("weapons: holstered");
+                note("holstered");
                 phase = Phase::done;
                 break;
             case Phase::done:
@@ -218,31 +210,10 @@ class WeaponsArea : public engine::Behaviour {
     playerWeaponsManager* weapons = nullptr;
     float waitUntil = 0;
     int shots = 0;
-    bool held = false;
-    bool heldIsMouse = false;
-    int heldButton = 0;
-    KeyCode heldKey = KeyCode::None;
 
-    void note(const std::string& line) {
-        if (journal) journal->push_back(timeStamp() + line);
-    }
     void next(Phase p, float delay) {
         phase = p;
         waitUntil = levelTime() + delay;
-    }
-    void press(KeyCode key, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
-        held = true;
-        heldIsMouse = false;
-        heldKey = key;
-    }
-    void click(int button, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        held = true;
-        heldIsMouse = true;
-        heldButton = button;
     }
     Vector3 lookPoint;
     bool lookTarget = false;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -13,9 +14,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "src/character/playerComponentsManager.h"
@@ -111,18 +110,15 @@ SceneObject& device(const char* name, Vector3 at, const char* action) {
 }
 
 // One scripted action of the pilot's hands, timed from the end of the one before.
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
+using Action = AreaDriver::Action;
 
 // The place key and the hands. P switches placement of the inventory's placeable objects on
 // and off; while it is on, the left mouse button sets the object down where the aim meets the
 // ground. The hands walk the player between the stands and press the keys.
-class WorkshopDriver : public engine::Behaviour {
+class WorkshopDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
+    WorkshopDriver() : AreaDriver("workshop") {}
+
     // The area's objects, taken away at the window's end.
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<craftingPlacementSystem> placement;
@@ -130,16 +126,7 @@ class WorkshopDriver : public engine::Behaviour {
     engine::Ref<SceneObject> aim;
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        if (releaseKey != engine::KeyCode::None) {
-            input->scripted().releaseKey(releaseKey);
-            releaseKey = engine::KeyCode::None;
-        }
-        if (mouseDown) {
-            input->scripted().releaseMouseButton(0);
-            mouseDown = false;
-        }
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kWorkshopStart || now >= kWorkshopEnd + 1) return;
         if (!started) start(now);
@@ -147,57 +134,26 @@ class WorkshopDriver : public engine::Behaviour {
         if (aim) aim->transform().setRotation(engine::Quaternion::euler(50, 180, 0));
         readPlaceKeys();
         if (!cleared && now >= kWorkshopEnd - 0.5f) clearAway();
-        if (next < actions.size() && !cleared &&
-            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
+        if (!cleared) stepActions(now);
     }
 
-    void note(const std::string& what) { journal->push_back(timeStamp() + "workshop: " + what); }
-    bool press(engine::KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releaseKey = key;
-        note(what);
-        return true;
-    }
-    bool click(const std::string& what) {
-        engine::InputSystem::current()->scripted().pressMouseButton(0);
-        mouseDown = true;
-        note(what);
-        return true;
-    }
-    bool standsAt(Vector3 spot) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < 0.5f;
-    }
-    bool walkTo(Vector3 spot, const char* what) {
-        if (auto* pilot = sceneObject().getComponent<DemoPilot>())
-            pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, spot, true)});
-        return true;
-    }
     // The use key at a device once the device user has it selected.
     bool use(const char* name, const std::string& what) {
         auto* registry = sceneObject().getComponent<playerComponentsManager>();
         usingDevicesSystem* devices = registry ? registry->getUsingDevicesSystem() : nullptr;
         SceneObject* target = devices ? devices->getCurrentDeviceToUse() : nullptr;
         if (!target || target->name() != name) return false;
-        return press(engine::KeyCode::E, what);
+        return tap(engine::KeyCode::E, what);
     }
 
     std::function<void(WorkshopDriver&)> setOutArea;
 
   private:
-    size_t next = 0;
-    float lastDone = 0;
     bool started = false, cleared = false;
-    engine::KeyCode releaseKey = engine::KeyCode::None;
-    bool mouseDown = false;
 
     void start(float now) {
         started = true;
-        lastDone = now;
+        startActions(now);
         if (setOutArea) setOutArea(*this);
     }
     void readPlaceKeys() {
@@ -295,7 +251,7 @@ void setOutWorkshop(WorkshopDriver& d, WorkshopBlueprints& blueprints) {
 std::vector<Action> script(WorkshopDriver& d) {
     auto arrived = [&d](Vector3 spot, const char* where) {
         return [&d, spot, where] {
-            if (!d.standsAt(spot)) return false;
+            if (!d.standsAt(spot, 0.5f)) return false;
             d.note(std::string("stands at the ") + where);
             return true;
         };
@@ -311,8 +267,8 @@ std::vector<Action> script(WorkshopDriver& d) {
              d.note("carries a campfire kit");
              return true;
          }},
-        {0.2f, [&d] { return d.press(engine::KeyCode::P, "press the place key P"); }},
-        {0.4f, [&d] { return d.click("click to set the campfire down"); }},
+        {0.2f, [&d] { return d.tap(engine::KeyCode::P, "press the place key P"); }},
+        {0.4f, [&d] { return d.mouseTap(0, "click to set the campfire down"); }},
         {0.3f,
          [&d, inventory] {
              const auto placed = engine::findObjectsOfType<craftedObjectPlacedHelper>();
@@ -327,7 +283,7 @@ std::vector<Action> script(WorkshopDriver& d) {
                         std::max(0, inventory->getInventoryObjectAmountByName(kCampfireKit))));
              return true;
          }},
-        {0.2f, [&d] { return d.press(engine::KeyCode::P, "press P again: placing ends"); }},
+        {0.2f, [&d] { return d.tap(engine::KeyCode::P, "press P again: placing ends"); }},
         {0.3f, [&d] { return d.walkTo(kSmelterStand, "walk to the smelter"); }},
         {0.2f, arrived(kSmelterStand, "smelter")},
         {0.2f, [&d] { return d.use("Smelter", "press E at the smelter"); }},

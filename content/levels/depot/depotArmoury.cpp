@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/levels/course/demoArmory.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -95,9 +96,10 @@ SceneObject& sightPanel() {
 // Plays the area as a player's fingers would: G draws and holsters, Q selects the next weapon,
 // R reloads, Backspace drops, the right mouse button aims and the left one fires; the look input
 // turns the view onto the board before each shot.
-class DepotArmouryArea : public engine::Behaviour {
+class DepotArmouryArea : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
+    DepotArmouryArea() : AreaDriver("armoury") {}
+
     DemoPilot* pilot = nullptr;
     Ref<SceneObject> panel, marksmanPickup, sparePickup;
 
@@ -108,21 +110,16 @@ class DepotArmouryArea : public engine::Behaviour {
             phase = Phase::done;
             return;
         }
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!engine::InputSystem::current()) return;
         const bool onTarget = steerLook();
-        if (held) {
-            if (heldIsMouse)
-                input->scripted().releaseMouseButton(heldButton);
-            else
-                input->scripted().releaseKey(heldKey);
-            held = false;
+        if (holdsTaps()) {
+            letGoOfTaps();
             return;
         }
         if (now < waitUntil) return;
         // Past the window's end the area gives up where it stands and sends the player home.
         if (now > kDepotArmouryEnd - 4 && phase < Phase::walkingOut) {
-            note("armoury: out of time, leaving the armoury");
+            note("out of time, leaving the armoury");
             looking = false;
             walkTo(kStrip, "run back from the armoury to the strip");
             phase = Phase::walkingOut;
@@ -133,19 +130,19 @@ class DepotArmouryArea : public engine::Behaviour {
         switch (phase) {
             case Phase::walkingIn:
                 if (flatDistance(at, kFiringLine) > 0.4f) return;
-                note("armoury: at the firing line facing the target board");
+                note("at the firing line facing the target board");
                 next(Phase::selectPistol, 0.2f);
                 break;
             case Phase::selectPistol:
                 if (!select(kPistolWeapon.name)) return;
-                press(KeyCode::G, "armoury: press G, draw the " + weapons->currentWeaponName);
+                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
                 next(Phase::pistolDrawn, 0.2f);
                 break;
             case Phase::pistolDrawn:
                 if (!weapons->isPlayerCarringWeapon() || !gun || weapons->currentWeaponIsMoving())
                     return;
                 lookAt(kBoardMarks[0]);
-                click(1, "armoury: right mouse button, aim the pistol");
+                mouseTap(1, "right mouse button, aim the pistol");
                 next(Phase::pistolShooting, 0.5f);
                 break;
             case Phase::pistolShooting:
@@ -154,52 +151,52 @@ class DepotArmouryArea : public engine::Behaviour {
                     return;
                 }
                 if (!onTarget) return;
-                click(0, "armoury: left mouse button, shoot the board");
+                mouseTap(0, "left mouse button, shoot the board");
                 ++shots;
                 next(Phase::pistolShooting, 0.4f);
                 break;
             case Phase::reloading:
                 ammoBefore = inventoryAmmo();
-                press(KeyCode::R,
-                      "armoury: press R, reload the pistol (" + gun->getCurrentAmmoText() + ", " +
-                          std::to_string(ammoBefore) + " " + kPistolAmmo + " in the inventory)");
+                tap(KeyCode::R, "press R, reload the pistol (" + gun->getCurrentAmmoText() + ", " +
+                                    std::to_string(ammoBefore) + " " + kPistolAmmo +
+                                    " in the inventory)");
                 next(Phase::reloaded, 0.3f);
                 break;
             case Phase::reloaded:
                 if (gun->isWeaponReloading()) return;
-                note("armoury: reloaded from the inventory: magazine " +
+                note("reloaded from the inventory: magazine " +
                      std::to_string(gun->getWeaponClipSize()) + ", " + kPistolAmmo + " " +
                      std::to_string(ammoBefore) + " -> " + std::to_string(inventoryAmmo()));
                 looking = false;
-                click(1, "armoury: right mouse button, stop aiming");
+                mouseTap(1, "right mouse button, stop aiming");
                 next(Phase::holsterPistol, 0.4f);
                 break;
             case Phase::holsterPistol:
-                press(KeyCode::G, "armoury: press G, holster the pistol");
+                tap(KeyCode::G, "press G, holster the pistol");
                 next(Phase::selectRifle, 0.5f);
                 break;
             case Phase::selectRifle:
                 if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
                 if (!select(kRifleWeapon.name)) return;
-                press(KeyCode::G, "armoury: press G, draw the " + weapons->currentWeaponName);
+                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
                 next(Phase::droppingRifle, 0.3f);
                 break;
             case Phase::droppingRifle:
                 if (!weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
-                press(KeyCode::Backspace, "armoury: press Backspace, drop the Rifle");
+                tap(KeyCode::Backspace, "press Backspace, drop the Rifle");
                 next(Phase::rifleDropped, 0.2f);
                 break;
             case Phase::rifleDropped: {
                 if (weapons->checkIfWeaponIsAvailable(kRifleWeapon.name)) {
                     if (now > waitUntil + 2) {
-                        note("armoury: the Rifle could not be dropped");
+                        note("the Rifle could not be dropped");
                         next(Phase::walkingToMarksman, 0);
                     }
                     return;
                 }
                 SceneObject* dropped = weapons->getLastWeaponDroppedObject();
                 const Vector3 lies = dropped ? dropped->transform().position() : Vector3();
-                note("armoury: the Rifle is dropped, " +
+                note("the Rifle is dropped, " +
                      std::to_string(weapons->getNumberOfWeaponsAvailable()) +
                      " weapon owned; it lies at (" + format("%.1f", lies.x) + ", " +
                      format("%.1f", lies.z) + ")");
@@ -213,7 +210,7 @@ class DepotArmouryArea : public engine::Behaviour {
                 break;
             case Phase::pickingUp:
                 if (!weapons->checkIfWeaponIsAvailable(kMarksmanWeapon.name)) return;
-                note("armoury: picked up the Marksman Rifle from the floor, " +
+                note("picked up the Marksman Rifle from the floor, " +
                      std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
                 walkTo(kFiringLine, "walk back to the firing line");
                 next(Phase::backOnLine, 0.5f);
@@ -224,7 +221,7 @@ class DepotArmouryArea : public engine::Behaviour {
                 break;
             case Phase::selectMarksman:
                 if (!select(kMarksmanWeapon.name)) return;
-                press(KeyCode::G, "armoury: press G, draw the " + weapons->currentWeaponName);
+                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
                 next(Phase::marksmanDrawn, 0.3f);
                 break;
             case Phase::marksmanDrawn:
@@ -232,26 +229,26 @@ class DepotArmouryArea : public engine::Behaviour {
                 lookAt(kBoardMarks[1]);
                 if (!onTarget) return;
                 fovBefore = degrees();
-                click(1, "armoury: right mouse button, aim through the sniper sight");
+                mouseTap(1, "right mouse button, aim through the sniper sight");
                 next(Phase::zoomed, 0.8f);
                 break;
             case Phase::zoomed:
-                note("armoury: sniper sight on, field of view " + fovBefore + " -> " + degrees());
+                note("sniper sight on, field of view " + fovBefore + " -> " + degrees());
                 next(Phase::marksmanShot, 0.4f);
                 break;
             case Phase::marksmanShot:
                 if (!onTarget) return;
-                click(0, "armoury: left mouse button, one shot through the sight");
+                mouseTap(0, "left mouse button, one shot through the sight");
                 next(Phase::unaiming, 1.2f);
                 break;
             case Phase::unaiming:
                 looking = false;
-                click(1, "armoury: right mouse button, leave the sight");
+                mouseTap(1, "right mouse button, leave the sight");
                 next(Phase::unaimed, 0.6f);
                 break;
             case Phase::unaimed:
-                note("armoury: sight off, field of view " + degrees());
-                press(KeyCode::G, "armoury: press G, holster the Marksman Rifle");
+                note("sight off, field of view " + degrees());
+                tap(KeyCode::G, "press G, holster the Marksman Rifle");
                 next(Phase::walkingOut, 0.5f);
                 break;
             case Phase::walkingOut:
@@ -263,9 +260,9 @@ class DepotArmouryArea : public engine::Behaviour {
             case Phase::takingSpare:
                 if (!weapons->checkIfWeaponIsAvailable(kRifleWeapon.name)) {
                     if (now < kDepotArmouryEnd - 2.5f) return;
-                    note("armoury: the spare rifle was not reached");
+                    note("the spare rifle was not reached");
                 } else {
-                    note("armoury: took the rack's spare Rifle, " +
+                    note("took the rack's spare Rifle, " +
                          std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
                 }
                 if (sparePickup) sparePickup->setActive(false);
@@ -277,7 +274,7 @@ class DepotArmouryArea : public engine::Behaviour {
                 if (!select(kPistolWeapon.name)) return;
                 if (flatDistance(at, kStrip) > 0.6f) return;
                 handBack();
-                note("armoury: back on the strip, the pistol selected");
+                note("back on the strip, the pistol selected");
                 phase = Phase::done;
                 break;
             case Phase::done:
@@ -318,9 +315,7 @@ class DepotArmouryArea : public engine::Behaviour {
     playerWeaponSystem* pistolGun = nullptr;
     float waitUntil = 0;
     int shots = 0, ammoBefore = 0, pistolReserve = 0;
-    bool held = false, heldIsMouse = false, looking = false;
-    int heldButton = 0;
-    KeyCode heldKey = KeyCode::G;
+    bool looking = false;
     Vector3 lookPoint;
     std::string fovBefore;
 
@@ -345,7 +340,7 @@ class DepotArmouryArea : public engine::Behaviour {
             w.ammoName = kPistolAmmo;
             w.useRemainAmmoFromInventory = true;
             weapons->setWeaponRemainAmmoFromInventory(*pistolGun);
-            note("armoury: the rack hands over two boxes of " + std::string(kPistolAmmo) + " (" +
+            note("the rack hands over two boxes of " + std::string(kPistolAmmo) + " (" +
                  std::to_string(inventoryAmmo()) +
                  " rounds in the inventory); the pistol reloads from them");
         }
@@ -404,7 +399,7 @@ class DepotArmouryArea : public engine::Behaviour {
     bool select(const std::string& name) {
         if (weapons->currentWeaponName == name) return true;
         if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return false;
-        press(KeyCode::Q, "armoury: press Q, next weapon");
+        tap(KeyCode::Q, "press Q, next weapon");
         waitUntil = levelTime() + 0.3f;
         return false;
     }
@@ -418,26 +413,9 @@ class DepotArmouryArea : public engine::Behaviour {
     void walkTo(const Vector3& point, const char* what) {
         if (pilot) pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, point, true, 0.3f)});
     }
-    void note(const std::string& line) {
-        if (journal) journal->push_back(timeStamp() + line);
-    }
     void next(Phase p, float delay) {
         phase = p;
         waitUntil = levelTime() + delay;
-    }
-    void press(KeyCode key, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
-        held = true;
-        heldIsMouse = false;
-        heldKey = key;
-    }
-    void click(int button, const std::string& line) {
-        note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        held = true;
-        heldIsMouse = true;
-        heldButton = button;
     }
     void lookAt(const Vector3& point) {
         lookPoint = point;

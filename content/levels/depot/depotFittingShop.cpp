@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -21,9 +22,7 @@
 #include "engine/core/engineSystem.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -80,10 +79,7 @@ const Vector3 kCrate(-25, 0.35f, -28.6f), kBoard(-25, 1.6f, -22);
 const Vector3 kStripWest(-5, 0, -1.5f), kShopEast(-14, 0, -34), kShopSouth(-25, 0, -35.5f);
 const Vector3 kStripReturn(-4, 0, -2.5f);
 
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
+using Action = AreaDriver::Action;
 
 std::string figure(const char* fmt, double value) {
     char buffer[96];
@@ -119,10 +115,10 @@ void addButtState(engine::Animator& animator) {
 }
 
 // Plays the area with Tab, the mouse, G, "/", ";", ".", "," and H, and writes what happens.
-class FittingShopDriver : public engine::Behaviour {
+class FittingShopDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
+    FittingShopDriver() : AreaDriver("fitting shop") {}
+
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<playerWeaponsManager> weapons;
     engine::Ref<weaponListManager> wheel;
@@ -136,72 +132,14 @@ class FittingShopDriver : public engine::Behaviour {
     int pistolRounds = 0, twinRounds = 0;
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        if (releaseKey != KeyCode::None) {
-            input->scripted().releaseKey(releaseKey);
-            releaseKey = KeyCode::None;
-        }
-        if (mouseDown) {
-            input->scripted().releaseMouseButton(mouseButton);
-            mouseDown = false;
-        }
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kFittingShopStart || now >= kFittingShopEnd + 1) return;
         if (!started) start(now);
-        if (next < actions.size() && !cleared &&
-            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
+        if (!cleared) stepActions(now);
         if (!cleared && now >= kFittingShopEnd - 0.5f) clearAway();
     }
 
-    void note(const std::string& what) {
-        journal->push_back(timeStamp() + "fitting shop: " + what);
-    }
-    bool tap(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releaseKey = key;
-        note(what);
-        return true;
-    }
-    bool hold(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        note(what);
-        return true;
-    }
-    bool letGo(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().releaseKey(key);
-        note(what);
-        return true;
-    }
-    static void pointAt(Vector3 screen) {
-        engine::InputSystem::current()->scripted().moveMouse(Vector2(screen.x, screen.y));
-    }
-    bool click(SceneObject* target, const std::string& what) {
-        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
-        if (!rect || !target->activeInHierarchy()) return false;
-        const auto corners = rect->worldCorners();
-        pointAt((corners[0] + corners[2]) * 0.5f);
-        engine::InputSystem::current()->scripted().pressMouseButton(0);
-        mouseDown = true;
-        mouseButton = 0;
-        note(what);
-        return true;
-    }
-    bool mouseTap(int button, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        mouseDown = true;
-        mouseButton = button;
-        note(what);
-        return true;
-    }
-    bool standsAt(Vector3 spot) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < 0.6f;
-    }
     // The wheel's slot showing the weapon of that name, when the wheel is open.
     weaponListManager::weaponSlotInfo* slotNamed(const std::string& name) const {
         if (!wheel || !wheel->selectingWeapon) return nullptr;
@@ -229,16 +167,11 @@ class FittingShopDriver : public engine::Behaviour {
     }
 
   private:
-    size_t next = 0;
-    float lastDone = 0;
     bool started = false, cleared = false;
-    KeyCode releaseKey = KeyCode::None;
-    bool mouseDown = false;
-    int mouseButton = 0;
 
     void start(float now) {
         started = true;
-        lastDone = now;
+        startActions(now);
         if (setOutArea) setOutArea(*this);
     }
     // The shop goes: the scope comes off, the twin pistol goes back to the shop, the rifle
@@ -355,8 +288,7 @@ std::vector<Action> script(FittingShopDriver& d) {
          [&d] {
              if (!d.runner || !d.runner->actionActive) return false;
              d.note("the blow plays as an action: the rifle sits in the drawing hand (" +
-                    std::string(d.rifle->actionActive ? "hands off the rifle" : "hands on") +
-                    ")");
+                    std::string(d.rifle->actionActive ? "hands off the rifle" : "hands on") + ")");
              return true;
          }},
         {0.0f,
@@ -634,8 +566,8 @@ void setOutShop(FittingShopDriver& d, SceneObject& player) {
     d.weapons = weapons;
     d.pistol = pistol;
     d.rifle = rifle;
-    SceneObject& bench = box("Fitting Shop Bench", kBench + Vector3(0, 0.45f, 0),
-                             Vector3(0.8f, 0.9f, 2.4f));
+    SceneObject& bench =
+        box("Fitting Shop Bench", kBench + Vector3(0, 0.45f, 0), Vector3(0.8f, 0.9f, 2.4f));
     d.setOut.push_back(&bench);
     SceneObject& crate = box("Practice Crate", kCrate, Vector3(0.7f, 0.7f, 0.7f));
     health& crateHealth = crate.addComponent<health>();
@@ -672,8 +604,9 @@ void setOutShop(FittingShopDriver& d, SceneObject& player) {
                                  "inputReleaseShootLeftWeapon");
         router->bindInputHandler(kKeyGroup, "Put Away Pair", *weapons, "inputKeepDualWeapons");
     }
-    d.note("a bench with a scope for the pistol, a twin pistol for the left hand, a practice "
-           "crate and a target board");
+    d.note(
+        "a bench with a scope for the pistol, a twin pistol for the left hand, a practice "
+        "crate and a target board");
     d.actions = script(d);
 }
 

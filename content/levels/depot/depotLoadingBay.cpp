@@ -5,6 +5,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -157,22 +158,14 @@ void dressPickup(SceneObject& pickup, bool falls) {
     if (auto* p = pickup.getComponent<pickUpObject>()) p->staticPickUp = false;
 }
 
-class LoadingBayDriver : public engine::Behaviour {
+class LoadingBayDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
+    LoadingBayDriver() : AreaDriver("loading bay") {}
+
     engine::Ref<DemoPilot> pilot;
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& scripted = input->scripted();
-        if (held) {
-            if (heldIsMouse)
-                scripted.releaseMouseButton(heldButton);
-            else
-                scripted.releaseKey(heldKey);
-            held = false;
-        }
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kLoadingBayStart || now >= kLoadingBayEnd + 1) return;
         if (!started) begin();
@@ -192,10 +185,6 @@ class LoadingBayDriver : public engine::Behaviour {
         }
     }
 
-    void note(const std::string& what) {
-        if (journal) journal->push_back(timeStamp() + "loading bay: " + what);
-    }
-
   private:
     bool started = false, cleared = false, leaving = false;
     size_t phase = 0;
@@ -211,9 +200,6 @@ class LoadingBayDriver : public engine::Behaviour {
     // The pickups the bandit, the crate and the chest put into the world, by where they came
     // from.
     std::vector<engine::Ref<SceneObject>> banditLoot, crateLoot, chestLoot;
-    bool held = false, heldIsMouse = false;
-    int heldButton = 0;
-    KeyCode heldKey = KeyCode::None;
     bool aiming = false;
     Vector3 aimPoint;
     int shots = 0;
@@ -229,25 +215,6 @@ class LoadingBayDriver : public engine::Behaviour {
     }
     int held_(const char* name) const {
         return inventory ? std::max(0, inventory->getInventoryObjectAmountByName(name)) : 0;
-    }
-    bool standsAt(Vector3 spot, float radius = 0.6f) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < radius;
-    }
-    void press(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        held = true;
-        heldIsMouse = false;
-        heldKey = key;
-        note(what);
-    }
-    void click(int button, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
-        held = true;
-        heldIsMouse = true;
-        heldButton = button;
-        note(what);
     }
     void walk(const char* what, Vector3 to, bool run = true, float radius = 0.3f) {
         if (DemoPilot* p = pilot.get())
@@ -499,7 +466,7 @@ class LoadingBayDriver : public engine::Behaviour {
         if (gun && gun->getProjectilesInMagazine() == 0) {
             if (levelTime() < lastShotAt + 0.4f) return false;
             lastShotAt = levelTime();
-            press(KeyCode::R, "press R, reload");
+            tap(KeyCode::R, "press R, reload");
             return false;
         }
         // One shot at a time: the next waits until this one has landed.
@@ -508,7 +475,7 @@ class LoadingBayDriver : public engine::Behaviour {
             return false;
         lastShotAt = levelTime();
         ++shots;
-        click(0, "left mouse button, shoot " + what);
+        mouseTap(0, "left mouse button, shoot " + what);
         return false;
     }
 
@@ -521,7 +488,7 @@ class LoadingBayDriver : public engine::Behaviour {
                     leave("no weapon to draw");
                     return false;
                 }
-                press(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
+                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
                 return true;
             },
             [this] {
@@ -529,7 +496,7 @@ class LoadingBayDriver : public engine::Behaviour {
                 aimPoint = bandit.body ? bandit.body->transform().position() + Vector3(0, 1.2f, 0)
                                        : kBandit;
                 aiming = true;
-                click(1, "right mouse button, aim at the bandit");
+                mouseTap(1, "right mouse button, aim at the bandit");
                 return true;
             },
             [this] {
@@ -567,7 +534,7 @@ class LoadingBayDriver : public engine::Behaviour {
                     return false;
                 aiming = false;
                 if (weapons && weapons->playerInput) releaseLook(*weapons->playerInput);
-                press(KeyCode::G, "press G, holster");
+                tap(KeyCode::G, "press G, holster");
                 ammoBefore = held_(kPistolAmmo);
                 kitsBefore = held_(kHealthKit);
                 return true;
@@ -593,7 +560,7 @@ class LoadingBayDriver : public engine::Behaviour {
                     return false;
                 batteriesBefore = held_(kBattery);
                 ropeBefore = held_(kRope);
-                press(KeyCode::E, "press E at the chest");
+                tap(KeyCode::E, "press E at the chest");
                 return true;
             },
             [this] {
@@ -621,7 +588,7 @@ class LoadingBayDriver : public engine::Behaviour {
         note("leaving: " + why);
         if (aiming && weapons && weapons->playerInput) releaseLook(*weapons->playerInput);
         aiming = false;
-        if (weapons && weapons->isPlayerCarringWeapon()) press(KeyCode::G, "press G, holster");
+        if (weapons && weapons->isPlayerCarringWeapon()) tap(KeyCode::G, "press G, holster");
         walk("run back to the strip", kStrip, true, 0.5f);
         phase = steps.size();
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -14,9 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -97,32 +96,17 @@ class BanditLimp : public engine::Behaviour {
     }
 };
 
-// One scripted action of the pilot's hands, timed from the end of the one before.
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
-
-class ArrowLimbDriver : public engine::Behaviour {
+class ArrowLimbDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
-
-    void note(const std::string& what) {
-        journal->push_back(timeStamp() + "arrow in a limb: " + what);
-    }
+    ArrowLimbDriver() : AreaDriver("arrow in a limb", 0.1f) {}
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        for (auto& r : releases)
-            if (--r.frames == 0) input->scripted().releaseKey(r.key);
-        std::erase_if(releases, [](const Release& r) { return r.frames <= 0; });
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kArrowLimbStart || now >= kArrowLimbEnd + 1) return;
         if (!started) {
             started = true;
-            lastDone = now;
+            startActions(now);
             setOut();
         }
         if (!cleared && now >= kArrowLimbEnd - 0.5f) clearAway();
@@ -131,11 +115,7 @@ class ArrowLimbDriver : public engine::Behaviour {
         steerView();
         if (aiming) aimAtThigh();
         watchLimp();
-        if (next < actions.size() && now >= lastDone + std::max(0.1f, actions[next].after) &&
-            actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
+        stepActions(now);
     }
 
     void planActions() {
@@ -156,7 +136,7 @@ class ArrowLimbDriver : public engine::Behaviour {
                  return true;
              }},
             {0.1f, [this] { return !looking; }},
-            {0.3f, [this] { return press(kBowKey, "press F3: draw the bow"); }},
+            {0.3f, [this] { return tapFor(kBowKey, "press F3: draw the bow", 1); }},
             {0.3f,
              [this] {
                  // The mouse puts the view on the bandit's left thigh.
@@ -165,23 +145,18 @@ class ArrowLimbDriver : public engine::Behaviour {
                  note("the mouse aims at the bandit's left thigh");
                  return true;
              }},
-            {0.3f, [this] { return press(kAimKey, "hold F4: aim the bow", 150); }},
-            {1.9f, [this] { return press(kFireKey, "press F6: shoot"); }},
+            {0.3f, [this] { return tapFor(kAimKey, "hold F4: aim the bow", 150); }},
+            {1.9f, [this] { return tapFor(kFireKey, "press F6: shoot", 1); }},
             {0.2f,
              [this] {
                  if (!stuckIn) return false;
                  aiming = false;
-                 return press(kBowKey, "press F3: put the bow away");
+                 return tapFor(kBowKey, "press F3: put the bow away", 1);
              }},
         };
     }
 
   private:
-    struct Release {
-        KeyCode key;
-        int frames;
-    };
-    std::vector<Release> releases;
     std::vector<Ref<SceneObject>> setOutObjects;
     Ref<bowSystem> bow;
     Ref<launchTrayectory> preview;
@@ -189,8 +164,7 @@ class ArrowLimbDriver : public engine::Behaviour {
     Ref<arrowProjectile> arrow;
     Ref<Transform> stuckIn;
     Vector3 stuckAt, arrowAtHit, settled;
-    size_t next = 0;
-    float lastDone = 0, limpStarted = -1, lookSince = 0;
+    float limpStarted = -1, lookSince = 0;
     bool started = false, cleared = false, aiming = false, looking = false, reportedDeeper = false,
          reportedWalk = false, reportedEnd = false;
 
@@ -208,18 +182,6 @@ class ArrowLimbDriver : public engine::Behaviour {
             releaseLook(*router);
             looking = false;
         }
-    }
-
-    bool standsAt(Vector3 spot, float radius = 0.6f) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < radius;
-    }
-    bool press(KeyCode key, const std::string& what, int frames = 1) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releases.push_back({key, frames + 1});
-        note(what);
-        return true;
     }
 
     void readKeys() {

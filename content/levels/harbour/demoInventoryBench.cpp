@@ -6,15 +6,14 @@
 #include <tuple>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -28,10 +27,10 @@
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/items/inventoryInfo.h"
-#include "src/items/inventoryObjectGiver.h"
 #include "src/items/inventoryListManager.h"
 #include "src/items/inventoryManager.h"
 #include "src/items/inventoryMenuIconElement.h"
+#include "src/items/inventoryObjectGiver.h"
 #include "src/items/pickUpObject.h"
 
 namespace content {
@@ -46,10 +45,7 @@ using engine::Vector3;
 const Vector3 kPost(-31, 0.6f, 26);
 const Vector3 kStripWest(-5, 0, -2.5f);
 
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
+using Action = AreaDriver::Action;
 
 SceneObject* named(SceneObject* root, const std::string& name) {
     if (!root) return nullptr;
@@ -112,71 +108,28 @@ void giveDisplayShapes(inventoryListManager& catalog) {
 }
 
 // Plays the menu with the inventory key and the mouse, and writes what happens into the journal.
-class InventoryBenchDriver : public engine::Behaviour {
+class InventoryBenchDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
+    InventoryBenchDriver() : AreaDriver("bench") {}
+
     std::vector<engine::Ref<SceneObject>> setOut;
     std::function<void(InventoryBenchDriver&)> setOutArea;
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        if (releaseKey != engine::KeyCode::None) {
-            input->scripted().releaseKey(releaseKey);
-            releaseKey = engine::KeyCode::None;
-        }
-        if (mouseDown) {
-            input->scripted().releaseMouseButton(0);
-            mouseDown = false;
-        }
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kInventoryBenchStart || now >= kInventoryBenchEnd + 1) return;
         if (!started) {
             started = true;
-            lastDone = now;
+            startActions(now);
             if (setOutArea) setOutArea(*this);
         }
         if (!cleared && now >= kInventoryBenchEnd - 0.5f) clearAway();
-        if (next < actions.size() && !cleared &&
-            now >= lastDone + std::max(0.2f, actions[next].after) && actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
-    }
-
-    void note(const std::string& what) { journal->push_back(timeStamp() + "bench: " + what); }
-    bool press(engine::KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releaseKey = key;
-        note(what);
-        return true;
-    }
-    bool click(SceneObject* target, const std::string& what) {
-        auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
-        if (!rect || !target->activeInHierarchy()) return false;
-        const auto corners = rect->worldCorners();
-        const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto& scripted = engine::InputSystem::current()->scripted();
-        scripted.moveMouse(Vector2(centre.x, centre.y));
-        scripted.pressMouseButton(0);
-        mouseDown = true;
-        note(what);
-        return true;
-    }
-
-    bool standsAt(Vector3 spot) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < 0.8f;
+        if (!cleared) stepActions(now);
     }
 
   private:
-    size_t next = 0;
-    float lastDone = 0;
     bool started = false, cleared = false;
-    engine::KeyCode releaseKey = engine::KeyCode::None;
-    bool mouseDown = false;
 
     void clearAway() {
         cleared = true;
@@ -243,8 +196,8 @@ std::vector<Action> script(InventoryBenchDriver& d, inventoryManager* inventory)
              d.note("carries the post's flashlight, battery and three coils of rope");
              return true;
          }},
-        {0.2f, [&d] { return d.standsAt(kStripWest); }},
-        {0.2f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I"); }},
+        {0.2f, [&d] { return d.standsAt(kStripWest, 0.8f); }},
+        {0.2f, [&d] { return d.tap(engine::KeyCode::I, "press the inventory key I"); }},
         {0.5f,
          [&d, inventory] {
              if (!inventory->isInventoryMenuOpened()) return false;
@@ -257,11 +210,12 @@ std::vector<Action> script(InventoryBenchDriver& d, inventoryManager* inventory)
         {0.3f,
          [&d, held] {
              d.note(std::string("combined: ") + std::to_string(held(kLitFlashlight)) + " " +
-                    kLitFlashlight + ", " + std::to_string(held(kFlashlight)) + " " +
-                    kFlashlight + ", " + std::to_string(held(kBattery)) + " " + kBattery);
+                    kLitFlashlight + ", " + std::to_string(held(kFlashlight)) + " " + kFlashlight +
+                    ", " + std::to_string(held(kBattery)) + " " + kBattery);
              return true;
          }},
-        {0.2f, [&d, slot] { return d.click(slot(kLitFlashlight), "click the Working Flashlight"); }},
+        {0.2f,
+         [&d, slot] { return d.click(slot(kLitFlashlight), "click the Working Flashlight"); }},
         {0.3f, [&d, button] { return d.click(button("Examine Button"), "click Examine"); }},
         // The fly-in takes a second; the object view is pictured once it has landed.
         {1.2f,
@@ -302,7 +256,7 @@ std::vector<Action> script(InventoryBenchDriver& d, inventoryManager* inventory)
                     std::to_string(lying) + " lying at the player's feet");
              return true;
          }},
-        {0.2f, [&d] { return d.press(engine::KeyCode::I, "press the inventory key I again"); }},
+        {0.2f, [&d] { return d.tap(engine::KeyCode::I, "press the inventory key I again"); }},
         {0.3f,
          [&d, inventory] {
              d.note(std::string("the inventory menu is ") +
@@ -335,9 +289,9 @@ void addInventoryBenchDriver(SceneObject& player, std::vector<std::string>& jour
         }
         for (const auto& [name, amount] :
              {std::pair{kFlashlight, 1}, std::pair{kBattery, 1}, std::pair{kRope, 3}})
-            inventoryObjectGiver::giveInventoryObjectToCharacter(
-                &player, name, amount, nullptr, 0, 0, engine::ForceMode::Impulse, 0, false, false,
-                false);
+            inventoryObjectGiver::giveInventoryObjectToCharacter(&player, name, amount, nullptr, 0,
+                                                                 0, engine::ForceMode::Impulse, 0,
+                                                                 false, false, false);
         d.note("the supply post sends a flashlight, a battery and three coils of rope");
         addMenuButtons(*inventory);
         d.actions = script(d, inventory);

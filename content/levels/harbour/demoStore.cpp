@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -16,9 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
-#include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
@@ -58,11 +57,6 @@ constexpr KeyCode kLightKey = KeyCode::F7, kVacuumKey = KeyCode::F10;
 constexpr int kIgnoreRaycast = 2;
 constexpr int kRopeCoils = 3;
 
-struct Action {
-    float after;
-    std::function<bool()> run;
-};
-
 void colour(SceneObject& object, engine::Color c, const char* name) {
     if (auto* renderer = object.getComponent<engine::MeshRenderer>()) {
         engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
@@ -72,10 +66,10 @@ void colour(SceneObject& object, engine::Color c, const char* name) {
     }
 }
 
-class StoreDriver : public engine::Behaviour {
+class StoreDriver : public AreaDriver {
   public:
-    std::vector<std::string>* journal = nullptr;
-    std::vector<Action> actions;
+    StoreDriver() : AreaDriver("store", 0.1f) {}
+
     std::vector<engine::Ref<SceneObject>> setOut;
     engine::Ref<flashlight> torch;
     engine::Ref<playerWeaponSystem> battery;
@@ -91,33 +85,17 @@ class StoreDriver : public engine::Behaviour {
     int retries = 0;
     float retryAt = 0;
 
-    void note(const std::string& what) { journal->push_back(timeStamp() + "store: " + what); }
-    bool standsAt(Vector3 spot, float radius = 0.6f) const {
-        Vector3 off = transform().position() - spot;
-        off.y = 0;
-        return off.magnitude() < radius;
-    }
     bool standsStill() const {
         return (transform().position() - lastPosition).magnitude() < 0.002f;
     }
-    bool press(KeyCode key, const std::string& what, int frames = 1) {
-        engine::InputSystem::current()->scripted().pressKey(key);
-        releases.push_back({key, frames + 1});
-        note(what);
-        return true;
-    }
 
     void update() override {
-        engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        for (auto& r : releases)
-            if (--r.frames == 0) input->scripted().releaseKey(r.key);
-        std::erase_if(releases, [](const Release& r) { return r.frames <= 0; });
+        if (!letGoOfTaps()) return;
         const float now = levelTime();
         if (now < kStoreStart || now >= kStoreEnd + 1) return;
         if (!started) {
             started = true;
-            lastDone = now;
+            startActions(now);
             setOutArea();
         }
         if (!cleared && now >= kStoreEnd - 0.5f) clearAway();
@@ -125,24 +103,13 @@ class StoreDriver : public engine::Behaviour {
         readKeys();
         watch();
         const Vector3 here = transform().position();
-        if (next < actions.size() && now >= lastDone + std::max(0.1f, actions[next].after) &&
-            actions[next].run()) {
-            ++next;
-            lastDone = now;
-        }
+        stepActions(now);
         lastPosition = here;
     }
 
     void planActions();
 
   private:
-    struct Release {
-        KeyCode key;
-        int frames;
-    };
-    std::vector<Release> releases;
-    size_t next = 0;
-    float lastDone = 0;
     bool started = false, cleared = false;
 
     // The tools' key wiring, as the input table would bind it.
@@ -366,7 +333,7 @@ void StoreDriver::planActions() {
              note("stands in the dark storeroom, facing its north wall");
              return true;
          }},
-        {0.3f, [this] { return press(kLightKey, "press F7: the flashlight on"); }},
+        {0.3f, [this] { return tapFor(kLightKey, "press F7: the flashlight on", 1); }},
         {1.5f,
          [this] {
              flashlight* f = torch.get();
@@ -386,12 +353,12 @@ void StoreDriver::planActions() {
              if (battery)
                  note(format("the flashlight's battery is down to %.0f of 30",
                              battery->weaponSettings.clipSize));
-             return press(kLightKey, "press F7: the flashlight off");
+             return tapFor(kLightKey, "press F7: the flashlight off", 1);
          }},
         {0.2f,
          [this] {
              if (!standsAt(kRadioSpot) || !standsStill() || !radioSelected()) return false;
-             return press(KeyCode::E, "press E at the Radio");
+             return tapFor(KeyCode::E, "press E at the Radio", 1);
          }},
         {0.5f,
          [this] {
@@ -401,7 +368,7 @@ void StoreDriver::planActions() {
              if (levelTime() >= retryAt) {
                  ++retries;
                  retryAt = levelTime() + 0.5f;
-                 press(KeyCode::E, "press E again at the Radio");
+                 tapFor(KeyCode::E, "press E again at the Radio", 1);
              }
              return false;
          }},
@@ -415,7 +382,7 @@ void StoreDriver::planActions() {
              note(format("the radio's song is %.0f s in", r->source->time()));
              return true;
          }},
-        {0.5f, [this] { return press(KeyCode::E, "press E: the radio off"); }},
+        {0.5f, [this] { return tapFor(KeyCode::E, "press E: the radio off", 1); }},
         {0.2f,
          [this] {
              if (!standsAt(kShelfSpot) || !standsStill()) return false;
@@ -425,12 +392,12 @@ void StoreDriver::planActions() {
         {0.3f,
          [this] {
              sweeping = true;
-             return press(kVacuumKey, "press F10: the vacuum gun on");
+             return tapFor(kVacuumKey, "press F10: the vacuum gun on", 1);
          }},
         {4.0f,
          [this] {
              sweeping = false;
-             return press(kVacuumKey, "press F10: the vacuum gun off");
+             return tapFor(kVacuumKey, "press F10: the vacuum gun off", 1);
          }},
         {0.2f,
          [this] {

@@ -1,0 +1,84 @@
+// The base of the areas' scripted drivers: a list of actions stepped on the level's clock, and
+// the hands that press keys and the mouse through the scripted input layer and write what they
+// do into the journal under the area's name.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/input/keyCode.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+class AreaDriver : public engine::Behaviour {
+  public:
+    // One step of an area's script: it may run `after` seconds after the step before it was
+    // done, and is done when `run` returns true (false: it is tried again next frame).
+    struct Action {
+        float after;
+        std::function<bool()> run;
+    };
+
+    std::vector<std::string>* journal = nullptr;
+    std::vector<Action> actions;
+
+    // A journal line stamped with the level's clock: "<area>: <what>".
+    void note(const std::string& what) const;
+    // A key pressed now and let go at the start of the next frame.
+    bool tap(engine::KeyCode key, const std::string& what);
+    // A key pressed now and let go `frames` frames after the next one.
+    bool tapFor(engine::KeyCode key, const std::string& what, int frames);
+    bool hold(engine::KeyCode key, const std::string& what);
+    bool letGo(engine::KeyCode key, const std::string& what);
+    static void pointAt(engine::Vector3 screen);
+    // A left click on the centre of `target`'s RectTransform; false while it is missing or
+    // inactive.
+    bool click(engine::SceneObject* target, const std::string& what);
+    // A press of a mouse button wherever the pointer is, let go at the start of the next frame.
+    bool mouseTap(int button, const std::string& what);
+    // Whether the driver's object (the player, for the areas that drive him) stands within
+    // `within` of `spot` on the ground plane.
+    bool standsAt(engine::Vector3 spot, float within = 0.6f) const;
+    // Sends the player on to `spot` from wherever he is, through the pilot on the same object.
+    bool walkTo(engine::Vector3 spot, const char* what);
+
+  protected:
+    // `area` heads the journal lines; `shortestWait` is the least time between two actions.
+    explicit AreaDriver(std::string area, float shortestWait = 0.2f);
+
+    // Lets go of what the hands pressed for a frame (keys first, then the mouse button). False
+    // when there is no input system: the driver then does nothing this frame.
+    bool letGoOfTaps();
+    // Whether the hands pressed something that letGoOfTaps lets go of this frame.
+    bool holdsTaps() const { return !releases_.empty() || mouseDown_; }
+    // The first action's wait counts from `now`.
+    void startActions(float now) { lastDone_ = now; }
+    // Runs the next action once its wait is over; true when it was done this frame.
+    bool stepActions(float now);
+    size_t actionsLeft() const { return actions.size() - next_; }
+    void dropActions() { next_ = actions.size(); }
+
+  private:
+    struct Release {
+        engine::KeyCode key;
+        int frames;
+    };
+
+    std::string area_;
+    float shortestWait_;
+    size_t next_ = 0;
+    float lastDone_ = 0;
+    std::vector<Release> releases_;
+    bool mouseDown_ = false;
+    int mouseButton_ = 0;
+};
+
+}  // namespace content
