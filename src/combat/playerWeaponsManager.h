@@ -337,6 +337,8 @@ class playerWeaponsManager : public engine::Behaviour,
     // The component registry on `object` (the character's, or this one's), remembered until that
     // object's components change: the frame's state checks ask for it several times.
     playerComponentsManager* registryOn(const SceneObject& object) const;
+    // The character's registry, or this object's when the character has none.
+    playerComponentsManager* characterRegistry() const;
     int getLastAmountOfFiredProjectiles() const;
     // Every listed weapon's model object (owned ones only for the second).
     void enableOrDisableWeaponsMesh(bool state);

@@ -26,12 +26,6 @@ namespace {
 
 constexpr const char* kEditorMenuName = "Player Weapons Manager";
 
-playerComponentsManager* registryOf(const playerWeaponsManager& manager) {
-    if (SceneObject* player = manager.getPlayerGameObject())
-        if (auto* registry = manager.registryOn(*player)) return registry;
-    return manager.registryOn(manager.sceneObject());
-}
-
 // The last transform of that name under `root` (the root included), hidden ones included.
 Transform* lastNamed(Transform& root, const std::string& name) {
     Transform* found = root.sceneObject().name() == name ? &root : nullptr;
@@ -58,7 +52,7 @@ void playerWeaponsManager::editWeaponAttachmentsByCheckingBusyState() {
 }
 
 void playerWeaponsManager::editWeaponAttachments() {
-    playerComponentsManager* registry = registryOf(*this);
+    playerComponentsManager* registry = characterRegistry();
     menuPause* hub = registry ? registry->mainPauseManager.get() : nullptr;
     const playerController* motor = playerControllerManager.get();
     if (motor && motor->isPlayerMenuActive() && !editingWeaponAttachments) return;
@@ -111,7 +105,7 @@ void playerWeaponsManager::editWeaponAttachments() {
 
 void playerWeaponsManager::openOrCloseWeaponAttachmentEditor(
     bool state, bool disableHUDWhenEditingAttachments) {
-    playerComponentsManager* registry = registryOf(*this);
+    playerComponentsManager* registry = characterRegistry();
     menuPause* hub = registry ? registry->mainPauseManager.get() : nullptr;
     playerController* motor = playerControllerManager.get();
     if (hub) hub->showOrHideCursor(state);
@@ -144,7 +138,7 @@ void playerWeaponsManager::cancelWeaponAttachmentEditor(bool disableHUDWhenEditi
     if (!editingWeaponAttachments) return;
     editingWeaponAttachments = false;
     playerCurrentlyBusy = false;
-    playerComponentsManager* registry = registryOf(*this);
+    playerComponentsManager* registry = characterRegistry();
     menuPause* hub = registry ? registry->mainPauseManager.get() : nullptr;
     if (hub) {
         hub->showOrHideCursor(false);
@@ -170,7 +164,7 @@ void playerWeaponsManager::setEditAttachmentsTouchButtonsState(bool state) {
         return;
     }
     if (touchElementsHidden) return;
-    playerComponentsManager* registry = registryOf(*this);
+    playerComponentsManager* registry = characterRegistry();
     menuPause* hub = registry ? registry->mainPauseManager.get() : nullptr;
     SceneObject* panel = hub ? hub->touchPanel.get() : nullptr;
     if (!panel) return;

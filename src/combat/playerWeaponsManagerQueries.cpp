@@ -36,6 +36,12 @@ playerComponentsManager* playerWeaponsManager::registryOn(const SceneObject& obj
     return registryCache.first(object);
 }
 
+playerComponentsManager* playerWeaponsManager::characterRegistry() const {
+    if (SceneObject* player = getPlayerGameObject())
+        if (playerComponentsManager* registry = registryOn(*player)) return registry;
+    return registryOn(sceneObject());
+}
+
 SceneObject* playerWeaponsManager::getPlayerManagersParentGameObject() const {
     const playerController* controller = playerControllerManager.get();
     return controller ? controller->getPlayerManagersParentGameObject() : nullptr;

@@ -15,15 +15,9 @@
 
 namespace {
 
-playerComponentsManager* registryOf(const playerWeaponsManager& manager) {
-    if (SceneObject* player = manager.getPlayerGameObject())
-        if (auto* registry = manager.registryOn(*player)) return registry;
-    return manager.registryOn(manager.sceneObject());
-}
-
 playerCamera* cameraOf(const playerWeaponsManager& manager) {
     if (playerCamera* camera = manager.playerCameraManager.get()) return camera;
-    playerComponentsManager* registry = registryOf(manager);
+    playerComponentsManager* registry = manager.characterRegistry();
     return registry ? registry->getPlayerCamera() : nullptr;
 }
 
@@ -40,7 +34,7 @@ bool playerWeaponsManager::playerIsBusy() const {
     const playerController* motor = playerControllerManager.get();
     if (motor && motor->isUsingDevice()) return true;
     if (editingWeaponAttachments) return true;
-    if (playerComponentsManager* registry = registryOf(*this))
+    if (playerComponentsManager* registry = characterRegistry())
         if (const grabObjects* grab = registry->getGrabObjects();
             grab && grab->carryingPhysicalObject)
             return true;
@@ -49,7 +43,7 @@ bool playerWeaponsManager::playerIsBusy() const {
 }
 
 bool playerWeaponsManager::canUseInput() const {
-    playerComponentsManager* registry = registryOf(*this);
+    playerComponentsManager* registry = characterRegistry();
     const closeCombatSystem* combat = registry ? registry->getCloseCombatSystem() : nullptr;
     return !(combat && combat->isAttackInProcess());
 }
@@ -179,7 +173,7 @@ void playerWeaponsManager::setLastTimeUsed() {
 
 IKSystem* playerWeaponsManager::getIKSystem() const {
     if (IKSystem* ik = sceneObject().getComponent<IKSystem>()) return ik;
-    playerComponentsManager* registry = registryOf(*this);
+    playerComponentsManager* registry = characterRegistry();
     return registry ? registry->getIKSystem() : nullptr;
 }
 

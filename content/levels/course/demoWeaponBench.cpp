@@ -57,7 +57,7 @@ constexpr const char* kKeyGroup = "Weapon Bench";
 using Action = AreaDriver::Action;
 
 std::string figure(const char* fmt, double value) {
-    char buffer[64];
+    char buffer[256];
     std::snprintf(buffer, sizeof buffer, fmt, value);
     return buffer;
 }
