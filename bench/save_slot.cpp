@@ -124,9 +124,10 @@ BENCHMARK(BM_SaveSmallSlot)->Unit(benchmark::kMillisecond);
 // each step (write, sync, rename, remove) to its fault hook just before doing it, so the time
 // from one announcement to the next is the step's: up to the first write it is the encoding of
 // the sections and the list (and the commit's check for an unfinished one); from a write to its
-// sync the bytes going out; from a sync to the next step the file's flush (the folder flush
-// before the journal goes with the last one); the renames, the journal's folder flush and read
-// and its removal are the rest. Every flush still happens: nothing is skipped.
+// sync the bytes going out; from a sync to the next step the flushes (those of the files, the
+// journal and the folder waited for together after the folder's step, then the folder's flush
+// after the renames); the renames and the journal's removal are the rest. Every flush still
+// happens: nothing is skipped.
 void saveSlotParts(benchmark::State& state, SlotScene& scene) {
     auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
     using clock = std::chrono::steady_clock;
