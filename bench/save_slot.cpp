@@ -42,6 +42,7 @@ struct SlotScene {
     saveGameSystem* saves = nullptr;
     savePlayerInventoryInfo* section = nullptr;
     saveElementsOnSceneInfo* elementsSection = nullptr;
+    benchInventory* inventory = nullptr;
 
     explicit SlotScene(int elementCount = kElements, int inventorySlots = kInventorySlots,
                        int earlierSaves = kEarlierSaves) {
@@ -66,6 +67,7 @@ struct SlotScene {
 
         engine::SceneObject& hero = engine::SceneObject::create("Hero");
         auto& inventory = hero.addComponent<benchInventory>();
+        this->inventory = &inventory;
         inventory.inventorySlotAmount = inventorySlots;
         for (int i = 0; i < inventorySlots; ++i) {
             inventoryInfo item;
@@ -113,6 +115,24 @@ void BM_SaveSlot(benchmark::State& state) {
     saveSlot(state, scene);
 }
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+// The same slot saved again with one inventory item's amount changed each time: the inventory
+// section's bytes differ from what the disk holds, so it is written with the master list.
+void BM_SaveSlotChangedInventory(benchmark::State& state) {
+    SlotScene scene;
+    auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
+    int& amount = scene.inventory->inventoryList.front().amount;
+    for (auto _ : state) {
+        state.PauseTiming();
+        amount = amount == 1 ? 2 : 1;
+        state.ResumeTiming();
+        scene.saves->saveCurrentGame(3, false, false, -1, -1, false, true, true);
+        state.PauseTiming();
+        list.pop_back();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveSlotChangedInventory)->Unit(benchmark::kMillisecond);
 
 void BM_SaveSmallSlot(benchmark::State& state) {
     SlotScene scene(kSmallElements, kSmallInventorySlots, kSmallEarlierSaves);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/debug.h"
@@ -177,11 +178,14 @@ std::optional<Journal> parseJournal(std::string_view text) {
     return journal;
 }
 
-std::string writeJournal(const std::map<std::string, std::string>& files) {
+// The files of a commit: name in the folder -> new bytes.
+using FileBytes = std::vector<std::pair<std::string_view, std::string_view>>;
+
+std::string writeJournal(const FileBytes& files) {
     std::string text = std::string(kHeaderV2) + "\n" + std::to_string(files.size()) + "\n";
     for (const auto& [name, bytes] : files)
         text += std::to_string(bytes.size()) + " " + hex8(checksum(bytes)) + " " +
-                std::to_string(name.size()) + " " + name + "\n";
+                std::to_string(name.size()) + " " + std::string(name) + "\n";
     text += std::string(kEnd) + " " + hex8(checksum(text)) + "\n";
     return text;
 }
@@ -312,15 +316,25 @@ bool FileSetCommit::commit(std::string* error) {
     // and that is the commit point. A kill or a power cut before it leaves a journal that is
     // missing or torn, or a pending file that does not match its length and checksum in the
     // journal, and recovery drops the set.
+    //
+    // A file that already holds its new bytes, compared byte for byte, is left out: the set
+    // is the same with or without it, and its flush is the biggest of a save that changed
+    // nothing in it. Every writer of these files makes them durable before it returns (a
+    // commit, or an atomic write), so what a target holds now is on disk.
+    FileBytes changed;
     std::vector<std::string> names;
     std::vector<Files::FileWrite> writes;
-    names.reserve(files_.size());
-    writes.reserve(files_.size() + 1);
     for (const auto& [name, bytes] : files_) {
+        if (Files::holds(folder_ + name, bytes)) continue;
+        changed.emplace_back(name, bytes);
         writes.push_back({pendingPath(folder_, name), bytes});
         names.push_back(name);
     }
-    const std::string journal = writeJournal(files_);
+    if (changed.empty()) {
+        files_.clear();
+        return true;
+    }
+    const std::string journal = writeJournal(changed);
     writes.push_back({journal_, journal});
     if (!Files::writeDurableTogether(writes, &reason)) {
         std::string ignored;

@@ -213,6 +213,40 @@ TEST(FileSetCommit, AFailedFolderFlushAfterTheRenamesKeepsTheJournalForTheNextSt
     EXPECT_EQ(scene.files(), kNames);
 }
 
+TEST(FileSetCommit, AFileThatAlreadyHoldsItsNewBytesIsNotRewritten) {
+    CommitScene scene;
+    scene.writeOld();
+    std::vector<std::string> steps;
+    Files::setFaultHook([&](std::string_view step, const std::string& path) {
+        steps.push_back(std::string(step) + " " +
+                        (path == scene.dir.path() ? "folder" : path.substr(path.rfind('/') + 1)));
+        return Files::Fault::none;
+    });
+    FileSetCommit commit(scene.journal());
+    commit.stage(scene.dir / "a.txt", "old a.txt");
+    commit.stage(scene.dir / "b.txt", "new b.txt");
+    // Same length as the file, one byte apart: it is written.
+    commit.stage(scene.dir / "c.txt", "old c.txT");
+    EXPECT_TRUE(commit.commit());
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{
+                  "write b.txt.pending", "sync b.txt.pending", "write c.txt.pending",
+                  "sync c.txt.pending", "write set.journal", "sync set.journal", "sync folder",
+                  "rename b.txt", "rename c.txt", "sync folder", "remove set.journal"}));
+    EXPECT_EQ(scene.dir.read("a.txt"), "old a.txt");
+    EXPECT_EQ(scene.dir.read("b.txt"), "new b.txt");
+    EXPECT_EQ(scene.dir.read("c.txt"), "old c.txT");
+
+    // Nothing new at all: nothing is written, no journal.
+    steps.clear();
+    FileSetCommit again(scene.journal());
+    again.stage(scene.dir / "b.txt", "new b.txt");
+    EXPECT_TRUE(again.commit());
+    Files::setFaultHook({});
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(scene.files(), kNames);
+}
+
 TEST(FileSetCommit, ADamagedJournalDropsTheUnfinishedSet) {
     for (const std::string& journal :
          {std::string("file set commit 1\n1\n../outside.txt\nend\n"),
