@@ -7,7 +7,8 @@
 // folder, waiting for the disk once: when that wait is over every file is on disk, and that is
 // the commit point. The pending files are then renamed over their targets, the folder is
 // flushed (the renames are on disk before the journal that would redo them goes), and the
-// journal is removed: a commit waits for the disk twice whatever the number of files.
+// journal is removed: a commit waits for the disk twice whatever the number of files. A staged
+// file whose target already holds exactly its bytes is left out of the set.
 // `recover` finishes an interrupted commit: a journal that is missing, torn or fails its
 // checksum, or that names a pending file that is torn, or a target whose pending file is gone
 // without holding the new bytes, means the commit point was not reached, and the pending files
