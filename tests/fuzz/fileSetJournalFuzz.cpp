@@ -18,7 +18,8 @@ namespace {
 std::string hex8(std::uint32_t value) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string out(8, '0');
-    for (int i = 7; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = kDigits[value & 15];
+    for (int i = 7; i >= 0; --i, value >>= 4)
+        out[static_cast<std::size_t>(i)] = kDigits[value & 15];
     return out;
 }
 
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (engine::Files::readAll(outside) != std::optional<std::string>("outside")) __builtin_trap();
     for (const char* name : {"a.txt", "b.txt"}) {
         const auto bytes = engine::Files::readAll(folder + name);
-        if (!bytes || (*bytes != std::string("old ") + name && *bytes != std::string("new ") + name))
+        if (!bytes ||
+            (*bytes != std::string("old ") + name && *bytes != std::string("new ") + name))
             __builtin_trap();
     }
     return 0;
