@@ -143,11 +143,11 @@ BENCHMARK(BM_SaveSmallSlot)->Unit(benchmark::kMillisecond);
 // The same save, its time split by the steps of the durable commit. The file layer announces
 // each step (write, sync, rename, remove) to its fault hook just before doing it, so the time
 // from one announcement to the next is the step's: up to the first write it is the encoding of
-// the sections and the list (and the commit's check for an unfinished one); from a write to its
-// sync the bytes going out; from a sync to the next step the flushes (those of the files, the
-// journal and the folder waited for together after the folder's step, then the folder's flush
-// after the renames); the renames and the journal's removal are the rest. Every flush still
-// happens: nothing is skipped.
+// the sections and the list (and the commit's checks: for an unfinished one, and for files that
+// already hold their new bytes); from a write to its sync the bytes going out; from a sync to
+// the next step the flushes (those of the files, the journal and the folder, waited for
+// together after the folder's step, then the folder's after the renames); the renames and the
+// journal's removal are the rest. Every flush the commit needs still happens.
 void saveSlotParts(benchmark::State& state, SlotScene& scene) {
     auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
     using clock = std::chrono::steady_clock;
