@@ -318,9 +318,9 @@ bool FileSetCommit::commit(std::string* error) {
     // journal, and recovery drops the set.
     //
     // A file that already holds its new bytes, compared byte for byte, is left out: the set
-    // is the same with or without it, and its flush is the biggest of a save that changed
-    // nothing in it. Every writer of these files makes them durable before it returns (a
-    // commit, or an atomic write), so what a target holds now is on disk.
+    // is the same without it, and a save that changed nothing in a big file skips that file's
+    // write and flush. Every writer of these files has made them durable before it returned (a
+    // commit, or an atomic write), so what a target holds now is what the disk holds.
     FileBytes changed;
     std::vector<std::string> names;
     std::vector<Files::FileWrite> writes;
