@@ -42,6 +42,7 @@ struct SlotScene {
     saveGameSystem* saves = nullptr;
     savePlayerInventoryInfo* section = nullptr;
     saveElementsOnSceneInfo* elementsSection = nullptr;
+    benchInventory* inventory = nullptr;
 
     explicit SlotScene(int elementCount = kElements, int inventorySlots = kInventorySlots,
                        int earlierSaves = kEarlierSaves) {
@@ -66,6 +67,7 @@ struct SlotScene {
 
         engine::SceneObject& hero = engine::SceneObject::create("Hero");
         auto& inventory = hero.addComponent<benchInventory>();
+        this->inventory = &inventory;
         inventory.inventorySlotAmount = inventorySlots;
         for (int i = 0; i < inventorySlots; ++i) {
             inventoryInfo item;
@@ -114,6 +116,24 @@ void BM_SaveSlot(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
 
+// The same slot saved again with one inventory item's amount changed each time: the inventory
+// section's bytes differ from what the disk holds, so it is written with the master list.
+void BM_SaveSlotChangedInventory(benchmark::State& state) {
+    SlotScene scene;
+    auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
+    int& amount = scene.inventory->inventoryList.front().amount;
+    for (auto _ : state) {
+        state.PauseTiming();
+        amount = amount == 1 ? 2 : 1;
+        state.ResumeTiming();
+        scene.saves->saveCurrentGame(3, false, false, -1, -1, false, true, true);
+        state.PauseTiming();
+        list.pop_back();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveSlotChangedInventory)->Unit(benchmark::kMillisecond);
+
 void BM_SaveSmallSlot(benchmark::State& state) {
     SlotScene scene(kSmallElements, kSmallInventorySlots, kSmallEarlierSaves);
     saveSlot(state, scene);
@@ -123,10 +143,11 @@ BENCHMARK(BM_SaveSmallSlot)->Unit(benchmark::kMillisecond);
 // The same save, its time split by the steps of the durable commit. The file layer announces
 // each step (write, sync, rename, remove) to its fault hook just before doing it, so the time
 // from one announcement to the next is the step's: up to the first write it is the encoding of
-// the sections and the list (and the commit's check for an unfinished one); from a write to its
-// sync the bytes going out; from a sync to the next step the file's flush (the folder flush
-// before the journal goes with the last one); the renames, the journal's folder flush and read
-// and its removal are the rest. Every flush still happens: nothing is skipped.
+// the sections and the list (and the commit's checks: for an unfinished one, and for files that
+// already hold their new bytes); from a write to its sync the bytes going out; from a sync to
+// the next step the flushes (those of the files, the journal and the folder, waited for
+// together after the folder's step, then the folder's after the renames); the renames and the
+// journal's removal are the rest. Every flush the commit needs still happens.
 void saveSlotParts(benchmark::State& state, SlotScene& scene) {
     auto& list = scene.saves->gameManagerComponent->getCurrentSaveList();
     using clock = std::chrono::steady_clock;

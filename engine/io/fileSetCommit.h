@@ -1,14 +1,20 @@
 // Replaces a set of files of one folder together: after a crash, a kill or a full disk at any
 // step, readers find either every old file or every new one, never a mix.
 //
-// A commit writes each new file whole beside its target ("<name>.pending", flushed to disk), then
-// writes the journal (atomically), a small file naming the targets: writing the journal is the
-// one step that makes the new set current. The flushes of the pending files and of the journal's
-// bytes are issued together; the journal's rename waits until the pending files' bytes and names
-// are on disk. The pending files are then renamed over their targets and the journal is removed.
-// `recover` finishes an interrupted commit: with a journal on disk the remaining pending files
-// are renamed into place; without one (the commit stopped before its journal) the pending files
-// are removed and the old files stay.
+// A commit writes each new file whole beside its target ("<name>.pending") and the journal, a
+// small file naming each target with the length and checksum of its new bytes and carrying a
+// checksum of itself. All of them are written in place and flushed to disk together with the
+// folder, waiting for the disk once: when that wait is over every file is on disk, and that is
+// the commit point. The pending files are then renamed over their targets, the folder is
+// flushed (the renames are on disk before the journal that would redo them goes), and the
+// journal is removed: a commit waits for the disk twice whatever the number of files. A staged
+// file whose target already holds exactly its bytes is left out of the set.
+// `recover` finishes an interrupted commit: a journal that is missing, torn or fails its
+// checksum, or that names a pending file that is torn, or a target whose pending file is gone
+// without holding the new bytes, means the commit point was not reached, and the pending files
+// and the journal are removed (no rename happens before it, so the old files are all there);
+// otherwise the remaining pending files are renamed into place. A journal of an older build
+// (names only, written atomically) is finished as it was.
 #pragma once
 
 #include <map>

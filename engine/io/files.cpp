@@ -286,6 +286,63 @@ bool Files::writeTogether(const std::vector<FileWrite>& files, std::string* erro
     return true;
 }
 
+bool Files::writeDurableTogether(const std::vector<FileWrite>& files, std::string* error) {
+    // The descriptors of the files, then of their folders.
+    std::vector<int> fds;
+    std::vector<std::string> folders;
+    fds.reserve(files.size() + 1);
+    auto abandon = [&](std::string reason) {
+        for (const int fd : fds)
+            if (fd >= 0) ::close(fd);
+        return fail(error, std::move(reason));
+    };
+    for (const FileWrite& file : files) {
+        const std::string& path = file.path;
+        if (stopped()) return abandon("Could not write " + path + ": " + errnoText(EIO));
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return abandon("Could not write " + path + ": " + errnoText(errno));
+        fds.push_back(fd);
+        const Fault fault = faultAt("write", path);
+        // A process killed while writing leaves a torn file behind.
+        if (fault == Fault::stop) writeFully(fd, file.bytes.substr(0, file.bytes.size() / 2));
+        const bool ok =
+            !injected(fault) && writeFully(fd, file.bytes) && !injected(faultAt("sync", path));
+        if (!ok) return abandon("Could not write " + path + ": " + errnoText(errno));
+        std::string folder = parentFolder(path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    // Every file's name is in its folder now, so the folder's flush covers all of them.
+    for (const std::string& folder : folders) {
+        const int dir = injected(faultAt("sync", folder))
+                            ? -1
+                            : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0)
+            return abandon("Could not flush the folder " + folder + ": " + errnoText(errno));
+        fds.push_back(dir);
+    }
+
+    const std::vector<int> codes = flushAll(fds);
+    std::string reason;
+    for (std::size_t i = 0; i < fds.size() && reason.empty(); ++i) {
+        if (codes[i] == 0) continue;
+        if (i < files.size())
+            reason = "Could not write " + files[i].path + ": " + errnoText(codes[i]);
+        else if (codes[i] != EINVAL && codes[i] != ENOTSUP)
+            // A file system that cannot flush a folder on request says so; it keeps names as
+            // it keeps them, and that is all there is to wait for.
+            reason = "Could not flush the folder " + folders[i - files.size()] + ": " +
+                     errnoText(codes[i]);
+    }
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+        if (::close(fds[i]) != 0 && i < files.size() && reason.empty())
+            reason = "Could not write " + files[i].path + ": " + errnoText(errno);
+        fds[i] = -1;
+    }
+    if (!reason.empty()) return fail(error, reason);
+    return true;
+}
+
 bool Files::rename(const std::string& from, const std::string& to, std::string* error,
                    bool durable) {
     if (injected(faultAt("rename", to)) || ::rename(from.c_str(), to.c_str()) != 0)
@@ -296,6 +353,18 @@ bool Files::rename(const std::string& from, const std::string& to, std::string* 
 
 void Files::syncFolderOf(const std::string& path) {
     if (!stopped()) syncFolder(path);
+}
+
+bool Files::flushFolder(const std::string& folder, std::string* error) {
+    const int dir = injected(faultAt("sync", folder))
+                        ? -1
+                        : ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return fail(error, "Could not flush the folder " + folder + ": " + errnoText(errno));
+    const int code = ::fsync(dir) == 0 ? 0 : errno;
+    ::close(dir);
+    if (code == 0 || code == EINVAL || code == ENOTSUP) return true;
+    return fail(error, "Could not flush the folder " + folder + ": " + errnoText(code));
 }
 
 void Files::setFaultHook(FaultHook hook) {

@@ -60,6 +60,14 @@ class Files {
     // replaced then (unless the failure is its own rename's, past earlier atomic files), their
     // temporary files are removed, and files written in place are left as they are.
     static bool writeTogether(const std::vector<FileWrite>& files, std::string* error = nullptr);
+    // Writes every file in place, in their order, as `writeDurable` would (same fault steps and
+    // messages; `atomic` is ignored), then announces a "sync" step for each of their folders,
+    // and flushes the files and the folders all at once, waiting for the disk once: every file
+    // exists before its folder's flush is issued, so on success each file's bytes and name are
+    // on disk. False with the first failing file's or folder's reason; the files are left as
+    // they are.
+    static bool writeDurableTogether(const std::vector<FileWrite>& files,
+                                     std::string* error = nullptr);
 
     // Renames `from` over `to` in one atomic step (same file system); with `durable`, syncs
     // the folder so the rename survives a power cut.
@@ -68,13 +76,17 @@ class Files {
 
     // Flushes the folder of `path` (the names of its files) to disk.
     static void syncFolderOf(const std::string& path);
+    // Flushes `folder` itself to disk as a file step ("sync" with the folder's path); false with
+    // the reason when the flush failed, so a caller that relies on the names being on disk can
+    // tell.
+    static bool flushFolder(const std::string& folder, std::string* error = nullptr);
 
     // A fault injected into the file steps below, for tests that simulate a full disk or a
     // killed process: `fail` makes the step fail as a full disk would (no space left), `stop`
     // stops the process there (a write stops half-way, and every later step does nothing and
     // fails, as nothing runs after a kill) until the hook is cleared. The steps are "write",
     // "sync", "rename" and "remove" of writeAtomic, writeDurable, rename and remove, with the path
-    // they act on.
+    // they act on, and the "sync" of a folder by flushFolder and writeDurableTogether.
     enum class Fault { none, fail, stop };
     using FaultHook = std::function<Fault(std::string_view step, const std::string& path)>;
     // Installs the hook (an empty one clears it and the stopped state).

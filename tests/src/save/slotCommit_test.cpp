@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/io/nrbf/nrbf.h"
 #include "tests/src/save/saveScene.h"
 
@@ -62,6 +64,15 @@ TEST_F(SlotCommit, AKillOrAFullDiskAtAnyStepLoadsTheOldOrTheNewSaveWhole) {
     engine::Files::setFaultHook({});
     ASSERT_EQ(loadSlotZero(), "record 7 / items 7 7");
     ASSERT_GE(steps.size(), 10u);
+    // Once the journal is written whole, every file of the save is; a kill from there on loads
+    // the new save. The game says it saved once the flush of them all is over: at the renames.
+    const auto journalWritten =
+        std::find(steps.begin(), steps.end(), "sync Save Commit.journal") - steps.begin();
+    const auto firstRename =
+        std::find_if(steps.begin() + journalWritten, steps.end(),
+                     [](const std::string& s) { return s.starts_with("rename "); }) -
+        steps.begin();
+    ASSERT_LT(firstRename, static_cast<std::ptrdiff_t>(steps.size()));
 
     for (const auto fault : {engine::Files::Fault::stop, engine::Files::Fault::fail})
         for (std::size_t cut = 0; cut < steps.size(); ++cut) {
@@ -80,10 +91,12 @@ TEST_F(SlotCommit, AKillOrAFullDiskAtAnyStepLoadsTheOldOrTheNewSaveWhole) {
             save(0, 7);
             engine::Files::setFaultHook({});
             const std::string loaded = loadSlotZero();
-            EXPECT_TRUE(loaded == "record 2 / items 2 2" || loaded == "record 7 / items 7 7")
-                << loaded;
-            // The game said the old save is kept exactly when it is.
-            EXPECT_EQ(h.saves->lastSaveSucceeded(), loaded == "record 7 / items 7 7");
+            const auto at = static_cast<std::ptrdiff_t>(cut);
+            const bool fresh =
+                at >= (fault == engine::Files::Fault::stop ? journalWritten : firstRename);
+            EXPECT_EQ(loaded, fresh ? "record 7 / items 7 7" : "record 2 / items 2 2");
+            // The game said the old save is kept whenever it is; a killed game says nothing.
+            EXPECT_EQ(h.saves->lastSaveSucceeded(), at >= firstRename);
             if (fault == engine::Files::Fault::fail)
                 for (const std::string& name : saveFiles())
                     EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
