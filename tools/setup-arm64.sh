@@ -10,7 +10,7 @@ tools/setup.sh
 host=(g++-aarch64-linux-gnu qemu-user-static)
 arm64=(
   libgtest-dev libgmock-dev libbullet-dev librecast-dev libstb-dev libsndfile1-dev
-  libepoxy-dev libegl-dev libopenal-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0 libfreetype-dev
+  libepoxy-dev libegl-dev libopenal-dev libegl-mesa0 libgl1-mesa-dri libglx-mesa0 libfreetype-dev zlib1g-dev
 )
 wanted=("${host[@]}")
 for p in "${arm64[@]}"; do wanted+=("$p:arm64"); done

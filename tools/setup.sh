@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libbullet-dev librecast-dev libstb-dev libsndfile1-dev
   mono-mcs mono-runtime clang libclang-rt-14-dev libsdl2-dev
   libepoxy-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglx-mesa0 libopenal-dev xvfb xauth
-  fonts-dejavu-core libfreetype-dev
+  fonts-dejavu-core libfreetype-dev zlib1g-dev
 )
 
 missing=()
