@@ -8,9 +8,9 @@
 // as one-sided rows, as Bullet would. The rows are set up straight from the joint's frames,
 // without Bullet's general row set-up, and each joint starts a step from the impulses it ended
 // the last one with (warm starting), so a limb carrying the same load from step to step needs
-// fewer passes to hold it. A joint gets as many passes as it asks (its override,
-// else the world's count), before Bullet's rows in each pass; contacts and every other joint
-// stay Bullet's.
+// fewer passes to hold it. A joint gets as many passes as it asks (its override, else the
+// world's count), before Bullet's rows in each pass; contacts and every other joint stay
+// Bullet's.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
