@@ -17,6 +17,7 @@
 #include "engine/physics/physicMaterial.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physicsWorldState.h"
+#include "engine/physics/ragdollSolver.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
 
@@ -65,7 +66,7 @@ WorldState::WorldState() {
         solver = std::move(multiBodySolver);
         world = std::move(articulated);
     } else {
-        solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+        solver = std::make_unique<RagdollSolver>();
         world = std::make_unique<IslandSolverWorld>(dispatcher.get(), broadphase.get(),
                                                     solver.get(), configuration.get());
     }

@@ -11,12 +11,15 @@ namespace {
 constexpr btScalar kLimitSlack = 0.035f;  // 2 degrees
 // ... and when it turns at more than this share of the rate the row allows.
 constexpr btScalar kBrakeShare = 0.5f;
-constexpr btScalar kFirmErp = 0.9f;
 // The solver takes constraints by this type only for saving and debug drawing; it names no
 // Bullet constraint so neither treats this one as another's.
 constexpr auto kType = btTypedConstraintType(MAX_CONSTRAINT_TYPE);
 
 }  // namespace
+
+bool RagdollConstraint::is(const btTypedConstraint& c) {
+    return c.getConstraintType() == kType;
+}
 
 RagdollConstraint::RagdollConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameInA,
                                      const btTransform& frameInB)

@@ -14,8 +14,16 @@
 
 namespace engine::detail {
 
+class RagdollSolver;
+
 class RagdollConstraint : public btTypedConstraint {
   public:
+    // The error reduction of firm anchors.
+    static constexpr btScalar kFirmErp = 0.9f;
+
+    // Whether `c` is a RagdollConstraint.
+    static bool is(const btTypedConstraint& c);
+
     // `frameInA` and `frameInB` are the joint frame in each body's local (centre of mass) space.
     RagdollConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameInA,
                       const btTransform& frameInB);
@@ -28,6 +36,7 @@ class RagdollConstraint : public btTypedConstraint {
     // Firm anchors: the anchors' drift is corrected almost at once and without softness (a limb
     // keeps its length under impacts) instead of at the world's error reduction.
     void setFirmAnchors(bool firm) { firm_ = firm; }
+    bool firmAnchors() const { return firm_; }
 
     // Recomputes the frames and angles from the bodies' current poses.
     void calculateTransforms();
@@ -44,6 +53,7 @@ class RagdollConstraint : public btTypedConstraint {
     btScalar getParam(int, int) const override { return 0; }
 
   private:
+    friend class RagdollSolver;
     enum class Row { none, low, high, locked };
 
     btTransform frameA_, frameB_;
@@ -57,6 +67,13 @@ class RagdollConstraint : public btTypedConstraint {
     btVector3 rateAxis_[3];  // d(angle)/dt = rateAxis . (wA - wB)
     btScalar angles_[3] = {0, 0, 0};
     Row rows_[3] = {Row::none, Row::none, Row::none};
+
+    // The impulses RagdollSolver ended its last solve of this joint with (the anchors' on A, in
+    // world axes; each angle's limit row and its side), and the solver's step they are from.
+    btVector3 warmAnchor_{0, 0, 0};
+    btScalar warmLimit_[3] = {0, 0, 0};
+    Row warmRow_[3] = {Row::none, Row::none, Row::none};
+    unsigned warmStep_ = 0;
 };
 
 }  // namespace engine::detail

@@ -30,7 +30,7 @@ struct PartSpec {
 constexpr int kSolverIterations = 8;
 // Once a limb and its parent have slowed down on the ground, fewer hold it (fewer still leave
 // it trembling on its joints, and a body that never lies still never sleeps).
-constexpr int kRestingSolverIterations = 6;
+constexpr int kRestingSolverIterations = 4;
 
 // The trunk, hips first: each part's parent comes before it.
 const PartSpec kTrunk[] = {

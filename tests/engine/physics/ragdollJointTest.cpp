@@ -1,11 +1,15 @@
 // Ragdoll joints: a limb hanging from a nested body keeps its length under a hard jolt when its
 // character joint projects (holds its anchors firmly), its solver iterations set how firmly (its
 // resting count only while its bodies are slow), and a limb driven into a limit stops there.
+// Projecting joints report the force they hold with and break above their break force.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/core/messageTable.h"
 #include "engine/physics/characterJoint.h"
 #include "tests/engine/physics/physicsFixture.h"
 
@@ -17,8 +21,7 @@ class RagdollJoints : public PhysicsFixture {
     // the lower body's object a child of the upper one's, as bones are.
     // The stretch of the lower joint summed over the 30 steps after a downward jolt: how far and
     // how long the limb is pulled out of its length.
-    float stretchAfterJolt(bool projection, int iterations = 0, int resting = 0,
-                           float jolt = 60) {
+    float stretchAfterJolt(bool projection, int iterations = 0, int resting = 0, float jolt = 60) {
         SceneObject& upper = object("Upper");
         upper.transform().setPosition({0, 5, 0});
         upper.addComponent<BoxCollider>(Vector3(0.1f, 0.5f, 0.1f), Vector3(0, -0.25f, 0));
@@ -48,7 +51,62 @@ class RagdollJoints : public PhysicsFixture {
         step();
         return stretch;
     }
+
+    // `count` 0.5 m parts of 10 kg hung in a vertical chain from the world, each on a projecting
+    // character joint at its top with `iterations` solver passes; each part's object a child of
+    // the one above.
+    std::vector<SceneObject*> chain(int count, int iterations) {
+        std::vector<SceneObject*> parts;
+        Rigidbody* above = nullptr;
+        for (int i = 0; i < count; ++i) {
+            SceneObject& part = object("Part " + std::to_string(i),
+                                       parts.empty() ? nullptr : &parts.back()->transform());
+            if (parts.empty())
+                part.transform().setPosition({0, 5, 0});
+            else
+                part.transform().setLocalPosition({0, -0.5f, 0});
+            part.addComponent<BoxCollider>(Vector3(0.1f, 0.5f, 0.1f), Vector3(0, -0.25f, 0));
+            auto& body = part.addComponent<Rigidbody>();
+            body.setMass(10);
+            auto& joint = part.addComponent<CharacterJoint>();
+            joint.setConnectedBody(above);
+            joint.enableProjection = true;
+            joint.setSolverIterations(iterations);
+            above = &body;
+            parts.push_back(&part);
+        }
+        return parts;
+    }
 };
+
+class BreakRecorder : public Behaviour {
+  public:
+    float force = -1;
+    const MessageTable* messageTable() const override {
+        static const MessageTable table = MessageTable().add("OnJointBreak", &BreakRecorder::broke);
+        return &table;
+    }
+    void broke(float f) { force = f; }
+};
+
+// The joint of a part holds up the weight of the part and of everything hanging from it, and
+// reports that force; one given a break force below it breaks, the others hold.
+TEST_F(RagdollJoints, AProjectingJointReportsItsForceAndBreaksAboveItsBreakForce) {
+    const std::vector<SceneObject*> parts = chain(2, 4);
+    physicsSteps(50);
+    auto* top = parts[0]->getComponent<CharacterJoint>();
+    auto* bottom = parts[1]->getComponent<CharacterJoint>();
+    const float weight = 10 * 9.81f;
+    // Straight up on the lower part; the top joint's body A is the world, which is pulled down.
+    EXPECT_LT((bottom->currentForce() - Vector3(0, weight, 0)).magnitude(), 1.0f);
+    EXPECT_LT((top->currentForce() - Vector3(0, -2 * weight, 0)).magnitude(), 1.0f);
+    BreakRecorder& recorder = parts[0]->addComponent<BreakRecorder>();
+    top->setBreakForce(1.5f * weight);
+    physicsSteps(2);
+    EXPECT_NEAR(recorder.force, 2 * weight, 1.0f);
+    EXPECT_EQ(parts[0]->getComponent<CharacterJoint>(), nullptr) << "the broken joint is gone";
+    EXPECT_NE(parts[1]->getComponent<CharacterJoint>(), nullptr);
+}
 
 TEST_F(RagdollJoints, AProjectingJointHoldsItsLengthUnderAJolt) {
     const float soft = stretchAfterJolt(false);

@@ -1,0 +1,79 @@
+// The world's constraint solver: Bullet's sequential impulse solver, except for ball-and-socket
+// joints with firm anchors (RagdollConstraint, a ragdoll's limbs), whose rows it sets up and
+// solves itself. Internal to engine/physics.
+//
+// A ball joint's three anchor rows are solved as one block (its 3x3 effective mass inverted once
+// per step, so one pass puts the anchors' relative velocity exactly where the error reduction
+// wants it, where three rows solved one after the other only approach it), and its limit rows
+// as one-sided rows, as Bullet would. The rows are set up straight from the joint's frames,
+// without Bullet's general row set-up, and each joint starts a step from the impulses it ended
+// the last one with (warm starting), so a limb carrying the same load from step to step needs
+// fewer passes to hold it. A joint gets as many passes as it asks (its override, else the
+// world's count), before Bullet's rows in each pass; contacts and every other joint stay
+// Bullet's.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine::detail {
+
+class RagdollConstraint;
+
+class RagdollSolver : public btSequentialImpulseConstraintSolver {
+  public:
+    void prepareSolve(int numBodies, int numManifolds) override;
+
+  protected:
+    btScalar solveGroupCacheFriendlySetup(btCollisionObject** bodies, int numBodies,
+                                          btPersistentManifold** manifolds, int numManifolds,
+                                          btTypedConstraint** constraints, int numConstraints,
+                                          const btContactSolverInfo& info,
+                                          btIDebugDraw* debugDrawer) override;
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                               btPersistentManifold** manifolds, int numManifolds,
+                                               btTypedConstraint** constraints, int numConstraints,
+                                               const btContactSolverInfo& info,
+                                               btIDebugDraw* debugDrawer) override;
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                  btPersistentManifold** manifolds, int numManifolds,
+                                  btTypedConstraint** constraints, int numConstraints,
+                                  const btContactSolverInfo& info,
+                                  btIDebugDraw* debugDrawer) override;
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
+                                           const btContactSolverInfo& info) override;
+
+  private:
+    // One ball joint's anchors (firm: no softness, the firm error reduction): the offsets of the
+    // anchor from each body's centre of mass, the turn of each body per unit of impulse, the
+    // inverse of the block's effective mass, the relative anchor velocity to reach (less the one at
+    // the start of the step) and the impulse applied so far (on A; B gets its opposite).
+    struct Ball {
+        RagdollConstraint* joint;
+        int a, b;  // solver bodies
+        int passes;
+        int firstLimit, limitCount;
+        btScalar invMassA, invMassB;
+        btVector3 rA, rB;
+        btMatrix3x3 turnA, turnB;  // inverse inertia times the cross product with rA (rB)
+        btMatrix3x3 invK;
+        btVector3 target, impulse;
+    };
+    // One limit row: the angular axis on A (B has its opposite), the axis through each body's
+    // inverse inertia, the rate to reach (less the start's), its bounds and its impulse.
+    struct Limit {
+        btVector3 axis, turnA, turnB;
+        btScalar invK, cfm, target, low, high, impulse;
+        int angle;  // which angle of the joint (0..2)
+    };
+
+    void setUpBall(RagdollConstraint& joint, const btContactSolverInfo& info);
+    btScalar solveBall(Ball& ball);
+    void writeBackBall(const Ball& ball, const btContactSolverInfo& info);
+
+    btAlignedObjectArray<Ball> balls_;
+    btAlignedObjectArray<Limit> limits_;
+    btAlignedObjectArray<btTypedConstraint*> others_;  // the constraints left to Bullet
+    unsigned step_ = 0;
+};
+
+}  // namespace engine::detail
