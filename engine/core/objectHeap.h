@@ -41,8 +41,8 @@ class ObjectHeap {
     static ObjectHeap& objects();
     static ObjectHeap& transforms();
     // The heap of the object being created on this thread, for its life block: a Ref to it reads
-    // both, so they share a slab and mostly a cache line. Taken (and reset to `objects`) by the
-    // life block's allocation; its release finds the heap by address.
+    // both, so the block follows its object in the same slab. Taken (and reset to `objects`) by
+    // the life block's allocation; its release finds the heap by address.
     static void noteCreating(ObjectHeap& heap);
     static ObjectHeap& takeCreating();
 

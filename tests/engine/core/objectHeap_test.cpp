@@ -74,3 +74,18 @@ TEST(ObjectHeap, LargeBlocksAndUnpooledHeapsUseTheGlobalAllocator) {
     plain.release(p, 64);
     EXPECT_EQ(plain.reserved(), 0u);
 }
+
+TEST(ObjectHeap, LifeBlocksFollowTheHeapOfTheirObject) {
+    ObjectHeap heap;
+    // What an object's allocation notes is taken once; later takes get the objects' heap.
+    ObjectHeap::noteCreating(heap);
+    EXPECT_EQ(&ObjectHeap::takeCreating(), &heap);
+    EXPECT_EQ(&ObjectHeap::takeCreating(), &ObjectHeap::objects());
+    // A release finds the heap by address.
+    void* block = heap.allocate(16);
+    int outside = 0;
+    EXPECT_TRUE(heap.owns(block));
+    EXPECT_FALSE(heap.owns(&outside));
+    EXPECT_FALSE(ObjectHeap::transforms().owns(block));
+    heap.release(block, 16);
+}
