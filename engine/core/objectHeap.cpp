@@ -33,8 +33,10 @@ void* mapSlab(std::size_t size) {
     if (aligned > base) munmap(base, static_cast<std::size_t>(aligned - base));
     char* tail = aligned + size;
     if (tail < base + 2 * size) munmap(tail, static_cast<std::size_t>(base + 2 * size - tail));
+#if defined(MADV_HUGEPAGE)
     // Advice only: where huge pages are off this changes nothing.
     madvise(aligned, size, MADV_HUGEPAGE);
+#endif
     return aligned;
 #else
     return ::operator new (size, std::align_val_t{4096});
