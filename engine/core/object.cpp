@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/objectHeap.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 
@@ -17,6 +18,23 @@ std::int32_t nextInstanceId() {
 }
 
 }  // namespace
+
+void* detail::LifeBlock::operator new(std::size_t size) {
+    return ObjectHeap::takeCreating().allocate(size);
+}
+void detail::LifeBlock::operator delete(void* block, std::size_t size) noexcept {
+    ObjectHeap& transforms = ObjectHeap::transforms();
+    (transforms.owns(block) ? transforms : ObjectHeap::objects()).release(block, size);
+}
+
+void* Object::operator new(std::size_t size) {
+    detail::ObjectHeap& heap = detail::ObjectHeap::objects();
+    detail::ObjectHeap::noteCreating(heap);
+    return heap.allocate(size);
+}
+void Object::operator delete(void* block, std::size_t size) noexcept {
+    detail::ObjectHeap::objects().release(block, size);
+}
 
 Object::Object() : id_(nextInstanceId()), life_(new detail::LifeBlock{this, 1}) {}
 

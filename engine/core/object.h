@@ -3,6 +3,7 @@
 // and a life block that `Ref<T>` handles watch, so links read as null once it is destroyed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,10 @@ namespace detail {
 struct LifeBlock {
     Object* target = nullptr;
     std::uint32_t refs = 0;
+
+    // Beside its object, in the engine's slabs (objectHeap.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     void retain() { ++refs; }
     void release() {
@@ -35,6 +40,11 @@ class Object {
     Object(const Object& other);
     Object& operator=(const Object& other);
     virtual ~Object();
+
+    // Objects come from the engine's slabs (objectHeap.h), so a hierarchy created at once lies
+    // together in memory; transforms have slabs of their own.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     std::int32_t instanceId() const { return id_; }
 

@@ -3,9 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/objectHeap.h"
 #include "engine/core/sceneObject.h"
 
 namespace engine {
+
+void* Transform::operator new(std::size_t size) {
+    // Its life block follows it (see ObjectHeap::noteCreating).
+    detail::ObjectHeap& heap = detail::ObjectHeap::transforms();
+    detail::ObjectHeap::noteCreating(heap);
+    return heap.allocate(size);
+}
+void Transform::operator delete(void* block, std::size_t size) noexcept {
+    detail::ObjectHeap::transforms().release(block, size);
+}
 
 Transform::Transform(const Transform& other)
     : Component(other),

@@ -28,6 +28,11 @@ class Transform : public Component {
     Transform(const Transform& other);
     ~Transform() override;
 
+    // Transforms have slabs of their own (objectHeap.h): the frame's walks over bones and
+    // bodies read transforms alone, densely packed.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     // Local pose, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/objectHeap.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -27,10 +28,20 @@ struct BodyState;
 struct LifeBlock;
 struct ArticulationState;
 
+// The records come from the engine's slabs, as their components do (objectHeap.h): registered
+// as a character is built, each lies next to its character's objects, and the step's passes over
+// them read few pages.
+struct PooledRecord {
+    static void* operator new(std::size_t size) { return ObjectHeap::objects().allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        ObjectHeap::objects().release(block, size);
+    }
+};
+
 // Tag kept in btCollisionObject::userIndex, naming what userPointer points to.
 enum : int { kBodyTag = 1, kColliderTag = 2 };
 
-struct ColliderState {
+struct ColliderState : PooledRecord {
     Collider* collider = nullptr;
     Transform* transform = nullptr;
     // The life blocks of both: a record leaves the world before its objects are gone, so links
@@ -73,7 +84,7 @@ struct ColliderState {
     std::size_t index = 0;  // in WorldState::colliders
 };
 
-struct BodyState {
+struct BodyState : PooledRecord {
     Rigidbody* rb = nullptr;
     Transform* transform = nullptr;
     LifeBlock* rbLife = nullptr;  // as ColliderState::colliderLife

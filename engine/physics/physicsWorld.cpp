@@ -6,6 +6,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/objectHeap.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/articulatedWorld.h"
@@ -26,6 +27,26 @@ namespace engine {
 using namespace detail;
 
 namespace {
+
+// Bullet's own allocations (bodies, shapes, broadphase proxies and tree nodes) come from the
+// engine's slabs as well: the step and every query walk them, and they are created with the
+// records of the same character. Bullet frees by address alone, so each block carries its size
+// ahead of it (16 bytes, keeping Bullet's alignment). Installed while the program loads, before
+// anything can ask Bullet for memory, and never changed after.
+constexpr std::size_t kBulletHeader = 16;
+void* bulletAllocate(std::size_t size) {
+    const std::size_t total = size + kBulletHeader;
+    auto* block = static_cast<char*>(ObjectHeap::objects().allocate(total));
+    *reinterpret_cast<std::size_t*>(block) = total;
+    return block + kBulletHeader;
+}
+void bulletFree(void* memory) {
+    if (!memory) return;
+    char* block = static_cast<char*>(memory) - kBulletHeader;
+    ObjectHeap::objects().release(block, *reinterpret_cast<std::size_t*>(block));
+}
+[[maybe_unused]] const bool bulletUsesEngineSlabs =
+    (btAlignedAllocSetCustom(&bulletAllocate, &bulletFree), true);
 
 // Broadphase filter: layers, pair ignores, and which kinds of pairs exist at all.
 class PairFilter : public btOverlapFilterCallback {

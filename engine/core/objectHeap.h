@@ -1,0 +1,64 @@
+// Slabs for the small objects the frame loop walks: scene objects, components and their life
+// blocks (one heap), transforms (another). Blocks are handed out in order from 2 MB slabs, so
+// the objects of one hierarchy, created together by instantiate or a builder, sit next to each
+// other instead of among everything else malloc holds; freed blocks are kept per size (rounded
+// up to 16 bytes) for the next object of that size. Slabs ask the OS for huge pages where it
+// allows it, so walking thousands of transforms costs few address translations. Blocks larger
+// than `maxBlock`, and the engine's objects in a sanitized build (so lifetime errors are still
+// caught), come from the global operator new. Safe to use from any thread.
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+namespace engine::detail {
+
+class ObjectHeap {
+  public:
+    static constexpr std::size_t slabSize = std::size_t{2} << 20;
+    static constexpr std::size_t granule = 16;
+    static constexpr std::size_t maxBlock = 4096;
+
+    // When `pooled` is false every block comes from the global operator new (the engine's heaps
+    // are not pooled in sanitized builds).
+    explicit ObjectHeap(bool pooled = true);
+    ~ObjectHeap();
+    ObjectHeap(const ObjectHeap&) = delete;
+    ObjectHeap& operator=(const ObjectHeap&) = delete;
+
+    void* allocate(std::size_t size);
+    // `size` is the one given to allocate.
+    void release(void* block, std::size_t size) noexcept;
+
+    // Whether `block` lies in one of this heap's slabs.
+    bool owns(const void* block) const;
+
+    // Bytes of slabs taken from the OS so far.
+    std::size_t reserved() const;
+
+    // The engine's heaps, never destroyed (objects may outlive static destructors).
+    static ObjectHeap& objects();
+    static ObjectHeap& transforms();
+    // The heap of the object being created on this thread, for its life block: a Ref to it reads
+    // both, so the block follows its object in the same slab. Taken (and reset to `objects`) by
+    // the life block's allocation; its release finds the heap by address.
+    static void noteCreating(ObjectHeap& heap);
+    static ObjectHeap& takeCreating();
+
+  private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static std::size_t classOf(std::size_t size) { return (size + granule - 1) / granule; }
+    void addSlab();
+
+    const bool pooled_;
+    mutable std::mutex mutex_;
+    char* next_ = nullptr;  // bump pointer into the newest slab
+    char* end_ = nullptr;
+    std::vector<void*> slabs_;
+    std::vector<FreeBlock*> free_;  // by size class
+};
+
+}  // namespace engine::detail

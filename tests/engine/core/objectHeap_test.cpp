@@ -1,0 +1,91 @@
+// The slabs scene objects, components and transforms come from.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/objectHeap.h"
+
+using engine::detail::ObjectHeap;
+
+namespace {
+std::uintptr_t at(void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
+}  // namespace
+
+TEST(ObjectHeap, BlocksCreatedTogetherLieTogether) {
+    ObjectHeap heap;
+    // Mixed sizes, each rounded up to 16 bytes, in order of allocation.
+    const std::size_t sizes[] = {24, 16, 200, 1, 48, 4096};
+    std::vector<void*> blocks;
+    for (std::size_t s : sizes) blocks.push_back(heap.allocate(s));
+    EXPECT_EQ(at(blocks[0]) % ObjectHeap::granule, 0u);
+    for (std::size_t i = 1; i < blocks.size(); ++i) {
+        const std::size_t rounded = (sizes[i - 1] + 15) / 16 * 16;
+        EXPECT_EQ(at(blocks[i]), at(blocks[i - 1]) + rounded) << "block " << i;
+    }
+    // Every block is its own: filling each leaves the others intact.
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        std::memset(blocks[i], static_cast<int>(i + 1), sizes[i]);
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        EXPECT_EQ(static_cast<unsigned char*>(blocks[i])[sizes[i] - 1], i + 1) << "block " << i;
+    for (std::size_t i = 0; i < blocks.size(); ++i) heap.release(blocks[i], sizes[i]);
+    EXPECT_EQ(heap.reserved(), ObjectHeap::slabSize);
+}
+
+TEST(ObjectHeap, FreedBlocksServeTheNextOfTheirSize) {
+    ObjectHeap heap;
+    void* a = heap.allocate(40);
+    void* b = heap.allocate(40);
+    void* c = heap.allocate(100);
+    heap.release(a, 40);
+    heap.release(b, 40);
+    // Sizes in the same 16-byte class share blocks, last freed first; other sizes do not.
+    EXPECT_EQ(heap.allocate(120), static_cast<void*>(static_cast<char*>(c) + 112));
+    EXPECT_EQ(heap.allocate(33), b);
+    EXPECT_EQ(heap.allocate(48), a);
+    EXPECT_NE(heap.allocate(40), a);
+}
+
+TEST(ObjectHeap, FullSlabsAreFollowedByNewOnes) {
+    ObjectHeap heap;
+    const std::size_t perSlab = ObjectHeap::slabSize / ObjectHeap::maxBlock;
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < perSlab + 1; ++i)
+        blocks.push_back(heap.allocate(ObjectHeap::maxBlock));
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    // The first slab is used to its end, the next block starts the second one.
+    EXPECT_EQ(at(blocks[perSlab - 1]) + ObjectHeap::maxBlock, at(blocks[0]) + ObjectHeap::slabSize);
+    for (void* p : blocks) heap.release(p, ObjectHeap::maxBlock);
+}
+
+TEST(ObjectHeap, LargeBlocksAndUnpooledHeapsUseTheGlobalAllocator) {
+    ObjectHeap heap;
+    void* large = heap.allocate(ObjectHeap::maxBlock + 1);
+    std::memset(large, 7, ObjectHeap::maxBlock + 1);
+    heap.release(large, ObjectHeap::maxBlock + 1);
+    EXPECT_EQ(heap.reserved(), 0u);
+
+    ObjectHeap plain(false);
+    void* p = plain.allocate(64);
+    std::memset(p, 7, 64);
+    plain.release(p, 64);
+    EXPECT_EQ(plain.reserved(), 0u);
+}
+
+TEST(ObjectHeap, LifeBlocksFollowTheHeapOfTheirObject) {
+    ObjectHeap heap;
+    // What an object's allocation notes is taken once; later takes get the objects' heap.
+    ObjectHeap::noteCreating(heap);
+    EXPECT_EQ(&ObjectHeap::takeCreating(), &heap);
+    EXPECT_EQ(&ObjectHeap::takeCreating(), &ObjectHeap::objects());
+    // A release finds the heap by address.
+    void* block = heap.allocate(16);
+    int outside = 0;
+    EXPECT_TRUE(heap.owns(block));
+    EXPECT_FALSE(heap.owns(&outside));
+    EXPECT_FALSE(ObjectHeap::transforms().owns(block));
+    heap.release(block, 16);
+}
