@@ -1,13 +1,10 @@
 #include "engine/io/fileSetCommit.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <charconv>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -190,32 +187,15 @@ std::string writeJournal(const FileBytes& files) {
     return text;
 }
 
-// Whether the file holds exactly `size` bytes with checksum `crc`; read in pieces, so a big
-// file costs no memory the size of it.
+// Whether the file holds exactly `size` bytes with checksum `crc` (recovery only).
 bool holdsChecked(const std::string& path, std::uint64_t size, std::uint32_t crc) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    // The size first, so a file of another length is never read.
     struct stat st {};
-    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-                static_cast<std::uint64_t>(st.st_size) == size;
-    constexpr std::size_t kPiece = 64 * 1024;
-    const auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
-    uLong sum = crc32_z(0, nullptr, 0);
-    std::uint64_t done = 0;
-    while (same) {
-        const ssize_t n = ::read(fd, piece.get(), kPiece);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            same = false;
-            break;
-        }
-        if (n == 0) break;
-        done += static_cast<std::uint64_t>(n);
-        same = done <= size;
-        sum = crc32_z(sum, reinterpret_cast<const Bytef*>(piece.get()), static_cast<z_size_t>(n));
-    }
-    ::close(fd);
-    return same && done == size && static_cast<std::uint32_t>(sum) == crc;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uint64_t>(st.st_size) != size)
+        return false;
+    const std::optional<std::string> bytes = Files::readAll(path);
+    return bytes && bytes->size() == size && checksum(*bytes) == crc;
 }
 
 std::string pendingPath(const std::string& folder, const std::string& name) {

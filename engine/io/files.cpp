@@ -122,6 +122,14 @@ bool writeFully(int fd, std::string_view bytes) {
     return true;
 }
 
+// Writes a file's bytes through the fault steps of its write and its flush; a stopped process
+// leaves half of them behind, a torn file.
+bool writeWithFaults(int fd, const std::string& path, std::string_view bytes) {
+    const Files::Fault fault = faultAt("write", path);
+    if (fault == Files::Fault::stop) writeFully(fd, bytes.substr(0, bytes.size() / 2));
+    return !injected(fault) && writeFully(fd, bytes) && !injected(faultAt("sync", path));
+}
+
 }  // namespace
 
 bool Files::exists(const std::string& path) {
@@ -241,12 +249,8 @@ bool Files::writeTogether(const std::vector<FileWrite>& files, std::string* erro
             return abandon(reason);
         }
         fds.push_back(fd);
-        const Fault fault = faultAt("write", path);
-        // A process killed while writing leaves a torn file behind.
-        if (fault == Fault::stop) writeFully(fd, file.bytes.substr(0, file.bytes.size() / 2));
-        const bool ok =
-            !injected(fault) && writeFully(fd, file.bytes) && !injected(faultAt("sync", path));
-        if (!ok) return abandon("Could not write " + path + ": " + errnoText(errno));
+        if (!writeWithFaults(fd, path, file.bytes))
+            return abandon("Could not write " + path + ": " + errnoText(errno));
     }
 
     // Every flush is on its way before the first is waited for: the disk's latency is paid once.
@@ -302,12 +306,8 @@ bool Files::writeDurableTogether(const std::vector<FileWrite>& files, std::strin
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0) return abandon("Could not write " + path + ": " + errnoText(errno));
         fds.push_back(fd);
-        const Fault fault = faultAt("write", path);
-        // A process killed while writing leaves a torn file behind.
-        if (fault == Fault::stop) writeFully(fd, file.bytes.substr(0, file.bytes.size() / 2));
-        const bool ok =
-            !injected(fault) && writeFully(fd, file.bytes) && !injected(faultAt("sync", path));
-        if (!ok) return abandon("Could not write " + path + ": " + errnoText(errno));
+        if (!writeWithFaults(fd, path, file.bytes))
+            return abandon("Could not write " + path + ": " + errnoText(errno));
         std::string folder = parentFolder(path);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(std::move(folder));
