@@ -4,16 +4,14 @@
 
 #include "content/look/levelDressing.h"
 #include "content/scenes/levelLook.h"
+#include "content/vehicles/vehicleShell.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/physics/boxCollider.h"
-#include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
 #include "engine/render/material.h"
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/carController.h"
@@ -30,35 +28,29 @@ using engine::Vector3;
 
 namespace {
 
-engine::Transform& point(const char* name, engine::Transform& parent, Vector3 local) {
-    SceneObject& o = SceneObject::create(name, &parent);
-    o.transform().setLocalPosition(local);
-    return o.transform();
-}
-
 IKDrivingSystem::IKDrivingInformation seat(const char* name, engine::Transform& car, float x,
                                            bool driver) {
     IKDrivingSystem::IKDrivingInformation info;
     info.Name = name;
     auto& s = info.vehicleSeatInfo;
-    s.seatTransform = &point(name, car, Vector3(x, 0.1f, 0.1f));
+    s.seatTransform = &vehiclePoint(name, car, Vector3(x, 0.1f, 0.1f));
     // Beside the doors, outside the 1.8 m wide body, at the body's height; the get-off ray
     // puts the character on the ground below.
-    s.leftGetOffPosition = &point("Left Get Off", car, Vector3(-1.6f, 0.1f, 0.1f));
-    s.rightGetOffPosition = &point("Right Get Off", car, Vector3(1.6f, 0.1f, 0.1f));
+    s.leftGetOffPosition = &vehiclePoint("Left Get Off", car, Vector3(-1.6f, 0.1f, 0.1f));
+    s.rightGetOffPosition = &vehiclePoint("Right Get Off", car, Vector3(1.6f, 0.1f, 0.1f));
     s.getOffPlace = x < 0 ? IKDrivingSystem::seatInfo::getOffSide::left
                           : IKDrivingSystem::seatInfo::getOffSide::right;
     s.getOffDistance = 2;
     s.isDriverSeat = driver;
     if (driver) {
         // The steering wheel ahead of the driver's chest, its hands on the rim at ten to two.
-        engine::Transform& wheel = point("Steering Wheel", car, Vector3(x, 0.95f, 0.62f));
+        engine::Transform& wheel = vehiclePoint("Steering Wheel", car, Vector3(x, 0.95f, 0.62f));
         wheel.setLocalRotation(engine::Quaternion::euler(-60, 0, 0));
         for (const bool left : {true, false}) {
             IKDrivingSystem::IKDrivingPositions grip;
             grip.limb = left ? engine::AvatarIKGoal::LeftHand : engine::AvatarIKGoal::RightHand;
-            grip.position = &point(left ? "Left Hand Grip" : "Right Hand Grip", wheel,
-                                   Vector3(left ? -0.15f : 0.15f, 0, 0.08f));
+            grip.position = &vehiclePoint(left ? "Left Hand Grip" : "Right Hand Grip", wheel,
+                                          Vector3(left ? -0.15f : 0.15f, 0, 0.08f));
             info.IKDrivingPos.push_back(grip);
         }
     }
@@ -69,57 +61,40 @@ IKDrivingSystem::IKDrivingInformation seat(const char* name, engine::Transform& 
 
 CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
                   bool withLook) {
-    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
-    SceneObject& root = SceneObject::create("Car");
-    root.setLayer(kVehicleLayer);
-    root.setTag("vehicle");
-    root.transform().setPositionAndRotation(position, rotation);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setMass(1200);
-    root.addComponent<engine::BoxCollider>(Vector3(1.8f, 0.5f, 4), Vector3(0, 0.1f, 0));
-    // The interaction trigger: a character standing beside the doors can use the car as a
-    // device (its devices user lists objects tagged "vehicle").
-    auto& reach =
-        root.addComponent<engine::BoxCollider>(Vector3(5.2f, 2, 5.4f), Vector3(0, 0.4f, 0));
-    reach.setIsTrigger(true);
-    auto& prompt = root.addComponent<deviceStringAction>();
-    prompt.deviceName = "Car";
-    prompt.deviceAction = "Get in";
+    // The use trigger reaches beside the doors.
+    const VehicleBody spec{.name = "Car",
+                           .action = "Get in",
+                           .mass = 1200,
+                           .angularDrag = std::nullopt,
+                           .useGravity = true,
+                           .boxSize = Vector3(1.8f, 0.5f, 4),
+                           .boxCenter = Vector3(0, 0.1f, 0),
+                           .reachSize = Vector3(5.2f, 2, 5.4f),
+                           .reachCenter = Vector3(0, 0.4f, 0),
+                           .health = 100};
+    VehicleShell shell = startVehicle(spec, position, rotation);
+    SceneObject& root = *shell.root;
+    engine::Rigidbody& body = *shell.body;
     // Lower the centre of mass so that hard turns do not roll the car.
     body.setCenterOfMass(Vector3(0, -0.3f, 0));
-
+    auto& car = rigVehicle<carController>(shell, spec);
+    vehicleHUDManager& hub = *shell.hub;
+    IKDrivingSystem& rider = *shell.rider;
+    inputActionManager& router = *shell.router;
     CarParts parts;
     parts.root = &root;
-    auto& router = root.addComponent<inputActionManager>();
-    auto& hub = root.addComponent<vehicleHUDManager>();
-    auto& rider = root.addComponent<IKDrivingSystem>();
-    auto& car = root.addComponent<carController>();
     parts.router = &router;
     parts.hub = &hub;
     parts.rider = &rider;
     parts.car = &car;
 
-    hub.vehicleName = "Car";
-    hub.healthAmount = 100;
-    hub.maxHealthAmount = 100;
-    hub.autoTurnOnWhenGetOn = true;
-    hub.canSetTurnOnState = true;
     hub.canEjectFromVehicle = true;
     // The demo's wrecks stay where they were destroyed (and can be repaired).
     hub.removePiecesWhenDestroyed = false;
-    hub.IKDrivingManager = &rider;
-    hub.mainVehicleController = &car;
     // Every get on and off reaches the car (its chassis may bounce).
     hub.passengerGettingOnOffEvent.addPersistentListener(hub,
                                                          &vehicleHUDManager::passengerGettingOnOff);
-    hub.mainRigidbody = &body;
-    // Everything but the car itself and trigger volumes can block a get-off side.
-    hub.layer = ~(1 << kVehicleLayer);
 
-    rider.vehicle = &root;
-    rider.HUDManager = &hub;
-    rider.actionManager = &router;
-    rider.mainCollider = &reach;
     rider.IKVehiclePassengersList = {seat("Driver Seat", root.transform(), -0.4f, true),
                                      seat("Passenger Seat", root.transform(), 0.4f, false)};
     // A crash jolts the seated bodies.
@@ -130,10 +105,6 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     for (IKDrivingSystem::IKDrivingInformation& s : rider.IKVehiclePassengersList)
         s.shakePlayerBodyOnCollision = true;
 
-    car.mainVehicleHUDManager = &hub;
-    car.mainRigidbody = &body;
-    car.mainIKDrivingSystem = &rider;
-    car.mainInputActionManager = &router;
     car.vehicleControllerSettings.maxForwardSpeed = kCarTopSpeed;
     car.vehicleControllerSettings.autoBrakeOnGetOff = true;
     car.vehicleControllerSettings.canJump = true;
@@ -230,8 +201,9 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     } views[] = {{"Third Person", Vector3(0, 2.6f, 0), 6.6f, 8, false},
                  {"First Person", Vector3(-0.4f, 1.0f, 0.1f), 0, 0, true}};
     for (const auto& v : views) {
-        engine::Transform& pivot = point(v.name, cameraRig.transform(), v.pivot);
-        engine::Transform& lens = point("Camera Position", pivot, Vector3(0, 0, -v.distance));
+        engine::Transform& pivot = vehiclePoint(v.name, cameraRig.transform(), v.pivot);
+        engine::Transform& lens =
+            vehiclePoint("Camera Position", pivot, Vector3(0, 0, -v.distance));
         lens.setLocalRotation(engine::Quaternion::euler(v.pitch, 0, 0));
         vehicleCameraController::vehicleCameraStateInfo state;
         state.name = v.name;

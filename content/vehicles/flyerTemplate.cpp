@@ -3,12 +3,10 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/vehicleShell.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/physics/boxCollider.h"
-#include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/flyingController.h"
@@ -22,76 +20,38 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
-engine::Transform& point(const char* name, engine::Transform& parent, Vector3 local) {
-    SceneObject& o = SceneObject::create(name, &parent);
-    o.transform().setLocalPosition(local);
-    return o.transform();
-}
-
-}  // namespace
-
 FlyerParts buildFlyer(Vector3 position, engine::Quaternion rotation, bool withLook) {
-    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
-    SceneObject& root = SceneObject::create("Flyer");
-    root.setLayer(kVehicleLayer);
-    root.setTag("vehicle");
-    root.transform().setPositionAndRotation(position, rotation);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setMass(300);
     // The craft's own gravity pulls it down; the engine's is off.
-    body.setUseGravity(false);
-    body.setAngularDrag(2);
-    root.addComponent<engine::BoxCollider>(Vector3(1.6f, 0.5f, 2.4f));
-    auto& reach = root.addComponent<engine::BoxCollider>(Vector3(4.4f, 5, 4.4f), Vector3(0, -1, 0));
-    reach.setIsTrigger(true);
-    auto& prompt = root.addComponent<deviceStringAction>();
-    prompt.deviceName = "Flyer";
-    prompt.deviceAction = "Get in";
-
+    const VehicleBody spec{.name = "Flyer",
+                           .action = "Get in",
+                           .mass = 300,
+                           .angularDrag = 2,
+                           .useGravity = false,
+                           .boxSize = Vector3(1.6f, 0.5f, 2.4f),
+                           .boxCenter = Vector3::zero(),
+                           .reachSize = Vector3(4.4f, 5, 4.4f),
+                           .reachCenter = Vector3(0, -1, 0),
+                           .health = 100};
+    VehicleShell shell = startVehicle(spec, position, rotation);
+    SceneObject& root = *shell.root;
+    engine::Rigidbody& body = *shell.body;
+    auto& flyer = rigVehicle<flyingController>(shell, spec);
+    vehicleHUDManager& hub = *shell.hub;
+    IKDrivingSystem& rider = *shell.rider;
+    inputActionManager& router = *shell.router;
     FlyerParts parts;
     parts.root = &root;
-    auto& router = root.addComponent<inputActionManager>();
-    auto& hub = root.addComponent<vehicleHUDManager>();
-    auto& rider = root.addComponent<IKDrivingSystem>();
-    auto& flyer = root.addComponent<flyingController>();
     parts.router = &router;
     parts.hub = &hub;
     parts.rider = &rider;
     parts.flyer = &flyer;
 
-    hub.vehicleName = "Flyer";
-    hub.healthAmount = 100;
-    hub.maxHealthAmount = 100;
-    hub.autoTurnOnWhenGetOn = true;
-    hub.canSetTurnOnState = true;
-    hub.IKDrivingManager = &rider;
-    hub.mainVehicleController = &flyer;
-    hub.mainRigidbody = &body;
-    hub.layer = ~(1 << kVehicleLayer);
-
-    rider.vehicle = &root;
-    rider.HUDManager = &hub;
-    rider.actionManager = &router;
-    rider.mainCollider = &reach;
-    IKDrivingSystem::IKDrivingInformation seat;
-    seat.Name = "Pilot Seat";
-    auto& s = seat.vehicleSeatInfo;
-    s.seatTransform = &point("Pilot Seat", root.transform(), Vector3(0, 0.3f, -0.2f));
-    s.leftGetOffPosition = &point("Left Get Off", root.transform(), Vector3(-1.5f, 0, 0));
-    s.rightGetOffPosition = &point("Right Get Off", root.transform(), Vector3(1.5f, 0, 0));
-    s.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::left;
     // The craft hovers: the get-off ray reaches the ground well below it.
-    s.getOffDistance = 5;
-    s.isDriverSeat = true;
-    rider.IKVehiclePassengersList = {seat};
+    rider.IKVehiclePassengersList = {
+        driverSeat("Pilot Seat", root.transform(), Vector3(0, 0.3f, -0.2f), 1.5f, 0, 5)};
 
-    engine::Transform& groundRay = point("Hover Ray", root.transform(), Vector3(0, -0.2f, 0));
-    flyer.mainVehicleHUDManager = &hub;
-    flyer.mainRigidbody = &body;
-    flyer.mainIKDrivingSystem = &rider;
-    flyer.mainInputActionManager = &router;
+    engine::Transform& groundRay =
+        vehiclePoint("Hover Ray", root.transform(), Vector3(0, -0.2f, 0));
     flyer.groundRaycastPosition = &groundRay;
     flyer.groundRaycastDistance = kFlyerHoverRay;
     flyer.hoverForce = 5;
@@ -144,8 +104,9 @@ FlyerParts buildFlyer(Vector3 position, engine::Quaternion rotation, bool withLo
     vehicleCamera.smoothBetweenState = 2;
     vehicleCamera.thirdPersonHorizontalRotationSpeed = 4;
     vehicleCamera.thirdPersonVerticalRotationSpeed = 3;
-    engine::Transform& pivot = point("Third Person", cameraRig.transform(), Vector3(0, 2, 0));
-    engine::Transform& lens = point("Camera Position", pivot, Vector3(0, 0, -7));
+    engine::Transform& pivot =
+        vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 2, 0));
+    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -7));
     lens.setLocalRotation(engine::Quaternion::euler(10, 0, 0));
     vehicleCameraController::vehicleCameraStateInfo state;
     state.name = "Third Person";

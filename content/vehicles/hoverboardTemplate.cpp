@@ -3,17 +3,15 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/vehicleShell.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/physics/boxCollider.h"
-#include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/hoverBoardController.h"
@@ -28,12 +26,6 @@ using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-
-engine::Transform& point(const char* name, engine::Transform& parent, Vector3 local) {
-    SceneObject& o = SceneObject::create(name, &parent);
-    o.transform().setLocalPosition(local);
-    return o.transform();
-}
 
 // The board's own panel: a canvas at the screen's bottom right with one lights switch.
 SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts) {
@@ -86,61 +78,33 @@ SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts) {
 }  // namespace
 
 HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, bool withLook) {
-    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
-    SceneObject& root = SceneObject::create("Hoverboard");
-    root.setLayer(kVehicleLayer);
-    root.setTag("vehicle");
-    root.transform().setPositionAndRotation(position, rotation);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setMass(40);
-    body.setAngularDrag(2);
-    root.addComponent<engine::BoxCollider>(Vector3(0.7f, 0.12f, 1.8f));
-    auto& reach = root.addComponent<engine::BoxCollider>(Vector3(3, 3, 3.4f));
-    reach.setIsTrigger(true);
-    auto& prompt = root.addComponent<deviceStringAction>();
-    prompt.deviceName = "Hoverboard";
-    prompt.deviceAction = "Ride";
-
+    const VehicleBody spec{.name = "Hoverboard",
+                           .action = "Ride",
+                           .mass = 40,
+                           .angularDrag = 2,
+                           .useGravity = true,
+                           .boxSize = Vector3(0.7f, 0.12f, 1.8f),
+                           .boxCenter = Vector3::zero(),
+                           .reachSize = Vector3(3, 3, 3.4f),
+                           .reachCenter = Vector3::zero(),
+                           .health = 100};
+    VehicleShell shell = startVehicle(spec, position, rotation);
+    SceneObject& root = *shell.root;
+    engine::Rigidbody& body = *shell.body;
+    auto& board = rigVehicle<hoverBoardController>(shell, spec);
+    vehicleHUDManager& hub = *shell.hub;
+    IKDrivingSystem& rider = *shell.rider;
+    inputActionManager& router = *shell.router;
     HoverboardParts parts;
     parts.root = &root;
-    auto& router = root.addComponent<inputActionManager>();
-    auto& hub = root.addComponent<vehicleHUDManager>();
-    auto& rider = root.addComponent<IKDrivingSystem>();
-    auto& board = root.addComponent<hoverBoardController>();
     parts.router = &router;
     parts.hub = &hub;
     parts.rider = &rider;
     parts.board = &board;
 
-    hub.vehicleName = "Hoverboard";
-    hub.healthAmount = 100;
-    hub.maxHealthAmount = 100;
-    hub.autoTurnOnWhenGetOn = true;
-    hub.canSetTurnOnState = true;
-    hub.IKDrivingManager = &rider;
-    hub.mainVehicleController = &board;
-    hub.mainRigidbody = &body;
-    hub.layer = ~(1 << kVehicleLayer);
+    rider.IKVehiclePassengersList = {
+        driverSeat("Rider Spot", root.transform(), Vector3(0, 0.1f, 0), 1.2f, 0, 3)};
 
-    rider.vehicle = &root;
-    rider.HUDManager = &hub;
-    rider.actionManager = &router;
-    rider.mainCollider = &reach;
-    IKDrivingSystem::IKDrivingInformation seat;
-    seat.Name = "Rider Spot";
-    auto& s = seat.vehicleSeatInfo;
-    s.seatTransform = &point("Rider Spot", root.transform(), Vector3(0, 0.1f, 0));
-    s.leftGetOffPosition = &point("Left Get Off", root.transform(), Vector3(-1.2f, 0, 0));
-    s.rightGetOffPosition = &point("Right Get Off", root.transform(), Vector3(1.2f, 0, 0));
-    s.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::left;
-    s.getOffDistance = 3;
-    s.isDriverSeat = true;
-    rider.IKVehiclePassengersList = {seat};
-
-    board.mainVehicleHUDManager = &hub;
-    board.mainRigidbody = &body;
-    board.mainIKDrivingSystem = &rider;
-    board.mainInputActionManager = &router;
     board.settings.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
     board.settings.maxSpeed = 12;
     board.settings.maxForwardAcceleration = 6;
@@ -158,7 +122,7 @@ HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, b
         hoverBoardController::hoverEngineSettings engine;
         engine.mainEngine = board.hoverEngineList.size() == 4;
         engine.Name = engine.mainEngine ? "Main Engine" : "Hover Engine";
-        engine.engineTransform = &point(engine.Name.c_str(), root.transform(), at);
+        engine.engineTransform = &vehiclePoint(engine.Name.c_str(), root.transform(), at);
         board.hoverEngineList.push_back(engine);
     }
 
@@ -190,8 +154,9 @@ HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, b
     vehicleCamera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
     vehicleCamera.currentStateName = "Third Person";
     vehicleCamera.smoothBetweenState = 2;
-    engine::Transform& pivot = point("Third Person", cameraRig.transform(), Vector3(0, 1.6f, 0));
-    engine::Transform& lens = point("Camera Position", pivot, Vector3(0, 0, -5));
+    engine::Transform& pivot =
+        vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 1.6f, 0));
+    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -5));
     lens.setLocalRotation(engine::Quaternion::euler(10, 0, 0));
     vehicleCameraController::vehicleCameraStateInfo state;
     state.name = "Third Person";

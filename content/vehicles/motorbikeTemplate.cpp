@@ -4,13 +4,11 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/vehicleShell.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/physics/boxCollider.h"
-#include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/IKDrivingSystem.h"
 #include "src/vehicles/motorBikeController.h"
@@ -24,74 +22,35 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
-engine::Transform& point(const char* name, engine::Transform& parent, Vector3 local) {
-    SceneObject& o = SceneObject::create(name, &parent);
-    o.transform().setLocalPosition(local);
-    return o.transform();
-}
-
-}  // namespace
-
 BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
                          bool withLook) {
-    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
-    SceneObject& root = SceneObject::create("Motorbike");
-    root.setLayer(kVehicleLayer);
-    root.setTag("vehicle");
-    root.transform().setPositionAndRotation(position, rotation);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setMass(220);
-    body.setAngularDrag(1);
-    root.addComponent<engine::BoxCollider>(Vector3(0.5f, 0.5f, 1.8f), Vector3(0, 0.15f, 0));
-    auto& reach =
-        root.addComponent<engine::BoxCollider>(Vector3(3.6f, 2, 3.4f), Vector3(0, 0.4f, 0));
-    reach.setIsTrigger(true);
-    auto& prompt = root.addComponent<deviceStringAction>();
-    prompt.deviceName = "Motorbike";
-    prompt.deviceAction = "Ride";
-
+    const VehicleBody spec{.name = "Motorbike",
+                           .action = "Ride",
+                           .mass = 220,
+                           .angularDrag = 1,
+                           .useGravity = true,
+                           .boxSize = Vector3(0.5f, 0.5f, 1.8f),
+                           .boxCenter = Vector3(0, 0.15f, 0),
+                           .reachSize = Vector3(3.6f, 2, 3.4f),
+                           .reachCenter = Vector3(0, 0.4f, 0),
+                           .health = 60};
+    VehicleShell shell = startVehicle(spec, position, rotation);
+    SceneObject& root = *shell.root;
+    engine::Rigidbody& body = *shell.body;
+    auto& bike = rigVehicle<motorBikeController>(shell, spec);
+    vehicleHUDManager& hub = *shell.hub;
+    IKDrivingSystem& rider = *shell.rider;
+    inputActionManager& router = *shell.router;
     BikeParts parts;
     parts.root = &root;
-    auto& router = root.addComponent<inputActionManager>();
-    auto& hub = root.addComponent<vehicleHUDManager>();
-    auto& rider = root.addComponent<IKDrivingSystem>();
-    auto& bike = root.addComponent<motorBikeController>();
     parts.router = &router;
     parts.hub = &hub;
     parts.rider = &rider;
     parts.bike = &bike;
 
-    hub.vehicleName = "Motorbike";
-    hub.healthAmount = 60;
-    hub.maxHealthAmount = 60;
-    hub.autoTurnOnWhenGetOn = true;
-    hub.canSetTurnOnState = true;
-    hub.IKDrivingManager = &rider;
-    hub.mainVehicleController = &bike;
-    hub.mainRigidbody = &body;
-    hub.layer = ~(1 << kVehicleLayer);
+    rider.IKVehiclePassengersList = {
+        driverSeat("Rider Seat", root.transform(), Vector3(0, 0.4f, -0.2f), 1.2f, 0.2f, 2)};
 
-    rider.vehicle = &root;
-    rider.HUDManager = &hub;
-    rider.actionManager = &router;
-    rider.mainCollider = &reach;
-    IKDrivingSystem::IKDrivingInformation seat;
-    seat.Name = "Rider Seat";
-    auto& s = seat.vehicleSeatInfo;
-    s.seatTransform = &point("Rider Seat", root.transform(), Vector3(0, 0.4f, -0.2f));
-    s.leftGetOffPosition = &point("Left Get Off", root.transform(), Vector3(-1.2f, 0.2f, 0));
-    s.rightGetOffPosition = &point("Right Get Off", root.transform(), Vector3(1.2f, 0.2f, 0));
-    s.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::left;
-    s.getOffDistance = 2;
-    s.isDriverSeat = true;
-    rider.IKVehiclePassengersList = {seat};
-
-    bike.mainVehicleHUDManager = &hub;
-    bike.mainRigidbody = &body;
-    bike.mainIKDrivingSystem = &rider;
-    bike.mainInputActionManager = &router;
     bike.vehicleControllerSettings.maxForwardSpeed = kBikeTopSpeed;
     bike.vehicleControllerSettings.autoBrakeOnGetOff = true;
     bike.vehicleControllerSettings.canJump = true;
@@ -120,11 +79,12 @@ BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsMan
     bike.gearsList[2].Name = "Third";
     bike.gearsList[2].gearSpeed = 200;
     // The centre of mass sits low, between the wheels.
-    bike.otherCarParts.COM = &point("Centre Of Mass", root.transform(), Vector3(0, -0.25f, 0));
+    bike.otherCarParts.COM =
+        &vehiclePoint("Centre Of Mass", root.transform(), Vector3(0, -0.25f, 0));
     SceneObject& chassis = SceneObject::create("Chassis", &root.transform());
     bike.otherCarParts.chassis = &chassis.transform();
     bike.otherCarParts.steeringHandlebar =
-        &point("Handlebar", chassis.transform(), Vector3(0, 0.75f, 0.55f));
+        &vehiclePoint("Handlebar", chassis.transform(), Vector3(0, 0.75f, 0.55f));
 
     const struct {
         const char* name;
@@ -177,8 +137,9 @@ BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsMan
     vehicleCamera.smoothBetweenState = 2;
     vehicleCamera.thirdPersonHorizontalRotationSpeed = 4;
     vehicleCamera.thirdPersonVerticalRotationSpeed = 3;
-    engine::Transform& pivot = point("Third Person", cameraRig.transform(), Vector3(0, 1.8f, 0));
-    engine::Transform& lens = point("Camera Position", pivot, Vector3(0, 0, -5));
+    engine::Transform& pivot =
+        vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 1.8f, 0));
+    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -5));
     lens.setLocalRotation(engine::Quaternion::euler(10, 0, 0));
     vehicleCameraController::vehicleCameraStateInfo state;
     state.name = "Third Person";

@@ -1,0 +1,82 @@
+#include "content/vehicles/vehicleShell.h"
+
+#include "content/vehicles/carTemplate.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/layerMask.h"
+#include "engine/physics/rigidbody.h"
+#include "src/devices/deviceStringAction.h"
+
+namespace content {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+engine::Transform& vehiclePoint(const char* name, engine::Transform& parent, Vector3 local) {
+    SceneObject& o = SceneObject::create(name, &parent);
+    o.transform().setLocalPosition(local);
+    return o.transform();
+}
+
+VehicleShell startVehicle(const VehicleBody& spec, Vector3 position, engine::Quaternion rotation) {
+    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
+    SceneObject& root = SceneObject::create(spec.name);
+    root.setLayer(kVehicleLayer);
+    root.setTag("vehicle");
+    root.transform().setPositionAndRotation(position, rotation);
+    auto& body = root.addComponent<engine::Rigidbody>();
+    body.setMass(spec.mass);
+    if (!spec.useGravity) body.setUseGravity(false);
+    if (spec.angularDrag) body.setAngularDrag(*spec.angularDrag);
+    root.addComponent<engine::BoxCollider>(spec.boxSize, spec.boxCenter);
+    // The use trigger: a character standing in it can use the vehicle as a device (its devices
+    // user lists objects tagged "vehicle").
+    auto& reach = root.addComponent<engine::BoxCollider>(spec.reachSize, spec.reachCenter);
+    reach.setIsTrigger(true);
+    auto& prompt = root.addComponent<deviceStringAction>();
+    prompt.deviceName = spec.name;
+    prompt.deviceAction = spec.action;
+    return {&root, &body, &reach};
+}
+
+void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController& controller) {
+    vehicleHUDManager& hub = *shell.hub;
+    hub.vehicleName = spec.name;
+    hub.healthAmount = spec.health;
+    hub.maxHealthAmount = spec.health;
+    hub.autoTurnOnWhenGetOn = true;
+    hub.canSetTurnOnState = true;
+    hub.IKDrivingManager = shell.rider;
+    hub.mainVehicleController = &controller;
+    hub.mainRigidbody = shell.body;
+    // Everything but the vehicle itself can block a get-off side.
+    hub.layer = ~(1 << kVehicleLayer);
+
+    IKDrivingSystem& rider = *shell.rider;
+    rider.vehicle = shell.root;
+    rider.HUDManager = &hub;
+    rider.actionManager = shell.router;
+    rider.mainCollider = shell.reach;
+
+    controller.mainVehicleHUDManager = &hub;
+    controller.mainRigidbody = shell.body;
+    controller.mainIKDrivingSystem = &rider;
+    controller.mainInputActionManager = shell.router;
+}
+
+IKDrivingSystem::IKDrivingInformation driverSeat(const char* name, engine::Transform& vehicle,
+                                                 Vector3 seatAt, float getOffX, float getOffY,
+                                                 float getOffDistance) {
+    IKDrivingSystem::IKDrivingInformation seat;
+    seat.Name = name;
+    auto& s = seat.vehicleSeatInfo;
+    s.seatTransform = &vehiclePoint(name, vehicle, seatAt);
+    s.leftGetOffPosition = &vehiclePoint("Left Get Off", vehicle, Vector3(-getOffX, getOffY, 0));
+    s.rightGetOffPosition = &vehiclePoint("Right Get Off", vehicle, Vector3(getOffX, getOffY, 0));
+    s.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::left;
+    s.getOffDistance = getOffDistance;
+    s.isDriverSeat = true;
+    return seat;
+}
+
+}  // namespace content

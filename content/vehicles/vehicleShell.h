@@ -1,0 +1,77 @@
+// What every demo vehicle is built from: the root on the vehicle layer with its rigid body, a
+// body box and a larger trigger box a character stands in to use it as a device, the input
+// router, the state hub and the rider system, wired to each other and to the vehicle's own
+// controller, and a single driver's seat. Each template adds its controller's settings, its
+// wheels or engines, its look and its camera.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/sceneObject.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+#include "src/input/inputActionManager.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleController.h"
+#include "src/vehicles/vehicleHUDManager.h"
+
+namespace engine {
+class BoxCollider;
+class Rigidbody;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+struct VehicleBody {
+    const char* name;    // the root's name, the hub's vehicle name and the prompt's device
+    const char* action;  // what the use prompt says: "Get in", "Ride"
+    float mass;
+    std::optional<float> angularDrag;
+    bool useGravity = true;
+    engine::Vector3 boxSize;  // the body's collider
+    engine::Vector3 boxCenter;
+    engine::Vector3 reachSize;  // the use trigger
+    engine::Vector3 reachCenter;
+    float health;
+};
+
+struct VehicleShell {
+    engine::SceneObject* root = nullptr;
+    engine::Rigidbody* body = nullptr;
+    engine::BoxCollider* reach = nullptr;
+    inputActionManager* router = nullptr;
+    vehicleHUDManager* hub = nullptr;
+    IKDrivingSystem* rider = nullptr;
+};
+
+// An empty child of `parent` at `local`: seats, get-off places, ray origins, camera pivots.
+engine::Transform& vehiclePoint(const char* name, engine::Transform& parent, engine::Vector3 local);
+
+// The root with its body, colliders and use prompt, at `position` facing `rotation`.
+VehicleShell startVehicle(const VehicleBody& spec, engine::Vector3 position,
+                          engine::Quaternion rotation);
+
+// Adds the router, the hub and the rider system, then the controller, and wires the four
+// together (the hub's health and get-off layer, the rider's trigger, the controller's links).
+void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController& controller);
+
+template <class Controller>
+Controller& rigVehicle(VehicleShell& shell, const VehicleBody& spec) {
+    engine::SceneObject& root = *shell.root;
+    shell.router = &root.addComponent<inputActionManager>();
+    shell.hub = &root.addComponent<vehicleHUDManager>();
+    shell.rider = &root.addComponent<IKDrivingSystem>();
+    auto& controller = root.addComponent<Controller>();
+    wireVehicle(shell, spec, controller);
+    return controller;
+}
+
+// A driver's seat named `name` at `seatAt`, getting off on the left (the right when that side
+// is blocked) at `getOffX` metres to each side and `getOffY` up, with a get-off ray of
+// `getOffDistance`.
+IKDrivingSystem::IKDrivingInformation driverSeat(const char* name, engine::Transform& vehicle,
+                                                 engine::Vector3 seatAt, float getOffX,
+                                                 float getOffY, float getOffDistance);
+
+}  // namespace content
