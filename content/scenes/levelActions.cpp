@@ -42,6 +42,7 @@ void addLevelKeyGroup(playerInputManager& router, const char* groupName,
         inputManager::Axes a;
         a.Name = k.name;
         a.key = k.key;
+        if (k.keyText) a.keyButton = k.keyText;
         group.axes.push_back(a);
     }
     playerInputManager::multiAxes routed;

@@ -24,6 +24,7 @@ int addLevelActionGroup(const inputManager::multiAxes& group);
 struct LevelKey {
     const char* name;
     engine::KeyCode key;
+    const char* keyText = nullptr;  // the key as the controls menu shows it, when it has a name
 };
 struct LevelKeyEntry {
     const char* name;

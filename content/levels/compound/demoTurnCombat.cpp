@@ -340,8 +340,7 @@ class TurnCombatDriver : public engine::Behaviour {
         scripted.moveMouse(Vector2(centre.x, centre.y));
         scripted.pressMouseButton(0);
         mouseDown = true;
-        if (TurnCombatArea* a = area())
-            if (TurnCombatArea* a = area()) a->note(what);
+        if (TurnCombatArea* a = area()) a->note(what);
     }
 
     void walkBack() {

@@ -121,8 +121,11 @@ void bindMapAction(playerInputManager& router, mapSystem& map) {
 void buildMap(std::vector<std::string>& journal) {
     SceneObject& creatorObject = SceneObject::create(mapCreator::mainManagerName);
     auto& creator = creatorObject.addComponent<mapCreator>();
-    creator.mapIconTypes->push_back({"Objective"});
-    creator.mapIconTypes->push_back({"Mark"});
+    for (const char* type : {"Objective", "Mark"}) {
+        mapIconType icon;
+        icon.typeName = type;
+        creator.mapIconTypes->push_back(icon);
+    }
 
     SceneObject& buildingObject = SceneObject::create("Demo Yard Map", &creatorObject.transform());
     SceneObject& content = SceneObject::create("Building Content", &buildingObject.transform());

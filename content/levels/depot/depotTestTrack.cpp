@@ -9,6 +9,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/motorbikeTemplate.h"
 #include "engine/core/behaviour.h"
@@ -73,35 +74,6 @@ class TestTrackKeys : public engine::Behaviour {
         if (bikeHub) bikeHub->inputHoldOrReleaseBrake(false);
     }
 };
-
-// Binds one key of a vehicle's router to a pair of handlers (held or pressed, released).
-void bindKey(inputActionManager& router, const std::string& groupName, const char* name,
-             KeyCode key, const char* keyText, TestTrackKeys& keys,
-             void (TestTrackKeys::*down)(), void (TestTrackKeys::*up)(),
-             inputManager::buttonType downType) {
-    inputManager::multiAxes table;
-    table.axesName = groupName;
-    inputManager::Axes action;
-    action.Name = name;
-    action.key = key;
-    action.keyButton = keyText;
-    table.axes = {action};
-    const int groupIndex = addLevelActionGroup(table);
-    inputActionManager::multiAxes entries;
-    entries.axesName = groupName;
-    entries.multiAxesStringIndex = groupIndex;
-    inputActionManager::Axes pressed;
-    pressed.Name = pressed.actionName = name;
-    pressed.axesStringIndex = 0;
-    pressed.buttonPressType = downType;
-    pressed.buttonEvent.addPersistentListener(keys, down);
-    inputActionManager::Axes released = pressed;
-    released.buttonPressType = inputManager::buttonType::getKeyUp;
-    released.buttonEvent = {};
-    released.buttonEvent.addPersistentListener(keys, up);
-    entries.axes = {pressed, released};
-    router.multiAxesList.push_back(entries);
-}
 
 // The repair pad: a damaged vehicle standing on it is mended to full health.
 class RepairPad : public engine::Behaviour {
@@ -197,8 +169,8 @@ class TestTrackArea : public engine::Behaviour {
                     input->manualMovementHorizontalInput = 0;
                     hold(keys, kBrakeKey, true);
                     note(format("the brake key at %.0f km/h", bike->currentSpeed) +
-                         format(" (top speed %.0f km/h", topSpeed) +
-                         ", gear " + std::to_string(bike->currentGear + 1) + ")");
+                         format(" (top speed %.0f km/h", topSpeed) + ", gear " +
+                         std::to_string(bike->currentGear + 1) + ")");
                     enter(Phase::braking);
                 }
                 break;
@@ -206,7 +178,8 @@ class TestTrackArea : public engine::Behaviour {
             case Phase::braking:
                 if (bike->currentSpeed < 1 || t > 4) {
                     hold(keys, kBrakeKey, false);
-                    note(format("the motorbike stops at z %.0f: the use key", bike->transform().position().z));
+                    note(format("the motorbike stops at z %.0f: the use key",
+                                bike->transform().position().z));
                     tap(keys, KeyCode::E);
                     enter(Phase::gettingOffBike);
                 }
@@ -233,7 +206,8 @@ class TestTrackArea : public engine::Behaviour {
             case Phase::gettingIntoGunCar:
                 if (gunRider->isPassengerAboard(p)) {
                     note(std::string("got in the gun car: weapons on: ") +
-                         (weapons->weaponsActivate ? "yes" : "no") + format(", health %.0f", gunHub->healthAmount));
+                         (weapons->weaponsActivate ? "yes" : "no") +
+                         format(", health %.0f", gunHub->healthAmount));
                     enter(Phase::firing);
                 } else if (t > 1.5f) {
                     tap(keys, KeyCode::E);
@@ -281,7 +255,8 @@ class TestTrackArea : public engine::Behaviour {
                      gunCar->mainRigidbody->velocity().magnitude() < 0.5f) ||
                     t > 8) {
                     input->manualMovementVerticalInput = 0;
-                    note(format("on the repair pad, health %.0f: the use key", gunHub->healthAmount));
+                    note(format("on the repair pad, health %.0f: the use key",
+                                gunHub->healthAmount));
                     tap(keys, KeyCode::E);
                     enter(Phase::gettingOutOfGunCar);
                 }
@@ -409,7 +384,8 @@ SceneObject& explosionTemplate() {
         particles.main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
         particles.emission.rateOverTime = engine::MinMaxCurve(rate);
         if (burst > 0)
-            particles.emission.bursts = {engine::ParticleBurst{0, engine::MinMaxCurve(float(burst))}};
+            particles.emission.bursts = {
+                engine::ParticleBurst{0, engine::MinMaxCurve(float(burst))}};
         particles.shape.angle = 40;
         engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
         look->setColor(color);
@@ -440,9 +416,9 @@ void buildTestTrackArea(std::vector<std::string>& journal) {
     BikeParts ride = buildMotorbike(kBikeAt, engine::Quaternion::identity(), nullptr);
     ride.root->setName("Track Motorbike");
     keys.bikeHub = ride.hub;
-    bindKey(*ride.router, "Test Track Motorbike Brake", "Brake", kBrakeKey, "Keypad 2", keys,
-            &TestTrackKeys::brakeHeld, &TestTrackKeys::brakeReleased,
-            inputManager::buttonType::getKeyDown);
+    addVehicleHoldKey(*ride.router, "Test Track Motorbike Brake", {"Brake", kBrakeKey, "Keypad 2"},
+                      inputManager::buttonType::getKeyDown, keys, &TestTrackKeys::brakeHeld,
+                      &TestTrackKeys::brakeReleased);
 
     // The gun car: a gun on its roof that fires along the car, ray-cast shots of 25. Its crashes
     // damage it by their impact speed.
@@ -488,9 +464,9 @@ void buildTestTrackArea(std::vector<std::string>& journal) {
     weapons.weapons = {w};
     gun.hub->weaponsManager = &weapons;
     keys.weapons = &weapons;
-    bindKey(*gun.router, "Test Track Weapons Fire", "Fire", kFireKey, "F1", keys,
-            &TestTrackKeys::fireHeld, &TestTrackKeys::fireReleased,
-            inputManager::buttonType::getKey);
+    addVehicleHoldKey(*gun.router, "Test Track Weapons Fire", {"Fire", kFireKey, "F1"},
+                      inputManager::buttonType::getKey, keys, &TestTrackKeys::fireHeld,
+                      &TestTrackKeys::fireReleased);
 
     CarParts target = buildCar(kTargetAt, engine::Quaternion::euler(0, 180, 0), nullptr);
     target.root->setName("Track Target Car");
@@ -511,9 +487,9 @@ void buildTestTrackArea(std::vector<std::string>& journal) {
     area.gunHub = gun.hub;
     area.targetHub = target.hub;
     area.weapons = &weapons;
-    for (SceneObject* o : {ride.root, &ride.camera->sceneObject(), gun.root,
-                           &gun.camera->sceneObject(), target.root, &target.camera->sceneObject(),
-                           &pad})
+    for (SceneObject* o :
+         {ride.root, &ride.camera->sceneObject(), gun.root, &gun.camera->sceneObject(), target.root,
+          &target.camera->sceneObject(), &pad})
         area.parts.push_back(o);
     // Off until the window opens.
     for (engine::Ref<SceneObject>& o : area.parts) o->setActive(false);
@@ -531,11 +507,10 @@ void playTestTrackArea(LevelPlayer& player) {
     }
     // East through the yard's middle, then up to the motorbike's left side.
     const Vector3 side = kBikeAt + Vector3(-1.2f, -0.6f, 0);
-    player.pilot.addSteps(
-        {DemoPilot::walkToStep(kTestTrackStart, "run east to the test track", Vector3(48, 0, 0),
-                               true, 0.8f),
-         DemoPilot::walkToStep(kTestTrackStart + 0.1f, "walk to the motorbike",
-                               Vector3(side.x, 0, side.z), false, 0.4f)});
+    player.pilot.addSteps({DemoPilot::walkToStep(kTestTrackStart, "run east to the test track",
+                                                 Vector3(48, 0, 0), true, 0.8f),
+                           DemoPilot::walkToStep(kTestTrackStart + 0.1f, "walk to the motorbike",
+                                                 Vector3(side.x, 0, side.z), false, 0.4f)});
 }
 
 }  // namespace content

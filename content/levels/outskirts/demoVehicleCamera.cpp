@@ -6,6 +6,7 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
+#include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/motorbikeTemplate.h"
 #include "engine/core/behaviour.h"
@@ -450,63 +451,6 @@ class VehicleCameraArea : public engine::Behaviour {
     }
 };
 
-// The camera keys: the car's input router reads them through its driver's router.
-void bindCameraKeys(inputActionManager& router, vehicleCameraController& rig) {
-    inputManager::multiAxes group;
-    group.axesName = "Vehicle Camera";
-    inputManager::Axes change;
-    change.Name = "Change Camera";
-    change.key = kChangeCameraKey;
-    change.keyButton = "Keypad 7";
-    inputManager::Axes zoom;
-    zoom.Name = "Zoom";
-    zoom.key = kZoomKey;
-    zoom.keyButton = "Keypad 8";
-    group.axes = {change, zoom};
-    const int groupIndex = addLevelActionGroup(group);
-    inputActionManager::multiAxes entries;
-    entries.axesName = "Vehicle Camera";
-    entries.multiAxesStringIndex = groupIndex;
-    inputActionManager::Axes changeEntry;
-    changeEntry.Name = changeEntry.actionName = "Change Camera";
-    changeEntry.axesStringIndex = 0;
-    changeEntry.buttonPressType = inputManager::buttonType::getKeyDown;
-    changeEntry.buttonEvent.addPersistentListener(rig, &vehicleCameraController::inputChangeCamera);
-    inputActionManager::Axes zoomEntry;
-    zoomEntry.Name = zoomEntry.actionName = "Zoom";
-    zoomEntry.axesStringIndex = 1;
-    zoomEntry.buttonPressType = inputManager::buttonType::getKeyDown;
-    zoomEntry.buttonEvent.addPersistentListener(rig, &vehicleCameraController::inputZoom);
-    entries.axes = {changeEntry, zoomEntry};
-    router.multiAxesList.push_back(entries);
-}
-
-// The brake key: held, the motorbike's brake; let go, released.
-void bindBrakeKey(inputActionManager& router, BikeBrakeKey& brake) {
-    inputManager::multiAxes group;
-    group.axesName = "Motorbike Brake";
-    inputManager::Axes action;
-    action.Name = "Brake";
-    action.key = kBikeBrakeKey;
-    action.keyButton = "Keypad 2";
-    group.axes = {action};
-    const int groupIndex = addLevelActionGroup(group);
-    inputActionManager::multiAxes entries;
-    entries.axesName = "Motorbike Brake";
-    entries.multiAxesStringIndex = groupIndex;
-    inputActionManager::Axes pressed;
-    pressed.Name = pressed.actionName = "Brake";
-    pressed.axesStringIndex = 0;
-    pressed.buttonPressType = inputManager::buttonType::getKeyDown;
-    pressed.buttonEvent.addPersistentListener(brake, &BikeBrakeKey::held);
-    inputActionManager::Axes released = pressed;
-    released.buttonPressType = inputManager::buttonType::getKeyUp;
-    released.buttonEvent = {};
-    released.buttonEvent.addPersistentListener(brake, &BikeBrakeKey::released);
-    entries.axes = {pressed, released};
-    router.multiAxesList.push_back(entries);
-}
-
 }  // namespace
 
 void buildVehicleCameraArea(std::vector<std::string>& journal) {
@@ -518,7 +462,19 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     parts.hub->minVelocityToDamageCollision = 3;
     SceneObject* rigObject = &parts.camera->sceneObject();
     rigObject->setName("Camera Car Camera");
-    bindCameraKeys(*parts.router, *parts.camera);
+    // The camera keys: the car's input router reads them through its driver's router.
+    addVehicleKeyGroup(
+        *parts.router, "Vehicle Camera",
+        {{"Change Camera", kChangeCameraKey, "Keypad 7"}, {"Zoom", kZoomKey, "Keypad 8"}},
+        {{"Change Camera", 0, inputManager::buttonType::getKeyDown},
+         {"Zoom", 1, inputManager::buttonType::getKeyDown}});
+    {
+        auto& entries = parts.router->multiAxesList.back().axes;
+        entries[0].buttonEvent.addPersistentListener(*parts.camera,
+                                                     &vehicleCameraController::inputChangeCamera);
+        entries[1].buttonEvent.addPersistentListener(*parts.camera,
+                                                     &vehicleCameraController::inputZoom);
+    }
     SceneObject& wall = SceneObject::create("Crash Wall");
     wall.transform().setPosition(kWallAt);
     wall.addComponent<engine::BoxCollider>(Vector3(1, 3, 12));
@@ -529,7 +485,9 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     SceneObject* bikeRigObject = &ride.camera->sceneObject();
     auto& brake = ride.root->addComponent<BikeBrakeKey>();
     brake.hub = ride.hub;
-    bindBrakeKey(*ride.router, brake);
+    addVehicleHoldKey(*ride.router, "Motorbike Brake", {"Brake", kBikeBrakeKey, "Keypad 2"},
+                      inputManager::buttonType::getKeyDown, brake, &BikeBrakeKey::held,
+                      &BikeBrakeKey::released);
 
     // Off until the window opens.
     for (SceneObject* o : {parts.root, rigObject, &wall, ride.root, bikeRigObject})

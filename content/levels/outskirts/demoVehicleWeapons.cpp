@@ -8,6 +8,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/flyerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -89,36 +90,6 @@ class VehicleWeaponsKeys : public engine::Behaviour {
         if (flyer) flyer->inputSetRotateToRightState(false);
     }
 };
-
-// Binds one key of a vehicle's router: the action group is added to the level's table once.
-void bindKey(inputActionManager& router, const char* group, const char* name, KeyCode key,
-             const char* keyText, VehicleWeaponsKeys& keys, void (VehicleWeaponsKeys::*down)(),
-             void (VehicleWeaponsKeys::*up)(), inputManager::buttonType downType) {
-    // One group per key: a group name already in the level's table would reuse that group.
-    const std::string groupName = std::string(group) + " " + name;
-    inputManager::multiAxes table;
-    table.axesName = groupName;
-    inputManager::Axes action;
-    action.Name = name;
-    action.key = key;
-    action.keyButton = keyText;
-    table.axes = {action};
-    const int groupIndex = addLevelActionGroup(table);
-    inputActionManager::multiAxes entries;
-    entries.axesName = groupName;
-    entries.multiAxesStringIndex = groupIndex;
-    inputActionManager::Axes pressed;
-    pressed.Name = pressed.actionName = name;
-    pressed.axesStringIndex = 0;
-    pressed.buttonPressType = downType;
-    pressed.buttonEvent.addPersistentListener(keys, down);
-    inputActionManager::Axes released = pressed;
-    released.buttonPressType = inputManager::buttonType::getKeyUp;
-    released.buttonEvent = {};
-    released.buttonEvent.addPersistentListener(keys, up);
-    entries.axes = {pressed, released};
-    router.multiAxesList.push_back(entries);
-}
 
 // Plays the show as the player would: the use key, the fire key, the stick and the flight keys.
 class VehicleWeaponsArea : public engine::Behaviour {
@@ -508,9 +479,9 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     weapons.weapons = {w};
     gun.hub->weaponsManager = &weapons;
     keys.weapons = &weapons;
-    bindKey(*gun.router, "Vehicle Weapons", "Fire", kFireKey, "F1", keys,
-            &VehicleWeaponsKeys::fireHeld, &VehicleWeaponsKeys::fireReleased,
-            inputManager::buttonType::getKey);
+    addVehicleHoldKey(*gun.router, "Vehicle Weapons Fire", {"Fire", kFireKey, "F1"},
+                      inputManager::buttonType::getKey, keys, &VehicleWeaponsKeys::fireHeld,
+                      &VehicleWeaponsKeys::fireReleased);
 
     CarParts target = buildCar(kTargetAt, engine::Quaternion::euler(0, 90, 0), nullptr);
     target.root->setName("Target Car");
@@ -536,15 +507,16 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     craft.rider->IKVehiclePassengersList[0].vehicleSeatInfo.getOffPlace =
         IKDrivingSystem::seatInfo::getOffSide::right;
     keys.flyer = craft.flyer;
-    bindKey(*craft.router, "Flyer", "Fly Up", kUpKey, "Page Up", keys,
-            &VehicleWeaponsKeys::upPressed, &VehicleWeaponsKeys::upReleased,
-            inputManager::buttonType::getKeyDown);
-    bindKey(*craft.router, "Flyer", "Fly Down", kDownKey, "Page Down", keys,
-            &VehicleWeaponsKeys::downPressed, &VehicleWeaponsKeys::downReleased,
-            inputManager::buttonType::getKeyDown);
-    bindKey(*craft.router, "Flyer", "Turn Right", kTurnRightKey, "End", keys,
-            &VehicleWeaponsKeys::turnRightPressed, &VehicleWeaponsKeys::turnRightReleased,
-            inputManager::buttonType::getKeyDown);
+    addVehicleHoldKey(*craft.router, "Flyer Fly Up", {"Fly Up", kUpKey, "Page Up"},
+                      inputManager::buttonType::getKeyDown, keys, &VehicleWeaponsKeys::upPressed,
+                      &VehicleWeaponsKeys::upReleased);
+    addVehicleHoldKey(*craft.router, "Flyer Fly Down", {"Fly Down", kDownKey, "Page Down"},
+                      inputManager::buttonType::getKeyDown, keys, &VehicleWeaponsKeys::downPressed,
+                      &VehicleWeaponsKeys::downReleased);
+    addVehicleHoldKey(*craft.router, "Flyer Turn Right", {"Turn Right", kTurnRightKey, "End"},
+                      inputManager::buttonType::getKeyDown, keys,
+                      &VehicleWeaponsKeys::turnRightPressed,
+                      &VehicleWeaponsKeys::turnRightReleased);
 
     // The vehicle HUD at the bottom right: the weapon's name, its clip and reserve, the speed.
     SceneObject& canvas = SceneObject::create("Vehicle HUD Canvas");
