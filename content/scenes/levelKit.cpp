@@ -22,9 +22,12 @@ engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vecto
 }
 
 std::string format(const char* fmt, double value) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, fmt, value);
-    return buffer;
+    // Sized to the text, so that a long line is never cut.
+    const int length = std::snprintf(nullptr, 0, fmt, value);
+    if (length <= 0) return {};
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, fmt, value);
+    return text;
 }
 
 std::string timeStamp() {

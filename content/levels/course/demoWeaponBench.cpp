@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "content/levels/areaDriver.h"
+#include "content/levels/weaponWheelSteps.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/weapons/weaponAttachments.h"
@@ -56,12 +57,6 @@ constexpr const char* kKeyGroup = "Weapon Bench";
 
 using Action = AreaDriver::Action;
 
-std::string figure(const char* fmt, double value) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, fmt, value);
-    return buffer;
-}
-
 // Plays the area with Tab, the mouse, G, V and the number keys, and writes what happens.
 class WeaponBenchDriver : public AreaDriver {
   public:
@@ -102,8 +97,8 @@ class WeaponBenchDriver : public AreaDriver {
     std::string reloadFigures() const {
         const playerWeaponSystem* gun = pistolGun();
         if (!gun || !weapons) return "no pistol";
-        return figure("reload speed %.2f", weapons->getExtraReloadSpeedStat()) +
-               figure(", reload time %.2f s", gun->getReloadTime(false));
+        return format("reload speed %.2f", weapons->getExtraReloadSpeedStat()) +
+               format(", reload time %.2f s", gun->getReloadTime(false));
     }
     // How far the pistol swings out to the right of its straight way while it moves along its
     // draw curve (in the weapons parent's frame).
@@ -119,18 +114,11 @@ class WeaponBenchDriver : public AreaDriver {
     int flashes = 0;
     bool flashShown = false, reloadSeen = false;
     float reloadStartedAt = 0, reloadTook = -1;
-    // The wheel's slot showing the weapon of that name, when the wheel is open.
-    weaponListManager::weaponSlotInfo* slotNamed(const std::string& name) const {
-        if (!wheel || !wheel->selectingWeapon) return nullptr;
-        for (weaponListManager::weaponSlotInfo* slot : wheel->weaponSlotInfoList)
-            if (slot->slotActive && slot->Name == name) return slot;
-        return nullptr;
-    }
     std::string pistolFigures() const {
         const playerWeaponSystem* gun = pistol ? pistol->weaponSystemManager.get() : nullptr;
         if (!gun || !weapons) return "no pistol";
-        return figure("aim view %.0f degrees", pistol->aimFovValue) +
-               figure(", damage multiplier %.2f", weapons->damageMultiplierStat) +
+        return format("aim view %.0f degrees", pistol->aimFovValue) +
+               format(", damage multiplier %.2f", weapons->damageMultiplierStat) +
                (gun->silencerActive ? ", silencer on" : ", silencer off");
     }
 
@@ -173,48 +161,7 @@ class WeaponBenchDriver : public AreaDriver {
 
 std::vector<Action> script(WeaponBenchDriver& d) {
     auto chooseOnWheel = [&d](const char* weaponName) {
-        return std::vector<Action>{
-            {0.4f, [&d] { return d.hold(KeyCode::Tab, "hold Tab"); }},
-            {0.3f,
-             [&d] {
-                 if (!d.wheel->selectingWeapon) return false;
-                 int shown = 0;
-                 for (auto* slot : d.wheel->weaponSlotInfoList) {
-                     shown += slot->slotActive ? 1 : 0;
-                     if (slot->weaponIcon)
-                         for (auto* text : slot->weaponIcon->sceneObject()
-                                               .getComponentsInChildren<engine::Text>())
-                             if (text->sceneObject().name() == "Weapon Plate Name")
-                                 text->text = slot->Name;
-                 }
-                 d.note("the weapon wheel is open with " + std::to_string(shown) + " weapons");
-                 return true;
-             }},
-            {0.3f,
-             [&d, weaponName] {
-                 weaponListManager::weaponSlotInfo* slot = d.slotNamed(weaponName);
-                 if (!slot || !slot->weaponIcon) return false;
-                 const auto corners = slot->weaponIcon->rectTransform()->worldCorners();
-                 d.pointAt((corners[0] + corners[2]) * 0.5f);
-                 d.note(std::string("the mouse points at the ") + weaponName + " on the wheel");
-                 return true;
-             }},
-            {0.5f,
-             [&d, weaponName] {
-                 if (!d.wheel->closestSlot || d.wheel->closestSlot->Name != weaponName)
-                     return false;
-                 d.note(std::string("the wheel highlights the ") + weaponName);
-                 return true;
-             }},
-            {0.3f, [&d] { return d.letGo(KeyCode::Tab, "let go of Tab"); }},
-            {0.2f,
-             [&d, weaponName] {
-                 if (d.wheel->selectingWeapon || d.weapons->currentWeaponName != weaponName)
-                     return false;
-                 d.note(std::string("the wheel closes with the ") + weaponName + " selected");
-                 return true;
-             }},
-        };
+        return chooseOnWheelSteps(d, d.wheel, d.weapons, weaponName, 0.5f, "selected");
     };
     std::vector<Action> all = {
         {0.2f,
@@ -235,7 +182,7 @@ std::vector<Action> script(WeaponBenchDriver& d) {
              d.note("the pistol is drawn: " + d.pistolFigures());
              if (d.drawCurve)
                  d.note(
-                     figure("the pistol came out along its curve, swinging %.1f m out to the "
+                     format("the pistol came out along its curve, swinging %.1f m out to the "
                             "right",
                             d.curveSwing));
              return true;
@@ -308,7 +255,7 @@ std::vector<Action> script(WeaponBenchDriver& d) {
         {0.2f,
          [&d] {
              if (d.reloadTook < 0) return false;
-             d.note(figure("the reload took %.1f s with the quick magazine", d.reloadTook));
+             d.note(format("the reload took %.1f s with the quick magazine", d.reloadTook));
              return true;
          }},
         {0.2f,

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "content/levels/areaDriver.h"
+#include "content/levels/weaponWheelSteps.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -81,12 +82,6 @@ const Vector3 kStripReturn(-4, 0, -2.5f);
 
 using Action = AreaDriver::Action;
 
-std::string figure(const char* fmt, double value) {
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, fmt, value);
-    return buffer;
-}
-
 // The rifle-butt clip for the current engine (animators keep pointers to their clips).
 class FittingShopClips : public engine::EngineSystem {
   public:
@@ -140,13 +135,6 @@ class FittingShopDriver : public AreaDriver {
         if (!cleared && now >= kFittingShopEnd - 0.5f) clearAway();
     }
 
-    // The wheel's slot showing the weapon of that name, when the wheel is open.
-    weaponListManager::weaponSlotInfo* slotNamed(const std::string& name) const {
-        if (!wheel || !wheel->selectingWeapon) return nullptr;
-        for (weaponListManager::weaponSlotInfo* slot : wheel->weaponSlotInfoList)
-            if (slot->slotActive && slot->Name == name) return slot;
-        return nullptr;
-    }
     // Nothing drawn, nothing moving.
     bool weaponsAtRest() const {
         return !weapons->isUsingWeapons() && !weapons->currentWeaponIsMoving() &&
@@ -157,8 +145,8 @@ class FittingShopDriver : public AreaDriver {
         return gun ? gun->getProjectilesInMagazine() : -1;
     }
     std::string pistolFigures() const {
-        return figure("aim view %.0f degrees", pistol->aimFovValue) +
-               figure(", damage multiplier %.2f", weapons->getDamageMultiplierStat());
+        return format("aim view %.0f degrees", pistol->aimFovValue) +
+               format(", damage multiplier %.2f", weapons->getDamageMultiplierStat());
     }
     // The pictures look at the player from his right, a little ahead, with the crate in view.
     void frameMoment() {
@@ -208,48 +196,7 @@ class FittingShopDriver : public AreaDriver {
 
 std::vector<Action> script(FittingShopDriver& d) {
     auto chooseOnWheel = [&d](const char* weaponName) {
-        return std::vector<Action>{
-            {0.4f, [&d] { return d.hold(KeyCode::Tab, "hold Tab"); }},
-            {0.3f,
-             [&d] {
-                 if (!d.wheel->selectingWeapon) return false;
-                 int shown = 0;
-                 for (auto* slot : d.wheel->weaponSlotInfoList) {
-                     shown += slot->slotActive ? 1 : 0;
-                     if (slot->weaponIcon)
-                         for (auto* text : slot->weaponIcon->sceneObject()
-                                               .getComponentsInChildren<engine::Text>())
-                             if (text->sceneObject().name() == "Weapon Plate Name")
-                                 text->text = slot->Name;
-                 }
-                 d.note("the weapon wheel is open with " + std::to_string(shown) + " weapons");
-                 return true;
-             }},
-            {0.3f,
-             [&d, weaponName] {
-                 weaponListManager::weaponSlotInfo* slot = d.slotNamed(weaponName);
-                 if (!slot || !slot->weaponIcon) return false;
-                 const auto corners = slot->weaponIcon->rectTransform()->worldCorners();
-                 d.pointAt((corners[0] + corners[2]) * 0.5f);
-                 d.note(std::string("the mouse points at the ") + weaponName + " on the wheel");
-                 return true;
-             }},
-            {0.4f,
-             [&d, weaponName] {
-                 if (!d.wheel->closestSlot || d.wheel->closestSlot->Name != weaponName)
-                     return false;
-                 d.note(std::string("the wheel highlights the ") + weaponName);
-                 return true;
-             }},
-            {0.3f, [&d] { return d.letGo(KeyCode::Tab, "let go of Tab"); }},
-            {0.2f,
-             [&d, weaponName] {
-                 if (d.wheel->selectingWeapon || d.weapons->currentWeaponName != weaponName)
-                     return false;
-                 d.note(std::string("the wheel closes with the ") + weaponName + " chosen");
-                 return true;
-             }},
-        };
+        return chooseOnWheelSteps(d, d.wheel, d.weapons, weaponName, 0.4f, "chosen");
     };
     auto drawn = [&d](const char* what) {
         return Action{0.3f, [&d, what] {
@@ -295,7 +242,7 @@ std::vector<Action> script(FittingShopDriver& d) {
          [&d] {
              if (!d.crate || d.crate->healthAmount >= 100) return false;
              d.frameMoment();
-             d.note(figure("the rifle butt strikes the Practice Crate: its health 100 -> %.0f",
+             d.note(format("the rifle butt strikes the Practice Crate: its health 100 -> %.0f",
                            d.crate->healthAmount));
              return true;
          }},
@@ -364,7 +311,7 @@ std::vector<Action> script(FittingShopDriver& d) {
              if (!d.board || d.board->healthAmount >= d.boardBefore) {
                  return false;
              }
-             d.note(figure("the scoped shot takes %.0f from the board (20 with the plain pistol)",
+             d.note(format("the scoped shot takes %.0f from the board (20 with the plain pistol)",
                            d.boardBefore - d.board->healthAmount));
              return true;
          }},
