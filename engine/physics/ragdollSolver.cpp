@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/ragdollConstraint.h"
 
@@ -32,26 +33,71 @@ RagdollConstraint* ours(btTypedConstraint* c) {
     return ball;
 }
 
-// m [r], with [r] the cross product with r (m [r] v = m (r x v)).
-btMatrix3x3 timesCross(const btMatrix3x3& m, const btVector3& r) {
-    btMatrix3x3 t;
-    for (int i = 0; i < 3; ++i) {
-        const btVector3& row = m[i];
-        t[i].setValue(row.y() * r.z() - row.z() * r.y(), row.z() * r.x() - row.x() * r.z(),
-                      row.x() * r.y() - row.y() * r.x());
-    }
-    return t;
+using Lanes = float __attribute__((vector_size(16)));
+
+// x y z of `v`, the fourth lane zero.
+Lanes lanes(const btVector3& v) {
+    return Lanes{v.x(), v.y(), v.z(), 0};
+}
+Lanes lanes(btScalar x, btScalar y, btScalar z) {
+    return Lanes{x, y, z, 0};
 }
 
-// k -= [r] t, kept symmetric (xx xy xz yy yz zz): [r] m [r] is, for a symmetric m.
-void subtractCrossTimes(const btVector3& r, const btMatrix3x3& t, btScalar k[6]) {
+// A solver body's velocity change, all four floats (Bullet keeps the fourth and never reads it).
+Lanes load(const btVector3& v) {
+    Lanes l;
+    std::memcpy(&l, v.m_floats, sizeof l);
+    return l;
+}
+void store(btVector3& v, Lanes l) {
+    std::memcpy(v.m_floats, &l, sizeof l);
+}
+
+template <int X, int Y, int Z>
+Lanes shuffle(Lanes v) {
+#if defined(__clang__)
+    return __builtin_shufflevector(v, v, X, Y, Z, 3);
+#else
+    using Mask = int __attribute__((vector_size(16)));
+    return __builtin_shuffle(v, Mask{X, Y, Z, 3});
+#endif
+}
+
+// w x r, with r given as (y z x) and (z x y): the same products and differences as
+// btVector3::cross.
+Lanes cross(Lanes w, Lanes ryzx, Lanes rzxy) {
+    return shuffle<1, 2, 0>(w) * rzxy - shuffle<2, 0, 1>(w) * ryzx;
+}
+
+// m v for m given by its columns: each lane sums its row left to right, as btMatrix3x3 does.
+Lanes times(const Lanes m[3], Lanes v) {
+    return m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
+}
+
+btScalar dot(Lanes a, Lanes b) {
+    const Lanes p = a * b;
+    return p[0] + p[1] + p[2];
+}
+
+// The columns of m [r], with [r] the cross product with r (m [r] v = m (r x v)): row i of
+// m [r] is row i of m crossed with r.
+void timesCross(const btMatrix3x3& m, const btVector3& r, Lanes t[3]) {
+    const Lanes c0 = lanes(m.getColumn(0)), c1 = lanes(m.getColumn(1)), c2 = lanes(m.getColumn(2));
+    t[0] = c1 * r.z() - c2 * r.y();
+    t[1] = c2 * r.x() - c0 * r.z();
+    t[2] = c0 * r.y() - c1 * r.x();
+}
+
+// k -= [r] t, kept symmetric (xx xy xz yy yz zz): [r] m [r] is, for a symmetric m. `t` by
+// columns.
+void subtractCrossTimes(const btVector3& r, const Lanes t[3], btScalar k[6]) {
     const btScalar x = r.x(), y = r.y(), z = r.z();
-    k[0] -= -z * t[1][0] + y * t[2][0];
-    k[1] -= -z * t[1][1] + y * t[2][1];
-    k[2] -= -z * t[1][2] + y * t[2][2];
-    k[3] -= z * t[0][1] - x * t[2][1];
-    k[4] -= z * t[0][2] - x * t[2][2];
-    k[5] -= -y * t[0][2] + x * t[1][2];
+    k[0] -= -z * t[0][1] + y * t[0][2];
+    k[1] -= -z * t[1][1] + y * t[1][2];
+    k[2] -= -z * t[2][1] + y * t[2][2];
+    k[3] -= z * t[1][0] - x * t[1][2];
+    k[4] -= z * t[2][0] - x * t[2][2];
+    k[5] -= -y * t[2][0] + x * t[2][1];
 }
 
 }  // namespace
@@ -97,11 +143,13 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     btRigidBody& bodyB = joint.getRigidBodyB();
     if (bodyA.getInvMass() == 0 && bodyB.getInvMass() == 0) return;
 
-    Ball ball{};
+    const int a = getOrInitSolverBody(bodyA, info.m_timeStep);
+    const int b = getOrInitSolverBody(bodyB, info.m_timeStep);
+    if (a == b) return;
+    Ball& ball = balls_.expandNonInitializing();
     ball.joint = &joint;
-    ball.a = getOrInitSolverBody(bodyA, info.m_timeStep);
-    ball.b = getOrInitSolverBody(bodyB, info.m_timeStep);
-    if (ball.a == ball.b) return;
+    ball.a = a;
+    ball.b = b;
     const int override = joint.getOverrideNumSolverIterations();
     ball.passes = override > 0 ? override : info.m_numIterations;
     m_maxOverrideNumSolverIterations = std::max(m_maxOverrideNumSolverIterations, ball.passes);
@@ -111,13 +159,17 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
         bodyA.getInvMass() != 0 ? bodyA.getInvInertiaTensorWorld() : zeroMatrix();
     const btMatrix3x3& invIB =
         bodyB.getInvMass() != 0 ? bodyB.getInvInertiaTensorWorld() : zeroMatrix();
-    ball.rA = joint.worldA_.getOrigin() - bodyA.getCenterOfMassPosition();
-    ball.rB = joint.worldB_.getOrigin() - bodyB.getCenterOfMassPosition();
+    const btVector3 rA = joint.worldA_.getOrigin() - bodyA.getCenterOfMassPosition();
+    const btVector3 rB = joint.worldB_.getOrigin() - bodyB.getCenterOfMassPosition();
+    ball.rAyzx = lanes(rA.y(), rA.z(), rA.x());
+    ball.rAzxy = lanes(rA.z(), rA.x(), rA.y());
+    ball.rByzx = lanes(rB.y(), rB.z(), rB.x());
+    ball.rBzxy = lanes(rB.z(), rB.x(), rB.y());
 
     // The velocities the step starts from: the bodies' own with this step's forces, as Bullet
     // takes them for its rows.
-    const btSolverBody& solverA = m_tmpSolverBodyPool[ball.a];
-    const btSolverBody& solverB = m_tmpSolverBodyPool[ball.b];
+    btSolverBody& solverA = m_tmpSolverBodyPool[a];
+    btSolverBody& solverB = m_tmpSolverBodyPool[b];
     const btVector3 vA = bodyA.getLinearVelocity() + solverA.m_externalForceImpulse;
     const btVector3 wA = bodyA.getAngularVelocity() + solverA.m_externalTorqueImpulse;
     const btVector3 vB = bodyB.getLinearVelocity() + solverB.m_externalForceImpulse;
@@ -125,12 +177,12 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
 
     // The anchors: K maps an impulse on A (its opposite on B) to the change of the anchors'
     // relative velocity, (mA + mB) - [rA] IA [rA] - [rB] IB [rB] with [r] the cross product.
-    ball.turnA = timesCross(invIA, ball.rA);
-    ball.turnB = timesCross(invIB, ball.rB);
+    timesCross(invIA, rA, ball.turnA);
+    timesCross(invIB, rB, ball.turnB);
     const btScalar linear = ball.invMassA + ball.invMassB;
     btScalar K[6] = {linear, 0, 0, linear, 0, linear};  // xx xy xz yy yz zz
-    subtractCrossTimes(ball.rA, ball.turnA, K);
-    subtractCrossTimes(ball.rB, ball.turnB, K);
+    subtractCrossTimes(rA, ball.turnA, K);
+    subtractCrossTimes(rB, ball.turnB, K);
     // K is symmetric: its inverse from the cofactors.
     const btScalar cxx = K[3] * K[5] - K[4] * K[4], cxy = K[2] * K[4] - K[1] * K[5],
                    cxz = K[1] * K[4] - K[2] * K[3];
@@ -139,88 +191,96 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
         const btScalar s = 1 / det;
         const btScalar cyy = K[0] * K[5] - K[2] * K[2], cyz = K[1] * K[2] - K[0] * K[4],
                        czz = K[0] * K[3] - K[1] * K[1];
-        ball.invK.setValue(cxx * s, cxy * s, cxz * s, cxy * s, cyy * s, cyz * s, cxz * s, cyz * s,
-                           czz * s);
+        ball.invK[0] = lanes(cxx * s, cxy * s, cxz * s);
+        ball.invK[1] = lanes(cxy * s, cyy * s, cyz * s);
+        ball.invK[2] = lanes(cxz * s, cyz * s, czz * s);
     } else {
-        ball.invK = zeroMatrix();
+        ball.invK[0] = ball.invK[1] = ball.invK[2] = Lanes{0, 0, 0, 0};
     }
-    const btScalar linearK = ball.joint->stepFps_ * RagdollConstraint::kFirmErp;
-    const btVector3 u = (vA + wA.cross(ball.rA)) - (vB + wB.cross(ball.rB));
-    ball.target =
-        linearK * (joint.worldB_.getOrigin() - joint.worldA_.getOrigin()) - info.m_damping * u;
+    const btScalar linearK = joint.stepFps_ * RagdollConstraint::kFirmErp;
+    const btVector3 u = (vA + wA.cross(rA)) - (vB + wB.cross(rB));
+    ball.target = lanes(linearK * (joint.worldB_.getOrigin() - joint.worldA_.getOrigin()) -
+                        info.m_damping * u);
 
     const bool warm = joint.warmStep_ + 1 == step_;
-    ball.impulse = warm ? joint.warmAnchor_ * kWarmStart : btVector3(0, 0, 0);
+    ball.impulse = warm ? lanes(joint.warmAnchor_ * kWarmStart) : Lanes{0, 0, 0, 0};
 
     // The limits, as RagdollConstraint::getInfo2 sets them up.
     ball.firstLimit = limits_.size();
     ball.limitCount = 0;
-    const btScalar angularK = ball.joint->stepFps_ * info.m_erp;
+    const btScalar angularK = joint.stepFps_ * info.m_erp;
+    const btVector3 w = wA - wB;
     for (int i = 0; i < 3; ++i) {
         const RagdollConstraint::Row row = joint.rows_[i];
         if (row == RagdollConstraint::Row::none) continue;
-        Limit limit{};
+        Limit& limit = limits_.expandNonInitializing();
         limit.angle = i;
-        limit.axis = joint.rateAxis_[i] * (row == RagdollConstraint::Row::high ? -1 : 1);
-        limit.turnA = invIA * limit.axis;
-        limit.turnB = invIB * limit.axis;
+        const btVector3 axis = joint.rateAxis_[i] * (row == RagdollConstraint::Row::high ? -1 : 1);
+        const btVector3 turnA = invIA * axis, turnB = invIB * axis;
+        limit.axis = lanes(axis);
+        limit.turnA = lanes(turnA);
+        limit.turnB = lanes(turnB);
         limit.cfm = info.m_globalCfm;
-        const btScalar k = limit.axis.dot(limit.turnA) + limit.axis.dot(limit.turnB) + limit.cfm;
+        const btScalar k = axis.dot(turnA) + axis.dot(turnB) + limit.cfm;
         limit.invK = k > SIMD_EPSILON ? 1 / k : 0;
         const btScalar gap = row == RagdollConstraint::Row::high ? joint.high_[i] - joint.angles_[i]
                                                                  : joint.angles_[i] - joint.low_[i];
-        limit.target = -angularK * gap - info.m_damping * limit.axis.dot(wA - wB);
+        limit.target = -angularK * gap - info.m_damping * axis.dot(w);
         limit.low = row == RagdollConstraint::Row::locked ? -SIMD_INFINITY : 0;
         limit.high = SIMD_INFINITY;
         limit.impulse = 0;
         if (warm && joint.warmRow_[i] == row)
             limit.impulse = std::clamp(joint.warmLimit_[i] * kWarmStart, limit.low, limit.high);
-        limits_.push_back(limit);
         ++ball.limitCount;
     }
 
     // Warm start: last step's impulses applied before the first pass.
-    btSolverBody& a = m_tmpSolverBodyPool[ball.a];
-    btSolverBody& b = m_tmpSolverBodyPool[ball.b];
-    btVector3 turnA = ball.turnA * ball.impulse;
-    btVector3 turnB = ball.turnB * ball.impulse;
+    Lanes turnA = times(ball.turnA, ball.impulse);
+    Lanes turnB = times(ball.turnB, ball.impulse);
     for (int i = 0; i < ball.limitCount; ++i) {
         const Limit& limit = limits_[ball.firstLimit + i];
         turnA += limit.turnA * limit.impulse;
         turnB += limit.turnB * limit.impulse;
     }
-    a.m_deltaLinearVelocity += ball.impulse * ball.invMassA;
-    a.m_deltaAngularVelocity += turnA;
-    b.m_deltaLinearVelocity -= ball.impulse * ball.invMassB;
-    b.m_deltaAngularVelocity -= turnB;
-    balls_.push_back(ball);
+    store(solverA.m_deltaLinearVelocity,
+          load(solverA.m_deltaLinearVelocity) + ball.impulse * ball.invMassA);
+    store(solverA.m_deltaAngularVelocity, load(solverA.m_deltaAngularVelocity) + turnA);
+    store(solverB.m_deltaLinearVelocity,
+          load(solverB.m_deltaLinearVelocity) - ball.impulse * ball.invMassB);
+    store(solverB.m_deltaAngularVelocity, load(solverB.m_deltaAngularVelocity) - turnB);
 }
 
 btScalar RagdollSolver::solveBall(Ball& ball) {
     btSolverBody& a = m_tmpSolverBodyPool[ball.a];
     btSolverBody& b = m_tmpSolverBodyPool[ball.b];
+    Lanes vA = load(a.m_deltaLinearVelocity), wA = load(a.m_deltaAngularVelocity);
+    Lanes vB = load(b.m_deltaLinearVelocity), wB = load(b.m_deltaAngularVelocity);
     // The anchors in one block: the impulse that brings their relative velocity to the target.
-    const btVector3 u = (a.m_deltaLinearVelocity + a.m_deltaAngularVelocity.cross(ball.rA)) -
-                        (b.m_deltaLinearVelocity + b.m_deltaAngularVelocity.cross(ball.rB));
-    const btVector3 d = ball.invK * (ball.target - u);
+    const Lanes u =
+        (vA + cross(wA, ball.rAyzx, ball.rAzxy)) - (vB + cross(wB, ball.rByzx, ball.rBzxy));
+    const Lanes d = times(ball.invK, ball.target - u);
     ball.impulse += d;
-    a.m_deltaLinearVelocity += d * ball.invMassA;
-    a.m_deltaAngularVelocity += ball.turnA * d;
-    b.m_deltaLinearVelocity -= d * ball.invMassB;
-    b.m_deltaAngularVelocity -= ball.turnB * d;
-    btScalar residual = d.length2();
+    vA += d * ball.invMassA;
+    wA += times(ball.turnA, d);
+    vB -= d * ball.invMassB;
+    wB -= times(ball.turnB, d);
+    btScalar residual = dot(d, d);
     // The limits, one-sided rows.
-    for (int i = 0; i < ball.limitCount; ++i) {
-        Limit& limit = limits_[ball.firstLimit + i];
-        const btScalar rate = limit.axis.dot(a.m_deltaAngularVelocity - b.m_deltaAngularVelocity);
-        btScalar delta = limit.invK * (limit.target - rate - limit.cfm * limit.impulse);
-        const btScalar sum = std::clamp(limit.impulse + delta, limit.low, limit.high);
-        delta = sum - limit.impulse;
-        limit.impulse = sum;
-        a.m_deltaAngularVelocity += limit.turnA * delta;
-        b.m_deltaAngularVelocity -= limit.turnB * delta;
+    Limit* limit = ball.limitCount ? &limits_[ball.firstLimit] : nullptr;
+    for (int i = 0; i < ball.limitCount; ++i, ++limit) {
+        const btScalar rate = dot(limit->axis, wA - wB);
+        btScalar delta = limit->invK * (limit->target - rate - limit->cfm * limit->impulse);
+        const btScalar sum = std::clamp(limit->impulse + delta, limit->low, limit->high);
+        delta = sum - limit->impulse;
+        limit->impulse = sum;
+        wA += limit->turnA * delta;
+        wB -= limit->turnB * delta;
         residual += delta * delta;
     }
+    store(a.m_deltaLinearVelocity, vA);
+    store(a.m_deltaAngularVelocity, wA);
+    store(b.m_deltaLinearVelocity, vB);
+    store(b.m_deltaAngularVelocity, wB);
     return residual;
 }
 
@@ -250,30 +310,34 @@ btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** 
 
 void RagdollSolver::writeBackBall(const Ball& ball, const btContactSolverInfo& info) {
     RagdollConstraint& joint = *ball.joint;
-    btVector3 torqueA = ball.rA.cross(ball.impulse), torqueB = ball.rB.cross(ball.impulse);
-    const btVector3 magnitude = ball.impulse.absolute();
+    const btVector3 impulse(ball.impulse[0], ball.impulse[1], ball.impulse[2]);
+    const btVector3 rA(ball.rAyzx[2], ball.rAyzx[0], ball.rAyzx[1]);
+    const btVector3 rB(ball.rByzx[2], ball.rByzx[0], ball.rByzx[1]);
+    btVector3 torqueA = rA.cross(impulse), torqueB = rB.cross(impulse);
+    const btVector3 magnitude = impulse.absolute();
     btScalar largest = magnitude[magnitude.maxAxis()];
-    btScalar last = ball.impulse.z();
+    btScalar last = impulse.z();
     for (int i = 0; i < 3; ++i) {
         joint.warmRow_[i] = RagdollConstraint::Row::none;
         joint.warmLimit_[i] = 0;
     }
     for (int i = 0; i < ball.limitCount; ++i) {
         const Limit& limit = limits_[ball.firstLimit + i];
-        torqueA += limit.axis * limit.impulse;
-        torqueB += limit.axis * limit.impulse;
+        const btVector3 axis(limit.axis[0], limit.axis[1], limit.axis[2]);
+        torqueA += axis * limit.impulse;
+        torqueB += axis * limit.impulse;
         largest = std::max(largest, std::fabs(limit.impulse));
         last = limit.impulse;
         joint.warmRow_[limit.angle] = joint.rows_[limit.angle];
         joint.warmLimit_[limit.angle] = limit.impulse;
     }
-    joint.warmAnchor_ = ball.impulse;
+    joint.warmAnchor_ = impulse;
     joint.warmStep_ = step_;
     if (btJointFeedback* fb = joint.getJointFeedback()) {
         const btScalar perSecond = 1 / info.m_timeStep;
-        fb->m_appliedForceBodyA += ball.impulse * perSecond;
+        fb->m_appliedForceBodyA += impulse * perSecond;
         fb->m_appliedTorqueBodyA += torqueA * perSecond;
-        fb->m_appliedForceBodyB -= ball.impulse * perSecond;
+        fb->m_appliedForceBodyB -= impulse * perSecond;
         fb->m_appliedTorqueBodyB -= torqueB * perSecond;
     }
     joint.internalSetAppliedImpulse(last);

@@ -43,26 +43,34 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
                                            const btContactSolverInfo& info) override;
 
   private:
+    // Four floats in one register (x, y, z and an unused fourth, kept at zero in everything
+    // stored here): the passes work on whole vectors where Bullet's vector type, built without
+    // SIMD here, goes one component at a time. Each lane does the same sums in the same order
+    // as the scalar form, so results are the same bit for bit.
+    using Lanes = float __attribute__((vector_size(16)));
+
     // One ball joint's anchors (firm: no softness, the firm error reduction): the offsets of the
-    // anchor from each body's centre of mass, the turn of each body per unit of impulse, the
-    // inverse of the block's effective mass, the relative anchor velocity to reach (less the one at
-    // the start of the step) and the impulse applied so far (on A; B gets its opposite).
+    // anchor from each body's centre of mass (stored rotated, y z x and z x y, for the cross
+    // products), the turn of each body per unit of impulse (columns of inverse inertia times the
+    // cross product with the offset), the inverse of the block's effective mass (symmetric: its
+    // columns are its rows), the relative anchor velocity to reach (less the one at the start of
+    // the step) and the impulse applied so far (on A; B gets its opposite).
     struct Ball {
-        RagdollConstraint* joint;
+        Lanes rAyzx, rAzxy, rByzx, rBzxy;
+        Lanes turnA[3], turnB[3];
+        Lanes invK[3];
+        Lanes target, impulse;
+        float invMassA, invMassB;
         int a, b;  // solver bodies
         int passes;
         int firstLimit, limitCount;
-        btScalar invMassA, invMassB;
-        btVector3 rA, rB;
-        btMatrix3x3 turnA, turnB;  // inverse inertia times the cross product with rA (rB)
-        btMatrix3x3 invK;
-        btVector3 target, impulse;
+        RagdollConstraint* joint;
     };
     // One limit row: the angular axis on A (B has its opposite), the axis through each body's
     // inverse inertia, the rate to reach (less the start's), its bounds and its impulse.
     struct Limit {
-        btVector3 axis, turnA, turnB;
-        btScalar invK, cfm, target, low, high, impulse;
+        Lanes axis, turnA, turnB;
+        float invK, cfm, target, low, high, impulse;
         int angle;  // which angle of the joint (0..2)
     };
 
