@@ -16,6 +16,19 @@ namespace engine::detail {
 
 class RagdollSolver;
 
+// Four floats in one register (x, y, z and a fourth kept at zero where it is stored), for the
+// joints' set-up and passes: Bullet's vector type, built without SIMD here, goes one component at
+// a time. Each lane makes the same products and sums, in the same order, as the scalar form, so
+// results are the same bit for bit.
+using Lanes = float __attribute__((vector_size(16)));
+
+// Rows of m1 m2, each lane summed over k = 0, 1, 2 as btMatrix3x3's product sums.
+inline void timesRows(const btMatrix3x3& m1, const btMatrix3x3& m2, Lanes out[3]) {
+    Lanes r[3];
+    for (int k = 0; k < 3; ++k) __builtin_memcpy(&r[k], m2[k].m_floats, sizeof r[k]);
+    for (int i = 0; i < 3; ++i) out[i] = r[0] * m1[i][0] + r[1] * m1[i][1] + r[2] * m1[i][2];
+}
+
 class RagdollConstraint : public btTypedConstraint {
   public:
     // The error reduction of firm anchors.
@@ -55,6 +68,10 @@ class RagdollConstraint : public btTypedConstraint {
   private:
     friend class RagdollSolver;
     enum class Row { none, low, high, locked };
+
+    // Which limit rows this step needs (rows_), from the angles and the bodies' relative
+    // angular velocity `w` (A's less B's).
+    void selectRows(const btVector3& w);
 
     btTransform frameA_, frameB_;
     btScalar low_[3] = {0, 0, 0}, high_[3] = {0, 0, 0};

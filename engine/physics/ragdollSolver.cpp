@@ -33,8 +33,6 @@ RagdollConstraint* ours(btTypedConstraint* c) {
     return ball;
 }
 
-using Lanes = float __attribute__((vector_size(16)));
-
 // x y z of `v`, the fourth lane zero.
 Lanes lanes(const btVector3& v) {
     return Lanes{v.x(), v.y(), v.z(), 0};
@@ -79,13 +77,17 @@ btScalar dot(Lanes a, Lanes b) {
     return p[0] + p[1] + p[2];
 }
 
-// The columns of m [r], with [r] the cross product with r (m [r] v = m (r x v)): row i of
-// m [r] is row i of m crossed with r.
-void timesCross(const btMatrix3x3& m, const btVector3& r, Lanes t[3]) {
-    const Lanes c0 = lanes(m.getColumn(0)), c1 = lanes(m.getColumn(1)), c2 = lanes(m.getColumn(2));
-    t[0] = c1 * r.z() - c2 * r.y();
-    t[1] = c2 * r.x() - c0 * r.z();
-    t[2] = c0 * r.y() - c1 * r.x();
+// The columns of m, as lanes.
+void columns(const btMatrix3x3& m, Lanes c[3]) {
+    for (int j = 0; j < 3; ++j) c[j] = Lanes{m[0][j], m[1][j], m[2][j], 0};
+}
+
+// The columns of m [r] (m by its columns), with [r] the cross product with r
+// (m [r] v = m (r x v)): row i of m [r] is row i of m crossed with r.
+void timesCross(const Lanes m[3], const btVector3& r, Lanes t[3]) {
+    t[0] = m[1] * r.z() - m[2] * r.y();
+    t[1] = m[2] * r.x() - m[0] * r.z();
+    t[2] = m[0] * r.y() - m[1] * r.x();
 }
 
 // k -= [r] t, kept symmetric (xx xy xz yy yz zz): [r] m [r] is, for a symmetric m. `t` by
@@ -135,12 +137,13 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     }
     if (!joint.isEnabled()) return;
     joint.internalSetAppliedImpulse(0);
-    btTypedConstraint::btConstraintInfo1 rows;
-    joint.getInfo1(&rows);  // the frames, the angles and which limit rows this step needs
-    joint.stepFps_ = 1 / info.m_timeStep;
-    joint.stepErp_ = info.m_erp;
     btRigidBody& bodyA = joint.getRigidBodyA();
     btRigidBody& bodyB = joint.getRigidBodyB();
+    // The frames, the angles and which limit rows this step needs, as getInfo1 finds them.
+    joint.calculateTransforms();
+    joint.selectRows(bodyA.getAngularVelocity() - bodyB.getAngularVelocity());
+    joint.stepFps_ = 1 / info.m_timeStep;
+    joint.stepErp_ = info.m_erp;
     if (bodyA.getInvMass() == 0 && bodyB.getInvMass() == 0) return;
 
     const int a = getOrInitSolverBody(bodyA, info.m_timeStep);
@@ -155,10 +158,9 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     m_maxOverrideNumSolverIterations = std::max(m_maxOverrideNumSolverIterations, ball.passes);
     ball.invMassA = bodyA.getInvMass();
     ball.invMassB = bodyB.getInvMass();
-    const btMatrix3x3& invIA =
-        bodyA.getInvMass() != 0 ? bodyA.getInvInertiaTensorWorld() : zeroMatrix();
-    const btMatrix3x3& invIB =
-        bodyB.getInvMass() != 0 ? bodyB.getInvInertiaTensorWorld() : zeroMatrix();
+    Lanes invIA[3], invIB[3];
+    columns(bodyA.getInvMass() != 0 ? bodyA.getInvInertiaTensorWorld() : zeroMatrix(), invIA);
+    columns(bodyB.getInvMass() != 0 ? bodyB.getInvInertiaTensorWorld() : zeroMatrix(), invIB);
     const btVector3 rA = joint.worldA_.getOrigin() - bodyA.getCenterOfMassPosition();
     const btVector3 rB = joint.worldB_.getOrigin() - bodyB.getCenterOfMassPosition();
     ball.rAyzx = lanes(rA.y(), rA.z(), rA.x());
@@ -209,23 +211,21 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     ball.firstLimit = limits_.size();
     ball.limitCount = 0;
     const btScalar angularK = joint.stepFps_ * info.m_erp;
-    const btVector3 w = wA - wB;
+    const Lanes w = lanes(wA - wB);
     for (int i = 0; i < 3; ++i) {
         const RagdollConstraint::Row row = joint.rows_[i];
         if (row == RagdollConstraint::Row::none) continue;
         Limit& limit = limits_.expandNonInitializing();
         limit.angle = i;
-        const btVector3 axis = joint.rateAxis_[i] * (row == RagdollConstraint::Row::high ? -1 : 1);
-        const btVector3 turnA = invIA * axis, turnB = invIB * axis;
-        limit.axis = lanes(axis);
-        limit.turnA = lanes(turnA);
-        limit.turnB = lanes(turnB);
+        limit.axis = lanes(joint.rateAxis_[i] * (row == RagdollConstraint::Row::high ? -1 : 1));
+        limit.turnA = times(invIA, limit.axis);
+        limit.turnB = times(invIB, limit.axis);
         limit.cfm = info.m_globalCfm;
-        const btScalar k = axis.dot(turnA) + axis.dot(turnB) + limit.cfm;
+        const btScalar k = dot(limit.axis, limit.turnA) + dot(limit.axis, limit.turnB) + limit.cfm;
         limit.invK = k > SIMD_EPSILON ? 1 / k : 0;
         const btScalar gap = row == RagdollConstraint::Row::high ? joint.high_[i] - joint.angles_[i]
                                                                  : joint.angles_[i] - joint.low_[i];
-        limit.target = -angularK * gap - info.m_damping * axis.dot(w);
+        limit.target = -angularK * gap - info.m_damping * dot(limit.axis, w);
         limit.low = row == RagdollConstraint::Row::locked ? -SIMD_INFINITY : 0;
         limit.high = SIMD_INFINITY;
         limit.impulse = 0;

@@ -15,9 +15,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
-namespace engine::detail {
+#include "engine/physics/ragdollConstraint.h"
 
-class RagdollConstraint;
+namespace engine::detail {
 
 class RagdollSolver : public btSequentialImpulseConstraintSolver {
   public:
@@ -43,12 +43,6 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
                                            const btContactSolverInfo& info) override;
 
   private:
-    // Four floats in one register (x, y, z and an unused fourth, kept at zero in everything
-    // stored here): the passes work on whole vectors where Bullet's vector type, built without
-    // SIMD here, goes one component at a time. Each lane does the same sums in the same order
-    // as the scalar form, so results are the same bit for bit.
-    using Lanes = float __attribute__((vector_size(16)));
-
     // One ball joint's anchors (firm: no softness, the firm error reduction): the offsets of the
     // anchor from each body's centre of mass (stored rotated, y z x and z x y, for the cross
     // products), the turn of each body per unit of impulse (columns of inverse inertia times the
