@@ -51,14 +51,26 @@ void store(btVector3& v, Lanes l) {
     std::memcpy(v.m_floats, &l, sizeof l);
 }
 
-template <int X, int Y, int Z>
-Lanes shuffle(Lanes v) {
+// Lanes of a (0..3) and b (4..7).
+template <int X, int Y, int Z, int W>
+Lanes mix(Lanes a, Lanes b) {
 #if defined(__clang__)
-    return __builtin_shufflevector(v, v, X, Y, Z, 3);
+    return __builtin_shufflevector(a, b, X, Y, Z, W);
 #else
     using Mask = int __attribute__((vector_size(16)));
-    return __builtin_shuffle(v, Mask{X, Y, Z, 3});
+    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
 #endif
+}
+
+template <int X, int Y, int Z>
+Lanes shuffle(Lanes v) {
+    return mix<X, Y, Z, 3>(v, v);
+}
+
+// `l` with its fourth lane zero.
+Lanes xyz(Lanes l) {
+    using Bits = int __attribute__((vector_size(16)));
+    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) & Bits{-1, -1, -1, 0});
 }
 
 // w x r, with r given as (y z x) and (z x y): the same products and differences as
@@ -77,23 +89,29 @@ btScalar dot(Lanes a, Lanes b) {
     return p[0] + p[1] + p[2];
 }
 
-// The columns of m, as lanes.
+// The columns of m, as lanes: its rows transposed.
 void columns(const btMatrix3x3& m, Lanes c[3]) {
-    for (int j = 0; j < 3; ++j) c[j] = Lanes{m[0][j], m[1][j], m[2][j], 0};
+    const Lanes zero{0, 0, 0, 0};
+    const Lanes r0 = load(m[0]), r1 = load(m[1]), r2 = load(m[2]);
+    const Lanes xy01 = mix<0, 4, 1, 5>(r0, r1), z01 = mix<2, 6, 3, 7>(r0, r1);
+    const Lanes xy2 = mix<0, 4, 1, 5>(r2, zero), z2 = mix<2, 6, 3, 7>(r2, zero);
+    c[0] = mix<0, 1, 4, 5>(xy01, xy2);
+    c[1] = mix<2, 3, 6, 7>(xy01, xy2);
+    c[2] = mix<0, 1, 4, 5>(z01, z2);
 }
 
 // The columns of m [r] (m by its columns), with [r] the cross product with r
 // (m [r] v = m (r x v)): row i of m [r] is row i of m crossed with r.
-void timesCross(const Lanes m[3], const btVector3& r, Lanes t[3]) {
-    t[0] = m[1] * r.z() - m[2] * r.y();
-    t[1] = m[2] * r.x() - m[0] * r.z();
-    t[2] = m[0] * r.y() - m[1] * r.x();
+void timesCross(const Lanes m[3], Lanes r, Lanes t[3]) {
+    t[0] = m[1] * r[2] - m[2] * r[1];
+    t[1] = m[2] * r[0] - m[0] * r[2];
+    t[2] = m[0] * r[1] - m[1] * r[0];
 }
 
 // k -= [r] t, kept symmetric (xx xy xz yy yz zz): [r] m [r] is, for a symmetric m. `t` by
 // columns.
-void subtractCrossTimes(const btVector3& r, const Lanes t[3], btScalar k[6]) {
-    const btScalar x = r.x(), y = r.y(), z = r.z();
+void subtractCrossTimes(Lanes r, const Lanes t[3], btScalar k[6]) {
+    const btScalar x = r[0], y = r[1], z = r[2];
     k[0] -= -z * t[0][1] + y * t[0][2];
     k[1] -= -z * t[1][1] + y * t[1][2];
     k[2] -= -z * t[2][1] + y * t[2][2];
@@ -161,21 +179,22 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     Lanes invIA[3], invIB[3];
     columns(bodyA.getInvMass() != 0 ? bodyA.getInvInertiaTensorWorld() : zeroMatrix(), invIA);
     columns(bodyB.getInvMass() != 0 ? bodyB.getInvInertiaTensorWorld() : zeroMatrix(), invIB);
-    const btVector3 rA = joint.worldA_.getOrigin() - bodyA.getCenterOfMassPosition();
-    const btVector3 rB = joint.worldB_.getOrigin() - bodyB.getCenterOfMassPosition();
-    ball.rAyzx = lanes(rA.y(), rA.z(), rA.x());
-    ball.rAzxy = lanes(rA.z(), rA.x(), rA.y());
-    ball.rByzx = lanes(rB.y(), rB.z(), rB.x());
-    ball.rBzxy = lanes(rB.z(), rB.x(), rB.y());
+    const Lanes oA = load(joint.worldA_.getOrigin()), oB = load(joint.worldB_.getOrigin());
+    const Lanes rA = xyz(oA - load(bodyA.getCenterOfMassPosition()));
+    const Lanes rB = xyz(oB - load(bodyB.getCenterOfMassPosition()));
+    ball.rAyzx = shuffle<1, 2, 0>(rA);
+    ball.rAzxy = shuffle<2, 0, 1>(rA);
+    ball.rByzx = shuffle<1, 2, 0>(rB);
+    ball.rBzxy = shuffle<2, 0, 1>(rB);
 
     // The velocities the step starts from: the bodies' own with this step's forces, as Bullet
     // takes them for its rows.
     btSolverBody& solverA = m_tmpSolverBodyPool[a];
     btSolverBody& solverB = m_tmpSolverBodyPool[b];
-    const btVector3 vA = bodyA.getLinearVelocity() + solverA.m_externalForceImpulse;
-    const btVector3 wA = bodyA.getAngularVelocity() + solverA.m_externalTorqueImpulse;
-    const btVector3 vB = bodyB.getLinearVelocity() + solverB.m_externalForceImpulse;
-    const btVector3 wB = bodyB.getAngularVelocity() + solverB.m_externalTorqueImpulse;
+    const Lanes vA = load(bodyA.getLinearVelocity()) + load(solverA.m_externalForceImpulse);
+    const Lanes wA = load(bodyA.getAngularVelocity()) + load(solverA.m_externalTorqueImpulse);
+    const Lanes vB = load(bodyB.getLinearVelocity()) + load(solverB.m_externalForceImpulse);
+    const Lanes wB = load(bodyB.getAngularVelocity()) + load(solverB.m_externalTorqueImpulse);
 
     // The anchors: K maps an impulse on A (its opposite on B) to the change of the anchors'
     // relative velocity, (mA + mB) - [rA] IA [rA] - [rB] IB [rB] with [r] the cross product.
@@ -200,9 +219,9 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
         ball.invK[0] = ball.invK[1] = ball.invK[2] = Lanes{0, 0, 0, 0};
     }
     const btScalar linearK = joint.stepFps_ * RagdollConstraint::kFirmErp;
-    const btVector3 u = (vA + wA.cross(rA)) - (vB + wB.cross(rB));
-    ball.target = lanes(linearK * (joint.worldB_.getOrigin() - joint.worldA_.getOrigin()) -
-                        info.m_damping * u);
+    const Lanes u =
+        (vA + cross(wA, ball.rAyzx, ball.rAzxy)) - (vB + cross(wB, ball.rByzx, ball.rBzxy));
+    ball.target = xyz(linearK * (oB - oA) - info.m_damping * u);
 
     const bool warm = joint.warmStep_ + 1 == step_;
     ball.impulse = warm ? lanes(joint.warmAnchor_ * kWarmStart) : Lanes{0, 0, 0, 0};
@@ -211,7 +230,7 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     ball.firstLimit = limits_.size();
     ball.limitCount = 0;
     const btScalar angularK = joint.stepFps_ * info.m_erp;
-    const Lanes w = lanes(wA - wB);
+    const Lanes w = xyz(wA - wB);
     for (int i = 0; i < 3; ++i) {
         const RagdollConstraint::Row row = joint.rows_[i];
         if (row == RagdollConstraint::Row::none) continue;
