@@ -120,6 +120,49 @@ void subtractCrossTimes(Lanes r, const Lanes t[3], btScalar k[6]) {
     k[5] -= -y * t[2][0] + x * t[2][1];
 }
 
+// One of Bullet's rows (a contact, its friction, a joint's row), solved as Bullet's own scalar
+// row solver does it, with the same products and sums in the same order, on four-float
+// vectors: `upper` bounds the impulse above as well as below. Returns what Bullet's returns
+// (the impulse's change over the row's effective mass: only whether it is zero is read).
+template <bool upper>
+btScalar solveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+    btScalar delta = c.m_rhs - btScalar(c.m_appliedImpulse) * c.m_cfm;
+    const btScalar rateA = dot(load(c.m_contactNormal1), load(a.m_deltaLinearVelocity)) +
+                           dot(load(c.m_relpos1CrossNormal), load(a.m_deltaAngularVelocity));
+    const btScalar rateB = dot(load(c.m_contactNormal2), load(b.m_deltaLinearVelocity)) +
+                           dot(load(c.m_relpos2CrossNormal), load(b.m_deltaAngularVelocity));
+    delta -= rateA * c.m_jacDiagABInv;
+    delta -= rateB * c.m_jacDiagABInv;
+    const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
+    if (sum < c.m_lowerLimit) {
+        delta = c.m_lowerLimit - c.m_appliedImpulse;
+        c.m_appliedImpulse = c.m_lowerLimit;
+    } else if (upper && sum > c.m_upperLimit) {
+        delta = c.m_upperLimit - c.m_appliedImpulse;
+        c.m_appliedImpulse = c.m_upperLimit;
+    } else {
+        c.m_appliedImpulse = sum;
+    }
+    // btSolverBody::internalApplyImpulse.
+    if (a.m_originalBody) {
+        const Lanes linear = load(c.m_contactNormal1) * load(a.m_invMass) * delta;
+        store(a.m_deltaLinearVelocity,
+              load(a.m_deltaLinearVelocity) + xyz(linear * load(a.m_linearFactor)));
+        store(a.m_deltaAngularVelocity,
+              load(a.m_deltaAngularVelocity) +
+                  xyz(load(c.m_angularComponentA) * (delta * load(a.m_angularFactor))));
+    }
+    if (b.m_originalBody) {
+        const Lanes linear = load(c.m_contactNormal2) * load(b.m_invMass) * delta;
+        store(b.m_deltaLinearVelocity,
+              load(b.m_deltaLinearVelocity) + xyz(linear * load(b.m_linearFactor)));
+        store(b.m_deltaAngularVelocity,
+              load(b.m_deltaAngularVelocity) +
+                  xyz(load(c.m_angularComponentB) * (delta * load(b.m_angularFactor))));
+    }
+    return btScalar(delta * (1. / c.m_jacDiagABInv));
+}
+
 }  // namespace
 
 void RagdollSolver::prepareSolve(int numBodies, int numManifolds) {
@@ -140,6 +183,10 @@ btScalar RagdollSolver::solveGroupCacheFriendlySetup(
     btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
         bodies, numBodies, manifolds, numManifolds, others_.size() ? &others_[0] : nullptr,
         others_.size(), info, debugDrawer);
+    // Bullet's rows on the row solvers above (its set-up puts its own back when the solver
+    // mode changes).
+    setConstraintRowSolverGeneric(&solveRow<true>);
+    setConstraintRowSolverLowerLimit(&solveRow<false>);
     if (others_.size() == numConstraints) return 0;
     for (int i = 0; i < numConstraints; ++i)
         if (RagdollConstraint* ball = ours(constraints[i])) setUpBall(*ball, info);
