@@ -176,10 +176,14 @@ btScalar RagdollSolver::solveGroupCacheFriendlySetup(
     btIDebugDraw* debugDrawer) {
     // The joints that are not ours go to Bullet's setup.
     others_.resize(0);
+    ours_.resize(0);
     balls_.resize(0);
     limits_.resize(0);
     for (int i = 0; i < numConstraints; ++i)
-        if (!ours(constraints[i])) others_.push_back(constraints[i]);
+        if (RagdollConstraint* ball = ours(constraints[i]))
+            ours_.push_back(ball);
+        else
+            others_.push_back(constraints[i]);
     btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
         bodies, numBodies, manifolds, numManifolds, others_.size() ? &others_[0] : nullptr,
         others_.size(), info, debugDrawer);
@@ -187,9 +191,7 @@ btScalar RagdollSolver::solveGroupCacheFriendlySetup(
     // mode changes).
     setConstraintRowSolverGeneric(&solveRow<true>);
     setConstraintRowSolverLowerLimit(&solveRow<false>);
-    if (others_.size() == numConstraints) return 0;
-    for (int i = 0; i < numConstraints; ++i)
-        if (RagdollConstraint* ball = ours(constraints[i])) setUpBall(*ball, info);
+    for (int i = 0; i < ours_.size(); ++i) setUpBall(*ours_[i], info);
     return 0;
 }
 

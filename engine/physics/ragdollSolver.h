@@ -74,6 +74,7 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
 
     btAlignedObjectArray<Ball> balls_;
     btAlignedObjectArray<Limit> limits_;
+    btAlignedObjectArray<RagdollConstraint*> ours_;    // the ball joints solved here, in order
     btAlignedObjectArray<btTypedConstraint*> others_;  // the constraints left to Bullet
     unsigned step_ = 0;
 };
