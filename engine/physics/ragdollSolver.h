@@ -10,7 +10,8 @@
 // the last one with (warm starting), so a limb carrying the same load from step to step needs
 // fewer passes to hold it. A joint gets as many passes as it asks (its override, else the
 // world's count), before Bullet's rows in each pass; contacts and every other joint stay
-// Bullet's.
+// Bullet's, solved by row solvers of our own that give Bullet's scalar results on four-float
+// vectors.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
