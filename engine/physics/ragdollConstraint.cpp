@@ -70,21 +70,24 @@ void RagdollConstraint::calculateTransforms() {
     }
     // The relative angular velocity is the sum of the three angles' rates about B's X, the
     // line of nodes and A's Z; each angle's rate is read back along the dual of that basis.
-    const btVector3 x(b[0][0], b[1][0], b[2][0]);
-    const btVector3 z(a[0][2], a[1][2], a[2][2]);
-    btVector3 node = z.cross(x);
-    const btScalar nodeLength = node.length();
-    const btScalar det = nodeLength > 1e-4f ? x.dot(node.cross(z)) / nodeLength : 0;
+    const Lanes x{b[0][0], b[1][0], b[2][0], 0};
+    const Lanes z{a[0][2], a[1][2], a[2][2], 0};
+    Lanes node = cross(z, x);
+    const btScalar nodeLength = btSqrt(dot(node, node));
+    const btScalar det = nodeLength > 1e-4f ? dot(x, cross(node, z)) / nodeLength : 0;
     if (det * det < 1e-6f) {
         // Y at a right angle: X and Z line up and their angles are not apart. Y alone is held.
+        const btVector3 x3(x[0], x[1], x[2]), z3(z[0], z[1], z[2]);
         rateAxis_[0] = rateAxis_[2] = btVector3(0, 0, 0);
-        rateAxis_[1] = x.cross(z).length2() > 1e-8f ? x.cross(z).normalized() : btVector3(0, 1, 0);
+        rateAxis_[1] =
+            x3.cross(z3).length2() > 1e-8f ? x3.cross(z3).normalized() : btVector3(0, 1, 0);
         return;
     }
-    node /= nodeLength;
-    rateAxis_[0] = node.cross(z) / det;
-    rateAxis_[1] = z.cross(x) / det;
-    rateAxis_[2] = x.cross(node) / det;
+    // Divisions as btVector3's: by the reciprocal.
+    node *= 1 / nodeLength;
+    const btScalar perDet = 1 / det;
+    const Lanes axes[3] = {cross(node, z) * perDet, cross(z, x) * perDet, cross(x, node) * perDet};
+    for (int i = 0; i < 3; ++i) std::memcpy(rateAxis_[i].m_floats, &axes[i], sizeof axes[i]);
 }
 
 void RagdollConstraint::selectRows(const btVector3& w) {

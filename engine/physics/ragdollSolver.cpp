@@ -51,28 +51,6 @@ void store(btVector3& v, Lanes l) {
     std::memcpy(v.m_floats, &l, sizeof l);
 }
 
-// Lanes of a (0..3) and b (4..7).
-template <int X, int Y, int Z, int W>
-Lanes mix(Lanes a, Lanes b) {
-#if defined(__clang__)
-    return __builtin_shufflevector(a, b, X, Y, Z, W);
-#else
-    using Mask = int __attribute__((vector_size(16)));
-    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
-#endif
-}
-
-template <int X, int Y, int Z>
-Lanes shuffle(Lanes v) {
-    return mix<X, Y, Z, 3>(v, v);
-}
-
-// `l` with its fourth lane zero.
-Lanes xyz(Lanes l) {
-    using Bits = int __attribute__((vector_size(16)));
-    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) & Bits{-1, -1, -1, 0});
-}
-
 // w x r, with r given as (y z x) and (z x y): the same products and differences as
 // btVector3::cross.
 Lanes cross(Lanes w, Lanes ryzx, Lanes rzxy) {
@@ -82,11 +60,6 @@ Lanes cross(Lanes w, Lanes ryzx, Lanes rzxy) {
 // m v for m given by its columns: each lane sums its row left to right, as btMatrix3x3 does.
 Lanes times(const Lanes m[3], Lanes v) {
     return m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
-}
-
-btScalar dot(Lanes a, Lanes b) {
-    const Lanes p = a * b;
-    return p[0] + p[1] + p[2];
 }
 
 // The columns of m, as lanes: its rows transposed.
