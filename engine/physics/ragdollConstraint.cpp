@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::detail {
 
@@ -35,59 +36,91 @@ void RagdollConstraint::setAngularLimit(int axis, btScalar low, btScalar high) {
 }
 
 void RagdollConstraint::calculateTransforms() {
-    worldA_ = m_rbA.getCenterOfMassTransform() * frameA_;
-    worldB_ = m_rbB.getCenterOfMassTransform() * frameB_;
-    // B's rotation in A's frame, taken apart as the six-axis constraint does.
-    btVector3 xyz;
-    btGeneric6DofSpring2Constraint::matrixToEulerXYZ(
-        worldA_.getBasis().transposeTimes(worldB_.getBasis()), xyz);
+    // The frames in the world: each row of a body's basis times its frame's basis, and the
+    // frame's origin through the body's pose, with the products and sums of btTransform's.
+    const btTransform& bodyA = m_rbA.getCenterOfMassTransform();
+    const btTransform& bodyB = m_rbB.getCenterOfMassTransform();
+    Lanes a[3], b[3];
+    timesRows(bodyA.getBasis(), frameA_.getBasis(), a);
+    timesRows(bodyB.getBasis(), frameB_.getBasis(), b);
+    for (int i = 0; i < 3; ++i) {
+        std::memcpy(worldA_.getBasis()[i].m_floats, &a[i], sizeof a[i]);
+        std::memcpy(worldB_.getBasis()[i].m_floats, &b[i], sizeof b[i]);
+    }
+    worldA_.setOrigin(bodyA(frameA_.getOrigin()));
+    worldB_.setOrigin(bodyB(frameB_.getOrigin()));
+
+    // B's rotation in A's frame, M = A^T B, taken apart as the six-axis constraint does
+    // (btGeneric6DofSpring2Constraint::matrixToEulerXYZ), from the entries it reads: its last
+    // row and its first column.
+    const Lanes lastRow = b[0] * a[0][2] + b[1] * a[1][2] + b[2] * a[2][2];      // M[2][j]
+    const Lanes firstColumn = a[0] * b[0][0] + a[1] * b[1][0] + a[2] * b[2][0];  // M[i][0]
+    const btScalar sinY = lastRow[0];
+    if (sinY < 1 && sinY > -1) {
+        angles_[0] = btAtan2(-lastRow[1], lastRow[2]);
+        angles_[1] = btAsin(sinY);
+        angles_[2] = btAtan2(-firstColumn[1], firstColumn[0]);
+    } else {
+        // Y at a right angle: only X + Z (or X - Z) is defined; Z is taken as 0.
+        const btScalar m01 = a[0][0] * b[0][1] + a[1][0] * b[1][1] + a[2][0] * b[2][1];
+        const btScalar m11 = a[0][1] * b[0][1] + a[1][1] * b[1][1] + a[2][1] * b[2][1];
+        angles_[0] = sinY >= 1 ? btAtan2(m01, m11) : -btAtan2(m01, m11);
+        angles_[1] = sinY >= 1 ? SIMD_HALF_PI : -SIMD_HALF_PI;
+        angles_[2] = 0;
+    }
     // The relative angular velocity is the sum of the three angles' rates about B's X, the
     // line of nodes and A's Z; each angle's rate is read back along the dual of that basis.
-    const btVector3 x = worldB_.getBasis().getColumn(0);
-    const btVector3 z = worldA_.getBasis().getColumn(2);
-    btVector3 node = z.cross(x);
-    const btScalar nodeLength = node.length();
-    const btScalar det = nodeLength > 1e-4f ? x.dot(node.cross(z)) / nodeLength : 0;
-    for (int i = 0; i < 3; ++i) angles_[i] = xyz[i];
+    const Lanes x{b[0][0], b[1][0], b[2][0], 0};
+    const Lanes z{a[0][2], a[1][2], a[2][2], 0};
+    Lanes node = cross(z, x);
+    const btScalar nodeLength = btSqrt(dot(node, node));
+    const btScalar det = nodeLength > 1e-4f ? dot(x, cross(node, z)) / nodeLength : 0;
     if (det * det < 1e-6f) {
         // Y at a right angle: X and Z line up and their angles are not apart. Y alone is held.
+        const btVector3 x3(x[0], x[1], x[2]), z3(z[0], z[1], z[2]);
         rateAxis_[0] = rateAxis_[2] = btVector3(0, 0, 0);
-        rateAxis_[1] = x.cross(z).length2() > 1e-8f ? x.cross(z).normalized() : btVector3(0, 1, 0);
+        rateAxis_[1] =
+            x3.cross(z3).length2() > 1e-8f ? x3.cross(z3).normalized() : btVector3(0, 1, 0);
         return;
     }
-    node /= nodeLength;
-    rateAxis_[0] = node.cross(z) / det;
-    rateAxis_[1] = z.cross(x) / det;
-    rateAxis_[2] = x.cross(node) / det;
+    // Divisions as btVector3's: by the reciprocal.
+    node *= 1 / nodeLength;
+    const btScalar perDet = 1 / det;
+    const Lanes axes[3] = {cross(node, z) * perDet, cross(z, x) * perDet, cross(x, node) * perDet};
+    for (int i = 0; i < 3; ++i) std::memcpy(rateAxis_[i].m_floats, &axes[i], sizeof axes[i]);
 }
 
-void RagdollConstraint::getInfo1(btConstraintInfo1* info) {
-    calculateTransforms();
-    info->m_numConstraintRows = 3;
-    info->nub = 3;
-    const btVector3 w = m_rbA.getAngularVelocity() - m_rbB.getAngularVelocity();
+void RagdollConstraint::selectRows(const btVector3& w) {
     for (int i = 0; i < 3; ++i) {
         rows_[i] = Row::none;
         if (rateAxis_[i].isZero() || low_[i] > high_[i]) continue;
         if (low_[i] == high_[i]) {
             rows_[i] = Row::locked;
-        } else {
-            // A limit row brakes the approach to no more than the error reduction's share of
-            // the distance left per step; it is needed only when the angle is close, or turns
-            // fast enough either way that the solve may send it to the limit faster than that.
-            const btScalar rate = rateAxis_[i].dot(w) / (stepFps_ * stepErp_);
-            const btScalar toLow = angles_[i] - low_[i], toHigh = high_[i] - angles_[i];
-            const btScalar speed = std::fabs(rate);
-            const bool low = toLow < kLimitSlack || speed > kBrakeShare * toLow;
-            const bool high = toHigh < kLimitSlack || speed > kBrakeShare * toHigh;
-            // One side at a time: the one the angle is at or heading to.
-            if (low && (!high || toLow < toHigh))
-                rows_[i] = Row::low;
-            else if (high)
-                rows_[i] = Row::high;
+            continue;
         }
-        if (rows_[i] != Row::none) ++info->m_numConstraintRows;
+        // A limit row brakes the approach to no more than the error reduction's share of the
+        // distance left per step; it is needed only when the angle is close, or turns fast
+        // enough either way that the solve may send it to the limit faster than that.
+        const btScalar rate = rateAxis_[i].dot(w) / (stepFps_ * stepErp_);
+        const btScalar toLow = angles_[i] - low_[i], toHigh = high_[i] - angles_[i];
+        const btScalar speed = std::fabs(rate);
+        const bool low = toLow < kLimitSlack || speed > kBrakeShare * toLow;
+        const bool high = toHigh < kLimitSlack || speed > kBrakeShare * toHigh;
+        // One side at a time: the one the angle is at or heading to.
+        if (low && (!high || toLow < toHigh))
+            rows_[i] = Row::low;
+        else if (high)
+            rows_[i] = Row::high;
     }
+}
+
+void RagdollConstraint::getInfo1(btConstraintInfo1* info) {
+    calculateTransforms();
+    selectRows(m_rbA.getAngularVelocity() - m_rbB.getAngularVelocity());
+    info->m_numConstraintRows = 3;
+    info->nub = 3;
+    for (int i = 0; i < 3; ++i)
+        if (rows_[i] != Row::none) ++info->m_numConstraintRows;
 }
 
 void RagdollConstraint::getInfo2(btConstraintInfo2* info) {

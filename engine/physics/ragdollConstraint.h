@@ -16,6 +16,51 @@ namespace engine::detail {
 
 class RagdollSolver;
 
+// Four floats in one register (x, y, z and a fourth kept at zero where it is stored), for the
+// joints' set-up and passes: Bullet's vector type, built without SIMD here, goes one component at
+// a time. Each lane makes the same products and sums, in the same order, as the scalar form, so
+// results are the same bit for bit.
+using Lanes = float __attribute__((vector_size(16)));
+
+// Lanes of a (0..3) and b (4..7).
+template <int X, int Y, int Z, int W>
+inline Lanes mix(Lanes a, Lanes b) {
+#if defined(__clang__)
+    return __builtin_shufflevector(a, b, X, Y, Z, W);
+#else
+    using Mask = int __attribute__((vector_size(16)));
+    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
+#endif
+}
+
+template <int X, int Y, int Z>
+inline Lanes shuffle(Lanes v) {
+    return mix<X, Y, Z, 3>(v, v);
+}
+
+// `l` with its fourth lane zero.
+inline Lanes xyz(Lanes l) {
+    using Bits = int __attribute__((vector_size(16)));
+    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) & Bits{-1, -1, -1, 0});
+}
+
+inline btScalar dot(Lanes a, Lanes b) {
+    const Lanes p = a * b;
+    return p[0] + p[1] + p[2];
+}
+
+// a x b, with the products and differences of btVector3::cross.
+inline Lanes cross(Lanes a, Lanes b) {
+    return shuffle<1, 2, 0>(a) * shuffle<2, 0, 1>(b) - shuffle<2, 0, 1>(a) * shuffle<1, 2, 0>(b);
+}
+
+// Rows of m1 m2, each lane summed over k = 0, 1, 2 as btMatrix3x3's product sums.
+inline void timesRows(const btMatrix3x3& m1, const btMatrix3x3& m2, Lanes out[3]) {
+    Lanes r[3];
+    for (int k = 0; k < 3; ++k) __builtin_memcpy(&r[k], m2[k].m_floats, sizeof r[k]);
+    for (int i = 0; i < 3; ++i) out[i] = r[0] * m1[i][0] + r[1] * m1[i][1] + r[2] * m1[i][2];
+}
+
 class RagdollConstraint : public btTypedConstraint {
   public:
     // The error reduction of firm anchors.
@@ -55,6 +100,10 @@ class RagdollConstraint : public btTypedConstraint {
   private:
     friend class RagdollSolver;
     enum class Row { none, low, high, locked };
+
+    // Which limit rows this step needs (rows_), from the angles and the bodies' relative
+    // angular velocity `w` (A's less B's).
+    void selectRows(const btVector3& w);
 
     btTransform frameA_, frameB_;
     btScalar low_[3] = {0, 0, 0}, high_[3] = {0, 0, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/ragdollConstraint.h"
 
@@ -32,26 +33,107 @@ RagdollConstraint* ours(btTypedConstraint* c) {
     return ball;
 }
 
-// m [r], with [r] the cross product with r (m [r] v = m (r x v)).
-btMatrix3x3 timesCross(const btMatrix3x3& m, const btVector3& r) {
-    btMatrix3x3 t;
-    for (int i = 0; i < 3; ++i) {
-        const btVector3& row = m[i];
-        t[i].setValue(row.y() * r.z() - row.z() * r.y(), row.z() * r.x() - row.x() * r.z(),
-                      row.x() * r.y() - row.y() * r.x());
-    }
-    return t;
+// x y z of `v`, the fourth lane zero.
+Lanes lanes(const btVector3& v) {
+    return Lanes{v.x(), v.y(), v.z(), 0};
+}
+Lanes lanes(btScalar x, btScalar y, btScalar z) {
+    return Lanes{x, y, z, 0};
 }
 
-// k -= [r] t, kept symmetric (xx xy xz yy yz zz): [r] m [r] is, for a symmetric m.
-void subtractCrossTimes(const btVector3& r, const btMatrix3x3& t, btScalar k[6]) {
-    const btScalar x = r.x(), y = r.y(), z = r.z();
-    k[0] -= -z * t[1][0] + y * t[2][0];
-    k[1] -= -z * t[1][1] + y * t[2][1];
-    k[2] -= -z * t[1][2] + y * t[2][2];
-    k[3] -= z * t[0][1] - x * t[2][1];
-    k[4] -= z * t[0][2] - x * t[2][2];
-    k[5] -= -y * t[0][2] + x * t[1][2];
+// A solver body's velocity change, all four floats (Bullet keeps the fourth and never reads it).
+Lanes load(const btVector3& v) {
+    Lanes l;
+    std::memcpy(&l, v.m_floats, sizeof l);
+    return l;
+}
+void store(btVector3& v, Lanes l) {
+    std::memcpy(v.m_floats, &l, sizeof l);
+}
+
+// w x r, with r given as (y z x) and (z x y): the same products and differences as
+// btVector3::cross.
+Lanes cross(Lanes w, Lanes ryzx, Lanes rzxy) {
+    return shuffle<1, 2, 0>(w) * rzxy - shuffle<2, 0, 1>(w) * ryzx;
+}
+
+// m v for m given by its columns: each lane sums its row left to right, as btMatrix3x3 does.
+Lanes times(const Lanes m[3], Lanes v) {
+    return m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
+}
+
+// The columns of m, as lanes: its rows transposed.
+void columns(const btMatrix3x3& m, Lanes c[3]) {
+    const Lanes zero{0, 0, 0, 0};
+    const Lanes r0 = load(m[0]), r1 = load(m[1]), r2 = load(m[2]);
+    const Lanes xy01 = mix<0, 4, 1, 5>(r0, r1), z01 = mix<2, 6, 3, 7>(r0, r1);
+    const Lanes xy2 = mix<0, 4, 1, 5>(r2, zero), z2 = mix<2, 6, 3, 7>(r2, zero);
+    c[0] = mix<0, 1, 4, 5>(xy01, xy2);
+    c[1] = mix<2, 3, 6, 7>(xy01, xy2);
+    c[2] = mix<0, 1, 4, 5>(z01, z2);
+}
+
+// The columns of m [r] (m by its columns), with [r] the cross product with r
+// (m [r] v = m (r x v)): row i of m [r] is row i of m crossed with r.
+void timesCross(const Lanes m[3], Lanes r, Lanes t[3]) {
+    t[0] = m[1] * r[2] - m[2] * r[1];
+    t[1] = m[2] * r[0] - m[0] * r[2];
+    t[2] = m[0] * r[1] - m[1] * r[0];
+}
+
+// k -= [r] t, kept symmetric (xx xy xz yy yz zz): [r] m [r] is, for a symmetric m. `t` by
+// columns.
+void subtractCrossTimes(Lanes r, const Lanes t[3], btScalar k[6]) {
+    const btScalar x = r[0], y = r[1], z = r[2];
+    k[0] -= -z * t[0][1] + y * t[0][2];
+    k[1] -= -z * t[1][1] + y * t[1][2];
+    k[2] -= -z * t[2][1] + y * t[2][2];
+    k[3] -= z * t[1][0] - x * t[1][2];
+    k[4] -= z * t[2][0] - x * t[2][2];
+    k[5] -= -y * t[2][0] + x * t[2][1];
+}
+
+// One of Bullet's rows (a contact, its friction, a joint's row), solved as Bullet's own scalar
+// row solver does it, with the same products and sums in the same order, on four-float
+// vectors: `upper` bounds the impulse above as well as below. Returns what Bullet's returns
+// (the impulse's change over the row's effective mass: only whether it is zero is read).
+template <bool upper>
+btScalar solveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+    btScalar delta = c.m_rhs - btScalar(c.m_appliedImpulse) * c.m_cfm;
+    const btScalar rateA = dot(load(c.m_contactNormal1), load(a.m_deltaLinearVelocity)) +
+                           dot(load(c.m_relpos1CrossNormal), load(a.m_deltaAngularVelocity));
+    const btScalar rateB = dot(load(c.m_contactNormal2), load(b.m_deltaLinearVelocity)) +
+                           dot(load(c.m_relpos2CrossNormal), load(b.m_deltaAngularVelocity));
+    delta -= rateA * c.m_jacDiagABInv;
+    delta -= rateB * c.m_jacDiagABInv;
+    const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
+    if (sum < c.m_lowerLimit) {
+        delta = c.m_lowerLimit - c.m_appliedImpulse;
+        c.m_appliedImpulse = c.m_lowerLimit;
+    } else if (upper && sum > c.m_upperLimit) {
+        delta = c.m_upperLimit - c.m_appliedImpulse;
+        c.m_appliedImpulse = c.m_upperLimit;
+    } else {
+        c.m_appliedImpulse = sum;
+    }
+    // btSolverBody::internalApplyImpulse.
+    if (a.m_originalBody) {
+        const Lanes linear = load(c.m_contactNormal1) * load(a.m_invMass) * delta;
+        store(a.m_deltaLinearVelocity,
+              load(a.m_deltaLinearVelocity) + xyz(linear * load(a.m_linearFactor)));
+        store(a.m_deltaAngularVelocity,
+              load(a.m_deltaAngularVelocity) +
+                  xyz(load(c.m_angularComponentA) * (delta * load(a.m_angularFactor))));
+    }
+    if (b.m_originalBody) {
+        const Lanes linear = load(c.m_contactNormal2) * load(b.m_invMass) * delta;
+        store(b.m_deltaLinearVelocity,
+              load(b.m_deltaLinearVelocity) + xyz(linear * load(b.m_linearFactor)));
+        store(b.m_deltaAngularVelocity,
+              load(b.m_deltaAngularVelocity) +
+                  xyz(load(c.m_angularComponentB) * (delta * load(b.m_angularFactor))));
+    }
+    return btScalar(delta * (1. / c.m_jacDiagABInv));
 }
 
 }  // namespace
@@ -67,16 +149,22 @@ btScalar RagdollSolver::solveGroupCacheFriendlySetup(
     btIDebugDraw* debugDrawer) {
     // The joints that are not ours go to Bullet's setup.
     others_.resize(0);
+    ours_.resize(0);
     balls_.resize(0);
     limits_.resize(0);
     for (int i = 0; i < numConstraints; ++i)
-        if (!ours(constraints[i])) others_.push_back(constraints[i]);
+        if (RagdollConstraint* ball = ours(constraints[i]))
+            ours_.push_back(ball);
+        else
+            others_.push_back(constraints[i]);
     btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySetup(
         bodies, numBodies, manifolds, numManifolds, others_.size() ? &others_[0] : nullptr,
         others_.size(), info, debugDrawer);
-    if (others_.size() == numConstraints) return 0;
-    for (int i = 0; i < numConstraints; ++i)
-        if (RagdollConstraint* ball = ours(constraints[i])) setUpBall(*ball, info);
+    // Bullet's rows on the row solvers above (its set-up puts its own back when the solver
+    // mode changes).
+    setConstraintRowSolverGeneric(&solveRow<true>);
+    setConstraintRowSolverLowerLimit(&solveRow<false>);
+    for (int i = 0; i < ours_.size(); ++i) setUpBall(*ours_[i], info);
     return 0;
 }
 
@@ -89,48 +177,55 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     }
     if (!joint.isEnabled()) return;
     joint.internalSetAppliedImpulse(0);
-    btTypedConstraint::btConstraintInfo1 rows;
-    joint.getInfo1(&rows);  // the frames, the angles and which limit rows this step needs
-    joint.stepFps_ = 1 / info.m_timeStep;
-    joint.stepErp_ = info.m_erp;
     btRigidBody& bodyA = joint.getRigidBodyA();
     btRigidBody& bodyB = joint.getRigidBodyB();
+    // The frames, the angles and which limit rows this step needs, as getInfo1 finds them.
+    joint.calculateTransforms();
+    joint.selectRows(bodyA.getAngularVelocity() - bodyB.getAngularVelocity());
+    joint.stepFps_ = 1 / info.m_timeStep;
+    joint.stepErp_ = info.m_erp;
     if (bodyA.getInvMass() == 0 && bodyB.getInvMass() == 0) return;
 
-    Ball ball{};
+    const int a = getOrInitSolverBody(bodyA, info.m_timeStep);
+    const int b = getOrInitSolverBody(bodyB, info.m_timeStep);
+    if (a == b) return;
+    Ball& ball = balls_.expandNonInitializing();
     ball.joint = &joint;
-    ball.a = getOrInitSolverBody(bodyA, info.m_timeStep);
-    ball.b = getOrInitSolverBody(bodyB, info.m_timeStep);
-    if (ball.a == ball.b) return;
+    ball.a = a;
+    ball.b = b;
     const int override = joint.getOverrideNumSolverIterations();
     ball.passes = override > 0 ? override : info.m_numIterations;
     m_maxOverrideNumSolverIterations = std::max(m_maxOverrideNumSolverIterations, ball.passes);
     ball.invMassA = bodyA.getInvMass();
     ball.invMassB = bodyB.getInvMass();
-    const btMatrix3x3& invIA =
-        bodyA.getInvMass() != 0 ? bodyA.getInvInertiaTensorWorld() : zeroMatrix();
-    const btMatrix3x3& invIB =
-        bodyB.getInvMass() != 0 ? bodyB.getInvInertiaTensorWorld() : zeroMatrix();
-    ball.rA = joint.worldA_.getOrigin() - bodyA.getCenterOfMassPosition();
-    ball.rB = joint.worldB_.getOrigin() - bodyB.getCenterOfMassPosition();
+    Lanes invIA[3], invIB[3];
+    columns(bodyA.getInvMass() != 0 ? bodyA.getInvInertiaTensorWorld() : zeroMatrix(), invIA);
+    columns(bodyB.getInvMass() != 0 ? bodyB.getInvInertiaTensorWorld() : zeroMatrix(), invIB);
+    const Lanes oA = load(joint.worldA_.getOrigin()), oB = load(joint.worldB_.getOrigin());
+    const Lanes rA = xyz(oA - load(bodyA.getCenterOfMassPosition()));
+    const Lanes rB = xyz(oB - load(bodyB.getCenterOfMassPosition()));
+    ball.rAyzx = shuffle<1, 2, 0>(rA);
+    ball.rAzxy = shuffle<2, 0, 1>(rA);
+    ball.rByzx = shuffle<1, 2, 0>(rB);
+    ball.rBzxy = shuffle<2, 0, 1>(rB);
 
     // The velocities the step starts from: the bodies' own with this step's forces, as Bullet
     // takes them for its rows.
-    const btSolverBody& solverA = m_tmpSolverBodyPool[ball.a];
-    const btSolverBody& solverB = m_tmpSolverBodyPool[ball.b];
-    const btVector3 vA = bodyA.getLinearVelocity() + solverA.m_externalForceImpulse;
-    const btVector3 wA = bodyA.getAngularVelocity() + solverA.m_externalTorqueImpulse;
-    const btVector3 vB = bodyB.getLinearVelocity() + solverB.m_externalForceImpulse;
-    const btVector3 wB = bodyB.getAngularVelocity() + solverB.m_externalTorqueImpulse;
+    btSolverBody& solverA = m_tmpSolverBodyPool[a];
+    btSolverBody& solverB = m_tmpSolverBodyPool[b];
+    const Lanes vA = load(bodyA.getLinearVelocity()) + load(solverA.m_externalForceImpulse);
+    const Lanes wA = load(bodyA.getAngularVelocity()) + load(solverA.m_externalTorqueImpulse);
+    const Lanes vB = load(bodyB.getLinearVelocity()) + load(solverB.m_externalForceImpulse);
+    const Lanes wB = load(bodyB.getAngularVelocity()) + load(solverB.m_externalTorqueImpulse);
 
     // The anchors: K maps an impulse on A (its opposite on B) to the change of the anchors'
     // relative velocity, (mA + mB) - [rA] IA [rA] - [rB] IB [rB] with [r] the cross product.
-    ball.turnA = timesCross(invIA, ball.rA);
-    ball.turnB = timesCross(invIB, ball.rB);
+    timesCross(invIA, rA, ball.turnA);
+    timesCross(invIB, rB, ball.turnB);
     const btScalar linear = ball.invMassA + ball.invMassB;
     btScalar K[6] = {linear, 0, 0, linear, 0, linear};  // xx xy xz yy yz zz
-    subtractCrossTimes(ball.rA, ball.turnA, K);
-    subtractCrossTimes(ball.rB, ball.turnB, K);
+    subtractCrossTimes(rA, ball.turnA, K);
+    subtractCrossTimes(rB, ball.turnB, K);
     // K is symmetric: its inverse from the cofactors.
     const btScalar cxx = K[3] * K[5] - K[4] * K[4], cxy = K[2] * K[4] - K[1] * K[5],
                    cxz = K[1] * K[4] - K[2] * K[3];
@@ -139,88 +234,94 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
         const btScalar s = 1 / det;
         const btScalar cyy = K[0] * K[5] - K[2] * K[2], cyz = K[1] * K[2] - K[0] * K[4],
                        czz = K[0] * K[3] - K[1] * K[1];
-        ball.invK.setValue(cxx * s, cxy * s, cxz * s, cxy * s, cyy * s, cyz * s, cxz * s, cyz * s,
-                           czz * s);
+        ball.invK[0] = lanes(cxx * s, cxy * s, cxz * s);
+        ball.invK[1] = lanes(cxy * s, cyy * s, cyz * s);
+        ball.invK[2] = lanes(cxz * s, cyz * s, czz * s);
     } else {
-        ball.invK = zeroMatrix();
+        ball.invK[0] = ball.invK[1] = ball.invK[2] = Lanes{0, 0, 0, 0};
     }
-    const btScalar linearK = ball.joint->stepFps_ * RagdollConstraint::kFirmErp;
-    const btVector3 u = (vA + wA.cross(ball.rA)) - (vB + wB.cross(ball.rB));
-    ball.target =
-        linearK * (joint.worldB_.getOrigin() - joint.worldA_.getOrigin()) - info.m_damping * u;
+    const btScalar linearK = joint.stepFps_ * RagdollConstraint::kFirmErp;
+    const Lanes u =
+        (vA + cross(wA, ball.rAyzx, ball.rAzxy)) - (vB + cross(wB, ball.rByzx, ball.rBzxy));
+    ball.target = xyz(linearK * (oB - oA) - info.m_damping * u);
 
     const bool warm = joint.warmStep_ + 1 == step_;
-    ball.impulse = warm ? joint.warmAnchor_ * kWarmStart : btVector3(0, 0, 0);
+    ball.impulse = warm ? lanes(joint.warmAnchor_ * kWarmStart) : Lanes{0, 0, 0, 0};
 
     // The limits, as RagdollConstraint::getInfo2 sets them up.
     ball.firstLimit = limits_.size();
     ball.limitCount = 0;
-    const btScalar angularK = ball.joint->stepFps_ * info.m_erp;
+    const btScalar angularK = joint.stepFps_ * info.m_erp;
+    const Lanes w = xyz(wA - wB);
     for (int i = 0; i < 3; ++i) {
         const RagdollConstraint::Row row = joint.rows_[i];
         if (row == RagdollConstraint::Row::none) continue;
-        Limit limit{};
+        Limit& limit = limits_.expandNonInitializing();
         limit.angle = i;
-        limit.axis = joint.rateAxis_[i] * (row == RagdollConstraint::Row::high ? -1 : 1);
-        limit.turnA = invIA * limit.axis;
-        limit.turnB = invIB * limit.axis;
+        limit.axis = lanes(joint.rateAxis_[i] * (row == RagdollConstraint::Row::high ? -1 : 1));
+        limit.turnA = times(invIA, limit.axis);
+        limit.turnB = times(invIB, limit.axis);
         limit.cfm = info.m_globalCfm;
-        const btScalar k = limit.axis.dot(limit.turnA) + limit.axis.dot(limit.turnB) + limit.cfm;
+        const btScalar k = dot(limit.axis, limit.turnA) + dot(limit.axis, limit.turnB) + limit.cfm;
         limit.invK = k > SIMD_EPSILON ? 1 / k : 0;
         const btScalar gap = row == RagdollConstraint::Row::high ? joint.high_[i] - joint.angles_[i]
                                                                  : joint.angles_[i] - joint.low_[i];
-        limit.target = -angularK * gap - info.m_damping * limit.axis.dot(wA - wB);
+        limit.target = -angularK * gap - info.m_damping * dot(limit.axis, w);
         limit.low = row == RagdollConstraint::Row::locked ? -SIMD_INFINITY : 0;
         limit.high = SIMD_INFINITY;
         limit.impulse = 0;
         if (warm && joint.warmRow_[i] == row)
             limit.impulse = std::clamp(joint.warmLimit_[i] * kWarmStart, limit.low, limit.high);
-        limits_.push_back(limit);
         ++ball.limitCount;
     }
 
     // Warm start: last step's impulses applied before the first pass.
-    btSolverBody& a = m_tmpSolverBodyPool[ball.a];
-    btSolverBody& b = m_tmpSolverBodyPool[ball.b];
-    btVector3 turnA = ball.turnA * ball.impulse;
-    btVector3 turnB = ball.turnB * ball.impulse;
+    Lanes turnA = times(ball.turnA, ball.impulse);
+    Lanes turnB = times(ball.turnB, ball.impulse);
     for (int i = 0; i < ball.limitCount; ++i) {
         const Limit& limit = limits_[ball.firstLimit + i];
         turnA += limit.turnA * limit.impulse;
         turnB += limit.turnB * limit.impulse;
     }
-    a.m_deltaLinearVelocity += ball.impulse * ball.invMassA;
-    a.m_deltaAngularVelocity += turnA;
-    b.m_deltaLinearVelocity -= ball.impulse * ball.invMassB;
-    b.m_deltaAngularVelocity -= turnB;
-    balls_.push_back(ball);
+    store(solverA.m_deltaLinearVelocity,
+          load(solverA.m_deltaLinearVelocity) + ball.impulse * ball.invMassA);
+    store(solverA.m_deltaAngularVelocity, load(solverA.m_deltaAngularVelocity) + turnA);
+    store(solverB.m_deltaLinearVelocity,
+          load(solverB.m_deltaLinearVelocity) - ball.impulse * ball.invMassB);
+    store(solverB.m_deltaAngularVelocity, load(solverB.m_deltaAngularVelocity) - turnB);
 }
 
 btScalar RagdollSolver::solveBall(Ball& ball) {
     btSolverBody& a = m_tmpSolverBodyPool[ball.a];
     btSolverBody& b = m_tmpSolverBodyPool[ball.b];
+    Lanes vA = load(a.m_deltaLinearVelocity), wA = load(a.m_deltaAngularVelocity);
+    Lanes vB = load(b.m_deltaLinearVelocity), wB = load(b.m_deltaAngularVelocity);
     // The anchors in one block: the impulse that brings their relative velocity to the target.
-    const btVector3 u = (a.m_deltaLinearVelocity + a.m_deltaAngularVelocity.cross(ball.rA)) -
-                        (b.m_deltaLinearVelocity + b.m_deltaAngularVelocity.cross(ball.rB));
-    const btVector3 d = ball.invK * (ball.target - u);
+    const Lanes u =
+        (vA + cross(wA, ball.rAyzx, ball.rAzxy)) - (vB + cross(wB, ball.rByzx, ball.rBzxy));
+    const Lanes d = times(ball.invK, ball.target - u);
     ball.impulse += d;
-    a.m_deltaLinearVelocity += d * ball.invMassA;
-    a.m_deltaAngularVelocity += ball.turnA * d;
-    b.m_deltaLinearVelocity -= d * ball.invMassB;
-    b.m_deltaAngularVelocity -= ball.turnB * d;
-    btScalar residual = d.length2();
+    vA += d * ball.invMassA;
+    wA += times(ball.turnA, d);
+    vB -= d * ball.invMassB;
+    wB -= times(ball.turnB, d);
+    btScalar residual = dot(d, d);
     // The limits, one-sided rows.
-    for (int i = 0; i < ball.limitCount; ++i) {
-        Limit& limit = limits_[ball.firstLimit + i];
-        const btScalar rate = limit.axis.dot(a.m_deltaAngularVelocity - b.m_deltaAngularVelocity);
-        btScalar delta = limit.invK * (limit.target - rate - limit.cfm * limit.impulse);
-        const btScalar sum = std::clamp(limit.impulse + delta, limit.low, limit.high);
-        delta = sum - limit.impulse;
-        limit.impulse = sum;
-        a.m_deltaAngularVelocity += limit.turnA * delta;
-        b.m_deltaAngularVelocity -= limit.turnB * delta;
+    Limit* limit = ball.limitCount ? &limits_[ball.firstLimit] : nullptr;
+    for (int i = 0; i < ball.limitCount; ++i, ++limit) {
+        const btScalar rate = dot(limit->axis, wA - wB);
+        btScalar delta = limit->invK * (limit->target - rate - limit->cfm * limit->impulse);
+        const btScalar sum = std::clamp(limit->impulse + delta, limit->low, limit->high);
+        delta = sum - limit->impulse;
+        limit->impulse = sum;
+        wA += limit->turnA * delta;
+        wB -= limit->turnB * delta;
         residual += delta * delta;
     }
+    store(a.m_deltaLinearVelocity, vA);
+    store(a.m_deltaAngularVelocity, wA);
+    store(b.m_deltaLinearVelocity, vB);
+    store(b.m_deltaAngularVelocity, wB);
     return residual;
 }
 
@@ -250,30 +351,34 @@ btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** 
 
 void RagdollSolver::writeBackBall(const Ball& ball, const btContactSolverInfo& info) {
     RagdollConstraint& joint = *ball.joint;
-    btVector3 torqueA = ball.rA.cross(ball.impulse), torqueB = ball.rB.cross(ball.impulse);
-    const btVector3 magnitude = ball.impulse.absolute();
+    const btVector3 impulse(ball.impulse[0], ball.impulse[1], ball.impulse[2]);
+    const btVector3 rA(ball.rAyzx[2], ball.rAyzx[0], ball.rAyzx[1]);
+    const btVector3 rB(ball.rByzx[2], ball.rByzx[0], ball.rByzx[1]);
+    btVector3 torqueA = rA.cross(impulse), torqueB = rB.cross(impulse);
+    const btVector3 magnitude = impulse.absolute();
     btScalar largest = magnitude[magnitude.maxAxis()];
-    btScalar last = ball.impulse.z();
+    btScalar last = impulse.z();
     for (int i = 0; i < 3; ++i) {
         joint.warmRow_[i] = RagdollConstraint::Row::none;
         joint.warmLimit_[i] = 0;
     }
     for (int i = 0; i < ball.limitCount; ++i) {
         const Limit& limit = limits_[ball.firstLimit + i];
-        torqueA += limit.axis * limit.impulse;
-        torqueB += limit.axis * limit.impulse;
+        const btVector3 axis(limit.axis[0], limit.axis[1], limit.axis[2]);
+        torqueA += axis * limit.impulse;
+        torqueB += axis * limit.impulse;
         largest = std::max(largest, std::fabs(limit.impulse));
         last = limit.impulse;
         joint.warmRow_[limit.angle] = joint.rows_[limit.angle];
         joint.warmLimit_[limit.angle] = limit.impulse;
     }
-    joint.warmAnchor_ = ball.impulse;
+    joint.warmAnchor_ = impulse;
     joint.warmStep_ = step_;
     if (btJointFeedback* fb = joint.getJointFeedback()) {
         const btScalar perSecond = 1 / info.m_timeStep;
-        fb->m_appliedForceBodyA += ball.impulse * perSecond;
+        fb->m_appliedForceBodyA += impulse * perSecond;
         fb->m_appliedTorqueBodyA += torqueA * perSecond;
-        fb->m_appliedForceBodyB -= ball.impulse * perSecond;
+        fb->m_appliedForceBodyB -= impulse * perSecond;
         fb->m_appliedTorqueBodyB -= torqueB * perSecond;
     }
     joint.internalSetAppliedImpulse(last);

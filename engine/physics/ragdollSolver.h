@@ -10,14 +10,15 @@
 // the last one with (warm starting), so a limb carrying the same load from step to step needs
 // fewer passes to hold it. A joint gets as many passes as it asks (its override, else the
 // world's count), before Bullet's rows in each pass; contacts and every other joint stay
-// Bullet's.
+// Bullet's, solved by row solvers of our own that give Bullet's scalar results on four-float
+// vectors.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
 
-namespace engine::detail {
+#include "engine/physics/ragdollConstraint.h"
 
-class RagdollConstraint;
+namespace engine::detail {
 
 class RagdollSolver : public btSequentialImpulseConstraintSolver {
   public:
@@ -44,25 +45,27 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
 
   private:
     // One ball joint's anchors (firm: no softness, the firm error reduction): the offsets of the
-    // anchor from each body's centre of mass, the turn of each body per unit of impulse, the
-    // inverse of the block's effective mass, the relative anchor velocity to reach (less the one at
-    // the start of the step) and the impulse applied so far (on A; B gets its opposite).
+    // anchor from each body's centre of mass (stored rotated, y z x and z x y, for the cross
+    // products), the turn of each body per unit of impulse (columns of inverse inertia times the
+    // cross product with the offset), the inverse of the block's effective mass (symmetric: its
+    // columns are its rows), the relative anchor velocity to reach (less the one at the start of
+    // the step) and the impulse applied so far (on A; B gets its opposite).
     struct Ball {
-        RagdollConstraint* joint;
+        Lanes rAyzx, rAzxy, rByzx, rBzxy;
+        Lanes turnA[3], turnB[3];
+        Lanes invK[3];
+        Lanes target, impulse;
+        float invMassA, invMassB;
         int a, b;  // solver bodies
         int passes;
         int firstLimit, limitCount;
-        btScalar invMassA, invMassB;
-        btVector3 rA, rB;
-        btMatrix3x3 turnA, turnB;  // inverse inertia times the cross product with rA (rB)
-        btMatrix3x3 invK;
-        btVector3 target, impulse;
+        RagdollConstraint* joint;
     };
     // One limit row: the angular axis on A (B has its opposite), the axis through each body's
     // inverse inertia, the rate to reach (less the start's), its bounds and its impulse.
     struct Limit {
-        btVector3 axis, turnA, turnB;
-        btScalar invK, cfm, target, low, high, impulse;
+        Lanes axis, turnA, turnB;
+        float invK, cfm, target, low, high, impulse;
         int angle;  // which angle of the joint (0..2)
     };
 
@@ -72,6 +75,7 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
 
     btAlignedObjectArray<Ball> balls_;
     btAlignedObjectArray<Limit> limits_;
+    btAlignedObjectArray<RagdollConstraint*> ours_;    // the ball joints solved here, in order
     btAlignedObjectArray<btTypedConstraint*> others_;  // the constraints left to Bullet
     unsigned step_ = 0;
 };

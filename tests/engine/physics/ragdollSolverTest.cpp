@@ -1,0 +1,178 @@
+// The ragdoll solver's vector arithmetic gives Bullet's scalar results bit for bit: the row
+// solvers it puts in Bullet's place against Bullet's own scalar rows, and a ball joint's angles
+// against the six-axis constraint's taking apart of the same frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "engine/physics/ragdollConstraint.h"
+#include "engine/physics/ragdollSolver.h"
+
+namespace {
+
+using engine::detail::RagdollConstraint;
+using engine::detail::RagdollSolver;
+
+bool sameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(a.m_floats, b.m_floats, sizeof a.m_floats) == 0;
+}
+
+btVector3 randomVector(std::mt19937& rng, float range) {
+    std::uniform_real_distribution<float> u(-range, range);
+    return btVector3(u(rng), u(rng), u(rng));
+}
+
+btSolverBody randomBody(std::mt19937& rng, btRigidBody* original, bool unitFactors) {
+    btSolverBody b;
+    std::memset(static_cast<void*>(&b), 0, sizeof b);
+    b.m_deltaLinearVelocity = randomVector(rng, 3);
+    b.m_deltaAngularVelocity = randomVector(rng, 3);
+    b.m_invMass = btVector3(1, 1, 1) * std::uniform_real_distribution<float>(0.05f, 2)(rng);
+    b.m_linearFactor = unitFactors ? btVector3(1, 1, 1) : btVector3(1, 0, 0.5f);
+    b.m_angularFactor = unitFactors ? btVector3(1, 1, 1) : btVector3(0, 1, 0.25f);
+    b.m_originalBody = original;
+    return b;
+}
+
+// The solver's row functions, as it sets them for a solve.
+struct RowSolvers {
+    RagdollSolver solver;
+    btBoxShape shape{btVector3(0.5f, 0.5f, 0.5f)};
+    std::unique_ptr<btRigidBody> body;
+
+    RowSolvers() {
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &shape, btVector3(1, 1, 1));
+        body = std::make_unique<btRigidBody>(info);
+        btCollisionObject* bodies[] = {body.get()};
+        btContactSolverInfo solverInfo;
+        solver.solveGroup(bodies, 1, nullptr, 0, nullptr, 0, solverInfo, nullptr, nullptr);
+    }
+};
+
+}  // namespace
+
+// Rows inside their bounds, pushed to the lower or the upper one, with softness, against a
+// static side (no original body) and on bodies locked on some axes: every impulse, every
+// velocity change and the returned residual match Bullet's scalar row bit for bit.
+TEST(RagdollSolver, RowSolversGiveBulletsScalarResultsBitForBit) {
+    RowSolvers rows;
+    btSequentialImpulseConstraintSolver bullet;
+    struct Case {
+        btSingleConstraintRowSolver ours, theirs;
+        const char* name;
+    };
+    const Case cases[] = {
+        {rows.solver.getActiveConstraintRowSolverGeneric(),
+         bullet.getScalarConstraintRowSolverGeneric(), "generic"},
+        {rows.solver.getActiveConstraintRowSolverLowerLimit(),
+         bullet.getScalarConstraintRowSolverLowerLimit(), "lower limit"},
+    };
+    btRigidBody& original = *rows.body;
+    std::mt19937 rng(7);
+    for (const Case& c : cases) {
+        ASSERT_NE(c.ours, c.theirs) << c.name;  // the solver's own, not Bullet's
+        int clampedLow = 0, clampedHigh = 0;
+        for (int n = 0; n < 2000; ++n) {
+            const bool staticB = n % 5 == 0, unitFactors = n % 3 != 0;
+            btSolverBody a = randomBody(rng, &original, unitFactors);
+            btSolverBody b = randomBody(rng, staticB ? nullptr : &original, unitFactors);
+            btSolverConstraint row;
+            std::memset(static_cast<void*>(&row), 0, sizeof row);
+            row.m_contactNormal1 = randomVector(rng, 1);
+            row.m_contactNormal2 = -row.m_contactNormal1;
+            row.m_relpos1CrossNormal = randomVector(rng, 0.5f);
+            row.m_relpos2CrossNormal = randomVector(rng, 0.5f);
+            row.m_angularComponentA = randomVector(rng, 2);
+            row.m_angularComponentB = randomVector(rng, 2);
+            row.m_jacDiagABInv = std::uniform_real_distribution<float>(0.1f, 3)(rng);
+            row.m_rhs = std::uniform_real_distribution<float>(-4, 4)(rng);
+            row.m_cfm = n % 2 ? 0 : 0.01f;
+            row.m_appliedImpulse = std::uniform_real_distribution<float>(-1, 1)(rng);
+            row.m_lowerLimit = std::uniform_real_distribution<float>(-2, 0)(rng);
+            row.m_upperLimit = std::uniform_real_distribution<float>(0, 2)(rng);
+
+            btSolverBody a2 = a, b2 = b;
+            btSolverConstraint row2 = row;
+            const btScalar ours = c.ours(a, b, row);
+            const btScalar theirs = c.theirs(a2, b2, row2);
+            SCOPED_TRACE(testing::Message() << c.name << " row " << n);
+            EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0);
+            EXPECT_EQ(std::memcmp(&row.m_appliedImpulse, &row2.m_appliedImpulse,
+                                  sizeof row.m_appliedImpulse),
+                      0);
+            EXPECT_TRUE(sameBits(a.m_deltaLinearVelocity, a2.m_deltaLinearVelocity));
+            EXPECT_TRUE(sameBits(a.m_deltaAngularVelocity, a2.m_deltaAngularVelocity));
+            EXPECT_TRUE(sameBits(b.m_deltaLinearVelocity, b2.m_deltaLinearVelocity));
+            EXPECT_TRUE(sameBits(b.m_deltaAngularVelocity, b2.m_deltaAngularVelocity));
+            clampedLow += row2.m_appliedImpulse == row2.m_lowerLimit;
+            clampedHigh += row2.m_appliedImpulse == row2.m_upperLimit;
+        }
+        // The table reaches both bounds (the lower-limit row has no upper one).
+        EXPECT_GT(clampedLow, 100) << c.name;
+        if (c.ours == cases[0].ours) {
+            EXPECT_GT(clampedHigh, 100);
+        }
+    }
+}
+
+// A ball joint's angles, for frames turned every way (past a half turn, and with the middle
+// angle at or near a right angle, where only one of the outer two is defined), are the
+// six-axis constraint's for the same frames, bit for bit.
+TEST(RagdollSolver, JointAnglesAreTheSixAxisConstraintsBitForBit) {
+    btBoxShape shape(btVector3(0.2f, 0.2f, 0.2f));
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &shape, btVector3(1, 1, 1));
+    btRigidBody a(info), b(info);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> turn(-3.3f, 3.3f);
+    const btTransform frameA(btQuaternion(0.3f, -0.2f, 0.1f), btVector3(0, -0.25f, 0));
+    const btTransform frameB(btQuaternion(-0.1f, 0.4f, 0.2f), btVector3(0, 0.25f, 0.05f));
+    RagdollConstraint joint(a, b, frameA, frameB);
+    int degenerate = 0;
+    const auto check = [&](const RagdollConstraint& j, const btTransform& inA,
+                           const btTransform& inB, int n) {
+        const btTransform worldA = a.getCenterOfMassTransform() * inA;
+        const btTransform worldB = b.getCenterOfMassTransform() * inB;
+        btVector3 expected;
+        if (!btGeneric6DofSpring2Constraint::matrixToEulerXYZ(
+                worldA.getBasis().transposeTimes(worldB.getBasis()), expected))
+            ++degenerate;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar angle = j.angle(i);
+            EXPECT_EQ(std::memcmp(&angle, &expected[i], sizeof angle), 0)
+                << "pose " << n << " angle " << i << ": " << angle << " vs " << expected[i];
+        }
+    };
+    // Y exactly at a right angle either way: frames the bodies' own, A unturned, B's last row
+    // (plus or minus) A's X.
+    const btTransform unturned = btTransform::getIdentity();
+    RagdollConstraint square(a, b, unturned, unturned);
+    for (int n = 0; n < 8; ++n) {
+        const float x = -3 + 0.8f * n, c = std::cos(x), s = std::sin(x);
+        const btMatrix3x3 basis = n % 2 ? btMatrix3x3(0, c, -s, 0, s, c, 1, 0, 0)
+                                        : btMatrix3x3(0, c, -s, 0, -s, -c, -1, 0, 0);
+        a.setCenterOfMassTransform(unturned);
+        b.setCenterOfMassTransform(btTransform(basis, btVector3(0, 1, 0)));
+        square.calculateTransforms();
+        check(square, unturned, unturned, n);
+    }
+    EXPECT_EQ(degenerate, 8);
+    for (int n = 0; n < 3000; ++n) {
+        const btQuaternion rotationA(turn(rng), turn(rng), turn(rng));
+        btQuaternion rotationB(turn(rng), turn(rng), turn(rng));
+        if (n % 4 == 0) {
+            // B's frame a right angle (or nearly) about A's frame Y, after a turn about X.
+            const float y = SIMD_HALF_PI * (n % 8 == 0 ? 1 : -1) + (n % 3) * 1e-4f;
+            const btQuaternion relative =
+                btQuaternion(btVector3(1, 0, 0), turn(rng)) * btQuaternion(btVector3(0, 1, 0), y);
+            rotationB =
+                rotationA * frameA.getRotation() * relative * frameB.getRotation().inverse();
+        }
+        a.setCenterOfMassTransform(btTransform(rotationA, randomVector(rng, 2)));
+        b.setCenterOfMassTransform(btTransform(rotationB, randomVector(rng, 2)));
+        joint.calculateTransforms();
+        check(joint, frameA, frameB, n);
+    }
+}
