@@ -3,6 +3,7 @@
 // against the six-axis constraint's taking apart of the same frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -16,8 +17,21 @@ namespace {
 using engine::detail::RagdollConstraint;
 using engine::detail::RagdollSolver;
 
-bool sameBits(const btVector3& a, const btVector3& b) {
-    return std::memcmp(a.m_floats, b.m_floats, sizeof a.m_floats) == 0;
+// Where the processor has a fused multiply-add, the compiler may fuse products and sums in our
+// rows and in Bullet's own build at different places, so the two agree to rounding only.
+#ifdef __FP_FAST_FMAF
+constexpr bool kMayFuse = true;
+#else
+constexpr bool kMayFuse = false;
+#endif
+
+bool same(float a, float b) {
+    if (kMayFuse) return std::fabs(a - b) <= 1e-5f * std::max(1.0f, std::fabs(b));
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool sameVector(const btVector3& a, const btVector3& b) {
+    return same(a.x(), b.x()) && same(a.y(), b.y()) && same(a.z(), b.z());
 }
 
 btVector3 randomVector(std::mt19937& rng, float range) {
@@ -56,7 +70,8 @@ struct RowSolvers {
 
 // Rows inside their bounds, pushed to the lower or the upper one, with softness, against a
 // static side (no original body) and on bodies locked on some axes: every impulse, every
-// velocity change and the returned residual match Bullet's scalar row bit for bit.
+// velocity change and the returned residual match Bullet's scalar row bit for bit (to rounding
+// where multiply-adds may be fused).
 TEST(RagdollSolver, RowSolversGiveBulletsScalarResultsBitForBit) {
     RowSolvers rows;
     btSequentialImpulseConstraintSolver bullet;
@@ -99,14 +114,12 @@ TEST(RagdollSolver, RowSolversGiveBulletsScalarResultsBitForBit) {
             const btScalar ours = c.ours(a, b, row);
             const btScalar theirs = c.theirs(a2, b2, row2);
             SCOPED_TRACE(testing::Message() << c.name << " row " << n);
-            EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0);
-            EXPECT_EQ(std::memcmp(&row.m_appliedImpulse, &row2.m_appliedImpulse,
-                                  sizeof row.m_appliedImpulse),
-                      0);
-            EXPECT_TRUE(sameBits(a.m_deltaLinearVelocity, a2.m_deltaLinearVelocity));
-            EXPECT_TRUE(sameBits(a.m_deltaAngularVelocity, a2.m_deltaAngularVelocity));
-            EXPECT_TRUE(sameBits(b.m_deltaLinearVelocity, b2.m_deltaLinearVelocity));
-            EXPECT_TRUE(sameBits(b.m_deltaAngularVelocity, b2.m_deltaAngularVelocity));
+            EXPECT_TRUE(same(ours, theirs)) << ours << " " << theirs;
+            EXPECT_TRUE(same(row.m_appliedImpulse, row2.m_appliedImpulse));
+            EXPECT_TRUE(sameVector(a.m_deltaLinearVelocity, a2.m_deltaLinearVelocity));
+            EXPECT_TRUE(sameVector(a.m_deltaAngularVelocity, a2.m_deltaAngularVelocity));
+            EXPECT_TRUE(sameVector(b.m_deltaLinearVelocity, b2.m_deltaLinearVelocity));
+            EXPECT_TRUE(sameVector(b.m_deltaAngularVelocity, b2.m_deltaAngularVelocity));
             clampedLow += row2.m_appliedImpulse == row2.m_lowerLimit;
             clampedHigh += row2.m_appliedImpulse == row2.m_upperLimit;
         }
