@@ -27,11 +27,12 @@ struct ArticulationLink {
     int parent = -1;              // index in ArticulationState::links; -1 for the base
     // The joint frame in the part's and in the parent's centre-of-mass frame, and its limits
     // (radians, per axis of the joint's angles; low > high: free).
-    btMatrix3x3 frameInPart, frameInParent;
+    btMatrix3x3 frameInPart = btMatrix3x3::getIdentity(),
+                frameInParent = btMatrix3x3::getIdentity();
     btScalar low[3] = {1, 1, 1}, high[3] = {-1, -1, -1};
     std::unique_ptr<btMultiBodyLinkCollider> collider;
     // What the last step left on the part's body: a difference is the game's write.
-    btVector3 leftVelocity, leftSpin;
+    btVector3 leftVelocity{0, 0, 0}, leftSpin{0, 0, 0};
     bool leftAsleep = false;
 };
 

@@ -8,6 +8,7 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
+#include "content/weapons/sightOverlay.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
@@ -88,34 +89,6 @@ int addPlasterSurface() {
     entry.scorch = &hole;
     manager->impactListInfo.push_back(entry);
     return int(manager->impactListInfo.size()) - 1;
-}
-
-// The sight's overlay: a thin black crosshair in the middle of the screen, clear of the HUD,
-// hidden until the sight is on.
-SceneObject& sightPanel() {
-    SceneObject& canvas = SceneObject::create("Sniper Sight Canvas");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 3;
-    SceneObject& panel = SceneObject::create("Sniper Sight Panel", &canvas.transform());
-    auto& full = panel.addComponent<engine::RectTransform>();
-    full.anchorMin = {0, 0};
-    full.anchorMax = {1, 1};
-    full.sizeDelta = {0, 0};
-    // Four arms round an open centre, where the quick-access marker may show.
-    struct Arm {
-        engine::Vector2 size, at;
-    };
-    for (const Arm arm : {Arm{{200, 3}, {-190, 0}}, Arm{{200, 3}, {190, 0}},
-                          Arm{{3, 100}, {0, 140}}, Arm{{3, 100}, {0, -140}}}) {
-        SceneObject& bar = SceneObject::create("Sniper Sight Line", &panel.transform());
-        auto& rect = bar.addComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
-        rect.sizeDelta = arm.size;
-        rect.anchoredPosition = arm.at;
-        bar.addComponent<engine::Image>().color = Color(0, 0, 0, 0.85f);
-    }
-    panel.setActive(false);
-    return panel;
 }
 
 // Plays the area as a player's fingers would: G draws and holsters, the right mouse button aims
@@ -351,7 +324,7 @@ void buildArmoryArea(std::vector<std::string>& journal) {
     wall.addComponent<decalTypeInformation>().impactDecalIndex = plaster;
     auto& area = SceneObject::create("Armory Area").addComponent<ArmoryArea>();
     area.journal = &journal;
-    area.panel = &sightPanel();
+    area.panel = &sightOverlay("Sniper");
     // The rifle on the way back to the strip: a pickup taken by walking over it, there only
     // while the area plays.
     SceneObject& rifle = box("Armory Rifle Pickup", kRiflePickup, Vector3(0.12f, 0.1f, 0.8f));

@@ -12,6 +12,7 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
+#include "content/weapons/sightOverlay.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -65,32 +66,6 @@ SceneObject& rifleOnTheFloor(const char* name, const Vector3& at, const std::str
     kind.useCustomPickupMessage = false;
     rifle.setActive(false);
     return rifle;
-}
-
-// The sight's overlay: a thin black crosshair round an open centre, hidden until the sight is on.
-SceneObject& sightPanel() {
-    SceneObject& canvas = SceneObject::create("Armoury Sight Canvas");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 3;
-    SceneObject& panel = SceneObject::create("Armoury Sight Panel", &canvas.transform());
-    auto& full = panel.addComponent<engine::RectTransform>();
-    full.anchorMin = {0, 0};
-    full.anchorMax = {1, 1};
-    full.sizeDelta = {0, 0};
-    struct Arm {
-        engine::Vector2 size, at;
-    };
-    for (const Arm arm : {Arm{{200, 3}, {-190, 0}}, Arm{{200, 3}, {190, 0}},
-                          Arm{{3, 100}, {0, 140}}, Arm{{3, 100}, {0, -140}}}) {
-        SceneObject& bar = SceneObject::create("Armoury Sight Line", &panel.transform());
-        auto& rect = bar.addComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
-        rect.sizeDelta = arm.size;
-        rect.anchoredPosition = arm.at;
-        bar.addComponent<engine::Image>().color = Color(0, 0, 0, 0.85f);
-    }
-    panel.setActive(false);
-    return panel;
 }
 
 // Plays the area as a player's fingers would: G draws and holsters, Q selects the next weapon,
@@ -440,7 +415,7 @@ void buildDepotArmouryArea(std::vector<std::string>& journal) {
     box("Armoury Rack", Vector3(-36, 0.9f, 30), Vector3(0.6f, 1.8f, 3));
     auto& area = SceneObject::create("Depot Armoury Area").addComponent<DepotArmouryArea>();
     area.journal = &journal;
-    area.panel = &sightPanel();
+    area.panel = &sightOverlay("Armoury");
     area.marksmanPickup =
         &rifleOnTheFloor("Armoury Marksman Rifle", kMarksmanLies, kMarksmanWeapon.name);
     area.sparePickup = &rifleOnTheFloor("Armoury Spare Rifle", kSpareRifleLies, kRifleWeapon.name);
