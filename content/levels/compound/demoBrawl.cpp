@@ -6,6 +6,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/characters/fistPose.h"
+#include "content/characters/fists.h"
 #include "content/characters/punchEvents.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -24,7 +25,6 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/sphereCollider.h"
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/shader.h"
@@ -43,7 +43,6 @@
 #include "src/character/playerController.h"
 #include "src/combat/closeCombatSystem.h"
 #include "src/combat/health.h"
-#include "src/combat/hitCombat.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 
@@ -54,7 +53,6 @@ namespace {
 using engine::KeyCode;
 using engine::SceneObject;
 using engine::Vector3;
-using P = closeCombatSystem::colliderPlace;
 
 const Vector3 kCanSpot(-16, 0, 8);
 // The bandit's patrol at the west end, and where the player waits after kicking the can.
@@ -64,69 +62,6 @@ constexpr const char* kBanditName = "Brawl Bandit";
 
 float flatDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-// A fist: a sphere trigger with a hit trigger on a kinematic body of its own, in front of the
-// chest, listed on the fighter's close combat component.
-void addFist(SceneObject& fighter, closeCombatSystem& combat, const char* name, P type, Vector3 at,
-             float damage) {
-    SceneObject& fist = SceneObject::create(name, &fighter.transform());
-    fist.transform().setLocalPosition(at);
-    fist.addComponent<engine::Rigidbody>().setIsKinematic(true);
-    auto& sphere = fist.addComponent<engine::SphereCollider>(0.3f);
-    sphere.setIsTrigger(true);
-    fist.setLayer(kTriggerVolumeLayer);
-    auto& trigger = fist.addComponent<hitCombat>();
-    trigger.mainSphereCollider = &sphere;
-    combat.addCombatPlace(name, damage, &fist, type);
-    combat.combatLimbList.back().originalTriggerRadius = 0.3f;
-}
-
-// One combo of one attack for each name, its damage window open from 30 % to 70 % of the
-// attack; the window's overlap query hits what the fist already touches.
-closeCombatSystem::combatTypeInfo combo(const std::string& name, P place, float duration) {
-    closeCombatSystem::combatTypeInfo c;
-    c.Name = name;
-    closeCombatSystem::combatAttackInfo a;
-    a.Name = name;
-    a.limbForAttack = place;
-    a.attackDuration = duration;
-    a.minTimeToPlayNextAttack = duration;
-    a.canMoveWhileAttackActive = true;
-    // The body's controller has no punch states: the attack id parameter carries the punch.
-    a.useAttackID = true;
-    a.attackID = name == "Jab" ? 1 : 2;
-    a.useEventOnDamage = true;
-    a.useDamageTriggerActiveInfo = true;
-    closeCombatSystem::damageTriggerActiveInfo open, close;
-    open.delayToActiveTrigger = 0.3f;
-    open.useCastAllDamageDetection = true;
-    close.delayToActiveTrigger = 0.7f;
-    close.activateDamageTrigger = false;
-    a.damageTriggerActiveInfoList = {open, close};
-    c.combatAttackInfoList.push_back(a);
-    return c;
-}
-
-// The fighter's close combat component with its fists and punches; the block keeps 80 % of a
-// blockable hit off.
-closeCombatSystem& giveFists(SceneObject& fighter, float damage) {
-    auto& combat = fighter.addComponent<closeCombatSystem>();
-    combat.combatSystemEnabled = true;
-    combat.playerControllerManager = fighter.getComponent<playerController>();
-    combat.mainHealth = fighter.getComponent<health>();
-    combat.layerMaskToDamage = ~(1 << kTriggerVolumeLayer);
-    combat.blockEnabled = true;
-    combat.blockDamageProtectionAmount = 0.8f;
-    combat.blockActionName.clear();
-    addFist(fighter, combat, "Right Fist", P::right_arm, Vector3(0.15f, 1.25f, 0.55f), damage);
-    addFist(fighter, combat, "Left Fist", P::left_arm, Vector3(-0.15f, 1.25f, 0.55f), damage);
-    combat.combatTypeInfoList = {combo("Jab", P::left_arm, 0.5f),
-                                 combo("Cross", P::right_arm, 0.6f)};
-    combat.udpateHitCombatInfo();
-    // The fists touch nothing until the mode puts them up.
-    combat.enableOrDisableCloseCombatTriggers(false);
-    return combat;
 }
 
 // The player's keys for the fists, bound on his router: Z puts the fists up or down, L throws
@@ -490,7 +425,7 @@ void buildBrawlArea(std::vector<std::string>& journal) {
     walk.generalWaitTimeBetweenPoints = 1;
     core.AIPatrolManager = &walk;
 
-    closeCombatSystem& fists = giveFists(body, 6);
+    closeCombatSystem& fists = giveFists(body, 6, 0.8f);
     fists.activateCloseCombatSystemAtStart = true;
     body.addComponent<PunchEvents>().combat = &fists;
     body.addComponent<FistPose>().combat = &fists;
@@ -535,7 +470,7 @@ void buildBrawlArea(std::vector<std::string>& journal) {
 }
 
 void addBrawlAreaDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
-    closeCombatSystem& fists = giveFists(player, 12);
+    closeCombatSystem& fists = giveFists(player, 12, 0.8f);
     player.addComponent<PunchEvents>().combat = &fists;
     player.addComponent<FistPose>().combat = &fists;
     auto& controls = player.addComponent<FistControls>();

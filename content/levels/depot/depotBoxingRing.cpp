@@ -5,6 +5,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/characters/fistPose.h"
+#include "content/characters/fists.h"
 #include "content/characters/punchEvents.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
@@ -23,7 +24,6 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/physics/sphereCollider.h"
 #include "src/ai/behaviors/AICloseCombatSystemBrain.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/closeCombatAIBehavior.h"
@@ -47,7 +47,6 @@ namespace {
 using engine::KeyCode;
 using engine::SceneObject;
 using engine::Vector3;
-using P = closeCombatSystem::colliderPlace;
 
 // The ring's mat, its corner posts, where the bandit waits and where the player squares up.
 const Vector3 kRingCentre(26, 0, -26);
@@ -64,68 +63,6 @@ constexpr float kBanditHealth = 100;
 
 float flatDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-// A fist: a sphere trigger with a hit trigger on a kinematic body of its own, in front of the
-// chest, listed on the fighter's close combat component.
-void addFist(SceneObject& fighter, closeCombatSystem& combat, const char* name, P type, Vector3 at,
-             float damage) {
-    SceneObject& fist = SceneObject::create(name, &fighter.transform());
-    fist.transform().setLocalPosition(at);
-    fist.addComponent<engine::Rigidbody>().setIsKinematic(true);
-    auto& sphere = fist.addComponent<engine::SphereCollider>(0.3f);
-    sphere.setIsTrigger(true);
-    fist.setLayer(kTriggerVolumeLayer);
-    auto& trigger = fist.addComponent<hitCombat>();
-    trigger.mainSphereCollider = &sphere;
-    combat.addCombatPlace(name, damage, &fist, type);
-    combat.combatLimbList.back().originalTriggerRadius = 0.3f;
-}
-
-// One combo of one punch, its damage window open from 30 % to 70 % of the punch.
-closeCombatSystem::combatTypeInfo punch(const std::string& name, P place, float duration, int id) {
-    closeCombatSystem::combatTypeInfo c;
-    c.Name = name;
-    closeCombatSystem::combatAttackInfo a;
-    a.Name = name;
-    a.limbForAttack = place;
-    a.attackDuration = duration;
-    a.minTimeToPlayNextAttack = duration;
-    a.canMoveWhileAttackActive = true;
-    // The body's controller has no punch states: the attack id parameter carries the punch.
-    a.useAttackID = true;
-    a.attackID = id;
-    a.useEventOnDamage = true;
-    a.useDamageTriggerActiveInfo = true;
-    closeCombatSystem::damageTriggerActiveInfo open, close;
-    open.delayToActiveTrigger = 0.3f;
-    open.useCastAllDamageDetection = true;
-    close.delayToActiveTrigger = 0.7f;
-    close.activateDamageTrigger = false;
-    a.damageTriggerActiveInfoList = {open, close};
-    c.combatAttackInfoList.push_back(a);
-    return c;
-}
-
-// The fighter's close combat component with two fists, a jab and a cross; his block keeps
-// 75 % of a blockable punch off.
-closeCombatSystem& giveFists(SceneObject& fighter, float damage) {
-    auto& combat = fighter.addComponent<closeCombatSystem>();
-    combat.combatSystemEnabled = true;
-    combat.playerControllerManager = fighter.getComponent<playerController>();
-    combat.mainHealth = fighter.getComponent<health>();
-    combat.layerMaskToDamage = ~(1 << kTriggerVolumeLayer);
-    combat.blockEnabled = true;
-    combat.blockDamageProtectionAmount = 0.75f;
-    combat.blockActionName.clear();
-    addFist(fighter, combat, "Right Fist", P::right_arm, Vector3(0.15f, 1.25f, 0.55f), damage);
-    addFist(fighter, combat, "Left Fist", P::left_arm, Vector3(-0.15f, 1.25f, 0.55f), damage);
-    combat.combatTypeInfoList = {punch("Jab", P::left_arm, 0.5f, 1),
-                                 punch("Cross", P::right_arm, 0.6f, 2)};
-    combat.udpateHitCombatInfo();
-    // The fists touch nothing until the mode puts them up.
-    combat.enableOrDisableCloseCombatTriggers(false);
-    return combat;
 }
 
 // The ring bandit's guard: he reads the player's first jab and raises his block against it,
@@ -547,7 +484,7 @@ void buildBoxingRingArea(std::vector<std::string>& journal) {
     core.visionRange = 360;
     core.minDistanceToCloseCombat = 1.4f;
     core.minDistanceToEnemyUsingCloseCombat = 1.1f;
-    closeCombatSystem& fists = giveFists(body, 6);
+    closeCombatSystem& fists = giveFists(body, 6, 0.75f);
     fists.activateCloseCombatSystemAtStart = true;
     body.addComponent<PunchEvents>().combat = &fists;
     body.addComponent<FistPose>().combat = &fists;
@@ -578,7 +515,7 @@ void playBoxingRingArea(LevelPlayer& player) {
     auto* runner = body.getComponent<grabbedObjectMeleeAttackSystem>();
     if (!router || !manager || !runner) return;
 
-    closeCombatSystem& fists = giveFists(body, 20);
+    closeCombatSystem& fists = giveFists(body, 20, 0.75f);
     body.addComponent<PunchEvents>().combat = &fists;
     auto& pose = body.addComponent<FistPose>();
     pose.combat = &fists;
