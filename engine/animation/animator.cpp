@@ -597,6 +597,7 @@ const std::vector<Ref<Behaviour>>& Animator::objectBehaviours() {
     objectBehaviours_.clear();
     for (const auto& c : o.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) objectBehaviours_.emplace_back(b);
+    movesUnanswered_.assign(objectBehaviours_.size(), 0);
     objectBehavioursVersion_ = o.componentsVersion();
     objectBehavioursFound_ = true;
     return objectBehaviours_;
@@ -607,10 +608,18 @@ void Animator::rootMotionPass() {
     // Every behaviour of the object gets the pass; when none of them takes it, the animator
     // applies the root motion itself (if asked to).
     bool answered = false;
+    // Whether a class answers is fixed, so one that did not is not asked again.
     const std::vector<Ref<Behaviour>>& behaviours = objectBehaviours();
-    for (size_t i = 0; i < behaviours.size(); ++i)
-        if (Behaviour* b = behaviours[i].get(); b && b->isActiveAndEnabled())
-            answered |= b->deliverAnimatorMove();
+    for (size_t i = 0; i < behaviours.size(); ++i) {
+        if (movesUnanswered_[i]) continue;
+        if (Behaviour* b = behaviours[i].get(); b && b->isActiveAndEnabled()) {
+            const bool took = b->deliverAnimatorMove();
+            answered |= took;
+            // The list may have been rebuilt by the call (a component added or removed).
+            if (!took && i < movesUnanswered_.size() && behaviours[i].get() == b)
+                movesUnanswered_[i] = 1;
+        }
+    }
     if (!answered && alive() && applyRootMotion) {
         Transform& t = transform();
         t.setPositionAndRotation(t.position() + deltaPosition_,

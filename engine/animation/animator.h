@@ -255,6 +255,9 @@ class Animator : public Component {
     // The object's behaviours in component order, for the root-motion and IK calls: found
     // again only when the object's components change, not by a type test of each every frame.
     std::vector<Ref<Behaviour>> objectBehaviours_;
+    // Beside objectBehaviours_: set for a behaviour whose class left onAnimatorMove to the
+    // default, which the root motion pass then passes over without reading it again.
+    std::vector<std::uint8_t> movesUnanswered_;
     std::uint32_t objectBehavioursVersion_ = 0;
     bool objectBehavioursFound_ = false;
     BehaviourSet behaviours_;

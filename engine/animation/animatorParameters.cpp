@@ -25,17 +25,18 @@ const char* typeName(AnimatorControllerParameterType t) {
 
 void AnimatorParameters::reset(const AnimatorController* controller) {
     values_.clear();
+    names_.clear();
     hashes_.clear();
     if (!controller) return;
     for (const auto& p : controller->parameters) {
         Value v;
-        v.name = p.name;
         v.hash = p.nameHash;
         v.type = p.type;
         v.f = p.defaultFloat;
         v.i = p.defaultInt;
         v.b = p.type == AnimatorControllerParameterType::Bool && p.defaultBool;
-        values_.push_back(std::move(v));
+        values_.push_back(v);
+        names_.push_back(p.name);
         hashes_.push_back(p.nameHash);
     }
 }
@@ -59,8 +60,9 @@ AnimatorParameters::Value* AnimatorParameters::find(int hash, AnimatorController
         if (v.type == type) return &v;
         const long long key = (static_cast<long long>(hash) << 8) | static_cast<int>(type);
         if (warned_.insert(key).second)
-            Debug::logWarning("Animator '" + owner_ + "': parameter '" + v.name + "' is a " +
-                              typeName(v.type) + ", not a " + typeName(type));
+            Debug::logWarning("Animator '" + owner_ + "': parameter '" +
+                              names_[static_cast<size_t>(i)] + "' is a " + typeName(v.type) +
+                              ", not a " + typeName(type));
         return nullptr;
     }
     const long long key = static_cast<long long>(hash) << 8;

@@ -17,8 +17,9 @@ class AnimatorController;
 
 class AnimatorParameters {
   public:
+    // What the per-frame reads and writes touch; names sit apart (only warnings read them), so
+    // the values of one animator share a few cache lines.
     struct Value {
-        std::string name;
         int hash = 0;
         AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
         float f = 0.0f;
@@ -47,6 +48,7 @@ class AnimatorParameters {
     int indexOf(int hash) const;
 
     std::vector<Value> values_;
+    std::vector<std::string> names_;  // beside values_
     // The values' name hashes side by side: a lookup scans these few bytes, not the values.
     std::vector<int> hashes_;
     std::unordered_set<long long> warned_;

@@ -43,9 +43,11 @@ void PoseBinding::reset(Transform* root, bool forgetBindPoses) {
     if (forgetBindPoses || root != root_.get()) savedBind_.clear();
     root_ = root;
     bones_.clear();
-    bind_.clear();
-    drive_.clear();
+    slots_.clear();
+    scale_.clear();
+    posed_ = 0;
     byPath_.clear();
+    clipKeys_.clear();
     clips_.clear();
 }
 
@@ -67,8 +69,11 @@ int PoseBinding::bindTransform(Transform& bone) {
     b.bindRotation = saved->second.rotation;
     b.bindScale = saved->second.scale;
     const int index = static_cast<int>(bones_.size());
-    bind_.push_back(saved->second);
-    drive_.push_back({b.transform, false});
+    Slot slot;
+    slot.transform = b.transform;
+    slot.bindPosition = b.bindPosition;
+    slot.bindRotation = b.bindRotation;
+    slots_.push_back(std::move(slot));
     bones_.push_back(std::move(b));
     byPath_.emplace(std::move(path), index);
     return index;
@@ -82,41 +87,60 @@ int PoseBinding::bindPath(const std::string& path) {
     return bone ? bindTransform(*bone) : -1;
 }
 
+PoseBinding::ScaleSlot* PoseBinding::scaleOf(size_t bone) {
+    const int key = static_cast<int>(bone);
+    auto at = std::lower_bound(scale_.begin(), scale_.end(), key,
+                               [](const ScaleSlot& s, int b) { return s.bone < b; });
+    return at != scale_.end() && at->bone == key ? &*at : nullptr;
+}
+
 const std::vector<int>& PoseBinding::bindClip(const AnimationClip& clip) {
-    for (ClipBinding& c : clips_)
-        if (c.clipId == clip.instanceId() && c.curveCount == clip.bones.size()) return c.bones;
-    std::erase_if(clips_, [&](const ClipBinding& c) { return c.clipId == clip.instanceId(); });
+    const std::int32_t id = clip.instanceId();
+    const auto count = static_cast<std::uint32_t>(clip.bones.size());
+    for (size_t c = 0; c < clipKeys_.size(); ++c)
+        if (clipKeys_[c].first == id && clipKeys_[c].second == count) return clips_[c].bones;
+    std::erase_if(clips_, [&](const ClipBinding& c) { return c.clipId == id; });
+    std::erase_if(clipKeys_, [&](const auto& k) { return k.first == id; });
     ClipBinding binding;
-    binding.clipId = clip.instanceId();
-    binding.curveCount = static_cast<std::uint32_t>(clip.bones.size());
+    binding.clipId = id;
+    binding.curveCount = count;
     for (const auto& curves : clip.bones) {
         const int i = bindPath(curves.path);
         binding.bones.push_back(i);
-        if (i >= 0 && curves.hasScale) {
-            bones_[static_cast<size_t>(i)].animatesScale = true;
-            drive_[static_cast<size_t>(i)].animatesScale = true;
+        if (i >= 0 && curves.hasScale && !bones_[static_cast<size_t>(i)].animatesScale) {
+            Bone& bone = bones_[static_cast<size_t>(i)];
+            bone.animatesScale = true;
+            // A pose under way has this bone at its bind scale still, as every other.
+            ScaleSlot s;
+            s.bone = i;
+            s.bind = bone.bindScale;
+            s.value = bone.bindScale;
+            auto at = std::upper_bound(scale_.begin(), scale_.end(), i,
+                                       [](int b, const ScaleSlot& x) { return b < x.bone; });
+            scale_.insert(at, s);
         }
     }
+    clipKeys_.emplace_back(id, count);
     clips_.push_back(std::move(binding));
     return clips_.back().bones;
 }
 
 void PoseBinding::beginPose() {
-    const size_t n = bones_.size();
-    outPosition_.resize(n);
-    outRotation_.resize(n);
-    outScale_.resize(n);
-    accum_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        outPosition_[i] = bind_[i].position;
-        outRotation_[i] = bind_[i].rotation;
-        outScale_[i] = bind_[i].scale;
+    for (Slot& s : slots_) {
+        s.position = s.bindPosition;
+        s.rotation = s.bindRotation;
     }
+    for (ScaleSlot& s : scale_) s.value = s.bind;
+    posed_ = slots_.size();
     floatValues_.clear();
 }
 
 void PoseBinding::beginLayer() {
     accum_.assign(bones_.size(), Accum{});
+    for (ScaleSlot& s : scale_) {
+        s.sum = Vector3();
+        s.weight = 0.0f;
+    }
     floatAccum_.clear();
 }
 
@@ -124,7 +148,7 @@ void PoseBinding::addClip(const AnimationClip& clip, float time, float weight, b
     if (!(weight > 0.0f)) return;
     const std::vector<int>& map = bindClip(clip);
     if (accum_.size() < bones_.size()) accum_.resize(bones_.size());
-    if (outPosition_.size() < bones_.size()) beginPose();
+    if (posed_ < slots_.size()) beginPose();
     for (size_t c = 0; c < clip.bones.size(); ++c) {
         const int i = map[c];
         if (i < 0) continue;
@@ -140,15 +164,16 @@ void PoseBinding::addClip(const AnimationClip& clip, float time, float weight, b
             Quaternion q = sampleEuler(curves.rotation, time);
             if (additive) q = Quaternion::inverse(sampleEuler(curves.rotation, 0.0f)) * q;
             addRotation(a.rotation, q,
-                        additive ? Quaternion::identity() : outRotation_[static_cast<size_t>(i)],
+                        additive ? Quaternion::identity() : slots_[static_cast<size_t>(i)].rotation,
                         weight);
             a.rotationWeight += weight;
         }
         if (curves.hasScale) {
-            Vector3 s = sample3(curves.scale, time);
-            if (additive) s = s - sample3(curves.scale, 0.0f);
-            a.scale = a.scale + s * weight;
-            a.scaleWeight += weight;
+            ScaleSlot& s = *scaleOf(static_cast<size_t>(i));
+            Vector3 v = sample3(curves.scale, time);
+            if (additive) v = v - sample3(curves.scale, 0.0f);
+            s.sum = s.sum + v * weight;
+            s.weight += weight;
         }
     }
     for (const auto& f : clip.floats) {
@@ -163,20 +188,20 @@ void PoseBinding::addClip(const AnimationClip& clip, float time, float weight, b
 void PoseBinding::endLayer(float layerWeight, bool additive,
                            const std::vector<std::uint8_t>* mask) {
     if (!(layerWeight > 0.0f)) return;
-    const size_t n = std::min(accum_.size(), outPosition_.size());
+    const size_t n = std::min(accum_.size(), posed_);
+    auto masked = [mask](size_t i) { return mask && i < mask->size() && !(*mask)[i]; };
     for (size_t i = 0; i < n; ++i) {
-        if (mask && i < mask->size() && !(*mask)[i]) continue;
+        if (masked(i)) continue;
         const Accum& a = accum_[i];
+        Slot& out = slots_[i];
         if (additive) {
-            if (a.positionWeight > 0.0f)
-                outPosition_[i] = outPosition_[i] + a.position * layerWeight;
+            if (a.positionWeight > 0.0f) out.position = out.position + a.position * layerWeight;
             if (a.rotationWeight > 0.0f) {
                 const Quaternion delta =
                     Quaternion::slerp(Quaternion::identity(), toRotation(a.rotation),
                                       layerWeight * std::min(a.rotationWeight, 1.0f));
-                outRotation_[i] = outRotation_[i] * delta;
+                out.rotation = out.rotation * delta;
             }
-            if (a.scaleWeight > 0.0f) outScale_[i] = outScale_[i] + a.scale * layerWeight;
             continue;
         }
         // Override: the layer's weighted average, faded in by the layer weight and by how much
@@ -184,17 +209,22 @@ void PoseBinding::endLayer(float layerWeight, bool additive,
         // keeps part of the pose below).
         if (a.positionWeight > 0.0f) {
             const float k = layerWeight * std::min(a.positionWeight, 1.0f);
-            outPosition_[i] = Vector3::lerp(outPosition_[i], a.position / a.positionWeight, k);
+            out.position = Vector3::lerp(out.position, a.position / a.positionWeight, k);
         }
         if (a.rotationWeight > 0.0f) {
             const float k = layerWeight * std::min(a.rotationWeight, 1.0f);
             const Quaternion q = toRotation(a.rotation);
-            outRotation_[i] = k >= 1.0f ? q : Quaternion::slerp(outRotation_[i], q, k);
+            out.rotation = k >= 1.0f ? q : Quaternion::slerp(out.rotation, q, k);
         }
-        if (a.scaleWeight > 0.0f) {
-            const float k = layerWeight * std::min(a.scaleWeight, 1.0f);
-            outScale_[i] = Vector3::lerp(outScale_[i], a.scale / a.scaleWeight, k);
-        }
+    }
+    for (ScaleSlot& s : scale_) {
+        const auto i = static_cast<size_t>(s.bone);
+        if (i >= n || masked(i) || !(s.weight > 0.0f)) continue;
+        if (additive)
+            s.value = s.value + s.sum * layerWeight;
+        else
+            s.value =
+                Vector3::lerp(s.value, s.sum / s.weight, layerWeight * std::min(s.weight, 1.0f));
     }
     for (const auto& [name, acc] : floatAccum_) {
         if (!(acc.second > 0.0f)) continue;
@@ -208,20 +238,23 @@ void PoseBinding::endLayer(float layerWeight, bool additive,
 }
 
 void PoseBinding::writePose() {
-    const size_t n = std::min(drive_.size(), outPosition_.size());
+    const size_t n = std::min(slots_.size(), posed_);
+    auto scale = scale_.begin();
     for (size_t i = 0; i < n; ++i) {
-        Transform* t = drive_[i].transform.get();
+        const Slot& out = slots_[i];
+        Transform* t = out.transform.get();
         if (!t) continue;
         // Unchanged values are skipped: writing marks the subtree's world pose dirty.
-        const Vector3 p = outPosition_[i];
-        const Quaternion q = outRotation_[i].normalized();
+        const Vector3 p = out.position;
+        const Quaternion q = out.rotation.normalized();
         const Vector3 lp = t->localPosition();
         const Quaternion lq = t->localRotation();
         if (p.x != lp.x || p.y != lp.y || p.z != lp.z || q.x != lq.x || q.y != lq.y ||
             q.z != lq.z || q.w != lq.w)
             t->setLocalPositionAndRotation(p, q);
-        if (drive_[i].animatesScale) {
-            const Vector3 s = outScale_[i], ls = t->localScale();
+        while (scale != scale_.end() && static_cast<size_t>(scale->bone) < i) ++scale;
+        if (scale != scale_.end() && static_cast<size_t>(scale->bone) == i) {
+            const Vector3 s = scale->value, ls = t->localScale();
             if (s.x != ls.x || s.y != ls.y || s.z != ls.z) t->setLocalScale(s);
         }
     }

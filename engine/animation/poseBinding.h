@@ -59,42 +59,55 @@ class PoseBinding {
     const std::unordered_map<std::string, float>& floats() const { return floatValues_; }
 
   private:
+    // A layer's sums for one bone. Scale sums sit apart (scale_): few bones animate scale.
     struct Accum {
         Vector3 position;
-        Vector4 rotation;
-        Vector3 scale;
         float positionWeight = 0.0f;
+        Vector4 rotation;
         float rotationWeight = 0.0f;
-        float scaleWeight = 0.0f;
     };
     struct ClipBinding {
         std::int32_t clipId = 0;
         std::uint32_t curveCount = 0;
         std::vector<int> bones;
     };
-
-    Ref<Transform> root_;
-    std::vector<Bone> bones_;
-    std::unordered_map<std::string, int> byPath_;
-    std::vector<ClipBinding> clips_;
     struct SavedBind {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
     };
-    std::unordered_map<std::string, SavedBind> savedBind_;
-    // The bones' bind poses side by side, read at the start of every pose.
-    std::vector<SavedBind> bind_;
-    // What writing the pose reads per bone, side by side.
-    struct Drive {
+    // What every pose reads and writes per bone, side by side: the bind pose it starts from,
+    // the pose being built and the transform it is written to. Bone and path (bones_) are
+    // needed only when binding.
+    struct Slot {
         Ref<Transform> transform;
-        bool animatesScale = false;
+        Vector3 bindPosition;
+        Quaternion bindRotation;
+        Vector3 position;
+        Quaternion rotation;
     };
-    std::vector<Drive> drive_;
+    // A bone that animates scale: its bind and built scale and this layer's scale sum.
+    struct ScaleSlot {
+        int bone = 0;
+        Vector3 bind;
+        Vector3 value;
+        Vector3 sum;
+        float weight = 0.0f;
+    };
+    ScaleSlot* scaleOf(size_t bone);
 
-    std::vector<Vector3> outPosition_;
-    std::vector<Quaternion> outRotation_;
-    std::vector<Vector3> outScale_;
+    Ref<Transform> root_;
+    std::vector<Bone> bones_;
+    std::unordered_map<std::string, int> byPath_;
+    // The clips' ids and curve counts side by side, searched for every clip added to a pose.
+    std::vector<std::pair<std::int32_t, std::uint32_t>> clipKeys_;
+    std::vector<ClipBinding> clips_;
+    std::unordered_map<std::string, SavedBind> savedBind_;
+    std::vector<Slot> slots_;
+    // Sorted by bone.
+    std::vector<ScaleSlot> scale_;
+    // How many slots hold a pose begun (bones bound since then have none yet).
+    size_t posed_ = 0;
     std::vector<Accum> accum_;
     std::unordered_map<std::string, float> floatValues_;
     std::unordered_map<std::string, std::pair<float, float>> floatAccum_;  // sum, weight
