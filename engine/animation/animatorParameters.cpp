@@ -67,8 +67,8 @@ AnimatorParameters::Value* AnimatorParameters::find(int hash, AnimatorController
     }
     const long long key = static_cast<long long>(hash) << 8;
     if (warned_.insert(key).second) {
-        const std::string label = nameForWarning.empty() ? "with hash " + std::to_string(hash)
-                                                         : "'" + std::string(nameForWarning) + "'";
+        std::string label = "with hash " + std::to_string(hash);
+        if (!nameForWarning.empty()) label = std::string(1, '\'').append(nameForWarning) += '\'';
         Debug::logWarning("Animator '" + owner_ + "': parameter " + label + " does not exist");
     }
     return nullptr;
