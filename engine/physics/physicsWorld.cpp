@@ -18,6 +18,7 @@
 #include "engine/physics/physicMaterial.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physicsWorldState.h"
+#include "engine/physics/ragdollConstraint.h"
 #include "engine/physics/ragdollSolver.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
@@ -61,6 +62,47 @@ class PairFilter : public btOverlapFilterCallback {
     WorldState& state_;
 };
 
+// How much looser than its shape's a limb's broadphase bounds are kept: metres on every side,
+// and the distance it travels in this many seconds on the side it moves to.
+constexpr btScalar kLimbBoundsMargin = 0.1f;
+constexpr btScalar kLimbBoundsLead = 0.1f;
+
+// The tree broadphase, with loose bounds for ragdoll limbs. A falling limb leaves the tree's
+// own small margin every step or two, and each time the tree is updated and searched for what
+// the limb now overlaps, mostly its fellow limbs, which the filter turns away again. A limb's
+// bounds are therefore registered grown by a margin and kept while its shape's bounds stay
+// inside them. The bounds are only wider, so no pair is missed; every other object's bounds
+// are handled as before.
+class WorldBroadphase : public btDbvtBroadphase {
+  public:
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o->getUserIndex() != kBodyTag ||
+            !static_cast<const BodyState*>(o->getUserPointer())->limb) {
+            btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+            return;
+        }
+        const btVector3 min = proxy->m_aabbMin, max = proxy->m_aabbMax;
+        if (min.x() <= aabbMin.x() && min.y() <= aabbMin.y() && min.z() <= aabbMin.z() &&
+            max.x() >= aabbMax.x() && max.y() >= aabbMax.y() && max.z() >= aabbMax.z()) {
+            // Still inside. A moving proxy is told its bounds again, which its tree leaf
+            // holds already, so it stays with the moving ones: moving it to the tree of
+            // resting proxies and back would cost two tree updates and a search.
+            if (static_cast<btDbvtProxy*>(proxy)->stage != STAGECOUNT)
+                btDbvtBroadphase::setAabb(proxy, min, max, dispatcher);
+            return;
+        }
+        // Grown on every side, and further ahead where the limb is heading.
+        const btVector3 margin(kLimbBoundsMargin, kLimbBoundsMargin, kLimbBoundsMargin);
+        btVector3 lo = aabbMin - margin, hi = aabbMax + margin;
+        const btVector3 lead =
+            static_cast<const btRigidBody*>(o)->getLinearVelocity() * kLimbBoundsLead;
+        for (int i = 0; i < 3; ++i) (lead[i] < 0 ? lo[i] : hi[i]) += lead[i];
+        btDbvtBroadphase::setAabb(proxy, lo, hi, dispatcher);
+    }
+};
+
 template <typename T>
 void eraseFrom(std::vector<T*>& v, T* item) {
     v.erase(std::remove(v.begin(), v.end(), item), v.end());
@@ -78,7 +120,7 @@ bool nearlyIdentity(const btTransform& t) {
 WorldState::WorldState() {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<WorldBroadphase>();
     if (Physics::articulatedRagdolls()) {
         auto multiBodySolver = std::make_unique<btMultiBodyConstraintSolver>();
         auto articulated = std::make_unique<ArticulatedWorld>(
@@ -415,6 +457,7 @@ void WorldState::applyBodySettings(BodyState& b) {
 }
 
 void WorldState::rebuildBody(BodyState& b) {
+    limbsDirty = true;
     removeFromWorld(b);
     Rigidbody& rb = *b.rb;
     // Centre of mass: set by the game, else the volume-weighted centre of the solid shapes.
@@ -512,6 +555,7 @@ void WorldState::sync() {
 }
 
 void WorldState::syncAll() {
+    limbsDirty = true;
     if (attachmentsDirty) rebuildAttachments();
     for (auto& bp : bodies) syncBodyPose(*bp);
     for (auto& cp : colliders) syncCollider(*cp);
@@ -792,6 +836,28 @@ void WorldState::writeBack() {
             cp->poseVersion = cp->transform->poseVersion();
 }
 
+void WorldState::markLimbs() {
+    limbsDirty = false;
+    for (auto& b : bodies) b->limb = false;
+    for (auto& j : joints) {
+        const btTypedConstraint* c = j->constraint.get();
+        if (!c || j->broken || !RagdollConstraint::is(*c) ||
+            !static_cast<const RagdollConstraint*>(c)->firmAnchors())
+            continue;
+        for (BodyState* b : {j->bodyA, j->bodyB})
+            if (b && b->body && !b->rb->isKinematic()) b->limb = true;
+    }
+    // The gyroscopic term hardly shows in a limb's swing, which its joints and angular drag
+    // hold, and it costs a limb more than its share of the solver's set-up.
+    for (auto& b : bodies) {
+        if (!b->body) continue;
+        int flags = b->body->getFlags();
+        flags = b->limb ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                        : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        b->body->setFlags(flags);
+    }
+}
+
 // ---- PhysicsWorld ----
 
 PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
@@ -802,6 +868,7 @@ void PhysicsWorld::physicsStep(float dt) {
     if (!(dt > 0)) return;
     s.lastStep = dt;
     s.sync();
+    if (s.limbsDirty) s.markLimbs();
     s.formArticulations();
     s.updateWheels(dt);
     s.applySprings(dt);
