@@ -266,4 +266,32 @@ TEST_F(RagdollJoints, LimbsMeetWhatTheyTouchThroughTheirLooseBounds) {
     }
 }
 
+// A limb's loose bounds shrink back once it lies still: two ragdolls that fell side by side, a
+// hand's breadth apart, are two islands again, and the one lying still sleeps while the other is
+// kept awake.
+TEST_F(RagdollJoints, RagdollsThatFellSideBySideSleepApart) {
+    staticBox("Floor", {0, -0.1f, 0}, {6, 0.2f, 6});
+    std::vector<Rigidbody*> uppers;
+    for (const float z : {0.0f, 0.27f}) {  // 0.17 m between their sides
+        SceneObject& upper = object("Upper");
+        upper.transform().setPosition({-0.5f, 1.05f, z});
+        upper.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
+        auto& upperBody = upper.addComponent<Rigidbody>();
+        SceneObject& lower = object("Lower", &upper.transform());
+        lower.transform().setLocalPosition({0.5f, 0, 0});
+        lower.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
+        lower.addComponent<Rigidbody>();
+        auto& joint = lower.addComponent<CharacterJoint>();
+        joint.setConnectedBody(&upperBody);
+        joint.enableProjection = true;
+        uppers.push_back(&upperBody);
+    }
+    for (int i = 0; i < 250; ++i) {
+        uppers[1]->wakeUp();
+        physicsSteps(1);
+    }
+    EXPECT_TRUE(uppers[0]->isSleeping());
+    EXPECT_FALSE(uppers[1]->isSleeping());
+}
+
 }  // namespace physics_test
