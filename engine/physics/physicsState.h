@@ -116,6 +116,11 @@ struct BodyState : PooledRecord {
     // collider (`linkObject`) stands in the world for it.
     ArticulationState* articulation = nullptr;
     btCollisionObject* linkObject = nullptr;
+    // A dynamic limb of a ragdoll: held to another body by a joint with firm anchors (see
+    // WorldState::markLimbs). Its broadphase bounds are kept loose while it moves fast, and it
+    // has no gyroscopic term.
+    bool limb = false;
+    bool looseBounds = false;  // its broadphase bounds are a limb's loose ones
     // The object that stands for this body in the world.
     btCollisionObject* worldObject() const {
         return linkObject ? linkObject : static_cast<btCollisionObject*>(body.get());

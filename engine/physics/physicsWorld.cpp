@@ -18,6 +18,7 @@
 #include "engine/physics/physicMaterial.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physicsWorldState.h"
+#include "engine/physics/ragdollConstraint.h"
 #include "engine/physics/ragdollSolver.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
@@ -61,6 +62,71 @@ class PairFilter : public btOverlapFilterCallback {
     WorldState& state_;
 };
 
+// How much looser than its shape's a moving limb's broadphase bounds are kept: metres on every
+// side, and the distance it travels in this many seconds on the side it moves to. Limbs slower
+// than kLimbBoundsSpeed (m/s) have their shape's bounds, as other bodies do.
+constexpr btScalar kLimbBoundsMargin = 0.1f;
+constexpr btScalar kLimbBoundsLead = 0.1f;
+constexpr btScalar kLimbBoundsSpeed = 0.5f;
+
+// Kept in btCollisionObject::userIndex2 of the bodies whose bounds this broadphase handles as
+// a limb's (limbs, and former limbs whose bounds are still loose), so the bounds of every other
+// object are passed on without reading their records.
+constexpr int kLimbBoundsTag = 1;
+
+// The tree broadphase, with loose bounds for moving ragdoll limbs. A falling limb leaves the
+// tree's own small margin every step or two, and each time the tree is updated and searched for
+// what the limb now overlaps, mostly its fellow limbs, which the filter turns away again. A
+// moving limb's bounds are therefore registered grown and kept while its shape's bounds stay
+// inside them. The bounds are only wider, so no pair is missed. Once the limb slows down they
+// shrink back: the pairs that wide bounds keep also join simulation islands, and a ragdoll
+// lying near another would otherwise sleep only when both lie still.
+class WorldBroadphase : public btDbvtBroadphase {
+  public:
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (o->getUserIndex2() != kLimbBoundsTag) {
+            btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+            return;
+        }
+        const btRigidBody* rb = btRigidBody::upcast(o);
+        auto* b = static_cast<BodyState*>(o->getUserPointer());
+        auto* p = static_cast<btDbvtProxy*>(proxy);
+        const btVector3 min = p->m_aabbMin, max = p->m_aabbMax;
+        const bool inside = min.x() <= aabbMin.x() && min.y() <= aabbMin.y() &&
+                            min.z() <= aabbMin.z() && max.x() >= aabbMax.x() &&
+                            max.y() >= aabbMax.y() && max.z() >= aabbMax.z();
+        const btVector3& v = rb->getLinearVelocity();
+        if (b->limb && v.length2() > kLimbBoundsSpeed * kLimbBoundsSpeed) {
+            if (inside) {
+                // A moving proxy is told its bounds again, which its tree leaf holds already,
+                // so it stays with the moving ones: moving it to the tree of resting proxies
+                // and back would cost two tree updates and a search.
+                if (p->stage != STAGECOUNT) btDbvtBroadphase::setAabb(p, min, max, dispatcher);
+                return;
+            }
+            // Grown on every side, and further ahead where the limb is heading.
+            const btVector3 margin(kLimbBoundsMargin, kLimbBoundsMargin, kLimbBoundsMargin);
+            btVector3 lo = aabbMin - margin, hi = aabbMax + margin;
+            const btVector3 lead = v * kLimbBoundsLead;
+            for (int i = 0; i < 3; ++i) (lead[i] < 0 ? lo[i] : hi[i]) += lead[i];
+            b->looseBounds = true;
+            btDbvtBroadphase::setAabb(p, lo, hi, dispatcher);
+            return;
+        }
+        // Slow again, or no limb any more. Left alone, a proxy with loose bounds joins the
+        // resting ones within two steps, and the next update there takes its shape's bounds
+        // exactly (one that leaves its loose bounds first takes them at once).
+        if (b->looseBounds) {
+            if (inside && p->stage != STAGECOUNT) return;
+            b->looseBounds = false;
+            if (!b->limb) o->setUserIndex2(0);
+        }
+        btDbvtBroadphase::setAabb(p, aabbMin, aabbMax, dispatcher);
+    }
+};
+
 template <typename T>
 void eraseFrom(std::vector<T*>& v, T* item) {
     v.erase(std::remove(v.begin(), v.end(), item), v.end());
@@ -78,7 +144,7 @@ bool nearlyIdentity(const btTransform& t) {
 WorldState::WorldState() {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<WorldBroadphase>();
     if (Physics::articulatedRagdolls()) {
         auto multiBodySolver = std::make_unique<btMultiBodyConstraintSolver>();
         auto articulated = std::make_unique<ArticulatedWorld>(
@@ -415,6 +481,7 @@ void WorldState::applyBodySettings(BodyState& b) {
 }
 
 void WorldState::rebuildBody(BodyState& b) {
+    limbsDirty = true;
     removeFromWorld(b);
     Rigidbody& rb = *b.rb;
     // Centre of mass: set by the game, else the volume-weighted centre of the solid shapes.
@@ -512,6 +579,7 @@ void WorldState::sync() {
 }
 
 void WorldState::syncAll() {
+    limbsDirty = true;
     if (attachmentsDirty) rebuildAttachments();
     for (auto& bp : bodies) syncBodyPose(*bp);
     for (auto& cp : colliders) syncCollider(*cp);
@@ -792,6 +860,29 @@ void WorldState::writeBack() {
             cp->poseVersion = cp->transform->poseVersion();
 }
 
+void WorldState::markLimbs() {
+    limbsDirty = false;
+    for (auto& b : bodies) b->limb = false;
+    for (auto& j : joints) {
+        const btTypedConstraint* c = j->constraint.get();
+        if (!c || j->broken || !RagdollConstraint::is(*c) ||
+            !static_cast<const RagdollConstraint*>(c)->firmAnchors())
+            continue;
+        for (BodyState* b : {j->bodyA, j->bodyB})
+            if (b && b->body && !b->rb->isKinematic()) b->limb = true;
+    }
+    // The gyroscopic term hardly shows in a limb's swing, which its joints and angular drag
+    // hold, and it costs a limb more than its share of the solver's set-up.
+    for (auto& b : bodies) {
+        if (!b->body) continue;
+        int flags = b->body->getFlags();
+        flags = b->limb ? flags & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                        : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+        b->body->setFlags(flags);
+        b->body->setUserIndex2(b->limb || b->looseBounds ? kLimbBoundsTag : 0);
+    }
+}
+
 // ---- PhysicsWorld ----
 
 PhysicsWorld::PhysicsWorld() : state_(std::make_unique<WorldState>()) {}
@@ -802,6 +893,7 @@ void PhysicsWorld::physicsStep(float dt) {
     if (!(dt > 0)) return;
     s.lastStep = dt;
     s.sync();
+    if (s.limbsDirty) s.markLimbs();
     s.formArticulations();
     s.updateWheels(dt);
     s.applySprings(dt);

@@ -148,6 +148,10 @@ struct WorldState {
     void removeFromWorld(BodyState& b);
     void writeBack();
     void syncedRiders(BodyState& b);
+    // Marks the dynamic bodies held by joints with firm anchors as limbs (BodyState::limb),
+    // after a sync that rebuilt bodies or joints.
+    bool limbsDirty = true;
+    void markLimbs();
     void writePose(BodyState& b, const Vector3& position, const Quaternion& rotation);
     void applyPending(float dt);
     void applyDamping(BodyState& b, float dt);

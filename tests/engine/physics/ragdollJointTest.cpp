@@ -224,4 +224,74 @@ TEST_F(RagdollJoints, ALimbDrivenIntoALimitStopsThere) {
     }
 }
 
+// The limbs of a ragdoll keep loose broadphase bounds: what they come to touch is still met where
+// the shapes touch, whether the limbs move (a fall from low or high onto a floor) or the other
+// side does (a ball dropped on them), and queries hit their shapes, not their bounds.
+TEST_F(RagdollJoints, LimbsMeetWhatTheyTouchThroughTheirLooseBounds) {
+    for (const float height : {0.3f, 3.0f}) {
+        SCOPED_TRACE(height);
+        SceneObject& floor = staticBox("Floor", {0, -0.1f, 0}, {4, 0.2f, 4});  // its top at 0
+        // Two 0.5 m parts lying flat, the lower one on a projecting joint to the upper one.
+        SceneObject& upper = object("Upper");
+        upper.transform().setPosition({-0.5f, height + 0.05f, 0});
+        upper.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
+        auto& upperBody = upper.addComponent<Rigidbody>();
+        SceneObject& lower = object("Lower", &upper.transform());
+        lower.transform().setLocalPosition({0.5f, 0, 0});
+        lower.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
+        lower.addComponent<Rigidbody>();
+        auto& joint = lower.addComponent<CharacterJoint>();
+        joint.setConnectedBody(&upperBody);
+        joint.enableProjection = true;
+        std::vector<std::string> log;
+        upper.addComponent<ContactLog>(&log, "upper");
+        lower.addComponent<ContactLog>(&log, "lower");
+        physicsSteps(100);
+        for (const char* entered : {"upper:collisionEnter:Floor", "lower:collisionEnter:Floor"})
+            EXPECT_NE(std::find(log.begin(), log.end(), entered), log.end()) << entered;
+        EXPECT_NEAR(upper.transform().position().y, 0.05f, 0.01f);
+        EXPECT_NEAR(lower.transform().position().y, 0.05f, 0.01f);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(Vector3(0.25f, 1, 0), Vector3::down(), hit));
+        EXPECT_EQ(&hit.collider->sceneObject(), &lower);
+        EXPECT_NEAR(hit.distance, 0.9f, 0.01f);
+
+        Rigidbody& ball = sphereBody("Ball", {0.25f, 0.6f, 0}, 0.1f);
+        physicsSteps(50);
+        EXPECT_NEAR(ball.transform().position().y, 0.2f, 0.01f) << "the ball lies on the limb";
+        Object::destroy(&ball.sceneObject());
+        Object::destroy(&upper);
+        Object::destroy(&floor);
+        step();
+    }
+}
+
+// A limb's loose bounds shrink back once it lies still: two ragdolls that fell side by side, a
+// hand's breadth apart, are two islands again, and the one lying still sleeps while the other is
+// kept awake.
+TEST_F(RagdollJoints, RagdollsThatFellSideBySideSleepApart) {
+    staticBox("Floor", {0, -0.1f, 0}, {6, 0.2f, 6});
+    std::vector<Rigidbody*> uppers;
+    for (const float z : {0.0f, 0.27f}) {  // 0.17 m between their sides
+        SceneObject& upper = object("Upper");
+        upper.transform().setPosition({-0.5f, 1.05f, z});
+        upper.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
+        auto& upperBody = upper.addComponent<Rigidbody>();
+        SceneObject& lower = object("Lower", &upper.transform());
+        lower.transform().setLocalPosition({0.5f, 0, 0});
+        lower.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
+        lower.addComponent<Rigidbody>();
+        auto& joint = lower.addComponent<CharacterJoint>();
+        joint.setConnectedBody(&upperBody);
+        joint.enableProjection = true;
+        uppers.push_back(&upperBody);
+    }
+    for (int i = 0; i < 250; ++i) {
+        uppers[1]->wakeUp();
+        physicsSteps(1);
+    }
+    EXPECT_TRUE(uppers[0]->isSleeping());
+    EXPECT_FALSE(uppers[1]->isSleeping());
+}
+
 }  // namespace physics_test
