@@ -48,7 +48,7 @@ void PoseBinding::reset(Transform* root, bool forgetBindPoses) {
     posed_ = 0;
     byPath_.clear();
     clipKeys_.clear();
-    clips_.clear();
+    clipBones_.clear();
 }
 
 int PoseBinding::bindTransform(Transform& bone) {
@@ -97,16 +97,18 @@ PoseBinding::ScaleSlot* PoseBinding::scaleOf(size_t bone) {
 const std::vector<int>& PoseBinding::bindClip(const AnimationClip& clip) {
     const std::int32_t id = clip.instanceId();
     const auto count = static_cast<std::uint32_t>(clip.bones.size());
-    for (size_t c = 0; c < clipKeys_.size(); ++c)
-        if (clipKeys_[c].first == id && clipKeys_[c].second == count) return clips_[c].bones;
-    std::erase_if(clips_, [&](const ClipBinding& c) { return c.clipId == id; });
-    std::erase_if(clipKeys_, [&](const auto& k) { return k.first == id; });
-    ClipBinding binding;
-    binding.clipId = id;
-    binding.curveCount = count;
+    for (size_t c = 0; c < clipKeys_.size(); ++c) {
+        if (clipKeys_[c].first != id) continue;
+        if (clipKeys_[c].second == count) return clipBones_[c];
+        // The clip changed its curves since it was bound: bound again below.
+        clipKeys_.erase(clipKeys_.begin() + static_cast<std::ptrdiff_t>(c));
+        clipBones_.erase(clipBones_.begin() + static_cast<std::ptrdiff_t>(c));
+        break;
+    }
+    std::vector<int> bound;
     for (const auto& curves : clip.bones) {
         const int i = bindPath(curves.path);
-        binding.bones.push_back(i);
+        bound.push_back(i);
         if (i >= 0 && curves.hasScale && !bones_[static_cast<size_t>(i)].animatesScale) {
             Bone& bone = bones_[static_cast<size_t>(i)];
             bone.animatesScale = true;
@@ -121,8 +123,8 @@ const std::vector<int>& PoseBinding::bindClip(const AnimationClip& clip) {
         }
     }
     clipKeys_.emplace_back(id, count);
-    clips_.push_back(std::move(binding));
-    return clips_.back().bones;
+    clipBones_.push_back(std::move(bound));
+    return clipBones_.back();
 }
 
 void PoseBinding::beginPose() {

@@ -66,11 +66,6 @@ class PoseBinding {
         Vector4 rotation;
         float rotationWeight = 0.0f;
     };
-    struct ClipBinding {
-        std::int32_t clipId = 0;
-        std::uint32_t curveCount = 0;
-        std::vector<int> bones;
-    };
     struct SavedBind {
         Vector3 position;
         Quaternion rotation;
@@ -99,9 +94,10 @@ class PoseBinding {
     Ref<Transform> root_;
     std::vector<Bone> bones_;
     std::unordered_map<std::string, int> byPath_;
-    // The clips' ids and curve counts side by side, searched for every clip added to a pose.
+    // The bound clips' ids and curve counts side by side, searched for every clip added to a
+    // pose, and beside them each clip's curves' bone indexes (-1: no such bone).
     std::vector<std::pair<std::int32_t, std::uint32_t>> clipKeys_;
-    std::vector<ClipBinding> clips_;
+    std::vector<std::vector<int>> clipBones_;
     std::unordered_map<std::string, SavedBind> savedBind_;
     std::vector<Slot> slots_;
     // Sorted by bone.
