@@ -93,6 +93,19 @@ void subtractCrossTimes(Lanes r, const Lanes t[3], btScalar k[6]) {
     k[5] -= -y * t[2][0] + x * t[2][1];
 }
 
+// btSolverBody::internalApplyImpulse, with its products in its order; a static side (no
+// original body) takes none.
+void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angular,
+                  btScalar delta) {
+    if (!body.m_originalBody) return;
+    const Lanes linear = load(normal) * load(body.m_invMass) * delta;
+    store(body.m_deltaLinearVelocity,
+          load(body.m_deltaLinearVelocity) + xyz(linear * load(body.m_linearFactor)));
+    store(body.m_deltaAngularVelocity,
+          load(body.m_deltaAngularVelocity) +
+              xyz(load(angular) * (delta * load(body.m_angularFactor))));
+}
+
 // One of Bullet's rows (a contact, its friction, a joint's row), solved as Bullet's own scalar
 // row solver does it, with the same products and sums in the same order, on four-float
 // vectors: `upper` bounds the impulse above as well as below. Returns what Bullet's returns
@@ -116,23 +129,8 @@ btScalar solveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c)
     } else {
         c.m_appliedImpulse = sum;
     }
-    // btSolverBody::internalApplyImpulse.
-    if (a.m_originalBody) {
-        const Lanes linear = load(c.m_contactNormal1) * load(a.m_invMass) * delta;
-        store(a.m_deltaLinearVelocity,
-              load(a.m_deltaLinearVelocity) + xyz(linear * load(a.m_linearFactor)));
-        store(a.m_deltaAngularVelocity,
-              load(a.m_deltaAngularVelocity) +
-                  xyz(load(c.m_angularComponentA) * (delta * load(a.m_angularFactor))));
-    }
-    if (b.m_originalBody) {
-        const Lanes linear = load(c.m_contactNormal2) * load(b.m_invMass) * delta;
-        store(b.m_deltaLinearVelocity,
-              load(b.m_deltaLinearVelocity) + xyz(linear * load(b.m_linearFactor)));
-        store(b.m_deltaAngularVelocity,
-              load(b.m_deltaAngularVelocity) +
-                  xyz(load(c.m_angularComponentB) * (delta * load(b.m_angularFactor))));
-    }
+    applyImpulse(a, c.m_contactNormal1, c.m_angularComponentA, delta);
+    applyImpulse(b, c.m_contactNormal2, c.m_angularComponentB, delta);
     return btScalar(delta * (1. / c.m_jacDiagABInv));
 }
 
