@@ -17,6 +17,27 @@ namespace physics_test {
 
 class RagdollJoints : public PhysicsFixture {
   protected:
+    struct Limb {
+        SceneObject& upper;
+        SceneObject& lower;
+    };
+    // Two 0.5 m parts lying flat along x from `at`, the lower one on a projecting joint to the
+    // upper one (a ragdoll limb's).
+    Limb flatLimb(Vector3 at) {
+        SceneObject& upper = object("Upper");
+        upper.transform().setPosition(at);
+        upper.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
+        auto& upperBody = upper.addComponent<Rigidbody>();
+        SceneObject& lower = object("Lower", &upper.transform());
+        lower.transform().setLocalPosition({0.5f, 0, 0});
+        lower.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
+        lower.addComponent<Rigidbody>();
+        auto& joint = lower.addComponent<CharacterJoint>();
+        joint.setConnectedBody(&upperBody);
+        joint.enableProjection = true;
+        return {upper, lower};
+    }
+
     // A 0.5 m upper part hung from the world and a lower part below it on a character joint,
     // the lower body's object a child of the upper one's, as bones are.
     // The stretch of the lower joint summed over the 30 steps after a downward jolt: how far and
@@ -231,18 +252,7 @@ TEST_F(RagdollJoints, LimbsMeetWhatTheyTouchThroughTheirLooseBounds) {
     for (const float height : {0.3f, 3.0f}) {
         SCOPED_TRACE(height);
         SceneObject& floor = staticBox("Floor", {0, -0.1f, 0}, {4, 0.2f, 4});  // its top at 0
-        // Two 0.5 m parts lying flat, the lower one on a projecting joint to the upper one.
-        SceneObject& upper = object("Upper");
-        upper.transform().setPosition({-0.5f, height + 0.05f, 0});
-        upper.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
-        auto& upperBody = upper.addComponent<Rigidbody>();
-        SceneObject& lower = object("Lower", &upper.transform());
-        lower.transform().setLocalPosition({0.5f, 0, 0});
-        lower.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
-        lower.addComponent<Rigidbody>();
-        auto& joint = lower.addComponent<CharacterJoint>();
-        joint.setConnectedBody(&upperBody);
-        joint.enableProjection = true;
+        auto [upper, lower] = flatLimb({-0.5f, height + 0.05f, 0});
         std::vector<std::string> log;
         upper.addComponent<ContactLog>(&log, "upper");
         lower.addComponent<ContactLog>(&log, "lower");
@@ -273,18 +283,7 @@ TEST_F(RagdollJoints, RagdollsThatFellSideBySideSleepApart) {
     staticBox("Floor", {0, -0.1f, 0}, {6, 0.2f, 6});
     std::vector<Rigidbody*> uppers;
     for (const float z : {0.0f, 0.27f}) {  // 0.17 m between their sides
-        SceneObject& upper = object("Upper");
-        upper.transform().setPosition({-0.5f, 1.05f, z});
-        upper.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
-        auto& upperBody = upper.addComponent<Rigidbody>();
-        SceneObject& lower = object("Lower", &upper.transform());
-        lower.transform().setLocalPosition({0.5f, 0, 0});
-        lower.addComponent<BoxCollider>(Vector3(0.5f, 0.1f, 0.1f), Vector3(0.25f, 0, 0));
-        lower.addComponent<Rigidbody>();
-        auto& joint = lower.addComponent<CharacterJoint>();
-        joint.setConnectedBody(&upperBody);
-        joint.enableProjection = true;
-        uppers.push_back(&upperBody);
+        uppers.push_back(flatLimb({-0.5f, 1.05f, z}).upper.getComponent<Rigidbody>());
     }
     for (int i = 0; i < 250; ++i) {
         uppers[1]->wakeUp();
