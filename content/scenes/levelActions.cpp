@@ -32,10 +32,7 @@ int addLevelActionGroup(const inputManager::multiAxes& group) {
     return static_cast<int>(table.multiAxesList.size()) - 1;
 }
 
-void addLevelKeyGroup(playerInputManager& router, const char* groupName,
-                      std::initializer_list<LevelKey> keys,
-                      std::initializer_list<LevelKeyEntry> entries) {
-    router.input = &levelActionTable();
+int addLevelKeys(const std::string& groupName, std::initializer_list<LevelKey> keys) {
     inputManager::multiAxes group;
     group.axesName = groupName;
     for (const LevelKey& k : keys) {
@@ -45,9 +42,16 @@ void addLevelKeyGroup(playerInputManager& router, const char* groupName,
         if (k.keyText) a.keyButton = k.keyText;
         group.axes.push_back(a);
     }
+    return addLevelActionGroup(group);
+}
+
+void addLevelKeyGroup(playerInputManager& router, const char* groupName,
+                      std::initializer_list<LevelKey> keys,
+                      std::initializer_list<LevelKeyEntry> entries) {
+    router.input = &levelActionTable();
     playerInputManager::multiAxes routed;
     routed.axesName = groupName;
-    routed.multiAxesStringIndex = addLevelActionGroup(group);
+    routed.multiAxesStringIndex = addLevelKeys(groupName, keys);
     for (const LevelKeyEntry& entry : entries) {
         playerInputManager::Axes e;
         e.Name = entry.name;

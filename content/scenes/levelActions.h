@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "src/input/inputManager.h"
 
@@ -31,6 +32,10 @@ struct LevelKeyEntry {
     int key;
     inputManager::buttonType press;
 };
+
+// Adds the key group `groupName` of `keys` to the level's table (as addLevelActionGroup) and
+// returns its index.
+int addLevelKeys(const std::string& groupName, std::initializer_list<LevelKey> keys);
 
 // Adds the key group `groupName` to the level's table and its entries to `router`, which then
 // reads the level's table; the caller binds the entries' handlers.

@@ -5,18 +5,9 @@ namespace content {
 void addVehicleKeyGroup(inputActionManager& router, const std::string& groupName,
                         std::initializer_list<LevelKey> keys,
                         std::initializer_list<LevelKeyEntry> entries) {
-    inputManager::multiAxes group;
-    group.axesName = groupName;
-    for (const LevelKey& k : keys) {
-        inputManager::Axes a;
-        a.Name = k.name;
-        a.key = k.key;
-        if (k.keyText) a.keyButton = k.keyText;
-        group.axes.push_back(a);
-    }
     inputActionManager::multiAxes routed;
     routed.axesName = groupName;
-    routed.multiAxesStringIndex = addLevelActionGroup(group);
+    routed.multiAxesStringIndex = addLevelKeys(groupName, keys);
     for (const LevelKeyEntry& entry : entries) {
         inputActionManager::Axes e;
         e.Name = e.actionName = entry.name;
