@@ -2,7 +2,9 @@
 // physics step while all 20 fall limp onto the floor (the first 1.2 s), while they land and
 // settle (the next 1.2 s) and once they lie there, against the same scene with the characters
 // animated instead (their kinematic bone bodies following the locomotion clips, moved by the
-// animator between steps, outside the timing).
+// animator between steps, outside the timing). The engine's worker pool has one thread (the
+// step runs alone), except in the `threads` variants, which take its thread count as argument
+// (the ragdolls' simulation islands solved side by side).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/core/workerPool.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/physics.h"
@@ -51,11 +54,13 @@ std::uint32_t poseDigest(const std::vector<ragdollActivator*>& ragdolls) {
 }
 
 // `articulated`: the world takes articulations (Physics::setArticulatedRagdolls), so the limp
-// ragdolls' limbs are solved as one reduced-coordinate body each.
-void characters(benchmark::State& state, Mode mode, bool articulated = false) {
+// ragdolls' limbs are solved as one reduced-coordinate body each. `threads`: the engine's
+// worker pool's thread count.
+void characters(benchmark::State& state, Mode mode, bool articulated = false, int threads = 1) {
     const bool ragdolled = mode != Mode::animated;
     Physics::setArticulatedRagdolls(articulated);
     Engine engine;
+    engine.workers().setThreadCount(threads);
     const std::string folder = std::string(PROJECT_SOURCE_DIR) + "/content/animation";
     const AnimationLibrary lib = AnimationLibrary::loadFolder(folder);
     const SkeletonDescription* skeleton = lib.skeleton("humanoid");
@@ -122,6 +127,20 @@ BENCHMARK_CAPTURE(characters, ragdolls_falling, Mode::falling)
     ->Unit(benchmark::kMicrosecond);
 // The next 1.2 s: landed, coming to rest, falling asleep.
 BENCHMARK_CAPTURE(characters, ragdolls_settling, Mode::settling)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
+// The same two with the pool's thread count as argument.
+void threadedCharacters(benchmark::State& state, Mode mode) {
+    characters(state, mode, false, static_cast<int>(state.range(0)));
+}
+BENCHMARK_CAPTURE(threadedCharacters, ragdolls_falling_threads, Mode::falling)
+    ->Arg(1)
+    ->Arg(4)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(threadedCharacters, ragdolls_settling_threads, Mode::settling)
+    ->Arg(1)
+    ->Arg(4)
     ->Iterations(60)
     ->Unit(benchmark::kMicrosecond);
 // Lying on the floor after they settled.

@@ -2,21 +2,25 @@
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/poseWorkers.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/workerPool.h"
 
 namespace engine {
 
-AnimationSystem::AnimationSystem() : workers_(std::make_unique<PoseWorkers>()) {
-    const unsigned cores = std::thread::hardware_concurrency();
-    workers_->setThreadCount(static_cast<int>(std::clamp(cores, 1u, 8u)));
+// The engine's pool; a system made outside any engine keeps one of its own.
+AnimationSystem::AnimationSystem() {
+    if (Engine* engine = Engine::current()) {
+        workers_ = &engine->workers();
+    } else {
+        ownWorkers_ = std::make_unique<WorkerPool>();
+        workers_ = ownWorkers_.get();
+    }
 }
 
 void AnimationSystem::setWorkerThreads(int count) {

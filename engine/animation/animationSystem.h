@@ -18,7 +18,7 @@ namespace engine {
 class Animator;
 class Animation;
 class Behaviour;
-class PoseWorkers;
+class WorkerPool;
 
 class AnimationSystem : public EngineSystem {
   public:
@@ -35,8 +35,9 @@ class AnimationSystem : public EngineSystem {
 
     size_t animatorCount() const;
 
-    // Threads that compute animator poses, the caller included (default: the processor's
-    // cores, at most 8). Results are the same for any count.
+    // Threads that compute animator poses, the caller included: the engine's worker pool, so
+    // this sets the count for every system that uses it (default: the processor's cores, at
+    // most 8). Results are the same for any count.
     void setWorkerThreads(int count);
     int workerThreads() const;
 
@@ -47,7 +48,8 @@ class AnimationSystem : public EngineSystem {
     std::vector<Animator*> animators_;  // null = removed during a pass
     std::vector<Animation*> animations_;
     int passDepth_ = 0;
-    std::unique_ptr<PoseWorkers> workers_;
+    WorkerPool* workers_ = nullptr;  // the engine's
+    std::unique_ptr<WorkerPool> ownWorkers_;
     // One per posed animator, each on a cache line of its own: workers bump their counts on
     // every bone write, and logs sharing a line would make neighbouring workers wait.
     struct alignas(64) PaddedMoveLog {

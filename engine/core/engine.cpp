@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/taskScheduler.h"
+#include "engine/core/workerPool.h"
 
 namespace engine {
 
@@ -15,6 +17,15 @@ Engine::Engine()
     : previous_(current_), tasks_(std::make_unique<TaskScheduler>()), scenes_(nullptr) {
     current_ = this;
     scenes_ = std::make_unique<SceneManagerState>();
+}
+
+WorkerPool& Engine::workers() {
+    if (!workers_) {
+        workers_ = std::make_unique<WorkerPool>();
+        const unsigned cores = std::thread::hardware_concurrency();
+        workers_->setThreadCount(static_cast<int>(std::clamp(cores, 1u, 8u)));
+    }
+    return *workers_;
 }
 
 Engine::~Engine() {

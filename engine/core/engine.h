@@ -34,6 +34,7 @@ class Behaviour;
 class Transform;
 class TaskScheduler;
 class SceneManagerState;
+class WorkerPool;
 
 class Engine {
   public:
@@ -76,6 +77,9 @@ class Engine {
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     TaskScheduler& tasks() { return *tasks_; }
+    // The threads the systems split their work over (animator poses, physics islands), made on
+    // first use with one per processor core, at most 8. Results never depend on their count.
+    WorkerPool& workers();
     SceneManagerState& scenes() { return *scenes_; }
 
     // The system of type T, created on first use.
@@ -174,6 +178,7 @@ class Engine {
     Clock clock_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<SceneManagerState> scenes_;
+    std::unique_ptr<WorkerPool> workers_;  // outlives the systems, which are cleared first
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Object>> assets_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/workerPool.h"
+
 namespace engine::detail {
 
 namespace {
@@ -21,9 +23,22 @@ struct ByIsland {
     }
 };
 
+// Whether a solve writes to the object: Bullet's solver keeps its solver body's index in every
+// moving or kinematic body it works on, and writes their velocities (and, with split impulses,
+// their poses) back. Static bodies all map to one fixed solver body and are only read.
+bool solverWrites(const btCollisionObject* o) {
+    const btRigidBody* rb = btRigidBody::upcast(o);
+    return rb && (rb->getInvMass() != 0 || rb->isKinematicObject());
+}
+
+int findGroup(std::vector<int>& parent, int b) {
+    while (parent[b] != b) b = parent[b] = parent[parent[b]];
+    return b;
+}
+
 }  // namespace
 
-// Gathers islands into batches (bodies, contacts, joints) and solves a batch once it holds more
+// Gathers islands into batches (bodies, contacts, joints), closing a batch once it holds more
 // than the solver info's minimum, as the stock world does. The batch arrays are the world's,
 // so they keep their storage from step to step.
 class IslandBatcher : public btSimulationIslandManager::IslandCallback {
@@ -31,7 +46,7 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
     IslandBatcher(btConstraintSolver& solver, btDispatcher* dispatcher,
                   const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
                   btTypedConstraint** sorted, const int* islands, int sortedCount,
-                  IslandBatch& batch)
+                  std::vector<IslandBatch>& batches, int& batchCount)
         : solver_(solver),
           dispatcher_(dispatcher),
           info_(info),
@@ -39,9 +54,8 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
           sorted_(sorted),
           islands_(islands),
           sortedCount_(sortedCount),
-          bodies_(batch.bodies),
-          manifolds_(batch.manifolds),
-          constraints_(batch.constraints) {}
+          batches_(batches),
+          batchCount_(batchCount) {}
 
     void processIsland(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                        int numManifolds, int islandId) override {
@@ -63,29 +77,30 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
                 count = static_cast<int>(last - first);
             }
         }
-        if (info_.m_minimumSolverBatchSize <= 1) {
-            solver_.solveGroup(bodies, numBodies, manifolds, numManifolds, start, count, info_,
-                               debugDrawer_, dispatcher_);
-            return;
-        }
-        for (int i = 0; i < numBodies; ++i) bodies_.push_back(bodies[i]);
-        for (int i = 0; i < numManifolds; ++i) manifolds_.push_back(manifolds[i]);
-        for (int i = 0; i < count; ++i) constraints_.push_back(start[i]);
-        if (constraints_.size() + manifolds_.size() > info_.m_minimumSolverBatchSize) flush();
+        IslandBatch& batch = current();
+        for (int i = 0; i < numBodies; ++i) batch.bodies.push_back(bodies[i]);
+        for (int i = 0; i < numManifolds; ++i) batch.manifolds.push_back(manifolds[i]);
+        for (int i = 0; i < count; ++i) batch.constraints.push_back(start[i]);
+        // Each island alone, or once the batch holds more than the minimum.
+        if (info_.m_minimumSolverBatchSize <= 1 ||
+            batch.constraints.size() + batch.manifolds.size() > info_.m_minimumSolverBatchSize)
+            close();
     }
 
-    void flush() {
-        btCollisionObject** bodies = bodies_.size() ? &bodies_[0] : nullptr;
-        btPersistentManifold** manifolds = manifolds_.size() ? &manifolds_[0] : nullptr;
-        btTypedConstraint** constraints = constraints_.size() ? &constraints_[0] : nullptr;
-        solver_.solveGroup(bodies, bodies_.size(), manifolds, manifolds_.size(), constraints,
-                           constraints_.size(), info_, debugDrawer_, dispatcher_);
-        bodies_.resize(0);
-        manifolds_.resize(0);
-        constraints_.resize(0);
+    // Ends the batch being gathered; an empty one is dropped (its solve would do nothing).
+    void close() {
+        if (batchCount_ == static_cast<int>(batches_.size())) return;
+        const IslandBatch& batch = batches_[batchCount_];
+        if (batch.bodies.size() + batch.manifolds.size() + batch.constraints.size() > 0)
+            ++batchCount_;
     }
 
   private:
+    IslandBatch& current() {
+        if (batchCount_ == static_cast<int>(batches_.size())) batches_.emplace_back();
+        return batches_[batchCount_];
+    }
+
     btConstraintSolver& solver_;
     btDispatcher* dispatcher_;
     const btContactSolverInfo& info_;
@@ -93,10 +108,16 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
     btTypedConstraint** sorted_;
     const int* islands_;  // the island of each sorted joint
     int sortedCount_;
-    btAlignedObjectArray<btCollisionObject*>& bodies_;
-    btAlignedObjectArray<btPersistentManifold*>& manifolds_;
-    btAlignedObjectArray<btTypedConstraint*>& constraints_;
+    std::vector<IslandBatch>& batches_;
+    int& batchCount_;
 };
+
+IslandSolverWorld::~IslandSolverWorld() = default;
+
+void IslandSolverWorld::setWorkers(WorkerPool* workers, SolverMaker makeSolver) {
+    workers_ = workers;
+    makeSolver_ = std::move(makeSolver);
+}
 
 void IslandSolverWorld::createPredictiveContacts(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
@@ -107,6 +128,87 @@ void IslandSolverWorld::createPredictiveContacts(btScalar timeStep) {
     releasePredictiveContacts();
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
         m_nonStaticRigidBodies[i]->setHitFraction(1.f);
+}
+
+// Every solver is prepared for every step, used or not: a solver may count its steps (ours
+// does, to tell whether a joint's impulses are last step's), and a joint solved by one thread
+// this step and another the next must find both counts alike. A solver made later is brought
+// up to the count first.
+void IslandSolverWorld::prepareSolvers() {
+    const int threads = workers_ && makeSolver_ ? workers_->threadCount() : 1;
+    while (static_cast<int>(solvers_.size()) < threads - 1) {
+        solvers_.push_back(makeSolver_());
+        for (unsigned long long i = 0; i < prepared_; ++i) solvers_.back()->prepareSolve(0, 0);
+    }
+    const int objects = getNumCollisionObjects();
+    const int manifolds = getDispatcher()->getNumManifolds();
+    m_constraintSolver->prepareSolve(objects, manifolds);
+    for (auto& s : solvers_) s->prepareSolve(objects, manifolds);
+    ++prepared_;
+}
+
+int IslandSolverWorld::groupBatches() {
+    const int n = batchCount_;
+    parent_.resize(n);
+    for (int b = 0; b < n; ++b) parent_[b] = b;
+    claims_.resize(getNumCollisionObjects());
+    const unsigned long long step = prepared_;
+    bool serial = false;
+    auto claim = [&](const btCollisionObject* o, int b) {
+        if (!solverWrites(o)) return;
+        const int index = o->getWorldArrayIndex();
+        if (index < 0 || index >= static_cast<int>(claims_.size())) {
+            serial = true;  // not in this world: keep every batch on one thread
+            return;
+        }
+        Claim& c = claims_[index];
+        if (c.step == step && c.batch != b) {
+            const int x = findGroup(parent_, c.batch), y = findGroup(parent_, b);
+            if (x != y) parent_[std::max(x, y)] = std::min(x, y);
+        }
+        c = {step, b};
+    };
+    for (int b = 0; b < n && !serial; ++b) {
+        const IslandBatch& batch = batches_[b];
+        for (int i = 0; i < batch.bodies.size(); ++i) claim(batch.bodies[i], b);
+        for (int i = 0; i < batch.manifolds.size(); ++i) {
+            claim(batch.manifolds[i]->getBody0(), b);
+            claim(batch.manifolds[i]->getBody1(), b);
+        }
+        for (int i = 0; i < batch.constraints.size(); ++i) {
+            claim(&batch.constraints[i]->getRigidBodyA(), b);
+            claim(&batch.constraints[i]->getRigidBodyB(), b);
+        }
+    }
+    if (serial) return 1;
+    // A group is numbered by its first batch (the root of its tree, the lowest of it), and
+    // lists its batches in their order.
+    groupOf_.resize(n);
+    int groups = 0;
+    for (int b = 0; b < n; ++b) {
+        const int root = findGroup(parent_, b);
+        groupOf_[b] = root == b ? groups++ : groupOf_[root];
+    }
+    groupStart_.assign(groups + 1, 0);
+    for (int b = 0; b < n; ++b) ++groupStart_[groupOf_[b] + 1];
+    for (int g = 0; g < groups; ++g) groupStart_[g + 1] += groupStart_[g];
+    groupBatches_.resize(n);
+    std::vector<int>& next = parent_;  // reused: the next free entry of each group
+    next.assign(groupStart_.begin(), groupStart_.end() - 1);
+    for (int b = 0; b < n; ++b) groupBatches_[next[groupOf_[b]]++] = b;
+    return groups;
+}
+
+void IslandSolverWorld::solveBatch(btConstraintSolver& solver, IslandBatch& batch,
+                                   const btContactSolverInfo& info) {
+    btCollisionObject** bodies = batch.bodies.size() ? &batch.bodies[0] : nullptr;
+    btPersistentManifold** manifolds = batch.manifolds.size() ? &batch.manifolds[0] : nullptr;
+    btTypedConstraint** constraints = batch.constraints.size() ? &batch.constraints[0] : nullptr;
+    solver.solveGroup(bodies, batch.bodies.size(), manifolds, batch.manifolds.size(), constraints,
+                      batch.constraints.size(), info, m_debugDrawer, getDispatcher());
+    batch.bodies.resize(0);
+    batch.manifolds.resize(0);
+    batch.constraints.resize(0);
 }
 
 void IslandSolverWorld::solveConstraints(btContactSolverInfo& solverInfo) {
@@ -121,12 +223,39 @@ void IslandSolverWorld::solveConstraints(btContactSolverInfo& solverInfo) {
         islands_[i] = keyed_[i].island;
     }
     btTypedConstraint** sorted = n ? &m_sortedConstraints[0] : nullptr;
+    batchCount_ = 0;
     IslandBatcher batcher(*m_constraintSolver, getDispatcher(), solverInfo, getDebugDrawer(),
-                          sorted, n ? &islands_[0] : nullptr, n, batch_);
-    m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
+                          sorted, n ? &islands_[0] : nullptr, n, batches_, batchCount_);
+    prepareSolvers();
+    // A step like the last one will hand batches to the pool: its workers wake up while the
+    // islands are gathered, and stay awake until the solve is done.
+    const bool handOff = lastParallelGroups_ > 0 && !solvers_.empty();
+    if (handOff) {
+        workers_->hold();
+        workers_->wake();
+    }
     m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batcher);
-    batcher.flush();
+    batcher.close();
+
+    // One batch, or one thread: on the caller, in order, as the stock world does.
+    const int threads = solvers_.empty() ? 1
+                                         : std::min<int>(workers_->threadCount(),
+                                                         static_cast<int>(solvers_.size()) + 1);
+    const int groups = threads > 1 && batchCount_ > 1 ? groupBatches() : 1;
+    lastParallelGroups_ = groups > 1 ? groups : 0;
+    if (groups == 1) {
+        for (int b = 0; b < batchCount_; ++b)
+            solveBatch(*m_constraintSolver, batches_[b], solverInfo);
+    } else {
+        workers_->run(static_cast<std::size_t>(groups), [&](std::size_t g, int thread) {
+            btConstraintSolver& solver = thread == 0 ? *m_constraintSolver : *solvers_[thread - 1];
+            for (int k = groupStart_[g]; k < groupStart_[g + 1]; ++k)
+                solveBatch(solver, batches_[groupBatches_[k]], solverInfo);
+        });
+    }
+    if (handOff) workers_->release();
     m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
+    for (auto& s : solvers_) s->allSolved(solverInfo, m_debugDrawer);
 }
 
 }  // namespace engine::detail

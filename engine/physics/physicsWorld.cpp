@@ -154,8 +154,13 @@ WorldState::WorldState() {
         world = std::move(articulated);
     } else {
         solver = std::make_unique<RagdollSolver>();
-        world = std::make_unique<IslandSolverWorld>(dispatcher.get(), broadphase.get(),
-                                                    solver.get(), configuration.get());
+        auto islands = std::make_unique<IslandSolverWorld>(dispatcher.get(), broadphase.get(),
+                                                           solver.get(), configuration.get());
+        // Islands are solved on the engine's worker threads, a solver of the same kind each.
+        if (Engine* engine = Engine::current())
+            islands->setWorkers(&engine->workers(),
+                                [] { return std::make_unique<RagdollSolver>(); });
+        world = std::move(islands);
     }
     filter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(filter.get());

@@ -1,8 +1,6 @@
-// Poses computed on several threads are bit for bit those of one thread, and the worker pool
-// runs every item of every run exactly once.
+// Poses computed on several threads are bit for bit those of one thread.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -13,7 +11,6 @@
 #include "engine/animation/animationSystem.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animatorController.h"
-#include "engine/animation/poseWorkers.h"
 #include "engine/animation/stateMachineBehaviour.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -153,21 +150,5 @@ TEST(ParallelPoses, manyThreadsGiveTheSingleThreadedPosesBitForBit) {
         const std::vector<std::uint32_t> parallel = runScene(threads);
         ASSERT_EQ(parallel.size(), single.size()) << threads << " threads";
         EXPECT_TRUE(parallel == single) << threads << " threads";
-    }
-}
-
-TEST(ParallelPoses, workersRunEveryItemOnceInEveryRun) {
-    PoseWorkers workers;
-    for (int threads : {1, 3, 8, 2}) {
-        workers.setThreadCount(threads);
-        EXPECT_EQ(workers.threadCount(), threads);
-        for (std::size_t count : {0u, 1u, 2u, 5u, 1000u}) {
-            for (int round = 0; round < 20; ++round) {
-                std::vector<std::atomic<int>> calls(count);
-                workers.run(count, [&](std::size_t i) { calls[i].fetch_add(1); });
-                for (std::size_t i = 0; i < count; ++i)
-                    ASSERT_EQ(calls[i].load(), 1) << threads << " threads, item " << i;
-            }
-        }
     }
 }

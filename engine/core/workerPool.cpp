@@ -1,4 +1,4 @@
-#include "engine/animation/poseWorkers.h"
+#include "engine/core/workerPool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,11 +15,11 @@ constexpr auto kHeldSpin = std::chrono::microseconds(2000);
 
 }  // namespace
 
-PoseWorkers::~PoseWorkers() {
+WorkerPool::~WorkerPool() {
     stop();
 }
 
-void PoseWorkers::stop() {
+void WorkerPool::stop() {
     for (auto& t : threads_) t.request_stop();
     {
         // Taken so that no worker is between its check and its wait when the stop is sent.
@@ -29,50 +29,66 @@ void PoseWorkers::stop() {
     threads_.clear();  // joins
 }
 
-void PoseWorkers::setThreadCount(int count) {
+void WorkerPool::setThreadCount(int count) {
     count = std::clamp(count, 1, 64);
     if (count == threadCount()) return;
     stop();
     for (int i = 1; i < count; ++i)
-        threads_.emplace_back([this](std::stop_token token) { workerLoop(token); });
+        threads_.emplace_back([this, i](std::stop_token token) { workerLoop(token, i); });
 }
 
-void PoseWorkers::takeItems(const std::function<void(std::size_t)>& job, std::size_t count,
-                            std::size_t chunk) {
+void WorkerPool::takeItems(const std::function<void(std::size_t, int)>& job, std::size_t count,
+                           std::size_t chunk, int thread) {
     for (std::size_t first = next_.fetch_add(chunk, std::memory_order_relaxed); first < count;
          first = next_.fetch_add(chunk, std::memory_order_relaxed)) {
         const std::size_t last = std::min(count, first + chunk);
-        for (std::size_t i = first; i < last; ++i) job(i);
+        for (std::size_t i = first; i < last; ++i) job(i, thread);
     }
 }
 
-bool PoseWorkers::waitForRound(std::stop_token& stop, std::uint64_t seen) {
-    // Spinning yields the core at every look, so a busy machine loses little to it.
-    auto last = std::chrono::steady_clock::now();
-    for (int spins = 1;; ++spins) {
-        if (stop.stop_requested()) return false;
-        if (round_.load(std::memory_order_acquire) != seen) return true;
-        if (spins % 16 == 0) {
-            const auto now = std::chrono::steady_clock::now();
-            const bool held = holding_.load(std::memory_order_acquire);
-            if (now - last > (held ? kHeldSpin : kIdleSpin)) break;
+bool WorkerPool::waitForRound(std::stop_token& stop, std::uint64_t seen) {
+    for (;;) {
+        // Spinning yields the core at every look, so a busy machine loses little to it.
+        const auto start = std::chrono::steady_clock::now();
+        for (int spins = 1;; ++spins) {
+            if (stop.stop_requested()) return false;
+            if (round_.load(std::memory_order_acquire) != seen) return true;
+            if (spins % 16 == 0) {
+                const auto now = std::chrono::steady_clock::now();
+                const bool held = holding_.load(std::memory_order_acquire);
+                if (now - start > (held ? kHeldSpin : kIdleSpin)) break;
+            }
+            std::this_thread::yield();
         }
-        std::this_thread::yield();
+        std::unique_lock lock(mutex_);
+        const std::uint64_t alarm = alarm_;
+        ++sleepers_;
+        const bool woke = wake_.wait(lock, stop, [&] {
+            return round_.load(std::memory_order_acquire) != seen || alarm_ != alarm;
+        });
+        --sleepers_;
+        if (!woke) return false;
+        if (round_.load(std::memory_order_acquire) != seen) return true;
+        // Woken ahead of a run: spin again.
     }
-    std::unique_lock lock(mutex_);
-    ++sleepers_;
-    const bool woke =
-        wake_.wait(lock, stop, [&] { return round_.load(std::memory_order_acquire) != seen; });
-    --sleepers_;
-    return woke;
 }
 
-void PoseWorkers::workerLoop(std::stop_token stop) {
+void WorkerPool::wake() {
+    bool sleeping;
+    {
+        std::lock_guard lock(mutex_);
+        sleeping = sleepers_ > 0;
+        if (sleeping) ++alarm_;
+    }
+    if (sleeping) wake_.notify_all();
+}
+
+void WorkerPool::workerLoop(std::stop_token stop, int thread) {
     std::uint64_t seen = 0;
     for (;;) {
         if (!waitForRound(stop, seen)) return;
         seen = round_.load(std::memory_order_acquire);
-        const std::function<void(std::size_t)>* job;
+        const std::function<void(std::size_t, int)>* job;
         std::size_t count, chunk;
         {
             // A worker that comes after its run ended finds no job, or the items all taken.
@@ -83,14 +99,22 @@ void PoseWorkers::workerLoop(std::stop_token stop) {
             chunk = chunk_;
             busy_.fetch_add(1, std::memory_order_relaxed);
         }
-        takeItems(*job, count, chunk);
+        takeItems(*job, count, chunk, thread);
         busy_.fetch_sub(1, std::memory_order_release);
     }
 }
 
-void PoseWorkers::run(std::size_t count, const std::function<void(std::size_t)>& job) {
+void WorkerPool::run(std::size_t count, const std::function<void(std::size_t)>& job) {
     if (threads_.empty() || count < 2) {
         for (std::size_t i = 0; i < count; ++i) job(i);
+        return;
+    }
+    run(count, [&job](std::size_t i, int) { job(i); });
+}
+
+void WorkerPool::run(std::size_t count, const std::function<void(std::size_t, int)>& job) {
+    if (threads_.empty() || count < 2) {
+        for (std::size_t i = 0; i < count; ++i) job(i, 0);
         return;
     }
     // About four chunks per thread: few counter updates, and still room to even out items of
@@ -107,7 +131,7 @@ void PoseWorkers::run(std::size_t count, const std::function<void(std::size_t)>&
         wake = sleepers_ > 0;
     }
     if (wake) wake_.notify_all();
-    takeItems(job, count, chunk);
+    takeItems(job, count, chunk, 0);
     {
         std::lock_guard lock(mutex_);
         job_ = nullptr;  // late comers take nothing

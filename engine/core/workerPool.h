@@ -1,6 +1,8 @@
-// A small pool of threads for work that splits into independent items (the poses of many
-// characters). `run` hands out the items to the pool and the calling thread, and returns only
-// when every item is done, so the work stays inside the caller's phase of the frame.
+// The engine's pool of threads for work that splits into independent items (the poses of many
+// characters, the physics world's simulation islands). One per engine (`Engine::workers`), so
+// the systems share its threads and its thread count. `run` hands out the items to the pool and
+// the calling thread, and returns only when every item is done, so the work stays inside the
+// caller's phase of the frame.
 //
 // Items go out in chunks sized by the run (a few per thread), so a worker takes a counter once
 // per chunk, not per item. Between `hold` and `release` (one phase of a frame with several runs)
@@ -18,12 +20,12 @@
 
 namespace engine {
 
-class PoseWorkers {
+class WorkerPool {
   public:
-    PoseWorkers() = default;
-    ~PoseWorkers();
-    PoseWorkers(const PoseWorkers&) = delete;
-    PoseWorkers& operator=(const PoseWorkers&) = delete;
+    WorkerPool() = default;
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
 
     // Threads taking part in a run, the caller included; 1 runs every item on the caller.
     void setThreadCount(int count);
@@ -32,30 +34,37 @@ class PoseWorkers {
     // Calls job(i) for each i in [0, count), each exactly once, on any of the threads. Items
     // must not touch each other's data; which thread runs an item is not specified.
     void run(std::size_t count, const std::function<void(std::size_t)>& job);
+    // The same, telling each call which thread runs it: 0 for the caller, 1 to threadCount() - 1
+    // for the workers, so a job can keep scratch state per thread.
+    void run(std::size_t count, const std::function<void(std::size_t, int)>& job);
 
     // Keeps the workers awake for the runs that follow, until `release`.
     void hold() { holding_.store(true, std::memory_order_release); }
+    // Wakes sleeping workers ahead of a run, so that it finds them spinning: their wake-up
+    // overlaps the caller's work before the run instead of delaying the run.
+    void wake();
     void release() { holding_.store(false, std::memory_order_release); }
 
   private:
     void stop();
-    void workerLoop(std::stop_token stop);
+    void workerLoop(std::stop_token stop, int thread);
     // Waits for a round after `seen`; false when the pool stops.
     bool waitForRound(std::stop_token& stop, std::uint64_t seen);
-    void takeItems(const std::function<void(std::size_t)>& job, std::size_t count,
-                   std::size_t chunk);
+    void takeItems(const std::function<void(std::size_t, int)>& job, std::size_t count,
+                   std::size_t chunk, int thread);
 
     std::vector<std::jthread> threads_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
-    const std::function<void(std::size_t)>* job_ = nullptr;  // under mutex_
+    const std::function<void(std::size_t, int)>* job_ = nullptr;  // under mutex_
     std::size_t count_ = 0;
     std::size_t chunk_ = 1;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> busy_{0};  // workers inside the current run
     std::atomic<std::uint64_t> round_{0};
     std::atomic<bool> holding_{false};
-    int sleepers_ = 0;  // under mutex_
+    int sleepers_ = 0;         // under mutex_
+    std::uint64_t alarm_ = 0;  // under mutex_: counts `wake` calls that found sleepers
 };
 
 }  // namespace engine
