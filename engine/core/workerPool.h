@@ -40,10 +40,10 @@ class WorkerPool {
 
     // Keeps the workers awake for the runs that follow, until `release`.
     void hold() { holding_.store(true, std::memory_order_release); }
+    void release() { holding_.store(false, std::memory_order_release); }
     // Wakes sleeping workers ahead of a run, so that it finds them spinning: their wake-up
     // overlaps the caller's work before the run instead of delaying the run.
     void wake();
-    void release() { holding_.store(false, std::memory_order_release); }
 
   private:
     void stop();
