@@ -56,27 +56,38 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
         Lanes invK[3];
         Lanes target, impulse;
         float invMassA, invMassB;
-        int a, b;  // solver bodies
-        int passes;
+        // The square of the impulse change under which the anchors count as met (negative:
+        // the joint takes all its passes).
+        float settled;
+        int a, b;    // solver bodies
+        int passes;  // this step's: cut short once the joint settles
         int firstLimit, limitCount;
         RagdollConstraint* joint;
     };
     // One limit row: the angular axis on A (B has its opposite), the axis through each body's
-    // inverse inertia, the rate to reach (less the start's), its bounds and its impulse.
+    // inverse inertia, the rate to reach (less the start's), its bounds and its impulse, and the
+    // square of the impulse change under which it counts as settled.
     struct Limit {
         Lanes axis, turnA, turnB;
-        float invK, cfm, target, low, high, impulse;
+        float invK, settled, cfm, target, low, high, impulse;
         int angle;  // which angle of the joint (0..2)
     };
 
     void setUpBall(RagdollConstraint& joint, const btContactSolverInfo& info);
-    btScalar solveBall(Ball& ball);
+    // Keeps every pass for the joints of a group of bodies that a contact or another joint
+    // touches.
+    void holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds);
+    int root(int body);  // the group of a solver body
+    // One pass over `ball`; a joint the pass found settled takes no further passes this step.
+    btScalar solveBall(Ball& ball, int iteration);
     void writeBackBall(const Ball& ball, const btContactSolverInfo& info);
 
     btAlignedObjectArray<Ball> balls_;
     btAlignedObjectArray<Limit> limits_;
     btAlignedObjectArray<RagdollConstraint*> ours_;    // the ball joints solved here, in order
     btAlignedObjectArray<btTypedConstraint*> others_;  // the constraints left to Bullet
+    btAlignedObjectArray<int> group_;                  // per solver body: a body of its group
+    btAlignedObjectArray<char> touched_;               // per group root: something else acts
     unsigned step_ = 0;
 };
 
