@@ -164,6 +164,7 @@ int RagdollSolver::root(int body) {
 void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds) {
     // The bodies joined by our joints, in groups (a ragdoll each, or a few held to the same
     // static body), and whether anything else acts on a group: a contact or another joint.
+    if (balls_.size() == 0) return;
     const int count = m_tmpSolverBodyPool.size();
     group_.resize(count);
     touched_.resize(count);
@@ -322,6 +323,7 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     store(solverB.m_deltaAngularVelocity, load(solverB.m_deltaAngularVelocity) - turnB);
 }
 
+template <bool mayStop>
 btScalar RagdollSolver::solveBall(Ball& ball, int iteration) {
     btSolverBody& a = m_tmpSolverBodyPool[ball.a];
     btSolverBody& b = m_tmpSolverBodyPool[ball.b];
@@ -337,7 +339,7 @@ btScalar RagdollSolver::solveBall(Ball& ball, int iteration) {
     vB -= d * ball.invMassB;
     wB -= times(ball.turnB, d);
     btScalar residual = dot(d, d);
-    bool settled = residual < ball.settled;
+    bool settled = mayStop && residual < ball.settled;
     // The limits, one-sided rows.
     Limit* limit = ball.limitCount ? &limits_[ball.firstLimit] : nullptr;
     for (int i = 0; i < ball.limitCount; ++i, ++limit) {
@@ -349,13 +351,13 @@ btScalar RagdollSolver::solveBall(Ball& ball, int iteration) {
         wA += limit->turnA * delta;
         wB -= limit->turnB * delta;
         residual += delta * delta;
-        settled = settled && delta * delta < limit->settled;
+        if (mayStop) settled = settled && delta * delta < limit->settled;
     }
     store(a.m_deltaLinearVelocity, vA);
     store(a.m_deltaAngularVelocity, wA);
     store(b.m_deltaLinearVelocity, vB);
     store(b.m_deltaAngularVelocity, wB);
-    if (settled) ball.passes = iteration + 1;
+    if (mayStop && settled) ball.passes = iteration + 1;
     return residual;
 }
 
@@ -376,7 +378,9 @@ btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** 
                                              btIDebugDraw* debugDrawer) {
     btScalar residual = 0;
     for (int i = 0; i < balls_.size(); ++i)
-        if (iteration < balls_[i].passes) residual += solveBall(balls_[i], iteration);
+        if (iteration < balls_[i].passes)
+            residual += balls_[i].settled >= 0 ? solveBall<true>(balls_[i], iteration)
+                                               : solveBall<false>(balls_[i], iteration);
     residual += btSequentialImpulseConstraintSolver::solveSingleIteration(
         iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
         debugDrawer);

@@ -9,9 +9,9 @@
 // without Bullet's general row set-up, and each joint starts a step from the impulses it ended
 // the last one with (warm starting), so a limb carrying the same load from step to step needs
 // fewer passes to hold it. A joint gets as many passes as it asks (its override, else the
-// world's count), before Bullet's rows in each pass; contacts and every other joint stay
-// Bullet's, solved by row solvers of our own that give Bullet's scalar results on four-float
-// vectors.
+// world's count; fewer once settled where nothing but these joints acts on its bodies), before
+// Bullet's rows in each pass; contacts and every other joint stay Bullet's, solved by row
+// solvers of our own that give Bullet's scalar results on four-float vectors.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -78,7 +78,9 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
     // touches.
     void holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds);
     int root(int body);  // the group of a solver body
-    // One pass over `ball`; a joint the pass found settled takes no further passes this step.
+    // One pass over `ball`; with `mayStop`, a joint the pass found settled takes no further
+    // passes this step.
+    template <bool mayStop>
     btScalar solveBall(Ball& ball, int iteration);
     void writeBackBall(const Ball& ball, const btContactSolverInfo& info);
 
