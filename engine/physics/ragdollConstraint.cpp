@@ -16,6 +16,21 @@ constexpr btScalar kBrakeShare = 0.5f;
 // Bullet constraint so neither treats this one as another's.
 constexpr auto kType = btTypedConstraintType(MAX_CONSTRAINT_TYPE);
 
+// atan2(y, x) from an odd polynomial on [0, 1] (within 2e-6 rad), turned to the octant of
+// (x, y); -0 for y gives the negative side, as libm's.
+btScalar fastAtan2(btScalar y, btScalar x) {
+    const btScalar ax = std::fabs(x), ay = std::fabs(y);
+    const btScalar hi = std::max(ax, ay), lo = std::min(ax, ay);
+    const btScalar t = hi > 0 ? lo / hi : 0, s = t * t;
+    btScalar r =
+        t * (0.99997726f +
+             s * (-0.33262347f +
+                  s * (0.19354346f + s * (-0.11643287f + s * (0.05265332f + s * -0.01172120f)))));
+    if (ay > ax) r = SIMD_HALF_PI - r;
+    if (x < 0) r = SIMD_PI - r;
+    return std::signbit(y) ? -r : r;
+}
+
 }  // namespace
 
 bool RagdollConstraint::is(const btTypedConstraint& c) {
@@ -35,7 +50,7 @@ void RagdollConstraint::setAngularLimit(int axis, btScalar low, btScalar high) {
     high_[axis] = high;
 }
 
-void RagdollConstraint::calculateTransforms() {
+void RagdollConstraint::calculateTransforms(Angles precision) {
     // The frames in the world: each row of a body's basis times its frame's basis, and the
     // frame's origin through the body's pose, with the products and sums of btTransform's.
     const btTransform& bodyA = m_rbA.getCenterOfMassTransform();
@@ -56,15 +71,18 @@ void RagdollConstraint::calculateTransforms() {
     const Lanes lastRow = b[0] * a[0][2] + b[1] * a[1][2] + b[2] * a[2][2];      // M[2][j]
     const Lanes firstColumn = a[0] * b[0][0] + a[1] * b[1][0] + a[2] * b[2][0];  // M[i][0]
     const btScalar sinY = lastRow[0];
+    const auto atan2 = [precision](btScalar y, btScalar x) {
+        return precision == Angles::fast ? fastAtan2(y, x) : btAtan2(y, x);
+    };
     if (sinY < 1 && sinY > -1) {
-        angles_[0] = btAtan2(-lastRow[1], lastRow[2]);
+        angles_[0] = atan2(-lastRow[1], lastRow[2]);
         angles_[1] = btAsin(sinY);
-        angles_[2] = btAtan2(-firstColumn[1], firstColumn[0]);
+        angles_[2] = atan2(-firstColumn[1], firstColumn[0]);
     } else {
         // Y at a right angle: only X + Z (or X - Z) is defined; Z is taken as 0.
         const btScalar m01 = a[0][0] * b[0][1] + a[1][0] * b[1][1] + a[2][0] * b[2][1];
         const btScalar m11 = a[0][1] * b[0][1] + a[1][1] * b[1][1] + a[2][1] * b[2][1];
-        angles_[0] = sinY >= 1 ? btAtan2(m01, m11) : -btAtan2(m01, m11);
+        angles_[0] = sinY >= 1 ? atan2(m01, m11) : -atan2(m01, m11);
         angles_[1] = sinY >= 1 ? SIMD_HALF_PI : -SIMD_HALF_PI;
         angles_[2] = 0;
     }

@@ -83,8 +83,11 @@ class RagdollConstraint : public btTypedConstraint {
     void setFirmAnchors(bool firm) { firm_ = firm; }
     bool firmAnchors() const { return firm_; }
 
+    // How the angles' arctangents are taken: by libm, the six-axis constraint's angles bit for
+    // bit, or by a polynomial within 2e-6 rad of them at a fraction of the cost (the solver's).
+    enum class Angles { exact, fast };
     // Recomputes the frames and angles from the bodies' current poses.
-    void calculateTransforms();
+    void calculateTransforms(Angles angles = Angles::exact);
     btScalar angle(int axis) const { return angles_[axis]; }
     const btTransform& frameInA() const { return frameA_; }
     const btTransform& frameInB() const { return frameB_; }

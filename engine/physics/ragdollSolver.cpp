@@ -12,6 +12,10 @@ namespace {
 
 // The share of last step's impulses a joint starts the next with.
 constexpr btScalar kWarmStart = 1.0f;
+// A joint takes no more passes in a step once a pass found its anchors' relative velocity, and
+// each limit row's rate it changed, this close to their targets (m/s, rad/s): what is left would
+// part the anchors by a few micrometres a step, which the next step's error reduction takes back.
+constexpr btScalar kSettled = 1e-4f;
 
 const btMatrix3x3& zeroMatrix() {
     static const btMatrix3x3 zero(0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -36,9 +40,6 @@ RagdollConstraint* ours(btTypedConstraint* c) {
 // x y z of `v`, the fourth lane zero.
 Lanes lanes(const btVector3& v) {
     return Lanes{v.x(), v.y(), v.z(), 0};
-}
-Lanes lanes(btScalar x, btScalar y, btScalar z) {
-    return Lanes{x, y, z, 0};
 }
 
 // A solver body's velocity change, all four floats (Bullet keeps the fourth and never reads it).
@@ -79,18 +80,6 @@ void timesCross(const Lanes m[3], Lanes r, Lanes t[3]) {
     t[0] = m[1] * r[2] - m[2] * r[1];
     t[1] = m[2] * r[0] - m[0] * r[2];
     t[2] = m[0] * r[1] - m[1] * r[0];
-}
-
-// k -= [r] t, kept symmetric (xx xy xz yy yz zz): [r] m [r] is, for a symmetric m. `t` by
-// columns.
-void subtractCrossTimes(Lanes r, const Lanes t[3], btScalar k[6]) {
-    const btScalar x = r[0], y = r[1], z = r[2];
-    k[0] -= -z * t[0][1] + y * t[0][2];
-    k[1] -= -z * t[1][1] + y * t[1][2];
-    k[2] -= -z * t[2][1] + y * t[2][2];
-    k[3] -= z * t[1][0] - x * t[1][2];
-    k[4] -= z * t[2][0] - x * t[2][2];
-    k[5] -= -y * t[2][0] + x * t[2][1];
 }
 
 // btSolverBody::internalApplyImpulse, with its products in its order; a static side (no
@@ -163,7 +152,44 @@ btScalar RagdollSolver::solveGroupCacheFriendlySetup(
     setConstraintRowSolverGeneric(&solveRow<true>);
     setConstraintRowSolverLowerLimit(&solveRow<false>);
     for (int i = 0; i < ours_.size(); ++i) setUpBall(*ours_[i], info);
+    holdPassesWhereTouched(manifolds, numManifolds);
     return 0;
+}
+
+int RagdollSolver::root(int body) {
+    while (group_[body] != body) body = group_[body] = group_[group_[body]];
+    return body;
+}
+
+void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds) {
+    // The bodies joined by our joints, in groups (a ragdoll each, or a few held to the same
+    // static body), and whether anything else acts on a group: a contact or another joint.
+    if (balls_.size() == 0) return;
+    const int count = m_tmpSolverBodyPool.size();
+    group_.resize(count);
+    touched_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        group_[i] = i;
+        touched_[i] = 0;
+    }
+    for (int i = 0; i < balls_.size(); ++i) group_[root(balls_[i].a)] = root(balls_[i].b);
+    const auto touch = [this, count](const btCollisionObject* body) {
+        const int id = body->getCompanionId();
+        if (id >= 0 && id < count) touched_[root(id)] = 1;
+    };
+    for (int i = 0; i < numManifolds; ++i)
+        if (manifolds[i]->getNumContacts() > 0) {
+            touch(manifolds[i]->getBody0());
+            touch(manifolds[i]->getBody1());
+        }
+    for (int i = 0; i < others_.size(); ++i) {
+        touch(&others_[i]->getRigidBodyA());
+        touch(&others_[i]->getRigidBodyB());
+    }
+    // A joint may stop early only where its group is untouched (limbs in the air): elsewhere the
+    // rows solved after it in a pass may still pull its anchors apart.
+    for (int i = 0; i < balls_.size(); ++i)
+        if (touched_[root(balls_[i].a)]) balls_[i].settled = -1;
 }
 
 void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInfo& info) {
@@ -177,8 +203,9 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     joint.internalSetAppliedImpulse(0);
     btRigidBody& bodyA = joint.getRigidBodyA();
     btRigidBody& bodyB = joint.getRigidBodyB();
-    // The frames, the angles and which limit rows this step needs, as getInfo1 finds them.
-    joint.calculateTransforms();
+    // The frames, the angles (by the fast arctangent: the limits' slack is far wider than its
+    // error) and which limit rows this step needs, as getInfo1 finds them.
+    joint.calculateTransforms(RagdollConstraint::Angles::fast);
     joint.selectRows(bodyA.getAngularVelocity() - bodyB.getAngularVelocity());
     joint.stepFps_ = 1 / info.m_timeStep;
     joint.stepErp_ = info.m_erp;
@@ -221,20 +248,26 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     timesCross(invIA, rA, ball.turnA);
     timesCross(invIB, rB, ball.turnB);
     const btScalar linear = ball.invMassA + ball.invMassB;
-    btScalar K[6] = {linear, 0, 0, linear, 0, linear};  // xx xy xz yy yz zz
-    subtractCrossTimes(rA, ball.turnA, K);
-    subtractCrossTimes(rB, ball.turnB, K);
-    // K is symmetric: its inverse from the cofactors.
-    const btScalar cxx = K[3] * K[5] - K[4] * K[4], cxy = K[2] * K[4] - K[1] * K[5],
-                   cxz = K[1] * K[4] - K[2] * K[3];
-    const btScalar det = K[0] * cxx + K[1] * cxy + K[2] * cxz;
+    Lanes K[3];  // by columns: column j is linear e_j - rA x turnA_j - rB x turnB_j
+    for (int j = 0; j < 3; ++j) {
+        Lanes unit{0, 0, 0, 0};
+        unit[j] = linear;
+        K[j] = unit - cross(rA, ball.turnA[j]) - cross(rB, ball.turnB[j]);
+    }
+    // An impulse change d moves the anchors' relative velocity by K d, at most by K's largest
+    // eigenvalue times |d|, and that is at most K's trace (K is positive semi-definite): below
+    // this the pass left them within kSettled of the target.
+    const btScalar trace = K[0][0] + K[1][1] + K[2][2];
+    ball.settled = kSettled * kSettled / (trace * trace);
+    // The inverse's rows are the columns' cross products over the determinant; K is symmetric
+    // (to rounding), so they are its columns as well.
+    const Lanes r0 = cross(K[1], K[2]), r1 = cross(K[2], K[0]), r2 = cross(K[0], K[1]);
+    const btScalar det = dot(K[0], r0);
     if (std::fabs(det) > SIMD_EPSILON) {
         const btScalar s = 1 / det;
-        const btScalar cyy = K[0] * K[5] - K[2] * K[2], cyz = K[1] * K[2] - K[0] * K[4],
-                       czz = K[0] * K[3] - K[1] * K[1];
-        ball.invK[0] = lanes(cxx * s, cxy * s, cxz * s);
-        ball.invK[1] = lanes(cxy * s, cyy * s, cyz * s);
-        ball.invK[2] = lanes(cxz * s, cyz * s, czz * s);
+        ball.invK[0] = r0 * s;
+        ball.invK[1] = r1 * s;
+        ball.invK[2] = r2 * s;
     } else {
         ball.invK[0] = ball.invK[1] = ball.invK[2] = Lanes{0, 0, 0, 0};
     }
@@ -262,6 +295,7 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
         limit.cfm = info.m_globalCfm;
         const btScalar k = dot(limit.axis, limit.turnA) + dot(limit.axis, limit.turnB) + limit.cfm;
         limit.invK = k > SIMD_EPSILON ? 1 / k : 0;
+        limit.settled = kSettled * kSettled * limit.invK * limit.invK;
         const btScalar gap = row == RagdollConstraint::Row::high ? joint.high_[i] - joint.angles_[i]
                                                                  : joint.angles_[i] - joint.low_[i];
         limit.target = -angularK * gap - info.m_damping * dot(limit.axis, w);
@@ -289,7 +323,8 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     store(solverB.m_deltaAngularVelocity, load(solverB.m_deltaAngularVelocity) - turnB);
 }
 
-btScalar RagdollSolver::solveBall(Ball& ball) {
+template <bool mayStop>
+btScalar RagdollSolver::solveBall(Ball& ball, int iteration) {
     btSolverBody& a = m_tmpSolverBodyPool[ball.a];
     btSolverBody& b = m_tmpSolverBodyPool[ball.b];
     Lanes vA = load(a.m_deltaLinearVelocity), wA = load(a.m_deltaAngularVelocity);
@@ -304,6 +339,7 @@ btScalar RagdollSolver::solveBall(Ball& ball) {
     vB -= d * ball.invMassB;
     wB -= times(ball.turnB, d);
     btScalar residual = dot(d, d);
+    bool settled = mayStop && residual < ball.settled;
     // The limits, one-sided rows.
     Limit* limit = ball.limitCount ? &limits_[ball.firstLimit] : nullptr;
     for (int i = 0; i < ball.limitCount; ++i, ++limit) {
@@ -315,11 +351,13 @@ btScalar RagdollSolver::solveBall(Ball& ball) {
         wA += limit->turnA * delta;
         wB -= limit->turnB * delta;
         residual += delta * delta;
+        if (mayStop) settled = settled && delta * delta < limit->settled;
     }
     store(a.m_deltaLinearVelocity, vA);
     store(a.m_deltaAngularVelocity, wA);
     store(b.m_deltaLinearVelocity, vB);
     store(b.m_deltaAngularVelocity, wB);
+    if (mayStop && settled) ball.passes = iteration + 1;
     return residual;
 }
 
@@ -340,7 +378,9 @@ btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** 
                                              btIDebugDraw* debugDrawer) {
     btScalar residual = 0;
     for (int i = 0; i < balls_.size(); ++i)
-        if (iteration < balls_[i].passes) residual += solveBall(balls_[i]);
+        if (iteration < balls_[i].passes)
+            residual += balls_[i].settled >= 0 ? solveBall<true>(balls_[i], iteration)
+                                               : solveBall<false>(balls_[i], iteration);
     residual += btSequentialImpulseConstraintSolver::solveSingleIteration(
         iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
         debugDrawer);

@@ -9,9 +9,9 @@
 // without Bullet's general row set-up, and each joint starts a step from the impulses it ended
 // the last one with (warm starting), so a limb carrying the same load from step to step needs
 // fewer passes to hold it. A joint gets as many passes as it asks (its override, else the
-// world's count), before Bullet's rows in each pass; contacts and every other joint stay
-// Bullet's, solved by row solvers of our own that give Bullet's scalar results on four-float
-// vectors.
+// world's count; fewer once settled where nothing but these joints acts on its bodies), before
+// Bullet's rows in each pass; contacts and every other joint stay Bullet's, solved by row
+// solvers of our own that give Bullet's scalar results on four-float vectors.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -56,27 +56,40 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
         Lanes invK[3];
         Lanes target, impulse;
         float invMassA, invMassB;
-        int a, b;  // solver bodies
-        int passes;
+        // The square of the impulse change under which the anchors count as met (negative:
+        // the joint takes all its passes).
+        float settled;
+        int a, b;    // solver bodies
+        int passes;  // this step's: cut short once the joint settles
         int firstLimit, limitCount;
         RagdollConstraint* joint;
     };
     // One limit row: the angular axis on A (B has its opposite), the axis through each body's
-    // inverse inertia, the rate to reach (less the start's), its bounds and its impulse.
+    // inverse inertia, the rate to reach (less the start's), its bounds and its impulse, and the
+    // square of the impulse change under which it counts as settled.
     struct Limit {
         Lanes axis, turnA, turnB;
-        float invK, cfm, target, low, high, impulse;
+        float invK, settled, cfm, target, low, high, impulse;
         int angle;  // which angle of the joint (0..2)
     };
 
     void setUpBall(RagdollConstraint& joint, const btContactSolverInfo& info);
-    btScalar solveBall(Ball& ball);
+    // Keeps every pass for the joints of a group of bodies that a contact or another joint
+    // touches.
+    void holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds);
+    int root(int body);  // the group of a solver body
+    // One pass over `ball`; with `mayStop`, a joint the pass found settled takes no further
+    // passes this step.
+    template <bool mayStop>
+    btScalar solveBall(Ball& ball, int iteration);
     void writeBackBall(const Ball& ball, const btContactSolverInfo& info);
 
     btAlignedObjectArray<Ball> balls_;
     btAlignedObjectArray<Limit> limits_;
     btAlignedObjectArray<RagdollConstraint*> ours_;    // the ball joints solved here, in order
     btAlignedObjectArray<btTypedConstraint*> others_;  // the constraints left to Bullet
+    btAlignedObjectArray<int> group_;                  // per solver body: a body of its group
+    btAlignedObjectArray<char> touched_;               // per group root: something else acts
     unsigned step_ = 0;
 };
 

@@ -189,3 +189,45 @@ TEST(RagdollSolver, JointAnglesAreTheSixAxisConstraintsBitForBit) {
         check(joint, frameA, frameB, n);
     }
 }
+
+// The solver's fast angles stay within 2e-6 rad of the exact ones for frames turned every way,
+// with the outer angles' arctangents in every octant and at its edges (a turn of a right angle
+// or a half turn about one axis, where an argument is zero or the two are equal).
+TEST(RagdollSolver, FastJointAnglesStayCloseToTheExactOnes) {
+    btBoxShape shape(btVector3(0.2f, 0.2f, 0.2f));
+    btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &shape, btVector3(1, 1, 1));
+    btRigidBody a(info), b(info);
+    const btTransform frameA(btQuaternion(0.3f, -0.2f, 0.1f), btVector3(0, -0.25f, 0));
+    const btTransform frameB(btQuaternion(-0.1f, 0.4f, 0.2f), btVector3(0, 0.25f, 0.05f));
+    RagdollConstraint joint(a, b, frameA, frameB);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> turn(-3.3f, 3.3f);
+    float worst = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const btQuaternion rotationA(turn(rng), turn(rng), turn(rng));
+        btQuaternion relative(turn(rng), turn(rng), turn(rng));
+        if (n % 2 == 0) {
+            // One axis turned by a multiple of an eighth of a turn, the others by little.
+            const float edge = SIMD_HALF_PI * 0.5f * float(n / 2 % 9 - 4);
+            const btVector3 axis = n % 3 == 0 ? btVector3(1, 0, 0) : btVector3(0, 0, 1);
+            relative =
+                btQuaternion(axis, edge) * btQuaternion(btVector3(0, 1, 0), turn(rng) * 0.1f);
+        }
+        const btQuaternion rotationB =
+            rotationA * frameA.getRotation() * relative * frameB.getRotation().inverse();
+        a.setCenterOfMassTransform(btTransform(rotationA, randomVector(rng, 2)));
+        b.setCenterOfMassTransform(btTransform(rotationB, randomVector(rng, 2)));
+        joint.calculateTransforms(RagdollConstraint::Angles::exact);
+        const btScalar exact[3] = {joint.angle(0), joint.angle(1), joint.angle(2)};
+        joint.calculateTransforms(RagdollConstraint::Angles::fast);
+        for (int i = 0; i < 3; ++i) {
+            // A half turn either way is the same angle.
+            float error = std::fabs(joint.angle(i) - exact[i]);
+            error = std::min(error, std::fabs(error - SIMD_2_PI));
+            worst = std::max(worst, error);
+            EXPECT_LT(error, 2e-6f)
+                << "pose " << n << " angle " << i << ": " << joint.angle(i) << " vs " << exact[i];
+        }
+    }
+    EXPECT_GT(worst, 0) << "the fast arctangent is not libm's";
+}
