@@ -121,6 +121,17 @@ struct BodyState : PooledRecord {
     // has no gyroscopic term.
     bool limb = false;
     bool looseBounds = false;  // its broadphase bounds are a limb's loose ones
+    // Limbs of one ragdoll whose colliders all ignore one another share a nonzero group (see
+    // WorldState::markLimbs), and the broadphase filter turns their pairs away at once. Reset
+    // when the body is rebuilt or one of its colliders stops ignoring another.
+    std::uint32_t ragdollGroup = 0;
+    // The write-back that last set this body's transform (WorldState::writeSeq) and, for a
+    // limb, the world pose and scale it was given: a limb below it in the same write-back
+    // takes its parent's pose from here instead of from the transforms just marked changed.
+    std::uint64_t writtenSeq = 0;
+    Vector3 writtenPosition;
+    Quaternion writtenRotation;
+    float writtenScale = 1;
     // The object that stands for this body in the world.
     btCollisionObject* worldObject() const {
         return linkObject ? linkObject : static_cast<btCollisionObject*>(body.get());

@@ -54,8 +54,18 @@ class PairFilter : public btOverlapFilterCallback {
   public:
     explicit PairFilter(WorldState& s) : state_(s) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        return state_.objectsMayTouch(static_cast<const btCollisionObject*>(p0->m_clientObject),
-                                      static_cast<const btCollisionObject*>(p1->m_clientObject));
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        // Most pairs offered are a ragdoll's limbs meeting their fellow limbs, which ignore
+        // one another: their shared group says so without a look at their colliders.
+        if (a->getUserIndex() == kBodyTag && b->getUserIndex() == kBodyTag) {
+            const std::uint32_t group =
+                static_cast<const BodyState*>(a->getUserPointer())->ragdollGroup;
+            if (group != 0 &&
+                group == static_cast<const BodyState*>(b->getUserPointer())->ragdollGroup)
+                return false;
+        }
+        return state_.objectsMayTouch(a, b);
     }
 
   private:
@@ -246,6 +256,12 @@ bool WorldState::setPairIgnored(const Collider& a, const Collider& b, bool ignor
     };
     note(a, std::uint32_t(a.instanceId()), std::uint32_t(b.instanceId()));
     if (&a != &b) note(b, std::uint32_t(b.instanceId()), std::uint32_t(a.instanceId()));
+    if (!ignore) {
+        // The pair may touch again: its bodies' limb group no longer holds (see markLimbs).
+        for (const Collider* c : {&a, &b})
+            if (ColliderState* st = c->physicsState(); st && st->body) st->body->ragdollGroup = 0;
+        limbsDirty = true;
+    }
     return true;
 }
 
@@ -482,6 +498,7 @@ void WorldState::applyBodySettings(BodyState& b) {
 
 void WorldState::rebuildBody(BodyState& b) {
     limbsDirty = true;
+    b.ragdollGroup = 0;  // its colliders may have changed; found again by markLimbs
     removeFromWorld(b);
     Rigidbody& rb = *b.rb;
     // Centre of mass: set by the game, else the volume-weighted centre of the solid shapes.
@@ -806,10 +823,88 @@ void WorldState::writePose(BodyState& b, const Vector3& position, const Quaterni
     setWorldPose(*b.transform, position, rotation);
     b.transform->resumePoseWatchers(watchers);
     b.poseVersion = b.transform->poseVersion();
+    b.writtenSeq = ++writeSeq;
+}
+
+void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quaternion& rotation,
+                               std::uint64_t passStart) {
+    // A ragdoll's limbs are written parents first, and each write marks the bones below it
+    // changed, so asking the next limb's parent for its world pose would rebuild the world
+    // matrices of every bone between the two. The parent's pose is composed instead from the
+    // pose just written to the nearest limb above (kept in its record) and the local poses of
+    // the bones between. One walk up the chain finds that limb and gives the lossy scale and
+    // the parent's even world scale exactly as the transforms work them out.
+    Transform& t = *b.transform;
+    constexpr int kMaxChain = 32;
+    const Transform* chain[kMaxChain];
+    int depth = 0;
+    const BodyState* above = nullptr;  // the nearest body written in this write-back
+    int aboveAt = -1;
+    bool composable = true;
+    bool uniform = true;
+    float parentScale = 1;
+    Vector3 lossy = t.localScale();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        const Vector3 s = p->localScale();
+        lossy = Vector3::scale(lossy, s);
+        if (!(s.x == s.y && s.y == s.z)) uniform = false;
+        parentScale *= s.x;
+        if (!above) {
+            if (depth == kMaxChain)
+                composable = false;
+            else
+                chain[depth++] = p;
+        }
+        if (const TransformMirrors* m = p->mirrors())
+            for (const BodyState* pb : m->bodies) {
+                if (pb->writtenSeq <= passStart) continue;
+                if (!above) {
+                    above = pb;
+                    aboveAt = depth - 1;
+                } else if (pb->writtenSeq > above->writtenSeq) {
+                    composable = false;  // written after `above`, which it moved
+                }
+            }
+    }
+    const Quaternion& q = rotation;
+    const Quaternion unit = q.normalized();
+    const Vector3 position = origin - q * Vector3::scale(lossy, b.comLocal);
+    const Transform* parent = t.parent();
+    const std::uint32_t watchers = t.suspendPoseWatchers();
+    if (!parent || !uniform || !(parentScale != 0 && std::isfinite(parentScale))) {
+        t.setPositionAndRotation(position, q);
+    } else {
+        Quaternion inverse;
+        Vector3 at;
+        if (above && above->limb && composable) {
+            // Unit rotations all the way down: the conjugate is the inverse.
+            Quaternion r = above->writtenRotation;
+            at = above->writtenPosition;
+            float scale = above->writtenScale;
+            for (int i = aboveAt - 1; i >= 0; --i) {
+                const Transform& c = *chain[i];
+                at = at + r * (c.localPosition() * scale);
+                r = (r * c.localRotation()).normalized();
+                scale *= c.localScale().x;
+            }
+            inverse = Quaternion(-r.x, -r.y, -r.z, r.w);
+        } else {
+            inverse = Quaternion::inverse(parent->rotation());
+            at = parent->position();
+        }
+        t.setLocalPositionAndRotation(inverse * (position - at) / parentScale, inverse * unit);
+    }
+    t.resumePoseWatchers(watchers);
+    b.poseVersion = t.poseVersion();
+    b.writtenSeq = ++writeSeq;
+    b.writtenPosition = position;
+    b.writtenRotation = unit;
+    b.writtenScale = lossy.x;
 }
 
 void WorldState::writeBack() {
     // Dynamic bodies first: writing one moves its child transforms, kinematic bodies among them.
+    const std::uint64_t passStart = writeSeq;
     for (auto& bp : bodies) {
         BodyState& b = *bp;
         if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic()) continue;
@@ -820,9 +915,13 @@ void WorldState::writeBack() {
         if (!body.isActive()) continue;
         const btTransform& t = body.getWorldTransform();
         const Quaternion q = toEngine(t.getRotation());
-        const Vector3 p =
-            toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-        writePose(b, p, q);
+        if (b.limb) {
+            writeLimbPose(b, toEngine(t.getOrigin()), q, passStart);
+        } else {
+            const Vector3 p =
+                toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+            writePose(b, p, q);
+        }
         syncedRiders(b);
     }
     // Kinematic bodies driven to a target this step take the pose they reached; the world alone
@@ -871,6 +970,7 @@ void WorldState::markLimbs() {
         for (BodyState* b : {j->bodyA, j->bodyB})
             if (b && b->body && !b->rb->isKinematic()) b->limb = true;
     }
+    groupLimbs();
     // The gyroscopic term hardly shows in a limb's swing, which its joints and angular drag
     // hold, and it costs a limb more than its share of the solver's set-up.
     for (auto& b : bodies) {
@@ -880,6 +980,46 @@ void WorldState::markLimbs() {
                         : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
         b->body->setFlags(flags);
         b->body->setUserIndex2(b->limb || b->looseBounds ? kLimbBoundsTag : 0);
+    }
+}
+
+void WorldState::groupLimbs() {
+    // The limbs joined by firm joints make a ragdoll; found by merging the joints' two sides.
+    std::vector<std::size_t> root(bodies.size());
+    for (std::size_t i = 0; i < root.size(); ++i) root[i] = i;
+    const auto find = [&root](std::size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (auto& j : joints) {
+        const btTypedConstraint* c = j->constraint.get();
+        if (!c || j->broken || !RagdollConstraint::is(*c) ||
+            !static_cast<const RagdollConstraint*>(c)->firmAnchors() || !j->bodyA || !j->bodyB ||
+            !j->bodyA->limb || !j->bodyB->limb)
+            continue;
+        root[find(j->bodyA->index)] = find(j->bodyB->index);
+    }
+    std::vector<std::vector<BodyState*>> members(bodies.size());
+    for (auto& b : bodies) {
+        b->ragdollGroup = 0;
+        if (b->limb) members[find(b->index)].push_back(b.get());
+    }
+    // A group holds only while every collider of one limb ignores every one of another: the
+    // filter then turns its pairs away as the full test would, whatever their layers.
+    const auto ignores = [](const ColliderState& a, const ColliderState& b) {
+        return std::binary_search(a.ignored.begin(), a.ignored.end(), b.id);
+    };
+    for (std::size_t r = 0; r < members.size(); ++r) {
+        const std::vector<BodyState*>& m = members[r];
+        if (m.size() < 2) continue;
+        bool apart = true;
+        for (std::size_t i = 0; i < m.size() && apart; ++i)
+            for (std::size_t k = i + 1; k < m.size() && apart; ++k)
+                for (const ColliderState* ca : m[i]->solids)
+                    for (const ColliderState* cb : m[k]->solids)
+                        if (!ignores(*ca, *cb)) apart = false;
+        if (!apart) continue;
+        for (BodyState* b : m) b->ragdollGroup = std::uint32_t(r + 1);
     }
 }
 
