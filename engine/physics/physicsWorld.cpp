@@ -113,7 +113,7 @@ class WorldBroadphase : public btDbvtBroadphase {
                 // A moving proxy is told its bounds again, which its tree leaf holds already,
                 // so it stays with the moving ones: moving it to the tree of resting proxies
                 // and back would cost two tree updates and a search.
-                if (p->stage != STAGECOUNT) btDbvtBroadphase::setAabb(p, min, max, dispatcher);
+                if (p->stage != STAGECOUNT) keepMoving(*p);
                 return;
             }
             // Grown on every side, and further ahead where the limb is heading.
@@ -134,6 +134,26 @@ class WorldBroadphase : public btDbvtBroadphase {
             if (!b->limb) o->setUserIndex2(0);
         }
         btDbvtBroadphase::setAabb(p, aabbMin, aabbMax, dispatcher);
+    }
+
+  private:
+    // What btDbvtBroadphase::setAabb does for a moving proxy given the bounds it has, which its
+    // leaf contains: the leaf stays, the call is counted, and the proxy goes to the head of the
+    // current stage's list (whose order the tree of resting proxies is later built in).
+    void keepMoving(btDbvtProxy& p) {
+        ++m_updates_call;
+        btDbvtProxy*& from = m_stageRoots[p.stage];
+        if (p.links[0])
+            p.links[0]->links[1] = p.links[1];
+        else
+            from = p.links[1];
+        if (p.links[1]) p.links[1]->links[0] = p.links[0];
+        p.stage = m_stageCurrent;
+        btDbvtProxy*& to = m_stageRoots[m_stageCurrent];
+        p.links[0] = nullptr;
+        p.links[1] = to;
+        if (to) to->links[0] = &p;
+        to = &p;
     }
 };
 
