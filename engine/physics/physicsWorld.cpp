@@ -157,6 +157,42 @@ class WorldBroadphase : public btDbvtBroadphase {
     }
 };
 
+// The default world, with the damping of each body's velocity before the step (Bullet's
+// btRigidBody::applyDamping, v *= (1 - d)^dt) made from factors each body keeps for its step
+// length and damping, instead of two powers a body a step. The factors are Bullet's own values
+// and are applied as it applies them, so the results are bit for bit the same.
+class WorldDynamics : public IslandSolverWorld {
+  public:
+    using IslandSolverWorld::IslandSolverWorld;
+
+  protected:
+    // As btDiscreteDynamicsWorld's: damping, then the predicted pose from the damped velocity.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (body->getUserIndex() == kBodyTag) {
+                auto& b = *static_cast<BodyState*>(body->getUserPointer());
+                const btScalar linear = body->getLinearDamping();
+                const btScalar angular = body->getAngularDamping();
+                if (b.factorDt != timeStep || b.factorLinearDamping != linear ||
+                    b.factorAngularDamping != angular) {
+                    b.factorDt = timeStep;
+                    b.factorLinearDamping = linear;
+                    b.factorAngularDamping = angular;
+                    b.linearFactor = btPow(btScalar(1) - linear, timeStep);
+                    b.angularFactor = btPow(btScalar(1) - angular, timeStep);
+                }
+                body->setLinearVelocity(body->getLinearVelocity() * b.linearFactor);
+                body->setAngularVelocity(body->getAngularVelocity() * b.angularFactor);
+            } else {
+                body->applyDamping(timeStep);
+            }
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+};
+
 template <typename T>
 void eraseFrom(std::vector<T*>& v, T* item) {
     v.erase(std::remove(v.begin(), v.end(), item), v.end());
@@ -184,8 +220,8 @@ WorldState::WorldState() {
         world = std::move(articulated);
     } else {
         solver = std::make_unique<RagdollSolver>();
-        world = std::make_unique<IslandSolverWorld>(dispatcher.get(), broadphase.get(),
-                                                    solver.get(), configuration.get());
+        world = std::make_unique<WorldDynamics>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                configuration.get());
     }
     filter = std::make_unique<PairFilter>(*this);
     world->getPairCache()->setOverlapFilterCallback(filter.get());
