@@ -185,6 +185,12 @@ class WorldDynamics : public IslandSolverWorld {
                 }
                 body->setLinearVelocity(body->getLinearVelocity() * b.linearFactor);
                 body->setAngularVelocity(body->getAngularVelocity() * b.angularFactor);
+                if (b.limb) {
+                    // The predicted pose only widens the body's bounds by where it is heading;
+                    // a moving limb's loose bounds lead it already (see WorldBroadphase).
+                    body->setInterpolationWorldTransform(body->getWorldTransform());
+                    continue;
+                }
             } else {
                 body->applyDamping(timeStep);
             }
