@@ -4,7 +4,7 @@
 // animated instead (their kinematic bone bodies following the locomotion clips, moved by the
 // animator between steps, outside the timing). The engine's worker pool has one thread (the
 // step runs alone), except in the `threads` variants, which take its thread count as argument
-// (the ragdolls' simulation islands solved side by side).
+// and solve the ragdolls' simulation islands side by side (Physics::setParallelIslands).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -59,6 +59,7 @@ std::uint32_t poseDigest(const std::vector<ragdollActivator*>& ragdolls) {
 void characters(benchmark::State& state, Mode mode, bool articulated = false, int threads = 1) {
     const bool ragdolled = mode != Mode::animated;
     Physics::setArticulatedRagdolls(articulated);
+    Physics::setParallelIslands(threads > 1);
     Engine engine;
     engine.workers().setThreadCount(threads);
     const std::string folder = std::string(PROJECT_SOURCE_DIR) + "/content/animation";
@@ -116,6 +117,7 @@ void characters(benchmark::State& state, Mode mode, bool articulated = false, in
     state.counters["characters"] = kCharacters;
     state.counters["pose digest"] = double(poseDigest(ragdolls));
     Physics::setArticulatedRagdolls(false);
+    Physics::setParallelIslands(false);
 }
 
 }  // namespace

@@ -117,6 +117,18 @@ void Physics::setArticulatedRagdolls(bool on) {
     articulatedWorlds = on;
 }
 
+namespace {
+bool parallelIslandWorlds = false;
+}
+
+bool Physics::parallelIslands() {
+    return parallelIslandWorlds;
+}
+
+void Physics::setParallelIslands(bool on) {
+    parallelIslandWorlds = on;
+}
+
 bool Physics::queriesHitTriggers() {
     PhysicsWorld* w = currentPhysicsWorld();
     return w ? w->state().queriesHitTriggers : true;

@@ -43,6 +43,12 @@ class Physics {
     // gets two friction directions (the default world's one is not enough for the links).
     static bool articulatedRagdolls();
     static void setArticulatedRagdolls(bool on);
+    // Whether physics worlds made from now on solve their simulation islands on the engine's
+    // worker threads; off by default. The results are bit for bit those of one thread; it pays
+    // only where several busy islands (a pile of ragdolls apart) meet idle cores: handing work
+    // to threads that share cores with the rest of the frame costs more than it saves.
+    static bool parallelIslands();
+    static void setParallelIslands(bool on);
     static bool queriesHitTriggers();
     static void setQueriesHitTriggers(bool hit);
 

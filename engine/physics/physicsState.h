@@ -112,6 +112,10 @@ struct BodyState : PooledRecord {
     bool reachedTarget = false;  // kinematic: driven to a move target in this step
     btVector3 preStepVelocity = btVector3(0, 0, 0);
     float dampingDt = -1, dampingDrag = -1, dampingAngular = -1;
+    // The velocity factors Bullet's damping makes over one step, (1 - d)^dt, for the step and
+    // damping they were worked out for (see WorldDynamics in physicsWorld.cpp).
+    float factorDt = -1, factorLinearDamping = -1, factorAngularDamping = -1;
+    float linearFactor = 1, angularFactor = 1;
     // A limb of an articulation: `body` is then out of the world and follows the link, whose
     // collider (`linkObject`) stands in the world for it.
     ArticulationState* articulation = nullptr;
@@ -121,6 +125,17 @@ struct BodyState : PooledRecord {
     // has no gyroscopic term.
     bool limb = false;
     bool looseBounds = false;  // its broadphase bounds are a limb's loose ones
+    // Limbs of one ragdoll whose colliders all ignore one another share a nonzero group (see
+    // WorldState::markLimbs), and the broadphase filter turns their pairs away at once. Reset
+    // when the body is rebuilt or one of its colliders stops ignoring another.
+    std::uint32_t ragdollGroup = 0;
+    // The write-back that last set this body's transform (WorldState::writeSeq) and, for a
+    // limb, the world pose and scale it was given: a limb below it in the same write-back
+    // takes its parent's pose from here instead of from the transforms just marked changed.
+    std::uint64_t writtenSeq = 0;
+    Vector3 writtenPosition;
+    Quaternion writtenRotation;
+    float writtenScale = 1;
     // The object that stands for this body in the world.
     btCollisionObject* worldObject() const {
         return linkObject ? linkObject : static_cast<btCollisionObject*>(body.get());

@@ -54,8 +54,18 @@ class PairFilter : public btOverlapFilterCallback {
   public:
     explicit PairFilter(WorldState& s) : state_(s) {}
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        return state_.objectsMayTouch(static_cast<const btCollisionObject*>(p0->m_clientObject),
-                                      static_cast<const btCollisionObject*>(p1->m_clientObject));
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        // Most pairs offered are a ragdoll's limbs meeting their fellow limbs, which ignore
+        // one another: their shared group says so without a look at their colliders.
+        if (a->getUserIndex() == kBodyTag && b->getUserIndex() == kBodyTag) {
+            const std::uint32_t group =
+                static_cast<const BodyState*>(a->getUserPointer())->ragdollGroup;
+            if (group != 0 &&
+                group == static_cast<const BodyState*>(b->getUserPointer())->ragdollGroup)
+                return false;
+        }
+        return state_.objectsMayTouch(a, b);
     }
 
   private:
@@ -103,7 +113,7 @@ class WorldBroadphase : public btDbvtBroadphase {
                 // A moving proxy is told its bounds again, which its tree leaf holds already,
                 // so it stays with the moving ones: moving it to the tree of resting proxies
                 // and back would cost two tree updates and a search.
-                if (p->stage != STAGECOUNT) btDbvtBroadphase::setAabb(p, min, max, dispatcher);
+                if (p->stage != STAGECOUNT) keepMoving(*p);
                 return;
             }
             // Grown on every side, and further ahead where the limb is heading.
@@ -124,6 +134,68 @@ class WorldBroadphase : public btDbvtBroadphase {
             if (!b->limb) o->setUserIndex2(0);
         }
         btDbvtBroadphase::setAabb(p, aabbMin, aabbMax, dispatcher);
+    }
+
+  private:
+    // What btDbvtBroadphase::setAabb does for a moving proxy given the bounds it has, which its
+    // leaf contains: the leaf stays, the call is counted, and the proxy goes to the head of the
+    // current stage's list (whose order the tree of resting proxies is later built in).
+    void keepMoving(btDbvtProxy& p) {
+        ++m_updates_call;
+        btDbvtProxy*& from = m_stageRoots[p.stage];
+        if (p.links[0])
+            p.links[0]->links[1] = p.links[1];
+        else
+            from = p.links[1];
+        if (p.links[1]) p.links[1]->links[0] = p.links[0];
+        p.stage = m_stageCurrent;
+        btDbvtProxy*& to = m_stageRoots[m_stageCurrent];
+        p.links[0] = nullptr;
+        p.links[1] = to;
+        if (to) to->links[0] = &p;
+        to = &p;
+    }
+};
+
+// The default world, with the damping of each body's velocity before the step (Bullet's
+// btRigidBody::applyDamping, v *= (1 - d)^dt) made from factors each body keeps for its step
+// length and damping, instead of two powers a body a step. The factors are Bullet's own values
+// and are applied as it applies them, so the results are bit for bit the same.
+class WorldDynamics : public IslandSolverWorld {
+  public:
+    using IslandSolverWorld::IslandSolverWorld;
+
+  protected:
+    // As btDiscreteDynamicsWorld's: damping, then the predicted pose from the damped velocity.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            if (body->getUserIndex() == kBodyTag) {
+                auto& b = *static_cast<BodyState*>(body->getUserPointer());
+                const btScalar linear = body->getLinearDamping();
+                const btScalar angular = body->getAngularDamping();
+                if (b.factorDt != timeStep || b.factorLinearDamping != linear ||
+                    b.factorAngularDamping != angular) {
+                    b.factorDt = timeStep;
+                    b.factorLinearDamping = linear;
+                    b.factorAngularDamping = angular;
+                    b.linearFactor = btPow(btScalar(1) - linear, timeStep);
+                    b.angularFactor = btPow(btScalar(1) - angular, timeStep);
+                }
+                body->setLinearVelocity(body->getLinearVelocity() * b.linearFactor);
+                body->setAngularVelocity(body->getAngularVelocity() * b.angularFactor);
+                if (b.limb) {
+                    // The predicted pose only widens the body's bounds by where it is heading;
+                    // a moving limb's loose bounds lead it already (see WorldBroadphase).
+                    body->setInterpolationWorldTransform(body->getWorldTransform());
+                    continue;
+                }
+            } else {
+                body->applyDamping(timeStep);
+            }
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
     }
 };
 
@@ -154,10 +226,11 @@ WorldState::WorldState() {
         world = std::move(articulated);
     } else {
         solver = std::make_unique<RagdollSolver>();
-        auto islands = std::make_unique<IslandSolverWorld>(dispatcher.get(), broadphase.get(),
-                                                           solver.get(), configuration.get());
-        // Islands are solved on the engine's worker threads, a solver of the same kind each.
-        if (Engine* engine = Engine::current())
+        auto islands = std::make_unique<WorldDynamics>(dispatcher.get(), broadphase.get(),
+                                                       solver.get(), configuration.get());
+        // Where asked for, islands are solved on the engine's worker threads, a solver of the
+        // same kind each.
+        if (Engine* engine = Engine::current(); engine && Physics::parallelIslands())
             islands->setWorkers(&engine->workers(),
                                 [] { return std::make_unique<RagdollSolver>(); });
         world = std::move(islands);
@@ -251,6 +324,12 @@ bool WorldState::setPairIgnored(const Collider& a, const Collider& b, bool ignor
     };
     note(a, std::uint32_t(a.instanceId()), std::uint32_t(b.instanceId()));
     if (&a != &b) note(b, std::uint32_t(b.instanceId()), std::uint32_t(a.instanceId()));
+    if (!ignore) {
+        // The pair may touch again: its bodies' limb group no longer holds (see markLimbs).
+        for (const Collider* c : {&a, &b})
+            if (ColliderState* st = c->physicsState(); st && st->body) st->body->ragdollGroup = 0;
+        limbsDirty = true;
+    }
     return true;
 }
 
@@ -487,6 +566,7 @@ void WorldState::applyBodySettings(BodyState& b) {
 
 void WorldState::rebuildBody(BodyState& b) {
     limbsDirty = true;
+    b.ragdollGroup = 0;  // its colliders may have changed; found again by markLimbs
     removeFromWorld(b);
     Rigidbody& rb = *b.rb;
     // Centre of mass: set by the game, else the volume-weighted centre of the solid shapes.
@@ -811,10 +891,88 @@ void WorldState::writePose(BodyState& b, const Vector3& position, const Quaterni
     setWorldPose(*b.transform, position, rotation);
     b.transform->resumePoseWatchers(watchers);
     b.poseVersion = b.transform->poseVersion();
+    b.writtenSeq = ++writeSeq;
+}
+
+void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quaternion& rotation,
+                               std::uint64_t passStart) {
+    // A ragdoll's limbs are written parents first, and each write marks the bones below it
+    // changed, so asking the next limb's parent for its world pose would rebuild the world
+    // matrices of every bone between the two. The parent's pose is composed instead from the
+    // pose just written to the nearest limb above (kept in its record) and the local poses of
+    // the bones between. One walk up the chain finds that limb and gives the lossy scale and
+    // the parent's even world scale exactly as the transforms work them out.
+    Transform& t = *b.transform;
+    constexpr int kMaxChain = 32;
+    const Transform* chain[kMaxChain];
+    int depth = 0;
+    const BodyState* above = nullptr;  // the nearest body written in this write-back
+    int aboveAt = -1;
+    bool composable = true;
+    bool uniform = true;
+    float parentScale = 1;
+    Vector3 lossy = t.localScale();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        const Vector3 s = p->localScale();
+        lossy = Vector3::scale(lossy, s);
+        if (!(s.x == s.y && s.y == s.z)) uniform = false;
+        parentScale *= s.x;
+        if (!above) {
+            if (depth == kMaxChain)
+                composable = false;
+            else
+                chain[depth++] = p;
+        }
+        if (const TransformMirrors* m = p->mirrors())
+            for (const BodyState* pb : m->bodies) {
+                if (pb->writtenSeq <= passStart) continue;
+                if (!above) {
+                    above = pb;
+                    aboveAt = depth - 1;
+                } else if (pb->writtenSeq > above->writtenSeq) {
+                    composable = false;  // written after `above`, which it moved
+                }
+            }
+    }
+    const Quaternion& q = rotation;
+    const Quaternion unit = q.normalized();
+    const Vector3 position = origin - q * Vector3::scale(lossy, b.comLocal);
+    const Transform* parent = t.parent();
+    const std::uint32_t watchers = t.suspendPoseWatchers();
+    if (!parent || !uniform || !(parentScale != 0 && std::isfinite(parentScale))) {
+        t.setPositionAndRotation(position, q);
+    } else {
+        Quaternion inverse;
+        Vector3 at;
+        if (above && above->limb && composable) {
+            // Unit rotations all the way down: the conjugate is the inverse.
+            Quaternion r = above->writtenRotation;
+            at = above->writtenPosition;
+            float scale = above->writtenScale;
+            for (int i = aboveAt - 1; i >= 0; --i) {
+                const Transform& c = *chain[i];
+                at = at + r * (c.localPosition() * scale);
+                r = (r * c.localRotation()).normalized();
+                scale *= c.localScale().x;
+            }
+            inverse = Quaternion(-r.x, -r.y, -r.z, r.w);
+        } else {
+            inverse = Quaternion::inverse(parent->rotation());
+            at = parent->position();
+        }
+        t.setLocalPositionAndRotation(inverse * (position - at) / parentScale, inverse * unit);
+    }
+    t.resumePoseWatchers(watchers);
+    b.poseVersion = t.poseVersion();
+    b.writtenSeq = ++writeSeq;
+    b.writtenPosition = position;
+    b.writtenRotation = unit;
+    b.writtenScale = lossy.x;
 }
 
 void WorldState::writeBack() {
     // Dynamic bodies first: writing one moves its child transforms, kinematic bodies among them.
+    const std::uint64_t passStart = writeSeq;
     for (auto& bp : bodies) {
         BodyState& b = *bp;
         if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic()) continue;
@@ -825,9 +983,13 @@ void WorldState::writeBack() {
         if (!body.isActive()) continue;
         const btTransform& t = body.getWorldTransform();
         const Quaternion q = toEngine(t.getRotation());
-        const Vector3 p =
-            toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-        writePose(b, p, q);
+        if (b.limb) {
+            writeLimbPose(b, toEngine(t.getOrigin()), q, passStart);
+        } else {
+            const Vector3 p =
+                toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+            writePose(b, p, q);
+        }
         syncedRiders(b);
     }
     // Kinematic bodies driven to a target this step take the pose they reached; the world alone
@@ -876,6 +1038,7 @@ void WorldState::markLimbs() {
         for (BodyState* b : {j->bodyA, j->bodyB})
             if (b && b->body && !b->rb->isKinematic()) b->limb = true;
     }
+    groupLimbs();
     // The gyroscopic term hardly shows in a limb's swing, which its joints and angular drag
     // hold, and it costs a limb more than its share of the solver's set-up.
     for (auto& b : bodies) {
@@ -885,6 +1048,46 @@ void WorldState::markLimbs() {
                         : flags | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
         b->body->setFlags(flags);
         b->body->setUserIndex2(b->limb || b->looseBounds ? kLimbBoundsTag : 0);
+    }
+}
+
+void WorldState::groupLimbs() {
+    // The limbs joined by firm joints make a ragdoll; found by merging the joints' two sides.
+    std::vector<std::size_t> root(bodies.size());
+    for (std::size_t i = 0; i < root.size(); ++i) root[i] = i;
+    const auto find = [&root](std::size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    for (auto& j : joints) {
+        const btTypedConstraint* c = j->constraint.get();
+        if (!c || j->broken || !RagdollConstraint::is(*c) ||
+            !static_cast<const RagdollConstraint*>(c)->firmAnchors() || !j->bodyA || !j->bodyB ||
+            !j->bodyA->limb || !j->bodyB->limb)
+            continue;
+        root[find(j->bodyA->index)] = find(j->bodyB->index);
+    }
+    std::vector<std::vector<BodyState*>> members(bodies.size());
+    for (auto& b : bodies) {
+        b->ragdollGroup = 0;
+        if (b->limb) members[find(b->index)].push_back(b.get());
+    }
+    // A group holds only while every collider of one limb ignores every one of another: the
+    // filter then turns its pairs away as the full test would, whatever their layers.
+    const auto ignores = [](const ColliderState& a, const ColliderState& b) {
+        return std::binary_search(a.ignored.begin(), a.ignored.end(), b.id);
+    };
+    for (std::size_t r = 0; r < members.size(); ++r) {
+        const std::vector<BodyState*>& m = members[r];
+        if (m.size() < 2) continue;
+        bool apart = true;
+        for (std::size_t i = 0; i < m.size() && apart; ++i)
+            for (std::size_t k = i + 1; k < m.size() && apart; ++k)
+                for (const ColliderState* ca : m[i]->solids)
+                    for (const ColliderState* cb : m[k]->solids)
+                        if (!ignores(*ca, *cb)) apart = false;
+        if (!apart) continue;
+        for (BodyState* b : m) b->ragdollGroup = std::uint32_t(r + 1);
     }
 }
 

@@ -152,7 +152,15 @@ struct WorldState {
     // after a sync that rebuilt bodies or joints.
     bool limbsDirty = true;
     void markLimbs();
+    // Gives the limbs of each ragdoll whose colliders all ignore one another a shared
+    // BodyState::ragdollGroup (part of markLimbs).
+    void groupLimbs();
     void writePose(BodyState& b, const Vector3& position, const Quaternion& rotation);
+    // Writes a limb's pose from its body's frame (see writeBack); `passStart` is writeSeq as
+    // the write-back began.
+    void writeLimbPose(BodyState& b, const Vector3& origin, const Quaternion& rotation,
+                       std::uint64_t passStart);
+    std::uint64_t writeSeq = 0;  // counts the dynamic bodies' pose writes
     void applyPending(float dt);
     void applyDamping(BodyState& b, float dt);
 

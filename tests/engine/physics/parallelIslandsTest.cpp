@@ -17,6 +17,7 @@
 #include "engine/physics/characterJoint.h"
 #include "engine/physics/hingeJoint.h"
 #include "engine/physics/islandSolverWorld.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physicsWorld.h"
 #include "engine/physics/physicsWorldState.h"
 #include "engine/physics/rigidbody.h"
@@ -62,6 +63,11 @@ void limbChain(Vector3 at, int parts, std::vector<Rigidbody*>& bodies) {
 // `chains` limb chains side by side, two of them on a kinematic board, and (with `extras`) a
 // hinge chain hanging from the world and a stack of boxes.
 Stepped step(int threads, int chains, bool extras, int minimumBatch, int steps) {
+    // Worlds take the pool only when asked, before they are made.
+    struct Parallel {
+        Parallel() { Physics::setParallelIslands(true); }
+        ~Parallel() { Physics::setParallelIslands(false); }
+    } parallel;
     Engine engine;
     engine.workers().setThreadCount(threads);
     SceneObject& floor = SceneObject::create("Floor");

@@ -1,0 +1,113 @@
+// A ragdoll's write-back: each limb's transform takes its body's pose, also where bones without
+// a body lie between it and the limb above it and where the character is scaled; and the
+// limbs of a ragdoll that stop ignoring one another collide again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/physics/characterJoint.h"
+#include "tests/engine/physics/physicsFixture.h"
+
+namespace physics_test {
+
+class RagdollWriteBack : public PhysicsFixture {};
+
+// Upper arm, a bone bent at the elbow, forearm, and a hand part right below the forearm, under a
+// character root of the given even scale, thrown spinning onto a floor: after every step each
+// part's collider, placed from its body, sits where its transform puts it.
+TEST_F(RagdollWriteBack, EachLimbsTransformTakesItsBodysPoseThroughTheBonesBetween) {
+    for (const float scale : {1.0f, 0.5f}) {
+        SCOPED_TRACE(scale);
+        SceneObject& floor = staticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        SceneObject& root = object("Character");
+        root.transform().setPosition({0, 2, 0});
+        root.transform().setRotation(Quaternion::euler({0, 40, 0}));
+        root.transform().setLocalScale(Vector3::one() * scale);
+        std::vector<SceneObject*> parts;
+        Rigidbody* above = nullptr;
+        auto part = [&](const std::string& name, Transform& parent, Vector3 at) -> SceneObject& {
+            SceneObject& o = object(name, &parent);
+            o.transform().setLocalPosition(at);
+            o.addComponent<BoxCollider>(Vector3(0.4f, 0.1f, 0.1f), Vector3(0.2f, 0, 0));
+            auto& body = o.addComponent<Rigidbody>();
+            if (above) {
+                auto& joint = o.addComponent<CharacterJoint>();
+                joint.setConnectedBody(above);
+                joint.enableProjection = true;
+            }
+            above = &body;
+            parts.push_back(&o);
+            return o;
+        };
+        SceneObject& upper = part("Upper", root.transform(), {0.2f, 0, 0});
+        SceneObject& elbow = object("Elbow", &upper.transform());
+        elbow.transform().setLocalPosition({0.4f, 0, 0});
+        elbow.transform().setLocalRotation(Quaternion::euler({0, 0, -30}));
+        SceneObject& bend = object("Bend", &elbow.transform());
+        bend.transform().setLocalRotation(Quaternion::euler({20, 0, 0}));
+        SceneObject& lower = part("Lower", bend.transform(), {0, 0, 0});
+        part("Hand", lower.transform(), {0.4f, 0, 0});
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t k = i + 1; k < parts.size(); ++k)
+                Physics::ignoreCollision(*parts[i]->getComponent<BoxCollider>(),
+                                         *parts[k]->getComponent<BoxCollider>());
+        physicsSteps(1);
+        upper.getComponent<Rigidbody>()->setAngularVelocity({3, 5, -4});
+        lower.getComponent<Rigidbody>()->setVelocity({2, 1, 0});
+        float worst = 0;
+        for (int i = 0; i < 80; ++i) {
+            physicsSteps(1);
+            for (SceneObject* p : parts) {
+                const auto& collider = *p->getComponent<BoxCollider>();
+                const Vector3 fromTransform = p->transform().transformPoint(collider.center());
+                worst = std::max(worst, (collider.bounds().center - fromTransform).magnitude());
+            }
+        }
+        EXPECT_LT(worst, 1e-4f);
+        EXPECT_LT(upper.transform().position().y, 1.0f) << "the arm fell";
+        Object::destroy(&root);
+        Object::destroy(&floor);
+        step();
+    }
+}
+
+// Three limbs of a ragdoll floating still, the first and the last lying across each other:
+// while every pair is ignored none collide; once the crossing pair is no longer ignored, the
+// next steps report its collision, though no limb moved to make the broadphase look again
+// (jointed neighbours never collide).
+TEST_F(RagdollWriteBack, LimbsThatStopIgnoringOneAnotherCollideAgain) {
+    std::vector<BoxCollider*> boxes;
+    Rigidbody* above = nullptr;
+    Transform* parent = nullptr;
+    for (const char* name : {"First", "Middle", "Last"}) {
+        SceneObject& o = object(name, parent);
+        boxes.push_back(&o.addComponent<BoxCollider>(Vector3(0.6f, 0.1f, 0.1f)));
+        auto& body = o.addComponent<Rigidbody>();
+        body.setUseGravity(false);
+        if (above) {
+            auto& joint = o.addComponent<CharacterJoint>();
+            joint.setConnectedBody(above);
+            joint.enableProjection = true;
+        }
+        above = &body;
+        parent = &o.transform();
+    }
+    boxes[0]->transform().setPosition({0, 0.05f, 0});
+    boxes[1]->transform().setLocalPosition({0.3f, 0, 0});
+    boxes[1]->transform().setLocalRotation(Quaternion::euler({0, 90, 0}));
+    boxes[2]->transform().setLocalPosition({0, 0.02f, -0.3f});
+    std::vector<std::string> log;
+    boxes[0]->sceneObject().addComponent<ContactLog>(&log, "first");
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t k = i + 1; k < boxes.size(); ++k)
+            Physics::ignoreCollision(*boxes[i], *boxes[k]);
+    physicsSteps(10);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "first:collisionEnter:Last"), 0);
+    Physics::ignoreCollision(*boxes[0], *boxes[2], false);
+    physicsSteps(5);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "first:collisionEnter:Last"), 1);
+}
+
+}  // namespace physics_test
