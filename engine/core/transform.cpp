@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/engine.h"
 #include "engine/core/objectHeap.h"
@@ -9,10 +10,24 @@
 namespace engine {
 
 void* Transform::operator new(std::size_t size) {
+    // The hot fields (see transform.h) fill three whole lines from `hasChanged`, and the life
+    // block, allocated next, the last 16 bytes of the third.
+    constexpr std::size_t line = 64;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr std::size_t hot = offsetof(Transform, hasChanged);
+    static_assert(hot == 96 && hot % detail::ObjectHeap::granule == 0);
+    static_assert(offsetof(Transform, children_) + sizeof(children_) - hot < line);
+    static_assert(offsetof(Transform, localRotation_) - hot == line - sizeof(Quaternion));
+    static_assert(offsetof(Transform, localToWorld_) - hot == line);
+    static_assert(offsetof(Transform, mirrors_) - hot == 2 * line);
+    static_assert(offsetof(Transform, worldRotation_) + sizeof(Quaternion) == sizeof(Transform));
+    static_assert(sizeof(Transform) - hot == 3 * line - sizeof(detail::LifeBlock));
+#pragma GCC diagnostic pop
     // Its life block follows it (see ObjectHeap::noteCreating).
     detail::ObjectHeap& heap = detail::ObjectHeap::transforms();
     detail::ObjectHeap::noteCreating(heap);
-    return heap.allocate(size);
+    return heap.allocate(size, line, hot % line);
 }
 void Transform::operator delete(void* block, std::size_t size) noexcept {
     detail::ObjectHeap::transforms().release(block, size);
@@ -20,8 +35,8 @@ void Transform::operator delete(void* block, std::size_t size) noexcept {
 
 Transform::Transform(const Transform& other)
     : Component(other),
-      localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
+      localPosition_(other.localPosition_),
       localScale_(other.localScale_) {}
 
 Transform::~Transform() {
