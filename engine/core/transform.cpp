@@ -17,11 +17,10 @@ void* Transform::operator new(std::size_t size) {
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
     constexpr std::size_t hot = offsetof(Transform, hasChanged);
     static_assert(hot == 96 && hot % detail::ObjectHeap::granule == 0);
-    static_assert(offsetof(Transform, children_) + sizeof(children_) - hot < line);
-    static_assert(offsetof(Transform, localRotation_) - hot == line - sizeof(Quaternion));
+    static_assert(offsetof(Transform, worldRotation_) - hot == line - sizeof(Quaternion));
     static_assert(offsetof(Transform, localToWorld_) - hot == line);
     static_assert(offsetof(Transform, mirrors_) - hot == 2 * line);
-    static_assert(offsetof(Transform, worldRotation_) + sizeof(Quaternion) == sizeof(Transform));
+    static_assert(offsetof(Transform, localScale_) + sizeof(Vector3) == sizeof(Transform));
     static_assert(sizeof(Transform) - hot == 3 * line - sizeof(detail::LifeBlock));
 #pragma GCC diagnostic pop
     // Its life block follows it (see ObjectHeap::noteCreating).
@@ -35,8 +34,8 @@ void Transform::operator delete(void* block, std::size_t size) noexcept {
 
 Transform::Transform(const Transform& other)
     : Component(other),
-      localRotation_(other.localRotation_),
       localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
 Transform::~Transform() {

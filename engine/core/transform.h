@@ -134,7 +134,8 @@ class Transform : public Component {
     // follow the component's own and fill three cache lines; operator new places each
     // transform so they start a line, and its life block fills the end of the third
     // (offsets checked in transform.cpp). `hasChanged`, declared above, opens the first line.
-    // Line one, all that marking a subtree reads and writes, and the parent link:
+    // Line one: all that marking a subtree reads and writes, the parent link and the world
+    // rotation, so a clean transform's rotation costs one line.
     // Marked: changed (dirty, flagged, version counted, listed when watched) with nothing seen
     // since, and so is every transform below it; marking it again would change nothing, so a
     // change of a whole subtree stops there. Reading the pose, the version or the moved list,
@@ -146,14 +147,15 @@ class Transform : public Component {
     std::uint64_t poseVersion_ = 0;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    Quaternion localRotation_ = Quaternion::identity();
-    // Line two, the cached world matrix.
+    mutable Quaternion worldRotation_;
+    // Line two: the cached world matrix.
     mutable Matrix4x4 localToWorld_;
-    // Line three, the rest of the pose and the physics records.
+    // Line three, with the life block: the local pose, which a pose write compares and writes
+    // (through a Ref, which reads the life block), and the physics records.
     detail::TransformMirrors* mirrors_ = nullptr;
     Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
-    mutable Quaternion worldRotation_;
 
     friend class SceneObject;
     friend class HierarchyCloner;
