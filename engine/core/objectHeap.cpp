@@ -83,6 +83,29 @@ void* ObjectHeap::allocate(std::size_t size) {
     return block;
 }
 
+void* ObjectHeap::allocate(std::size_t size, std::size_t alignment, std::size_t offset) {
+    if (!pooled_ || size > maxBlock) return ::operator new(size);
+    const std::size_t c = classOf(size == 0 ? 1 : size);
+    const auto placed = [&](const void* p) {
+        return ((reinterpret_cast<std::uintptr_t>(p) + offset) & (alignment - 1)) == 0;
+    };
+    const std::lock_guard lock(mutex_);
+    if (FreeBlock* b = free_[c]; b && placed(b)) {
+        free_[c] = b->next;
+        return b;
+    }
+    const std::size_t bytes = c * granule;
+    const auto skip = [&] {
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(next_) + offset;
+        return static_cast<std::size_t>(((at + alignment - 1) & ~(alignment - 1)) - at);
+    };
+    if (static_cast<std::size_t>(end_ - next_) < skip() + bytes) addSlab();
+    next_ += skip();
+    void* block = next_;
+    next_ += bytes;
+    return block;
+}
+
 void ObjectHeap::release(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (!pooled_ || size > maxBlock) {

@@ -28,6 +28,11 @@ class ObjectHeap {
     ObjectHeap& operator=(const ObjectHeap&) = delete;
 
     void* allocate(std::size_t size);
+    // A block placed so that `offset` bytes into it starts a run of `alignment` bytes (a power
+    // of two, at least `granule`), to lay an object's hot fields on whole cache lines. A freed
+    // block of the size class is reused only when it is placed so too; bytes skipped to reach
+    // the place are left unused.
+    void* allocate(std::size_t size, std::size_t alignment, std::size_t offset);
     // `size` is the one given to allocate.
     void release(void* block, std::size_t size) noexcept;
 

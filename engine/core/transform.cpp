@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/engine.h"
 #include "engine/core/objectHeap.h"
@@ -9,10 +10,23 @@
 namespace engine {
 
 void* Transform::operator new(std::size_t size) {
+    // The hot fields (see transform.h) fill three whole lines from `hasChanged`, and the life
+    // block, allocated next, the last 16 bytes of the third.
+    constexpr std::size_t line = 64;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    constexpr std::size_t hot = offsetof(Transform, hasChanged);
+    static_assert(hot == 96 && hot % detail::ObjectHeap::granule == 0);
+    static_assert(offsetof(Transform, worldRotation_) - hot == line - sizeof(Quaternion));
+    static_assert(offsetof(Transform, localToWorld_) - hot == line);
+    static_assert(offsetof(Transform, mirrors_) - hot == 2 * line);
+    static_assert(offsetof(Transform, localScale_) + sizeof(Vector3) == sizeof(Transform));
+    static_assert(sizeof(Transform) - hot == 3 * line - sizeof(detail::LifeBlock));
+#pragma GCC diagnostic pop
     // Its life block follows it (see ObjectHeap::noteCreating).
     detail::ObjectHeap& heap = detail::ObjectHeap::transforms();
     detail::ObjectHeap::noteCreating(heap);
-    return heap.allocate(size);
+    return heap.allocate(size, line, hot % line);
 }
 void Transform::operator delete(void* block, std::size_t size) noexcept {
     detail::ObjectHeap::transforms().release(block, size);

@@ -130,9 +130,12 @@ class Transform : public Component {
     void updateWorld() const;
     void removeFromParent();
 
-    // What marking a subtree reads and writes comes first, beside `hasChanged`: every moved
-    // bone's subtree is marked each frame, and this way each transform costs one cache line or
-    // two instead of three.
+    // The fields the frame's walks read (marking, world poses, pose writes, the physics sync)
+    // follow the component's own and fill three cache lines; operator new places each
+    // transform so they start a line, and its life block fills the end of the third
+    // (offsets checked in transform.cpp). `hasChanged`, declared above, opens the first line.
+    // Line one: all that marking a subtree reads and writes, the parent link and the world
+    // rotation, so a clean transform's rotation costs one line.
     // Marked: changed (dirty, flagged, version counted, listed when watched) with nothing seen
     // since, and so is every transform below it; marking it again would change nothing, so a
     // change of a whole subtree stops there. Reading the pose, the version or the moved list,
@@ -142,15 +145,17 @@ class Transform : public Component {
     mutable bool worldDirty_ = true;
     std::uint32_t poseWatchers_ = 0;
     std::uint64_t poseVersion_ = 0;
-    detail::TransformMirrors* mirrors_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-
+    mutable Quaternion worldRotation_;
+    // Line two: the cached world matrix.
+    mutable Matrix4x4 localToWorld_;
+    // Line three, with the life block: the local pose, which a pose write compares and writes
+    // (through a Ref, which reads the life block), and the physics records.
+    detail::TransformMirrors* mirrors_ = nullptr;
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
-    mutable Matrix4x4 localToWorld_;
-    mutable Quaternion worldRotation_;
 
     friend class SceneObject;
     friend class HierarchyCloner;

@@ -1,7 +1,9 @@
 // The Bullet world and the records of one PhysicsWorld. Internal to engine/physics.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -30,10 +32,49 @@ struct TouchingPair {
     bool trigger = false;
 };
 
+// A short list of records kept in place: up to N in the entry itself, all in `spill_` past
+// that. A transform mirrors one body and a collider or two, so the sync of a moved transform
+// reads its records from the entry alone instead of following two more pointers.
+template <typename T, std::size_t N>
+class MirrorList {
+  public:
+    T* const* begin() const { return size_ <= N ? inline_.data() : spill_.data(); }
+    T* const* end() const { return begin() + size_; }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    void push_back(T* item) {
+        if (size_ < N) {
+            inline_[size_++] = item;
+            return;
+        }
+        if (size_ == N) spill_.assign(inline_.begin(), inline_.end());
+        spill_.push_back(item);
+        ++size_;
+    }
+    // Removes every copy of `item`, keeping the order of the rest.
+    friend void eraseFrom(MirrorList& list, T* item) {
+        if (list.size_ > N) {
+            std::erase(list.spill_, item);
+            list.size_ = static_cast<std::uint32_t>(list.spill_.size());
+            if (list.size_ > N) return;
+            std::copy(list.spill_.begin(), list.spill_.end(), list.inline_.begin());
+            list.spill_ = {};
+            return;
+        }
+        T** last = std::remove(list.inline_.data(), list.inline_.data() + list.size_, item);
+        list.size_ = static_cast<std::uint32_t>(last - list.inline_.data());
+    }
+
+  private:
+    std::array<T*, N> inline_{};
+    std::uint32_t size_ = 0;
+    std::vector<T*> spill_;
+};
+
 // The records that mirror one watched transform, in the order they were registered.
 struct TransformMirrors {
-    std::vector<BodyState*> bodies;
-    std::vector<ColliderState*> colliders;
+    MirrorList<BodyState, 2> bodies;
+    MirrorList<ColliderState, 2> colliders;
 };
 
 struct ContactScratch;

@@ -89,3 +89,33 @@ TEST(ObjectHeap, LifeBlocksFollowTheHeapOfTheirObject) {
     EXPECT_FALSE(ObjectHeap::transforms().owns(block));
     heap.release(block, 16);
 }
+
+TEST(ObjectHeap, PlacedBlocksPutTheirOffsetOnTheAlignment) {
+    ObjectHeap heap;
+    // A transform-like block of 272 bytes whose byte 96 starts a line, each followed by a
+    // 16-byte block, as a transform's life block follows it.
+    constexpr std::size_t size = 272, line = 64, offset = 96 % line;
+    std::vector<void*> placed, small;
+    heap.allocate(48);  // leaves the bump pointer off the alignment
+    for (int i = 0; i < 3; ++i) {
+        placed.push_back(heap.allocate(size, line, offset));
+        small.push_back(heap.allocate(16));
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ((at(placed[i]) + 96) % line, 0u) << "block " << i;
+        EXPECT_EQ(at(small[i]), at(placed[i]) + size) << "block " << i;
+    }
+    std::memset(placed[1], 1, size);
+    EXPECT_EQ(static_cast<unsigned char*>(small[0])[0], 0u);
+
+    // A freed block of the class is reused only when it is placed so.
+    void* unplaced = heap.allocate(size);
+    ASSERT_NE((at(unplaced) + offset) % line, 0u);
+    heap.release(placed[1], size);
+    EXPECT_EQ(heap.allocate(size, line, offset), placed[1]);
+    heap.release(unplaced, size);
+    void* next = heap.allocate(size, line, offset);
+    EXPECT_NE(next, unplaced);
+    EXPECT_EQ((at(next) + offset) % line, 0u);
+    EXPECT_EQ(heap.allocate(size), unplaced);
+}

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/physics/layerMask.h"
 #include "engine/physics/meshCollider.h"
@@ -262,6 +264,50 @@ TEST_F(QueriesTest, MovesAreSeenAfterCollidersAndBodiesComeAndGo) {
     EXPECT_EQ(hitName(Vector3(30, 0, 0)), "toggled");
     EXPECT_EQ(hitName(Vector3(40, 0, 0)), "-");
     EXPECT_EQ(hitName(Vector3(50, 0, 0)), "carried");  // static now, still following
+}
+
+// A transform holding more colliders than its mirror record keeps in place: each must follow
+// every move, through removals that bring the count back down, and removed ones stay gone.
+TEST_F(QueriesTest, ManyCollidersOnOneTransformAllFollowItsMoves) {
+    SceneObject& stack = object("stack");
+    stack.transform().setPosition(Vector3(0, 0, 5));
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < 4; ++i) {
+        spheres.push_back(&stack.addComponent<SphereCollider>(0.5f));
+        spheres.back()->setCenter(Vector3(0, 2.0f * i, 0));
+    }
+    // Which heights (0, 2, 4, 6) a ray along z from x = `x` hits.
+    auto heightsHit = [](float x) {
+        std::string hits;
+        for (int i = 0; i < 4; ++i)
+            hits += Physics::raycast(Vector3(x, 2.0f * i, 0), Vector3::forward()) ? '1' : '0';
+        return hits;
+    };
+    ASSERT_EQ(heightsHit(0), "1111");
+    stack.transform().setPosition(Vector3(10, 0, 5));
+    EXPECT_EQ(heightsHit(0), "0000");
+    EXPECT_EQ(heightsHit(10), "1111");
+
+    // Removed in the middle, then at the front: the rest keep their order and follow.
+    engine::Object::destroyImmediate(spheres[2]);
+    physicsSteps(1);
+    stack.transform().setPosition(Vector3(20, 0, 5));
+    EXPECT_EQ(heightsHit(10), "0000");
+    EXPECT_EQ(heightsHit(20), "1101");
+    engine::Object::destroyImmediate(spheres[0]);
+    physicsSteps(1);
+    stack.transform().setPosition(Vector3(30, 0, 5));
+    EXPECT_EQ(heightsHit(20), "0000");
+    EXPECT_EQ(heightsHit(30), "0101");
+    // Added again past the few kept in place.
+    auto& again = stack.addComponent<SphereCollider>(0.5f);
+    again.setCenter(Vector3(0, 4, 0));
+    auto& more = stack.addComponent<SphereCollider>(0.5f);
+    more.setCenter(Vector3::zero());
+    physicsSteps(1);
+    stack.transform().setPosition(Vector3(40, 0, 5));
+    EXPECT_EQ(heightsHit(30), "0000");
+    EXPECT_EQ(heightsHit(40), "1111");
 }
 
 TEST_F(QueriesTest, SweepsOverlapsAndZeroLengthCasts) {
