@@ -47,10 +47,6 @@ void playEffects(std::vector<Ref<engine::ParticleSystem>>& effects, bool play) {
 float asinDegrees(float v) {
     return std::asin(Mathf::clamp(v, -1.0f, 1.0f)) * kRadToDeg;
 }
-// An angle of 0..360 as -180..180.
-float signedDegrees(float a) {
-    return a > 180 ? a - 360 : a;
-}
 }  // namespace
 
 void carController::InitializeAudioElements() {

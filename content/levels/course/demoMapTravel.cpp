@@ -335,10 +335,14 @@ void buildMapTravelArea(std::vector<std::string>& journal) {
         journal.push_back("Map travel area: no map creator in the level, skipped");
         return;
     }
-    creator->mapIconTypes->push_back(
-        {"Beacon", &mapIconTemplate("Beacon Map Icon", Color(0.3f, 0.6f, 1, 1), 16)});
-    creator->mapIconTypes->push_back(
-        {"Target", &mapIconTemplate("Target Map Icon", Color(1, 0.85f, 0.1f, 1), 14)});
+    const auto addIconType = [&](const char* type, SceneObject& icon) {
+        mapIconType t;
+        t.typeName = type;
+        t.icon = &icon;
+        creator->mapIconTypes->push_back(t);
+    };
+    addIconType("Beacon", mapIconTemplate("Beacon Map Icon", Color(0.3f, 0.6f, 1, 1), 16));
+    addIconType("Target", mapIconTemplate("Target Map Icon", Color(1, 0.85f, 0.1f, 1), 14));
 
     // The west field: a new, unrevealed part of the ground floor.
     SceneObject* floor = creator->buildingList[0].buildingFloorsList[0].floor.get();

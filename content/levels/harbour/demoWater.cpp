@@ -102,7 +102,6 @@ class WaterArea : public engine::Behaviour {
         walking,
         gettingOn,
         panel,
-        clicking,
         toRail,
         onRail,
         braking,
