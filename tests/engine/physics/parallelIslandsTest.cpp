@@ -135,7 +135,9 @@ TEST(ParallelIslands, FourThreadsGiveTheSingleThreadedPosesBitForBit) {
         // Islands did go to the pool, in several groups; alone in their batches, the two on
         // the board were grouped together, and nothing else.
         EXPECT_GE(parallel.mostGroups, 3);
-        if (minimumBatch == 1) EXPECT_EQ(parallel.mostJoined, 1);
+        if (minimumBatch == 1) {
+            EXPECT_EQ(parallel.mostJoined, 1);
+        }
         ASSERT_EQ(parallel.poses.size(), single.poses.size());
         const std::size_t perStep = single.poses.size() / 90;
         for (std::size_t i = 0; i < single.poses.size(); ++i)
