@@ -44,9 +44,9 @@ class Physics {
     static bool articulatedRagdolls();
     static void setArticulatedRagdolls(bool on);
     // Whether physics worlds made from now on solve their simulation islands on the engine's
-    // worker threads; off by default. The results are bit for bit those of one thread; it pays
-    // only where several busy islands (a pile of ragdolls apart) meet idle cores: handing work
-    // to threads that share cores with the rest of the frame costs more than it saves.
+    // worker threads; off by default. The results are bit for bit those of one thread; the
+    // hand-off to the threads costs more than small islands (a ragdoll each) take to solve, so
+    // it is worth it only where measured so.
     static bool parallelIslands();
     static void setParallelIslands(bool on);
     static bool queriesHitTriggers();
