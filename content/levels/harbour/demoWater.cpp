@@ -98,16 +98,7 @@ class WaterArea : public engine::Behaviour {
     int boatStage = 0, flightStage = 0;
     float boatFromX = 0;
     float flightTop = 0;
-    enum class Ride {
-        walking,
-        gettingOn,
-        panel,
-        toRail,
-        onRail,
-        braking,
-        gettingOff,
-        done
-    };
+    enum class Ride { walking, gettingOn, panel, toRail, onRail, braking, gettingOff, done };
     Ride ride = Ride::walking;
     float since = 0;
     bool keyHeld = false;
