@@ -106,8 +106,10 @@ void Physics::setGravity(const Vector3& g) {
 }
 
 namespace {
+// How physics worlds made from now on are built.
 bool articulatedWorlds = false;
-}
+bool parallelIslandWorlds = false;
+}  // namespace
 
 bool Physics::articulatedRagdolls() {
     return articulatedWorlds;
@@ -115,10 +117,6 @@ bool Physics::articulatedRagdolls() {
 
 void Physics::setArticulatedRagdolls(bool on) {
     articulatedWorlds = on;
-}
-
-namespace {
-bool parallelIslandWorlds = false;
 }
 
 bool Physics::parallelIslands() {

@@ -1027,14 +1027,20 @@ void WorldState::writeBack() {
             cp->poseVersion = cp->transform->poseVersion();
 }
 
+namespace {
+// A joint that holds limbs: a ragdoll joint with firm anchors, not broken.
+bool holdsLimbs(const JointState& j) {
+    const btTypedConstraint* c = j.constraint.get();
+    return c && !j.broken && RagdollConstraint::is(*c) &&
+           static_cast<const RagdollConstraint*>(c)->firmAnchors();
+}
+}  // namespace
+
 void WorldState::markLimbs() {
     limbsDirty = false;
     for (auto& b : bodies) b->limb = false;
     for (auto& j : joints) {
-        const btTypedConstraint* c = j->constraint.get();
-        if (!c || j->broken || !RagdollConstraint::is(*c) ||
-            !static_cast<const RagdollConstraint*>(c)->firmAnchors())
-            continue;
+        if (!holdsLimbs(*j)) continue;
         for (BodyState* b : {j->bodyA, j->bodyB})
             if (b && b->body && !b->rb->isKinematic()) b->limb = true;
     }
@@ -1060,10 +1066,7 @@ void WorldState::groupLimbs() {
         return i;
     };
     for (auto& j : joints) {
-        const btTypedConstraint* c = j->constraint.get();
-        if (!c || j->broken || !RagdollConstraint::is(*c) ||
-            !static_cast<const RagdollConstraint*>(c)->firmAnchors() || !j->bodyA || !j->bodyB ||
-            !j->bodyA->limb || !j->bodyB->limb)
+        if (!holdsLimbs(*j) || !j->bodyA || !j->bodyB || !j->bodyA->limb || !j->bodyB->limb)
             continue;
         root[find(j->bodyA->index)] = find(j->bodyB->index);
     }
