@@ -113,7 +113,7 @@ struct BodyState : PooledRecord {
     btVector3 preStepVelocity = btVector3(0, 0, 0);
     float dampingDt = -1, dampingDrag = -1, dampingAngular = -1;
     // The velocity factors Bullet's damping makes over one step, (1 - d)^dt, for the step and
-    // damping they were worked out for (see WorldDynamics in physicsWorld.cpp).
+    // damping they were worked out for (see worldDynamics.h).
     float factorDt = -1, factorLinearDamping = -1, factorAngularDamping = -1;
     float linearFactor = 1, angularFactor = 1;
     // A limb of an articulation: `body` is then out of the world and follows the link, whose

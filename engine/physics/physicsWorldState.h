@@ -187,8 +187,20 @@ struct WorldState {
     void rebuildJoints();
     void removeFromWorld(ColliderState& c);
     void removeFromWorld(BodyState& b);
-    void writeBack();
     void syncedRiders(BodyState& b);
+    void applyPending(float dt);
+    void applyDamping(BodyState& b, float dt);
+
+    // Write-back (physicsWriteBack.cpp).
+    void writeBack();
+    void writePose(BodyState& b, const Vector3& position, const Quaternion& rotation);
+    // Writes a limb's pose from its body's frame (see writeBack); `passStart` is writeSeq as
+    // the write-back began.
+    void writeLimbPose(BodyState& b, const Vector3& origin, const Quaternion& rotation,
+                       std::uint64_t passStart);
+    std::uint64_t writeSeq = 0;  // counts the dynamic bodies' pose writes
+
+    // Limbs (physicsLimbs.cpp).
     // Marks the dynamic bodies held by joints with firm anchors as limbs (BodyState::limb),
     // after a sync that rebuilt bodies or joints.
     bool limbsDirty = true;
@@ -196,14 +208,6 @@ struct WorldState {
     // Gives the limbs of each ragdoll whose colliders all ignore one another a shared
     // BodyState::ragdollGroup (part of markLimbs).
     void groupLimbs();
-    void writePose(BodyState& b, const Vector3& position, const Quaternion& rotation);
-    // Writes a limb's pose from its body's frame (see writeBack); `passStart` is writeSeq as
-    // the write-back began.
-    void writeLimbPose(BodyState& b, const Vector3& origin, const Quaternion& rotation,
-                       std::uint64_t passStart);
-    std::uint64_t writeSeq = 0;  // counts the dynamic bodies' pose writes
-    void applyPending(float dt);
-    void applyDamping(BodyState& b, float dt);
 
     // Contacts (physicsContacts.cpp).
     void processContacts();

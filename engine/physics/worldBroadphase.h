@@ -1,0 +1,44 @@
+// The world's broadphase and its pair filter. Internal to engine/physics.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine::detail {
+
+struct WorldState;
+
+// Broadphase filter: layers, pair ignores, and which kinds of pairs exist at all.
+class PairFilter : public btOverlapFilterCallback {
+  public:
+    explicit PairFilter(WorldState& s) : state_(s) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+
+  private:
+    WorldState& state_;
+};
+
+// Kept in btCollisionObject::userIndex2 of the bodies whose bounds this broadphase handles as
+// a limb's (limbs, and former limbs whose bounds are still loose), so the bounds of every other
+// object are passed on without reading their records.
+constexpr int kLimbBoundsTag = 1;
+
+// The tree broadphase, with loose bounds for moving ragdoll limbs. A falling limb leaves the
+// tree's own small margin every step or two, and each time the tree is updated and searched for
+// what the limb now overlaps, mostly its fellow limbs, which the filter turns away again. A
+// moving limb's bounds are therefore registered grown and kept while its shape's bounds stay
+// inside them. The bounds are only wider, so no pair is missed. Once the limb slows down they
+// shrink back: the pairs that wide bounds keep also join simulation islands, and a ragdoll
+// lying near another would otherwise sleep only when both lie still.
+class WorldBroadphase : public btDbvtBroadphase {
+  public:
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override;
+
+  private:
+    // What btDbvtBroadphase::setAabb does for a moving proxy given the bounds it has, which its
+    // leaf contains: the leaf stays, the call is counted, and the proxy goes to the head of the
+    // current stage's list (whose order the tree of resting proxies is later built in).
+    void keepMoving(btDbvtProxy& p);
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,38 @@
+#include "engine/physics/worldDynamics.h"
+
+#include "engine/physics/physicsWorldState.h"
+
+namespace engine::detail {
+
+void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        if (body->getUserIndex() == kBodyTag) {
+            auto& b = *static_cast<BodyState*>(body->getUserPointer());
+            const btScalar linear = body->getLinearDamping();
+            const btScalar angular = body->getAngularDamping();
+            if (b.factorDt != timeStep || b.factorLinearDamping != linear ||
+                b.factorAngularDamping != angular) {
+                b.factorDt = timeStep;
+                b.factorLinearDamping = linear;
+                b.factorAngularDamping = angular;
+                b.linearFactor = btPow(btScalar(1) - linear, timeStep);
+                b.angularFactor = btPow(btScalar(1) - angular, timeStep);
+            }
+            body->setLinearVelocity(body->getLinearVelocity() * b.linearFactor);
+            body->setAngularVelocity(body->getAngularVelocity() * b.angularFactor);
+            if (b.limb) {
+                // The predicted pose only widens the body's bounds by where it is heading;
+                // a moving limb's loose bounds lead it already (see WorldBroadphase).
+                body->setInterpolationWorldTransform(body->getWorldTransform());
+                continue;
+            }
+        } else {
+            body->applyDamping(timeStep);
+        }
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+    }
+}
+
+}  // namespace engine::detail

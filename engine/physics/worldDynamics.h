@@ -1,0 +1,21 @@
+// The default dynamics world. Internal to engine/physics.
+#pragma once
+
+#include "engine/physics/islandSolverWorld.h"
+
+namespace engine::detail {
+
+// The default world, with the damping of each body's velocity before the step (Bullet's
+// btRigidBody::applyDamping, v *= (1 - d)^dt) made from factors each body keeps for its step
+// length and damping, instead of two powers a body a step. The factors are Bullet's own values
+// and are applied as it applies them, so the results are bit for bit the same.
+class WorldDynamics : public IslandSolverWorld {
+  public:
+    using IslandSolverWorld::IslandSolverWorld;
+
+  protected:
+    // As btDiscreteDynamicsWorld's: damping, then the predicted pose from the damped velocity.
+    void predictUnconstraintMotion(btScalar timeStep) override;
+};
+
+}  // namespace engine::detail
