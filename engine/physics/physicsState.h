@@ -141,6 +141,17 @@ struct BodyState : PooledRecord {
         return linkObject ? linkObject : static_cast<btCollisionObject*>(body.get());
     }
     std::size_t index = 0;
+    // A limb's chain to the root as its last write-back found it: the transforms above it
+    // (parent first), its lossy scale, and its parent's world scale when even. A reparent or a
+    // scale change anywhere on the chain changes the limb's world pose, which the next sync
+    // takes into `poseVersion`: while that still holds the value the write-back left
+    // (`chainPoseVersion`), the chain and its scales hold too.
+    bool chainKnown = false;
+    bool chainUniform = true;
+    float chainParentScale = 1;
+    std::uint64_t chainPoseVersion = 0;
+    Vector3 chainLossy;
+    std::vector<const Transform*> chain;
 };
 
 struct JointState {

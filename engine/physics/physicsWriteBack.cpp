@@ -43,6 +43,23 @@ void setWorldPose(Transform& t, const Vector3& position, const Quaternion& rotat
     t.setLocalPositionAndRotation(local, inverse * rotation.normalized());
 }
 
+// Walks a limb's chain to the root into its record (BodyState::chain).
+void refreshChain(BodyState& b) {
+    const Transform& t = *b.transform;
+    b.chain.clear();
+    b.chainUniform = true;
+    b.chainParentScale = 1;
+    b.chainLossy = t.localScale();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        const Vector3 s = p->localScale();
+        b.chainLossy = Vector3::scale(b.chainLossy, s);
+        if (!(s.x == s.y && s.y == s.z)) b.chainUniform = false;
+        b.chainParentScale *= s.x;
+        b.chain.push_back(p);
+    }
+    b.chainKnown = true;
+}
+
 }  // namespace
 
 void WorldState::writePose(BodyState& b, const Vector3& position, const Quaternion& rotation) {
@@ -60,46 +77,38 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
     // changed, so asking the next limb's parent for its world pose would rebuild the world
     // matrices of every bone between the two. The parent's pose is composed instead from the
     // pose just written to the nearest limb above (kept in its record) and the local poses of
-    // the bones between. One walk up the chain finds that limb and gives the lossy scale and
-    // the parent's even world scale exactly as the transforms work them out.
+    // the bones between. The chain to the root and the scales along it (the lossy scale and the
+    // parent's even world scale, as the transforms work them out) are kept in the record while
+    // the limb's pose changes only by these writes (see BodyState::chain).
     Transform& t = *b.transform;
+    if (!b.chainKnown || b.poseVersion != b.chainPoseVersion) refreshChain(b);
     constexpr int kMaxChain = 32;
-    const Transform* chain[kMaxChain];
-    int depth = 0;
+    const int levels = static_cast<int>(b.chain.size());
     const BodyState* above = nullptr;  // the nearest body written in this write-back
     int aboveAt = -1;
     bool composable = true;
-    bool uniform = true;
-    float parentScale = 1;
-    Vector3 lossy = t.localScale();
-    for (const Transform* p = t.parent(); p; p = p->parent()) {
-        const Vector3 s = p->localScale();
-        lossy = Vector3::scale(lossy, s);
-        if (!(s.x == s.y && s.y == s.z)) uniform = false;
-        parentScale *= s.x;
-        if (!above) {
-            if (depth == kMaxChain)
-                composable = false;
-            else
-                chain[depth++] = p;
-        }
-        if (const TransformMirrors* m = p->mirrors())
-            for (const BodyState* pb : m->bodies) {
-                if (pb->writtenSeq <= passStart) continue;
-                if (!above) {
-                    above = pb;
-                    aboveAt = depth - 1;
-                } else if (pb->writtenSeq > above->writtenSeq) {
-                    composable = false;  // written after `above`, which it moved
-                }
+    for (int i = 0; i < levels; ++i) {
+        const TransformMirrors* m = b.chain[i]->mirrors();
+        if (!m) continue;
+        for (const BodyState* pb : m->bodies) {
+            if (pb->writtenSeq <= passStart) continue;
+            if (!above) {
+                above = pb;
+                aboveAt = i;
+                if (i >= kMaxChain) composable = false;
+            } else if (pb->writtenSeq > above->writtenSeq) {
+                composable = false;  // written after `above`, which it moved
             }
+        }
     }
+    const Vector3 lossy = b.chainLossy;
+    const float parentScale = b.chainParentScale;
     const Quaternion& q = rotation;
     const Quaternion unit = q.normalized();
     const Vector3 position = origin - q * Vector3::scale(lossy, b.comLocal);
     const Transform* parent = t.parent();
     const std::uint32_t watchers = t.suspendPoseWatchers();
-    if (!parent || !uniform || !(parentScale != 0 && std::isfinite(parentScale))) {
+    if (!parent || !b.chainUniform || !(parentScale != 0 && std::isfinite(parentScale))) {
         t.setPositionAndRotation(position, q);
     } else {
         Quaternion inverse;
@@ -110,7 +119,7 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
             at = above->writtenPosition;
             float scale = above->writtenScale;
             for (int i = aboveAt - 1; i >= 0; --i) {
-                const Transform& c = *chain[i];
+                const Transform& c = *b.chain[i];
                 at = at + r * (c.localPosition() * scale);
                 r = (r * c.localRotation()).normalized();
                 scale *= c.localScale().x;
@@ -124,6 +133,7 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
     }
     t.resumePoseWatchers(watchers);
     b.poseVersion = t.poseVersion();
+    b.chainPoseVersion = b.poseVersion;
     b.writtenSeq = ++writeSeq;
     b.writtenPosition = position;
     b.writtenRotation = unit;

@@ -1,6 +1,7 @@
 // A ragdoll's write-back: each limb's transform takes its body's pose, also where bones without
-// a body lie between it and the limb above it and where the character is scaled; and the
-// limbs of a ragdoll that stop ignoring one another collide again.
+// a body lie between it and the limb above it, where the character is scaled, and after the
+// chain between them changed; and the limbs of a ragdoll that stop ignoring one another collide
+// again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +68,76 @@ TEST_F(RagdollWriteBack, EachLimbsTransformTakesItsBodysPoseThroughTheBonesBetwe
         }
         EXPECT_LT(worst, 1e-4f);
         EXPECT_LT(upper.transform().position().y, 1.0f) << "the arm fell";
+        Object::destroy(&root);
+        Object::destroy(&floor);
+        step();
+    }
+}
+
+// The same arm falling, changed between two steps: the character scaled, or a turned bone put in
+// between the elbow and the forearm. The limbs' transforms keep taking their bodies' poses
+// through the changed chain in the steps after.
+TEST_F(RagdollWriteBack, LimbsFollowAChangedChainInTheStepsAfter) {
+    struct Case {
+        const char* name;
+        void (*change)(Transform& root, Transform& elbow, Transform& lower);
+    };
+    const Case cases[] = {
+        {"scaled", [](Transform& root, Transform&,
+                      Transform&) { root.setLocalScale(Vector3::one() * 0.5f); }},
+        {"bone put in between",
+         [](Transform&, Transform& elbow, Transform& lower) {
+             Transform& inserted = SceneObject::create("Inserted", &elbow).transform();
+             inserted.setLocalPosition({0.05f, 0, 0});
+             inserted.setLocalRotation(Quaternion::euler({0, 25, 10}));
+             lower.setParent(&inserted);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& floor = staticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+        SceneObject& root = object("Character");
+        root.transform().setPosition({0, 2, 0});
+        std::vector<SceneObject*> parts;
+        Rigidbody* above = nullptr;
+        auto part = [&](const std::string& name, Transform& parent, Vector3 at) -> SceneObject& {
+            SceneObject& o = object(name, &parent);
+            o.transform().setLocalPosition(at);
+            o.addComponent<BoxCollider>(Vector3(0.4f, 0.1f, 0.1f), Vector3(0.2f, 0, 0));
+            o.addComponent<Rigidbody>();
+            if (above) {
+                auto& joint = o.addComponent<CharacterJoint>();
+                joint.setConnectedBody(above);
+                joint.enableProjection = true;
+            }
+            above = o.getComponent<Rigidbody>();
+            parts.push_back(&o);
+            return o;
+        };
+        SceneObject& upper = part("Upper", root.transform(), {0.2f, 0, 0});
+        SceneObject& elbow = object("Elbow", &upper.transform());
+        elbow.transform().setLocalPosition({0.4f, 0, 0});
+        elbow.transform().setLocalRotation(Quaternion::euler({0, 0, -30}));
+        SceneObject& lower = part("Lower", elbow.transform(), {0, 0, 0});
+        part("Hand", lower.transform(), {0.4f, 0, 0});
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t k = i + 1; k < parts.size(); ++k)
+                Physics::ignoreCollision(*parts[i]->getComponent<BoxCollider>(),
+                                         *parts[k]->getComponent<BoxCollider>());
+        physicsSteps(1);
+        upper.getComponent<Rigidbody>()->setAngularVelocity({3, 5, -4});
+        physicsSteps(10);
+        c.change(root.transform(), elbow.transform(), lower.transform());
+        float worst = 0;
+        for (int i = 0; i < 30; ++i) {
+            physicsSteps(1);
+            for (SceneObject* p : parts) {
+                const auto& collider = *p->getComponent<BoxCollider>();
+                const Vector3 fromTransform = p->transform().transformPoint(collider.center());
+                worst = std::max(worst, (collider.bounds().center - fromTransform).magnitude());
+            }
+        }
+        EXPECT_LT(worst, 1e-4f);
         Object::destroy(&root);
         Object::destroy(&floor);
         step();
