@@ -1,5 +1,7 @@
 #include "engine/physics/worldDynamics.h"
 
+#include <LinearMath/btTransformUtil.h>
+
 #include "engine/physics/physicsWorldState.h"
 
 namespace engine::detail {
@@ -33,6 +35,41 @@ void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
         }
         body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
     }
+}
+
+void WorldDynamics::integrateTransforms(btScalar timeStep) {
+    if (m_applySpeculativeContactRestitution) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        return;
+    }
+    // Runs of other bodies go to Bullet's loop whole, so every body moves in the stock order.
+    const int count = m_nonStaticRigidBodies.size();
+    int run = 0;
+    for (int i = 0; i < count; ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        const bool limb = body->getUserIndex() == kBodyTag &&
+                          static_cast<const BodyState*>(body->getUserPointer())->limb &&
+                          body->getCcdSquareMotionThreshold() == 0;
+        if (!limb) continue;
+        if (run < i) integrateTransformsInternal(&m_nonStaticRigidBodies[run], i - run, timeStep);
+        run = i + 1;
+        body->setHitFraction(1);
+        if (body->isActive() && !body->isStaticOrKinematicObject()) integrateLimb(*body, timeStep);
+    }
+    if (run < count)
+        integrateTransformsInternal(&m_nonStaticRigidBodies[run], count - run, timeStep);
+}
+
+void WorldDynamics::integrateLimb(btRigidBody& body, btScalar timeStep) {
+    btTransform predicted;
+    btTransformUtil::integrateTransform(body.getWorldTransform(), body.getLinearVelocity(),
+                                        body.getAngularVelocity(), timeStep, predicted);
+    // proceedToTransform: btRigidBody::setCenterOfMassTransform of a body that is not kinematic.
+    body.setInterpolationWorldTransform(predicted);
+    body.setInterpolationLinearVelocity(body.getLinearVelocity());
+    body.setInterpolationAngularVelocity(body.getAngularVelocity());
+    body.setWorldTransform(predicted);
+    body.updateInertiaTensor();
 }
 
 }  // namespace engine::detail

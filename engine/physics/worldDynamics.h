@@ -8,7 +8,8 @@ namespace engine::detail {
 // The default world, with the damping of each body's velocity before the step (Bullet's
 // btRigidBody::applyDamping, v *= (1 - d)^dt) made from factors each body keeps for its step
 // length and damping, instead of two powers a body a step. The factors are Bullet's own values
-// and are applied as it applies them, so the results are bit for bit the same.
+// and are applied as it applies them, so the results are bit for bit the same. Ragdoll limbs are
+// integrated by a loop of its own, with Bullet's arithmetic, without its per-body calls.
 class WorldDynamics : public IslandSolverWorld {
   public:
     using IslandSolverWorld::IslandSolverWorld;
@@ -16,6 +17,14 @@ class WorldDynamics : public IslandSolverWorld {
   protected:
     // As btDiscreteDynamicsWorld's: damping, then the predicted pose from the damped velocity.
     void predictUnconstraintMotion(btScalar timeStep) override;
+    // As btDiscreteDynamicsWorld's, in its order; ragdoll limbs without a continuous collision
+    // check are moved by integrateLimb, the rest by Bullet's own loop.
+    void integrateTransforms(btScalar timeStep) override;
+
+  private:
+    // Bullet's integration of one body (predictIntegratedTransform, then proceedToTransform)
+    // with the same arithmetic, made inline: a limb has no sweep to make.
+    static void integrateLimb(btRigidBody& body, btScalar timeStep);
 };
 
 }  // namespace engine::detail
