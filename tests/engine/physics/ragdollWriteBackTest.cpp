@@ -144,6 +144,37 @@ TEST_F(RagdollWriteBack, LimbsFollowAChangedChainInTheStepsAfter) {
     }
 }
 
+// Two limbs whose child got its body first, so the world writes it before its parent, which then
+// moves it: the next sync (a collider's bounds make one) brings the child's body where its
+// transform went.
+TEST_F(RagdollWriteBack, ALimbWrittenBeforeItsParentFollowsItInTheNextStep) {
+    SceneObject& floor = staticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    SceneObject& upper = object("Upper");
+    upper.transform().setPosition({0, 2, 0});
+    SceneObject& lower = object("Lower", &upper.transform());
+    lower.transform().setLocalPosition({0.4f, 0, 0});
+    auto& lowerBox = lower.addComponent<BoxCollider>(Vector3(0.4f, 0.1f, 0.1f));
+    auto& lowerBody = lower.addComponent<Rigidbody>();
+    auto& upperBox = upper.addComponent<BoxCollider>(Vector3(0.4f, 0.1f, 0.1f));
+    auto& upperBody = upper.addComponent<Rigidbody>();
+    auto& joint = lower.addComponent<CharacterJoint>();
+    joint.setConnectedBody(&upperBody);
+    joint.enableProjection = true;
+    Physics::ignoreCollision(lowerBox, upperBox);
+    physicsSteps(1);
+    upperBody.setAngularVelocity({3, 5, -4});
+    lowerBody.setVelocity({2, 1, 0});
+    float worst = 0;
+    for (int i = 0; i < 40; ++i) {
+        physicsSteps(1);
+        worst =
+            std::max(worst, (lowerBox.bounds().center - lower.transform().position()).magnitude());
+    }
+    EXPECT_LT(worst, 1e-4f);
+    Object::destroy(&upper);
+    Object::destroy(&floor);
+}
+
 // Three limbs of a ragdoll floating still, the first and the last lying across each other:
 // while every pair is ignored none collide; once the crossing pair is no longer ignored, the
 // next steps report its collision, though no limb moved to make the broadphase look again
