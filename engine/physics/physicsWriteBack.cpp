@@ -146,12 +146,14 @@ void WorldState::writeBack() {
     // The first limb written of a ragdoll moves every limb below it, which the world will write
     // next: their watchers are held meanwhile, so those moves are not listed to sync back.
     const std::uint64_t passStart = writeSeq;
+    bool held = false;
     for (auto& bp : bodies) {
         BodyState& b = *bp;
-        if (!b.limb || !b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic() ||
+        if (!b.limb) continue;
+        if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic() ||
             !b.body->isActive())
             continue;
-        b.watchersHeld = true;
+        held = b.watchersHeld = true;
         b.heldWatchers = b.transform->suspendPoseWatchers();
     }
     for (auto& bp : bodies) {
@@ -175,13 +177,15 @@ void WorldState::writeBack() {
     }
     // A limb moved again after its own write (by a body above it written later) is listed now,
     // so the next sync brings its body there.
-    Engine* const engine = Engine::current();
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (!std::exchange(b.watchersHeld, false)) continue;
-        Transform& t = *b.transform;
-        if (b.heldWatchers) t.resumePoseWatchers(b.heldWatchers);
-        if (t.poseVersion() != b.poseVersion && b.heldWatchers && engine) engine->noteMoved(t);
+    if (held) {
+        Engine* const engine = Engine::current();
+        for (auto& bp : bodies) {
+            BodyState& b = *bp;
+            if (!std::exchange(b.watchersHeld, false)) continue;
+            Transform& t = *b.transform;
+            if (b.heldWatchers) t.resumePoseWatchers(b.heldWatchers);
+            if (t.poseVersion() != b.poseVersion && b.heldWatchers && engine) engine->noteMoved(t);
+        }
     }
     // Kinematic bodies driven to a target this step take the pose they reached; the world alone
     // holds it. Then every other kinematic body follows its transform, which moved when a parent

@@ -25,6 +25,8 @@ class WorldDynamics : public IslandSolverWorld {
     // Bullet's integration of one body (predictIntegratedTransform, then proceedToTransform)
     // with the same arithmetic, made inline: a limb has no sweep to make.
     static void integrateLimb(btRigidBody& body, btScalar timeStep);
+    // The limbs the last predictUnconstraintMotion moved: with none, Bullet integrates every body.
+    int dynamicLimbs_ = 0;
 };
 
 }  // namespace engine::detail
