@@ -152,8 +152,8 @@ struct BodyState : PooledRecord {
     std::uint64_t chainPoseVersion = 0;
     Vector3 chainLossy;
     std::vector<const Transform*> chain;
-    // A limb's transform's watchers, held by the write-back while it writes the limbs (see
-    // WorldState::writeBack).
+    // A limb's transform's watchers, held by the write-back from its start to the limb's own
+    // write (see WorldState::writeBack).
     bool watchersHeld = false;
     std::uint32_t heldWatchers = 0;
 };

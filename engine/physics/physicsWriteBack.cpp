@@ -108,7 +108,9 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
     const Quaternion unit = q.normalized();
     const Vector3 position = origin - q * Vector3::scale(lossy, b.comLocal);
     const Transform* parent = t.parent();
-    const std::uint32_t watchers = t.suspendPoseWatchers();
+    // Watchers held by the write-back (see writeBack) come back with this write.
+    std::uint32_t watchers = t.suspendPoseWatchers();
+    if (std::exchange(b.watchersHeld, false)) watchers += b.heldWatchers;
     if (!parent || !b.chainUniform || !(parentScale != 0 && std::isfinite(parentScale))) {
         t.setPositionAndRotation(position, q);
     } else {
@@ -144,17 +146,19 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
 void WorldState::writeBack() {
     // Dynamic bodies first: writing one moves its child transforms, kinematic bodies among them.
     // The first limb written of a ragdoll moves every limb below it, which the world will write
-    // next: their watchers are held meanwhile, so those moves are not listed to sync back.
+    // next: their watchers are held until their own write, so those moves are not listed to
+    // sync back.
     const std::uint64_t passStart = writeSeq;
-    bool held = false;
+    int held = 0;
     for (auto& bp : bodies) {
         BodyState& b = *bp;
         if (!b.limb) continue;
         if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic() ||
             !b.body->isActive())
             continue;
-        held = b.watchersHeld = true;
+        b.watchersHeld = true;
         b.heldWatchers = b.transform->suspendPoseWatchers();
+        ++held;
     }
     for (auto& bp : bodies) {
         BodyState& b = *bp;
@@ -167,6 +171,7 @@ void WorldState::writeBack() {
         const btTransform& t = body.getWorldTransform();
         const Quaternion q = toEngine(t.getRotation());
         if (b.limb) {
+            held -= b.watchersHeld;
             writeLimbPose(b, toEngine(t.getOrigin()), q, passStart);
         } else {
             const Vector3 p =
@@ -175,18 +180,13 @@ void WorldState::writeBack() {
         }
         syncedRiders(b);
     }
-    // A limb moved again after its own write (by a body above it written later) is listed now,
-    // so the next sync brings its body there.
-    if (held) {
-        Engine* const engine = Engine::current();
-        for (auto& bp : bodies) {
-            BodyState& b = *bp;
-            if (!std::exchange(b.watchersHeld, false)) continue;
-            Transform& t = *b.transform;
-            if (b.heldWatchers) t.resumePoseWatchers(b.heldWatchers);
-            if (t.poseVersion() != b.poseVersion && b.heldWatchers && engine) engine->noteMoved(t);
-        }
-    }
+    // Every limb held was written, and got its watchers back; should one not have been, they
+    // come back here.
+    if (held != 0)
+        for (auto& bp : bodies)
+            if (std::exchange(bp->watchersHeld, false))
+                bp->transform->resumePoseWatchers(bp->transform->suspendPoseWatchers() +
+                                                  bp->heldWatchers);
     // Kinematic bodies driven to a target this step take the pose they reached; the world alone
     // holds it. Then every other kinematic body follows its transform, which moved when a parent
     // was written above: it travels there as a kinematic move (the world works out its velocity
