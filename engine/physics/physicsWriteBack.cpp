@@ -10,6 +10,7 @@
 #include "engine/physics/physicsWorldState.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
+#include "engine/physics/worldDynamics.h"
 
 namespace engine {
 
@@ -147,19 +148,23 @@ void WorldState::writeBack() {
     // Dynamic bodies first: writing one moves its child transforms, kinematic bodies among them.
     // The first limb written of a ragdoll moves every limb below it, which the world will write
     // next: their watchers are held until their own write, so those moves are not listed to
-    // sync back.
+    // sync back. (A world without articulations is a WorldDynamics, which counts the limbs
+    // awake: with none there is nothing to hold.)
     const std::uint64_t passStart = writeSeq;
     int held = 0;
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (!b.limb) continue;
-        if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic() ||
-            !b.body->isActive())
-            continue;
-        b.watchersHeld = true;
-        b.heldWatchers = b.transform->suspendPoseWatchers();
-        ++held;
-    }
+    const bool holding =
+        articulatedWorld || static_cast<const WorldDynamics&>(*world).activeLimbs() > 0;
+    if (holding)
+        for (auto& bp : bodies) {
+            BodyState& b = *bp;
+            if (!b.limb) continue;
+            if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic() ||
+                !b.body->isActive())
+                continue;
+            b.watchersHeld = true;
+            b.heldWatchers = b.transform->suspendPoseWatchers();
+            ++held;
+        }
     for (auto& bp : bodies) {
         BodyState& b = *bp;
         if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic()) continue;

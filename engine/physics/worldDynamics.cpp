@@ -7,7 +7,7 @@
 namespace engine::detail {
 
 void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
-    dynamicLimbs_ = 0;
+    activeLimbs_ = 0;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (body->isStaticOrKinematicObject()) continue;
@@ -26,7 +26,7 @@ void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
             body->setLinearVelocity(body->getLinearVelocity() * b.linearFactor);
             body->setAngularVelocity(body->getAngularVelocity() * b.angularFactor);
             if (b.limb) {
-                ++dynamicLimbs_;
+                activeLimbs_ += body->isActive();
                 // The predicted pose only widens the body's bounds by where it is heading;
                 // a moving limb's loose bounds lead it already (see WorldBroadphase).
                 body->setInterpolationWorldTransform(body->getWorldTransform());
@@ -40,7 +40,7 @@ void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
 }
 
 void WorldDynamics::integrateTransforms(btScalar timeStep) {
-    if (m_applySpeculativeContactRestitution || dynamicLimbs_ == 0) {
+    if (m_applySpeculativeContactRestitution || activeLimbs_ == 0) {
         btDiscreteDynamicsWorld::integrateTransforms(timeStep);
         return;
     }

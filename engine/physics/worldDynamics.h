@@ -14,6 +14,9 @@ class WorldDynamics : public IslandSolverWorld {
   public:
     using IslandSolverWorld::IslandSolverWorld;
 
+    // The limbs awake as the last step began (counted by predictUnconstraintMotion).
+    int activeLimbs() const { return activeLimbs_; }
+
   protected:
     // As btDiscreteDynamicsWorld's: damping, then the predicted pose from the damped velocity.
     void predictUnconstraintMotion(btScalar timeStep) override;
@@ -25,8 +28,8 @@ class WorldDynamics : public IslandSolverWorld {
     // Bullet's integration of one body (predictIntegratedTransform, then proceedToTransform)
     // with the same arithmetic, made inline: a limb has no sweep to make.
     static void integrateLimb(btRigidBody& body, btScalar timeStep);
-    // The limbs the last predictUnconstraintMotion moved: with none, Bullet integrates every body.
-    int dynamicLimbs_ = 0;
+    // With none, Bullet integrates every body.
+    int activeLimbs_ = 0;
 };
 
 }  // namespace engine::detail
