@@ -41,7 +41,9 @@ LimbBoxCollision::LimbBoxCollision(const btCollisionAlgorithmConstructionInfo& c
     // Bullet's algorithm makes its own manifold where the pair brings none (a compound's child
     // pairs share their parent's); the short path writes to the same one.
     if (!manifold_) {
+        btPersistentManifold* slot[1];
         btManifoldArray own;
+        own.initializeFromBuffer(slot, 0, 1);  // the one it may hold, without a heap block
         stock_.getAllContactManifolds(own);
         if (own.size() > 0) {
             manifold_ = own[0];
@@ -88,22 +90,24 @@ void LimbBoxCollision::getAllContactManifolds(btManifoldArray& manifolds) {
 // reference face and the limb's nearest face lies wholly over it. Names, layouts and the order
 // of every operation follow that test, so that the results agree bit for bit: R1 and R2 hold
 // the boxes' bases row by row, four to a row, and a box's axis k is the column R + k.
+static_assert(sizeof(btMatrix3x3) == 12 * sizeof(btScalar));
 bool LimbBoxCollision::faceContacts(const btBoxShape& box0, const btTransform& t0,
                                     const btBoxShape& box1, const btTransform& t1, int fixed,
                                     btDiscreteCollisionDetectorInterface::Result& out) {
-    btScalar R1[12], R2[12];
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            R1[4 * j + i] = t0.getBasis()[j][i];
-            R2[4 * j + i] = t1.getBasis()[j][i];
-        }
-        R1[4 * j + 3] = R2[4 * j + 3] = 0;
-    }
-    const btVector3 h0 = box0.getHalfExtentsWithMargin(), h1 = box1.getHalfExtentsWithMargin();
-    const btScalar A[3] = {h0.x(), h0.y(), h0.z()}, B[3] = {h1.x(), h1.y(), h1.z()};
-    const btVector3& o0 = t0.getOrigin();
-    const btVector3& o1 = t1.getOrigin();
-    const btScalar p1[3] = {o0.x(), o0.y(), o0.z()}, p2[3] = {o1.x(), o1.y(), o1.z()};
+    // A basis's rows are four floats apart in btMatrix3x3, as the test's layout has them.
+    const btScalar* R1 = &t0.getBasis()[0][0];
+    const btScalar* R2 = &t1.getBasis()[0][0];
+    // The half extents with the margin, as btBoxShape::getHalfExtentsWithMargin adds it.
+    const auto halfExtents = [](const btBoxShape& box, btScalar* out) {
+        const btVector3& h = box.getHalfExtentsWithoutMargin();
+        const btScalar margin = box.getMarginNV();
+        for (int i = 0; i < 3; ++i) out[i] = h[i] + margin;
+    };
+    btScalar A[3], B[3];
+    halfExtents(box0, A);
+    halfExtents(box1, B);
+    const btScalar* p1 = &t0.getOrigin()[0];
+    const btScalar* p2 = &t1.getOrigin()[0];
     const btScalar p[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
     const auto dot41 = [](const btScalar* a, const btScalar* b) {
         return a[0] * b[0] + a[4] * b[1] + a[8] * b[2];
