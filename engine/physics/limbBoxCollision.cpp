@@ -150,23 +150,23 @@ bool LimbBoxCollision::faceContacts(const btBoxShape& box0, const btTransform& t
         else
             Q[i][up] = q(i, up);
     }
-    const btScalar sUp = face(upCode);
-    if (sUp > 0) return true;  // apart: no contacts, as Bullet's test finds
+    if (face(upCode) > 0) return true;  // apart: no contacts, as Bullet's test finds
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            if ((fixed == 0 ? i : j) != up) Q[i][j] = q(i, j);
+        for (int j = 0; j < 3; ++j) Q[i][j] = q(i, j);
+    btScalar d[6], s2[6];
+    for (int c = 0; c < 3; ++c) {
+        d[c] = dot41(R1 + c, p);
+        s2[c] = std::fabs(d[c]) - (A[c] + B[0] * Q[c][0] + B[1] * Q[c][1] + B[2] * Q[c][2]);
+        d[c + 3] = dot41(R2 + c, p);
+        s2[c + 3] = std::fabs(d[c + 3]) - (A[0] * Q[0][c] + A[1] * Q[1][c] + A[2] * Q[2][c] + B[c]);
+    }
     btScalar s = -BT_INFINITY;
     int code = -1;
-    bool invert = false;
     for (int c = 0; c < 6; ++c) {
-        const btScalar s2 = c == upCode ? sUp : face(c);
-        if (s2 > 0) return true;
-        if (s2 > s) {
-            s = s2;
-            code = c;
-            invert = dot41((c < 3 ? R1 + c : R2 + (c - 3)), p) < 0;
-        }
+        if (s2[c] > 0) return true;
+        if (s2[c] > s) s = s2[c], code = c;
     }
+    const bool invert = code >= 0 && d[code] < 0;
     if (code != upCode) return false;
 
     // The limb's centre is outside the static box, over the face, and its whole footprint with
