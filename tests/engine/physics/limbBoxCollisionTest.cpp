@@ -127,8 +127,9 @@ TEST(LimbBoxCollision, GivesBulletsContactsOverAFace) {
     EXPECT_GT(touching, poses / 6);
 }
 
-// A limb lying over the face near its rim, or reaching past it, is left to Bullet's test,
-// which clips the limb's face against the floor's edges.
+// A limb lying level over the face near its rim, or reaching past it, is left to Bullet's test,
+// which clips the limb's face against the floor's edges; so is a level limb that comes first
+// in its pair.
 TEST(LimbBoxCollision, LeavesTheFacesEdgesToBullet) {
     btBoxShape limb(btVector3(0.3f, 0.06f, 0.06f));
     btBoxShape floor(btVector3(2, 0.5f, 2));
@@ -162,6 +163,11 @@ TEST(LimbBoxCollision, LeavesTheFacesEdgesToBullet) {
         } else {
             EXPECT_TRUE(ours.points.empty());
         }
+        // With the limb first, the tie between the two level faces goes to the limb's own
+        // face, as in Bullet's order of axes: left to Bullet's test.
+        Recorder swapped;
+        EXPECT_FALSE(LimbBoxCollision::faceContacts(limb, limbPose, floor, floorPose, 1, swapped));
+        EXPECT_TRUE(swapped.points.empty());
     }
 }
 
