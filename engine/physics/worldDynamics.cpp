@@ -50,9 +50,9 @@ void WorldDynamics::updateAabbs() {
         o->getCollisionShape()->getAabb(o->getWorldTransform(), min, max);
         min -= threshold;
         max += threshold;
-        // Bounds too large for a moving body: Bullet's own update takes the object out of the
-        // simulation and reports it.
-        if ((max - min).length2() >= btScalar(1e12)) {
+        // Bounds too large for a moving body, or not numbers: Bullet's own update takes the
+        // object out of the simulation and reports it.
+        if (!((max - min).length2() < btScalar(1e12))) {
             updateSingleAabb(o);
             continue;
         }
