@@ -276,6 +276,27 @@ TEST_F(RagdollJoints, LimbsMeetWhatTheyTouchThroughTheirLooseBounds) {
     }
 }
 
+// A ragdoll's limbs pass over their fellow limbs in the broadphase, not another ragdoll's: one
+// dropped onto another lying awake on a floor lands on it, both parts. Each ragdoll's parts
+// ignore each other, so each is a group whose pairs the broadphase turns away.
+TEST_F(RagdollJoints, ARagdollDroppedOntoAnotherLandsOnIt) {
+    staticBox("Floor", {0, -0.1f, 0}, {4, 0.2f, 4});
+    const Limb below = flatLimb({-0.5f, 0.1f, 0});
+    const Limb above = flatLimb({-0.5f, 1.5f, 0});
+    for (const Limb* limb : {&below, &above})
+        Physics::ignoreCollision(*limb->upper.getComponent<BoxCollider>(),
+                                 *limb->lower.getComponent<BoxCollider>());
+    std::vector<std::string> log;
+    above.upper.addComponent<ContactLog>(&log, "upper");
+    above.lower.addComponent<ContactLog>(&log, "lower");
+    physicsSteps(100);
+    for (const char* entered : {"upper:collisionEnter:Upper", "lower:collisionEnter:Lower"})
+        EXPECT_NE(std::find(log.begin(), log.end(), entered), log.end()) << entered;
+    EXPECT_NEAR(below.upper.transform().position().y, 0.05f, 0.01f);
+    EXPECT_NEAR(above.upper.transform().position().y, 0.15f, 0.01f);
+    EXPECT_NEAR(above.lower.transform().position().y, 0.15f, 0.01f);
+}
+
 // A limb's loose bounds shrink back once it lies still: two ragdolls that fell side by side, a
 // hand's breadth apart, are two islands again, and the one lying still sleeps while the other is
 // kept awake.
