@@ -73,17 +73,17 @@ class RagdollJoints : public PhysicsFixture {
         return stretch;
     }
 
-    // `count` 0.5 m parts of 10 kg hung in a vertical chain from the world, each on a projecting
-    // character joint at its top with `iterations` solver passes; each part's object a child of
-    // the one above.
-    std::vector<SceneObject*> chain(int count, int iterations) {
+    // `count` 0.5 m parts of 10 kg hung in a vertical chain from the world at `top`, each on a
+    // projecting character joint at its top with `iterations` solver passes; each part's object a
+    // child of the one above.
+    std::vector<SceneObject*> chain(int count, int iterations, Vector3 top = {0, 5, 0}) {
         std::vector<SceneObject*> parts;
         Rigidbody* above = nullptr;
         for (int i = 0; i < count; ++i) {
             SceneObject& part = object("Part " + std::to_string(i),
                                        parts.empty() ? nullptr : &parts.back()->transform());
             if (parts.empty())
-                part.transform().setPosition({0, 5, 0});
+                part.transform().setPosition(top);
             else
                 part.transform().setLocalPosition({0, -0.5f, 0});
             part.addComponent<BoxCollider>(Vector3(0.1f, 0.5f, 0.1f), Vector3(0, -0.25f, 0));
@@ -125,6 +125,24 @@ TEST_F(RagdollJoints, AProjectingJointReportsItsForceAndBreaksAboveItsBreakForce
     top->setBreakForce(1.5f * weight);
     physicsSteps(2);
     EXPECT_NEAR(recorder.force, 2 * weight, 1.0f);
+    EXPECT_EQ(parts[0]->getComponent<CharacterJoint>(), nullptr) << "the broken joint is gone";
+    EXPECT_NE(parts[1]->getComponent<CharacterJoint>(), nullptr);
+}
+
+// Torques are taken about each body's centre of mass; the world's is its origin, so the joint
+// holding the chain from the world reports its load's moment about the origin, and the joint
+// between the parts, in balance, next to none. A break torque below that moment breaks the top.
+TEST_F(RagdollJoints, AProjectingJointReportsItsTorqueAndBreaksAboveItsBreakTorque) {
+    const std::vector<SceneObject*> parts = chain(2, 4, {1, 5, 2});
+    physicsSteps(50);
+    auto* top = parts[0]->getComponent<CharacterJoint>();
+    auto* bottom = parts[1]->getComponent<CharacterJoint>();
+    const float weight = 10 * 9.81f;
+    // (1, 5, 2) x (0, -2 weight, 0): the world is pulled down at the anchor.
+    EXPECT_LT((top->currentTorque() - Vector3(4 * weight, 0, -2 * weight)).magnitude(), 1.0f);
+    EXPECT_LT(bottom->currentTorque().magnitude(), 0.1f);
+    top->setBreakTorque(4 * weight);
+    physicsSteps(2);
     EXPECT_EQ(parts[0]->getComponent<CharacterJoint>(), nullptr) << "the broken joint is gone";
     EXPECT_NE(parts[1]->getComponent<CharacterJoint>(), nullptr);
 }
