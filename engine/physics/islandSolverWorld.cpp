@@ -1,7 +1,5 @@
 #include "engine/physics/islandSolverWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
-
 #include <algorithm>
 
 #include "engine/core/workerPool.h"
@@ -21,7 +19,20 @@ struct ByIsland {
     bool operator()(const IslandJoint& lhs, const IslandJoint& rhs) const {
         return lhs.island < rhs.island;
     }
+    bool operator()(const IslandManifold& lhs, const IslandManifold& rhs) const {
+        return lhs.island < rhs.island;
+    }
+    bool operator()(const btElement& lhs, const btElement& rhs) const {
+        return lhs.m_id < rhs.m_id;
+    }
 };
+
+// A manifold belongs to the island of its first body, or of the second when the first has
+// none, as Bullet sorts them.
+int islandOf(const btPersistentManifold* m) {
+    const int a = m->getBody0()->getIslandTag();
+    return a >= 0 ? a : m->getBody1()->getIslandTag();
+}
 
 // Whether a solve writes to the object: Bullet's solver keeps its solver body's index in every
 // moving or kinematic body it works on, and writes their velocities (and, with split impulses,
@@ -211,16 +222,139 @@ void IslandSolverWorld::solveBatch(btConstraintSolver& solver, IslandBatch& batc
     batch.constraints.resize(0);
 }
 
+void IslandSolverWorld::sortIslandBodies(btUnionFind& unionFind) {
+    const int n = unionFind.getNumElements();
+    for (int i = 0; i < n; ++i) unionFind.getElement(i).m_id = unionFind.find(i);
+    bool same = n == elementsIn_.size();
+    for (int i = 0; same && i < n; ++i) {
+        const btElement& e = unionFind.getElement(i);
+        same = e.m_id == elementsIn_[i].m_id && e.m_sz == elementsIn_[i].m_sz;
+    }
+    if (!same) {
+        elementsIn_.resize(n);
+        for (int i = 0; i < n; ++i) elementsIn_[i] = unionFind.getElement(i);
+        elementsOut_ = elementsIn_;
+        elementsOut_.quickSort(ByIsland());
+    }
+    for (int i = 0; i < n; ++i) unionFind.getElement(i) = elementsOut_[i];
+}
+
+void IslandSolverWorld::sortIslandManifolds() {
+    const int n = manifolds_.size();
+    bool same = n == manifoldsIn_.size();
+    for (int i = 0; same && i < n; ++i)
+        same = manifolds_[i].island == manifoldsIn_[i].island &&
+               manifolds_[i].manifold == manifoldsIn_[i].manifold;
+    if (same) return;
+    manifoldsIn_ = manifolds_;
+    manifoldsOut_ = manifolds_;
+    manifoldsOut_.quickSort(ByIsland());
+    sortedManifolds_.resize(n);
+    for (int i = 0; i < n; ++i) sortedManifolds_[i] = manifoldsOut_[i].manifold;
+}
+
+void IslandSolverWorld::buildAndProcessIslands(
+    btSimulationIslandManager::IslandCallback& callback) {
+    btSimulationIslandManager& manager = *m_islandManager;
+    // Islands not split, or manifolds sorted by their bodies too: Bullet's own.
+    if (!manager.getSplitIslands() || getDispatchInfo().m_deterministicOverlappingPairs) {
+        manager.buildAndProcessIslands(getDispatcher(), this, &callback);
+        return;
+    }
+    btUnionFind& unionFind = manager.getUnionFind();
+    sortIslandBodies(unionFind);
+    const int count = unionFind.getNumElements();
+    btCollisionObjectArray& objects = getCollisionObjectArray();
+
+    // An island whose bodies all sleep or want to falls asleep; in one with a body awake, the
+    // sleeping ones wake up wanting to sleep.
+    for (int start = 0, end = 0; start < count; start = end) {
+        const int island = unionFind.getElement(start).m_id;
+        for (end = start + 1; end < count && unionFind.getElement(end).m_id == island; ++end) {
+        }
+        bool allSleeping = true;
+        for (int k = start; k < end && allSleeping; ++k) {
+            const btCollisionObject* o = objects[unionFind.getElement(k).m_sz];
+            const int state = o->getActivationState();
+            if (o->getIslandTag() == island &&
+                (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION))
+                allSleeping = false;
+        }
+        for (int k = start; k < end; ++k) {
+            btCollisionObject* o = objects[unionFind.getElement(k).m_sz];
+            if (o->getIslandTag() != island) continue;
+            if (allSleeping) {
+                o->setActivationState(ISLAND_SLEEPING);
+            } else if (o->getActivationState() == ISLAND_SLEEPING) {
+                o->setActivationState(WANTS_DEACTIVATION);
+                o->setDeactivationTime(0.f);
+            }
+        }
+    }
+
+    // The manifolds with a body awake; kinematic bodies wake what they touch.
+    btDispatcher* dispatcher = getDispatcher();
+    manifolds_.resize(0);
+    const int total = dispatcher->getNumManifolds();
+    for (int i = 0; i < total; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        if (!((a && a->getActivationState() != ISLAND_SLEEPING) ||
+              (b && b->getActivationState() != ISLAND_SLEEPING)))
+            continue;
+        if (a->isKinematicObject() && a->getActivationState() != ISLAND_SLEEPING &&
+            a->hasContactResponse())
+            b->activate();
+        if (b->isKinematicObject() && b->getActivationState() != ISLAND_SLEEPING &&
+            b->hasContactResponse())
+            a->activate();
+        if (dispatcher->needsResponse(a, b)) manifolds_.push_back({islandOf(m), m});
+    }
+    sortIslandManifolds();
+
+    // Each island with a body awake, with its manifolds.
+    const int manifoldCount = manifoldsOut_.size();
+    int firstManifold = 0;
+    for (int start = 0, end = 0; start < count; start = end) {
+        const int island = unionFind.getElement(start).m_id;
+        bool sleeping = true;
+        for (end = start; end < count && unionFind.getElement(end).m_id == island; ++end) {
+            btCollisionObject* o = objects[unionFind.getElement(end).m_sz];
+            islandBodies_.push_back(o);
+            if (o->isActive()) sleeping = false;
+        }
+        int last = firstManifold;
+        while (last < manifoldCount && manifoldsOut_[last].island == island) ++last;
+        btPersistentManifold** manifolds =
+            last > firstManifold ? &sortedManifolds_[firstManifold] : nullptr;
+        if (!sleeping)
+            callback.processIsland(&islandBodies_[0], islandBodies_.size(), manifolds,
+                                   last - firstManifold, island);
+        firstManifold = last;
+        islandBodies_.resize(0);
+    }
+}
+
 void IslandSolverWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     const int n = m_constraints.size();
     keyed_.resize(n);
     for (int i = 0; i < n; ++i) keyed_[i] = {islandOf(m_constraints[i]), m_constraints[i]};
-    keyed_.quickSort(ByIsland());
-    m_sortedConstraints.resize(n);
-    islands_.resize(n);
-    for (int i = 0; i < n; ++i) {
-        m_sortedConstraints[i] = keyed_[i].joint;
-        islands_[i] = keyed_[i].island;
+    // The sort's result depends on its input only: the same joints with the same islands in the
+    // same order as last step's (the usual case while islands neither merge nor split) are left
+    // in last step's order, which m_sortedConstraints and islands_ still hold.
+    bool same = n == unsorted_.size();
+    for (int i = 0; same && i < n; ++i)
+        same = keyed_[i].island == unsorted_[i].island && keyed_[i].joint == unsorted_[i].joint;
+    if (!same) {
+        unsorted_ = keyed_;
+        keyed_.quickSort(ByIsland());
+        m_sortedConstraints.resize(n);
+        islands_.resize(n);
+        for (int i = 0; i < n; ++i) {
+            m_sortedConstraints[i] = keyed_[i].joint;
+            islands_[i] = keyed_[i].island;
+        }
     }
     btTypedConstraint** sorted = n ? &m_sortedConstraints[0] : nullptr;
     batchCount_ = 0;
@@ -234,7 +368,7 @@ void IslandSolverWorld::solveConstraints(btContactSolverInfo& solverInfo) {
         workers_->hold();
         workers_->wake();
     }
-    m_islandManager->buildAndProcessIslands(getDispatcher(), this, &batcher);
+    buildAndProcessIslands(batcher);
     batcher.close();
 
     // One batch, or one thread: on the caller, in order, as the stock world does.

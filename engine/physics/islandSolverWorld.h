@@ -13,6 +13,7 @@
 // results are bit for bit those of one thread, whatever the count.
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <functional>
@@ -31,6 +32,12 @@ namespace engine::detail {
 struct IslandJoint {
     int island;
     btTypedConstraint* joint;
+};
+
+// A contact manifold with its island, as the island sort compares them.
+struct IslandManifold {
+    int island;
+    btPersistentManifold* manifold;
 };
 
 // The islands gathered for one solve; emptied after each, its storage kept.
@@ -64,6 +71,15 @@ class IslandSolverWorld : public btDiscreteDynamicsWorld {
     void createPredictiveContacts(btScalar timeStep) override;
 
   private:
+    // btSimulationIslandManager::buildAndProcessIslands, step for step: the islands' bodies
+    // sorted by island, each island's sleep state settled, the contact manifolds that need a
+    // response sorted by island, and each island with an awake body handed to `callback`. Its
+    // two sorts, which make most of its cost, are skipped when their input is last step's (the
+    // same bodies or manifolds in the same islands and order): their result depends on nothing
+    // else, so last step's is used again.
+    void buildAndProcessIslands(btSimulationIslandManager::IslandCallback& callback);
+    void sortIslandBodies(btUnionFind& unionFind);
+    void sortIslandManifolds();
     void prepareSolvers();
     // Groups the gathered batches that share a kinematic body; returns the number of groups.
     int groupBatches();
@@ -71,8 +87,17 @@ class IslandSolverWorld : public btDiscreteDynamicsWorld {
                     const btContactSolverInfo& info);
 
     btAlignedObjectArray<IslandJoint> keyed_;
-    btAlignedObjectArray<int> islands_;  // the island of each joint in m_sortedConstraints
-    std::vector<IslandBatch> batches_;   // this step's, the first batchCount_ in use
+    btAlignedObjectArray<IslandJoint> unsorted_;  // the joints and islands last sorted, unsorted
+    btAlignedObjectArray<int> islands_;           // the island of each joint in m_sortedConstraints
+    // The union-find elements (island, object index) last sorted, before and after the sort.
+    btAlignedObjectArray<btElement> elementsIn_;
+    btAlignedObjectArray<btElement> elementsOut_;
+    btAlignedObjectArray<IslandManifold> manifolds_;               // this step's, unsorted
+    btAlignedObjectArray<IslandManifold> manifoldsIn_;             // the ones last sorted, unsorted
+    btAlignedObjectArray<IslandManifold> manifoldsOut_;            // and sorted
+    btAlignedObjectArray<btPersistentManifold*> sortedManifolds_;  // manifoldsOut_'s manifolds
+    btAlignedObjectArray<btCollisionObject*> islandBodies_;
+    std::vector<IslandBatch> batches_;  // this step's, the first batchCount_ in use
     int batchCount_ = 0;
 
     WorkerPool* workers_ = nullptr;

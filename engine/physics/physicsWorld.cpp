@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/islandSolverWorld.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/limbBoxCollision.h"
 #include "engine/physics/physicMaterial.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physicsWorldState.h"
@@ -68,6 +69,9 @@ bool nearlyIdentity(const btTransform& t) {
 WorldState::WorldState() {
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    // Box pairs: a ragdoll limb over a static box's face takes a short path to the same contacts.
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                            LimbBoxCollision::createFunc());
     broadphase = std::make_unique<WorldBroadphase>();
     if (Physics::articulatedRagdolls()) {
         auto multiBodySolver = std::make_unique<btMultiBodyConstraintSolver>();

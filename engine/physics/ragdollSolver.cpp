@@ -389,35 +389,36 @@ btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** 
 
 void RagdollSolver::writeBackBall(const Ball& ball, const btContactSolverInfo& info) {
     RagdollConstraint& joint = *ball.joint;
-    const btVector3 impulse(ball.impulse[0], ball.impulse[1], ball.impulse[2]);
-    const btVector3 rA(ball.rAyzx[2], ball.rAyzx[0], ball.rAyzx[1]);
-    const btVector3 rB(ball.rByzx[2], ball.rByzx[0], ball.rByzx[1]);
-    btVector3 torqueA = rA.cross(impulse), torqueB = rB.cross(impulse);
-    const btVector3 magnitude = impulse.absolute();
-    btScalar largest = magnitude[magnitude.maxAxis()];
-    btScalar last = impulse.z();
+    const Lanes impulse = xyz(ball.impulse);
+    // r x impulse for each anchor offset, with btVector3::cross's products and differences.
+    Lanes torqueA = ball.rAyzx * shuffle<2, 0, 1>(impulse) - ball.rAzxy * shuffle<1, 2, 0>(impulse);
+    Lanes torqueB = ball.rByzx * shuffle<2, 0, 1>(impulse) - ball.rBzxy * shuffle<1, 2, 0>(impulse);
+    const btScalar x = std::fabs(impulse[0]), y = std::fabs(impulse[1]), z = std::fabs(impulse[2]);
+    // The largest of the three as btVector3::maxAxis picks it.
+    btScalar largest = x < y ? (y < z ? z : y) : (x < z ? z : x);
+    btScalar last = impulse[2];
     for (int i = 0; i < 3; ++i) {
         joint.warmRow_[i] = RagdollConstraint::Row::none;
         joint.warmLimit_[i] = 0;
     }
     for (int i = 0; i < ball.limitCount; ++i) {
         const Limit& limit = limits_[ball.firstLimit + i];
-        const btVector3 axis(limit.axis[0], limit.axis[1], limit.axis[2]);
-        torqueA += axis * limit.impulse;
-        torqueB += axis * limit.impulse;
+        const Lanes turn = limit.axis * limit.impulse;
+        torqueA += turn;
+        torqueB += turn;
         largest = std::max(largest, std::fabs(limit.impulse));
         last = limit.impulse;
         joint.warmRow_[limit.angle] = joint.rows_[limit.angle];
         joint.warmLimit_[limit.angle] = limit.impulse;
     }
-    joint.warmAnchor_ = impulse;
+    store(joint.warmAnchor_, impulse);
     joint.warmStep_ = step_;
     if (btJointFeedback* fb = joint.getJointFeedback()) {
         const btScalar perSecond = 1 / info.m_timeStep;
-        fb->m_appliedForceBodyA += impulse * perSecond;
-        fb->m_appliedTorqueBodyA += torqueA * perSecond;
-        fb->m_appliedForceBodyB -= impulse * perSecond;
-        fb->m_appliedTorqueBodyB -= torqueB * perSecond;
+        store(fb->m_appliedForceBodyA, load(fb->m_appliedForceBodyA) + impulse * perSecond);
+        store(fb->m_appliedTorqueBodyA, load(fb->m_appliedTorqueBodyA) + torqueA * perSecond);
+        store(fb->m_appliedForceBodyB, load(fb->m_appliedForceBodyB) - impulse * perSecond);
+        store(fb->m_appliedTorqueBodyB, load(fb->m_appliedTorqueBodyB) - torqueB * perSecond);
     }
     joint.internalSetAppliedImpulse(last);
     if (largest >= joint.getBreakingImpulseThreshold()) joint.setEnabled(false);

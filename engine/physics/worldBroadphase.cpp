@@ -58,7 +58,7 @@ void WorldBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
         const btVector3 lead = v * kLimbBoundsLead;
         for (int i = 0; i < 3; ++i) (lead[i] < 0 ? lo[i] : hi[i]) += lead[i];
         b->looseBounds = true;
-        btDbvtBroadphase::setAabb(p, lo, hi, dispatcher);
+        updateLimb(*p, lo, hi);
         return;
     }
     // Slow again, or no limb any more. Left alone, a proxy with loose bounds joins the
@@ -69,11 +69,86 @@ void WorldBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin
         b->looseBounds = false;
         if (!b->limb) o->setUserIndex2(0);
     }
-    btDbvtBroadphase::setAabb(p, aabbMin, aabbMax, dispatcher);
+    updateLimb(*p, aabbMin, aabbMax);
+}
+
+void WorldBroadphase::updateLimb(btDbvtProxy& p, const btVector3& aabbMin,
+                                 const btVector3& aabbMax) {
+    ATTRIBUTE_ALIGNED16(btDbvtVolume) aabb = btDbvtVolume::FromMM(aabbMin, aabbMax);
+    bool search = false;
+    if (p.stage == STAGECOUNT) {
+        // From the tree of resting proxies to the moving ones.
+        m_sets[FIXED_SET].remove(p.leaf);
+        p.leaf = m_sets[DYNAMIC_SET].insert(aabb, &p);
+        search = true;
+    } else {
+        ++m_updates_call;
+        if (Intersect(p.leaf->volume, aabb)) {
+            // Moved: the leaf is updated (grown by the tree's margin) unless it holds the bounds.
+            const btVector3 delta = aabbMin - p.m_aabbMin;
+            btVector3 velocity((p.m_aabbMax - p.m_aabbMin) / 2 * m_prediction);
+            for (int i = 0; i < 3; ++i)
+                if (delta[i] < 0) velocity[i] = -velocity[i];
+            if (m_sets[DYNAMIC_SET].update(p.leaf, aabb, velocity, gDbvtMargin)) {
+                ++m_updates_done;
+                search = true;
+            }
+        } else {
+            // Teleported.
+            m_sets[DYNAMIC_SET].update(p.leaf, aabb);
+            ++m_updates_done;
+            search = true;
+        }
+    }
+    restage(p);
+    p.m_aabbMin = aabbMin;
+    p.m_aabbMax = aabbMax;
+    if (!search) return;
+    m_needcleanup = true;
+    if (m_deferedcollide) return;
+    const auto* o = static_cast<const btCollisionObject*>(p.m_clientObject);
+    const std::uint32_t group =
+        o->getUserIndex() == kBodyTag
+            ? static_cast<const BodyState*>(o->getUserPointer())->ragdollGroup
+            : 0;
+    findPairs(m_sets[FIXED_SET], p, group);
+    findPairs(m_sets[DYNAMIC_SET], p, group);
+}
+
+void WorldBroadphase::findPairs(const btDbvt& tree, btDbvtProxy& p, std::uint32_t group) {
+    if (!tree.m_root) return;
+    const btDbvtNode* leaf = p.leaf;
+    ATTRIBUTE_ALIGNED16(const btDbvtVolume) volume = leaf->volume;
+    stack_.resize(0);
+    stack_.push_back(tree.m_root);
+    do {
+        const btDbvtNode* n = stack_[stack_.size() - 1];
+        stack_.pop_back();
+        if (n == leaf || !Intersect(n->volume, volume)) continue;
+        if (n->isinternal()) {
+            stack_.push_back(n->childs[0]);
+            stack_.push_back(n->childs[1]);
+            continue;
+        }
+        // Offered as Bullet's search offers it: the tree's proxy first.
+        auto* other = static_cast<btDbvtProxy*>(n->data);
+        ++m_newpairs;
+        if (group != 0) {
+            const auto* o = static_cast<const btCollisionObject*>(other->m_clientObject);
+            if (o->getUserIndex() == kBodyTag &&
+                static_cast<const BodyState*>(o->getUserPointer())->ragdollGroup == group)
+                continue;
+        }
+        m_paircache->addOverlappingPair(other, &p);
+    } while (stack_.size() > 0);
 }
 
 void WorldBroadphase::keepMoving(btDbvtProxy& p) {
     ++m_updates_call;
+    restage(p);
+}
+
+void WorldBroadphase::restage(btDbvtProxy& p) {
     btDbvtProxy*& from = m_stageRoots[p.stage];
     if (p.links[0])
         p.links[0]->links[1] = p.links[1];

@@ -3,6 +3,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
+
 namespace engine::detail {
 
 struct WorldState;
@@ -35,10 +37,22 @@ class WorldBroadphase : public btDbvtBroadphase {
                  btDispatcher* dispatcher) override;
 
   private:
+    // btDbvtBroadphase::setAabb for a limb's proxy, step for step (the same tree updates,
+    // counts and stage lists), with a cheaper search for what its new leaf overlaps: the trees
+    // are searched against the leaf's volume with a stack kept here, in the order Bullet's
+    // search visits them, and the fellow limbs of its ragdoll, which the filter would turn
+    // away, are passed over before the pair cache is asked. The pairs made, their order and
+    // the count of pairs offered (which sizes the next cleanup) are Bullet's.
+    void updateLimb(btDbvtProxy& p, const btVector3& aabbMin, const btVector3& aabbMax);
+    void findPairs(const btDbvt& tree, btDbvtProxy& p, std::uint32_t group);
     // What btDbvtBroadphase::setAabb does for a moving proxy given the bounds it has, which its
     // leaf contains: the leaf stays, the call is counted, and the proxy goes to the head of the
     // current stage's list (whose order the tree of resting proxies is later built in).
     void keepMoving(btDbvtProxy& p);
+    // Takes the proxy from its stage's list to the head of the current stage's.
+    void restage(btDbvtProxy& p);
+
+    btAlignedObjectArray<const btDbvtNode*> stack_;
 };
 
 }  // namespace engine::detail

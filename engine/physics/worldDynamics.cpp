@@ -39,6 +39,31 @@ void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
     }
 }
 
+void WorldDynamics::updateAabbs() {
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+        if (o->getUserIndex() != kBodyTag || o->isStaticOrKinematicObject() ||
+            !static_cast<const BodyState*>(o->getUserPointer())->limb) {
+            updateSingleAabb(o);
+            continue;
+        }
+        btVector3 min, max;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), min, max);
+        min -= threshold;
+        max += threshold;
+        // Bounds too large for a moving body, or not numbers: Bullet's own update takes the
+        // object out of the simulation and reports it.
+        if (!((max - min).length2() < btScalar(1e12))) {
+            updateSingleAabb(o);
+            continue;
+        }
+        m_broadphasePairCache->setAabb(o->getBroadphaseHandle(), min, max, m_dispatcher1);
+    }
+}
+
 void WorldDynamics::integrateTransforms(btScalar timeStep) {
     if (m_applySpeculativeContactRestitution || activeLimbs_ == 0) {
         btDiscreteDynamicsWorld::integrateTransforms(timeStep);

@@ -20,6 +20,11 @@ class WorldDynamics : public IslandSolverWorld {
   protected:
     // As btDiscreteDynamicsWorld's: damping, then the predicted pose from the damped velocity.
     void predictUnconstraintMotion(btScalar timeStep) override;
+    // As btCollisionWorld's, with one bounds computation for a limb instead of two: Bullet also
+    // takes a moving body's bounds at its interpolation pose (for continuous collision), which
+    // predictUnconstraintMotion has made a limb's world pose, so the second would equal the
+    // first. Every other object is updated by Bullet's updateSingleAabb, in the same order.
+    void updateAabbs() override;
     // As btDiscreteDynamicsWorld's, in its order; ragdoll limbs without a continuous collision
     // check are moved by integrateLimb, the rest by Bullet's own loop.
     void integrateTransforms(btScalar timeStep) override;

@@ -140,4 +140,30 @@ TEST(IslandSolverWorld, StepsBitForBitWithSweptBodies) {
         EXPECT_GT(ours.bodies[i]->getWorldTransform().getOrigin().y(), -0.5f) << "box " << i;
 }
 
+// Joints removed and added between steps change the joint list and its islands (two chains
+// joined into one island; the island solver world reuses last step's joint order only for the
+// same joints in the same islands), and the steps stay bit for bit the stock world's.
+TEST(IslandSolverWorld, StepsBitForBitAsJointsComeAndGo) {
+    Scene stock(Scene::Kind::stock), ours(Scene::Kind::islands);
+    for (int step = 0; step < 120; ++step) {
+        for (Scene* s : {&stock, &ours}) {
+            if (step == 20) s->world->removeConstraint(s->joints[7].get());
+            if (step == 40) {
+                // The last link of the second chain to the first link of the fifth.
+                s->joints.push_back(std::make_unique<btPoint2PointConstraint>(
+                    *s->bodies[12], *s->bodies[25], btVector3(0.225f, 0, 0),
+                    btVector3(-0.225f, 0, 0)));
+                s->world->addConstraint(s->joints.back().get(), true);
+            }
+            if (step == 60) {
+                // As many joints as before, other ones.
+                s->world->removeConstraint(s->joints.back().get());
+                s->world->addConstraint(s->joints[7].get(), true);
+            }
+            s->world->stepSimulation(1.0f / 60.0f, 0, 1.0f / 60.0f);
+        }
+        ASSERT_EQ(ours.poses(), stock.poses()) << "step " << step;
+    }
+}
+
 }  // namespace

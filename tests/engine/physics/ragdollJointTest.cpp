@@ -73,17 +73,17 @@ class RagdollJoints : public PhysicsFixture {
         return stretch;
     }
 
-    // `count` 0.5 m parts of 10 kg hung in a vertical chain from the world, each on a projecting
-    // character joint at its top with `iterations` solver passes; each part's object a child of
-    // the one above.
-    std::vector<SceneObject*> chain(int count, int iterations) {
+    // `count` 0.5 m parts of 10 kg hung in a vertical chain from the world at `top`, each on a
+    // projecting character joint at its top with `iterations` solver passes; each part's object a
+    // child of the one above.
+    std::vector<SceneObject*> chain(int count, int iterations, Vector3 top = {0, 5, 0}) {
         std::vector<SceneObject*> parts;
         Rigidbody* above = nullptr;
         for (int i = 0; i < count; ++i) {
             SceneObject& part = object("Part " + std::to_string(i),
                                        parts.empty() ? nullptr : &parts.back()->transform());
             if (parts.empty())
-                part.transform().setPosition({0, 5, 0});
+                part.transform().setPosition(top);
             else
                 part.transform().setLocalPosition({0, -0.5f, 0});
             part.addComponent<BoxCollider>(Vector3(0.1f, 0.5f, 0.1f), Vector3(0, -0.25f, 0));
@@ -125,6 +125,24 @@ TEST_F(RagdollJoints, AProjectingJointReportsItsForceAndBreaksAboveItsBreakForce
     top->setBreakForce(1.5f * weight);
     physicsSteps(2);
     EXPECT_NEAR(recorder.force, 2 * weight, 1.0f);
+    EXPECT_EQ(parts[0]->getComponent<CharacterJoint>(), nullptr) << "the broken joint is gone";
+    EXPECT_NE(parts[1]->getComponent<CharacterJoint>(), nullptr);
+}
+
+// Torques are taken about each body's centre of mass; the world's is its origin, so the joint
+// holding the chain from the world reports its load's moment about the origin, and the joint
+// between the parts, in balance, next to none. A break torque below that moment breaks the top.
+TEST_F(RagdollJoints, AProjectingJointReportsItsTorqueAndBreaksAboveItsBreakTorque) {
+    const std::vector<SceneObject*> parts = chain(2, 4, {1, 5, 2});
+    physicsSteps(50);
+    auto* top = parts[0]->getComponent<CharacterJoint>();
+    auto* bottom = parts[1]->getComponent<CharacterJoint>();
+    const float weight = 10 * 9.81f;
+    // (1, 5, 2) x (0, -2 weight, 0): the world is pulled down at the anchor.
+    EXPECT_LT((top->currentTorque() - Vector3(4 * weight, 0, -2 * weight)).magnitude(), 1.0f);
+    EXPECT_LT(bottom->currentTorque().magnitude(), 0.1f);
+    top->setBreakTorque(4 * weight);
+    physicsSteps(2);
     EXPECT_EQ(parts[0]->getComponent<CharacterJoint>(), nullptr) << "the broken joint is gone";
     EXPECT_NE(parts[1]->getComponent<CharacterJoint>(), nullptr);
 }
@@ -274,6 +292,27 @@ TEST_F(RagdollJoints, LimbsMeetWhatTheyTouchThroughTheirLooseBounds) {
         Object::destroy(&floor);
         step();
     }
+}
+
+// A ragdoll's limbs pass over their fellow limbs in the broadphase, not another ragdoll's: one
+// dropped onto another lying awake on a floor lands on it, both parts. Each ragdoll's parts
+// ignore each other, so each is a group whose pairs the broadphase turns away.
+TEST_F(RagdollJoints, ARagdollDroppedOntoAnotherLandsOnIt) {
+    staticBox("Floor", {0, -0.1f, 0}, {4, 0.2f, 4});
+    const Limb below = flatLimb({-0.5f, 0.1f, 0});
+    const Limb above = flatLimb({-0.5f, 1.5f, 0});
+    for (const Limb* limb : {&below, &above})
+        Physics::ignoreCollision(*limb->upper.getComponent<BoxCollider>(),
+                                 *limb->lower.getComponent<BoxCollider>());
+    std::vector<std::string> log;
+    above.upper.addComponent<ContactLog>(&log, "upper");
+    above.lower.addComponent<ContactLog>(&log, "lower");
+    physicsSteps(100);
+    for (const char* entered : {"upper:collisionEnter:Upper", "lower:collisionEnter:Lower"})
+        EXPECT_NE(std::find(log.begin(), log.end(), entered), log.end()) << entered;
+    EXPECT_NEAR(below.upper.transform().position().y, 0.05f, 0.01f);
+    EXPECT_NEAR(above.upper.transform().position().y, 0.15f, 0.01f);
+    EXPECT_NEAR(above.lower.transform().position().y, 0.15f, 0.01f);
 }
 
 // A limb's loose bounds shrink back once it lies still: two ragdolls that fell side by side, a
