@@ -242,7 +242,11 @@ void PoseBinding::endLayer(float layerWeight, bool additive,
 void PoseBinding::writePose() {
     const size_t n = std::min(slots_.size(), posed_);
     auto scale = scale_.begin();
+    // A bone's life block ends the transform's line of the local pose (transform.h): asking for
+    // it a few bones ahead overlaps the misses of a skeleton whose transforms lie apart.
+    constexpr size_t ahead = 4;
     for (size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(slots_[i + ahead].transform.lifeBlock());
         const Slot& out = slots_[i];
         Transform* t = out.transform.get();
         if (!t) continue;

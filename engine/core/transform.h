@@ -121,6 +121,10 @@ class Transform : public Component {
         if (marked_) unmark();
     }
 
+    // Asks for the line of the local pose and the physics records ahead of its use, for walks
+    // over many transforms whose misses would otherwise come one after another.
+    void prefetchLocalPose() const { __builtin_prefetch(&mirrors_); }
+
   private:
     void markDirty();
     // Marks this transform and its unmarked descendants; returns how many it marked.

@@ -535,7 +535,21 @@ void WorldState::syncAll() {
 
 void WorldState::syncMoved() {
     touched.clear();
-    for (Transform* t : moved) {
+    // Each moved transform leads to its records, then to theirs: the lines are asked for in
+    // stages ahead of the one being synced (the transform's, its records' entry, the records),
+    // so the misses of several transforms overlap instead of coming one after another.
+    constexpr std::size_t ahead = 4;
+    const std::size_t n = moved.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 3 * ahead < n) moved[i + 3 * ahead]->prefetchLocalPose();
+        if (i + 2 * ahead < n)
+            if (const TransformMirrors* m = moved[i + 2 * ahead]->mirrors()) __builtin_prefetch(m);
+        if (i + ahead < n)
+            if (const TransformMirrors* m = moved[i + ahead]->mirrors()) {
+                for (const BodyState* b : m->bodies) __builtin_prefetch(b);
+                for (const ColliderState* c : m->colliders) __builtin_prefetch(c);
+            }
+        Transform* t = moved[i];
         const TransformMirrors* m = t->mirrors();
         if (!m) continue;
         for (BodyState* b : m->bodies) {
