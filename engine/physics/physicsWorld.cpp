@@ -67,7 +67,11 @@ bool nearlyIdentity(const btTransform& t) {
 // ---- WorldState basics ----
 
 WorldState::WorldState() {
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    // The dispatcher's pool hands out blocks of the largest algorithm the configuration is told
+    // of, without checking a request's size: ours is named so it always fits.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_customCollisionAlgorithmMaxElementSize = int(sizeof(LimbBoxCollision));
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     // Box pairs: a ragdoll limb over a static box's face takes a short path to the same contacts.
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,

@@ -13,7 +13,52 @@
 
 namespace physics_test {
 
-class RagdollWriteBack : public PhysicsFixture {};
+class RagdollWriteBack : public PhysicsFixture {
+  protected:
+    // A box limb of an arm under `parent`, jointed to the limb made before it.
+    SceneObject& limb(const std::string& name, Transform& parent, Vector3 at) {
+        SceneObject& o = object(name, &parent);
+        o.transform().setLocalPosition(at);
+        o.addComponent<BoxCollider>(Vector3(0.4f, 0.1f, 0.1f), Vector3(0.2f, 0, 0));
+        auto& body = o.addComponent<Rigidbody>();
+        if (above_) {
+            auto& joint = o.addComponent<CharacterJoint>();
+            joint.setConnectedBody(above_);
+            joint.enableProjection = true;
+        }
+        above_ = &body;
+        parts_.push_back(&o);
+        return o;
+    }
+    void limbsIgnoreEachOther() {
+        for (size_t i = 0; i < parts_.size(); ++i)
+            for (size_t k = i + 1; k < parts_.size(); ++k)
+                Physics::ignoreCollision(*parts_[i]->getComponent<BoxCollider>(),
+                                         *parts_[k]->getComponent<BoxCollider>());
+    }
+    // Over `steps` steps, the farthest any limb's collider (placed from its body) lay from where
+    // its transform puts it.
+    float worstDrift(int steps) {
+        float worst = 0;
+        for (int i = 0; i < steps; ++i) {
+            physicsSteps(1);
+            for (SceneObject* p : parts_) {
+                const auto& collider = *p->getComponent<BoxCollider>();
+                const Vector3 fromTransform = p->transform().transformPoint(collider.center());
+                worst = std::max(worst, (collider.bounds().center - fromTransform).magnitude());
+            }
+        }
+        return worst;
+    }
+    void forgetLimbs() {
+        parts_.clear();
+        above_ = nullptr;
+    }
+
+  private:
+    std::vector<SceneObject*> parts_;
+    Rigidbody* above_ = nullptr;
+};
 
 // Upper arm, a bone bent at the elbow, forearm, and a hand part right below the forearm, under a
 // character root of the given even scale, thrown spinning onto a floor: after every step each
@@ -26,47 +71,20 @@ TEST_F(RagdollWriteBack, EachLimbsTransformTakesItsBodysPoseThroughTheBonesBetwe
         root.transform().setPosition({0, 2, 0});
         root.transform().setRotation(Quaternion::euler({0, 40, 0}));
         root.transform().setLocalScale(Vector3::one() * scale);
-        std::vector<SceneObject*> parts;
-        Rigidbody* above = nullptr;
-        auto part = [&](const std::string& name, Transform& parent, Vector3 at) -> SceneObject& {
-            SceneObject& o = object(name, &parent);
-            o.transform().setLocalPosition(at);
-            o.addComponent<BoxCollider>(Vector3(0.4f, 0.1f, 0.1f), Vector3(0.2f, 0, 0));
-            auto& body = o.addComponent<Rigidbody>();
-            if (above) {
-                auto& joint = o.addComponent<CharacterJoint>();
-                joint.setConnectedBody(above);
-                joint.enableProjection = true;
-            }
-            above = &body;
-            parts.push_back(&o);
-            return o;
-        };
-        SceneObject& upper = part("Upper", root.transform(), {0.2f, 0, 0});
+        forgetLimbs();
+        SceneObject& upper = limb("Upper", root.transform(), {0.2f, 0, 0});
         SceneObject& elbow = object("Elbow", &upper.transform());
         elbow.transform().setLocalPosition({0.4f, 0, 0});
         elbow.transform().setLocalRotation(Quaternion::euler({0, 0, -30}));
         SceneObject& bend = object("Bend", &elbow.transform());
         bend.transform().setLocalRotation(Quaternion::euler({20, 0, 0}));
-        SceneObject& lower = part("Lower", bend.transform(), {0, 0, 0});
-        part("Hand", lower.transform(), {0.4f, 0, 0});
-        for (size_t i = 0; i < parts.size(); ++i)
-            for (size_t k = i + 1; k < parts.size(); ++k)
-                Physics::ignoreCollision(*parts[i]->getComponent<BoxCollider>(),
-                                         *parts[k]->getComponent<BoxCollider>());
+        SceneObject& lower = limb("Lower", bend.transform(), {0, 0, 0});
+        limb("Hand", lower.transform(), {0.4f, 0, 0});
+        limbsIgnoreEachOther();
         physicsSteps(1);
         upper.getComponent<Rigidbody>()->setAngularVelocity({3, 5, -4});
         lower.getComponent<Rigidbody>()->setVelocity({2, 1, 0});
-        float worst = 0;
-        for (int i = 0; i < 80; ++i) {
-            physicsSteps(1);
-            for (SceneObject* p : parts) {
-                const auto& collider = *p->getComponent<BoxCollider>();
-                const Vector3 fromTransform = p->transform().transformPoint(collider.center());
-                worst = std::max(worst, (collider.bounds().center - fromTransform).magnitude());
-            }
-        }
-        EXPECT_LT(worst, 1e-4f);
+        EXPECT_LT(worstDrift(80), 1e-4f);
         EXPECT_LT(upper.transform().position().y, 1.0f) << "the arm fell";
         Object::destroy(&root);
         Object::destroy(&floor);
@@ -98,46 +116,19 @@ TEST_F(RagdollWriteBack, LimbsFollowAChangedChainInTheStepsAfter) {
         SceneObject& floor = staticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
         SceneObject& root = object("Character");
         root.transform().setPosition({0, 2, 0});
-        std::vector<SceneObject*> parts;
-        Rigidbody* above = nullptr;
-        auto part = [&](const std::string& name, Transform& parent, Vector3 at) -> SceneObject& {
-            SceneObject& o = object(name, &parent);
-            o.transform().setLocalPosition(at);
-            o.addComponent<BoxCollider>(Vector3(0.4f, 0.1f, 0.1f), Vector3(0.2f, 0, 0));
-            o.addComponent<Rigidbody>();
-            if (above) {
-                auto& joint = o.addComponent<CharacterJoint>();
-                joint.setConnectedBody(above);
-                joint.enableProjection = true;
-            }
-            above = o.getComponent<Rigidbody>();
-            parts.push_back(&o);
-            return o;
-        };
-        SceneObject& upper = part("Upper", root.transform(), {0.2f, 0, 0});
+        forgetLimbs();
+        SceneObject& upper = limb("Upper", root.transform(), {0.2f, 0, 0});
         SceneObject& elbow = object("Elbow", &upper.transform());
         elbow.transform().setLocalPosition({0.4f, 0, 0});
         elbow.transform().setLocalRotation(Quaternion::euler({0, 0, -30}));
-        SceneObject& lower = part("Lower", elbow.transform(), {0, 0, 0});
-        part("Hand", lower.transform(), {0.4f, 0, 0});
-        for (size_t i = 0; i < parts.size(); ++i)
-            for (size_t k = i + 1; k < parts.size(); ++k)
-                Physics::ignoreCollision(*parts[i]->getComponent<BoxCollider>(),
-                                         *parts[k]->getComponent<BoxCollider>());
+        SceneObject& lower = limb("Lower", elbow.transform(), {0, 0, 0});
+        limb("Hand", lower.transform(), {0.4f, 0, 0});
+        limbsIgnoreEachOther();
         physicsSteps(1);
         upper.getComponent<Rigidbody>()->setAngularVelocity({3, 5, -4});
         physicsSteps(10);
         c.change(root.transform(), elbow.transform(), lower.transform());
-        float worst = 0;
-        for (int i = 0; i < 30; ++i) {
-            physicsSteps(1);
-            for (SceneObject* p : parts) {
-                const auto& collider = *p->getComponent<BoxCollider>();
-                const Vector3 fromTransform = p->transform().transformPoint(collider.center());
-                worst = std::max(worst, (collider.bounds().center - fromTransform).magnitude());
-            }
-        }
-        EXPECT_LT(worst, 1e-4f);
+        EXPECT_LT(worstDrift(30), 1e-4f);
         Object::destroy(&root);
         Object::destroy(&floor);
         step();
