@@ -62,6 +62,12 @@ void refreshChain(BodyState& b) {
     b.chainKnown = true;
 }
 
+// Whether the write-back writes the body's pose to its transform (a dynamic body the world
+// steps, once awake).
+bool stepsDynamic(const BodyState& b) {
+    return b.body && (b.inWorld || b.articulation) && !b.rb->isKinematic();
+}
+
 }  // namespace
 
 void WorldState::writePose(BodyState& b, const Vector3& position, const Quaternion& rotation) {
@@ -84,7 +90,6 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
     // the limb's pose changes only by these writes (see BodyState::chain).
     Transform& t = *b.transform;
     if (!b.chainKnown || b.poseVersion != b.chainPoseVersion) refreshChain(b);
-    constexpr int kMaxChain = 32;
     const int levels = static_cast<int>(b.chain.size());
     const BodyState* above = nullptr;  // the nearest body written in this write-back
     int aboveAt = -1;
@@ -97,7 +102,6 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
             if (!above) {
                 above = pb;
                 aboveAt = i;
-                if (i >= kMaxChain) composable = false;
             } else if (pb->writtenSeq > above->writtenSeq) {
                 composable = false;  // written after `above`, which it moved
             }
@@ -157,17 +161,14 @@ void WorldState::writeBack() {
     if (holding)
         for (auto& bp : bodies) {
             BodyState& b = *bp;
-            if (!b.limb) continue;
-            if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic() ||
-                !b.body->isActive())
-                continue;
+            if (!b.limb || !stepsDynamic(b) || !b.body->isActive()) continue;
             b.watchersHeld = true;
             b.heldWatchers = b.transform->suspendPoseWatchers();
             ++held;
         }
     for (auto& bp : bodies) {
         BodyState& b = *bp;
-        if (!b.body || (!b.inWorld && !b.articulation) || b.rb->isKinematic()) continue;
+        if (!stepsDynamic(b)) continue;
         btRigidBody& body = *b.body;
         const float maxW = b.rb->maxAngularVelocity();
         const btVector3 w = body.getAngularVelocity();

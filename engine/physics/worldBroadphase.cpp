@@ -13,6 +13,13 @@ constexpr btScalar kLimbBoundsMargin = 0.1f;
 constexpr btScalar kLimbBoundsLead = 0.1f;
 constexpr btScalar kLimbBoundsSpeed = 0.5f;
 
+// The ragdoll group of a body's collision object (BodyState::ragdollGroup), 0 for any other.
+std::uint32_t ragdollGroupOf(const btCollisionObject* o) {
+    return o->getUserIndex() == kBodyTag
+               ? static_cast<const BodyState*>(o->getUserPointer())->ragdollGroup
+               : 0;
+}
+
 }  // namespace
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
@@ -20,12 +27,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
     // Most pairs offered are a ragdoll's limbs meeting their fellow limbs, which ignore
     // one another: their shared group says so without a look at their colliders.
-    if (a->getUserIndex() == kBodyTag && b->getUserIndex() == kBodyTag) {
-        const std::uint32_t group =
-            static_cast<const BodyState*>(a->getUserPointer())->ragdollGroup;
-        if (group != 0 && group == static_cast<const BodyState*>(b->getUserPointer())->ragdollGroup)
-            return false;
-    }
+    if (const std::uint32_t group = ragdollGroupOf(a); group != 0 && group == ragdollGroupOf(b))
+        return false;
     return state_.objectsMayTouch(a, b);
 }
 
@@ -106,11 +109,8 @@ void WorldBroadphase::updateLimb(btDbvtProxy& p, const btVector3& aabbMin,
     if (!search) return;
     m_needcleanup = true;
     if (m_deferedcollide) return;
-    const auto* o = static_cast<const btCollisionObject*>(p.m_clientObject);
     const std::uint32_t group =
-        o->getUserIndex() == kBodyTag
-            ? static_cast<const BodyState*>(o->getUserPointer())->ragdollGroup
-            : 0;
+        ragdollGroupOf(static_cast<const btCollisionObject*>(p.m_clientObject));
     findPairs(m_sets[FIXED_SET], p, group);
     findPairs(m_sets[DYNAMIC_SET], p, group);
 }
@@ -133,12 +133,9 @@ void WorldBroadphase::findPairs(const btDbvt& tree, btDbvtProxy& p, std::uint32_
         // Offered as Bullet's search offers it: the tree's proxy first.
         auto* other = static_cast<btDbvtProxy*>(n->data);
         ++m_newpairs;
-        if (group != 0) {
-            const auto* o = static_cast<const btCollisionObject*>(other->m_clientObject);
-            if (o->getUserIndex() == kBodyTag &&
-                static_cast<const BodyState*>(o->getUserPointer())->ragdollGroup == group)
-                continue;
-        }
+        if (group != 0 &&
+            ragdollGroupOf(static_cast<const btCollisionObject*>(other->m_clientObject)) == group)
+            continue;
         m_paircache->addOverlappingPair(other, &p);
     } while (stack_.size() > 0);
 }
