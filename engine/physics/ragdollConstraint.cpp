@@ -52,18 +52,23 @@ void RagdollConstraint::setAngularLimit(int axis, btScalar low, btScalar high) {
 
 void RagdollConstraint::calculateTransforms(Angles precision) {
     // The frames in the world: each row of a body's basis times its frame's basis, and the
-    // frame's origin through the body's pose, with the products and sums of btTransform's.
+    // frame's origin through the body's pose (each row's dot product with it, plus the body's
+    // origin), with the products and sums of btTransform's.
     const btTransform& bodyA = m_rbA.getCenterOfMassTransform();
     const btTransform& bodyB = m_rbB.getCenterOfMassTransform();
     Lanes a[3], b[3];
     timesRows(bodyA.getBasis(), frameA_.getBasis(), a);
     timesRows(bodyB.getBasis(), frameB_.getBasis(), b);
-    for (int i = 0; i < 3; ++i) {
-        std::memcpy(worldA_.getBasis()[i].m_floats, &a[i], sizeof a[i]);
-        std::memcpy(worldB_.getBasis()[i].m_floats, &b[i], sizeof b[i]);
-    }
-    worldA_.setOrigin(bodyA(frameA_.getOrigin()));
-    worldB_.setOrigin(bodyB(frameB_.getOrigin()));
+    const auto anchor = [](const btTransform& body, const btVector3& at, btVector3& out) {
+        Lanes r[3], o, p;
+        for (int i = 0; i < 3; ++i) std::memcpy(&r[i], body.getBasis()[i].m_floats, sizeof r[i]);
+        std::memcpy(&o, at.m_floats, sizeof o);
+        std::memcpy(&p, body.getOrigin().m_floats, sizeof p);
+        const Lanes world = dots3(r[0], o, r[1], o, r[2], o) + p;
+        out.setValue(world[0], world[1], world[2]);
+    };
+    anchor(bodyA, frameA_.getOrigin(), anchorA_);
+    anchor(bodyB, frameB_.getOrigin(), anchorB_);
 
     // B's rotation in A's frame, M = A^T B, taken apart as the six-axis constraint does
     // (btGeneric6DofSpring2Constraint::matrixToEulerXYZ), from the entries it reads: its last
@@ -146,7 +151,7 @@ void RagdollConstraint::getInfo2(btConstraintInfo2* info) {
     stepErp_ = info->erp;
     const int skip = info->rowskip;
     // The anchors: one row per world axis, as a ball and socket.
-    const btVector3 pivotA = worldA_.getOrigin(), pivotB = worldB_.getOrigin();
+    const btVector3 pivotA = anchorA_, pivotB = anchorB_;
     const btVector3 rA = pivotA - m_rbA.getCenterOfMassPosition();
     const btVector3 rB = pivotB - m_rbB.getCenterOfMassPosition();
     const btScalar linearK = info->fps * (firm_ ? kFirmErp : info->erp);

@@ -54,6 +54,16 @@ inline Lanes cross(Lanes a, Lanes b) {
     return shuffle<1, 2, 0>(a) * shuffle<2, 0, 1>(b) - shuffle<2, 0, 1>(a) * shuffle<1, 2, 0>(b);
 }
 
+// The dot products of three pairs, one a lane (the fourth zero), each summed x + y, then + z,
+// as btVector3::dot sums them.
+inline Lanes dots3(Lanes a0, Lanes b0, Lanes a1, Lanes b1, Lanes a2, Lanes b2) {
+    const Lanes zero{0, 0, 0, 0};
+    const Lanes p0 = a0 * b0, p1 = a1 * b1, p2 = a2 * b2;
+    const Lanes xy01 = mix<0, 4, 1, 5>(p0, p1), z01 = mix<2, 6, 3, 7>(p0, p1);
+    const Lanes xy2 = mix<0, 4, 1, 5>(p2, zero), z2 = mix<2, 6, 3, 7>(p2, zero);
+    return (mix<0, 1, 4, 5>(xy01, xy2) + mix<2, 3, 6, 7>(xy01, xy2)) + mix<0, 1, 4, 5>(z01, z2);
+}
+
 // Rows of m1 m2, each lane summed over k = 0, 1, 2 as btMatrix3x3's product sums.
 inline void timesRows(const btMatrix3x3& m1, const btMatrix3x3& m2, Lanes out[3]) {
     Lanes r[3];
@@ -115,7 +125,7 @@ class RagdollConstraint : public btTypedConstraint {
     btScalar stepFps_ = 50, stepErp_ = 0.2f;
 
     // Worked out in getInfo1 for the getInfo2 that follows in the same step.
-    btTransform worldA_, worldB_;
+    btVector3 anchorA_, anchorB_;  // the frames' origins in the world
     btVector3 rateAxis_[3];  // d(angle)/dt = rateAxis . (wA - wB)
     btScalar angles_[3] = {0, 0, 0};
     Row rows_[3] = {Row::none, Row::none, Row::none};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/physics/ragdollConstraint.h"
 
@@ -35,6 +37,12 @@ RagdollConstraint* ours(btTypedConstraint* c) {
         !unitFactors(c->getRigidBodyB()))
         return nullptr;
     return ball;
+}
+
+// `v` bounded below by `low` (a limit row's impulse has no upper bound): as std::clamp to
+// infinity, a NaN passed through.
+btScalar atLeast(btScalar v, btScalar low) {
+    return v < low ? low : v;
 }
 
 // x y z of `v`, the fourth lane zero.
@@ -82,6 +90,15 @@ void timesCross(const Lanes m[3], Lanes r, Lanes t[3]) {
     t[2] = m[0] * r[1] - m[1] * r[0];
 }
 
+// The dot products of four pairs at once (x y z of each), each summed x + y, then + z, as
+// btVector3::dot sums them.
+Lanes dots(Lanes a0, Lanes b0, Lanes a1, Lanes b1, Lanes a2, Lanes b2, Lanes a3, Lanes b3) {
+    const Lanes p0 = a0 * b0, p1 = a1 * b1, p2 = a2 * b2, p3 = a3 * b3;
+    const Lanes xy01 = mix<0, 4, 1, 5>(p0, p1), xy23 = mix<0, 4, 1, 5>(p2, p3);
+    const Lanes z01 = mix<2, 6, 3, 7>(p0, p1), z23 = mix<2, 6, 3, 7>(p2, p3);
+    return (mix<0, 1, 4, 5>(xy01, xy23) + mix<2, 3, 6, 7>(xy01, xy23)) + mix<0, 1, 4, 5>(z01, z23);
+}
+
 // btSolverBody::internalApplyImpulse, with its products in its order; a static side (no
 // original body) takes none.
 void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& angular,
@@ -100,12 +117,14 @@ void applyImpulse(btSolverBody& body, const btVector3& normal, const btVector3& 
 // vectors: `upper` bounds the impulse above as well as below. Returns what Bullet's returns
 // (the impulse's change over the row's effective mass: only whether it is zero is read).
 template <bool upper>
-btScalar solveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+[[gnu::always_inline]] inline btScalar solveRow(btSolverBody& a, btSolverBody& b,
+                                                const btSolverConstraint& c) {
     btScalar delta = c.m_rhs - btScalar(c.m_appliedImpulse) * c.m_cfm;
-    const btScalar rateA = dot(load(c.m_contactNormal1), load(a.m_deltaLinearVelocity)) +
-                           dot(load(c.m_relpos1CrossNormal), load(a.m_deltaAngularVelocity));
-    const btScalar rateB = dot(load(c.m_contactNormal2), load(b.m_deltaLinearVelocity)) +
-                           dot(load(c.m_relpos2CrossNormal), load(b.m_deltaAngularVelocity));
+    const Lanes d = dots(load(c.m_contactNormal1), load(a.m_deltaLinearVelocity),
+                         load(c.m_relpos1CrossNormal), load(a.m_deltaAngularVelocity),
+                         load(c.m_contactNormal2), load(b.m_deltaLinearVelocity),
+                         load(c.m_relpos2CrossNormal), load(b.m_deltaAngularVelocity));
+    const btScalar rateA = d[0] + d[1], rateB = d[2] + d[3];
     delta -= rateA * c.m_jacDiagABInv;
     delta -= rateB * c.m_jacDiagABInv;
     const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
@@ -154,6 +173,287 @@ btScalar RagdollSolver::solveGroupCacheFriendlySetup(
     for (int i = 0; i < ours_.size(); ++i) setUpBall(*ours_[i], info);
     holdPassesWhereTouched(manifolds, numManifolds);
     return 0;
+}
+
+void RagdollSolver::convertBodies(btCollisionObject** bodies, int numBodies,
+                                  const btContactSolverInfo& info) {
+    // btSequentialImpulseConstraintSolver::convertBodies, with the solver body of each dynamic
+    // body made here (as initSolverBody makes it) and any other left to Bullet.
+    for (int i = 0; i < numBodies; ++i) bodies[i]->setCompanionId(-1);
+    m_kinematicBodyUniqueIdToSolverBodyTable.resize(0);
+    m_tmpSolverBodyPool.reserve(numBodies + 1);
+    m_tmpSolverBodyPool.resizeNoInitialize(0);
+    const btScalar dt = info.m_timeStep;
+    for (int i = 0; i < numBodies; ++i) {
+        btRigidBody* body = btRigidBody::upcast(bodies[i]);
+        int id;
+        if (body && !body->isStaticOrKinematicObject() && body->getInvMass() != 0 &&
+            body->getCompanionId() < 0) {
+            id = m_tmpSolverBodyPool.size();
+            btSolverBody& s = m_tmpSolverBodyPool.expandNonInitializing();
+            const Lanes zero{0, 0, 0, 0};
+            store(s.m_deltaLinearVelocity, zero);
+            store(s.m_deltaAngularVelocity, zero);
+            store(s.m_pushVelocity, zero);
+            store(s.m_turnVelocity, zero);
+            s.m_worldTransform = body->getWorldTransform();
+            const btScalar invMass = body->getInvMass();
+            const Lanes linearFactor = load(body->getLinearFactor());
+            store(s.m_invMass, xyz(Lanes{invMass, invMass, invMass, 0} * linearFactor));
+            s.m_originalBody = body;
+            store(s.m_angularFactor, load(body->getAngularFactor()));
+            store(s.m_linearFactor, linearFactor);
+            store(s.m_linearVelocity, load(body->getLinearVelocity()));
+            store(s.m_angularVelocity, load(body->getAngularVelocity()));
+            // The force over the mass, and the torque through the inverse inertia (the torque as
+            // a row times the matrix, as btVector3 * btMatrix3x3 sums it), over the step.
+            store(s.m_externalForceImpulse, xyz(load(body->getTotalForce()) * invMass * dt));
+            const btMatrix3x3& invInertia = body->getInvInertiaTensorWorld();
+            const Lanes torque = load(body->getTotalTorque());
+            const Lanes turn = load(invInertia[0]) * torque[0] + load(invInertia[1]) * torque[1] +
+                               load(invInertia[2]) * torque[2];
+            store(s.m_externalTorqueImpulse, xyz(turn * dt));
+            body->setCompanionId(id);
+        } else {
+            id = getOrInitSolverBody(*bodies[i], dt);
+        }
+        if (!body || body->getInvMass() == 0) continue;
+        const int flags = body->getFlags();
+        if (!(flags &
+              (BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+               BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)))
+            continue;
+        btSolverBody& s = m_tmpSolverBodyPool[id];
+        if (flags & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT) {
+            const btVector3 gyro = body->computeGyroscopicForceExplicit(info.m_maxGyroscopicForce);
+            s.m_externalTorqueImpulse -= gyro * body->getInvInertiaTensorWorld() * dt;
+        }
+        if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+            s.m_externalTorqueImpulse += body->computeGyroscopicImpulseImplicit_World(dt);
+        if (flags & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+            s.m_externalTorqueImpulse += body->computeGyroscopicImpulseImplicit_Body(dt);
+    }
+}
+
+void RagdollSolver::convertContacts(btPersistentManifold** manifolds, int numManifolds,
+                                    const btContactSolverInfo& info) {
+    for (int i = 0; i < numManifolds; ++i) {
+        if (!convertPlainContact(*manifolds[i], info)) convertContact(manifolds[i], info);
+    }
+}
+
+bool RagdollSolver::convertPlainContact(btPersistentManifold& manifold,
+                                        const btContactSolverInfo& info) {
+    // btSequentialImpulseConstraintSolver::convertContact with its set-up of the contact and
+    // friction rows, for the common case only: one friction direction worked out afresh each
+    // step, no rolling friction, no anisotropic friction, no softness or anchors of the
+    // contact's own. Anything else is left to Bullet (false), before anything is changed.
+    constexpr int kOwnSettings = BT_CONTACT_FLAG_HAS_CONTACT_CFM | BT_CONTACT_FLAG_HAS_CONTACT_ERP |
+                                 BT_CONTACT_FLAG_CONTACT_STIFFNESS_DAMPING |
+                                 BT_CONTACT_FLAG_FRICTION_ANCHOR;
+    if (info.m_solverMode &
+        (SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING))
+        return false;
+    auto* colObj0 = const_cast<btCollisionObject*>(manifold.getBody0());
+    auto* colObj1 = const_cast<btCollisionObject*>(manifold.getBody1());
+    if (colObj0->hasAnisotropicFriction(btCollisionObject::CF_ANISOTROPIC_FRICTION) ||
+        colObj1->hasAnisotropicFriction(btCollisionObject::CF_ANISOTROPIC_FRICTION))
+        return false;
+    const int points = manifold.getNumContacts();
+    const btScalar threshold = manifold.getContactProcessingThreshold();
+    for (int j = 0; j < points; ++j) {
+        const btManifoldPoint& cp = manifold.getContactPoint(j);
+        if (cp.getDistance() <= threshold &&
+            ((cp.m_combinedRollingFriction > 0) || (cp.m_contactPointFlags & kOwnSettings)))
+            return false;
+    }
+
+    const int idA = solverBody(*colObj0, info.m_timeStep);
+    const int idB = solverBody(*colObj1, info.m_timeStep);
+    btSolverBody& bodyA = m_tmpSolverBodyPool[idA];
+    btSolverBody& bodyB = m_tmpSolverBodyPool[idB];
+    // No response between two static bodies.
+    if (bodyA.m_invMass.fuzzyZero() && bodyB.m_invMass.fuzzyZero()) return true;
+
+    // What the rows read of each side, once per manifold; a side without a body (static) has
+    // none of it.
+    const Lanes zero{0, 0, 0, 0};
+    Side a, b;
+    a.take(bodyA, *colObj0);
+    b.take(bodyB, *colObj1);
+    const btScalar invTimeStep = btScalar(1) / info.m_timeStep;
+    const btScalar relaxation = info.m_sor;
+    const btScalar cfm = info.m_globalCfm * invTimeStep;
+    const btScalar erp = info.m_erp2;
+    const bool warm = info.m_solverMode & SOLVER_USE_WARMSTARTING;
+
+    for (int j = 0; j < points; ++j) {
+        btManifoldPoint& cp = manifold.getContactPoint(j);
+        if (!(cp.getDistance() <= threshold)) continue;
+        const int frictionIndex = m_tmpSolverContactConstraintPool.size();
+        btSolverConstraint& contact = m_tmpSolverContactConstraintPool.expandNonInitializing();
+        contact.m_solverBodyIdA = idA;
+        contact.m_solverBodyIdB = idB;
+        contact.m_originalContactPoint = &cp;
+        const Lanes relPos1 = xyz(load(cp.getPositionWorldOnA()) - a.origin);
+        const Lanes relPos2 = xyz(load(cp.getPositionWorldOnB()) - b.origin);
+        // The velocities at the contact with this step's forces (getVelocityInLocalPointNoDelta).
+        const Lanes vel1 = a.body ? a.pushed + ::engine::detail::cross(a.turned, relPos1) : zero;
+        const Lanes vel2 = b.body ? b.pushed + ::engine::detail::cross(b.turned, relPos2) : zero;
+        const Lanes vel = vel1 - vel2;
+        const Lanes normal = xyz(load(cp.m_normalWorldOnB));
+        const btScalar relVel = dot(normal, vel);
+
+        // The contact row (setupContactConstraint).
+        const Lanes torqueAxis0 = ::engine::detail::cross(relPos1, normal);
+        const Lanes torqueAxis1 = ::engine::detail::cross(relPos2, normal);
+        const Lanes angularA = a.body ? times(a.invInertia, torqueAxis0) * a.angularFactor : zero;
+        const Lanes angularB = b.body ? times(b.invInertia, -torqueAxis1) * b.angularFactor : zero;
+        const btScalar denom0 =
+            a.body ? a.invMass + dot(normal, ::engine::detail::cross(angularA, relPos1)) : 0;
+        const btScalar denom1 =
+            b.body ? b.invMass + dot(normal, ::engine::detail::cross(-angularB, relPos2)) : 0;
+        const btScalar jacDiag = relaxation / (denom0 + denom1 + cfm);
+        const Lanes normal1 = a.body ? normal : zero, cross1 = a.body ? torqueAxis0 : zero;
+        const Lanes normal2 = b.body ? -normal : zero, cross2 = b.body ? -torqueAxis1 : zero;
+        store(contact.m_angularComponentA, xyz(angularA));
+        store(contact.m_angularComponentB, xyz(angularB));
+        store(contact.m_contactNormal1, xyz(normal1));
+        store(contact.m_relpos1CrossNormal, xyz(cross1));
+        store(contact.m_contactNormal2, xyz(normal2));
+        store(contact.m_relpos2CrossNormal, xyz(cross2));
+        contact.m_jacDiagABInv = jacDiag;
+        contact.m_friction = cp.m_combinedFriction;
+        const btScalar penetration = cp.getDistance() + info.m_linearSlop;
+        // Restitution from the bodies' own velocities (restitutionCurve).
+        btScalar restitution = 0;
+        {
+            const Lanes v1 = a.body ? a.linear + ::engine::detail::cross(a.angular, relPos1) : zero;
+            const Lanes v2 = b.body ? b.linear + ::engine::detail::cross(b.angular, relPos2) : zero;
+            const btScalar v = dot(normal, v1 - v2);
+            if (!(btFabs(v) < info.m_restitutionVelocityThreshold))
+                restitution = -v * cp.m_combinedRestitution;
+            if (restitution <= btScalar(0)) restitution = 0;
+        }
+        if (warm) {
+            const btScalar impulse = cp.m_appliedImpulse * info.m_warmstartingFactor;
+            contact.m_appliedImpulse = impulse;
+            // Bullet applies B's as minus the impulse along minus its row: the same products.
+            if (a.body)
+                applyImpulse(bodyA, contact.m_contactNormal1, contact.m_angularComponentA, impulse);
+            if (b.body)
+                applyImpulse(bodyB, contact.m_contactNormal2, contact.m_angularComponentB, impulse);
+        } else {
+            contact.m_appliedImpulse = 0;
+        }
+        contact.m_appliedPushImpulse = 0;
+        {
+            const Lanes d =
+                dots(normal1, a.pushed, cross1, a.turned, normal2, b.pushed, cross2, b.turned);
+            const btScalar rel = (d[0] + d[1]) + (d[2] + d[3]);
+            btScalar positionalError = 0;
+            btScalar velocityError = restitution - rel;
+            if (penetration > 0)
+                velocityError -= penetration * invTimeStep;
+            else
+                positionalError = -penetration * erp * invTimeStep;
+            const btScalar penetrationImpulse = positionalError * jacDiag;
+            const btScalar velocityImpulse = velocityError * jacDiag;
+            if (!info.m_splitImpulse || penetration > info.m_splitImpulsePenetrationThreshold) {
+                contact.m_rhs = penetrationImpulse + velocityImpulse;
+                contact.m_rhsPenetration = 0;
+            } else {
+                contact.m_rhs = velocityImpulse;
+                contact.m_rhsPenetration = penetrationImpulse;
+            }
+            contact.m_cfm = cfm * jacDiag;
+            contact.m_lowerLimit = 0;
+            contact.m_upperLimit = 1e10f;
+        }
+        contact.m_frictionIndex = m_tmpSolverContactFrictionConstraintPool.size();
+
+        // Its friction row, along the sliding velocity, or a direction across the normal when
+        // there is none; it starts from no impulse (setFrictionConstraintImpulse).
+        Lanes axis = xyz(vel - normal * relVel);
+        store(cp.m_lateralFrictionDir1, axis);
+        const btScalar latRelVel = dot(axis, axis);
+        if (!(info.m_solverMode & SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION) &&
+            latRelVel > SIMD_EPSILON) {
+            axis *= 1.f / btSqrt(latRelVel);
+            store(cp.m_lateralFrictionDir1, axis);
+        } else {
+            btPlaneSpace1(cp.m_normalWorldOnB, cp.m_lateralFrictionDir1, cp.m_lateralFrictionDir2);
+            axis = load(cp.m_lateralFrictionDir1);
+        }
+        btSolverConstraint& friction =
+            m_tmpSolverContactFrictionConstraintPool.expandNonInitializing();
+        friction.m_frictionIndex = frictionIndex;
+        friction.m_solverBodyIdA = idA;
+        friction.m_solverBodyIdB = idB;
+        friction.m_friction = cp.m_combinedFriction;
+        friction.m_originalContactPoint = nullptr;
+        friction.m_appliedImpulse = 0;
+        friction.m_appliedPushImpulse = 0;
+        axis = xyz(axis);
+        const Lanes fNormal1 = a.body ? axis : zero;
+        const Lanes fCross1 = a.body ? ::engine::detail::cross(relPos1, axis) : zero;
+        const Lanes fAngularA = a.body ? times(a.invInertia, fCross1) * a.angularFactor : zero;
+        const Lanes fNormal2 = b.body ? -axis : zero;
+        const Lanes fCross2 = b.body ? ::engine::detail::cross(relPos2, fNormal2) : zero;
+        const Lanes fAngularB = b.body ? times(b.invInertia, fCross2) * b.angularFactor : zero;
+        store(friction.m_contactNormal1, xyz(fNormal1));
+        store(friction.m_relpos1CrossNormal, xyz(fCross1));
+        store(friction.m_angularComponentA, xyz(fAngularA));
+        store(friction.m_contactNormal2, xyz(fNormal2));
+        store(friction.m_relpos2CrossNormal, xyz(fCross2));
+        store(friction.m_angularComponentB, xyz(fAngularB));
+        const btScalar fDenom0 =
+            a.body ? a.invMass + dot(axis, ::engine::detail::cross(fAngularA, relPos1)) : 0;
+        const btScalar fDenom1 =
+            b.body ? b.invMass + dot(axis, ::engine::detail::cross(-fAngularB, relPos2)) : 0;
+        const btScalar fJacDiag = relaxation / (fDenom0 + fDenom1);
+        friction.m_jacDiagABInv = fJacDiag;
+        const Lanes d =
+            dots(fNormal1, a.body ? a.pushed : zero, fCross1, a.body ? a.turnedSolver : zero,
+                 fNormal2, b.body ? b.pushed : zero, fCross2, b.body ? b.turnedSolver : zero);
+        const btScalar fRelVel = (d[0] + d[1]) + (d[2] + d[3]);
+        friction.m_rhs = btScalar(0) + (btScalar(0) - fRelVel) * fJacDiag;
+        friction.m_rhsPenetration = 0;
+        friction.m_cfm = 0;
+        friction.m_lowerLimit = -friction.m_friction;
+        friction.m_upperLimit = friction.m_friction;
+    }
+    return true;
+}
+
+void RagdollSolver::Side::take(const btSolverBody& solver, const btCollisionObject& object) {
+    // The solver body's velocities with this step's forces where it has a body (Bullet adds
+    // zero where it has none), and the body's own.
+    const Lanes zero{0, 0, 0, 0};
+    origin = load(object.getWorldTransform().getOrigin());
+    body = solver.m_originalBody;
+    turnedSolver = load(solver.m_angularVelocity);
+    pushed = load(solver.m_linearVelocity) + (body ? load(solver.m_externalForceImpulse) : zero);
+    turned = turnedSolver + (body ? load(solver.m_externalTorqueImpulse) : zero);
+    if (!body) {
+        linear = angular = angularFactor = zero;
+        invInertia[0] = invInertia[1] = invInertia[2] = zero;
+        invMass = 0;
+        return;
+    }
+    linear = load(body->getLinearVelocity());
+    angular = load(body->getAngularVelocity());
+    angularFactor = load(body->getAngularFactor());
+    invMass = body->getInvMass();
+    columns(body->getInvInertiaTensorWorld(), invInertia);
+}
+
+int RagdollSolver::solverBody(btCollisionObject& body, btScalar timeStep) {
+    // A dynamic body already converted is the solver body its companion id names, as
+    // getOrInitSolverBody finds it; anything else is Bullet's to find or make.
+    const int id = body.getCompanionId();
+    if (id >= 0 && !body.isStaticOrKinematicObject()) return id;
+    return getOrInitSolverBody(body, timeStep);
 }
 
 int RagdollSolver::root(int body) {
@@ -211,8 +511,8 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     joint.stepErp_ = info.m_erp;
     if (bodyA.getInvMass() == 0 && bodyB.getInvMass() == 0) return;
 
-    const int a = getOrInitSolverBody(bodyA, info.m_timeStep);
-    const int b = getOrInitSolverBody(bodyB, info.m_timeStep);
+    const int a = solverBody(bodyA, info.m_timeStep);
+    const int b = solverBody(bodyB, info.m_timeStep);
     if (a == b) return;
     Ball& ball = balls_.expandNonInitializing();
     ball.joint = &joint;
@@ -226,7 +526,7 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     Lanes invIA[3], invIB[3];
     columns(bodyA.getInvMass() != 0 ? bodyA.getInvInertiaTensorWorld() : zeroMatrix(), invIA);
     columns(bodyB.getInvMass() != 0 ? bodyB.getInvInertiaTensorWorld() : zeroMatrix(), invIB);
-    const Lanes oA = load(joint.worldA_.getOrigin()), oB = load(joint.worldB_.getOrigin());
+    const Lanes oA = load(joint.anchorA_), oB = load(joint.anchorB_);
     const Lanes rA = xyz(oA - load(bodyA.getCenterOfMassPosition()));
     const Lanes rB = xyz(oB - load(bodyB.getCenterOfMassPosition()));
     ball.rAyzx = shuffle<1, 2, 0>(rA);
@@ -300,10 +600,9 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
                                                                  : joint.angles_[i] - joint.low_[i];
         limit.target = -angularK * gap - info.m_damping * dot(limit.axis, w);
         limit.low = row == RagdollConstraint::Row::locked ? -SIMD_INFINITY : 0;
-        limit.high = SIMD_INFINITY;
         limit.impulse = 0;
         if (warm && joint.warmRow_[i] == row)
-            limit.impulse = std::clamp(joint.warmLimit_[i] * kWarmStart, limit.low, limit.high);
+            limit.impulse = atLeast(joint.warmLimit_[i] * kWarmStart, limit.low);
         ++ball.limitCount;
     }
 
@@ -345,7 +644,7 @@ btScalar RagdollSolver::solveBall(Ball& ball, int iteration) {
     for (int i = 0; i < ball.limitCount; ++i, ++limit) {
         const btScalar rate = dot(limit->axis, wA - wB);
         btScalar delta = limit->invK * (limit->target - rate - limit->cfm * limit->impulse);
-        const btScalar sum = std::clamp(limit->impulse + delta, limit->low, limit->high);
+        const btScalar sum = atLeast(limit->impulse + delta, limit->low);
         delta = sum - limit->impulse;
         limit->impulse = sum;
         wA += limit->turnA * delta;
@@ -377,14 +676,72 @@ btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** 
                                              int numConstraints, const btContactSolverInfo& info,
                                              btIDebugDraw* debugDrawer) {
     btScalar residual = 0;
-    for (int i = 0; i < balls_.size(); ++i)
-        if (iteration < balls_[i].passes)
-            residual += balls_[i].settled >= 0 ? solveBall<true>(balls_[i], iteration)
-                                               : solveBall<false>(balls_[i], iteration);
-    residual += btSequentialImpulseConstraintSolver::solveSingleIteration(
-        iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
-        debugDrawer);
-    return residual;
+    const int count = balls_.size();
+    Ball* ball = count ? &balls_[0] : nullptr;
+    for (int i = 0; i < count; ++i, ++ball)
+        if (iteration < ball->passes)
+            residual += ball->settled >= 0 ? solveBall<true>(*ball, iteration)
+                                           : solveBall<false>(*ball, iteration);
+    // Bullet's rows: by its own loop where the solver mode asks for shuffled or interleaved rows
+    // or a contact has rolling friction, else by the same loop here with the rows solved inline.
+    if ((info.m_solverMode &
+         (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) ||
+        m_tmpSolverContactRollingFrictionConstraintPool.size() > 0)
+        return residual + btSequentialImpulseConstraintSolver::solveSingleIteration(
+                              iteration, bodies, numBodies, manifolds, numManifolds, constraints,
+                              numConstraints, info, debugDrawer);
+    return residual + solveBulletRows(iteration, constraints, numConstraints, info);
+}
+
+btScalar RagdollSolver::solveBulletRows(int iteration, btTypedConstraint** constraints,
+                                        int numConstraints, const btContactSolverInfo& info) {
+    // btSequentialImpulseConstraintSolver::solveSingleIteration in the solver modes above: the
+    // other joints' rows, then (within the world's passes) the contacts and after them their
+    // friction, bounded by the contact's impulse; the largest squared change is returned.
+    btScalar largest = 0;
+    btSolverBody* bodies = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
+    const int jointRows = m_tmpSolverNonContactConstraintPool.size();
+    for (int j = 0; j < jointRows; ++j) {
+        const btSolverConstraint& row =
+            m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+        if (iteration < row.m_overrideNumSolverIterations) {
+            const btScalar r =
+                solveRow<true>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+            largest = btMax(largest, r * r);
+        }
+    }
+    if (iteration >= info.m_numIterations) return largest;
+    for (int j = 0; j < numConstraints; ++j)
+        if (constraints[j]->isEnabled()) {
+            const int a = getOrInitSolverBody(constraints[j]->getRigidBodyA(), info.m_timeStep);
+            const int b = getOrInitSolverBody(constraints[j]->getRigidBodyB(), info.m_timeStep);
+            constraints[j]->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
+                                                    info.m_timeStep);
+        }
+    bodies = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    for (int j = 0; j < contacts; ++j) {
+        const btSolverConstraint& row =
+            m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[j]];
+        const btScalar r =
+            solveRow<false>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+        largest = btMax(largest, r * r);
+    }
+    const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+    for (int j = 0; j < frictions; ++j) {
+        btSolverConstraint& row =
+            m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[j]];
+        const btScalar total =
+            m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+        if (total > 0) {
+            row.m_lowerLimit = -(row.m_friction * total);
+            row.m_upperLimit = row.m_friction * total;
+            const btScalar r =
+                solveRow<true>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
+            largest = btMax(largest, r * r);
+        }
+    }
+    return largest;
 }
 
 void RagdollSolver::writeBackBall(const Ball& ball, const btContactSolverInfo& info) {
@@ -429,8 +786,42 @@ btScalar RagdollSolver::solveGroupCacheFriendlyFinish(btCollisionObject** bodies
     for (int i = 0; i < balls_.size(); ++i) writeBackBall(balls_[i], info);
     balls_.resize(0);
     limits_.resize(0);
-    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, numBodies,
-                                                                              info);
+    // Bullet's finish: the contacts' and joints' impulses kept for the next step, the bodies'
+    // velocities (and, with split impulses, poses) written back, the pools emptied.
+    if (info.m_solverMode & SOLVER_USE_WARMSTARTING)
+        writeBackContacts(0, m_tmpSolverContactConstraintPool.size(), info);
+    writeBackJoints(0, m_tmpSolverNonContactConstraintPool.size(), info);
+    const int count = m_tmpSolverBodyPool.size();
+    for (int i = 0; i < count; ++i) {
+        btSolverBody& s = m_tmpSolverBodyPool[i];
+        btRigidBody* body = s.m_originalBody;
+        if (!body) continue;
+        // A body moved by the split impulse's push or turn goes through Bullet's own write,
+        // which integrates them into its pose.
+        const btVector3 &push = s.m_pushVelocity, &turn = s.m_turnVelocity;
+        if (!info.m_splitImpulse || push[0] != 0 || push[1] != 0 || push[2] != 0 || turn[0] != 0 ||
+            turn[1] != 0 || turn[2] != 0) {
+            writeBackBodies(i, i + 1, info);
+            continue;
+        }
+        const Lanes linear = load(s.m_linearVelocity) + load(s.m_deltaLinearVelocity);
+        const Lanes angular = load(s.m_angularVelocity) + load(s.m_deltaAngularVelocity);
+        store(s.m_linearVelocity, linear);
+        store(s.m_angularVelocity, angular);
+        btVector3 v, w;  // x y z as Bullet's sums, the fourth zero as theirs
+        store(v, xyz(linear + load(s.m_externalForceImpulse)));
+        store(w, xyz(angular + load(s.m_externalTorqueImpulse)));
+        body->setLinearVelocity(v);
+        body->setAngularVelocity(w);
+        body->setWorldTransform(s.m_worldTransform);
+        body->setCompanionId(-1);
+    }
+    m_tmpSolverContactConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverNonContactConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverContactFrictionConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverContactRollingFrictionConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverBodyPool.resizeNoInitialize(0);
+    return 0;
 }
 
 }  // namespace engine::detail

@@ -43,7 +43,26 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
                                            const btContactSolverInfo& info) override;
 
+    void convertBodies(btCollisionObject** bodies, int numBodies,
+                       const btContactSolverInfo& info) override;
+    void convertContacts(btPersistentManifold** manifolds, int numManifolds,
+                         const btContactSolverInfo& info) override;
+
   private:
+    // The rows of a manifold's contacts, as Bullet sets them up, where no setting of the solver
+    // or the contact asks for more than a plain contact (false: nothing done, Bullet's to do).
+    bool convertPlainContact(btPersistentManifold& manifold, const btContactSolverInfo& info);
+    // A contact's side, as its rows read it: the object's origin, the solver body's velocities
+    // with this step's forces (and its turn without them), the body's own velocities, angular
+    // factor, inverse mass and the columns of its inverse inertia (zero without a body).
+    struct Side {
+        Lanes origin, pushed, turned, turnedSolver, linear, angular, angularFactor;
+        Lanes invInertia[3];
+        btScalar invMass;
+        btRigidBody* body;
+        void take(const btSolverBody& solver, const btCollisionObject& object);
+    };
+
     // One ball joint's anchors (firm: no softness, the firm error reduction): the offsets of the
     // anchor from each body's centre of mass (stored rotated, y z x and z x y, for the cross
     // products), the turn of each body per unit of impulse (columns of inverse inertia times the
@@ -65,11 +84,12 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
         RagdollConstraint* joint;
     };
     // One limit row: the angular axis on A (B has its opposite), the axis through each body's
-    // inverse inertia, the rate to reach (less the start's), its bounds and its impulse, and the
-    // square of the impulse change under which it counts as settled.
+    // inverse inertia, the rate to reach (less the start's), its lower bound (it has no upper
+    // one) and its impulse, and the square of the impulse change under which it counts as
+    // settled.
     struct Limit {
         Lanes axis, turnA, turnB;
-        float invK, settled, cfm, target, low, high, impulse;
+        float invK, settled, cfm, target, low, impulse;
         int angle;  // which angle of the joint (0..2)
     };
 
@@ -78,11 +98,16 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
     // touches.
     void holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds);
     int root(int body);  // the group of a solver body
+    int solverBody(btCollisionObject& body, btScalar timeStep);
     // One pass over `ball`; with `mayStop`, a joint the pass found settled takes no further
     // passes this step.
     template <bool mayStop>
     btScalar solveBall(Ball& ball, int iteration);
     void writeBackBall(const Ball& ball, const btContactSolverInfo& info);
+    // One pass over Bullet's rows (the other joints', the contacts' and their friction's), as
+    // Bullet's own pass makes it in the world's solver modes; returns its residual.
+    btScalar solveBulletRows(int iteration, btTypedConstraint** constraints, int numConstraints,
+                             const btContactSolverInfo& info);
 
     btAlignedObjectArray<Ball> balls_;
     btAlignedObjectArray<Limit> limits_;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/physics/ragdollConstraint.h"
 #include "engine/physics/ragdollSolver.h"
@@ -230,4 +231,123 @@ TEST(RagdollSolver, FastJointAnglesStayCloseToTheExactOnes) {
         }
     }
     EXPECT_GT(worst, 0) << "the fast arctangent is not libm's";
+}
+
+namespace {
+
+// A Bullet world of its own solver: a floor, a stack of boxes and spheres dropped on it and on
+// each other, some starting deep in the floor (the split impulse's push), one bouncy, one with
+// rolling friction, one with anisotropic friction, one locked on some axes, one kinematic
+// sweeping through them, and forces and torques on a few.
+struct Scene {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    std::unique_ptr<btConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    btBoxShape floorShape{btVector3(10, 0.5f, 10)};
+    btBoxShape box{btVector3(0.3f, 0.2f, 0.25f)};
+    btSphereShape sphere{0.25f};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    Scene(std::unique_ptr<btConstraintSolver> s, int solverMode) : solver(std::move(s)) {
+        world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, solver.get(),
+                                                          &config);
+        world->getSolverInfo().m_solverMode = solverMode;
+        add(0, floorShape, btVector3(0, -0.5f, 0)).setRestitution(0.5f);
+        for (int i = 0; i < 12; ++i) {
+            btCollisionShape& shape = i % 3 == 2 ? static_cast<btCollisionShape&>(sphere) : box;
+            const btVector3 at(0.3f * (i % 4) - 0.45f, 0.15f + 0.45f * (i / 4), 0.1f * (i % 3));
+            btRigidBody& b = add(1 + 0.25f * i, shape, at, btQuaternion(0.3f * i, 0.2f, 0.1f * i));
+            b.setLinearVelocity(btVector3(0.5f - 0.1f * i, -1, 0.2f));
+            b.setAngularVelocity(btVector3(0.1f * i, -0.4f, 0.3f));
+            b.setFriction(0.3f + 0.05f * i);
+        }
+        bodies[1]->setRestitution(0.8f);
+        bodies[1]->setLinearVelocity(btVector3(0, -4, 0));
+        bodies[2]->setRollingFriction(0.1f);
+        bodies[4]->setAnisotropicFriction(btVector3(1, 0.5f, 2));
+        bodies[5]->setLinearFactor(btVector3(1, 0, 1));
+        bodies[5]->setAngularFactor(btVector3(0, 1, 0));
+        bodies[6]->setFlags(bodies[6]->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+        bodies[7]->setFlags(bodies[7]->getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT);
+        // Deep in the floor: pushed out by the split impulse.
+        bodies[8]->setWorldTransform(btTransform(btQuaternion(0, 0, 0), btVector3(1, 0.05f, 0)));
+        btRigidBody& sweep = add(0, box, btVector3(-2, 0.2f, 0));
+        sweep.setCollisionFlags(sweep.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        sweep.setActivationState(DISABLE_DEACTIVATION);
+    }
+
+    btRigidBody& add(float mass, btCollisionShape& shape, const btVector3& at,
+                     const btQuaternion& turn = btQuaternion(0, 0, 0)) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
+        info.m_startWorldTransform = btTransform(turn, at);
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        world->addRigidBody(bodies.back().get());
+        return *bodies.back();
+    }
+
+    void step(int n) {
+        btRigidBody& sweep = *bodies.back();
+        btTransform t = sweep.getWorldTransform();
+        t.setOrigin(t.getOrigin() + btVector3(0.05f, 0, 0));
+        sweep.setWorldTransform(t);
+        for (size_t i = 3; i < 6; ++i) {
+            bodies[i]->applyCentralForce(btVector3(2, 0, -1.5f * n));
+            bodies[i]->applyTorque(btVector3(0.3f, -0.2f * n, 0.1f));
+        }
+        world->stepSimulation(1 / 60.f, 0);
+    }
+};
+
+}  // namespace
+
+// Bodies that are not ragdoll limbs step through the solver exactly as through Bullet's own:
+// its conversion of bodies and contacts, its passes over the contact and friction rows and its
+// write-back give Bullet's poses and velocities bit for bit (to rounding where multiply-adds may
+// be fused), in every solver mode, those it leaves to Bullet included.
+TEST(RagdollSolver, BodiesAndContactsStepAsInBulletsSolverBitForBit) {
+    const int base = SOLVER_USE_WARMSTARTING | SOLVER_SIMD;
+    const struct {
+        int mode;
+        bool splitImpulse;
+        const char* name;
+    } modes[] = {
+        {base, true, "default"},
+        {base, false, "no split impulse"},
+        {SOLVER_SIMD, true, "no warm start"},
+        {base | SOLVER_USE_2_FRICTION_DIRECTIONS, true, "two friction directions"},
+        {base | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION, true, "fixed friction axes"},
+        {base | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS, true, "interleaved"},
+        {base | SOLVER_RANDMIZE_ORDER, true, "shuffled"},
+    };
+    // Fused multiply-adds let the two drift apart to rounding; a few steps show that much.
+    const int steps = kMayFuse ? 2 : 90;
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.name);
+        Scene ours(std::make_unique<RagdollSolver>(), m.mode);
+        Scene theirs(std::make_unique<btSequentialImpulseConstraintSolver>(), m.mode);
+        ours.world->getSolverInfo().m_splitImpulse = m.splitImpulse;
+        theirs.world->getSolverInfo().m_splitImpulse = m.splitImpulse;
+        int touching = 0;
+        for (int n = 0; n < steps; ++n) {
+            ours.step(n);
+            theirs.step(n);
+            touching = std::max(touching, ours.dispatcher.getNumManifolds());
+            for (size_t i = 0; i < ours.bodies.size(); ++i) {
+                const btRigidBody &a = *ours.bodies[i], &b = *theirs.bodies[i];
+                const btTransform &ta = a.getWorldTransform(), &tb = b.getWorldTransform();
+                ASSERT_TRUE(sameVector(ta.getOrigin(), tb.getOrigin()) &&
+                            sameVector(ta.getBasis()[0], tb.getBasis()[0]) &&
+                            sameVector(ta.getBasis()[1], tb.getBasis()[1]) &&
+                            sameVector(ta.getBasis()[2], tb.getBasis()[2]) &&
+                            sameVector(a.getLinearVelocity(), b.getLinearVelocity()) &&
+                            sameVector(a.getAngularVelocity(), b.getAngularVelocity()))
+                    << "body " << i << " step " << n;
+            }
+        }
+        EXPECT_GT(touching, 8);  // the bodies did land on the floor and on each other
+    }
 }
