@@ -670,6 +670,22 @@ btScalar RagdollSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bo
         others_.size(), info, debugDrawer);
 }
 
+void RagdollSolver::solveGroupCacheFriendlySplitImpulseIterations(
+    btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
+    btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
+    btIDebugDraw* debugDrawer) {
+    // The split impulse's passes push apart only the contacts that went deep enough to get a
+    // push of their own; with none, Bullet's first pass changes nothing and ends them.
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    for (int j = 0; j < contacts; ++j)
+        if (m_tmpSolverContactConstraintPool[j].m_rhsPenetration != 0) {
+            btSequentialImpulseConstraintSolver::solveGroupCacheFriendlySplitImpulseIterations(
+                bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
+                debugDrawer);
+            return;
+        }
+}
+
 btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** bodies,
                                              int numBodies, btPersistentManifold** manifolds,
                                              int numManifolds, btTypedConstraint** constraints,

@@ -40,6 +40,10 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
                                   btTypedConstraint** constraints, int numConstraints,
                                   const btContactSolverInfo& info,
                                   btIDebugDraw* debugDrawer) override;
+    void solveGroupCacheFriendlySplitImpulseIterations(
+        btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+        int numManifolds, btTypedConstraint** constraints, int numConstraints,
+        const btContactSolverInfo& info, btIDebugDraw* debugDrawer) override;
     btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int numBodies,
                                            const btContactSolverInfo& info) override;
 
