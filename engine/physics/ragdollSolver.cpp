@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "engine/physics/ragdollConstraint.h"
 
@@ -237,9 +235,8 @@ void RagdollSolver::convertBodies(btCollisionObject** bodies, int numBodies,
 
 void RagdollSolver::convertContacts(btPersistentManifold** manifolds, int numManifolds,
                                     const btContactSolverInfo& info) {
-    for (int i = 0; i < numManifolds; ++i) {
+    for (int i = 0; i < numManifolds; ++i)
         if (!convertPlainContact(*manifolds[i], info)) convertContact(manifolds[i], info);
-    }
 }
 
 bool RagdollSolver::convertPlainContact(btPersistentManifold& manifold,
@@ -713,13 +710,13 @@ btScalar RagdollSolver::solveBulletRows(int iteration, btTypedConstraint** const
                                         int numConstraints, const btContactSolverInfo& info) {
     // btSequentialImpulseConstraintSolver::solveSingleIteration in the solver modes above: the
     // other joints' rows, then (within the world's passes) the contacts and after them their
-    // friction, bounded by the contact's impulse; the largest squared change is returned.
+    // friction, bounded by the contact's impulse; the largest squared change is returned. The
+    // rows are in the pools' order: only a shuffled solve (Bullet's) reorders them.
     btScalar largest = 0;
     btSolverBody* bodies = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
     const int jointRows = m_tmpSolverNonContactConstraintPool.size();
     for (int j = 0; j < jointRows; ++j) {
-        const btSolverConstraint& row =
-            m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+        const btSolverConstraint& row = m_tmpSolverNonContactConstraintPool[j];
         if (iteration < row.m_overrideNumSolverIterations) {
             const btScalar r =
                 solveRow<true>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
@@ -737,16 +734,14 @@ btScalar RagdollSolver::solveBulletRows(int iteration, btTypedConstraint** const
     bodies = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
     const int contacts = m_tmpSolverContactConstraintPool.size();
     for (int j = 0; j < contacts; ++j) {
-        const btSolverConstraint& row =
-            m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[j]];
+        const btSolverConstraint& row = m_tmpSolverContactConstraintPool[j];
         const btScalar r =
             solveRow<false>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
         largest = btMax(largest, r * r);
     }
     const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
     for (int j = 0; j < frictions; ++j) {
-        btSolverConstraint& row =
-            m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[j]];
+        btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[j];
         const btScalar total =
             m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
         if (total > 0) {
