@@ -45,6 +45,68 @@ void setWorldPose(Transform& t, const Vector3& position, const Quaternion& rotat
     t.setLocalPositionAndRotation(local, inverse * rotation.normalized());
 }
 
+// A limb's pose arithmetic in four-float registers. Each lane makes the products and sums of
+// Quaternion's and Vector3's scalar operators, in their order, so the results are theirs bit
+// for bit (a sum with a negated product is their difference, exactly).
+using Lanes = float __attribute__((vector_size(16)));
+
+template <int X, int Y, int Z, int W>
+Lanes mix(Lanes a, Lanes b) {  // lanes of a (0..3) and b (4..7)
+#if defined(__clang__)
+    return __builtin_shufflevector(a, b, X, Y, Z, W);
+#else
+    using Mask = int __attribute__((vector_size(16)));
+    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
+#endif
+}
+
+Lanes lanes(const Vector3& v) {
+    return Lanes{v.x, v.y, v.z, 0};
+}
+Lanes lanes(const Quaternion& q) {
+    return Lanes{q.x, q.y, q.z, q.w};
+}
+Vector3 vector(Lanes l) {
+    return {l[0], l[1], l[2]};
+}
+Quaternion quaternion(Lanes l) {
+    return {l[0], l[1], l[2], l[3]};
+}
+
+// Quaternion::operator*(Quaternion).
+Lanes multiply(Lanes a, Lanes b) {
+    const Lanes flip = {1, 1, 1, -1};
+    const Lanes t1 = mix<3, 3, 3, 3>(a, a) * b;
+    const Lanes t2 = mix<0, 1, 2, 0>(a, a) * flip * mix<3, 3, 3, 0>(b, b);
+    const Lanes t3 = mix<1, 2, 0, 1>(a, a) * flip * mix<2, 0, 1, 1>(b, b);
+    const Lanes t4 = mix<2, 0, 1, 2>(a, a) * mix<1, 2, 0, 2>(b, b);
+    return t1 + t2 + t3 - t4;
+}
+
+// Quaternion::operator*(Vector3).
+Lanes rotate(Lanes q, Lanes p) {
+    const Lanes two = q * 2.0f;                                             // x2 y2 z2
+    const Lanes squares = q * two;                                          // xx yy zz
+    const Lanes cross = mix<0, 0, 1, 3>(q, q) * mix<1, 2, 2, 3>(two, two);  // xy xz yz
+    const Lanes w = mix<3, 3, 3, 3>(q, q) * mix<2, 1, 0, 3>(two, two);      // wz wy wx
+    const Lanes diagonal =
+        1.0f - (mix<1, 0, 0, 3>(squares, squares) + mix<2, 2, 1, 3>(squares, squares));
+    const Lanes plus = cross + w;   // xy + wz, xz + wy, yz + wx
+    const Lanes minus = cross - w;  // xy - wz, xz - wy, yz - wx
+    const Lanes columnX = mix<0, 1, 5, 3>(mix<0, 4, 1, 3>(diagonal, plus), minus);
+    const Lanes columnY = mix<0, 1, 6, 3>(mix<4, 1, 2, 3>(diagonal, minus), plus);
+    const Lanes columnZ = mix<0, 1, 6, 3>(mix<1, 6, 2, 3>(plus, minus), diagonal);
+    return columnX * p[0] + columnY * p[1] + columnZ * p[2];
+}
+
+// Quaternion::normalized().
+Lanes normalized(Lanes q) {
+    const Lanes squares = q * q;
+    const float m = std::sqrt(squares[0] + squares[1] + squares[2] + squares[3]);
+    if (!(m >= 1e-6f) || !std::isfinite(m)) return Lanes{0, 0, 0, 1};
+    return q / m;
+}
+
 // Walks a limb's chain to the root into its record (BodyState::chain).
 void refreshChain(BodyState& b) {
     const Transform& t = *b.transform;
@@ -107,45 +169,45 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
             }
         }
     }
-    const Vector3 lossy = b.chainLossy;
     const float parentScale = b.chainParentScale;
-    const Quaternion& q = rotation;
-    const Quaternion unit = q.normalized();
-    const Vector3 position = origin - q * Vector3::scale(lossy, b.comLocal);
+    const Lanes q = lanes(rotation);
+    const Lanes unit = normalized(q);
+    const Lanes position = lanes(origin) - rotate(q, lanes(b.chainLossy) * lanes(b.comLocal));
     const Transform* parent = t.parent();
     // Watchers held by the write-back (see writeBack) come back with this write.
     std::uint32_t watchers = t.suspendPoseWatchers();
     if (std::exchange(b.watchersHeld, false)) watchers += b.heldWatchers;
     if (!parent || !b.chainUniform || !(parentScale != 0 && std::isfinite(parentScale))) {
-        t.setPositionAndRotation(position, q);
+        t.setPositionAndRotation(vector(position), rotation);
     } else {
-        Quaternion inverse;
-        Vector3 at;
+        Lanes inverse;
+        Lanes at;
         if (above && above->limb && composable) {
             // Unit rotations all the way down: the conjugate is the inverse.
-            Quaternion r = above->writtenRotation;
-            at = above->writtenPosition;
+            Lanes r = lanes(above->writtenRotation);
+            at = lanes(above->writtenPosition);
             float scale = above->writtenScale;
             for (int i = aboveAt - 1; i >= 0; --i) {
                 const Transform& c = *b.chain[i];
-                at = at + r * (c.localPosition() * scale);
-                r = (r * c.localRotation()).normalized();
+                at = at + rotate(r, lanes(c.localPosition()) * scale);
+                r = normalized(multiply(r, lanes(c.localRotation())));
                 scale *= c.localScale().x;
             }
-            inverse = Quaternion(-r.x, -r.y, -r.z, r.w);
+            inverse = r * Lanes{-1, -1, -1, 1};
         } else {
-            inverse = Quaternion::inverse(parent->rotation());
-            at = parent->position();
+            inverse = lanes(Quaternion::inverse(parent->rotation()));
+            at = lanes(parent->position());
         }
-        t.setLocalPositionAndRotation(inverse * (position - at) / parentScale, inverse * unit);
+        t.setLocalPositionAndRotation(vector(rotate(inverse, position - at) / parentScale),
+                                      quaternion(multiply(inverse, unit)));
     }
     t.resumePoseWatchers(watchers);
     b.poseVersion = t.poseVersion();
     b.chainPoseVersion = b.poseVersion;
     b.writtenSeq = ++writeSeq;
-    b.writtenPosition = position;
-    b.writtenRotation = unit;
-    b.writtenScale = lossy.x;
+    b.writtenPosition = vector(position);
+    b.writtenRotation = quaternion(unit);
+    b.writtenScale = b.chainLossy.x;
 }
 
 void WorldState::writeBack() {

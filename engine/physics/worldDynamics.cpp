@@ -6,6 +6,41 @@
 
 namespace engine::detail {
 
+namespace {
+
+// Four floats in one register. Each lane makes the same products and sums, in the same order,
+// as Bullet's scalar code, so results are the same bit for bit.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes load(const btVector3& v) {
+    Lanes l;
+    __builtin_memcpy(&l, v.m_floats, sizeof l);
+    return l;
+}
+
+// btRigidBody::updateInertiaTensor for a body whose basis is `r`: R diag(I^-1) R^T, as
+// R.scaled(I^-1) * R.transpose() works it out (element (i, j) sums R[j][k] R[i][k] I^-1[k]
+// over k = 0, 1, 2 in that order), with a row of the result per three lane products. Bullet
+// keeps the tensor without a setter; the body is not const, so writing through its getter is
+// sound.
+void updateInertia(btRigidBody& body, const btMatrix3x3& r) {
+    const Lanes inv = load(body.getInvInertiaDiagLocal());
+    const Lanes r0 = load(r[0]), r1 = load(r[1]), r2 = load(r[2]);
+    // R's columns, with a fourth lane of zero.
+    const Lanes c0 = {r0[0], r1[0], r2[0], 0};
+    const Lanes c1 = {r0[1], r1[1], r2[1], 0};
+    const Lanes c2 = {r0[2], r1[2], r2[2], 0};
+    btMatrix3x3& world = const_cast<btMatrix3x3&>(body.getInvInertiaTensorWorld());
+    const Lanes rows[3] = {r0, r1, r2};
+    for (int i = 0; i < 3; ++i) {
+        const Lanes s = rows[i] * inv;
+        const Lanes w = c0 * s[0] + c1 * s[1] + c2 * s[2];
+        __builtin_memcpy(world[i].m_floats, &w, sizeof w);
+    }
+}
+
+}  // namespace
+
 void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
     activeLimbs_ = 0;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -96,7 +131,7 @@ void WorldDynamics::integrateLimb(btRigidBody& body, btScalar timeStep) {
     body.setInterpolationLinearVelocity(body.getLinearVelocity());
     body.setInterpolationAngularVelocity(body.getAngularVelocity());
     body.setWorldTransform(predicted);
-    body.updateInertiaTensor();
+    updateInertia(body, predicted.getBasis());
 }
 
 }  // namespace engine::detail
