@@ -70,6 +70,29 @@ void basisOf(Lanes q, Lanes rows[3], Lanes columns[3]) {
     columns[2] = mix<0, 1, 6, 3>(mix<1, 6, 2, 3>(plus, minus), diagonal);
 }
 
+// btBoxShape::getAabb (btTransformAabb: the half extents with the margin, each bound's extent
+// the dot of them with a row of |R|), widened by `threshold`, on lanes.
+void boxBounds(const btBoxShape& box, const btTransform& t, const btVector3& threshold,
+               btVector3& min, btVector3& max) {
+    const btScalar margin = box.getMargin();
+    const Lanes half = load(box.getHalfExtentsWithoutMargin()) + Lanes{margin, margin, margin, 0};
+    const btMatrix3x3& r = t.getBasis();
+    using Bits = int __attribute__((vector_size(16)));
+    const auto abs = [](Lanes l) {
+        constexpr int magnitude = 0x7fffffff;  // every bit but the sign
+        return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) &
+                                       Bits{magnitude, magnitude, magnitude, magnitude});
+    };
+    const Lanes r0 = abs(load(r[0])), r1 = abs(load(r[1])), r2 = abs(load(r[2]));
+    const Lanes extent = Lanes{r0[0], r1[0], r2[0], 0} * half[0] +
+                         Lanes{r0[1], r1[1], r2[1], 0} * half[1] +
+                         Lanes{r0[2], r1[2], r2[2], 0} * half[2];
+    const Lanes centre = load(t.getOrigin());
+    const Lanes widen = load(threshold);
+    store(min, centre - extent - widen);
+    store(max, centre + extent + widen);
+}
+
 }  // namespace
 
 void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
@@ -117,9 +140,15 @@ void WorldDynamics::updateAabbs() {
             continue;
         }
         btVector3 min, max;
-        o->getCollisionShape()->getAabb(o->getWorldTransform(), min, max);
-        min -= threshold;
-        max += threshold;
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            boxBounds(static_cast<const btBoxShape&>(*shape), o->getWorldTransform(), threshold,
+                      min, max);
+        } else {
+            shape->getAabb(o->getWorldTransform(), min, max);
+            min -= threshold;
+            max += threshold;
+        }
         // Bounds too large for a moving body, or not numbers: Bullet's own update takes the
         // object out of the simulation and reports it.
         if (!((max - min).length2() < btScalar(1e12))) {
