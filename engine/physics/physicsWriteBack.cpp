@@ -228,8 +228,10 @@ void WorldState::writeBack() {
             b.heldWatchers = b.transform->suspendPoseWatchers();
             ++held;
         }
+    bool kinematic = false;  // whether the passes over kinematic bodies below have any
     for (auto& bp : bodies) {
         BodyState& b = *bp;
+        if (b.body && b.rb->isKinematic()) kinematic = true;
         if (!stepsDynamic(b)) continue;
         btRigidBody& body = *b.body;
         const float maxW = b.rb->maxAngularVelocity();
@@ -259,31 +261,33 @@ void WorldState::writeBack() {
     // holds it. Then every other kinematic body follows its transform, which moved when a parent
     // was written above: it travels there as a kinematic move (the world works out its velocity
     // from the last pose at the next step), so it pushes what it meets as a carried object does.
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (!b.body || !b.rb->isKinematic()) continue;
-        // Kinematic bodies stop once they reached their target.
-        b.body->setLinearVelocity(btVector3(0, 0, 0));
-        b.body->setAngularVelocity(btVector3(0, 0, 0));
-        if (!std::exchange(b.reachedTarget, false)) continue;
-        const btTransform& t = b.body->getWorldTransform();
-        const Quaternion q = toEngine(t.getRotation());
-        const Vector3 p =
-            toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-        if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
-            writePose(b, p, q);
+    if (kinematic)
+        for (auto& bp : bodies) {
+            BodyState& b = *bp;
+            if (!b.body || !b.rb->isKinematic()) continue;
+            // Kinematic bodies stop once they reached their target.
+            b.body->setLinearVelocity(btVector3(0, 0, 0));
+            b.body->setAngularVelocity(btVector3(0, 0, 0));
+            if (!std::exchange(b.reachedTarget, false)) continue;
+            const btTransform& t = b.body->getWorldTransform();
+            const Quaternion q = toEngine(t.getRotation());
+            const Vector3 p =
+                toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+            if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
+                writePose(b, p, q);
+                syncedRiders(b);
+            }
+        }
+    if (kinematic)
+        for (auto& bp : bodies) {
+            BodyState& b = *bp;
+            if (!b.body || !b.inWorld || b.shapeDirty || !b.rb->isKinematic()) continue;
+            if (b.transform->poseVersion() == b.poseVersion) continue;
+            b.poseVersion = b.transform->poseVersion();
+            b.body->setWorldTransform(bodyFrame(b));
+            world->updateSingleAabb(b.body.get());
             syncedRiders(b);
         }
-    }
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (!b.body || !b.inWorld || b.shapeDirty || !b.rb->isKinematic()) continue;
-        if (b.transform->poseVersion() == b.poseVersion) continue;
-        b.poseVersion = b.transform->poseVersion();
-        b.body->setWorldTransform(bodyFrame(b));
-        world->updateSingleAabb(b.body.get());
-        syncedRiders(b);
-    }
     // Wheels' transforms moved with their body; their state is read from the body each step.
     for (auto& cp : colliders)
         if (cp->body && cp->collider->kind() == ColliderKind::Wheel)
