@@ -111,6 +111,7 @@ Lanes normalized(Lanes q) {
 void refreshChain(BodyState& b) {
     const Transform& t = *b.transform;
     b.chain.clear();
+    b.chainMirrors.clear();
     b.chainUniform = true;
     b.chainParentScale = 1;
     b.chainLossy = t.localScale();
@@ -119,6 +120,8 @@ void refreshChain(BodyState& b) {
         b.chainLossy = Vector3::scale(b.chainLossy, s);
         if (!(s.x == s.y && s.y == s.z)) b.chainUniform = false;
         b.chainParentScale *= s.x;
+        if (const TransformMirrors* m = p->mirrors())
+            b.chainMirrors.emplace_back(static_cast<int>(b.chain.size()), m);
         b.chain.push_back(p);
     }
     b.chainKnown = true;
@@ -152,13 +155,10 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
     // the limb's pose changes only by these writes (see BodyState::chain).
     Transform& t = *b.transform;
     if (!b.chainKnown || b.poseVersion != b.chainPoseVersion) refreshChain(b);
-    const int levels = static_cast<int>(b.chain.size());
     const BodyState* above = nullptr;  // the nearest body written in this write-back
     int aboveAt = -1;
     bool composable = true;
-    for (int i = 0; i < levels; ++i) {
-        const TransformMirrors* m = b.chain[i]->mirrors();
-        if (!m) continue;
+    for (const auto& [i, m] : b.chainMirrors) {
         for (const BodyState* pb : m->bodies) {
             if (pb->writtenSeq <= passStart) continue;
             if (!above) {
