@@ -93,9 +93,11 @@ Lanes rotate(Lanes q, Lanes p) {
         1.0f - (mix<1, 0, 0, 3>(squares, squares) + mix<2, 2, 1, 3>(squares, squares));
     const Lanes plus = cross + w;   // xy + wz, xz + wy, yz + wx
     const Lanes minus = cross - w;  // xy - wz, xz - wy, yz - wx
-    const Lanes columnX = mix<0, 1, 5, 3>(mix<0, 4, 1, 3>(diagonal, plus), minus);
-    const Lanes columnY = mix<0, 1, 6, 3>(mix<4, 1, 2, 3>(diagonal, minus), plus);
-    const Lanes columnZ = mix<0, 1, 6, 3>(mix<1, 6, 2, 3>(plus, minus), diagonal);
+    // The rotation's columns (1 - (yy + zz), xy + wz, xz - wy) ..., each from two shuffles of
+    // the kind one instruction makes; their fourth lanes are left to chance.
+    const Lanes columnX = mix<0, 1, 5, 5>(mix<0, 4, 1, 5>(diagonal, plus), minus);
+    const Lanes columnY = mix<0, 3, 6, 6>(mix<0, 4, 1, 5>(minus, diagonal), plus);
+    const Lanes columnZ = mix<0, 2, 6, 6>(mix<1, 1, 6, 6>(plus, minus), diagonal);
     return columnX * p[0] + columnY * p[1] + columnZ * p[2];
 }
 

@@ -40,6 +40,15 @@ btScalar dot4(Lanes a) {  // btQuaternion::length2
     return p[0] + p[1] + p[2] + p[3];
 }
 
+// The columns of the basis with rows r0, r1, r2 (fourth lanes left to chance).
+void transpose(Lanes r0, Lanes r1, Lanes r2, Lanes columns[3]) {
+    const Lanes low = mix<0, 4, 1, 5>(r0, r1);   // r00 r10 r01 r11
+    const Lanes high = mix<2, 6, 3, 7>(r0, r1);  // r02 r12 r03 r13
+    columns[0] = mix<0, 1, 4, 4>(low, r2);
+    columns[1] = mix<2, 3, 5, 5>(low, r2);
+    columns[2] = mix<0, 1, 6, 6>(high, r2);
+}
+
 // btQuaternion's product q1 * q2.
 Lanes multiply(Lanes a, Lanes b) {
     const Lanes flip = {1, 1, 1, -1};
@@ -60,14 +69,16 @@ void basisOf(Lanes q, Lanes rows[3], Lanes columns[3]) {
     const Lanes cross = mix<0, 0, 1, 3>(q, q) * mix<1, 2, 2, 3>(qs, qs);  // xy xz yz
     const Lanes diagonal =
         btScalar(1.0) - (mix<1, 0, 0, 3>(squares, squares) + mix<2, 2, 1, 3>(squares, squares));
-    const Lanes plus = cross + w;                                       // xy + wz, xz + wy, yz + wx
-    const Lanes minus = cross - w;                                      // xy - wz, xz - wy, yz - wx
-    rows[0] = mix<0, 1, 5, 3>(mix<0, 4, 2, 3>(diagonal, minus), plus);  // 1-(yy+zz) xy-wz xz+wy
-    rows[1] = mix<0, 1, 6, 3>(mix<4, 1, 2, 3>(diagonal, plus), minus);  // xy+wz 1-(xx+zz) yz-wx
-    rows[2] = mix<0, 6, 2, 3>(mix<5, 1, 2, 3>(diagonal, minus), plus);  // xz-wy yz+wx 1-(xx+yy)
-    columns[0] = mix<0, 1, 5, 3>(mix<0, 4, 1, 3>(diagonal, plus), minus);
-    columns[1] = mix<0, 1, 6, 3>(mix<4, 1, 2, 3>(diagonal, minus), plus);
-    columns[2] = mix<0, 1, 6, 3>(mix<1, 6, 2, 3>(plus, minus), diagonal);
+    const Lanes plus = cross + w;   // xy + wz, xz + wy, yz + wx
+    const Lanes minus = cross - w;  // xy - wz, xz - wy, yz - wx
+    // Each row and column from two shuffles of the kind one instruction makes; their fourth
+    // lanes are left to chance.
+    rows[0] = mix<0, 1, 5, 5>(mix<0, 4, 1, 5>(diagonal, minus), plus);  // 1-(yy+zz) xy-wz xz+wy
+    rows[1] = mix<0, 3, 6, 6>(mix<0, 4, 1, 5>(plus, diagonal), minus);  // xy+wz 1-(xx+zz) yz-wx
+    rows[2] = mix<0, 2, 6, 6>(mix<1, 1, 6, 6>(minus, plus), diagonal);  // xz-wy yz+wx 1-(xx+yy)
+    columns[0] = mix<0, 1, 5, 5>(mix<0, 4, 1, 5>(diagonal, plus), minus);
+    columns[1] = mix<0, 3, 6, 6>(mix<0, 4, 1, 5>(minus, diagonal), plus);
+    columns[2] = mix<0, 2, 6, 6>(mix<1, 1, 6, 6>(plus, minus), diagonal);
 }
 
 // btBoxShape::getAabb (btTransformAabb: the half extents with the margin, each bound's extent
@@ -84,9 +95,9 @@ void boxBounds(const btBoxShape& box, const btTransform& t, const btVector3& thr
                                        Bits{magnitude, magnitude, magnitude, magnitude});
     };
     const Lanes r0 = abs(load(r[0])), r1 = abs(load(r[1])), r2 = abs(load(r[2]));
-    const Lanes extent = Lanes{r0[0], r1[0], r2[0], 0} * half[0] +
-                         Lanes{r0[1], r1[1], r2[1], 0} * half[1] +
-                         Lanes{r0[2], r1[2], r2[2], 0} * half[2];
+    Lanes c[3];
+    transpose(r0, r1, r2, c);
+    const Lanes extent = c[0] * half[0] + c[1] * half[1] + c[2] * half[2];
     const Lanes centre = load(t.getOrigin());
     const Lanes widen = load(threshold);
     store(min, centre - extent - widen);
@@ -210,7 +221,7 @@ void WorldDynamics::integrateLimb(btRigidBody& body, btScalar timeStep) {
     } else {
         predicted.setBasis(current.getBasis());
         for (int i = 0; i < 3; ++i) rows[i] = load(current.getBasis()[i]);
-        for (int i = 0; i < 3; ++i) columns[i] = Lanes{rows[0][i], rows[1][i], rows[2][i], 0};
+        transpose(rows[0], rows[1], rows[2], columns);
     }
     // proceedToTransform: btRigidBody::setCenterOfMassTransform of a body that is not kinematic.
     body.setInterpolationWorldTransform(predicted);
