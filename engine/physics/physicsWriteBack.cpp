@@ -63,14 +63,23 @@ Lanes mix(Lanes a, Lanes b) {  // lanes of a (0..3) and b (4..7)
 Lanes lanes(const Vector3& v) {
     return Lanes{v.x, v.y, v.z, 0};
 }
+// A quaternion is its four floats, x, y, z, w, and a vector its first three: each is copied
+// whole.
+static_assert(sizeof(Quaternion) == sizeof(Lanes) && sizeof(Vector3) == 3 * sizeof(float));
 Lanes lanes(const Quaternion& q) {
-    return Lanes{q.x, q.y, q.z, q.w};
+    Lanes l;
+    __builtin_memcpy(&l, &q, sizeof l);
+    return l;
 }
 Vector3 vector(Lanes l) {
-    return {l[0], l[1], l[2]};
+    Vector3 v;
+    __builtin_memcpy(static_cast<void*>(&v), &l, sizeof v);
+    return v;
 }
 Quaternion quaternion(Lanes l) {
-    return {l[0], l[1], l[2], l[3]};
+    Quaternion q;
+    __builtin_memcpy(static_cast<void*>(&q), &l, sizeof q);
+    return q;
 }
 
 // Quaternion::operator*(Quaternion).

@@ -29,7 +29,9 @@ Lanes load(const btVector3& v) {
     return l;
 }
 Lanes load(const btQuaternion& q) {
-    return Lanes{q.x(), q.y(), q.z(), q.w()};
+    Lanes l;
+    __builtin_memcpy(&l, static_cast<const btScalar*>(q), sizeof l);
+    return l;
 }
 void store(btVector3& v, Lanes l) {
     const Lanes zeroW = mix<0, 1, 2, 4>(l, Lanes{0, 0, 0, 0});  // as btVector3's setValue
