@@ -126,18 +126,22 @@ void WorldBroadphase::findPairs(const btDbvt& tree, btDbvtProxy& p, std::uint32_
     int room = stack_.size();
     int size = 0;
     int offered = 0;  // added to m_newpairs at the end
-    stack[size++] = tree.m_root;
-    do {
+    // Nodes are tested as they would be pushed, so only those that overlap the leaf's volume
+    // are pushed; they come off in the order a stack of every child gives.
+    const auto overlaps = [&](const btDbvtNode* n) {
+        return n != leaf && Intersect(n->volume, volume);
+    };
+    if (overlaps(tree.m_root)) stack[size++] = tree.m_root;
+    while (size > 0) {
         const btDbvtNode* n = stack[--size];
-        if (n == leaf || !Intersect(n->volume, volume)) continue;
         if (n->isinternal()) {
             if (size + 2 > room) {
                 stack_.resize(room * 2);
                 stack = &stack_[0];
                 room = stack_.size();
             }
-            stack[size++] = n->childs[0];
-            stack[size++] = n->childs[1];
+            if (overlaps(n->childs[0])) stack[size++] = n->childs[0];
+            if (overlaps(n->childs[1])) stack[size++] = n->childs[1];
             continue;
         }
         // Offered as Bullet's search offers it: the tree's proxy first.
@@ -147,7 +151,7 @@ void WorldBroadphase::findPairs(const btDbvt& tree, btDbvtProxy& p, std::uint32_
             ragdollGroupOf(static_cast<const btCollisionObject*>(other->m_clientObject)) == group)
             continue;
         m_paircache->addOverlappingPair(other, &p);
-    } while (size > 0);
+    }
     m_newpairs += offered;
 }
 
