@@ -87,7 +87,7 @@ void basisOf(Lanes q, Lanes rows[3], Lanes columns[3]) {
 // the dot of them with a row of |R|), widened by `threshold`, on lanes.
 void boxBounds(const btBoxShape& box, const btTransform& t, const btVector3& threshold,
                btVector3& min, btVector3& max) {
-    const btScalar margin = box.getMargin();
+    const btScalar margin = box.getMarginNV();  // getMargin, which a box does not override
     const Lanes half = load(box.getHalfExtentsWithoutMargin()) + Lanes{margin, margin, margin, 0};
     const btMatrix3x3& r = t.getBasis();
     using Bits = int __attribute__((vector_size(16)));
