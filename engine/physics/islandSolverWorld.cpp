@@ -42,6 +42,16 @@ bool solverWrites(const btCollisionObject* o) {
     return rb && (rb->getInvMass() != 0 || rb->isKinematicObject());
 }
 
+// Appends `count` pointers to `to` at once, its storage growing as push_back grows it.
+template <typename T>
+void append(btAlignedObjectArray<T*>& to, T* const* from, int count) {
+    if (count <= 0) return;
+    const int at = to.size();
+    if (to.capacity() < at + count) to.reserve(std::max(at + count, 2 * to.capacity()));
+    to.resizeNoInitialize(at + count);
+    std::copy(from, from + count, &to[at]);
+}
+
 int findGroup(std::vector<int>& parent, int b) {
     while (parent[b] != b) b = parent[b] = parent[parent[b]];
     return b;
@@ -89,9 +99,9 @@ class IslandBatcher : public btSimulationIslandManager::IslandCallback {
             }
         }
         IslandBatch& batch = current();
-        for (int i = 0; i < numBodies; ++i) batch.bodies.push_back(bodies[i]);
-        for (int i = 0; i < numManifolds; ++i) batch.manifolds.push_back(manifolds[i]);
-        for (int i = 0; i < count; ++i) batch.constraints.push_back(start[i]);
+        append(batch.bodies, bodies, numBodies);
+        append(batch.manifolds, manifolds, numManifolds);
+        append(batch.constraints, start, count);
         // Each island alone, or once the batch holds more than the minimum.
         if (info_.m_minimumSolverBatchSize <= 1 ||
             batch.constraints.size() + batch.manifolds.size() > info_.m_minimumSolverBatchSize)
@@ -316,12 +326,14 @@ void IslandSolverWorld::buildAndProcessIslands(
     // Each island with a body awake, with its manifolds.
     const int manifoldCount = manifoldsOut_.size();
     int firstManifold = 0;
+    islandBodies_.resizeNoInitialize(count);  // room for the largest island
     for (int start = 0, end = 0; start < count; start = end) {
         const int island = unionFind.getElement(start).m_id;
         bool sleeping = true;
+        int n = 0;
         for (end = start; end < count && unionFind.getElement(end).m_id == island; ++end) {
             btCollisionObject* o = objects[unionFind.getElement(end).m_sz];
-            islandBodies_.push_back(o);
+            islandBodies_[n++] = o;
             if (o->isActive()) sleeping = false;
         }
         int last = firstManifold;
@@ -329,11 +341,10 @@ void IslandSolverWorld::buildAndProcessIslands(
         btPersistentManifold** manifolds =
             last > firstManifold ? &sortedManifolds_[firstManifold] : nullptr;
         if (!sleeping)
-            callback.processIsland(&islandBodies_[0], islandBodies_.size(), manifolds,
-                                   last - firstManifold, island);
+            callback.processIsland(&islandBodies_[0], n, manifolds, last - firstManifold, island);
         firstManifold = last;
-        islandBodies_.resize(0);
     }
+    islandBodies_.resize(0);
 }
 
 void IslandSolverWorld::solveConstraints(btContactSolverInfo& solverInfo) {

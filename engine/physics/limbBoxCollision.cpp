@@ -23,6 +23,16 @@ int staticSide(const btCollisionObjectWrapper* w0, const btCollisionObjectWrappe
     return -1;
 }
 
+// Four floats in one register: each lane makes the test's products and sums in its order.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes abs(Lanes l) {
+    using Bits = int __attribute__((vector_size(16)));
+    constexpr int magnitude = 0x7fffffff;  // every bit but the sign
+    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) &
+                                   Bits{magnitude, magnitude, magnitude, magnitude});
+}
+
 struct CreateFunc : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* body0,
@@ -118,48 +128,53 @@ bool LimbBoxCollision::faceContacts(const btBoxShape& box0, const btTransform& t
     const auto dot14 = [](const btScalar* a, const btScalar* b) {
         return a[0] * b[0] + a[1] * b[4] + a[2] * b[8];
     };
+    // The test's dot products with a basis's columns, three at a time: lane c of sum_k row k *
+    // v[k] is the column c's dot with v in the test's order (dot41, and dot44 for a column of
+    // the other basis).
+    Lanes r1[3], r2[3];
+    for (int k = 0; k < 3; ++k) {
+        __builtin_memcpy(&r1[k], R1 + 4 * k, sizeof r1[k]);
+        __builtin_memcpy(&r2[k], R2 + 4 * k, sizeof r2[k]);
+    }
+    const auto columnsDot = [](const Lanes* rows, const btScalar* v, int stride) {
+        return rows[0] * v[0] + rows[1] * v[stride] + rows[2] * v[2 * stride];
+    };
+    const Lanes d1 = columnsDot(r1, p, 1), d2 = columnsDot(r2, p, 1);  // dot41(R + c, p)
 
     // The static box's axis along which the limb lies furthest out: the face it lies over, and
     // the axis that most often shows the two apart.
-    const btScalar* Rf = fixed == 0 ? R1 : R2;
+    const Lanes& df = fixed == 0 ? d1 : d2;
     const btScalar* Sf = fixed == 0 ? A : B;
     int up = 0;
-    btScalar out0 = std::fabs(dot41(Rf, p)) - Sf[0];
+    btScalar out0 = std::fabs(df[0]) - Sf[0];
     for (int k = 1; k < 3; ++k) {
-        const btScalar o = std::fabs(dot41(Rf + k, p)) - Sf[k];
+        const btScalar o = std::fabs(df[k]) - Sf[k];
         if (o > out0) out0 = o, up = k;
     }
 
-    // Cosines between the axes (Q = |R|), and the six face axes' separations in Bullet's
-    // order; the one along `up` first, as a pair apart is told by it alone.
-    btScalar Q[3][3];
-    const auto q = [&](int i, int j) { return std::fabs(dot44(R1 + i, R2 + j)); };
-    const auto face = [&](int c) {
-        // c 0..2: box0's axis c, 3..5: box1's axis c - 3.
-        if (c < 3)
-            return std::fabs(dot41(R1 + c, p)) -
-                   (A[c] + B[0] * Q[c][0] + B[1] * Q[c][1] + B[2] * Q[c][2]);
-        const int k = c - 3;
-        return std::fabs(dot41(R2 + k, p)) -
-               (A[0] * Q[0][k] + A[1] * Q[1][k] + A[2] * Q[2][k] + B[k]);
-    };
+    // Cosines between the axes (Q = |R|), by rows (lane j of row i: box0's axis i against
+    // box1's axis j) and by columns, and the six face axes' separations in Bullet's order; the
+    // one along `up` first, as a pair apart is told by it alone.
+    const auto qRow = [&](int i) { return abs(columnsDot(r2, R1 + i, 4)); };
+    const auto qColumn = [&](int j) { return abs(columnsDot(r1, R2 + j, 4)); };
+    const Lanes a = {A[0], A[1], A[2], 0}, b = {B[0], B[1], B[2], 0};
     const int upCode = fixed == 0 ? up : up + 3;
-    for (int i = 0; i < 3; ++i) {
-        if (fixed == 0)
-            Q[up][i] = q(up, i);
-        else
-            Q[i][up] = q(i, up);
+    if (fixed == 0) {
+        const Lanes q = qRow(up);
+        if (std::fabs(d1[up]) - (A[up] + B[0] * q[0] + B[1] * q[1] + B[2] * q[2]) > 0)
+            return true;  // apart: no contacts, as Bullet's test finds
+    } else {
+        const Lanes q = qColumn(up);
+        if (std::fabs(d2[up]) - (A[0] * q[0] + A[1] * q[1] + A[2] * q[2] + B[up]) > 0) return true;
     }
-    if (face(upCode) > 0) return true;  // apart: no contacts, as Bullet's test finds
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) Q[i][j] = q(i, j);
-    btScalar d[6], s2[6];
-    for (int c = 0; c < 3; ++c) {
-        d[c] = dot41(R1 + c, p);
-        s2[c] = std::fabs(d[c]) - (A[c] + B[0] * Q[c][0] + B[1] * Q[c][1] + B[2] * Q[c][2]);
-        d[c + 3] = dot41(R2 + c, p);
-        s2[c + 3] = std::fabs(d[c + 3]) - (A[0] * Q[0][c] + A[1] * Q[1][c] + A[2] * Q[2][c] + B[c]);
-    }
+    const Lanes rows[3] = {qRow(0), qRow(1), qRow(2)};
+    const Lanes columns[3] = {qColumn(0), qColumn(1), qColumn(2)};
+    btScalar Q[3][4];
+    for (int i = 0; i < 3; ++i) __builtin_memcpy(Q[i], &rows[i], sizeof Q[i]);
+    const Lanes s2a = abs(d1) - (a + columns[0] * B[0] + columns[1] * B[1] + columns[2] * B[2]);
+    const Lanes s2b = abs(d2) - (rows[0] * A[0] + rows[1] * A[1] + rows[2] * A[2] + b);
+    const btScalar d[6] = {d1[0], d1[1], d1[2], d2[0], d2[1], d2[2]};
+    const btScalar s2[6] = {s2a[0], s2a[1], s2a[2], s2b[0], s2b[1], s2b[2]};
     btScalar s = -BT_INFINITY;
     int code = -1;
     for (int c = 0; c < 6; ++c) {
@@ -180,7 +195,7 @@ bool LimbBoxCollision::faceContacts(const btBoxShape& box0, const btTransform& t
     if (out0 < 0) return false;
     const btScalar depthRoom = 2 * reach(up);
     for (int t = 0; t < 3; ++t)
-        if (t != up && std::fabs(dot41(Rf + t, p)) + reach(t) + depthRoom >= Sf[t]) return false;
+        if (t != up && std::fabs(df[t]) + reach(t) + depthRoom >= Sf[t]) return false;
 
     // The reference face's normal, pointing from box0 to box1.
     const btScalar* normalR = code < 3 ? R1 + code : R2 + (code - 3);

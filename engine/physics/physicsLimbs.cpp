@@ -23,7 +23,12 @@ bool holdsLimbs(const JointState& j) {
 
 void WorldState::markLimbs() {
     limbsDirty = false;
-    for (auto& b : bodies) b->limb = false;
+    // The world's structure changed: the physics records along the limbs' chains may have too
+    // (see BodyState::chainMirrors).
+    for (auto& b : bodies) {
+        b->limb = false;
+        b->chainKnown = false;
+    }
     for (auto& j : joints) {
         if (!holdsLimbs(*j)) continue;
         for (BodyState* b : {j->bodyA, j->bodyB})

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/objectHeap.h"
@@ -26,6 +27,7 @@ namespace engine::detail {
 
 struct BodyState;
 struct LifeBlock;
+struct TransformMirrors;
 struct ArticulationState;
 
 // The records come from the engine's slabs, as their components do (objectHeap.h): registered
@@ -156,6 +158,11 @@ struct BodyState : PooledRecord {
     // write (see WorldState::writeBack).
     bool watchersHeld = false;
     std::uint32_t heldWatchers = 0;
+    // The levels of `chain` (indices) whose transforms have physics records, with the records,
+    // as the chain was last walked: the write-back looks for the limb above among these only.
+    // Records come and go only with a change of the world's structure, which the next step's
+    // sync takes in before its write-back, and markLimbs then has every chain walked again.
+    std::vector<std::pair<int, const TransformMirrors*>> chainMirrors;
 };
 
 struct JointState {

@@ -45,10 +45,84 @@ void setWorldPose(Transform& t, const Vector3& position, const Quaternion& rotat
     t.setLocalPositionAndRotation(local, inverse * rotation.normalized());
 }
 
+// A limb's pose arithmetic in four-float registers. Each lane makes the products and sums of
+// Quaternion's and Vector3's scalar operators, in their order, so the results are theirs bit
+// for bit (a sum with a negated product is their difference, exactly).
+using Lanes = float __attribute__((vector_size(16)));
+
+template <int X, int Y, int Z, int W>
+Lanes mix(Lanes a, Lanes b) {  // lanes of a (0..3) and b (4..7)
+#if defined(__clang__)
+    return __builtin_shufflevector(a, b, X, Y, Z, W);
+#else
+    using Mask = int __attribute__((vector_size(16)));
+    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
+#endif
+}
+
+Lanes lanes(const Vector3& v) {
+    return Lanes{v.x, v.y, v.z, 0};
+}
+// A quaternion is its four floats, x, y, z, w, and a vector its first three: each is copied
+// whole.
+static_assert(sizeof(Quaternion) == sizeof(Lanes) && sizeof(Vector3) == 3 * sizeof(float));
+Lanes lanes(const Quaternion& q) {
+    Lanes l;
+    __builtin_memcpy(&l, &q, sizeof l);
+    return l;
+}
+Vector3 vector(Lanes l) {
+    Vector3 v;
+    __builtin_memcpy(static_cast<void*>(&v), &l, sizeof v);
+    return v;
+}
+Quaternion quaternion(Lanes l) {
+    Quaternion q;
+    __builtin_memcpy(static_cast<void*>(&q), &l, sizeof q);
+    return q;
+}
+
+// Quaternion::operator*(Quaternion).
+Lanes multiply(Lanes a, Lanes b) {
+    const Lanes flip = {1, 1, 1, -1};
+    const Lanes t1 = mix<3, 3, 3, 3>(a, a) * b;
+    const Lanes t2 = mix<0, 1, 2, 0>(a, a) * flip * mix<3, 3, 3, 0>(b, b);
+    const Lanes t3 = mix<1, 2, 0, 1>(a, a) * flip * mix<2, 0, 1, 1>(b, b);
+    const Lanes t4 = mix<2, 0, 1, 2>(a, a) * mix<1, 2, 0, 2>(b, b);
+    return t1 + t2 + t3 - t4;
+}
+
+// Quaternion::operator*(Vector3).
+Lanes rotate(Lanes q, Lanes p) {
+    const Lanes two = q * 2.0f;                                             // x2 y2 z2
+    const Lanes squares = q * two;                                          // xx yy zz
+    const Lanes cross = mix<0, 0, 1, 3>(q, q) * mix<1, 2, 2, 3>(two, two);  // xy xz yz
+    const Lanes w = mix<3, 3, 3, 3>(q, q) * mix<2, 1, 0, 3>(two, two);      // wz wy wx
+    const Lanes diagonal =
+        1.0f - (mix<1, 0, 0, 3>(squares, squares) + mix<2, 2, 1, 3>(squares, squares));
+    const Lanes plus = cross + w;   // xy + wz, xz + wy, yz + wx
+    const Lanes minus = cross - w;  // xy - wz, xz - wy, yz - wx
+    // The rotation's columns (1 - (yy + zz), xy + wz, xz - wy) ..., each from two shuffles of
+    // the kind one instruction makes; their fourth lanes are left to chance.
+    const Lanes columnX = mix<0, 1, 5, 5>(mix<0, 4, 1, 5>(diagonal, plus), minus);
+    const Lanes columnY = mix<0, 3, 6, 6>(mix<0, 4, 1, 5>(minus, diagonal), plus);
+    const Lanes columnZ = mix<0, 2, 6, 6>(mix<1, 1, 6, 6>(plus, minus), diagonal);
+    return columnX * p[0] + columnY * p[1] + columnZ * p[2];
+}
+
+// Quaternion::normalized().
+Lanes normalized(Lanes q) {
+    const Lanes squares = q * q;
+    const float m = std::sqrt(squares[0] + squares[1] + squares[2] + squares[3]);
+    if (!(m >= 1e-6f) || !std::isfinite(m)) return Lanes{0, 0, 0, 1};
+    return q / m;
+}
+
 // Walks a limb's chain to the root into its record (BodyState::chain).
 void refreshChain(BodyState& b) {
     const Transform& t = *b.transform;
     b.chain.clear();
+    b.chainMirrors.clear();
     b.chainUniform = true;
     b.chainParentScale = 1;
     b.chainLossy = t.localScale();
@@ -57,6 +131,8 @@ void refreshChain(BodyState& b) {
         b.chainLossy = Vector3::scale(b.chainLossy, s);
         if (!(s.x == s.y && s.y == s.z)) b.chainUniform = false;
         b.chainParentScale *= s.x;
+        if (const TransformMirrors* m = p->mirrors())
+            b.chainMirrors.emplace_back(static_cast<int>(b.chain.size()), m);
         b.chain.push_back(p);
     }
     b.chainKnown = true;
@@ -90,13 +166,10 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
     // the limb's pose changes only by these writes (see BodyState::chain).
     Transform& t = *b.transform;
     if (!b.chainKnown || b.poseVersion != b.chainPoseVersion) refreshChain(b);
-    const int levels = static_cast<int>(b.chain.size());
     const BodyState* above = nullptr;  // the nearest body written in this write-back
     int aboveAt = -1;
     bool composable = true;
-    for (int i = 0; i < levels; ++i) {
-        const TransformMirrors* m = b.chain[i]->mirrors();
-        if (!m) continue;
+    for (const auto& [i, m] : b.chainMirrors) {
         for (const BodyState* pb : m->bodies) {
             if (pb->writtenSeq <= passStart) continue;
             if (!above) {
@@ -107,45 +180,45 @@ void WorldState::writeLimbPose(BodyState& b, const Vector3& origin, const Quater
             }
         }
     }
-    const Vector3 lossy = b.chainLossy;
     const float parentScale = b.chainParentScale;
-    const Quaternion& q = rotation;
-    const Quaternion unit = q.normalized();
-    const Vector3 position = origin - q * Vector3::scale(lossy, b.comLocal);
+    const Lanes q = lanes(rotation);
+    const Lanes unit = normalized(q);
+    const Lanes position = lanes(origin) - rotate(q, lanes(b.chainLossy) * lanes(b.comLocal));
     const Transform* parent = t.parent();
     // Watchers held by the write-back (see writeBack) come back with this write.
     std::uint32_t watchers = t.suspendPoseWatchers();
     if (std::exchange(b.watchersHeld, false)) watchers += b.heldWatchers;
     if (!parent || !b.chainUniform || !(parentScale != 0 && std::isfinite(parentScale))) {
-        t.setPositionAndRotation(position, q);
+        t.setPositionAndRotation(vector(position), rotation);
     } else {
-        Quaternion inverse;
-        Vector3 at;
+        Lanes inverse;
+        Lanes at;
         if (above && above->limb && composable) {
             // Unit rotations all the way down: the conjugate is the inverse.
-            Quaternion r = above->writtenRotation;
-            at = above->writtenPosition;
+            Lanes r = lanes(above->writtenRotation);
+            at = lanes(above->writtenPosition);
             float scale = above->writtenScale;
             for (int i = aboveAt - 1; i >= 0; --i) {
                 const Transform& c = *b.chain[i];
-                at = at + r * (c.localPosition() * scale);
-                r = (r * c.localRotation()).normalized();
+                at = at + rotate(r, lanes(c.localPosition()) * scale);
+                r = normalized(multiply(r, lanes(c.localRotation())));
                 scale *= c.localScale().x;
             }
-            inverse = Quaternion(-r.x, -r.y, -r.z, r.w);
+            inverse = r * Lanes{-1, -1, -1, 1};
         } else {
-            inverse = Quaternion::inverse(parent->rotation());
-            at = parent->position();
+            inverse = lanes(Quaternion::inverse(parent->rotation()));
+            at = lanes(parent->position());
         }
-        t.setLocalPositionAndRotation(inverse * (position - at) / parentScale, inverse * unit);
+        t.setLocalPositionAndRotation(vector(rotate(inverse, position - at) / parentScale),
+                                      quaternion(multiply(inverse, unit)));
     }
     t.resumePoseWatchers(watchers);
     b.poseVersion = t.poseVersion();
     b.chainPoseVersion = b.poseVersion;
     b.writtenSeq = ++writeSeq;
-    b.writtenPosition = position;
-    b.writtenRotation = unit;
-    b.writtenScale = lossy.x;
+    b.writtenPosition = vector(position);
+    b.writtenRotation = quaternion(unit);
+    b.writtenScale = b.chainLossy.x;
 }
 
 void WorldState::writeBack() {
@@ -166,8 +239,10 @@ void WorldState::writeBack() {
             b.heldWatchers = b.transform->suspendPoseWatchers();
             ++held;
         }
+    bool kinematic = false;  // whether the passes over kinematic bodies below have any
     for (auto& bp : bodies) {
         BodyState& b = *bp;
+        if (b.body && b.rb->isKinematic()) kinematic = true;
         if (!stepsDynamic(b)) continue;
         btRigidBody& body = *b.body;
         const float maxW = b.rb->maxAngularVelocity();
@@ -197,31 +272,33 @@ void WorldState::writeBack() {
     // holds it. Then every other kinematic body follows its transform, which moved when a parent
     // was written above: it travels there as a kinematic move (the world works out its velocity
     // from the last pose at the next step), so it pushes what it meets as a carried object does.
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (!b.body || !b.rb->isKinematic()) continue;
-        // Kinematic bodies stop once they reached their target.
-        b.body->setLinearVelocity(btVector3(0, 0, 0));
-        b.body->setAngularVelocity(btVector3(0, 0, 0));
-        if (!std::exchange(b.reachedTarget, false)) continue;
-        const btTransform& t = b.body->getWorldTransform();
-        const Quaternion q = toEngine(t.getRotation());
-        const Vector3 p =
-            toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-        if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
-            writePose(b, p, q);
+    if (kinematic)
+        for (auto& bp : bodies) {
+            BodyState& b = *bp;
+            if (!b.body || !b.rb->isKinematic()) continue;
+            // Kinematic bodies stop once they reached their target.
+            b.body->setLinearVelocity(btVector3(0, 0, 0));
+            b.body->setAngularVelocity(btVector3(0, 0, 0));
+            if (!std::exchange(b.reachedTarget, false)) continue;
+            const btTransform& t = b.body->getWorldTransform();
+            const Quaternion q = toEngine(t.getRotation());
+            const Vector3 p =
+                toEngine(t.getOrigin()) - q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+            if (!(p == b.transform->position()) || !(q == b.transform->rotation())) {
+                writePose(b, p, q);
+                syncedRiders(b);
+            }
+        }
+    if (kinematic)
+        for (auto& bp : bodies) {
+            BodyState& b = *bp;
+            if (!b.body || !b.inWorld || b.shapeDirty || !b.rb->isKinematic()) continue;
+            if (b.transform->poseVersion() == b.poseVersion) continue;
+            b.poseVersion = b.transform->poseVersion();
+            b.body->setWorldTransform(bodyFrame(b));
+            world->updateSingleAabb(b.body.get());
             syncedRiders(b);
         }
-    }
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (!b.body || !b.inWorld || b.shapeDirty || !b.rb->isKinematic()) continue;
-        if (b.transform->poseVersion() == b.poseVersion) continue;
-        b.poseVersion = b.transform->poseVersion();
-        b.body->setWorldTransform(bodyFrame(b));
-        world->updateSingleAabb(b.body.get());
-        syncedRiders(b);
-    }
     // Wheels' transforms moved with their body; their state is read from the body each step.
     for (auto& cp : colliders)
         if (cp->body && cp->collider->kind() == ColliderKind::Wheel)

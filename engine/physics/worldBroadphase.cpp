@@ -119,25 +119,40 @@ void WorldBroadphase::findPairs(const btDbvt& tree, btDbvtProxy& p, std::uint32_
     if (!tree.m_root) return;
     const btDbvtNode* leaf = p.leaf;
     ATTRIBUTE_ALIGNED16(const btDbvtVolume) volume = leaf->volume;
-    stack_.resize(0);
-    stack_.push_back(tree.m_root);
-    do {
-        const btDbvtNode* n = stack_[stack_.size() - 1];
-        stack_.pop_back();
-        if (n == leaf || !Intersect(n->volume, volume)) continue;
+    // The stack lives in stack_, its count in a local: a node pushes two at most, so room is
+    // made before each push of a pair instead of in every push and pop.
+    if (stack_.size() < 64) stack_.resize(64);
+    const btDbvtNode** stack = &stack_[0];
+    int room = stack_.size();
+    int size = 0;
+    int offered = 0;  // added to m_newpairs at the end
+    // Nodes are tested as they would be pushed, so only those that overlap the leaf's volume
+    // are pushed; they come off in the order a stack of every child gives.
+    const auto overlaps = [&](const btDbvtNode* n) {
+        return n != leaf && Intersect(n->volume, volume);
+    };
+    if (overlaps(tree.m_root)) stack[size++] = tree.m_root;
+    while (size > 0) {
+        const btDbvtNode* n = stack[--size];
         if (n->isinternal()) {
-            stack_.push_back(n->childs[0]);
-            stack_.push_back(n->childs[1]);
+            if (size + 2 > room) {
+                stack_.resize(room * 2);
+                stack = &stack_[0];
+                room = stack_.size();
+            }
+            if (overlaps(n->childs[0])) stack[size++] = n->childs[0];
+            if (overlaps(n->childs[1])) stack[size++] = n->childs[1];
             continue;
         }
         // Offered as Bullet's search offers it: the tree's proxy first.
         auto* other = static_cast<btDbvtProxy*>(n->data);
-        ++m_newpairs;
+        ++offered;
         if (group != 0 &&
             ragdollGroupOf(static_cast<const btCollisionObject*>(other->m_clientObject)) == group)
             continue;
         m_paircache->addOverlappingPair(other, &p);
-    } while (stack_.size() > 0);
+    }
+    m_newpairs += offered;
 }
 
 void WorldBroadphase::keepMoving(btDbvtProxy& p) {

@@ -6,6 +6,108 @@
 
 namespace engine::detail {
 
+namespace {
+
+// Four floats in one register. Each lane makes the same products and sums, in the same order,
+// as Bullet's scalar code, so results are the same bit for bit (a sum with a negated product is
+// their difference, exactly).
+using Lanes = float __attribute__((vector_size(16)));
+
+template <int X, int Y, int Z, int W>
+Lanes mix(Lanes a, Lanes b) {  // lanes of a (0..3) and b (4..7)
+#if defined(__clang__)
+    return __builtin_shufflevector(a, b, X, Y, Z, W);
+#else
+    using Mask = int __attribute__((vector_size(16)));
+    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
+#endif
+}
+
+Lanes load(const btVector3& v) {
+    Lanes l;
+    __builtin_memcpy(&l, v.m_floats, sizeof l);
+    return l;
+}
+Lanes load(const btQuaternion& q) {
+    Lanes l;
+    __builtin_memcpy(&l, static_cast<const btScalar*>(q), sizeof l);
+    return l;
+}
+void store(btVector3& v, Lanes l) {
+    const Lanes zeroW = mix<0, 1, 2, 4>(l, Lanes{0, 0, 0, 0});  // as btVector3's setValue
+    __builtin_memcpy(v.m_floats, &zeroW, sizeof zeroW);
+}
+btScalar dot4(Lanes a) {  // btQuaternion::length2
+    const Lanes p = a * a;
+    return p[0] + p[1] + p[2] + p[3];
+}
+
+// The columns of the basis with rows r0, r1, r2 (fourth lanes left to chance).
+void transpose(Lanes r0, Lanes r1, Lanes r2, Lanes columns[3]) {
+    const Lanes low = mix<0, 4, 1, 5>(r0, r1);   // r00 r10 r01 r11
+    const Lanes high = mix<2, 6, 3, 7>(r0, r1);  // r02 r12 r03 r13
+    columns[0] = mix<0, 1, 4, 4>(low, r2);
+    columns[1] = mix<2, 3, 5, 5>(low, r2);
+    columns[2] = mix<0, 1, 6, 6>(high, r2);
+}
+
+// btQuaternion's product q1 * q2.
+Lanes multiply(Lanes a, Lanes b) {
+    const Lanes flip = {1, 1, 1, -1};
+    const Lanes t1 = mix<3, 3, 3, 3>(a, a) * b;
+    const Lanes t2 = mix<0, 1, 2, 0>(a, a) * flip * mix<3, 3, 3, 0>(b, b);
+    const Lanes t3 = mix<1, 2, 0, 1>(a, a) * flip * mix<2, 0, 1, 1>(b, b);
+    const Lanes t4 = mix<2, 0, 1, 2>(a, a) * mix<1, 2, 0, 2>(b, b);
+    return t1 + t2 + t3 - t4;
+}
+
+// btMatrix3x3::setRotation(q) into rows (and the same basis's columns): with s = 2 / |q|^2,
+// xs = x s ..., wx = w xs ..., xx = x xs, xy = x ys ....
+void basisOf(Lanes q, Lanes rows[3], Lanes columns[3]) {
+    const btScalar s = btScalar(2.0) / dot4(q);
+    const Lanes qs = q * s;                                               // xs ys zs
+    const Lanes w = mix<3, 3, 3, 3>(q, q) * mix<2, 1, 0, 3>(qs, qs);      // wz wy wx
+    const Lanes squares = q * qs;                                         // xx yy zz
+    const Lanes cross = mix<0, 0, 1, 3>(q, q) * mix<1, 2, 2, 3>(qs, qs);  // xy xz yz
+    const Lanes diagonal =
+        btScalar(1.0) - (mix<1, 0, 0, 3>(squares, squares) + mix<2, 2, 1, 3>(squares, squares));
+    const Lanes plus = cross + w;   // xy + wz, xz + wy, yz + wx
+    const Lanes minus = cross - w;  // xy - wz, xz - wy, yz - wx
+    // Each row and column from two shuffles of the kind one instruction makes; their fourth
+    // lanes are left to chance.
+    rows[0] = mix<0, 1, 5, 5>(mix<0, 4, 1, 5>(diagonal, minus), plus);  // 1-(yy+zz) xy-wz xz+wy
+    rows[1] = mix<0, 3, 6, 6>(mix<0, 4, 1, 5>(plus, diagonal), minus);  // xy+wz 1-(xx+zz) yz-wx
+    rows[2] = mix<0, 2, 6, 6>(mix<1, 1, 6, 6>(minus, plus), diagonal);  // xz-wy yz+wx 1-(xx+yy)
+    columns[0] = mix<0, 1, 5, 5>(mix<0, 4, 1, 5>(diagonal, plus), minus);
+    columns[1] = mix<0, 3, 6, 6>(mix<0, 4, 1, 5>(minus, diagonal), plus);
+    columns[2] = mix<0, 2, 6, 6>(mix<1, 1, 6, 6>(plus, minus), diagonal);
+}
+
+// btBoxShape::getAabb (btTransformAabb: the half extents with the margin, each bound's extent
+// the dot of them with a row of |R|), widened by `threshold`, on lanes.
+void boxBounds(const btBoxShape& box, const btTransform& t, const btVector3& threshold,
+               btVector3& min, btVector3& max) {
+    const btScalar margin = box.getMarginNV();  // getMargin, which a box does not override
+    const Lanes half = load(box.getHalfExtentsWithoutMargin()) + Lanes{margin, margin, margin, 0};
+    const btMatrix3x3& r = t.getBasis();
+    using Bits = int __attribute__((vector_size(16)));
+    const auto abs = [](Lanes l) {
+        constexpr int magnitude = 0x7fffffff;  // every bit but the sign
+        return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) &
+                                       Bits{magnitude, magnitude, magnitude, magnitude});
+    };
+    const Lanes r0 = abs(load(r[0])), r1 = abs(load(r[1])), r2 = abs(load(r[2]));
+    Lanes c[3];
+    transpose(r0, r1, r2, c);
+    const Lanes extent = c[0] * half[0] + c[1] * half[1] + c[2] * half[2];
+    const Lanes centre = load(t.getOrigin());
+    const Lanes widen = load(threshold);
+    store(min, centre - extent - widen);
+    store(max, centre + extent + widen);
+}
+
+}  // namespace
+
 void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
     activeLimbs_ = 0;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -51,9 +153,15 @@ void WorldDynamics::updateAabbs() {
             continue;
         }
         btVector3 min, max;
-        o->getCollisionShape()->getAabb(o->getWorldTransform(), min, max);
-        min -= threshold;
-        max += threshold;
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            boxBounds(static_cast<const btBoxShape&>(*shape), o->getWorldTransform(), threshold,
+                      min, max);
+        } else {
+            shape->getAabb(o->getWorldTransform(), min, max);
+            min -= threshold;
+            max += threshold;
+        }
         // Bounds too large for a moving body, or not numbers: Bullet's own update takes the
         // object out of the simulation and reports it.
         if (!((max - min).length2() < btScalar(1e12))) {
@@ -88,15 +196,50 @@ void WorldDynamics::integrateTransforms(btScalar timeStep) {
 }
 
 void WorldDynamics::integrateLimb(btRigidBody& body, btScalar timeStep) {
+    // btTransformUtil::integrateTransform, step for step, on lanes where it pays.
+    const btTransform& current = body.getWorldTransform();
+    const btVector3& linear = body.getLinearVelocity();
+    const btVector3& angular = body.getAngularVelocity();
     btTransform predicted;
-    btTransformUtil::integrateTransform(body.getWorldTransform(), body.getLinearVelocity(),
-                                        body.getAngularVelocity(), timeStep, predicted);
+    store(predicted.getOrigin(), load(current.getOrigin()) + load(linear) * timeStep);
+    const btScalar angle2 = angular.length2();
+    btScalar angle = 0;
+    if (angle2 > SIMD_EPSILON) angle = btSqrt(angle2);
+    if (angle * timeStep > ANGULAR_MOTION_THRESHOLD) angle = ANGULAR_MOTION_THRESHOLD / timeStep;
+    const btScalar k = angle < btScalar(0.001) ? btScalar(0.5) * timeStep -
+                                                     (timeStep * timeStep * timeStep) *
+                                                         (btScalar(0.020833333333)) * angle * angle
+                                               : btSin(btScalar(0.5) * angle * timeStep) / angle;
+    Lanes turn = load(angular) * k;
+    turn[3] = btCos(angle * timeStep * btScalar(0.5));
+    Lanes orientation = multiply(turn, load(current.getRotation()));
+    // safeNormalize: q *= 1 / |q|.
+    if (const btScalar l2 = dot4(orientation); l2 > SIMD_EPSILON)
+        orientation = orientation * (btScalar(1.0) / btSqrt(l2));
+    Lanes rows[3], columns[3];
+    if (dot4(orientation) > SIMD_EPSILON) {
+        basisOf(orientation, rows, columns);
+        for (int i = 0; i < 3; ++i) store(predicted.getBasis()[i], rows[i]);
+    } else {
+        predicted.setBasis(current.getBasis());
+        for (int i = 0; i < 3; ++i) rows[i] = load(current.getBasis()[i]);
+        transpose(rows[0], rows[1], rows[2], columns);
+    }
     // proceedToTransform: btRigidBody::setCenterOfMassTransform of a body that is not kinematic.
     body.setInterpolationWorldTransform(predicted);
-    body.setInterpolationLinearVelocity(body.getLinearVelocity());
-    body.setInterpolationAngularVelocity(body.getAngularVelocity());
+    body.setInterpolationLinearVelocity(linear);
+    body.setInterpolationAngularVelocity(angular);
     body.setWorldTransform(predicted);
-    body.updateInertiaTensor();
+    // updateInertiaTensor: R diag(I^-1) R^T, as R.scaled(I^-1) * R.transpose() works it out
+    // (element (i, j) sums R[j][k] R[i][k] I^-1[k] over k = 0, 1, 2 in that order). Bullet
+    // keeps the tensor without a setter; the body is not const, so writing through its getter
+    // is sound.
+    const Lanes inverse = load(body.getInvInertiaDiagLocal());
+    btMatrix3x3& world = const_cast<btMatrix3x3&>(body.getInvInertiaTensorWorld());
+    for (int i = 0; i < 3; ++i) {
+        const Lanes s = rows[i] * inverse;
+        store(world[i], columns[0] * s[0] + columns[1] * s[1] + columns[2] * s[2]);
+    }
 }
 
 }  // namespace engine::detail

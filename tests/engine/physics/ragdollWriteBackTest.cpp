@@ -1,7 +1,7 @@
 // A ragdoll's write-back: each limb's transform takes its body's pose, also where bones without
-// a body lie between it and the limb above it, where the character is scaled, and after the
-// chain between them changed; and the limbs of a ragdoll that stop ignoring one another collide
-// again.
+// a body lie between it and the limb above it, where the character is scaled, after the chain
+// between them changed, and after a collider on a bone between them went; and the limbs of a
+// ragdoll that stop ignoring one another collide again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,6 +133,30 @@ TEST_F(RagdollWriteBack, LimbsFollowAChangedChainInTheStepsAfter) {
         Object::destroy(&floor);
         step();
     }
+}
+
+// The arm falling with a collider on the elbow, between the upper arm and the forearm, that is
+// taken off: the forearm's write-back looks for the limb above it among the physics records of
+// the bones between, and the collider's go with it; the forearm keeps taking its body's pose.
+TEST_F(RagdollWriteBack, LimbsFollowWhenARecordOnTheBonesBetweenGoes) {
+    SceneObject& floor = staticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    SceneObject& root = object("Character");
+    root.transform().setPosition({0, 2, 0});
+    SceneObject& upper = limb("Upper", root.transform(), {0.2f, 0, 0});
+    SceneObject& elbow = object("Elbow", &upper.transform());
+    elbow.transform().setLocalPosition({0.4f, 0, 0});
+    elbow.transform().setLocalRotation(Quaternion::euler({0, 0, -30}));
+    auto& pad = elbow.addComponent<BoxCollider>(Vector3(0.05f, 0.05f, 0.05f));
+    SceneObject& lower = limb("Lower", elbow.transform(), {0, 0, 0});
+    limb("Hand", lower.transform(), {0.4f, 0, 0});
+    limbsIgnoreEachOther();
+    physicsSteps(1);
+    upper.getComponent<Rigidbody>()->setAngularVelocity({3, 5, -4});
+    EXPECT_LT(worstDrift(10), 1e-4f);
+    Object::destroy(&pad);
+    EXPECT_LT(worstDrift(20), 1e-4f);
+    Object::destroy(&root);
+    Object::destroy(&floor);
 }
 
 // Two limbs whose child got its body first, so the world writes it before its parent, which then
