@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "engine/physics/lanes.h"
 #include "engine/physics/physicsState.h"
 
 namespace engine::detail {
@@ -21,16 +22,6 @@ int staticSide(const btCollisionObjectWrapper* w0, const btCollisionObjectWrappe
     if (o1->isStaticObject() && isLimb(o0)) return 1;
     if (o0->isStaticObject() && isLimb(o1)) return 0;
     return -1;
-}
-
-// Four floats in one register: each lane makes the test's products and sums in its order.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes abs(Lanes l) {
-    using Bits = int __attribute__((vector_size(16)));
-    constexpr int magnitude = 0x7fffffff;  // every bit but the sign
-    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) &
-                                   Bits{magnitude, magnitude, magnitude, magnitude});
 }
 
 struct CreateFunc : btCollisionAlgorithmCreateFunc {

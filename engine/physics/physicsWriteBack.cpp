@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/transform.h"
 #include "engine/physics/bulletConvert.h"
+#include "engine/physics/lanes.h"
 #include "engine/physics/physicsWorldState.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
@@ -45,20 +46,11 @@ void setWorldPose(Transform& t, const Vector3& position, const Quaternion& rotat
     t.setLocalPositionAndRotation(local, inverse * rotation.normalized());
 }
 
-// A limb's pose arithmetic in four-float registers. Each lane makes the products and sums of
-// Quaternion's and Vector3's scalar operators, in their order, so the results are theirs bit
-// for bit (a sum with a negated product is their difference, exactly).
-using Lanes = float __attribute__((vector_size(16)));
-
-template <int X, int Y, int Z, int W>
-Lanes mix(Lanes a, Lanes b) {  // lanes of a (0..3) and b (4..7)
-#if defined(__clang__)
-    return __builtin_shufflevector(a, b, X, Y, Z, W);
-#else
-    using Mask = int __attribute__((vector_size(16)));
-    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
-#endif
-}
+// A limb's pose arithmetic on four-float lanes, with the products and sums of Quaternion's and
+// Vector3's scalar operators in their order.
+using detail::Lanes;
+using detail::mix;
+using detail::multiply;  // Quaternion::operator*(Quaternion)
 
 Lanes lanes(const Vector3& v) {
     return Lanes{v.x, v.y, v.z, 0};
@@ -80,16 +72,6 @@ Quaternion quaternion(Lanes l) {
     Quaternion q;
     __builtin_memcpy(static_cast<void*>(&q), &l, sizeof q);
     return q;
-}
-
-// Quaternion::operator*(Quaternion).
-Lanes multiply(Lanes a, Lanes b) {
-    const Lanes flip = {1, 1, 1, -1};
-    const Lanes t1 = mix<3, 3, 3, 3>(a, a) * b;
-    const Lanes t2 = mix<0, 1, 2, 0>(a, a) * flip * mix<3, 3, 3, 0>(b, b);
-    const Lanes t3 = mix<1, 2, 0, 1>(a, a) * flip * mix<2, 0, 1, 1>(b, b);
-    const Lanes t4 = mix<2, 0, 1, 2>(a, a) * mix<1, 2, 0, 2>(b, b);
-    return t1 + t2 + t3 - t4;
 }
 
 // Quaternion::operator*(Vector3).

@@ -12,47 +12,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/lanes.h"
+
 namespace engine::detail {
 
 class RagdollSolver;
-
-// Four floats in one register (x, y, z and a fourth kept at zero where it is stored), for the
-// joints' set-up and passes: Bullet's vector type, built without SIMD here, goes one component at
-// a time. Each lane makes the same products and sums, in the same order, as the scalar form, so
-// results are the same bit for bit.
-using Lanes = float __attribute__((vector_size(16)));
-
-// Lanes of a (0..3) and b (4..7).
-template <int X, int Y, int Z, int W>
-inline Lanes mix(Lanes a, Lanes b) {
-#if defined(__clang__)
-    return __builtin_shufflevector(a, b, X, Y, Z, W);
-#else
-    using Mask = int __attribute__((vector_size(16)));
-    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
-#endif
-}
-
-template <int X, int Y, int Z>
-inline Lanes shuffle(Lanes v) {
-    return mix<X, Y, Z, 3>(v, v);
-}
-
-// `l` with its fourth lane zero.
-inline Lanes xyz(Lanes l) {
-    using Bits = int __attribute__((vector_size(16)));
-    return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) & Bits{-1, -1, -1, 0});
-}
-
-inline btScalar dot(Lanes a, Lanes b) {
-    const Lanes p = a * b;
-    return p[0] + p[1] + p[2];
-}
-
-// a x b, with the products and differences of btVector3::cross.
-inline Lanes cross(Lanes a, Lanes b) {
-    return shuffle<1, 2, 0>(a) * shuffle<2, 0, 1>(b) - shuffle<2, 0, 1>(a) * shuffle<1, 2, 0>(b);
-}
 
 // The dot products of three pairs, one a lane (the fourth zero), each summed x + y, then + z,
 // as btVector3::dot sums them.
@@ -126,7 +90,7 @@ class RagdollConstraint : public btTypedConstraint {
 
     // Worked out in getInfo1 for the getInfo2 that follows in the same step.
     btVector3 anchorA_, anchorB_;  // the frames' origins in the world
-    btVector3 rateAxis_[3];  // d(angle)/dt = rateAxis . (wA - wB)
+    btVector3 rateAxis_[3];        // d(angle)/dt = rateAxis . (wA - wB)
     btScalar angles_[3] = {0, 0, 0};
     Row rows_[3] = {Row::none, Row::none, Row::none};
 

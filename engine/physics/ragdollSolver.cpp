@@ -48,12 +48,7 @@ Lanes lanes(const btVector3& v) {
     return Lanes{v.x(), v.y(), v.z(), 0};
 }
 
-// A solver body's velocity change, all four floats (Bullet keeps the fourth and never reads it).
-Lanes load(const btVector3& v) {
-    Lanes l;
-    std::memcpy(&l, v.m_floats, sizeof l);
-    return l;
-}
+// A solver body's velocity change, all four floats.
 void store(btVector3& v, Lanes l) {
     std::memcpy(v.m_floats, &l, sizeof l);
 }

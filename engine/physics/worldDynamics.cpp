@@ -2,32 +2,14 @@
 
 #include <LinearMath/btTransformUtil.h>
 
+#include "engine/physics/lanes.h"
 #include "engine/physics/physicsWorldState.h"
 
 namespace engine::detail {
 
 namespace {
 
-// Four floats in one register. Each lane makes the same products and sums, in the same order,
-// as Bullet's scalar code, so results are the same bit for bit (a sum with a negated product is
-// their difference, exactly).
-using Lanes = float __attribute__((vector_size(16)));
-
-template <int X, int Y, int Z, int W>
-Lanes mix(Lanes a, Lanes b) {  // lanes of a (0..3) and b (4..7)
-#if defined(__clang__)
-    return __builtin_shufflevector(a, b, X, Y, Z, W);
-#else
-    using Mask = int __attribute__((vector_size(16)));
-    return __builtin_shuffle(a, b, Mask{X, Y, Z, W});
-#endif
-}
-
-Lanes load(const btVector3& v) {
-    Lanes l;
-    __builtin_memcpy(&l, v.m_floats, sizeof l);
-    return l;
-}
+using detail::load;  // a vector's, beside the quaternion's below
 Lanes load(const btQuaternion& q) {
     Lanes l;
     __builtin_memcpy(&l, static_cast<const btScalar*>(q), sizeof l);
@@ -49,16 +31,6 @@ void transpose(Lanes r0, Lanes r1, Lanes r2, Lanes columns[3]) {
     columns[0] = mix<0, 1, 4, 4>(low, r2);
     columns[1] = mix<2, 3, 5, 5>(low, r2);
     columns[2] = mix<0, 1, 6, 6>(high, r2);
-}
-
-// btQuaternion's product q1 * q2.
-Lanes multiply(Lanes a, Lanes b) {
-    const Lanes flip = {1, 1, 1, -1};
-    const Lanes t1 = mix<3, 3, 3, 3>(a, a) * b;
-    const Lanes t2 = mix<0, 1, 2, 0>(a, a) * flip * mix<3, 3, 3, 0>(b, b);
-    const Lanes t3 = mix<1, 2, 0, 1>(a, a) * flip * mix<2, 0, 1, 1>(b, b);
-    const Lanes t4 = mix<2, 0, 1, 2>(a, a) * mix<1, 2, 0, 2>(b, b);
-    return t1 + t2 + t3 - t4;
 }
 
 // btMatrix3x3::setRotation(q) into rows (and the same basis's columns): with s = 2 / |q|^2,
@@ -90,12 +62,6 @@ void boxBounds(const btBoxShape& box, const btTransform& t, const btVector3& thr
     const btScalar margin = box.getMarginNV();  // getMargin, which a box does not override
     const Lanes half = load(box.getHalfExtentsWithoutMargin()) + Lanes{margin, margin, margin, 0};
     const btMatrix3x3& r = t.getBasis();
-    using Bits = int __attribute__((vector_size(16)));
-    const auto abs = [](Lanes l) {
-        constexpr int magnitude = 0x7fffffff;  // every bit but the sign
-        return reinterpret_cast<Lanes>(reinterpret_cast<Bits>(l) &
-                                       Bits{magnitude, magnitude, magnitude, magnitude});
-    };
     const Lanes r0 = abs(load(r[0])), r1 = abs(load(r[1])), r2 = abs(load(r[2]));
     Lanes c[3];
     transpose(r0, r1, r2, c);
