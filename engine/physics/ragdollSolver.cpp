@@ -53,6 +53,8 @@ void store(btVector3& v, Lanes l) {
     std::memcpy(v.m_floats, &l, sizeof l);
 }
 
+using detail::cross;  // a x b, beside the form below for offsets stored rotated
+
 // w x r, with r given as (y z x) and (z x y): the same products and differences as
 // btVector3::cross.
 Lanes cross(Lanes w, Lanes ryzx, Lanes rzxy) {
@@ -290,21 +292,21 @@ bool RagdollSolver::convertPlainContact(btPersistentManifold& manifold,
         const Lanes relPos1 = xyz(load(cp.getPositionWorldOnA()) - a.origin);
         const Lanes relPos2 = xyz(load(cp.getPositionWorldOnB()) - b.origin);
         // The velocities at the contact with this step's forces (getVelocityInLocalPointNoDelta).
-        const Lanes vel1 = a.body ? a.pushed + ::engine::detail::cross(a.turned, relPos1) : zero;
-        const Lanes vel2 = b.body ? b.pushed + ::engine::detail::cross(b.turned, relPos2) : zero;
+        const Lanes vel1 = a.body ? a.pushed + cross(a.turned, relPos1) : zero;
+        const Lanes vel2 = b.body ? b.pushed + cross(b.turned, relPos2) : zero;
         const Lanes vel = vel1 - vel2;
         const Lanes normal = xyz(load(cp.m_normalWorldOnB));
         const btScalar relVel = dot(normal, vel);
 
         // The contact row (setupContactConstraint).
-        const Lanes torqueAxis0 = ::engine::detail::cross(relPos1, normal);
-        const Lanes torqueAxis1 = ::engine::detail::cross(relPos2, normal);
+        const Lanes torqueAxis0 = cross(relPos1, normal);
+        const Lanes torqueAxis1 = cross(relPos2, normal);
         const Lanes angularA = a.body ? times(a.invInertia, torqueAxis0) * a.angularFactor : zero;
         const Lanes angularB = b.body ? times(b.invInertia, -torqueAxis1) * b.angularFactor : zero;
         const btScalar denom0 =
-            a.body ? a.invMass + dot(normal, ::engine::detail::cross(angularA, relPos1)) : 0;
+            a.body ? a.invMass + dot(normal, cross(angularA, relPos1)) : 0;
         const btScalar denom1 =
-            b.body ? b.invMass + dot(normal, ::engine::detail::cross(-angularB, relPos2)) : 0;
+            b.body ? b.invMass + dot(normal, cross(-angularB, relPos2)) : 0;
         const btScalar jacDiag = relaxation / (denom0 + denom1 + cfm);
         const Lanes normal1 = a.body ? normal : zero, cross1 = a.body ? torqueAxis0 : zero;
         const Lanes normal2 = b.body ? -normal : zero, cross2 = b.body ? -torqueAxis1 : zero;
@@ -320,8 +322,8 @@ bool RagdollSolver::convertPlainContact(btPersistentManifold& manifold,
         // Restitution from the bodies' own velocities (restitutionCurve).
         btScalar restitution = 0;
         {
-            const Lanes v1 = a.body ? a.linear + ::engine::detail::cross(a.angular, relPos1) : zero;
-            const Lanes v2 = b.body ? b.linear + ::engine::detail::cross(b.angular, relPos2) : zero;
+            const Lanes v1 = a.body ? a.linear + cross(a.angular, relPos1) : zero;
+            const Lanes v2 = b.body ? b.linear + cross(b.angular, relPos2) : zero;
             const btScalar v = dot(normal, v1 - v2);
             if (!(btFabs(v) < info.m_restitutionVelocityThreshold))
                 restitution = -v * cp.m_combinedRestitution;
@@ -388,10 +390,10 @@ bool RagdollSolver::convertPlainContact(btPersistentManifold& manifold,
         friction.m_appliedPushImpulse = 0;
         axis = xyz(axis);
         const Lanes fNormal1 = a.body ? axis : zero;
-        const Lanes fCross1 = a.body ? ::engine::detail::cross(relPos1, axis) : zero;
+        const Lanes fCross1 = a.body ? cross(relPos1, axis) : zero;
         const Lanes fAngularA = a.body ? times(a.invInertia, fCross1) * a.angularFactor : zero;
         const Lanes fNormal2 = b.body ? -axis : zero;
-        const Lanes fCross2 = b.body ? ::engine::detail::cross(relPos2, fNormal2) : zero;
+        const Lanes fCross2 = b.body ? cross(relPos2, fNormal2) : zero;
         const Lanes fAngularB = b.body ? times(b.invInertia, fCross2) * b.angularFactor : zero;
         store(friction.m_contactNormal1, xyz(fNormal1));
         store(friction.m_relpos1CrossNormal, xyz(fCross1));
@@ -400,9 +402,9 @@ bool RagdollSolver::convertPlainContact(btPersistentManifold& manifold,
         store(friction.m_relpos2CrossNormal, xyz(fCross2));
         store(friction.m_angularComponentB, xyz(fAngularB));
         const btScalar fDenom0 =
-            a.body ? a.invMass + dot(axis, ::engine::detail::cross(fAngularA, relPos1)) : 0;
+            a.body ? a.invMass + dot(axis, cross(fAngularA, relPos1)) : 0;
         const btScalar fDenom1 =
-            b.body ? b.invMass + dot(axis, ::engine::detail::cross(-fAngularB, relPos2)) : 0;
+            b.body ? b.invMass + dot(axis, cross(-fAngularB, relPos2)) : 0;
         const btScalar fJacDiag = relaxation / (fDenom0 + fDenom1);
         friction.m_jacDiagABInv = fJacDiag;
         const Lanes d =
