@@ -156,6 +156,10 @@ struct BodyState : PooledRecord {
     // write (see WorldState::writeBack).
     bool watchersHeld = false;
     std::uint32_t heldWatchers = 0;
+    // Listed in WorldState::waitingPoses: a query's sync left this body's pose for the step,
+    // having set its broadphase bounds for the transform's pose version `boundsVersion`.
+    bool poseWaiting = false;
+    std::uint64_t boundsVersion = ~0ull;
 };
 
 struct JointState {
