@@ -163,6 +163,11 @@ struct BodyState : PooledRecord {
     // Records come and go only with a change of the world's structure, which the next step's
     // sync takes in before its write-back, and markLimbs then has every chain walked again.
     std::vector<std::pair<int, const TransformMirrors*>> chainMirrors;
+
+    // Listed in WorldState::waitingPoses: a query's sync left this body's pose for the step,
+    // having set its broadphase bounds for the transform's pose version `boundsVersion`.
+    bool poseWaiting = false;
+    std::uint64_t boundsVersion = ~0ull;
 };
 
 struct JointState {

@@ -235,6 +235,7 @@ bool WorldState::objectsMayTouch(const btCollisionObject* a, const btCollisionOb
 
 void WorldState::refilter(btCollisionObject* o) {
     if (!o || !o->getBroadphaseHandle()) return;
+    if (o->getUserIndex() == kBodyTag && bodyOf(o)->poseWaiting) syncWaitingPoses();
     if (o->getUserIndex() == kColliderTag)
         if (auto* c = static_cast<ColliderState*>(o->getUserPointer()); !c->body) wakeStatic(*c);
     // Dropping the object's pairs (and their manifolds) lets the filter decide them anew.
@@ -252,6 +253,7 @@ void WorldState::refilter(btCollisionObject* o) {
 }
 
 void WorldState::refilterAll() {
+    syncWaitingPoses();  // the bodies join the world again with their poses' bounds
     dissolveAll();
     for (auto& b : bodies)
         if (b->inWorld) refilter(b->body.get());
@@ -510,21 +512,65 @@ void WorldState::rebuildBody(BodyState& b) {
         if (j->bodyA == &b || j->bodyB == &b || !j->constraint) j->dirty = true, jointsDirty = true;
 }
 
-void WorldState::sync() {
+void WorldState::sync(bool forQuery) {
     // Only watched transforms (bodies and colliders) that moved are listed; a full pass runs
     // only when something was added, removed, reshaped or reattached.
     if (Engine* engine = Engine::current()) engine->takeMoved(moved);
     if (structureChanged || attachmentsDirty) {
         structureChanged = false;
         syncAll();
-    } else if (!moved.empty()) {
-        syncMoved();
+    } else {
+        if (!moved.empty()) syncMoved(forQuery);
+        if (!forQuery) syncWaitingPoses();
     }
     moved.clear();
 }
 
+bool WorldState::poseWaits(const BodyState& b) {
+    // A body rebuilt with no shaped collider has the empty shape until one is added, which
+    // marks it shapeDirty.
+    return b.body && !b.shapeDirty && b.inWorld && b.solids.empty() && b.triggers.empty() &&
+           b.wheels.empty() && !b.articulation && b.body->isKinematicObject();
+}
+
+void WorldState::syncBounds(BodyState& b) {
+    const std::uint64_t version = b.transform->poseVersion();
+    if (version == b.poseVersion || version == b.boundsVersion) return;
+    // The bounds the body's own update would give: the empty shape's are its origin, with no
+    // margin, grown by the contact threshold.
+    const btVector3 origin = toBt(b.transform->transformPoint(b.comLocal));
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    const btVector3 min = origin - threshold, max = origin + threshold;
+    if (!((max - min).length2() < btScalar(1e12))) {
+        // Not numbers: the body's own update reports it and takes it out of the simulation.
+        syncBodyPose(b);
+        return;
+    }
+    broadphase->setAabb(b.body->getBroadphaseHandle(), min, max, dispatcher.get());
+    b.boundsVersion = version;
+    if (!b.poseWaiting) {
+        b.poseWaiting = true;
+        waitingPoses.push_back(&b);
+    }
+}
+
+void WorldState::syncWaitingPoses() {
+    for (BodyState* b : waitingPoses) {
+        b->poseWaiting = false;
+        syncBodyPose(*b);
+    }
+    waitingPoses.clear();
+}
+
+void WorldState::dropWaitingPoses() {
+    for (BodyState* b : waitingPoses) b->poseWaiting = false;
+    waitingPoses.clear();
+}
+
 void WorldState::syncAll() {
     limbsDirty = true;
+    dropWaitingPoses();  // every body is synced below
     if (attachmentsDirty) rebuildAttachments();
     for (auto& bp : bodies) syncBodyPose(*bp);
     for (auto& cp : colliders) syncCollider(*cp);
@@ -537,7 +583,7 @@ void WorldState::syncAll() {
     if (jointsDirty) rebuildJoints();
 }
 
-void WorldState::syncMoved() {
+void WorldState::syncMoved(bool forQuery) {
     touched.clear();
     // Each moved transform leads to its records, then to theirs: the lines are asked for in
     // stages ahead of the one being synced (the transform's, its records' entry, the records),
@@ -557,6 +603,14 @@ void WorldState::syncMoved() {
         const TransformMirrors* m = t->mirrors();
         if (!m) continue;
         for (BodyState* b : m->bodies) {
+            // A query cannot meet a kinematic body without shapes: only its bounds are kept
+            // in step with its transform, as the broadphase's tree depends on them, and its
+            // pose waits for the step (a limb moved by several writes between steps takes
+            // its pose once).
+            if (forQuery && poseWaits(*b)) {
+                syncBounds(*b);
+                continue;
+            }
             syncBodyPose(*b);
             touched.push_back(b);
         }
@@ -570,7 +624,11 @@ void WorldState::syncMoved() {
         if (b->shapeDirty || !b->body) rebuildBody(*b);
         for (ColliderState* t : b->triggers) placeOwnObject(*t);
     }
-    if (jointsDirty) rebuildJoints();
+    if (jointsDirty) {
+        // Joints are built from their bodies' poses.
+        syncWaitingPoses();
+        rebuildJoints();
+    }
 }
 
 void WorldState::syncBodyPose(BodyState& b) {
@@ -582,7 +640,8 @@ void WorldState::syncBodyPose(BodyState& b) {
     const btTransform frame = bodyFrame(b);
     b.body->setWorldTransform(frame);
     b.body->setInterpolationWorldTransform(frame);
-    if (b.inWorld) world->updateSingleAabb(b.body.get());
+    // Bounds set by a query's sync for this very pose (syncBounds) are not set again.
+    if (b.inWorld && b.boundsVersion != b.poseVersion) world->updateSingleAabb(b.body.get());
     b.body->activate(true);
 }
 
@@ -756,7 +815,7 @@ void PhysicsWorld::physicsStep(float dt) {
 }
 
 void PhysicsWorld::syncTransforms() {
-    state_->sync();
+    state_->sync(true);
 }
 
 void PhysicsWorld::addCollider(Collider& c) {
@@ -849,6 +908,7 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     std::sort(owned.begin(), owned.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->index < b->index; });
     for (ColliderState* c : owned) s.detach(*c);
+    if (st->poseWaiting) std::erase(s.waitingPoses, st);
     s.removeFromWorld(*st);
     st->transform->removePoseWatcher();
     s.removeMirror(*st);

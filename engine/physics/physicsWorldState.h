@@ -107,6 +107,9 @@ struct WorldState {
     bool structureChanged = true;
     std::vector<Transform*> moved;    // taken from the engine at each sync
     std::vector<BodyState*> touched;  // bodies of the moved, to rebuild or follow
+    // Kinematic bodies without colliders whose moves a query's sync left for the next step's
+    // (see WorldState::poseWaits): each listed once, flagged by BodyState::poseWaiting.
+    std::vector<BodyState*> waitingPoses;
     // Per watched transform, so a sync of what moved needs no look through components.
     std::unordered_map<const Transform*, TransformMirrors> mirrors;
 
@@ -170,10 +173,20 @@ struct WorldState {
     void removeMirror(ColliderState& c);
 
     // Sync steps (physicsWorld.cpp).
-    void sync();
+    // `forQuery`: a query's sync, which may leave what no query can meet for the step's.
+    void sync(bool forQuery = false);
     void syncAll();
-    void syncMoved();
+    void syncMoved(bool forQuery);
     void syncBodyPose(BodyState& b);
+    // Whether a moved body's pose may wait for the step: a kinematic body with no collider
+    // shape, no trigger and no wheel, which no query meets and no contact involves.
+    static bool poseWaits(const BodyState& b);
+    // A query's sync of such a body: its broadphase bounds follow the transform at once, its
+    // pose is listed in waitingPoses.
+    void syncBounds(BodyState& b);
+    // Syncs the bodies whose poses waited, or forgets them when a full pass syncs all.
+    void syncWaitingPoses();
+    void dropWaitingPoses();
     void syncCollider(ColliderState& c);
     void joinWorld(ColliderState& c);
     void rebuildAttachments();

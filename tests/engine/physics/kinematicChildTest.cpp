@@ -1,3 +1,4 @@
+#include "engine/physics/fixedJoint.h"
 #include "tests/engine/physics/physicsFixture.h"
 
 namespace physics_test {
@@ -50,6 +51,103 @@ TEST_F(KinematicChildTest, FollowsItsPhysicsMovedParentInTheSameStep) {
         EXPECT_EQ(&hit.collider->sceneObject(), &crate);
 
         Object::destroyImmediate(&carrier);
+        Object::destroyImmediate(&ball.sceneObject());
+        physicsSteps(1);
+    }
+}
+
+}  // namespace physics_test
+
+namespace physics_test {
+
+using ShapelessKinematicTest = PhysicsFixture;
+
+// A kinematic body without a collider (an animated limb) carries a ball on a fixed joint. Its
+// transform is written twice a frame, with queries after each write, as characters do; the ball
+// follows it in every step as it does with no queries. The anchor may also turn dynamic or go
+// away between a query and the step, or the joint may be made after its moves.
+TEST_F(ShapelessKinematicTest, CarriesItsJointWhateverQueriesRunBetweenItsMoves) {
+    enum class Then { Keep, TurnDynamic, Destroy, JoinLate };
+    const struct {
+        const char* name;
+        bool queries;
+        Then then;
+    } cases[] = {{"no queries", false, Then::Keep},
+                 {"queries after each write", true, Then::Keep},
+                 {"turns dynamic after a query", true, Then::TurnDynamic},
+                 {"destroyed after a query", true, Then::Destroy},
+                 {"joint made after its moves", true, Then::JoinLate}};
+    std::vector<Vector3> carried;  // the ball's positions with no queries, step by step
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& anchor = object("anchor");
+        anchor.transform().setPosition(Vector3(0, 5, 0));
+        Rigidbody& anchorBody = anchor.addComponent<Rigidbody>();
+        anchorBody.setIsKinematic(true);
+        Rigidbody& ball = sphereBody("ball", Vector3(0, 4, 0), 0.25f);
+        Ref<SceneObject> anchorRef = &anchor;
+        auto join = [&] {
+            ball.sceneObject().addComponent<FixedJoint>().setConnectedBody(&anchorBody);
+        };
+        const bool joined = c.then != Then::JoinLate;
+        if (joined) join();
+        ball.setUseGravity(joined);
+        physicsSteps(1);
+        RaycastHit hit;
+        float x = 0;
+        for (int i = 1; i <= 20; ++i) {
+            for (int write = 0; write < 2; ++write) {
+                x += 0.01f;
+                anchor.transform().setPosition(Vector3(x, 5, 0));
+                if (c.queries) Physics::raycast(Vector3(x, 10, 0), Vector3(0, -1, 0), hit);
+            }
+            physicsSteps(1);
+            const Vector3 at = ball.transform().position();
+            if (!c.queries) {
+                carried.push_back(at);
+            } else if (joined) {
+                ASSERT_LT(Vector3::distance(at, carried[size_t(i - 1)]), 1e-4f) << "step " << i;
+            } else {
+                ASSERT_LT(Vector3::distance(at, Vector3(0, 4, 0)), 1e-4f) << "step " << i;
+            }
+        }
+        // It kept up with the anchor, a little behind it.
+        EXPECT_NEAR(ball.transform().position().x, joined ? x : 0, 0.1f);
+        // A last move, 1 m on, which a query sees and the step has yet to take.
+        x += 1;
+        anchor.transform().setPosition(Vector3(x, 5, 0));
+        Physics::raycast(Vector3(x, 10, 0), Vector3(0, -1, 0), hit);
+        switch (c.then) {
+            case Then::Keep:
+                physicsSteps(1);
+                if (!c.queries) carried.push_back(ball.transform().position());
+                EXPECT_LT(Vector3::distance(ball.transform().position(), carried.back()), 1e-4f);
+                EXPECT_GT(ball.transform().position().x, x - 1 + 0.1f);  // pulled on
+                break;
+            case Then::TurnDynamic:
+                // It starts falling from where its transform put it, not from its last step.
+                anchorBody.setIsKinematic(false);
+                physicsSteps(1);
+                EXPECT_NEAR(anchor.transform().position().x, x, 0.05f);
+                physicsSteps(10);
+                EXPECT_LT(anchor.transform().position().y, 4.9f);
+                break;
+            case Then::Destroy:
+                // The joint holds the ball to the world now; the world forgot the anchor.
+                Object::destroyImmediate(&anchor);
+                physicsSteps(5);
+                EXPECT_NEAR(ball.transform().position().y, 4, 0.05f);
+                break;
+            case Then::JoinLate:
+                // Joined where both stand now: the ball keeps its place below the anchor.
+                join();
+                Physics::raycast(Vector3(x, 10, 0), Vector3(0, -1, 0), hit);
+                physicsSteps(1);
+                EXPECT_NEAR(ball.transform().position().x, 0, 0.05f);
+                EXPECT_NEAR(ball.transform().position().y, 4, 0.05f);
+                break;
+        }
+        if (anchorRef) Object::destroyImmediate(anchorRef.get());
         Object::destroyImmediate(&ball.sceneObject());
         physicsSteps(1);
     }
