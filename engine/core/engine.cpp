@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <thread>
 
 #include "engine/core/behaviour.h"
@@ -393,7 +394,8 @@ void Engine::destroyNow(Object& object) {
 void Engine::destroySceneObject(SceneObject& so) {
     if (so.destroying_ || !so.alive()) return;
     // Children first (copy: destruction detaches them).
-    const std::vector<Transform*> children = so.transform().children();
+    const std::span<Transform* const> kids = so.transform().children();
+    const std::vector<Transform*> children(kids.begin(), kids.end());
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         destroySceneObject((*it)->sceneObject());
 

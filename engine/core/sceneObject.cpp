@@ -1,6 +1,8 @@
 #include "engine/core/sceneObject.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
@@ -92,7 +94,8 @@ void SceneObject::refreshActiveState() {
         }
     }
     // Children follow, in hierarchy order (copy: callbacks may reparent).
-    std::vector<Transform*> children = transform_->children();
+    const std::span<Transform* const> kids = transform_->children();
+    const std::vector<Transform*> children(kids.begin(), kids.end());
     for (Transform* c : children) c->sceneObject().refreshActiveState();
 }
 
@@ -130,8 +133,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, Component::Cloner
             t->localScale_ = old.localScale_;
             t->parent_ = old.parent_;
             t->children_ = old.children_;
-            if (t->parent_)
-                std::replace(t->parent_->children_.begin(), t->parent_->children_.end(), &old, t);
+            if (t->parent_) t->parent_->children_.replace(&old, t);
             for (Transform* child : t->children_) child->parent_ = t;
             old.children_.clear();
             old.parent_ = nullptr;

@@ -227,8 +227,7 @@ void Transform::lookAt(const Transform& target, const Vector3& worldUp) {
 
 void Transform::removeFromParent() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->children_.remove(this);
     parent_ = nullptr;
 }
 
@@ -280,10 +279,10 @@ int Transform::siblingIndex() const {
 
 void Transform::setSiblingIndex(int index) {
     if (!parent_) return;
-    auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    TransformChildren& s = parent_->children_;
+    s.remove(this);
     index = std::clamp(index, 0, static_cast<int>(s.size()));
-    s.insert(s.begin() + index, this);
+    s.insert(static_cast<size_t>(index), this);
 }
 
 void Transform::setAsLastSibling() {

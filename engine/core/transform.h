@@ -4,11 +4,12 @@
 // matrices stay finite and inverse conversions give zero rather than NaN.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/transformChildren.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -84,7 +85,7 @@ class Transform : public Component {
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* getChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    std::span<Transform* const> children() const { return children_.view(); }
     int siblingIndex() const;
     void setSiblingIndex(int index);
     void setAsFirstSibling() { setSiblingIndex(0); }
@@ -150,7 +151,7 @@ class Transform : public Component {
     std::uint32_t poseWatchers_ = 0;
     std::uint64_t poseVersion_ = 0;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    TransformChildren children_;
     mutable Quaternion worldRotation_;
     // Line two: the cached world matrix.
     mutable Matrix4x4 localToWorld_;

@@ -1,6 +1,9 @@
 // Transforms in a hierarchy, component lookups and scene searches.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/objectQueries.h"
 #include "tests/support/sceneFixture.h"
 
@@ -141,9 +144,49 @@ TEST_F(Hierarchy, EveryChangeReachesTheWholeSubtreeWhateverWasReadBetween) {
     finger.transform().addPoseWatcher();
     root.transform().setPosition(Vector3(0, 10, 0));
     e.takeMoved(moved);
-    EXPECT_EQ(moved,
-              (std::vector<engine::Transform*>{&hand.transform(), &finger.transform()}));
+    EXPECT_EQ(moved, (std::vector<engine::Transform*>{&hand.transform(), &finger.transform()}));
     EXPECT_EQ(finger.transform().position(), Vector3(3, 10, 0));
     hand.transform().removePoseWatcher();
     finger.transform().removePoseWatcher();
+}
+
+TEST_F(Hierarchy, ChildrenKeepTheirOrderAndHearChangesPastTwo) {
+    auto& root = object("root");
+    auto& a = object("a", &root.transform());
+    auto& b = object("b", &root.transform());
+    auto& c = object("c", &root.transform());
+    auto& d = object("d", &root.transform());
+    auto names = [&] {
+        std::string s;
+        for (engine::Transform* t : root.transform().children()) s += t->name();
+        return s;
+    };
+    EXPECT_EQ(names(), "abcd");
+    d.transform().setAsFirstSibling();
+    b.transform().setSiblingIndex(3);
+    EXPECT_EQ(names(), "dacb");
+    EXPECT_EQ(b.transform().siblingIndex(), 3);
+    EXPECT_EQ(root.transform().find("c"), &c.transform());
+
+    // A change of the parent reaches every child, the ones past the second too.
+    for (auto* child : {&a, &b, &c, &d}) child->transform().addPoseWatcher();
+    engine::Engine& e = *engine::Engine::current();
+    std::vector<engine::Transform*> moved;
+    e.takeMoved(moved);
+    root.transform().setPosition(Vector3(0, 1, 0));
+    e.takeMoved(moved);
+    EXPECT_EQ(moved, (std::vector<engine::Transform*>{&d.transform(), &a.transform(),
+                                                      &c.transform(), &b.transform()}));
+    EXPECT_EQ(b.transform().position(), Vector3(0, 1, 0));
+
+    // Back to two and to none.
+    a.transform().setParent(nullptr);
+    c.transform().setParent(nullptr);
+    EXPECT_EQ(names(), "db");
+    d.transform().setParent(&b.transform());
+    EXPECT_EQ(names(), "b");
+    EXPECT_EQ(b.transform().getChild(0), &d.transform());
+    root.transform().detachChildren();
+    EXPECT_EQ(root.transform().childCount(), 0);
+    EXPECT_EQ(d.transform().parent(), &b.transform());
 }
