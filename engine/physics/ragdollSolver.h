@@ -10,8 +10,11 @@
 // the last one with (warm starting), so a limb carrying the same load from step to step needs
 // fewer passes to hold it. A joint gets as many passes as it asks (its override, else the
 // world's count; fewer once settled where nothing but these joints acts on its bodies), before
-// Bullet's rows in each pass; contacts and every other joint stay Bullet's, solved by row
-// solvers of our own that give Bullet's scalar results on four-float vectors.
+// Bullet's rows in each pass. Contacts and every other joint keep Bullet's rows: the solver
+// bodies, the rows of plain contacts (one friction direction, no rolling friction, no softness),
+// the passes over the rows and the bodies' write-back are done here with Bullet's arithmetic in
+// its order on four-float vectors, so they give Bullet's results bit for bit; any other solver
+// mode or contact goes to Bullet's own code.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
