@@ -265,10 +265,10 @@ template <typename F>
 void visitRay(WorldState& s, const RayQuery& q, F f, const btVector3& mn = btVector3(0, 0, 0),
               const btVector3& mx = btVector3(0, 0, 0)) {
     RayVisitor<F> v(q, std::move(f));
-    s.broadphase->rayTest(q.from, q.from + q.dir * q.length, v, mn, mx);
+    s.broadphase->queries().rayTest(q.from, q.from + q.dir * q.length, v, mn, mx);
 }
 
-// The broadphase trees walked along the ray, with a limit the caller may lower as nearer hits
+// The query trees walked along the ray, with a limit the caller may lower as nearer hits
 // are found: subtrees whose box the ray enters beyond the limit are skipped. (Bullet's own
 // walk takes its limit once, at the start.) Of two children the ray enters, the nearer is
 // walked first, so that a hit in it shortens the ray before the farther one is opened.
@@ -292,10 +292,11 @@ void walkRayShortening(WorldState& s, const RayQuery& q, const float& limit, F f
     };
     static thread_local std::vector<Entry> stack;
     const std::size_t base = stack.size();  // a callback may query again
-    for (const btDbvt& tree : s.broadphase->m_sets) {
+    for (int tree = 0; tree < QueryTree::treeCount; ++tree) {
+        const btDbvtNode* root = s.broadphase->queries().root(tree);
         btScalar enter;
-        if (!tree.m_root || !enters(tree.m_root, enter)) continue;
-        stack.push_back({tree.m_root, enter});
+        if (!root || !enters(root, enter)) continue;
+        stack.push_back({root, enter});
         while (stack.size() > base) {
             const Entry e = stack.back();
             stack.pop_back();
@@ -612,7 +613,7 @@ void overlap(WorldState& s, const btConvexShape& shape, const btTransform& pose,
             out.push_back(const_cast<ColliderState*>(&c));
     };
     AabbVisitor<decltype(visit)> v(visit);
-    s.broadphase->aabbTest(mn, mx, v);
+    s.broadphase->queries().aabbTest(mn, mx, v);
     std::sort(out.begin(), out.end(), [](const ColliderState* a, const ColliderState* b) {
         return a->collider->instanceId() < b->collider->instanceId();
     });

@@ -524,6 +524,7 @@ void WorldState::sync(bool forQuery) {
         if (!forQuery) syncWaitingPoses();
     }
     moved.clear();
+    broadphase->settleQueries();
 }
 
 bool WorldState::poseWaits(const BodyState& b) {

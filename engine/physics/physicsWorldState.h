@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/physicsState.h"
+#include "engine/physics/worldBroadphase.h"
 
 #include <BulletDynamics/Featherstone/btMultiBodyConstraintSolver.h>
 #include <BulletDynamics/Featherstone/btMultiBodyDynamicsWorld.h>
@@ -88,7 +89,7 @@ struct WorldState {
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<WorldBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     // The same world when it takes articulations (see Physics::setArticulatedRagdolls), else null.

@@ -32,8 +32,35 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     return state_.objectsMayTouch(a, b);
 }
 
+btBroadphaseProxy* WorldBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                                int shapeType, void* userPtr,
+                                                int collisionFilterGroup, int collisionFilterMask,
+                                                btDispatcher* dispatcher) {
+    btBroadphaseProxy* proxy =
+        btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
+                                      collisionFilterMask, dispatcher);
+    queries_.follow(*proxy);
+    return proxy;
+}
+
+void WorldBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    queries_.forget(*proxy);
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
 void WorldBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                               const btVector3& aabbMax, btDispatcher* dispatcher) {
+    setTreeBounds(proxy, aabbMin, aabbMax, dispatcher);
+    queries_.follow(*proxy);
+}
+
+void WorldBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    queries_.optimize();
+}
+
+void WorldBroadphase::setTreeBounds(btBroadphaseProxy* proxy, const btVector3& aabbMin,
+                                    const btVector3& aabbMax, btDispatcher* dispatcher) {
     auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
     if (o->getUserIndex2() != kLimbBoundsTag) {
         btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);

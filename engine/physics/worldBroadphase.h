@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/physics/queryTree.h"
+
 namespace engine::detail {
 
 struct WorldState;
@@ -31,12 +33,26 @@ constexpr int kLimbBoundsTag = 1;
 // inside them. The bounds are only wider, so no pair is missed. Once the limb slows down they
 // shrink back: the pairs that wide bounds keep also join simulation islands, and a ragdoll
 // lying near another would otherwise sleep only when both lie still.
+//
+// Queries walk a tree of their own (queryTree.h), kept here in step with every proxy's bounds.
 class WorldBroadphase : public btDbvtBroadphase {
   public:
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                   int shapeType, void* userPtr, int collisionFilterGroup,
+                                   int collisionFilterMask, btDispatcher* dispatcher) override;
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
+    void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+
+    const QueryTree& queries() const { return queries_; }
+    // After a sync: the queries' trees made ready for walks (QueryTree::settle).
+    void settleQueries() { queries_.settle(); }
 
   private:
+    // The broadphase's own part of setAabb.
+    void setTreeBounds(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                       btDispatcher* dispatcher);
     // btDbvtBroadphase::setAabb for a limb's proxy, step for step (the same tree updates,
     // counts and stage lists), with a cheaper search for what its new leaf overlaps: the trees
     // are searched against the leaf's volume with a stack kept here, in the order Bullet's
@@ -53,6 +69,7 @@ class WorldBroadphase : public btDbvtBroadphase {
     void restage(btDbvtProxy& p);
 
     btAlignedObjectArray<const btDbvtNode*> stack_;
+    QueryTree queries_;
 };
 
 }  // namespace engine::detail
