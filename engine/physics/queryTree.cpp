@@ -73,12 +73,15 @@ void QueryTree::follow(btBroadphaseProxy& proxy) {
         btDbvt& tree = treeOf(*object);
         leaves_[slot] = tree.insert(volume, &proxy);
         ++inserted_[&tree - trees_];
+        changed_[&tree - trees_] = true;
         object->setUserIndex3(slot);
         return;
     }
     if (leaf->volume.Contain(volume)) return;
     volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
-    treeOf(*object).update(leaf, volume);
+    btDbvt& tree = treeOf(*object);
+    tree.update(leaf, volume);
+    changed_[&tree - trees_] = true;
 }
 
 void QueryTree::settle() {
@@ -97,7 +100,9 @@ void QueryTree::forget(btBroadphaseProxy& proxy) {
     if (!leaf) return;
     auto* object = static_cast<btCollisionObject*>(proxy.m_clientObject);
     const int slot = object->getUserIndex3();
-    treeOf(*object).remove(leaf);
+    btDbvt& tree = treeOf(*object);
+    tree.remove(leaf);
+    changed_[&tree - trees_] = true;
     leaves_[slot] = nullptr;
     freeSlots_.push_back(slot);
     object->setUserIndex3(-1);

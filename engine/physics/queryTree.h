@@ -32,9 +32,14 @@ class QueryTree {
     void follow(btBroadphaseProxy& proxy);
     // Takes the proxy's leaf out, if it has one.
     void forget(btBroadphaseProxy& proxy);
-    // A little of the trees' balance mended: once a step, as the broadphase does for its own.
+    // A little of the balance of each tree that changed since the last call mended: once a
+    // step, as the broadphase does for its own.
     void optimize() {
-        for (btDbvt& tree : trees_) tree.optimizeIncremental(1);
+        for (int t = 0; t < treeCount; ++t)
+            if (changed_[t]) {
+                trees_[t].optimizeIncremental(1);
+                changed_[t] = false;
+            }
     }
     // Rebuilds a tree whole once many leaves came into it since it was last built: leaves
     // inserted one by one in the order a level makes them (row by row, say) make a deep,
@@ -63,6 +68,7 @@ class QueryTree {
 
     btDbvt trees_[treeCount];
     int inserted_[treeCount] = {};     // leaves inserted since the tree was last built whole
+    bool changed_[treeCount] = {};     // a leaf came, moved or went since the last optimize
     std::vector<btDbvtNode*> leaves_;  // by slot
     std::vector<int> freeSlots_;
 };
