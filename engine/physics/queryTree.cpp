@@ -38,8 +38,8 @@ bool QueryTree::answersQueries(const btCollisionObject& object) {
     return false;
 }
 
-btDbvt& QueryTree::treeOf(const btCollisionObject& object) {
-    return trees_[object.getUserIndex() == kColliderTag ? 0 : 1];
+int QueryTree::treeOf(const btCollisionObject& object) {
+    return object.getUserIndex() == kColliderTag ? 0 : 1;
 }
 
 btDbvtNode* QueryTree::leafOf(const btBroadphaseProxy& proxy) const {
@@ -70,18 +70,18 @@ void QueryTree::follow(btBroadphaseProxy& proxy) {
             slot = static_cast<int>(leaves_.size());
             leaves_.push_back(nullptr);
         }
-        btDbvt& tree = treeOf(*object);
-        leaves_[slot] = tree.insert(volume, &proxy);
-        ++inserted_[&tree - trees_];
-        changed_[&tree - trees_] = true;
+        const int t = treeOf(*object);
+        leaves_[slot] = trees_[t].insert(volume, &proxy);
+        ++inserted_[t];
+        changed_[t] = true;
         object->setUserIndex3(slot);
         return;
     }
     if (leaf->volume.Contain(volume)) return;
     volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
-    btDbvt& tree = treeOf(*object);
-    tree.update(leaf, volume);
-    changed_[&tree - trees_] = true;
+    const int t = treeOf(*object);
+    trees_[t].update(leaf, volume);
+    changed_[t] = true;
 }
 
 void QueryTree::settle() {
@@ -100,9 +100,9 @@ void QueryTree::forget(btBroadphaseProxy& proxy) {
     if (!leaf) return;
     auto* object = static_cast<btCollisionObject*>(proxy.m_clientObject);
     const int slot = object->getUserIndex3();
-    btDbvt& tree = treeOf(*object);
-    tree.remove(leaf);
-    changed_[&tree - trees_] = true;
+    const int t = treeOf(*object);
+    trees_[t].remove(leaf);
+    changed_[t] = true;
     leaves_[slot] = nullptr;
     freeSlots_.push_back(slot);
     object->setUserIndex3(-1);

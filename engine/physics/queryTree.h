@@ -50,7 +50,7 @@ class QueryTree {
     const btDbvtNode* root(int tree) const { return trees_[tree].m_root; }
     static constexpr int treeCount = 2;
     int leafCount() const { return trees_[0].m_leaves + trees_[1].m_leaves; }
-    // btBroadphaseInterface's two walks, over this tree. Callbacks may query again.
+    // btBroadphaseInterface's two walks, over these trees. Callbacks may query again.
     void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
                  const btVector3& aabbMin, const btVector3& aabbMax) const;
     void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
@@ -64,7 +64,7 @@ class QueryTree {
     // The proxy's leaf, found through the slot its object keeps in userIndex3 (null: none).
     btDbvtNode* leafOf(const btBroadphaseProxy& proxy) const;
     // The tree an object's leaf is in: 0 for a collider's own object, 1 for a body's.
-    btDbvt& treeOf(const btCollisionObject& object);
+    static int treeOf(const btCollisionObject& object);
 
     btDbvt trees_[treeCount];
     int inserted_[treeCount] = {};     // leaves inserted since the tree was last built whole

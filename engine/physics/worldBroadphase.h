@@ -34,7 +34,7 @@ constexpr int kLimbBoundsTag = 1;
 // shrink back: the pairs that wide bounds keep also join simulation islands, and a ragdoll
 // lying near another would otherwise sleep only when both lie still.
 //
-// Queries walk a tree of their own (queryTree.h), kept here in step with every proxy's bounds.
+// Queries walk trees of their own (queryTree.h), kept here in step with every proxy's bounds.
 class WorldBroadphase : public btDbvtBroadphase {
   public:
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
