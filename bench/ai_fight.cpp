@@ -28,9 +28,9 @@
 #include "engine/physics/boxCollider.h"
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/health/health.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace {
 

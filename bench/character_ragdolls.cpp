@@ -25,7 +25,7 @@
 #include "engine/physics/physicsWorld.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/body/humanoidRagdoll.h"
-#include "src/character/ragdollActivator.h"
+#include "src/character/ragdoll/ragdollActivator.h"
 
 using namespace engine;
 

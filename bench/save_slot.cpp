@@ -17,13 +17,13 @@
 #include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "src/core/managers/gameManager.h"
-#include "src/items/inventoryManagerInfo.h"
-#include "src/save/elementOnScene.h"
-#include "src/save/elementOnSceneManager.h"
-#include "src/save/saveElementsOnSceneInfo.h"
-#include "src/save/saveGameSystem.h"
-#include "src/save/savePlayerInventoryInfo.h"
-#include "src/ui/menuPause.h"
+#include "src/items/inventory/inventoryManagerInfo.h"
+#include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
+#include "src/save/sections/saveElementsOnSceneInfo.h"
+#include "src/save/sections/savePlayerInventoryInfo.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/health/health.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 using namespace engine;
 

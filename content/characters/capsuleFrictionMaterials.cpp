@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/physicMaterial.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 namespace content {
 

@@ -12,8 +12,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "src/combat/closeCombatSystem.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
 
 namespace content {
 

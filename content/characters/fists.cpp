@@ -7,10 +7,10 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/character/playerController.h"
-#include "src/combat/closeCombatSystem.h"
-#include "src/combat/health.h"
-#include "src/combat/hitCombat.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/hitCombat.h"
+#include "src/combat/health/health.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
 
 namespace content {
 

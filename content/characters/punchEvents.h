@@ -9,7 +9,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
-#include "src/combat/closeCombatSystem.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
 
 namespace content {
 

@@ -5,12 +5,12 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/items/energyPickup.h"
-#include "src/items/moneyPickup.h"
-#include "src/items/oxygenPickup.h"
-#include "src/items/pickUpObject.h"
-#include "src/items/skillPointPickup.h"
-#include "src/items/staminaPickup.h"
+#include "src/items/pickupKinds/energyPickup.h"
+#include "src/items/pickupKinds/moneyPickup.h"
+#include "src/items/pickupKinds/oxygenPickup.h"
+#include "src/items/pickupKinds/skillPointPickup.h"
+#include "src/items/pickupKinds/staminaPickup.h"
+#include "src/items/pickups/pickUpObject.h"
 
 namespace content {
 namespace {

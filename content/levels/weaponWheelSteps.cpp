@@ -5,8 +5,8 @@
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/combat/weaponListManager.h"
+#include "src/combat/weaponHUD/weaponListManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace content {
 

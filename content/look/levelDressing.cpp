@@ -24,7 +24,7 @@
 #include "engine/render/renderSystem.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture2D.h"
-#include "src/locomotion/swimTriggerSystem.h"
+#include "src/locomotion/swimming/swimTriggerSystem.h"
 
 namespace content {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 

@@ -19,7 +19,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {

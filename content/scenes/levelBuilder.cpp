@@ -37,13 +37,13 @@
 #include "engine/navigation/navigationSystem.h"
 #include "engine/navigation/physicsGeometrySource.h"
 #include "engine/physics/boxCollider.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/health/health.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "src/progression/travel/travelStationUISystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {

@@ -13,15 +13,15 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "src/progression/travel/travelStationPanel.h"
 #include "src/progression/travel/travelStationSystem.h"
 #include "src/progression/travel/travelStationUISystem.h"
-#include "src/save/saveGameSystem.h"
-#include "src/save/saveTravelStationInfo.h"
-#include "src/ui/menuPause.h"
+#include "src/save/sections/saveTravelStationInfo.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/ui/rectTransform.h"
-#include "src/ui/QRNLoadingScreenSystem.h"
+#include "src/ui/sceneLoading/QRNLoadingScreenSystem.h"
 
 namespace content {
 

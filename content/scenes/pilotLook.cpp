@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {

@@ -12,13 +12,13 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
-#include "src/save/saveGameSlot.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/QRNLoadingScreenSystem.h"
-#include "src/ui/homeMenu.h"
-#include "src/ui/menuPause.h"
-#include "src/ui/sceneLoadSystem.h"
-#include "src/ui/sceneSlot.h"
+#include "src/save/system/saveGameSlot.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
+#include "src/ui/sceneLoading/QRNLoadingScreenSystem.h"
+#include "src/ui/sceneLoading/homeMenu.h"
+#include "src/ui/sceneLoading/sceneLoadSystem.h"
+#include "src/ui/sceneLoading/sceneSlot.h"
 
 namespace content {
 

@@ -18,10 +18,10 @@
 #include "engine/ui/trueTypeFont.h"
 #include "engine/ui/uiScreen.h"
 #include "engine/ui/verticalLayoutGroup.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/inventoryMenuIconElement.h"
-#include "src/items/inventoryQuickAccessSlotsSystem.h"
-#include "src/items/inventoryWeightManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventory/inventoryWeightManager.h"
+#include "src/items/menus/inventoryMenuIconElement.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 
 namespace content {
 

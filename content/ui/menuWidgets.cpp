@@ -9,7 +9,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
-#include "src/ui/UIElementsLocalizationManager.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
 
 namespace content {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
-#include "src/items/inventoryQuickAccessSlotElement.h"
-#include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotElement.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 
 namespace content {
 

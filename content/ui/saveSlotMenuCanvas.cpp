@@ -11,8 +11,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "engine/ui/verticalLayoutGroup.h"
-#include "src/save/saveGameSlot.h"
-#include "src/save/saveGameSystem.h"
+#include "src/save/system/saveGameSlot.h"
+#include "src/save/system/saveGameSystem.h"
 
 namespace content {
 

@@ -13,12 +13,12 @@
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/carController.h"
-#include "src/vehicles/skidsManager.h"
-#include "src/vehicles/vehicleCameraController.h"
-#include "src/vehicles/vehicleCameraShake.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/cameras/vehicleCameraShake.h"
+#include "src/vehicles/controllers/carController.h"
+#include "src/vehicles/controllers/skidsManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {
 

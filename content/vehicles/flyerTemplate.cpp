@@ -8,11 +8,11 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/flyingController.h"
-#include "src/vehicles/vehicleCameraController.h"
-#include "src/vehicles/vehicleGravityControl.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/controllers/flyingController.h"
+#include "src/vehicles/controllers/vehicleGravityControl.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {
 

@@ -13,11 +13,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/hoverBoardController.h"
-#include "src/vehicles/vehicleCameraController.h"
-#include "src/vehicles/vehicleHUDManager.h"
-#include "src/vehicles/vehicleInterface.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/controllers/hoverBoardController.h"
+#include "src/vehicles/controllers/vehicleInterface.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {
 

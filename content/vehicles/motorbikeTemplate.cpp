@@ -10,11 +10,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/wheelCollider.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/motorBikeController.h"
-#include "src/vehicles/skidsManager.h"
-#include "src/vehicles/vehicleCameraController.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/controllers/motorBikeController.h"
+#include "src/vehicles/controllers/skidsManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {
 

@@ -11,9 +11,9 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/vehicleController.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/controllers/vehicleController.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace engine {
 class BoxCollider;

@@ -7,13 +7,13 @@
 #include "engine/math/vector3.h"
 #include "engine/render/primitiveMesh.h"
 #include "engine/render/trailRenderer.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/projectiles/fakeProjectileTrailSystem.h"
 #include "src/combat/projectiles/projectileSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {

@@ -4,9 +4,9 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
-#include "src/combat/grabPhysicalObjectSystem.h"
-#include "src/combat/hitCombat.h"
+#include "src/combat/damage/hitCombat.h"
+#include "src/combat/grab/grabPhysicalObjectSystem.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 
 namespace content {
 

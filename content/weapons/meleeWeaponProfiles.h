@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 
 namespace content {
 

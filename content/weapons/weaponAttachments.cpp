@@ -5,10 +5,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/primitiveMesh.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/combat/weaponAttachmentSystem.h"
+#include "src/combat/attachments/weaponAttachmentSystem.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace content {
 

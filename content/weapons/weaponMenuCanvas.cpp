@@ -12,12 +12,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/attachmentIconInfo.h"
-#include "src/combat/attachmentSlotInfo.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/combat/weaponAttachmentSystem.h"
-#include "src/combat/weaponListManager.h"
-#include "src/combat/weaponSlotElement.h"
+#include "src/combat/attachments/attachmentIconInfo.h"
+#include "src/combat/attachments/attachmentSlotInfo.h"
+#include "src/combat/attachments/weaponAttachmentSystem.h"
+#include "src/combat/weaponHUD/weaponListManager.h"
+#include "src/combat/weaponHUD/weaponSlotElement.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace content {
 namespace {

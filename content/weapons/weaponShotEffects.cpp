@@ -10,8 +10,8 @@
 #include "engine/render/meshRenderer.h"
 #include "engine/render/primitiveMesh.h"
 #include "engine/render/shader.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/projectiles/weaponShellSystem.h"
 
 namespace content {

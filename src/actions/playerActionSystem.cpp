@@ -18,7 +18,7 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/character/body/IKFootSystem.h"
 #include "src/character/body/handsOnSurfaceIKSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "src/actions/actionEntryAccess.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "src/actions/actionEntryAccess.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/headTrack.h"
-#include "src/character/playerController.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 

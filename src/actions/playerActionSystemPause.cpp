@@ -13,16 +13,16 @@
 #include "src/character/body/IKFootSystem.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/handsOnSurfaceIKSystem.h"
-#include "src/character/headTrack.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/health/health.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
-#include "src/powers/otherPowers.h"
-#include "src/ui/menuPause.h"
+#include "src/powers/energyPowers/otherPowers.h"
+#include "src/ui/pause/menuPause.h"
 
 void playerActionSystem::pausePlayer() {
     actionSystem* definition = currentActionSystem.get();

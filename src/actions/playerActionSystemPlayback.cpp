@@ -16,7 +16,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKFootSystem.h"
 #include "src/character/body/handsOnSurfaceIKSystem.h"
-#include "src/character/headTrack.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/health/health.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
-#include "src/powers/otherPowers.h"
-#include "src/ui/menuPause.h"
+#include "src/powers/energyPowers/otherPowers.h"
+#include "src/ui/pause/menuPause.h"
 
 void playerActionSystem::resumePlayer() {
     actionSystem* definition = currentActionSystem.get();

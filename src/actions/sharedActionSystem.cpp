@@ -16,7 +16,7 @@
 #include "src/actions/sharedActionContent.h"
 #include "src/actions/sharedActionZone.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/playerStatsSystem.h"
 

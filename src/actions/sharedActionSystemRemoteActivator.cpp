@@ -14,8 +14,8 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/friendListManager.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/melee/matchPlayerToTargetSystem.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/melee/closeCombat/matchPlayerToTargetSystem.h"
 
 const engine::MessageTable* sharedActionSystemRemoteActivator::messageTable() const {
     using R = sharedActionSystemRemoteActivator;

@@ -19,7 +19,7 @@
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 

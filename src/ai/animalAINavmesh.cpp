@@ -1,6 +1,6 @@
 #include "src/ai/animalAINavmesh.h"
 
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/inputActionManager.h"
 
 void animalAINavmesh::updateAIControllerInputValues() {

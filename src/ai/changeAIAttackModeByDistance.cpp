@@ -4,7 +4,7 @@
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 
 std::string changeAIAttackModeByDistance::currentModeName() const {

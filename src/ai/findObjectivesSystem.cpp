@@ -15,10 +15,10 @@
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/healthManagement.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/healthManagement.h"
 
 using engine::Time;
 

@@ -17,7 +17,7 @@
 #include "engine/core/componentCache.h"
 #include "engine/core/taskHandle.h"
 #include "engine/physics/collider.h"
-#include "src/combat/healthManagement.h"
+#include "src/combat/health/healthManagement.h"
 #include "src/prelude.h"
 
 class AINavMesh;

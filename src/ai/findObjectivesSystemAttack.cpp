@@ -12,8 +12,8 @@
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/changeAIAttackModeByDistance.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
 
 void findObjectivesSystem::checkTargetToAttack() {
     AINavMesh* nav = AINavMeshManager.get();

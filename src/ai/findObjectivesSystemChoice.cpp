@@ -16,11 +16,11 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIViewTriggerSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/healthManagement.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/healthManagement.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 using engine::Time;
 

@@ -15,9 +15,9 @@
 #include "engine/render/debugLines.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/healthManagement.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/healthManagement.h"
 
 using engine::Debug;
 using engine::Quaternion;

@@ -12,8 +12,8 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/senses/noiseReactionData.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
 
 using engine::Debug;

@@ -8,12 +8,12 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/vehicles/QRNSimpleRiderSystem.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 
 using engine::Time;
 

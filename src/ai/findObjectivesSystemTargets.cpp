@@ -9,9 +9,9 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 namespace {
 

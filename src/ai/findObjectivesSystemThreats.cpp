@@ -12,8 +12,8 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
 
 using engine::Debug;
 using engine::Time;

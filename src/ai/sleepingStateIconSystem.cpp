@@ -10,7 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 
 using engine::Time;
 

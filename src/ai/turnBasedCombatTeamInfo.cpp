@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/sceneObject.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/progression/objectExperienceSystem.h"
 
 void turnBasedCombatTeamInfo::setCharacterTeamList(std::shared_ptr<teamList> newList) {

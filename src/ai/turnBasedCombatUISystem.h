@@ -11,8 +11,8 @@
 #include "engine/core/taskHandle.h"
 #include "engine/input/touch.h"
 #include "src/actions/playerActionSystem.h"
-#include "src/ui/ingameMenuPanel.h"
-#include "src/ui/turnBasedCombatChararcterUIInfoObject.h"
+#include "src/ui/hud/turnBasedCombatChararcterUIInfoObject.h"
+#include "src/ui/pause/ingameMenuPanel.h"
 
 class health;
 class turnBasedCombatActionsSystem;

@@ -20,15 +20,15 @@
 #include "src/ai/turnBasedCombatActionsSystem.h"
 #include "src/ai/turnBasedCombatUISystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/health.h"
-#include "src/combat/melee/matchPlayerToTargetSystem.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
+#include "src/combat/melee/closeCombat/matchPlayerToTargetSystem.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/touch/touchJoystick.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/ui/simpleUIButtonInfo.h"
+#include "src/ui/widgets/simpleUIButtonInfo.h"
 
 namespace {
 bool participantAlive(const turnBasedCombatUISystem::characterInfo& info) {

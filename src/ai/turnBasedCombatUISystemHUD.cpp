@@ -4,7 +4,7 @@
 // exit panel after the result.
 #include <sstream>
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -18,14 +18,14 @@
 #include "src/ai/turnBasedCombatTeamInfo.h"
 #include "src/ai/turnBasedCombatUISystem.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/character/ragdollActivator.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/ragdoll/ragdollActivator.h"
+#include "src/combat/health/health.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 bool participantAlive(const turnBasedCombatUISystem::characterInfo& info) {

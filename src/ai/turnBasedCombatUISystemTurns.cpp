@@ -12,12 +12,12 @@
 #include "src/ai/turnBasedCombatActionsSystem.h"
 #include "src/ai/turnBasedCombatUISystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/health.h"
-#include "src/combat/melee/matchPlayerToTargetSystem.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
+#include "src/combat/melee/closeCombat/matchPlayerToTargetSystem.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 namespace {
 bool participantAlive(const turnBasedCombatUISystem::characterInfo& info) {

@@ -5,10 +5,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 void camera2_5dZoneLimitSystem::start() {
     if (!startGameWithThisLimit) return;

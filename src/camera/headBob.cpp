@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "src/camera/externalShakeListManager.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 void headBob::awake() {
     if (headBobEnabled) mainCameraTransform = &transform();

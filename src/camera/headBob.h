@@ -10,7 +10,7 @@
 #include "engine/core/task.h"
 #include "src/camera/externalShakeInfo.h"
 #include "src/camera/externalShakeInfoListElement.h"
-#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/prelude.h"
 
 class playerController;

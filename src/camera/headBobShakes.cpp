@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "src/camera/headBob.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 headBob::bobStates* headBob::findExternalForceState() {
     for (bobStates& state : bobStatesList)

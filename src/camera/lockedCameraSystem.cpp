@@ -11,9 +11,9 @@
 #include "src/camera/camera2_5dZoneLimitSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 void lockedCameraSystem::start() {
     for (cameraElement& zone : lockedCameraList) {

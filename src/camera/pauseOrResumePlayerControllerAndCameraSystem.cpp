@@ -11,14 +11,14 @@
 #include "engine/render/camera.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/gravitySystem.h"
-#include "src/character/headTrack.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/character/playerStatesManager.h"
+#include "src/character/states/playerStatesManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 void pauseOrResumePlayerControllerAndCameraSystem::start() {
     if (assignPlayerManually) getCurrentPlayer(currentPlayer.get());

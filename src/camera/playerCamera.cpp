@@ -7,8 +7,8 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "src/camera/captures/cameraCaptureSystem.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/outlineObjectSystem.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/grab/outlineObjectSystem.h"
 
 void playerCamera::takeCapture() {
     if (cameraCaptureSystem* captures = mainCameraCaptureSystem.get())

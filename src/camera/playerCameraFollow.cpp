@@ -9,7 +9,7 @@
 #include "engine/render/screen.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
 
 float playerCamera::getCurrentDeltaTime() {

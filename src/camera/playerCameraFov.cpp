@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/powers/scanner/scannerSystem.h"
 
 float playerCamera::getMainCameraCurrentFov() {

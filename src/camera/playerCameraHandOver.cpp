@@ -7,8 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 
 void playerCamera::pauseOrPlayCamera(bool state) {
     cameraCanBeUsed = state;

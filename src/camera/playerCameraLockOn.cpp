@@ -14,8 +14,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "src/camera/playerCamera.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/healthWeakSpot.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/healthWeakSpot.h"
 #include "src/input/playerInputManager.h"
 
 namespace {

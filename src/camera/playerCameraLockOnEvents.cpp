@@ -3,8 +3,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/core/events/remoteEventSystem.h"
 
 namespace {

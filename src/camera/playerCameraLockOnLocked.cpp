@@ -12,8 +12,8 @@
 #include "engine/render/screen.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
 
 bool playerCamera::getClosestTargetToLookOnLockedCamera() {
     currentTargetToLookIndex = 0;

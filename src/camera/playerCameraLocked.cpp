@@ -13,11 +13,11 @@
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
 #include "src/camera/setTransparentSurfaces.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 using Record = lockedCameraSystem::cameraAxis;
 

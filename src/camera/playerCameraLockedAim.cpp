@@ -14,8 +14,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 

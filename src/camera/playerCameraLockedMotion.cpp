@@ -12,7 +12,7 @@
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/BezierSpline.h"
 
 using Record = lockedCameraSystem::cameraAxis;

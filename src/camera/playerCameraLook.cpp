@@ -12,7 +12,7 @@
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 void playerCamera::slerpCameraState(cameraStateInfo& to, const cameraStateInfo& from,
                                     float lerpSpeed) {

@@ -7,11 +7,11 @@
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
 
-#include "src/character/characterStateIconSystem.h"
-#include "src/character/gravityObjectManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravityObjectManager.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/states/characterStateIconSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/powers/scanner/scannerSystem.h"
 
 void playerCamera::inputChangeCameraView() {

@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "src/camera/setTransparentSurfacesSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void setTransparentSurfaces::start() {

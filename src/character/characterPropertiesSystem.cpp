@@ -1,7 +1,7 @@
 #include "src/character/characterPropertiesSystem.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/characterStateAffectedInfo.h"
+#include "src/character/states/characterStateAffectedInfo.h"
 
 void characterPropertiesSystem::activateStateAffected(const std::string& stateName,
                                                       float stateDuration, float stateAmount) {

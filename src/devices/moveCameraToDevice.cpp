@@ -10,11 +10,11 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 void moveCameraToDevice::start() {
     mainCameraTargetRotation = Quaternion::identity();

@@ -14,12 +14,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/devices/examine/examineObjectSystem.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 void moveDeviceToCamera::start() {
     if (!deviceGameObject) deviceGameObject = &sceneObject();

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
 
 // ---- lifecycle ----

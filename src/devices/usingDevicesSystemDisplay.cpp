@@ -16,7 +16,7 @@
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
-#include "src/items/pickUpObject.h"
+#include "src/items/pickups/pickUpObject.h"
 
 namespace {
 

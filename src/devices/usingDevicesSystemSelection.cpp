@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
 

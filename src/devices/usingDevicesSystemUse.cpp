@@ -14,13 +14,13 @@
 #include "engine/render/shader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/multipleInteractionSystem.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/pickUpObject.h"
-#include "src/ui/gameLanguageSelector.h"
-#include "src/ui/interactionObjectsLocalizationManager.h"
+#include "src/items/pickups/pickUpObject.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/interactionObjectsLocalizationManager.h"
 
 void usingDevicesSystem::inputActivateDevice() {
     if (useDeviceButtonEnabled) {

@@ -13,12 +13,12 @@
 #include "engine/render/shader.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerStatesManager.h"
+#include "src/character/states/playerStatesManager.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/map/mapObjectInformation.h"
 #include "src/progression/screenObjectivesSystem.h"
-#include "src/ui/showGameInfoHud.h"
+#include "src/ui/hud/showGameInfoHud.h"
 
 void waypointPlayerPathSystem::InitializeAudioElements() {
     if (pathCompleteAudioSound) pathCompleteAudioElement.clip = pathCompleteAudioSound;

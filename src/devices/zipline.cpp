@@ -11,12 +11,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 void zipline::start() {
     if (!trigger) trigger = getComponent<Collider>();

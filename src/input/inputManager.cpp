@@ -17,7 +17,7 @@
 #include "src/input/playerInputPanelSystem.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 Ref<inputManager> inputManager::_inputManagerInstance;
 

@@ -14,7 +14,7 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 using engine::Input;
 

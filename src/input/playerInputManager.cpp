@@ -11,7 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/math/mathf.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/actionGroupBinding.h"

@@ -8,7 +8,7 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/inputPanelUISystem.h"
 #include "src/input/playerInputManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/screenObjectivesSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 void mapSystem::setNewObjectToFollow(SceneObject* newObject) {
     player = newObject;

@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/rectTransform.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"

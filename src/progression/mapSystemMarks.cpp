@@ -7,7 +7,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/progression/map/mapObjectInformation.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/quickTravelStationSystem.h"

@@ -8,11 +8,11 @@
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/map/objectiveIconInfo.h"

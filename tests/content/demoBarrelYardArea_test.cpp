@@ -9,7 +9,7 @@
 #include "content/levels/depot/depotLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
-#include "src/combat/healthBarManagementSystem.h"
+#include "src/combat/health/healthBarManagementSystem.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

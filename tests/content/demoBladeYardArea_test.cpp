@@ -13,8 +13,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/surfaceToSlice.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/slicing/surfaceToSlice.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

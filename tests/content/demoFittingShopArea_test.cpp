@@ -11,8 +11,8 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

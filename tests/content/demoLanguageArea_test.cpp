@@ -6,8 +6,8 @@
 
 #include "content/levels/course/demoLanguage.h"
 #include "engine/core/sceneObject.h"
-#include "src/ui/UIElementsLocalizationManager.h"
-#include "src/ui/gameLanguageSelector.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/character/playerController.h"
-#include "src/vehicles/wolfCharacterController.h"
+#include "src/character/controller/playerController.h"
+#include "src/vehicles/riders/wolfCharacterController.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

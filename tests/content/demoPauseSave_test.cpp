@@ -16,8 +16,8 @@
 #include "engine/io/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/platforms/fallingPlatform.h"
 #include "src/devices/zipline.h"
 #include "tests/support/demoLevelFixture.h"

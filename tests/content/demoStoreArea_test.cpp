@@ -12,7 +12,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

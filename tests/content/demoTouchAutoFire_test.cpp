@@ -10,7 +10,7 @@
 #include "content/levels/course/demoTouchAutoFire.h"
 #include "content/scenes/levelActions.h"
 #include "engine/io/application.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/inputManager.h"
 #include "src/mobile/autofire/QRNAutoFire.h"
 #include "tests/support/demoLevelFixture.h"

@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "src/ai/turnBasedCombatSystem.h"
 #include "src/ai/turnBasedCombatUISystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

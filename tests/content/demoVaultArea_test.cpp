@@ -12,7 +12,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/devices/terminals/padlockSystem.h"
 #include "src/devices/terminals/securityCamera.h"

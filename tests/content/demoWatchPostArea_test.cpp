@@ -13,7 +13,7 @@
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/turrets/AITurret.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

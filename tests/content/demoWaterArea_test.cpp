@@ -11,7 +11,7 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

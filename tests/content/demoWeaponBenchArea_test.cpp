@@ -15,7 +15,7 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

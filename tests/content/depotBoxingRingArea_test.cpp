@@ -14,7 +14,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
-#include "src/combat/health.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/pickUpObject.h"
+#include "src/combat/health/health.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickups/pickUpObject.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

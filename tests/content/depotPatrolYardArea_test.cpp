@@ -12,7 +12,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "content/weapons/fireWeapons.h"
 #include "engine/physics/physicsTypes.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/inventoryObjectGiver.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventory/inventoryObjectGiver.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

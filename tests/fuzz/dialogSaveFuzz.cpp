@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "src/progression/dialog/persistanceDialogContentInfo.h"
-#include "src/save/saveFileStore.h"
+#include "src/save/system/saveFileStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -2,7 +2,7 @@
 // a table or none for any language, and every key of a table is a field of the text read.
 #include <algorithm>
 
-#include "src/ui/localizationFileLoader.h"
+#include "src/ui/localization/localizationFileLoader.h"
 #include "tests/fuzz/fuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

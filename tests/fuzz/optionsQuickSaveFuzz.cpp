@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/io/jsonRecord.h"
-#include "src/save/savePlayerOptionsInfo.h"
+#include "src/save/sections/savePlayerOptionsInfo.h"
 #include "tests/fuzz/fuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

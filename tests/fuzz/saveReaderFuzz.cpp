@@ -14,18 +14,18 @@
 #include <string_view>
 #include <vector>
 
-#include "src/save/persistanceBlendshapesInfo.h"
-#include "src/save/persistanceCategorySkillInfo.h"
-#include "src/save/persistanceElementsOnSceneBySaveSlotInfo.h"
-#include "src/save/persistanceInventoryListBySaveSlotInfo.h"
-#include "src/save/persistanceMeleeInfo.h"
-#include "src/save/persistanceOptionsInfo.h"
-#include "src/save/persistancePlayerMissionsListBySaveSlotInfo.h"
-#include "src/save/persistanceStatInfo.h"
-#include "src/save/persistanceTravelStationInfo.h"
-#include "src/save/persistanceWeaponInfo.h"
-#include "src/save/saveFileStore.h"
-#include "src/save/saveGameSystem.h"
+#include "src/save/records/persistanceBlendshapesInfo.h"
+#include "src/save/records/persistanceCategorySkillInfo.h"
+#include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
+#include "src/save/records/persistanceInventoryListBySaveSlotInfo.h"
+#include "src/save/records/persistanceMeleeInfo.h"
+#include "src/save/records/persistanceOptionsInfo.h"
+#include "src/save/records/persistancePlayerMissionsListBySaveSlotInfo.h"
+#include "src/save/records/persistanceStatInfo.h"
+#include "src/save/records/persistanceTravelStationInfo.h"
+#include "src/save/records/persistanceWeaponInfo.h"
+#include "src/save/system/saveFileStore.h"
+#include "src/save/system/saveGameSystem.h"
 
 namespace {
 

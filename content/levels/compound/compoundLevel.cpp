@@ -22,7 +22,7 @@
 #include "content/scenes/levelTravel.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 namespace content {
 namespace {

@@ -25,11 +25,11 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/health/health.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {

@@ -32,16 +32,16 @@
 #include "src/actions/sharedActionZoneTrigger.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/headTrack.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/health/health.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/powers/otherPowers.h"
-#include "src/ui/menuPause.h"
+#include "src/powers/energyPowers/otherPowers.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 

@@ -39,10 +39,10 @@
 #include "src/ai/senses/footStepManager.h"
 #include "src/ai/senses/footStepSurfaceSystem.h"
 #include "src/ai/senses/noiseSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/closeCombatSystem.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 

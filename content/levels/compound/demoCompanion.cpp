@@ -21,10 +21,10 @@
 #include "src/ai/friendListManager.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {

@@ -16,12 +16,12 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "src/combat/grab/grabObjects.h"
 #include "src/combat/grab/grabObjectsPowerSystem.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grab/grabPhysicalObjectSystem.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/powers/launchedObjects.h"
+#include "src/powers/powerEffects/launchedObjects.h"
 
 namespace content {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {

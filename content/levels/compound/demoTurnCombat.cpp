@@ -30,12 +30,12 @@
 #include "src/ai/turnBasedCombatTeamPositionsInfoData.h"
 #include "src/ai/turnBasedCombatUISystem.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/items/inventoryManager.h"
-#include "src/ui/menuPause.h"
-#include "src/ui/simpleUIButtonInfo.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/ui/pause/menuPause.h"
+#include "src/ui/widgets/simpleUIButtonInfo.h"
 
 namespace content {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/render/camera.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
 

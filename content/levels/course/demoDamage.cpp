@@ -9,10 +9,10 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/characterDamageReceiver.h"
-#include "src/combat/health.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/damage/characterDamageReceiver.h"
+#include "src/combat/health/health.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 
 namespace content {

@@ -19,11 +19,11 @@
 #include "engine/render/meshRenderer.h"
 #include "engine/render/primitiveMesh.h"
 #include "engine/render/renderSystem.h"
-#include "src/character/artificialObjectGravity.h"
 #include "src/character/body/humanoidRagdoll.h"
-#include "src/character/gravitySystem.h"
-#include "src/character/ragdollActivator.h"
-#include "src/character/setGravity.h"
+#include "src/character/gravity/artificialObjectGravity.h"
+#include "src/character/gravity/gravitySystem.h"
+#include "src/character/gravity/setGravity.h"
+#include "src/character/ragdoll/ragdollActivator.h"
 
 namespace content {
 namespace {

@@ -20,13 +20,13 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/currencySystem.h"
-#include "src/items/inventoryBankSystem.h"
-#include "src/items/inventoryListElement.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/vendorCategorySlotPanelInfo.h"
-#include "src/items/vendorObjectSlotPanelInfo.h"
-#include "src/items/vendorUISystem.h"
+#include "src/items/bank/inventoryBankSystem.h"
+#include "src/items/inventory/inventoryListElement.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/vendors/currencySystem.h"
+#include "src/items/vendors/vendorCategorySlotPanelInfo.h"
+#include "src/items/vendors/vendorObjectSlotPanelInfo.h"
+#include "src/items/vendors/vendorUISystem.h"
 
 namespace content {
 namespace {

@@ -17,10 +17,10 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/currencySystem.h"
-#include "src/items/inventoryListManager.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/useInventoryObject.h"
+#include "src/items/inventory/inventoryListManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventory/useInventoryObject.h"
+#include "src/items/vendors/currencySystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 
 namespace content {

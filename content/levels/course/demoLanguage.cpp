@@ -8,9 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
-#include "src/ui/gameLanguageSelector.h"
-#include "src/ui/languageCheckerUIElement.h"
-#include "src/ui/simpleGameLanguageSelector.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/languageCheckerUIElement.h"
+#include "src/ui/localization/simpleGameLanguageSelector.h"
 
 namespace content {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/character/gravitySystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
 
 namespace content {
 

@@ -7,8 +7,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
-#include "src/character/characterStateIconSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/states/characterStateIconSystem.h"
 
 namespace content {
 

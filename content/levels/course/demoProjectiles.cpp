@@ -27,13 +27,13 @@
 #include "engine/render/renderSystem.h"
 #include "engine/render/shader.h"
 #include "engine/render/trailRenderer.h"
-#include "src/combat/decalManager.h"
-#include "src/combat/decalTypeInformation.h"
+#include "src/combat/damage/decalManager.h"
+#include "src/combat/damage/decalTypeInformation.h"
 #include "src/combat/projectiles/audioClipBip.h"
 #include "src/combat/projectiles/fakeProjectileTrailSystem.h"
 #include "src/combat/projectiles/projectileImpactSystem.h"
 #include "src/combat/projectiles/projectileSystem.h"
-#include "src/core/behaviours/destroyGameObject.h"
+#include "src/core/behaviours/lifetime/destroyGameObject.h"
 
 namespace content {
 namespace {

@@ -24,16 +24,16 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/items/inventoryListManager.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryListManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/progression/missions/objectiveLogSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/save/saveGameSystem.h"
-#include "src/save/saveMissionsInfo.h"
-#include "src/save/savePlayerInventoryInfo.h"
-#include "src/save/saveSkillsInfo.h"
-#include "src/save/saveStatsInfo.h"
+#include "src/save/sections/saveMissionsInfo.h"
+#include "src/save/sections/savePlayerInventoryInfo.h"
+#include "src/save/sections/saveSkillsInfo.h"
+#include "src/save/sections/saveStatsInfo.h"
+#include "src/save/system/saveGameSystem.h"
 
 namespace content {
 

@@ -30,13 +30,13 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/chestSystem.h"
-#include "src/items/crate.h"
-#include "src/items/inventoryInfo.h"
-#include "src/items/inventoryListManager.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/inventoryMenuIconElement.h"
-#include "src/items/pickUpObject.h"
+#include "src/items/containers/chestSystem.h"
+#include "src/items/containers/crate.h"
+#include "src/items/inventory/inventoryInfo.h"
+#include "src/items/inventory/inventoryListManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/menus/inventoryMenuIconElement.h"
+#include "src/items/pickups/pickUpObject.h"
 
 namespace content {
 namespace {

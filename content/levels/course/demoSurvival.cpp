@@ -18,7 +18,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/core/managers/gameManager.h"
 #include "src/mobile/survival/SurvivalHUD.h"
 #include "src/mobile/survival/SurvivalStats.h"

@@ -19,16 +19,16 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
-#include "src/combat/characterDamageReceiver.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/damage/characterDamageReceiver.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/health/health.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/mobile/autofire/QRNAutoFire.h"
 #include "src/mobile/autofire/SettingsManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {

@@ -21,8 +21,8 @@
 #include "engine/physics/layerMask.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
 #include "src/input/playerInputManager.h"
@@ -37,8 +37,8 @@
 #include "src/progression/playerStatsSystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/progression/skills/skillSlotPanel.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/localizationFileLoader.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/localization/localizationFileLoader.h"
 
 namespace content {
 

@@ -22,12 +22,12 @@
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 namespace content {
 namespace {

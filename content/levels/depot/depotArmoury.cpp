@@ -28,15 +28,15 @@
 #include "src/camera/cameraStateInfo.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/combat/simpleSniperSightSystem.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponHUD/simpleSniperSightSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/inventoryObjectGiver.h"
-#include "src/items/pickUpObject.h"
-#include "src/items/weaponPickup.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventory/inventoryObjectGiver.h"
+#include "src/items/pickupKinds/weaponPickup.h"
+#include "src/items/pickups/pickUpObject.h"
 
 namespace content {
 namespace {

@@ -29,11 +29,11 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/carController.h"
-#include "src/vehicles/motorBikeController.h"
-#include "src/vehicles/vehicleHUDManager.h"
-#include "src/vehicles/vehicleWeaponSystem.h"
+#include "src/vehicles/controllers/carController.h"
+#include "src/vehicles/controllers/motorBikeController.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
+#include "src/vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace content {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/physics/configurableJoint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "src/combat/grabObjects.h"
+#include "src/combat/grab/grabObjects.h"
 #include "src/devices/props/movableDoor.h"
 #include "src/input/playerInputManager.h"
 

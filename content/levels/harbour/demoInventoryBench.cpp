@@ -26,12 +26,12 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/items/inventoryInfo.h"
-#include "src/items/inventoryListManager.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/inventoryMenuIconElement.h"
-#include "src/items/inventoryObjectGiver.h"
-#include "src/items/pickUpObject.h"
+#include "src/items/inventory/inventoryInfo.h"
+#include "src/items/inventory/inventoryListManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventory/inventoryObjectGiver.h"
+#include "src/items/menus/inventoryMenuIconElement.h"
+#include "src/items/pickups/pickUpObject.h"
 
 namespace content {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/platforms/fallingPlatform.h"

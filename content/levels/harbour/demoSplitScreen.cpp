@@ -24,8 +24,8 @@
 #include "engine/render/shader.h"
 #include "src/camera/dynamicSplitScreenSystem.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/input/playerInputManager.h"
 

@@ -26,9 +26,9 @@
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/shader.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/special/flashlight.h"
 #include "src/combat/special/vacuumGun.h"
 #include "src/devices/deviceStringAction.h"
@@ -36,8 +36,8 @@
 #include "src/devices/props/radioSystem.h"
 #include "src/devices/songsManager.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/pickUpObject.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickups/pickUpObject.h"
 
 namespace content {
 

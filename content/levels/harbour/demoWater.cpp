@@ -25,14 +25,14 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/boatController.h"
-#include "src/vehicles/flyingController.h"
-#include "src/vehicles/hoverBoardController.h"
-#include "src/vehicles/hoverBoardWayPoints.h"
-#include "src/vehicles/vehicleCameraController.h"
-#include "src/vehicles/vehicleHUDManager.h"
-#include "src/vehicles/vehicleInterface.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/controllers/boatController.h"
+#include "src/vehicles/controllers/flyingController.h"
+#include "src/vehicles/controllers/hoverBoardController.h"
+#include "src/vehicles/controllers/vehicleInterface.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
+#include "src/vehicles/routes/hoverBoardWayPoints.h"
 
 namespace content {
 namespace {

@@ -21,10 +21,10 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
-#include "src/locomotion/grapplingHookSystem.h"
-#include "src/powers/timeBullet.h"
+#include "src/locomotion/grapplingHook/grapplingHookSystem.h"
+#include "src/powers/timeControl/timeBullet.h"
 
 namespace content {
 namespace {

@@ -16,8 +16,8 @@
 #include "src/camera/playerCamera.h"
 #include "src/camera/setTransparentSurfaces.h"
 #include "src/camera/setTransparentSurfacesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/core/events/eventTriggerSystem.h"
 #include "src/input/playerInputManager.h"
 

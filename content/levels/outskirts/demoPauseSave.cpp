@@ -18,9 +18,9 @@
 #include "engine/io/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "src/items/inventoryListManager.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/items/inventory/inventoryListManager.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {

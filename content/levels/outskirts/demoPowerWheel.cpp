@@ -11,9 +11,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/powers/otherPowers.h"
-#include "src/powers/powerSlotElement.h"
-#include "src/powers/powersListManager.h"
+#include "src/powers/energyPowers/otherPowers.h"
+#include "src/powers/energyPowers/powerSlotElement.h"
+#include "src/powers/energyPowers/powersListManager.h"
 
 namespace content {
 namespace {

@@ -16,12 +16,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/input/playerInputManager.h"
-#include "src/powers/otherPowers.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 namespace content {
 namespace {

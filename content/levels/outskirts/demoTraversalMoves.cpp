@@ -18,15 +18,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/parentAssignedSystem.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
-#include "src/locomotion/climbLedgeSystem.h"
-#include "src/locomotion/ledgeZoneSystem.h"
-#include "src/locomotion/swimSystem.h"
-#include "src/locomotion/swimTriggerSystem.h"
-#include "src/powers/staminaSystem.h"
+#include "src/locomotion/ledges/climbLedgeSystem.h"
+#include "src/locomotion/ledges/ledgeZoneSystem.h"
+#include "src/locomotion/swimming/swimSystem.h"
+#include "src/locomotion/swimming/swimTriggerSystem.h"
+#include "src/powers/meters/staminaSystem.h"
 
 namespace content {
 namespace {

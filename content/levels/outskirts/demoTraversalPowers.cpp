@@ -16,15 +16,15 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/render/screen.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
-#include "src/locomotion/freeClimbSystem.h"
-#include "src/locomotion/grapplingHookSystem.h"
-#include "src/locomotion/paragliderSystem.h"
-#include "src/powers/dashSystem.h"
-#include "src/powers/otherPowers.h"
-#include "src/powers/powersListManager.h"
-#include "src/powers/timeBullet.h"
+#include "src/locomotion/flight/paragliderSystem.h"
+#include "src/locomotion/freeClimb/freeClimbSystem.h"
+#include "src/locomotion/grapplingHook/grapplingHookSystem.h"
+#include "src/powers/energyPowers/otherPowers.h"
+#include "src/powers/energyPowers/powersListManager.h"
+#include "src/powers/timeControl/dashSystem.h"
+#include "src/powers/timeControl/timeBullet.h"
 
 namespace content {
 namespace {

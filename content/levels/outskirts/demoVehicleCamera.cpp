@@ -21,16 +21,16 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/carController.h"
-#include "src/vehicles/motorBikeController.h"
-#include "src/vehicles/vehicleCameraController.h"
-#include "src/vehicles/vehicleCameraShake.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/cameras/vehicleCameraShake.h"
+#include "src/vehicles/controllers/carController.h"
+#include "src/vehicles/controllers/motorBikeController.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {
 namespace {

@@ -23,16 +23,16 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/carController.h"
-#include "src/vehicles/flyingController.h"
-#include "src/vehicles/vehicleHUDManager.h"
-#include "src/vehicles/vehicleWeaponSystem.h"
+#include "src/vehicles/controllers/carController.h"
+#include "src/vehicles/controllers/flyingController.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
+#include "src/vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace content {
 namespace {

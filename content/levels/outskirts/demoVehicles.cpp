@@ -19,12 +19,12 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/carController.h"
-#include "src/vehicles/skidsManager.h"
-#include "src/vehicles/vehicleCameraController.h"
-#include "src/vehicles/vehicleGravityControl.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/controllers/carController.h"
+#include "src/vehicles/controllers/skidsManager.h"
+#include "src/vehicles/controllers/vehicleGravityControl.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {
 namespace {

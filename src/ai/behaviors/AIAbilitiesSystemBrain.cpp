@@ -9,8 +9,8 @@
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/playerController.h"
-#include "src/powers/playerAbilitiesSystem.h"
+#include "src/character/controller/playerController.h"
+#include "src/powers/abilities/playerAbilitiesSystem.h"
 
 using engine::Random;
 using engine::Time;

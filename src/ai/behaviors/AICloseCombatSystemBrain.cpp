@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 using engine::Random;
 using engine::Time;

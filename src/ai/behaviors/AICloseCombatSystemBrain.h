@@ -8,7 +8,7 @@
 #include <string>
 
 #include "src/ai/behaviors/AICombatBrain.h"
-#include "src/combat/closeCombatSystem.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
 
 class AICloseCombatSystemBrain : public AICombatBrain {
   public:

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/powers/dashSystem.h"
+#include "src/powers/timeControl/dashSystem.h"
 
 using engine::Random;
 using engine::Time;

@@ -5,9 +5,9 @@
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 using engine::Random;
 using engine::Time;

@@ -13,13 +13,13 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/core/behaviours/simpleActionButton.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/weaponPickup.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/core/behaviours/detection/simpleActionButton.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickupKinds/weaponPickup.h"
 
 using engine::Time;
 

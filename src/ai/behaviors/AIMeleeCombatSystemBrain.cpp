@@ -10,9 +10,9 @@
 #include "engine/math/random.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 
 using engine::Random;
 using engine::Time;

@@ -15,15 +15,15 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/meleeWeaponsGrabbedManager.h"
-#include "src/core/behaviours/simpleActionButton.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/core/behaviours/detection/simpleActionButton.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/meleeWeaponPickup.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickupKinds/meleeWeaponPickup.h"
 
 using engine::Time;
 

@@ -5,7 +5,7 @@
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/powers/otherPowers.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 using engine::Random;
 using engine::Time;

@@ -7,9 +7,9 @@
 #include "engine/math/random.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
-#include "src/combat/melee/matchPlayerToTargetSystem.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/health/health.h"
+#include "src/combat/melee/closeCombat/matchPlayerToTargetSystem.h"
 #include "src/progression/playerStatsSystem.h"
 
 using engine::Time;

@@ -9,10 +9,10 @@
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/QRNSimpleRiderSystem.h"
-#include "src/vehicles/vehicleAINavMesh.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
+#include "src/vehicles/riders/QRNSimpleRiderSystem.h"
+#include "src/vehicles/routes/vehicleAINavMesh.h"
 
 void handleVehicleAIBehavior::log(const std::string& line) {
     if (showDebugPrint) engine::Debug::log(line, this);

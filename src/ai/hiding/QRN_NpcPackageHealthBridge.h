@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "src/combat/healthManagement.h"
+#include "src/combat/health/healthManagement.h"
 
 namespace engine {
 class NpcHealth;

@@ -7,8 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/ai/characterFactionManager.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 
 using engine::Time;

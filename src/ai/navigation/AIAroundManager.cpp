@@ -11,7 +11,7 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/turnBasedCombatSystem.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
 
 using engine::Time;

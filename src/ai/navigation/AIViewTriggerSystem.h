@@ -3,7 +3,7 @@
 // own callbacks.
 #pragma once
 
-#include "src/core/behaviours/checkCollisionTypeContacts.h"
+#include "src/core/behaviours/detection/checkCollisionTypeContacts.h"
 #include "src/prelude.h"
 
 class findObjectivesSystem;

@@ -12,9 +12,9 @@
 #include "engine/render/camera.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/pointToLook.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/pointToLook.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
 
 using engine::Debug;

@@ -5,11 +5,11 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/meleeWeaponsGrabbedManager.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/core/behaviours/simpleActionButton.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/core/behaviours/detection/simpleActionButton.h"
 #include "src/core/utils/QRN_Utils.h"
 
 using engine::Debug;

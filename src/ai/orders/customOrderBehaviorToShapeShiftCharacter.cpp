@@ -2,8 +2,8 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/character/customCharacterControllerManager.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/character/states/customCharacterControllerManager.h"
 
 void customOrderBehaviorToShapeShiftCharacter::activateOrder(Transform* character) {
     if (!changeEnabled || !character) return;

@@ -3,9 +3,9 @@
 #include "engine/core/time.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 void shootFireWeaponSimpleAIAction::startAIAction() {
     simpleAIAction::startAIAction();

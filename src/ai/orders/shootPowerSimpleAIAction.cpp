@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/powers/otherPowers.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 void shootPowerSimpleAIAction::startAIAction() {
     simpleAIAction::startAIAction();

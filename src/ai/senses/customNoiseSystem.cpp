@@ -4,7 +4,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/ai/noiseMeshSystem.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
 
 const engine::MessageTable* customNoiseSystem::messageTable() const {

@@ -6,7 +6,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "src/ai/senses/footStepManager.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/audio/AudioElement.h"
 #include "src/core/audio/AudioPlayer.h"
 

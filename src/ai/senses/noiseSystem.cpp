@@ -7,10 +7,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "src/ai/noiseMeshSystem.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/decalManager.h"
-#include "src/combat/decalTypeInformation.h"
-#include "src/combat/healthManagement.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/damage/decalManager.h"
+#include "src/combat/damage/decalTypeInformation.h"
+#include "src/combat/health/healthManagement.h"
 #include "src/core/utils/QRN_Utils.h"
 
 const engine::MessageTable* noiseSystem::messageTable() const {

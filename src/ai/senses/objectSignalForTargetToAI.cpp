@@ -8,7 +8,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 
 void objectSignalForTargetToAI::start() {
     if (activateDetectionAtStart) activateSignalWithRate();

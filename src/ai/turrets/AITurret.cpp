@@ -17,10 +17,10 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "src/ai/turrets/manageAITarget.h"
-#include "src/character/artificialObjectGravity.h"
+#include "src/character/gravity/artificialObjectGravity.h"
 #include "src/core/audio/AudioPlayer.h"
-#include "src/core/behaviours/simpleAnimationSystem.h"
-#include "src/powers/overrideInputManager.h"
+#include "src/core/behaviours/visual/simpleAnimationSystem.h"
+#include "src/powers/remoteControl/overrideInputManager.h"
 
 using engine::Quaternion;
 using engine::Time;

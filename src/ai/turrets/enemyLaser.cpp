@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/render/lineRenderer.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 
 using engine::Time;
 

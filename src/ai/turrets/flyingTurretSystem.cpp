@@ -5,7 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/ai/turrets/AITurret.h"
-#include "src/core/behaviours/followObjectPositionUpdateSystem.h"
+#include "src/core/behaviours/motion/followObjectPositionUpdateSystem.h"
 
 const engine::MessageTable* flyingTurretSystem::messageTable() const {
     using T = flyingTurretSystem;

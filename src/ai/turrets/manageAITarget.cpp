@@ -12,13 +12,13 @@
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/sphereCollider.h"
 #include "src/ai/characterFactionManager.h"
-#include "src/character/characterStateIconSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/health.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/states/characterStateIconSystem.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
 #include "src/devices/terminals/enemyHackPanel.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 using engine::Quaternion;
 using engine::Time;

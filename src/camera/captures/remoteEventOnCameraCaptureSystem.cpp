@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/events/eventObjectFoundOnCaptureSystem.h"
 
 void remoteEventOnCameraCaptureSystem::checkCapture() {

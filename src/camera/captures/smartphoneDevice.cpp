@@ -15,12 +15,12 @@
 #include "src/camera/captures/cameraPerspectiveSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/events/eventObjectFoundOnCaptureSystem.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/powers/overrideElementControlSystem.h"
+#include "src/powers/remoteControl/overrideElementControlSystem.h"
 
 void smartphoneDevice::start() {
     if (photoSound) photoAudioElement.clip = photoSound;

@@ -12,8 +12,8 @@
 #include "src/camera/playerCamera.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
-#include "src/powers/timeBullet.h"
-#include "src/ui/menuPause.h"
+#include "src/powers/timeControl/timeBullet.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

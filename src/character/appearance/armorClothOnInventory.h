@@ -2,7 +2,7 @@
 // puts the piece on or takes it off through the character's armor and cloth system.
 #pragma once
 
-#include "src/items/objectOnInventory.h"
+#include "src/items/itemBehaviours/objectOnInventory.h"
 
 class armorClothPickup;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/items/pickUpObject.h"
+#include "src/items/pickups/pickUpObject.h"
 
 bool armorClothPickup::checkIfCanBePicked() {
     if (!finderIsPlayer || !mainPickupObject || !mainPickupObject->inventoryObjectManager)

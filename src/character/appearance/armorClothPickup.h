@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "src/items/pickupType.h"
+#include "src/items/pickups/pickupType.h"
 
 class armorClothPickup : public pickupType {
   public:

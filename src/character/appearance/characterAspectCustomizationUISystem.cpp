@@ -12,11 +12,11 @@
 #include "engine/ui/toggle.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/appearance/characterCustomizationManager.h"
-#include "src/character/headTrack.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/input/mouseCursorController.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 using appearance_names::contains;
 using appearance_names::text;

@@ -12,7 +12,7 @@
 #include "engine/math/vector3.h"
 #include "src/character/appearance/characterCustomizationTemplates.h"
 #include "src/prelude.h"
-#include "src/ui/ingameMenuPanel.h"
+#include "src/ui/pause/ingameMenuPanel.h"
 
 class characterCustomizationManager;
 class headTrack;

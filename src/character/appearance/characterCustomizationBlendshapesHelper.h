@@ -3,7 +3,7 @@
 #pragma once
 
 #include "src/prelude.h"
-#include "src/save/characterCustomizationBlendshapesInfo.h"
+#include "src/save/records/characterCustomizationBlendshapesInfo.h"
 
 class characterCustomizationManager;
 

@@ -1,7 +1,7 @@
 #include "src/character/appearance/characterCustomizationInventoryHelper.h"
 
 #include "src/character/appearance/characterCustomizationManager.h"
-#include "src/items/inventoryListManager.h"
+#include "src/items/inventory/inventoryListManager.h"
 
 void characterCustomizationInventoryHelper::storeCustomizationElementsAsInventory() {
     inventoryList.clear();

@@ -2,7 +2,7 @@
 // as that character's equipped items.
 #pragma once
 
-#include "src/items/inventoryManagerInfo.h"
+#include "src/items/inventory/inventoryManagerInfo.h"
 #include "src/prelude.h"
 
 class characterCustomizationManager;

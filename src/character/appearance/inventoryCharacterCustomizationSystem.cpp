@@ -11,10 +11,10 @@
 #include "engine/math/random.h"
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
 #include "src/character/appearance/characterCustomizationManager.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
 

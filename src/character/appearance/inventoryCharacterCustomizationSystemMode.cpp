@@ -15,14 +15,14 @@
 #include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/character/appearance/nameLists.h"
-#include "src/character/headTrack.h"
-#include "src/character/playerController.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/inventoryQuickAccessSlotsSystem.h"
-#include "src/items/playerInventoryCategoriesListManager.h"
-#include "src/ui/menuPause.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/menus/playerInventoryCategoriesListManager.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 // ---- The first frame ----
 

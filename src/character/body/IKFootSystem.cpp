@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/physics/physics.h"
 #include "src/character/body/IKSystemRamps.h"
 #include "src/character/body/OnAnimatorIKComponent.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/powers/otherPowers.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 using ikRamps::clamp01;
 using ikRamps::easeToward;

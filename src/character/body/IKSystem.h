@@ -17,10 +17,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
 #include "engine/physics/raycastHit.h"
-#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/devices/zipline.h"
 #include "src/prelude.h"
-#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 class OnAnimatorIKComponent;
 class otherPowers;

@@ -9,8 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/character/body/IKSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace {
 

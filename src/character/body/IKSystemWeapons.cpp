@@ -8,9 +8,9 @@
 #include "engine/core/transform.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/IKSystemRamps.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 using ikRamps::stepToward;
 

@@ -11,12 +11,12 @@
 #include "engine/core/transform.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
-#include "src/character/headTrack.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/powers/timeBullet.h"
+#include "src/powers/timeControl/timeBullet.h"
 
 namespace {
 

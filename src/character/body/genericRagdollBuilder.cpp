@@ -10,7 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/body/ragdollBodyShapes.h"
-#include "src/character/ragdollActivator.h"
+#include "src/character/ragdoll/ragdollActivator.h"
 
 using namespace ragdoll_shapes;
 

@@ -10,7 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 #include "src/character/body/IKSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/physics/characterJoint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/ragdollActivator.h"
+#include "src/character/ragdoll/ragdollActivator.h"
 
 namespace humanoidRagdoll {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/character/body/characterBoneList.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 pauseAnimationSystem::Snapshot::Snapshot(Transform& t) : currentTransform(&t) {
     UpdateTransformValues();

@@ -8,8 +8,8 @@
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/skinnedMeshRenderer.h"
-#include "src/character/playerController.h"
-#include "src/powers/timeBullet.h"
+#include "src/character/controller/playerController.h"
+#include "src/powers/timeControl/timeBullet.h"
 
 void simpleBulletTimeOnCharacterEffect::enableOrDisableEffect(bool state) {
     if (!effectEnabled) return;

@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 using engine::Time;
 using engine::Transform;

@@ -6,7 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/text.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 void arrowManager::start() {
     if (useArrowsEnabled) updateArrowAmountText();

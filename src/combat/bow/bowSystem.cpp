@@ -10,14 +10,14 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/actions/playerActionSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/combat/bow/arrowManager.h"
 #include "src/combat/bow/bowHolderSystem.h"
-#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/projectiles/arrowProjectile.h"
 #include "src/combat/projectiles/projectileSystem.h"
-#include "src/items/durabilityInfo.h"
+#include "src/items/durability/durabilityInfo.h"
 
 namespace {
 float realTime() {

@@ -9,13 +9,13 @@
 #include "engine/core/transform.h"
 #include "src/actions/playerActionSystem.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/headTrack.h"
 #include "src/character/body/upperBodyRotationSystem.h"
-#include "src/character/headTrack.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/combat/bow/arrowManager.h"
 #include "src/combat/bow/bowHolderSystem.h"
 #include "src/combat/bow/bowSystem.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/combat/bow/arrowManager.h"
 #include "src/combat/bow/bowHolderSystem.h"
 #include "src/combat/bow/bowSystem.h"
-#include "src/items/durabilityInfo.h"
+#include "src/items/durability/durabilityInfo.h"
 
 void bowSystem::setCurrentBowWeaponSystemByID(int id) {
     int selected = -1;

@@ -1,6 +1,6 @@
 // The bow's link to its arrow types' standalone shooters, which fire the arrows.
 #include "src/combat/bow/bowSystem.h"
-#include "src/combat/simpleWeaponSystem.h"
+#include "src/combat/firearm/simpleWeaponSystem.h"
 
 #include "engine/core/sceneObject.h"
 #include "src/combat/projectiles/projectileSystem.h"

@@ -14,15 +14,15 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/slider.h"
-#include "src/character/artificialObjectGravity.h"
-#include "src/combat/grabObjectProperties.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/grabbedObjectState.h"
+#include "src/character/gravity/artificialObjectGravity.h"
+#include "src/combat/grab/grabObjectProperties.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/grab/grabbedObjectState.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/deviceStringAction.h"
-#include "src/items/pickUpObject.h"
-#include "src/powers/launchedObjects.h"
-#include "src/powers/otherPowers.h"
+#include "src/items/pickups/pickUpObject.h"
+#include "src/powers/energyPowers/otherPowers.h"
+#include "src/powers/powerEffects/launchedObjects.h"
 
 namespace {
 // Carried objects within this local distance of their carry point stop.

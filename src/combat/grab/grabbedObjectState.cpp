@@ -1,6 +1,6 @@
-#include "src/combat/grabbedObjectState.h"
+#include "src/combat/grab/grabbedObjectState.h"
 
-#include "src/character/zeroGravityRoomSystem.h"
+#include "src/character/gravity/zeroGravityRoomSystem.h"
 
 void grabbedObjectState::setGrabbedState(bool state) {
     grabbed = state;

@@ -11,11 +11,11 @@
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/melee/meleeAttackSurfaceInfo.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/melee/attacks/meleeAttackSurfaceInfo.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/projectiles/projectilesOnCharacterBodyManager.h"
-#include "src/core/behaviours/spawnObject.h"
+#include "src/core/behaviours/lifetime/spawnObject.h"
 
 void arrowProjectile::awake() {
     if (!mainProjectileSystem)

@@ -4,9 +4,9 @@
 #include "engine/core/sceneObject.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/audio/AudioPlayer.h"
-#include "src/core/behaviours/dissolveObject.h"
+#include "src/core/behaviours/lifetime/dissolveObject.h"
 
 namespace {
 bool onLayer(const SceneObject& o, LayerMask mask) {

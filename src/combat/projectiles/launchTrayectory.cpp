@@ -13,7 +13,7 @@
 #include "engine/render/lineRenderer.h"
 #include "engine/render/material.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/headTrack.h"
+#include "src/character/body/headTrack.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void launchTrayectory::start() {

@@ -4,9 +4,9 @@
 #include "engine/audio/audioSource.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/combat/decalManager.h"
+#include "src/combat/damage/decalManager.h"
 #include "src/core/audio/AudioPlayer.h"
-#include "src/core/behaviours/destroyGameObject.h"
+#include "src/core/behaviours/lifetime/destroyGameObject.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void projectileImpactSystem::activateImpactElements(Vector3 position,

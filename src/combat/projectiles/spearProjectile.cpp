@@ -13,8 +13,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/ragdollActivator.h"
-#include "src/combat/applyDamage.h"
+#include "src/character/ragdoll/ragdollActivator.h"
+#include "src/combat/damage/applyDamage.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/particleSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
-#include "src/core/behaviours/setObjectParentSystem.h"
+#include "src/core/behaviours/motion/setObjectParentSystem.h"
 
 void flamethrowerWeapon::start() {
     if (soundEffect) soundEffectAudioElement.clip = soundEffect;

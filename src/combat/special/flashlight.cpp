@@ -9,8 +9,8 @@
 #include "engine/core/transform.h"
 #include "engine/render/light.h"
 #include "engine/ui/slider.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/utils/QRN_Utils.h"
 

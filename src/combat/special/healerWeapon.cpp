@@ -12,9 +12,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace {
 // Resource amounts become whole units of ammunition: nearest, halves to even (2.5 -> 2).

@@ -14,15 +14,15 @@
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
-#include "src/items/inventoryInfo.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/pickUpObject.h"
+#include "src/items/inventory/inventoryInfo.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickups/pickUpObject.h"
 
 void vacuumGun::initializeComponents() {
     if (componentsInitialized) return;

@@ -2,7 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/items/currencySystem.h"
+#include "src/items/vendors/currencySystem.h"
 
 void QRNCurrencyConditionSystem::checkIfConditionComplete() {
     checkIfConditionCompleteAndReturnResult();

@@ -2,7 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 void QRNFireWeaponsConditionSystem::setCurrentPlayer(SceneObject* player) {
     if (player != currentPlayer.get()) forgetCharacterState();

@@ -2,7 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 void QRNInventoryConditionSystem::checkIfConditionComplete() {
     checkIfConditionCompleteAndReturnResult();

@@ -2,7 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 
 void QRNMeleeConditionSystem::setCurrentPlayer(SceneObject* player) {
     if (player != currentPlayer.get()) forgetCharacterState();

@@ -4,7 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
-#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 
 void simpleFireWeaponsConditionSystem::checkIfConditionComplete() {
     if (conditionCheckEnabled) setConditionResult(checkConditionResult());

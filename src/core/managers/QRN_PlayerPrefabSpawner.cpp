@@ -5,14 +5,14 @@
 #include "engine/core/sceneObject.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/mapSystem.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

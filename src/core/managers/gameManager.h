@@ -12,7 +12,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
 #include "src/prelude.h"
-#include "src/save/saveGameSystem.h"
+#include "src/save/system/saveGameSystem.h"
 
 class playerCharactersManager;
 class playerController;

@@ -16,10 +16,10 @@
 #include "src/core/managers/prefabsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/travel/levelManagerIngame.h"
-#include "src/save/elementOnSceneHelper.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/QRNRiderSocketSystem.h"
-#include "src/vehicles/QRNSimpleRiderSystem.h"
+#include "src/save/sceneElements/elementOnSceneHelper.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
+#include "src/vehicles/riders/QRNRiderSocketSystem.h"
+#include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 
 using engine::Preferences;
 

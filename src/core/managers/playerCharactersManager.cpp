@@ -12,14 +12,14 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/friendListManager.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/managers/sceneManagerRegistration.h"
 #include "src/core/managers/switchCompanionSystem.h"
 #include "src/input/playerInputManager.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 engine::Ref<playerCharactersManager> playerCharactersManager::_playerCharactersManagerInstance;
 std::vector<playerCharactersManager::playerInfo> playerCharactersManager::playerListValue;

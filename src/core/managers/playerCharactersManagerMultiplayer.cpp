@@ -17,15 +17,15 @@
 #include "engine/ui/uiCameraAdapter.h"
 #include "src/camera/dynamicSplitScreenSystem.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/core/managers/QRN_PlayerPrefabSpawner.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "src/core/managers/switchCompanionSystem.h"
 
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/managers/playerCharactersManager.h"
 
 void switchCompanionSystem::inputSwitchToNextCharacter() {

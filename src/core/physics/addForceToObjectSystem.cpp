@@ -3,9 +3,9 @@
 #include "engine/core/sceneObject.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/physics/windOnObjectState.h"
-#include "src/locomotion/externalControllerBehavior.h"
+#include "src/locomotion/modes/externalControllerBehavior.h"
 
 bool addForceToObjectSystem::passesLayerTest(const SceneObject& object) const {
     return !useLayerToCheck || layerToCheck.contains(object.layer());

@@ -2,7 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
-#include "src/combat/grabbedObjectState.h"
+#include "src/combat/grab/grabbedObjectState.h"
 #include "src/core/physics/rotatoryGear.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/electronicDevice.h"

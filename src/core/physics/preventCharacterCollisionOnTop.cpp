@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 void preventCharacterCollisionOnTop::onCollisionEnter(const engine::Collision& collision) {
     if (!collisionCheckEnabled) return;

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/grabbedObjectState.h"
+#include "src/combat/grab/grabbedObjectState.h"
 #include "src/core/physics/rotatoryGear.h"
 #include "src/core/utils/QRN_Utils.h"
 

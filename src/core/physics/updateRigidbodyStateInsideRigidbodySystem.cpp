@@ -8,8 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 
 void updateRigidbodyStateInsideRigidbodySystem::start() {
     if (!mainRigidbody) mainRigidbody = getComponent<Rigidbody>();

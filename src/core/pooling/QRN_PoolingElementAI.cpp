@@ -4,11 +4,11 @@
 #include "engine/physics/rigidbody.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/gravitySystem.h"
-#include "src/character/playerController.h"
-#include "src/character/playerStatesManager.h"
-#include "src/character/ragdollActivator.h"
-#include "src/combat/health.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
+#include "src/character/ragdoll/ragdollActivator.h"
+#include "src/character/states/playerStatesManager.h"
+#include "src/combat/health/health.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void QRN_PoolingElementAI::setRigidbodyKinematicState(bool state) {

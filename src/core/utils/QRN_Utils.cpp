@@ -10,8 +10,8 @@
 #include "src/core/managers/mainManagerAdministrator.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/core/managers/prefabsManager.h"
-#include "src/items/inventoryListManager.h"
-#include "src/ui/gameLanguageSelector.h"
+#include "src/items/inventory/inventoryListManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 

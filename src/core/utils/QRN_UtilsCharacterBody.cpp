@@ -6,9 +6,9 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/character/bodyMountPointsSystem.h"
+#include "src/character/body/bodyMountPointsSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 
 Transform* QRN_Utils::getMountPointTransformByName(const std::string& mountPointName,

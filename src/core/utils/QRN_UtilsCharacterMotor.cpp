@@ -5,9 +5,9 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/character/artificialObjectGravity.h"
-#include "src/character/gravitySystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/artificialObjectGravity.h"
+#include "src/character/gravity/gravitySystem.h"
 #include "src/core/utils/QRN_Utils.h"
 
 std::vector<Ref<Collider>>* QRN_Utils::getCharacterExtraColliderList(Transform* characterToCheck) {

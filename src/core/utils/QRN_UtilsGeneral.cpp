@@ -15,7 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/eventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/powers/timeBullet.h"
+#include "src/powers/timeControl/timeBullet.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/core/audio/AudioPlayer.h"
-#include "src/core/behaviours/simpleActionButton.h"
+#include "src/core/behaviours/detection/simpleActionButton.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"

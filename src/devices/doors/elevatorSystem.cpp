@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/progression/map/mapObjectInformation.h"
 

@@ -10,14 +10,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/parentAssignedSystem.h"
-#include "src/character/playerController.h"
-#include "src/character/playerStatesManager.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/grabbedObjectState.h"
+#include "src/character/states/playerStatesManager.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/grab/grabbedObjectState.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 void jumpPlatform::start() {
     if (!mainAnimation && playJumpPlatformAnimation)

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 bool oneWayPlatformSystem::checked(const SceneObject& object) const {
     return std::find(tagToCheck.begin(), tagToCheck.end(), object.tag()) != tagToCheck.end();

@@ -6,10 +6,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/playerController.h"
-#include "src/character/setGravity.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/grabbedObjectState.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/setGravity.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/grab/grabbedObjectState.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void teleportationPlatform::onTriggerEnter(Collider& other) {

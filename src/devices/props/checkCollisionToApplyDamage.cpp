@@ -4,8 +4,8 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/healthManagement.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/healthManagement.h"
 #include "src/core/events/remoteEventSystem.h"
 
 namespace {

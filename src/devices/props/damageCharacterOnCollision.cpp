@@ -5,7 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/events/remoteEventSystem.h"
 
 void damageCharacterOnCollision::onCollisionEnter(const engine::Collision& collision) {

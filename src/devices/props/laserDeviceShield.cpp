@@ -3,11 +3,11 @@
 // player, and no force field is driven.
 #include "src/devices/props/laserDevice.h"
 
-#if __has_include("src/powers/playerShieldSystem.h")
+#if __has_include("src/powers/abilities/playerShieldSystem.h")
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/powers/playerAbilitiesSystem.h"
-#include "src/powers/playerShieldSystem.h"
+#include "src/powers/abilities/playerAbilitiesSystem.h"
+#include "src/powers/abilities/playerShieldSystem.h"
 
 void laserDevice::findShield(SceneObject& player) {
     auto* registry = player.getComponent<playerComponentsManager>();

@@ -7,10 +7,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/health.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
 #include "src/core/audio/AudioPlayer.h"
-#include "src/powers/otherPowers.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 void rechargerStation::start() {
     if (!mainAudioSource) mainAudioSource = sceneObject().getComponent<AudioSource>();

@@ -8,10 +8,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
-#if __has_include("src/powers/playerShieldSystem.h")
+#if __has_include("src/powers/abilities/playerShieldSystem.h")
 #include "src/character/playerComponentsManager.h"
-#include "src/powers/playerAbilitiesSystem.h"
-#include "src/powers/playerShieldSystem.h"
+#include "src/powers/abilities/playerAbilitiesSystem.h"
+#include "src/powers/abilities/playerShieldSystem.h"
 #define LASER_HAS_SHIELD 1
 #else
 #define LASER_HAS_SHIELD 0

@@ -6,11 +6,11 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/devices/moveCameraToDevice.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 void interactionObjectMessage::checkCameraMovementLocated() {
     if (cameraMovementLocated || cameraMovementManager) return;

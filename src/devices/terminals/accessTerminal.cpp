@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/uiRaycaster.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/managers/gameManager.h"
 #include "src/devices/electronicDevice.h"

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "src/powers/overrideInputManager.h"
+#include "src/powers/remoteControl/overrideInputManager.h"
 
 namespace {
 

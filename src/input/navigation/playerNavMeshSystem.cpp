@@ -14,13 +14,13 @@
 #include "engine/render/shader.h"
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/navigation/pointAndClickElement.h"
 #include "src/input/touch/touchJoystick.h"
-#include "src/ui/gameLanguageSelector.h"
-#include "src/ui/menuPause.h"
-#include "src/ui/pointAndClickLocalizationManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/pointAndClickLocalizationManager.h"
+#include "src/ui/pause/menuPause.h"
 
 void playerNavMeshSystem::start() {
     playerController* controller = playerControllerManager.get();

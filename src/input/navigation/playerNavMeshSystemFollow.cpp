@@ -9,7 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/navigation/navMeshAgent.h"
 #include "engine/render/lineRenderer.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 

@@ -5,7 +5,7 @@
 #include "engine/math/mathf.h"
 #include "engine/physics/physics.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 
 bool playerNavMeshSystem::probe(Vector3 origin, Vector3 forward, float angle, float distance) {

@@ -12,8 +12,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rawImage.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/mobile/autofire/SettingsManager.h"
 
 namespace AutoAimSystem {

@@ -14,7 +14,7 @@
 #include "src/mobile/rewards/RewardManager.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
-#include "src/save/saveGameSystem.h"
+#include "src/save/system/saveGameSystem.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "engine/io/preferences.h"
 #include "engine/platform/dailyRewardsService.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/items/currencySystem.h"
+#include "src/items/vendors/currencySystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
-#include "src/save/saveGameSystem.h"
+#include "src/save/system/saveGameSystem.h"
 
 using engine::Preferences;
 

@@ -1,7 +1,7 @@
 #include "src/mobile/scene/playerGroundSpeedModifier.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 void playerGroundSpeedModifier::awake() {
     if (!controller) controller = sceneObject().getComponent<playerController>();

@@ -5,7 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/ui/dropdown.h"
 #include "src/mobile/settings/MobileFpsLocker.h"
-#include "src/ui/UIElementsLocalizationManager.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
 
 namespace {
 

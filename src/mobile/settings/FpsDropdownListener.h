@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "src/ui/languageElementChecker.h"
+#include "src/ui/localization/languageElementChecker.h"
 
 namespace engine {
 class Dropdown;

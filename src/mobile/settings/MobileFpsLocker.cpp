@@ -15,7 +15,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/dropdown.h"
 #include "src/core/managers/gameManager.h"
-#include "src/save/savePlayerOptionsInfo.h"
+#include "src/save/sections/savePlayerOptionsInfo.h"
 #include "src/ui/options/playerOptionsEditorSystem.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderTexture.h"
 #include "engine/ui/rawImage.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/core/utils/textCase.h"
 
 namespace {

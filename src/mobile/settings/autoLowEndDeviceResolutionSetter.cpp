@@ -11,7 +11,7 @@
 #include "engine/platform/systemInfo.h"
 #include "engine/ui/dropdown.h"
 #include "src/core/managers/gameManager.h"
-#include "src/save/savePlayerOptionsInfo.h"
+#include "src/save/sections/savePlayerOptionsInfo.h"
 #include "src/ui/options/playerOptionsEditorSystem.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 void PlayerLook::awake() {
     LockCursor();

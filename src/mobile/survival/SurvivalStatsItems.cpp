@@ -2,14 +2,14 @@
 // items standing in active quick-access slots.
 #include "engine/core/debug.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/health.h"
-#include "src/items/inventoryInfo.h"
-#include "src/items/inventoryManager.h"
-#include "src/items/inventoryQuickAccessSlotsSystem.h"
-#include "src/items/inventoryWeightManager.h"
+#include "src/combat/health/health.h"
+#include "src/items/inventory/inventoryInfo.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventory/inventoryWeightManager.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 #include "src/mobile/survival/SurvivalStats.h"
 #include "src/mobile/survival/survivalFormat.h"
-#include "src/powers/staminaSystem.h"
+#include "src/powers/meters/staminaSystem.h"
 
 namespace Varnhold {
 

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/ragdollActivator.h"
+#include "src/character/ragdoll/ragdollActivator.h"
 
 const engine::MessageTable* removeGravityFromCharacterSystem::messageTable() const {
     static const engine::MessageTable table =

@@ -10,12 +10,12 @@
 #include "engine/render/screen.h"
 #include "src/ai/navigation/AIAroundManager.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/meleeWeaponsGrabbedManager.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/items/inventoryManager.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 const engine::MessageTable* stealObjectFromCharacterSystem::messageTable() const {
     static const engine::MessageTable table =

@@ -8,8 +8,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "src/character/gravitySystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
 #include "src/powers/gravityBoots/gravitySurfaceTurns.h"
 
 using engine::Physics;

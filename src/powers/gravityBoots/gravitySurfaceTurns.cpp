@@ -1,7 +1,7 @@
 #include "src/powers/gravityBoots/gravitySurfaceTurns.h"
 
-#include "src/character/gravitySystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
 
 namespace gravitySurfaceTurns {
 

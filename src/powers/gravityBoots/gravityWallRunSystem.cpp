@@ -13,8 +13,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/trailRenderer.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/gravitySystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
 #include "src/powers/gravityBoots/gravitySurfaceTurns.h"
 
 using engine::Physics;

@@ -1,6 +1,6 @@
 #include "src/powers/grenades/addGrenadeToThrowAwayFromCharacter.h"
 
-#include "src/powers/playerAbilitiesUISystem.h"
+#include "src/powers/abilities/playerAbilitiesUISystem.h"
 
 #include <string>
 
@@ -9,13 +9,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/combat/projectiles/projectileSystem.h"
-#include "src/combat/simpleWeaponSystem.h"
-#include "src/items/getObjectFromInventorySystem.h"
-#include "src/powers/abilityInfo.h"
-#include "src/powers/playerAbilitiesSystem.h"
-#include "src/powers/playerAbilitiesUISystem.h"
-#include "src/ui/showMessageOnHUDSystem.h"
+#include "src/items/inventory/getObjectFromInventorySystem.h"
+#include "src/powers/abilities/abilityInfo.h"
+#include "src/powers/abilities/playerAbilitiesSystem.h"
+#include "src/powers/abilities/playerAbilitiesUISystem.h"
+#include "src/ui/hud/showMessageOnHUDSystem.h"
 
 const engine::MessageTable* addGrenadeToThrowAwayFromCharacter::messageTable() const {
     static const engine::MessageTable table =

@@ -6,7 +6,7 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/text.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 const engine::MessageTable* throwGrenadeSystem::messageTable() const {
     static const engine::MessageTable table =

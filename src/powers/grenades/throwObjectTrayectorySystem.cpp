@@ -10,8 +10,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
-#include "src/combat/applyDamage.h"
-#include "src/powers/launchedObjects.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/powers/powerEffects/launchedObjects.h"
 
 using engine::Physics;
 

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
-#include "src/combat/melee/sliceSystem.h"
+#include "src/combat/melee/slicing/sliceSystem.h"
 
 const engine::MessageTable* laserVisionSystem::messageTable() const {
     static const engine::MessageTable table =

@@ -19,14 +19,14 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
-#include "src/combat/characterDamageReceiver.h"
-#include "src/combat/health.h"
-#include "src/combat/healthWeakSpot.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/characterDamageReceiver.h"
+#include "src/combat/health/health.h"
+#include "src/combat/health/healthWeakSpot.h"
 #include "src/powers/scanner/scanElementInfo.h"
 #include "src/powers/scanner/weakSpotInfo.h"
-#include "src/vehicles/vehicleDamageReceiver.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleDamageReceiver.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 using engine::Physics;
 

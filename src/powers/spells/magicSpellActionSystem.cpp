@@ -7,9 +7,9 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/events/remoteEventSystem.h"
-#include "src/powers/otherPowers.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 const engine::MessageTable* magicSpellActionSystem::messageTable() const {
     static const engine::MessageTable table =

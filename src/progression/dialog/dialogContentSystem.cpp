@@ -8,9 +8,9 @@
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/core/behaviours/followObjectPositionSystem.h"
+#include "src/core/behaviours/motion/followObjectPositionSystem.h"
 #include "src/progression/dialog/dialogContentTemplate.h"
 #include "src/progression/dialog/dialogSystem.h"
 

@@ -17,7 +17,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollRect.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
@@ -25,7 +25,7 @@
 #include "src/progression/dialog/dialogContentSystem.h"
 #include "src/progression/dialog/dialogContentTemplate.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

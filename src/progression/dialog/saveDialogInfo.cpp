@@ -5,8 +5,8 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/dialog/dialogContentSystem.h"
 #include "src/progression/dialog/dialogManager.h"
-#include "src/save/saveFileStore.h"
-#include "src/ui/menuPause.h"
+#include "src/save/system/saveFileStore.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

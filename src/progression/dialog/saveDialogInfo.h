@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "src/progression/dialog/persistanceDialogContentInfo.h"
-#include "src/save/saveGameInfo.h"
+#include "src/save/system/saveGameInfo.h"
 
 class dialogManager;
 

@@ -6,10 +6,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/progression/mapSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

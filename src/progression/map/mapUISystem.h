@@ -8,7 +8,7 @@
 
 #include "engine/math/color.h"
 #include "src/prelude.h"
-#include "src/ui/ingameMenuPanel.h"
+#include "src/ui/pause/ingameMenuPanel.h"
 
 class mapSystem;
 namespace engine {

@@ -17,7 +17,7 @@
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/mapSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
-#include "src/character/setGravity.h"
+#include "src/character/gravity/setGravity.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/map/mapObjectInformation.h"

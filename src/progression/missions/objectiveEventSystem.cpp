@@ -13,9 +13,9 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveLogSystem.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/gameLanguageSelector.h"
-#include "src/ui/missionLocalizationManager.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/missionLocalizationManager.h"
 
 void objectiveEventSystem::computeNumberOfObjectives() {
     numberOfObjectivesComputed = true;

@@ -7,12 +7,12 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
 #include "src/progression/objectiveManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

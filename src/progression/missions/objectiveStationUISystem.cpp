@@ -8,16 +8,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
 #include "src/progression/objectiveManager.h"
-#include "src/ui/gameLanguageSelector.h"
-#include "src/ui/menuPause.h"
-#include "src/ui/missionLocalizationManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/missionLocalizationManager.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/skills/skillSlotPanel.h"
-#include "src/ui/gameLanguageSelector.h"
-#include "src/ui/skillsLocalizationManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/skillsLocalizationManager.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/save/saveElementsOnSceneInfo.h"
-#include "src/save/saveGameSystem.h"
-#include "src/save/saveMissionsInfo.h"
-#include "src/save/savePlayerInventoryInfo.h"
+#include "src/save/sections/saveElementsOnSceneInfo.h"
+#include "src/save/sections/saveMissionsInfo.h"
+#include "src/save/sections/savePlayerInventoryInfo.h"
+#include "src/save/system/saveGameSystem.h"
 
 void levelManagerIngame::setCurrentPlayer(SceneObject* newPlayer) {
     currentPlayer = newPlayer;

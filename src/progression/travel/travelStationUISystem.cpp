@@ -9,10 +9,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace {
 

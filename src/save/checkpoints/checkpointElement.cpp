@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/save/checkpoints/checkpointSystem.h"
-#include "src/save/saveGameSystem.h"
+#include "src/save/system/saveGameSystem.h"
 
 void checkpointElement::start() {
     if (!mainCollider) return;

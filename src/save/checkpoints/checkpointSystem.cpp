@@ -5,11 +5,11 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/character/ragdollActivator.h"
+#include "src/character/ragdoll/ragdollActivator.h"
 #include "src/save/checkpoints/checkpointElement.h"
-#include "src/save/saveGameSystem.h"
+#include "src/save/system/saveGameSystem.h"
 
 void checkpointSystem::setCurrentCheckpointElement(Transform* currentCheckpoint) {
     for (size_t i = 0; i < checkPointList.size(); ++i)

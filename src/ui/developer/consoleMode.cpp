@@ -16,15 +16,15 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollRect.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/health/health.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/prefabsManager.h"
 #include "src/core/utils/textCase.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/ui/menuPause.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/ui/pause/menuPause.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/core/utils/textCase.h"
 #include "src/mobile/settings/MobileFpsLocker.h"
-#include "src/save/savePlayerOptionsInfo.h"
+#include "src/save/sections/savePlayerOptionsInfo.h"
 
 void playerOptionsEditorSystem::start() {
     if (!mainSavePlayerOptionsInfo)

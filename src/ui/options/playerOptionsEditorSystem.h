@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/taskHandle.h"
-#include "src/save/playerOptionsEditorInfo.h"
+#include "src/save/records/playerOptionsEditorInfo.h"
 
 class playerCamera;
 namespace engine {

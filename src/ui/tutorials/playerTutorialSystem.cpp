@@ -12,10 +12,10 @@
 #include "engine/input/input.h"
 #include "engine/platform/videoPlayer.h"
 #include "engine/ui/rawImage.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/input/playerInputManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 #include "src/ui/tutorials/tutorialUISystem.h"
 
 void playerTutorialSystem::start() {

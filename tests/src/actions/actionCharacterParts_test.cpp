@@ -10,11 +10,11 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKFootSystem.h"
 #include "src/character/body/handsOnSurfaceIKSystem.h"
-#include "src/character/headTrack.h"
-#include "src/character/ragdollActivator.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/body/headTrack.h"
+#include "src/character/ragdoll/ragdollActivator.h"
+#include "src/combat/health/health.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/src/actions/actionFixture.h"
 
 namespace {

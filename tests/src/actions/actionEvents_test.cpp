@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 #include "tests/src/actions/actionFixture.h"
 

@@ -10,8 +10,8 @@
 #include "engine/core/transform.h"
 #include "src/actions/actionSystem.h"
 #include "src/actions/playerActionSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "tests/support/sceneFixture.h"
 
 namespace action_testing {

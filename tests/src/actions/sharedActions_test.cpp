@@ -13,7 +13,7 @@
 #include "src/actions/sharedActionZoneManager.h"
 #include "src/actions/sharedActionZoneTrigger.h"
 #include "src/ai/friendListManager.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "tests/src/actions/actionFixture.h"
 
 namespace {

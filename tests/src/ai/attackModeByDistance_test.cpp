@@ -12,7 +12,7 @@
 #include "src/ai/changeAIAttackModeByDistance.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerStatesManager.h"
+#include "src/character/states/playerStatesManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/sceneObject.h"
 #include "src/ai/orders/shootBowSimpleAIAction.h"
 #include "src/combat/bow/bowSystem.h"
-#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "src/ai/behaviors/AICloseCombatSystemBrain.h"
 #include "src/ai/behaviors/closeCombatAIBehavior.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/combat/closeCombatSystem.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -22,12 +22,12 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/sleepingStateIconSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 #include "tests/engine/navigation/navLevel.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/weaponsAIBehavior.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "src/ai/turrets/AITurret.h"
 #include "src/ai/turrets/flyingTurretSystem.h"
-#include "src/core/behaviours/followObjectPositionUpdateSystem.h"
+#include "src/core/behaviours/motion/followObjectPositionUpdateSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

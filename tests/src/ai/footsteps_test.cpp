@@ -12,7 +12,7 @@
 #include "src/ai/senses/footStep.h"
 #include "src/ai/senses/footStepManager.h"
 #include "src/ai/senses/footStepSurfaceSystem.h"
-#include "src/combat/noiseSignalListener.h"
+#include "src/combat/damage/noiseSignalListener.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

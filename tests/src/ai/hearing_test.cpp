@@ -13,7 +13,7 @@
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/ai/senses/noiseReactionData.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

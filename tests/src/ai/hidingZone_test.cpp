@@ -4,8 +4,8 @@
 
 #include "engine/physics/boxCollider.h"
 #include "src/ai/hiding/hideFromEnemiesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

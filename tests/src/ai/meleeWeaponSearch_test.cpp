@@ -8,8 +8,8 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
-#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "tests/engine/navigation/navLevel.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/handleVehicleAIBehavior.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/vehicles/QRNSimpleRiderSystem.h"
+#include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 #include "tests/engine/navigation/navLevel.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/noiseMeshSystem.h"
 #include "src/ai/senses/noiseSystem.h"
-#include "src/combat/noiseSignalListener.h"
+#include "src/combat/damage/noiseSignalListener.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

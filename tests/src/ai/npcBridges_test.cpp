@@ -7,8 +7,8 @@
 #include "src/ai/hiding/NpcPackageHealthBridge.h"
 #include "src/ai/hiding/QRN_NpcPackageHealthBridge.h"
 #include "src/ai/hiding/TestPlayerBridge.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/health.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/navigation/navMeshAgent.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/vehicles/QRNSimpleRiderSystem.h"
+#include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 #include "tests/engine/navigation/navLevel.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

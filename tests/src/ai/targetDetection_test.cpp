@@ -11,10 +11,10 @@
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/healthManagement.h"
-#include "src/vehicles/vehicleDamageReceiver.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/health/healthManagement.h"
+#include "src/vehicles/hud/vehicleDamageReceiver.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/navigation/AIViewTriggerSystem.h"
 #include "src/ai/senses/noiseReactionData.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "src/ai/turnBasedCombatTeamPositionsInfoData.h"
 #include "src/ai/turnBasedCombatUISystem.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/ui/simpleUIButtonInfo.h"
-#include "src/ui/turnBasedCombatChararcterUIInfoObject.h"
+#include "src/ui/hud/turnBasedCombatChararcterUIInfoObject.h"
+#include "src/ui/widgets/simpleUIButtonInfo.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "src/ai/factionSystem.h"
 #include "src/ai/turrets/AITurret.h"
 #include "src/ai/turrets/enemyLaser.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/ai/turrets/manageAITarget.h"
 #include "tests/support/sceneFixture.h"
 

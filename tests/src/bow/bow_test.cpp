@@ -10,9 +10,9 @@
 #include "engine/physics/boxCollider.h"
 #include "src/combat/bow/bowHolderSystem.h"
 #include "src/combat/bow/bowSystem.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/src/camera/cameraScene.h"
 
 using engine::Vector2;

@@ -14,7 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

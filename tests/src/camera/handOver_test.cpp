@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cameraScene.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "cameraScene.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
 
 namespace {

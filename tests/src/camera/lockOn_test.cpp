@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cameraScene.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "engine/ui/rectTransform.h"
 #include "src/camera/camera2_5dZoneLimitSystem.h"
 #include "src/camera/lockedCameraSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "tests/src/camera/cameraScene.h"
 
 using engine::Vector3;

@@ -9,7 +9,7 @@
 #include "src/camera/headBob.h"
 #include "src/camera/pauseOrResumePlayerControllerAndCameraSystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
 #include "tests/support/demoLevelFixture.h"
 

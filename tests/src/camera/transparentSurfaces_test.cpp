@@ -12,7 +12,7 @@
 #include "engine/render/shader.h"
 #include "src/camera/setTransparentSurfaces.h"
 #include "src/camera/setTransparentSurfacesSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/support/sceneFixture.h"
 
 using engine::Vector3;

@@ -1,8 +1,8 @@
 // Crouching (capsule, get-up test, aim point) and running and walk speed (sprint values, the
 // increase-speed and walk-run toggles) on a character standing on a floor.
 #include "engine/physics/capsuleCollider.h"
-#include "src/combat/health.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/health/health.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector3;

@@ -2,7 +2,7 @@
 // at what the character has left.
 #include <vector>
 
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector3;

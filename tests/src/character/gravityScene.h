@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/physics/boxCollider.h"
-#include "src/character/gravitySystem.h"
+#include "src/character/gravity/gravitySystem.h"
 #include "tests/src/character/motorScene.h"
 
 class GravityScene : public MotorScene {

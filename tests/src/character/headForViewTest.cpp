@@ -3,7 +3,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
-#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
 #include "tests/src/character/motorScene.h"
 
 class HeadForView : public MotorScene {

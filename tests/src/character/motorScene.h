@@ -9,7 +9,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/support/sceneFixture.h"
 
 class MotorScene : public testing_support::SceneFixture {

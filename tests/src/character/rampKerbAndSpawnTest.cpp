@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector2;

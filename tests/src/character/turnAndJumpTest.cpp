@@ -3,7 +3,7 @@
 // state.
 #include <cmath>
 
-#include "src/locomotion/externalControllerBehavior.h"
+#include "src/locomotion/modes/externalControllerBehavior.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector2;

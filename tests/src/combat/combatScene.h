@@ -7,8 +7,8 @@
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/health.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
 #include "tests/support/sceneFixture.h"
 
 class CombatScene : public testing_support::SceneFixture {

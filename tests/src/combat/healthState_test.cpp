@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/slider.h"
-#include "src/character/ragdollActivator.h"
+#include "src/character/ragdoll/ragdollActivator.h"
 #include "tests/src/combat/combatScene.h"
 
 using Lines = std::vector<std::string>;

@@ -13,12 +13,12 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/events/QRNConditionInfo.h"
 #include "src/core/events/QRNConditionSystem.h"
-#include "src/items/currencySystem.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/vendors/currencySystem.h"
 #include "tests/support/sceneFixture.h"
 
 // A melee system whose answers the test sets.

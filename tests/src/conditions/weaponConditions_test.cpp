@@ -2,7 +2,7 @@
 // modes, and the weapon-camera questions of the simple fire-weapon condition.
 #include <gtest/gtest.h>
 
-#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/core/events/QRNFireWeaponsConditionSystem.h"
 #include "src/core/events/QRNMeleeConditionSystem.h"
 #include "src/core/events/simpleFireWeaponsConditionSystem.h"

@@ -17,12 +17,12 @@
 #include "src/ai/findObjectivesSystem.h"
 #include "src/ai/friendListManager.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
-#include "src/save/saveGameInfo.h"
-#include "src/save/saveGameSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/save/system/saveGameInfo.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
 // A save section that records the calls it receives.

@@ -6,13 +6,13 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/core/physics/addForceToObjectSystem.h"
 #include "src/core/physics/preventCharacterCollisionOnTop.h"
 #include "src/core/physics/setRigidbodyStateSystem.h"
 #include "src/core/physics/windOnObjectState.h"
-#include "src/locomotion/externalControllerBehavior.h"
+#include "src/locomotion/modes/externalControllerBehavior.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/core/managers/prefabsManager.h"
 #include "src/progression/travel/levelManagerIngame.h"
-#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 #include "tests/src/core/coreScene.h"
 
 using engine::Preferences;

@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/powers/timeBullet.h"
+#include "src/powers/timeControl/timeBullet.h"
 #include "tests/src/core/coreScene.h"
 
 using engine::Preferences;

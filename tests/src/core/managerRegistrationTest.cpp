@@ -10,7 +10,7 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/mapCreator.h"
 #include "src/progression/objectiveManager.h"
-#include "src/ui/gameLanguageSelector.h"
+#include "src/ui/localization/gameLanguageSelector.h"
 #include "tests/src/core/coreScene.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/render/meshRenderer.h"
 #include "engine/render/particleSystem.h"
 #include "engine/render/shader.h"
-#include "src/core/behaviours/destroyGameObject.h"
-#include "src/core/behaviours/dissolveObject.h"
-#include "src/core/behaviours/fadeObject.h"
+#include "src/core/behaviours/lifetime/destroyGameObject.h"
+#include "src/core/behaviours/lifetime/dissolveObject.h"
+#include "src/core/behaviours/lifetime/fadeObject.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "tests/support/sceneFixture.h"
 

@@ -10,10 +10,10 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collision.h"
 #include "src/core/audio/AudioElementHolder.h"
-#include "src/core/behaviours/playSoundOnCollision.h"
-#include "src/core/behaviours/playSoundOnTriggerEnter.h"
-#include "src/core/behaviours/simpleAudioPlay.h"
-#include "src/core/behaviours/simpleSoundSystem.h"
+#include "src/core/behaviours/sound/playSoundOnCollision.h"
+#include "src/core/behaviours/sound/playSoundOnTriggerEnter.h"
+#include "src/core/behaviours/sound/simpleAudioPlay.h"
+#include "src/core/behaviours/sound/simpleSoundSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/math/random.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/healthManagement.h"
-#include "src/core/behaviours/spawnObject.h"
+#include "src/combat/health/healthManagement.h"
+#include "src/core/behaviours/lifetime/spawnObject.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "tests/support/sceneFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audioClip.h"
 #include "engine/audio/audioSource.h"
-#include "src/core/behaviours/simpleActionButton.h"
+#include "src/core/behaviours/detection/simpleActionButton.h"
 #include "src/devices/doors/closetSystem.h"
 #include "tests/src/devices/devicesScene.h"
 

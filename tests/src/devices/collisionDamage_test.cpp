@@ -13,7 +13,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/props/checkCollisionToApplyDamage.h"
 #include "src/devices/props/damageCharacterOnCollision.h"

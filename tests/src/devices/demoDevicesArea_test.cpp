@@ -11,7 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/doors/doorSystem.h"
 #include "tests/support/demoLevelFixture.h"
 

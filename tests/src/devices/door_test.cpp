@@ -6,8 +6,8 @@
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/core/events/QRNInventoryConditionSystem.h"
 #include "src/devices/doors/doorSystem.h"
-#include "src/items/inventoryInfo.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryInfo.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "tests/src/devices/devicesScene.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/devices/props/clock.h"
 #include "src/devices/props/rechargerStation.h"
 #include "src/devices/props/setText.h"

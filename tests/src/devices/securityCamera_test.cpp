@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "src/devices/terminals/securityCamera.h"
 #include "src/devices/terminals/securityCameraControl.h"
-#include "src/powers/overrideInputManager.h"
+#include "src/powers/remoteControl/overrideInputManager.h"
 #include "tests/src/devices/devicesScene.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/physics.h"
 #include "src/combat/grab/grabObjectsPowerSystem.h"
-#include "src/combat/grabbedObjectState.h"
-#include "src/powers/launchedObjects.h"
+#include "src/combat/grab/grabbedObjectState.h"
+#include "src/powers/powerEffects/launchedObjects.h"
 #include "tests/src/grab/grabScene.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/grabObjects.h"
+#include "src/combat/grab/grabObjects.h"
 #include "tests/support/sceneFixture.h"
 
 class GrabScene : public testing_support::SceneFixture {

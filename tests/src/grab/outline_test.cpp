@@ -7,8 +7,8 @@
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/shader.h"
-#include "src/character/playerController.h"
-#include "src/combat/outlineObjectSystem.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/grab/outlineObjectSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/physics/layerMask.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/combat/grabPhysicalObjectSystem.h"
+#include "src/combat/grab/grabPhysicalObjectSystem.h"
 #include "tests/src/grab/grabScene.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/characterJoint.h"
-#include "src/character/headTrack.h"
+#include "src/character/body/headTrack.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/grabObjectProperties.h"
-#include "src/powers/launchedObjects.h"
+#include "src/combat/grab/grabObjectProperties.h"
+#include "src/powers/powerEffects/launchedObjects.h"
 #include "tests/src/grab/grabScene.h"
 
 namespace {

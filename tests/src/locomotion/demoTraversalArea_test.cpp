@@ -10,8 +10,8 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "src/combat/health.h"
-#include "src/powers/otherPowers.h"
+#include "src/combat/health/health.h"
+#include "src/powers/energyPowers/otherPowers.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/physics/boxCollider.h"
-#include "src/locomotion/climbLedgeSystem.h"
+#include "src/locomotion/ledges/climbLedgeSystem.h"
 #include "tests/src/character/motorScene.h"
 
 class LedgeScene : public MotorScene {

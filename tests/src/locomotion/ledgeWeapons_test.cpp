@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/weapons/fireWeapons.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/src/locomotion/ledgeScene.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/levels/outskirts/demoTraversalMoves.h"
-#include "src/powers/staminaSystem.h"
+#include "src/powers/meters/staminaSystem.h"
 #include "tests/src/character/motorScene.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/trailRenderer.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "tests/src/melee/meleeScene.h"
 

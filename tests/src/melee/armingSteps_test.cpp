@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/physics/boxCollider.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/damageHitReactionSystem.h"
-#include "src/powers/playerAbilitiesSystem.h"
+#include "src/combat/damage/damageHitReactionSystem.h"
+#include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {

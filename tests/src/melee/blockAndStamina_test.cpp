@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/powers/staminaSystem.h"
+#include "src/powers/meters/staminaSystem.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/physics/physics.h"
 #include "src/character/body/IKSystem.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/combat/grab/grabObjectGenericModeMountPointSystem.h"
 #include "tests/src/melee/meleeScene.h"
 

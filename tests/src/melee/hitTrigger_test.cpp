@@ -3,7 +3,7 @@
 
 #include "engine/core/messageTable.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/combat/characterDamageReceiver.h"
+#include "src/combat/damage/characterDamageReceiver.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {

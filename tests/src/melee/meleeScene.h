@@ -13,12 +13,12 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/grabPhysicalObjectMeleeAttackSystem.h"
-#include "src/combat/grabPhysicalObjectSystem.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/health.h"
-#include "src/combat/hitCombat.h"
+#include "src/combat/damage/hitCombat.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/grab/grabPhysicalObjectSystem.h"
+#include "src/combat/health/health.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "tests/support/sceneFixture.h"
 
 class MeleeScene : public testing_support::SceneFixture {

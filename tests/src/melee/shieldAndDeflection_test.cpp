@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animatorController.h"
-#include "src/combat/damageHitReactionSystem.h"
+#include "src/combat/damage/damageHitReactionSystem.h"
 #include "src/combat/projectiles/armorSurfaceSystem.h"
-#include "src/items/durabilityInfo.h"
+#include "src/items/durability/durabilityInfo.h"
 #include "tests/src/melee/meleeScene.h"
 
 namespace {

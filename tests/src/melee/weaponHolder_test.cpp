@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "src/character/playerComponentsManager.h"
-#include "src/items/objectStatsSystemOnMeleeWeapons.h"
-#include "src/items/objectsStatsSystem.h"
+#include "src/items/stats/objectStatsSystemOnMeleeWeapons.h"
+#include "src/items/stats/objectsStatsSystem.h"
 #include "tests/src/melee/meleeScene.h"
 
 class WeaponHolder : public MeleeScene {};

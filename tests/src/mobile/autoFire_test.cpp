@@ -14,7 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/scrollbar.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/mobile/autofire/AutoFireButton.h"
 #include "src/mobile/autofire/QRNAutoFire.h"
 #include "src/mobile/autofire/SettingsManager.h"

@@ -10,7 +10,7 @@
 #include "engine/io/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointerEventData.h"
-#include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 #include "src/mobile/shell/ButtonClicks.h"
 #include "src/mobile/shell/MainMenuButton.h"
 #include "src/mobile/survival/CheckQuickSlotChanges.h"

@@ -14,7 +14,7 @@
 #include "engine/io/preferences.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/managers/playerCharactersManager.h"
-#include "src/items/currencySystem.h"
+#include "src/items/vendors/currencySystem.h"
 #include "src/mobile/rewards/RewardManager.h"
 #include "tests/support/sceneFixture.h"
 

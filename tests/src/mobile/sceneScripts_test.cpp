@@ -14,7 +14,7 @@
 #include "engine/render/meshRenderer.h"
 #include "engine/render/primitiveMesh.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/mobile/scene/Door.h"
 #include "src/mobile/scene/MorvithController.h"
 #include "src/mobile/scene/MoveAxis.h"

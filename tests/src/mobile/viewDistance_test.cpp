@@ -9,7 +9,7 @@
 #include "engine/render/qualitySettings.h"
 #include "engine/render/renderTexture.h"
 #include "engine/ui/slider.h"
-#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/mobile/settings/GraphicsManager.h"
 #include "src/mobile/settings/ScopeCameraOptimizer.h"
 #include "src/mobile/settings/ViewDistanceManager.h"

@@ -2,7 +2,7 @@
 // become unreachable or lie off the mesh.
 #include "engine/physics/rigidbody.h"
 #include "engine/render/lineRenderer.h"
-#include "src/combat/healthManagement.h"
+#include "src/combat/health/healthManagement.h"
 #include "src/input/navigation/pointAndClickElement.h"
 #include "tests/src/navigation/navScene.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/eventSystem.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/src/navigation/navScene.h"
 
 using namespace nav_scene;

@@ -7,7 +7,7 @@
 
 #include "content/levels/outskirts/demoPowers.h"
 #include "engine/core/transform.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "src/progression/dialog/dialogManager.h"
 #include "src/progression/dialog/externalDialogTriggerSystem.h"
 #include "src/progression/dialog/saveDialogInfo.h"
-#include "src/save/saveFileStore.h"
-#include "src/ui/menuPause.h"
+#include "src/save/system/saveFileStore.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/src/progression/dialogScene.h"
 
 namespace {

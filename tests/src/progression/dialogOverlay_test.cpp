@@ -2,7 +2,7 @@
 // letter, the next input that shows a line whole or moves on, and texts from the template of
 // the game's language.
 #include "src/progression/dialog/dialogContentTemplate.h"
-#include "src/ui/gameLanguageSelector.h"
+#include "src/ui/localization/gameLanguageSelector.h"
 #include "tests/src/progression/dialogScene.h"
 
 namespace {

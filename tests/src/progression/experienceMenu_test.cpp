@@ -7,11 +7,11 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

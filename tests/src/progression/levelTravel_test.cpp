@@ -13,11 +13,11 @@
 #include "engine/core/sceneManager.h"
 #include "engine/io/application.h"
 #include "engine/ui/text.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "src/progression/travel/travelStationSystem.h"
 #include "src/progression/travel/travelStationUISystem.h"
-#include "src/save/saveGameSystem.h"
+#include "src/save/system/saveGameSystem.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/progression/map/mapUISystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/src/progression/mapObjectsScene.h"
 
 namespace {

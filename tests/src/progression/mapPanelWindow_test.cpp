@@ -8,7 +8,7 @@
 #include "engine/ui/rectTransform.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/src/progression/mapObjectsScene.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/progression/map/mapZoneUnlocker.h"
 #include "src/progression/map/quickTravelStationSystem.h"
 #include "tests/src/progression/mapObjectsScene.h"

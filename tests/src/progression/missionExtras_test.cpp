@@ -12,7 +12,7 @@
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/objectExperienceSystem.h"
 #include "src/progression/objectiveManager.h"
-#include "src/powers/staminaSystem.h"
+#include "src/powers/meters/staminaSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

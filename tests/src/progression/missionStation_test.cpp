@@ -21,9 +21,9 @@
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
 #include "src/progression/objectiveManager.h"
-#include "src/ui/gameLanguageSelector.h"
-#include "src/ui/menuPause.h"
-#include "src/ui/missionLocalizationManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/missionLocalizationManager.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "src/progression/travel/travelStationPanel.h"
 #include "src/progression/travel/travelStationSystem.h"
 #include "src/progression/travel/travelStationUISystem.h"
-#include "src/save/saveTravelStationInfo.h"
-#include "src/ui/menuPause.h"
+#include "src/save/sections/saveTravelStationInfo.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "src/combat/projectiles/fakeProjectileTrailSystem.h"
 #include "src/combat/projectiles/projectileImpactSystem.h"
 #include "src/combat/projectiles/projectilesOnCharacterBodyManager.h"
-#include "src/core/behaviours/destroyGameObject.h"
+#include "src/core/behaviours/lifetime/destroyGameObject.h"
 #include "tests/src/projectiles/projectileScene.h"
 
 namespace {

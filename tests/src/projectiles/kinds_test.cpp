@@ -9,7 +9,7 @@
 #include "src/combat/projectiles/dissolveProjectile.h"
 #include "src/combat/projectiles/laserMine.h"
 #include "src/combat/projectiles/spearProjectile.h"
-#include "src/core/behaviours/dissolveObject.h"
+#include "src/core/behaviours/lifetime/dissolveObject.h"
 #include "tests/src/projectiles/projectileScene.h"
 
 using engine::Vector3;

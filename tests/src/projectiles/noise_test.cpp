@@ -4,9 +4,9 @@
 
 #include "engine/physics/boxCollider.h"
 #include "src/ai/findObjectivesSystem.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/health.h"
-#include "src/combat/noiseSignalListener.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/damage/noiseSignalListener.h"
+#include "src/combat/health/health.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "tests/support/sceneFixture.h"
 

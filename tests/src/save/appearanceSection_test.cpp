@@ -1,8 +1,8 @@
 // The appearance section: blend shapes and accessories saved per slot and player and handed to
 // the customization helper on load; one shared record with the ignore switches or the slot set
 // aside for it; the file against mono.
-#include "src/save/characterCustomizationBlendshapesInfo.h"
-#include "src/save/savePlayerBlendshapesInfo.h"
+#include "src/save/records/characterCustomizationBlendshapesInfo.h"
+#include "src/save/sections/savePlayerBlendshapesInfo.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

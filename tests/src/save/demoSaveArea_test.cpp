@@ -12,7 +12,7 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/io/application.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "src/progression/missions/objectiveLogSystem.h"
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/objectiveManager.h"
-#include "src/save/persistancePlayerMissionsListBySaveSlotInfo.h"
-#include "src/save/saveMissionsInfo.h"
+#include "src/save/records/persistancePlayerMissionsListBySaveSlotInfo.h"
+#include "src/save/sections/saveMissionsInfo.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // kinds each option uses now, the quick save written at a change and read when the section is
 // created, a damaged quick save refused with a warning, and the slot file against mono.
 #include "engine/core/debug.h"
-#include "src/save/playerOptionsEditorInfo.h"
-#include "src/save/savePlayerOptionsInfo.h"
+#include "src/save/records/playerOptionsEditorInfo.h"
+#include "src/save/sections/savePlayerOptionsInfo.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // files read and written by the real binary formatter.
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/save/saveSkillsInfo.h"
-#include "src/save/saveStatsInfo.h"
+#include "src/save/sections/saveSkillsInfo.h"
+#include "src/save/sections/saveStatsInfo.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The save hub's tools: a named subset of sections written into its own slot without the master
 // list, every filled slot deleted at once, and the home menu's helper that reports whether a
 // game can continue and hands a slot number to the next level.
-#include "src/save/saveGameInfoHelper.h"
+#include "src/save/system/saveGameInfoHelper.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

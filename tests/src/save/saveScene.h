@@ -15,10 +15,10 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "src/core/managers/gameManager.h"
-#include "src/items/inventoryManagerInfo.h"
-#include "src/save/saveFileStore.h"
-#include "src/save/saveGameSystem.h"
-#include "src/save/savePlayerInventoryInfo.h"
+#include "src/items/inventory/inventoryManagerInfo.h"
+#include "src/save/sections/savePlayerInventoryInfo.h"
+#include "src/save/system/saveFileStore.h"
+#include "src/save/system/saveGameSystem.h"
 #include "tests/support/sceneFixture.h"
 
 // An inventory with only the save interface: the section tests need nothing else.

@@ -3,12 +3,12 @@
 // identity, recreates created ones from their template and restores pose and stats.
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/save/elementOnScene.h"
-#include "src/save/elementOnSceneManager.h"
-#include "src/save/elementsOnSceneData.h"
-#include "src/save/persistanceElementsOnSceneBySaveSlotInfo.h"
-#include "src/save/saveElementsOnSceneInfo.h"
-#include "src/ui/menuPause.h"
+#include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
+#include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
+#include "src/save/sceneElements/elementsOnSceneData.h"
+#include "src/save/sections/saveElementsOnSceneInfo.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

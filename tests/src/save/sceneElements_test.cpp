@@ -1,8 +1,8 @@
 // Persistent scene elements: identities handed out by the scene's manager, state changes of
 // level-placed and created elements, and the load reaction.
 #include "engine/core/object.h"
-#include "src/save/elementOnScene.h"
-#include "src/save/elementOnSceneManager.h"
+#include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

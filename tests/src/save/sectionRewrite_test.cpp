@@ -4,15 +4,15 @@
 #include <functional>
 
 #include "engine/io/nrbf/nrbf.h"
-#include "src/items/inventoryBankManager.h"
+#include "src/items/bank/inventoryBankManager.h"
 #include "src/progression/missions/objectiveLogSystem.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/progression/travel/travelStationUISystem.h"
-#include "src/save/persistancePlayerMissionsListBySaveSlotInfo.h"
-#include "src/save/saveInventoryBankInfo.h"
-#include "src/save/saveMissionsInfo.h"
-#include "src/save/saveStatsInfo.h"
-#include "src/save/saveTravelStationInfo.h"
+#include "src/save/records/persistancePlayerMissionsListBySaveSlotInfo.h"
+#include "src/save/sections/saveInventoryBankInfo.h"
+#include "src/save/sections/saveMissionsInfo.h"
+#include "src/save/sections/saveStatsInfo.h"
+#include "src/save/sections/saveTravelStationInfo.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The bank and vendor sections: one stock per slot whatever the player, empty entries kept, the
 // vendor's prices saved and handed back as the starting stock.
-#include "src/items/inventoryBankManager.h"
-#include "src/items/vendorSystem.h"
-#include "src/save/saveInventoryBankInfo.h"
-#include "src/save/saveVendorInfo.h"
+#include "src/items/bank/inventoryBankManager.h"
+#include "src/items/vendors/vendorSystem.h"
+#include "src/save/sections/saveInventoryBankInfo.h"
+#include "src/save/sections/saveVendorInfo.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The fire weapons and melee weapons sections: weapons matched by position, ammunition saved
 // with the clip and given back to the reserve, a current weapon chosen when none was, carried
 // melee weapons made again from their templates and parked, and both files against mono.
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/meleeWeaponsGrabbedManager.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/save/saveMeleeWeaponsInfo.h"
-#include "src/save/savePlayerWeaponsInfo.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/save/sections/saveMeleeWeaponsInfo.h"
+#include "src/save/sections/savePlayerWeaponsInfo.h"
 #include "tests/src/save/saveScene.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/render/lineRenderer.h"
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/combat/special/weaponLaser.h"
 #include "src/devices/props/laserConnector.h"
 #include "src/devices/props/laserDevice.h"

@@ -9,10 +9,10 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
+#include "src/combat/melee/slicing/surfaceToSlice.h"
 #include "src/combat/projectiles/plasmaCutterProjectile.h"
 #include "src/combat/special/plasmaCutterSystem.h"
-#include "src/combat/surfaceToSlice.h"
 #include "tests/support/sceneFixture.h"
 
 using engine::Vector3;

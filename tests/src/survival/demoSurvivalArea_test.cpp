@@ -13,7 +13,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "src/mobile/survival/SurvivalHUD.h"
 #include "src/mobile/survival/SurvivalSessionData.h"
 #include "src/mobile/survival/SurvivalStats.h"

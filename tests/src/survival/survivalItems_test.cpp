@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "src/items/inventoryInfo.h"
-#include "src/items/inventoryListManager.h"
-#include "src/items/inventoryQuickAccessSlotsSystem.h"
-#include "src/powers/staminaSystem.h"
+#include "src/items/inventory/inventoryInfo.h"
+#include "src/items/inventory/inventoryListManager.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
+#include "src/powers/meters/staminaSystem.h"
 #include "tests/src/survival/survivalScene.h"
 
 using namespace survival_test;

@@ -17,10 +17,10 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/ui/QRNLoadingScreenSystem.h"
-#include "src/ui/homeMenu.h"
-#include "src/ui/menuPause.h"
-#include "src/ui/sceneSlot.h"
+#include "src/ui/pause/menuPause.h"
+#include "src/ui/sceneLoading/QRNLoadingScreenSystem.h"
+#include "src/ui/sceneLoading/homeMenu.h"
+#include "src/ui/sceneLoading/sceneSlot.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

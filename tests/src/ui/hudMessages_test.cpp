@@ -5,8 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
-#include "src/ui/showGameInfoHud.h"
-#include "src/ui/showMessageOnHUDSystem.h"
+#include "src/ui/hud/showGameInfoHud.h"
+#include "src/ui/hud/showMessageOnHUDSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/ui/infoPanelOnScreenSystem.h"
-#include "src/ui/playerInfoPanelOnScreenSystem.h"
-#include "src/ui/sliderInfoSystem.h"
+#include "src/ui/hud/infoPanelOnScreenSystem.h"
+#include "src/ui/hud/playerInfoPanelOnScreenSystem.h"
+#include "src/ui/hud/sliderInfoSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

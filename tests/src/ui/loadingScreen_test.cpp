@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "src/ui/QRNLoadingScreenSystem.h"
+#include "src/ui/sceneLoading/QRNLoadingScreenSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/io/application.h"
-#include "src/ui/UIElementsLocalizationManager.h"
-#include "src/ui/gameLanguageSelector.h"
-#include "src/ui/localizationFileLoader.h"
-#include "src/ui/skillsLocalizationManager.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/localizationFileLoader.h"
+#include "src/ui/localization/skillsLocalizationManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/canvasGroup.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
-#include "src/ui/ingameMenuPanel.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/ingameMenuPanel.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

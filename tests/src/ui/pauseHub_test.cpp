@@ -11,7 +11,7 @@
 #include "engine/io/preferences.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

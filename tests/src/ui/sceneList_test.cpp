@@ -7,8 +7,8 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/ui/sceneLoadSystem.h"
-#include "src/ui/sceneSlot.h"
+#include "src/ui/sceneLoading/sceneLoadSystem.h"
+#include "src/ui/sceneLoading/sceneSlot.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

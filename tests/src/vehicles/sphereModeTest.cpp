@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "src/devices/usingDevicesSystem.h"
-#include "src/locomotion/playerSphereModeSystem.h"
+#include "src/locomotion/groundModes/playerSphereModeSystem.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 using engine::SceneObject;

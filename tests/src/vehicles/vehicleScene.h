@@ -6,12 +6,12 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/carController.h"
-#include "src/vehicles/skidsManager.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/vehicles/controllers/carController.h"
+#include "src/vehicles/controllers/skidsManager.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 #include "tests/support/sceneFixture.h"
 
 class VehicleScene : public testing_support::SceneFixture {

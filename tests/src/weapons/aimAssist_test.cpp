@@ -5,7 +5,7 @@
 #include "content/levels/course/demoCamera.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "weaponScene.h"
 
 namespace {

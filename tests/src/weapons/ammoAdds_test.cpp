@@ -3,7 +3,7 @@
 // current one runs dry.
 #include <gtest/gtest.h>
 
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {

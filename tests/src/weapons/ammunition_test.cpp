@@ -5,8 +5,8 @@
 #include "engine/core/objectQueries.h"
 #include "engine/physics/capsuleCollider.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/items/ammoPickup.h"
-#include "src/items/pickUpObject.h"
+#include "src/items/pickupKinds/ammoPickup.h"
+#include "src/items/pickups/pickUpObject.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {

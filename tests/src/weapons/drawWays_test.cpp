@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "src/character/body/IKSystem.h"
 #include "src/core/utils/BezierSpline.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {

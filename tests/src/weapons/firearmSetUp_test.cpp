@@ -10,7 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/powers/playerAbilitiesSystem.h"
+#include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {

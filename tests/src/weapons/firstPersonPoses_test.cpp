@@ -3,7 +3,7 @@
 // draws to its hand's own pose, and the holster leaves the keep pose recorded.
 #include <gtest/gtest.h>
 
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "weaponScene.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
 #include "tests/src/weapons/weaponScene.h"
 

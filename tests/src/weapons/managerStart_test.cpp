@@ -10,11 +10,11 @@
 #include "content/items/demoItemCatalog.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/input/playerInputManager.h"
-#include "src/items/inventoryManager.h"
-#include "src/save/savePlayerWeaponsInfo.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/save/sections/savePlayerWeaponsInfo.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/boxCollider.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "weaponScene.h"
 
 namespace {

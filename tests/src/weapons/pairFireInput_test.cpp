@@ -2,7 +2,7 @@
 // timeout, and aim requests from other components.
 #include <gtest/gtest.h>
 
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {

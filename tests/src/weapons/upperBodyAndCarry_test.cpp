@@ -12,8 +12,8 @@
 #include "engine/physics/boxCollider.h"
 #include "src/character/body/bulletTimeFiringSystem.h"
 #include "src/character/body/upperBodyRotationSystem.h"
-#include "src/character/playerController.h"
-#include "src/items/durabilityInfo.h"
+#include "src/character/controller/playerController.h"
+#include "src/items/durability/durabilityInfo.h"
 #include "weaponScene.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/render/camera.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
 #include "src/progression/playerScreenObjectivesSystem.h"
-#include "src/ui/menuPause.h"
+#include "src/ui/pause/menuPause.h"
 #include "weaponScene.h"
 
 namespace {

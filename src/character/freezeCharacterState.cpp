@@ -1,7 +1,0 @@
-#include "src/character/freezeCharacterState.h"
-
-#include "src/core/utils/QRN_Utils.h"
-
-void freezeCharacterState::activateStateAffected(bool state) {
-    QRN_Utils::pauseOrResumeCharacter(state, mainPlayerController.get(), pauseCharacterPriority);
-}

@@ -1,8 +1,0 @@
-#include "src/combat/weaponAmmoUsingPlayerStat.h"
-
-#include "src/progression/playerStatsSystem.h"
-
-void weaponAmmoUsingPlayerStat::useWeaponAmmo() {
-    if (playerStatsSystem* stats = mainPlayerStatsSystem.get())
-        stats->usePlayerStat(statToUseName, amountToUsePerShoot);
-}

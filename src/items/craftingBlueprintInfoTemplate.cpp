@@ -1,8 +1,0 @@
-#include "src/items/craftingBlueprintInfoTemplate.h"
-
-std::string craftingBlueprintInfoTemplate::statsText() const {
-    std::string text;
-    for (const craftingStatInfo& stat : craftingStatInfoToCraftList)
-        text += "\n -" + stat.statName + ": " + std::to_string(stat.requiredMinimum());
-    return text + "\n";
-}

@@ -1,9 +1,0 @@
-#include "src/items/durabilityInfoOnFireWeapons.h"
-
-#include "engine/core/sceneObject.h"
-#include "src/combat/IKWeaponSystem.h"
-
-void durabilityInfoOnFireWeapons::getMainCharacterGameObject() {
-    auto* weapon = sceneObject().getComponent<IKWeaponSystem>();
-    mainCharacterGameObject = weapon ? weapon->player.get() : nullptr;
-}

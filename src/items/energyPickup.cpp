@@ -1,9 +1,0 @@
-#include "src/items/energyPickup.h"
-
-bool energyPickup::checkIfCanBePicked() {
-    return checkRefillTake(itemResource::energy, true, true, true);
-}
-
-void energyPickup::confirmTakePickup() {
-    confirmRefillTake(itemResource::energy, "Energy");
-}

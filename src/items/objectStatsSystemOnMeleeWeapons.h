@@ -1,9 +1,0 @@
-// The stats of a grabbable melee weapon: its owner is the character that holds the weapon.
-#pragma once
-
-#include "src/items/objectStatsSystem.h"
-
-class objectStatsSystemOnMeleeWeapons : public objectStatsSystem {
-  public:
-    void getMainCharacterGameObject() override;
-};

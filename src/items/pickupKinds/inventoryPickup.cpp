@@ -1,0 +1,28 @@
+#include "src/items/pickupKinds/inventoryPickup.h"
+
+#include "src/items/pickups/pickUpObject.h"
+
+bool inventoryPickup::checkIfCanBePicked() {
+    if (!mainPickupObject || !finderIsPlayer) return canPickCurrentObject = false;
+    canPickCurrentObject = mainPickupObject->tryToPickUpObject();
+    amountTaken = mainPickupObject->getLastinventoryAmountPicked();
+    return canPickCurrentObject;
+}
+
+void inventoryPickup::confirmTakePickup() {
+    if (!mainPickupObject) return;
+    if (useCustomPickupMessage) {
+        showPickupTakenMessage(amountTaken);
+    } else if (storePickupOnInventory) {
+        const std::string name = mainPickupObject->getPickupObjectName();
+        showPickupTakenMessage(amountTaken >= 2 ? name + " x " + std::to_string(amountTaken)
+                                                : name + " Stored");
+    }
+    mainPickupObject->playPickupSound();
+    checkIfUseInventoryObjectWhenPicked();
+    // What did not fit stays in the world, also after a trigger take.
+    if (mainPickupObject->amount > 0)
+        mainPickupObject->checkEventOnRemainingAmount();
+    else
+        mainPickupObject->removePickupFromLevel();
+}

@@ -1,9 +1,0 @@
-#include "src/items/shieldPickup.h"
-
-bool shieldPickup::checkIfCanBePicked() {
-    return checkRefillTake(itemResource::shield, true, false, true);
-}
-
-void shieldPickup::confirmTakePickup() {
-    confirmRefillTake(itemResource::shield, "Shield");
-}

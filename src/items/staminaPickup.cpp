@@ -1,9 +1,0 @@
-#include "src/items/staminaPickup.h"
-
-bool staminaPickup::checkIfCanBePicked() {
-    return checkRefillTake(itemResource::stamina, true, false, true);
-}
-
-void staminaPickup::confirmTakePickup() {
-    confirmRefillTake(itemResource::stamina, "Stamina");
-}

@@ -1,0 +1,8 @@
+#include "src/powers/abilities/templateAbilitySystem.h"
+
+templateAbilitySystem::templateAbilitySystem() {
+    addAbilityToUIWheelActive = true;
+    abilityVisibleOnWheelSelection = true;
+    abilityCanBeShownOnWheelSelection = true;
+    coolDownMultiplier = 1;
+}

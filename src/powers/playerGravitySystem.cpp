@@ -1,8 +1,0 @@
-#include "src/powers/playerGravitySystem.h"
-
-playerGravitySystem::playerGravitySystem() {
-    addAbilityToUIWheelActive = true;
-    abilityVisibleOnWheelSelection = true;
-    abilityCanBeShownOnWheelSelection = true;
-    coolDownMultiplier = 1;
-}

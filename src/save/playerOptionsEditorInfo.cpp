@@ -1,8 +1,0 @@
-#include "src/save/playerOptionsEditorInfo.h"
-
-#include "src/save/savePlayerOptionsInfo.h"
-
-void playerOptionsEditorInfo::saveOptionsOnValueChanged() {
-    if (savePlayerOptionsInfo* section = mainSavePlayerOptionsInfo.get())
-        section->saveQuickAutoSaveContentFromCurrentOptions();
-}

@@ -1,0 +1,59 @@
+// The save section of the persistent scene elements. Its file keeps, per slot and player, the
+// element records of every scene the player saved in: a save replaces the current scene's
+// records and keeps the others, a load applies only the current scene's. On load each record
+// finds its element by identity (or recreates a created one from its template) and the element
+// restores its presence, pose and stat values itself.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "src/save/records/persistanceElementOnSceneInfo.h"
+#include "src/save/records/persistancePlayerElementOnSceneInfo.h"
+#include "src/save/system/saveGameInfo.h"
+
+class elementOnScene;
+class elementOnSceneManager;
+
+class saveElementsOnSceneInfo : public saveGameInfo {
+  public:
+    saveElementsOnSceneInfo() { saveNumberToIgnoreSaveLoadInfo = -1; }
+
+    Ref<elementOnSceneManager> mainElementOnSceneManager;
+    // The records waiting to be applied; none until the first load or snapshot.
+    std::optional<std::vector<persistanceElementOnSceneInfo>> persistanceInfoList;
+    // The player record the last load found, with every scene's records, for the late lookup.
+    std::optional<persistancePlayerElementOnSceneInfo> temporalPersistancePlayerElementOnSceneInfo;
+    bool showCurrentDebugInfo = false;
+
+    void saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
+                  bool showDebugInfo, bool savingGameToChangeScene) override;
+    void loadGame(int saveNumberToLoad, int playerID, const std::string& currentSaveDataPath,
+                  bool showDebugInfo) override;
+    void initializeValuesOnComponent() override;
+
+    void saveGameContent(int currentSaveNumber, int playerID,
+                         const std::string& currentSaveDataPath, bool showDebugInfo,
+                         bool savingGameToChangeScene);
+    void loadGameContent(int saveNumberToLoad, int playerID, const std::string& currentSaveDataPath,
+                         bool showDebugInfo);
+    void loadInfoOnMainComponent();
+    // The player's record built from the live scene.
+    persistancePlayerElementOnSceneInfo getPersistanceList(int playerID, bool showDebugInfo);
+    static int getElementOnSceneIndex(const std::vector<persistanceElementOnSceneInfo>& list,
+                                      int elementID, int elementScene);
+    elementOnSceneManager* getMainManager();
+    void initializeValues();
+    // The current scene's elements kept in memory for the next scene-change hand-over.
+    void saveCurrentElementsOnSceneToMemory();
+    // Copies the saved stats of (scene, ID) from the last load into `currentElementOnScene`.
+    void setStatsSearchingByInfo(int currentElementScene, int currentElementID,
+                                 elementOnScene& currentElementOnScene);
+    static void showDetailedDebugInfo(const persistanceElementOnSceneInfo& record);
+
+  private:
+    // The k-th amount stat takes the k-th float and the k-th yes/no stat the k-th bool, each
+    // only when the record holds that many; then the element restores them.
+    static void applyStats(const persistanceElementOnSceneInfo& record, elementOnScene& element);
+};

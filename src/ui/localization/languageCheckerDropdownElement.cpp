@@ -1,0 +1,29 @@
+#include "src/ui/localization/languageCheckerDropdownElement.h"
+
+#include "engine/core/sceneObject.h"
+#include "engine/ui/dropdown.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
+
+void languageCheckerDropdownElement::onEnable() {
+    if (!dropdown) dropdown = getComponent<engine::Dropdown>();
+    UpdateDropdownOptions();
+}
+
+void languageCheckerDropdownElement::UpdateDropdownOptions() {
+    engine::Dropdown* list = dropdown.get();
+    if (!list || localizationKeys.empty()) return;
+    list->clearOptions();
+    std::vector<std::string> texts;
+    for (const std::string& key : localizationKeys)
+        texts.push_back(QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue(key));
+    list->addOptions(texts);
+}
+
+// The same option stays selected, without telling the list's listeners.
+void languageCheckerDropdownElement::updateLanguageOnElement(const std::string&) {
+    engine::Dropdown* list = dropdown.get();
+    if (!list) return;
+    const int selected = list->value();
+    UpdateDropdownOptions();
+    list->setValueWithoutNotify(selected);
+}

@@ -1,0 +1,28 @@
+#include "src/vehicles/routes/hoverBoardWayPoints.h"
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/vehicles/controllers/vehicleController.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+
+void hoverBoardWayPoints::onTriggerEnter(Collider& other) {
+    SceneObject* object = &other.sceneObject();
+    if (object->tag() != vehicleTag && !applyDamage::isVehicle(object)) return;
+    vehicleController* controller = object->getComponent<vehicleController>();
+    if (!controller)
+        if (SceneObject* vehicle = applyDamage::getVehicle(object))
+            controller = vehicle->getComponent<vehicleController>();
+    currentVehicleController = controller;
+    if (!controller || !controller->canUseHoverboardWaypoints()) return;
+    vehicleHUDManager* hub = controller->sceneObject().getComponent<vehicleHUDManager>();
+    currentVehicleHUDManager = hub;
+    if (!hub || !hub->isBeingDriven) return;
+    const bool onRail = controller->isUsingHoverBoardWaypoint();
+    const float released = controller->getLastTimeReleasedFromWaypoint();
+    // A vehicle just released is left alone for a moment, so the rail it left cannot take it back.
+    if (onRail || (released > 0 && Time::time() < released + 0.7f)) return;
+    controller->receiveWayPoints(this);
+    controller->pickOrReleaseHoverboardVehicle(true, false);
+}

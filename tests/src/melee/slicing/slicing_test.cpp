@@ -1,0 +1,325 @@
+// Slicing: the plane cut of a mesh into two closed halves, and the blade that cuts what enters
+// its trigger (pieces placed, marked with one cut less, given bodies and colliders; the cut
+// object destroyed; the blade's wait between cuts and its disarming).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/meshCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
+#include "engine/render/meshFilter.h"
+#include "engine/render/primitiveMesh.h"
+#include "src/combat/melee/slicing/sliceObject.h"
+#include "src/combat/melee/slicing/sliceSystem.h"
+#include "src/combat/melee/slicing/sliceSystemUtils.h"
+#include "src/combat/melee/slicing/surfaceToSlice.h"
+#include "tests/support/sceneFixture.h"
+
+using engine::Mesh;
+using engine::PrimitiveMesh;
+using engine::PrimitiveType;
+using engine::SceneObject;
+using engine::Vector3;
+
+namespace {
+// Signed volume enclosed by the triangles (positive for outward-facing triangles).
+double volumeOf(const Mesh& mesh) {
+    const auto& v = mesh.vertices();
+    const std::vector<int> t = mesh.triangles();
+    double sum = 0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vector3 a = v[static_cast<std::size_t>(t[i])];
+        const Vector3 b = v[static_cast<std::size_t>(t[i + 1])];
+        const Vector3 c = v[static_cast<std::size_t>(t[i + 2])];
+        sum += Vector3::dot(a, Vector3::cross(b, c));
+    }
+    // A triangle faces cross(b - a, c - a); a · (b - a) x (c - a) = a · b x c.
+    return sum / 6.0;
+}
+
+// Closed: with vertices welded by position (to 0.1 mm), every directed edge is matched by its
+// reverse.
+bool isClosed(const Mesh& mesh) {
+    using Key = std::array<long long, 3>;
+    std::map<Key, int> ids;
+    auto id = [&](Vector3 p) {
+        const Key k{std::llround(p.x * 1e4), std::llround(p.y * 1e4), std::llround(p.z * 1e4)};
+        return ids.emplace(k, static_cast<int>(ids.size())).first->second;
+    };
+    std::map<std::pair<int, int>, int> edges;
+    const std::vector<int> t = mesh.triangles();
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        int c[3];
+        for (int k = 0; k < 3; ++k) c[k] = id(mesh.vertices()[static_cast<std::size_t>(t[i + k])]);
+        for (int k = 0; k < 3; ++k) ++edges[{c[k], c[(k + 1) % 3]}];
+    }
+    for (const auto& [edge, count] : edges) {
+        if (edge.first == edge.second) continue;
+        auto reverse = edges.find({edge.second, edge.first});
+        if (reverse == edges.end() || reverse->second != count) return false;
+    }
+    return !edges.empty();
+}
+}  // namespace
+
+class SliceMesh : public testing_support::SceneFixture {};
+
+TEST_F(SliceMesh, HalvesAreClosedAndTheirVolumesAddUpToTheWhole) {
+    struct Case {
+        PrimitiveType shape;
+        Vector3 point;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {PrimitiveType::Cube, {0, 0, 0}, {0, 1, 0}},
+        {PrimitiveType::Cube, {0.1f, 0.2f, -0.1f}, {1, 1, 0.3f}},
+        {PrimitiveType::Cube, {0.45f, 0, 0}, {1, 0, 0}},
+        {PrimitiveType::Sphere, {0, 0.1f, 0}, {0.2f, 1, 0.5f}},
+        {PrimitiveType::Capsule, {0, 0.7f, 0}, {0, 1, 0.1f}},
+        {PrimitiveType::Cylinder, {0, 0, 0}, {1, 0.3f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PrimitiveMesh::typeName(c.shape));
+        const Mesh& whole = *PrimitiveMesh::get(c.shape);
+        ASSERT_TRUE(isClosed(whole));
+        Mesh above;
+        Mesh below;
+        ASSERT_TRUE(sliceSystemUtils::cutMesh(whole, c.point, c.normal, above, below, true));
+        EXPECT_TRUE(isClosed(above));
+        EXPECT_TRUE(isClosed(below));
+        const double total = volumeOf(whole);
+        ASSERT_GT(total, 0);
+        const double a = volumeOf(above);
+        const double b = volumeOf(below);
+        EXPECT_GT(a, 0);
+        EXPECT_GT(b, 0);
+        EXPECT_NEAR(a + b, total, 0.01 * total);
+        // The cap is its own sub-mesh, drawn with the cross-section material.
+        EXPECT_EQ(above.subMeshCount(), 2);
+        EXPECT_FALSE(above.getTriangles(1).empty());
+        // The part above the plane lies above it.
+        const Vector3 n = c.normal.normalized();
+        for (Vector3 p : above.vertices()) EXPECT_GT(Vector3::dot(p - c.point, n), -1e-4f);
+        for (Vector3 p : below.vertices()) EXPECT_LT(Vector3::dot(p - c.point, n), 1e-4f);
+    }
+}
+
+TEST_F(SliceMesh, APlaneThatMissesTheMeshCutsNothing) {
+    Mesh above;
+    Mesh below;
+    const Mesh& cube = *PrimitiveMesh::get(PrimitiveType::Cube);
+    EXPECT_FALSE(sliceSystemUtils::cutMesh(cube, {0, 2, 0}, {0, 1, 0}, above, below, false));
+    EXPECT_FALSE(sliceSystemUtils::cutMesh(cube, {0, 0, 0}, {0, 0, 0}, above, below, false));
+    EXPECT_EQ(above.vertexCount(), 0);
+    EXPECT_EQ(below.vertexCount(), 0);
+}
+
+class SliceBlade : public testing_support::SceneFixture {
+  protected:
+    sliceObject* blade = nullptr;
+    engine::BoxCollider* solid = nullptr;
+    static constexpr int kCrateLayer = 9;
+
+    // A blade at (0, 1, 0) cutting along the horizontal plane through its position; its
+    // trigger is 2 m wide.
+    void SetUp() override {
+        SceneObject& b = object("Blade");
+        b.transform().setPosition({0, 1, 0});
+        b.addComponent<engine::Rigidbody>().setIsKinematic(true);
+        solid = &b.addComponent<engine::BoxCollider>(Vector3(0.1f, 0.1f, 0.1f));
+        auto& trigger = b.addComponent<engine::BoxCollider>(Vector3(2, 0.2f, 2));
+        trigger.setIsTrigger(true);
+        trigger.setEnabled(false);
+        blade = &b.addComponent<sliceObject>();
+        blade->mainCollider = solid;
+        blade->triggerCollider = &trigger;
+        blade->cutPositionTransform = &b.transform();
+        blade->cutDirectionTransform = &b.transform();
+        blade->targetToDamageLayer = LayerMask(1 << kCrateLayer);
+    }
+
+    // A unit crate centred at `position`, drawn with the cube mesh, with a marker.
+    surfaceToSlice& crate(const char* name, Vector3 position, bool withBody) {
+        SceneObject& c = object(name);
+        c.setLayer(kCrateLayer);
+        c.transform().setPosition(position);
+        c.addComponent<engine::MeshFilter>().setSharedMesh(PrimitiveMesh::get(PrimitiveType::Cube));
+        c.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+        if (withBody) c.addComponent<engine::Rigidbody>().setIsKinematic(true);
+        return c.addComponent<surfaceToSlice>();
+    }
+
+    static std::vector<SceneObject*> pieces(const char* name) {
+        std::vector<SceneObject*> out;
+        for (const char* suffix : {" piece 1", " piece 2"})
+            if (SceneObject* p = SceneObject::find(std::string(name) + suffix)) out.push_back(p);
+        return out;
+    }
+};
+
+TEST_F(SliceBlade, ACrateEnteringTheArmedBladeIsCutInTwoPiecesWithOneCutLessEach) {
+    surfaceToSlice& surface = crate("Crate", {0, 1, 0}, true);
+    surface.useLimitedNumberOfCuts = true;
+    surface.limitedNumberOfCuts = 2;
+    surface.setNewTagOnCut = true;
+    surface.newTagOnCut = "Piece";
+    Ref<SceneObject> original(&surface.sceneObject());
+    step(2);
+    blade->setSliceActiveState(true);
+    EXPECT_FALSE(solid->enabled());
+    step(3);
+
+    EXPECT_FALSE(original);
+    const std::vector<SceneObject*> cut = pieces("Crate");
+    ASSERT_EQ(cut.size(), 2u);
+    double volume = 0;
+    for (SceneObject* p : cut) {
+        auto* marker = p->getComponent<surfaceToSlice>();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->limitedNumberOfCuts, 1);
+        EXPECT_EQ(p->tag(), "Piece");
+        EXPECT_NE(p->getComponent<engine::Rigidbody>(), nullptr);
+        auto* hull = p->getComponent<engine::MeshCollider>();
+        ASSERT_NE(hull, nullptr);
+        EXPECT_TRUE(hull->convex());
+        volume += volumeOf(*p->getComponent<engine::MeshFilter>()->sharedMesh());
+    }
+    EXPECT_NEAR(volume, 1.0, 0.01);
+    // The pieces made by this blade are not cut by it again while it stays armed.
+    EXPECT_EQ(blade->objectsDetected.size(), 2u);
+
+    // With the default settings the blade disarms 0.5 s after the contact.
+    step(36);
+    EXPECT_FALSE(blade->sliceActive);
+    EXPECT_TRUE(solid->enabled());
+    EXPECT_TRUE(blade->objectsDetected.empty());
+}
+
+TEST_F(SliceBlade, WithoutBodiesOnlyThePieceFartherFromTheCrateFallsAway) {
+    blade->activateRigidbodiesOnNewObjects = false;
+    crate("Crate", {0, 0.8f, 0}, false);
+    step(2);
+    blade->setSliceActiveState(true);
+    step(3);
+    const std::vector<SceneObject*> cut = pieces("Crate");
+    ASSERT_EQ(cut.size(), 2u);
+    // The plane at y 1 leaves 0.3 m above the crate's centre at 0.8: piece 1 (above) is farther.
+    EXPECT_NE(cut[0]->getComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_EQ(cut[1]->getComponent<engine::Rigidbody>(), nullptr);
+}
+
+TEST_F(SliceBlade, AContactSoonAfterACutIsIgnoredAndASurfaceWithNoCutsLeftIsOnlyDamaged) {
+    blade->disableSliceAfterFirstCutEnabled = false;
+    crate("First", {0, 1, 0}, true);
+    surfaceToSlice& spent = crate("Spent", {0, 1, 3}, true);
+    spent.useLimitedNumberOfCuts = true;
+    spent.limitedNumberOfCuts = 0;
+    step(2);
+    blade->setSliceActiveState(true);
+    step(3);
+    ASSERT_EQ(pieces("First").size(), 2u);
+    const float cutTime = blade->lastTimeSlice;
+
+    // A second crate 0.2 s later is ignored.
+    crate("Second", {0, 1, 3}, true);
+    blade->transform().setPosition({0, 1, 3});
+    step(2);
+    EXPECT_TRUE(pieces("Second").empty());
+    EXPECT_TRUE(pieces("Spent").empty());
+    EXPECT_FLOAT_EQ(blade->lastTimeSlice, cutTime);
+}
+
+TEST_F(SliceBlade, PiecesOfASurfaceThatDestroysThemVanishAfterTheDelay) {
+    surfaceToSlice& surface = crate("Crate", {0, 1, 0}, true);
+    surface.destroySlicedPartsAfterDelay = true;
+    surface.delayToDestroySlicedParts = 4;
+    step(2);
+    blade->setSliceActiveState(true);
+    step(3);
+    const std::vector<SceneObject*> cut = pieces("Crate");
+    ASSERT_EQ(cut.size(), 2u);
+    Ref<SceneObject> p1(cut[0]);
+    Ref<SceneObject> p2(cut[1]);
+    step(60 * 4 - 10);
+    EXPECT_TRUE(p1);
+    step(20);
+    EXPECT_FALSE(p1);
+    EXPECT_FALSE(p2);
+}
+
+class SliceCutter : public SliceBlade {
+  protected:
+    sliceSystem* cutter = nullptr;
+
+    // A cutter at (0, 1, 0) whose plane is level at 1 m; its box spans ±5 m sideways.
+    void makeCutter() {
+        SceneObject& c = object("Cutter");
+        c.transform().setPosition({0, 1, 0});
+        cutter = &c.addComponent<sliceSystem>();
+        cutter->cutPositionTransform = &c.transform();
+        cutter->cutDirectionTransform = &c.transform();
+        const Vector3 points[3] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+        engine::Ref<engine::Transform>* definers[3] = {
+            &cutter->planeDefiner1, &cutter->planeDefiner2, &cutter->planeDefiner3};
+        for (int i = 0; i < 3; ++i) {
+            SceneObject& p = object("Definer", &c.transform());
+            p.transform().setLocalPosition(points[i]);
+            *definers[i] = &p.transform();
+        }
+        cutter->targetToDamageLayer = LayerMask(1 << kCrateLayer);
+    }
+};
+
+TEST_F(SliceCutter, ACutHitsWhatIsInItsBoxOnceAndHandsTheObjectsOutOnce) {
+    makeCutter();
+    crate("Near", {4, 1, 0}, true);
+    crate("Far", {7, 1, 0}, true);
+    step(2);
+    cutter->activateCut();
+    EXPECT_TRUE(cutter->anyObjectDetectedOnLastSlice());
+    // Handed out once (the cut crate is destroyed at the end of the frame).
+    const std::vector<SceneObject*> first = cutter->getLastCollidersListDetected();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->name(), "Near");
+    EXPECT_TRUE(cutter->getLastCollidersListDetected().empty());
+    step(1);
+    EXPECT_EQ(pieces("Near").size(), 2u);
+    EXPECT_TRUE(pieces("Far").empty());
+
+    // Cut again at once: the pieces were cut less than 0.3 s ago and stay whole.
+    cutter->activateCut();
+    EXPECT_FALSE(cutter->anyObjectDetectedOnLastSlice());
+    step(1);
+    EXPECT_EQ(pieces("Near piece 1").size() + pieces("Near piece 2").size(), 0u);
+    EXPECT_EQ(cutter->getLastCollidersListDetected().size(), 2u);
+
+    // A named set-up that does not exist cuts nothing.
+    const float last = cutter->lastTimeSliceActivated;
+    step(30);
+    cutter->setCustomSliceTransformValues("No Such Cut");
+    EXPECT_FLOAT_EQ(cutter->lastTimeSliceActivated, last);
+}
+
+TEST_F(SliceCutter, ADisabledSurfaceThatIgnoresDamageIsNeitherCutNorPushed) {
+    makeCutter();
+    cutter->applyForcesOnObjectsDetected = true;
+    cutter->addForceMultiplier = 5;
+    surfaceToSlice& off = crate("Off", {2, 1, 0}, false);
+    off.sceneObject().addComponent<engine::Rigidbody>();
+    off.cutSurfaceEnabled = false;
+    off.ignoreRegularDamageIfCutSurfaceNotEnabled = true;
+    step(2);
+    cutter->activateCut();
+    step(1);
+    EXPECT_TRUE(pieces("Off").empty());
+    // The push would be along the cut direction, the cutter's right.
+    EXPECT_NEAR(off.sceneObject().getComponent<engine::Rigidbody>()->velocity().x, 0, 1e-4f);
+}

@@ -1,0 +1,71 @@
+// Launched objects and the nano blade: a thrown object that hits a wall gives the thrower's
+// collisions back a second later and then removes itself, a trigger off its layers is ignored,
+// and the blade sticks into a loose object it hits.
+#include <gtest/gtest.h>
+
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/powers/powerEffects/launchedObjects.h"
+#include "src/powers/powerEffects/nanoBlade.h"
+#include "tests/support/sceneFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+class Launched : public testing_support::SceneFixture {
+  protected:
+    engine::SceneObject* thrown = nullptr;
+    engine::SceneObject* wall = nullptr;
+    engine::Ref<launchedObjects> launched;
+
+    void build() {
+        wall = &object("Wall");
+        wall->addComponent<engine::BoxCollider>(Vector3(4, 4, 1));
+        thrown = &object("Thrown Crate");
+        thrown->addComponent<engine::BoxCollider>(Vector3(0.5f, 0.5f, 0.5f));
+        thrown->addComponent<engine::Rigidbody>();
+        launched = &thrown->addComponent<launchedObjects>();
+        step(1);
+    }
+};
+
+TEST_F(Launched, AWallGivesCollisionsBackASecondLaterAndTheComponentGoes) {
+    build();
+    launched->checkObjectDetected(wall->getComponent<engine::Collider>(), 5, Vector3::zero(),
+                                  false);
+    EXPECT_FLOAT_EQ(launched->timer, 1);
+    step(30);
+    EXPECT_TRUE(launched);
+    step(40);
+    EXPECT_FALSE(launched);
+}
+
+TEST_F(Launched, ATriggerOffItsLayersIsIgnored) {
+    build();
+    engine::SceneObject& zone = object("Zone");
+    zone.addComponent<engine::BoxCollider>(Vector3(1, 1, 1)).setIsTrigger(true);
+    zone.setLayer(4);
+    launched->setOnTriggerInfoCheckState(true, 1 << 3);
+    launched->onTriggerEnter(*zone.getComponent<engine::Collider>());
+    EXPECT_FLOAT_EQ(launched->timer, 0);
+    // A trigger counts only when asked for.
+    launched->checkObjectDetected(zone.getComponent<engine::Collider>(), 5, Vector3::zero(), false);
+    EXPECT_FLOAT_EQ(launched->timer, 0);
+}
+
+TEST_F(Launched, TheBladeSticksIntoALooseObject) {
+    build();
+    engine::SceneObject& bladeObject = object("Nano Blade");
+    auto& blade = bladeObject.addComponent<nanoBlade>();
+    blade.mainRigidbody = &bladeObject.addComponent<engine::Rigidbody>();
+    blade.currentProjectileInfo.targetToDamageLayer = ~0;
+    step(1);
+    blade.checkObjectDetected(thrown->getComponent<engine::Collider>());
+    EXPECT_TRUE(blade.isProjectileUsed());
+    EXPECT_TRUE(blade.mainRigidbody->isKinematic());
+    EXPECT_EQ(bladeObject.transform().parent(), &thrown->transform());
+    EXPECT_EQ(blade.objectToDamage.get(), thrown);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Waypoint rails: a driven car allowed on rails is captured by a rail's trigger and carried along
+// its points to 2 m past the end, where it is let go with the end push; it is not captured again
+// for a moment; a car not allowed on rails, or not driven, passes through; the driver's jump
+// leaves the rail without the end push.
+#include <gtest/gtest.h>
+
+#include "engine/physics/capsuleCollider.h"
+#include "src/vehicles/routes/hoverBoardWayPoints.h"
+#include "tests/src/vehicles/vehicleScene.h"
+
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+class RailsTest : public VehicleScene {
+  protected:
+    hoverBoardWayPoints* rail = nullptr;
+    engine::Collider* carBody = nullptr;
+
+    // Three points 5 m apart along +z, 3 m up, each pointing to the next.
+    void SetUp() override {
+        buildCar();
+        SceneObject& r = object("Rail");
+        rail = &r.addComponent<hoverBoardWayPoints>();
+        rail->movementSpeed = 10;
+        rail->forceAtEnd = 8;
+        for (int k = 0; k < 3; ++k) {
+            SceneObject& w = object("Rail Point", &r.transform());
+            w.transform().setPosition(Vector3(0, 3, 5.0f * k));
+            SceneObject& d = object("Direction", &w.transform());
+            d.transform().setLocalPosition(Vector3());
+            hoverBoardWayPoints::wayPointsInfo info;
+            info.wayPoint = &w.transform();
+            info.direction = &d.transform();
+            rail->wayPoints.push_back(info);
+        }
+        carBody = parts.root->getComponent<engine::BoxCollider>();
+        parts.car->useHoverboardWaypointsEnabled = true;
+        driveByRequests(Vector2());
+        steps(1);
+    }
+};
+
+TEST_F(RailsTest, ACapturedCarRidesToPastTheEndAndIsLetGoWithThePush) {
+    rail->onTriggerEnter(*carBody);
+    ASSERT_TRUE(parts.car->isUsingHoverBoardWaypoint());
+    EXPECT_TRUE(parts.car->mainRigidbody->isKinematic());
+    for (int i = 0; i < 200 && parts.car->isUsingHoverBoardWaypoint(); ++i) steps(1);
+    EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+    EXPECT_FALSE(parts.car->mainRigidbody->isKinematic());
+    const Vector3 at = parts.root->transform().position();
+    EXPECT_NEAR(at.z, 12, 0.5f) << "2 m beyond the last point";
+    const float released = parts.car->getLastTimeReleasedFromWaypoint();
+    steps(1);
+    EXPECT_GT(parts.car->mainRigidbody->velocity().z, 5) << "the end push";
+    // Released just now: the rail does not take it back.
+    rail->onTriggerEnter(*carBody);
+    EXPECT_EQ(parts.car->getLastTimeReleasedFromWaypoint(), released);
+    steps(40);
+    // 0.7 s later it may; past the last point, the ride is over at once with another push.
+    rail->onTriggerEnter(*carBody);
+    EXPECT_GT(parts.car->getLastTimeReleasedFromWaypoint(), released + 0.7f);
+    EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+}
+
+TEST_F(RailsTest, CarsNotAllowedOrNotDrivenPassThroughAndAJumpLeavesWithoutThePush) {
+    parts.car->useHoverboardWaypointsEnabled = false;
+    rail->onTriggerEnter(*carBody);
+    EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+    parts.car->useHoverboardWaypointsEnabled = true;
+    parts.hub->isBeingDriven = false;
+    rail->onTriggerEnter(*carBody);
+    EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+    parts.hub->isBeingDriven = true;
+    rail->onTriggerEnter(*carBody);
+    ASSERT_TRUE(parts.car->isUsingHoverBoardWaypoint());
+    steps(10);
+    parts.car->inputJump();
+    EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+    EXPECT_GT(parts.car->getLastTimeReleasedFromWaypoint(), 0);
+}
+
+}  // namespace
