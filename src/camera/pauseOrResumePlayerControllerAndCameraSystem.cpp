@@ -167,8 +167,10 @@ void pauseOrResumePlayerControllerAndCameraSystem::stopResumePlayerAfterTimeDela
     stopTask(resumePlayerCoroutine);
 }
 
+// The delayed resume and the camera's return count unscaled time: the pause may hold the time
+// scale at 0, and they must still end it.
 engine::Task pauseOrResumePlayerControllerAndCameraSystem::resumeAfterDelayTask() {
-    co_await engine::waitForSeconds(delayToResumePlayer);
+    co_await engine::waitForSecondsRealtime(delayToResumePlayer);
     pauseOrPlayPlayerComponents(false);
 }
 
@@ -206,7 +208,7 @@ engine::Task pauseOrResumePlayerControllerAndCameraSystem::resetCameraPositionTa
     float t = 0;
     float elapsed = 0;
     while (true) {
-        const float dt = engine::Time::deltaTime();
+        const float dt = engine::Time::unscaledDeltaTime();
         t += dt / duration;
         elapsed += dt;
         const float k = std::clamp(t, 0.0f, 1.0f);

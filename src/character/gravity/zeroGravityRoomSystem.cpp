@@ -267,6 +267,9 @@ void zeroGravityRoomSystem::removeObjectFromRoom(SceneObject* newObject) {
                              objectInfoList.end());
     Rigidbody* body = newObject->getComponent<Rigidbody>();
     grabbedObjectState* state = newObject->getComponent<grabbedObjectState>();
+    // A removed component lives on until the end of the frame: the outside gravity must not be
+    // set on it.
+    artificialObjectGravity* removed = nullptr;
     if (state && state->currentZeroGravityRoom.get() == this) {
         state->insideZeroGravityRoom = false;
         state->currentZeroGravityRoom = nullptr;
@@ -275,18 +278,21 @@ void zeroGravityRoomSystem::removeObjectFromRoom(SceneObject* newObject) {
                 custom->removeJustGravityComponent();
             else
                 custom->removeGravityComponent();
+            removed = custom;
         }
         // A held object's gravity is left to whoever holds it.
         if (!state->isGrabbedState() && body) body->setUseGravity(true);
     }
     if (!useNewGravityOutside) return;
     artificialObjectGravity* custom = newObject->getComponent<artificialObjectGravity>();
+    if (custom == removed) custom = nullptr;
     if (outsideHasZeroGravity) {
         if (custom) custom->removeGravityComponent();
         if (body) body->setUseGravity(false);
     } else if (const Transform* outside = outsideGravityDirectionTransform.get()) {
-        if (!custom) custom = &newObject->addComponent<artificialObjectGravity>();
-        custom->setCurrentGravity(outside->up());
+        artificialObjectGravity& pull =
+            custom ? *custom : newObject->addComponent<artificialObjectGravity>();
+        pull.setCurrentGravity(outside->up());
     }
 }
 

@@ -13,14 +13,17 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
+#include "src/ai/senses/footStepManager.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
-#include "src/character/controller/playerController.h"
-#include "src/character/gravity/gravitySystem.h"
-#include "src/character/ragdoll/ragdollBuilder.h"
-#include "src/character/states/playerStatesManager.h"
-#include "src/combat/health/health.h"
-#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
+#include "src/character/ragdollBuilder.h"
+#include "src/combat/closeCombatSystem.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
@@ -59,6 +62,10 @@ void ragdollActivator::locateParts() {
     if (!powersManager) powersManager = self.getComponent<otherPowers>();
     if (!statesManager) statesManager = self.getComponent<playerStatesManager>();
     if (!weaponsManager) weaponsManager = self.getComponent<playerWeaponsManager>();
+    const playerComponentsManager* registry = self.getComponent<playerComponentsManager>();
+    if (!combatManager) combatManager = self.getComponent<closeCombatSystem>();
+    if (!combatManager && registry) combatManager = registry->getCloseCombatSystem();
+    if (!stepsManager && registry) stepsManager = registry->getFootStepManager();
     if (!cameraManager) {
         if (playerController* controller = playerControllerManager.get())
             if (SceneObject* rig = controller->playerCameraGameObject.get())
@@ -189,12 +196,14 @@ Rigidbody* ragdollActivator::getHipsRigidbody() const {
     return value ? value : hipsRigidbody.get();
 }
 
-// The death states of the controller, gravity and camera while the body is limp or dying.
-void ragdollActivator::enterDeathStates(bool followHips) {
+// The death states of the controller, gravity and camera while the body is limp or dying; a
+// limp body also leaves strafing.
+void ragdollActivator::enterDeathStates(bool followHips, bool limp) {
     if (playerController* controller = playerControllerManager.get()) {
         controller->changeScriptState(false);
         controller->headTrackCanBeUsed = false;
         controller->setPlayerDeadState(true);
+        if (limp) controller->activateOrDeactivateStrafeMode(false);
     }
     if (playerInputManager* input = playerInput.get())
         input->ignorePlayerIsDeadOnCameraAxis = false;
@@ -203,16 +212,33 @@ void ragdollActivator::enterDeathStates(bool followHips) {
     if (otherPowers* powers = powersManager.get()) powers->death(true);
 }
 
+void ragdollActivator::enableMeleeTriggersAndFootSteps(bool state) {
+    if (closeCombatSystem* combat = combatManager.get()) {
+        if (state)
+            combat->enableTriggersIfCombatModeActive();
+        else
+            combat->enableOrDisableTriggers(false);
+    }
+    if (footStepManager* steps = stepsManager.get())
+        steps->enableOrDisableFootStepsComponents(state);
+}
+
 // ---- Death and falls ----
 
 void ragdollActivator::die(Vector3 pos) {
+    // A vehicle the character drove from afar is let go first.
+    if (playerStatesManager* states = statesManager.get()) states->disableVehicleDrivenRemotely();
     canMove = false;
     if (playerController* controller = playerControllerManager.get())
         controller->setRagdollCurrentlyActiveState(true);
     eventOnEnterRagdoll.invoke();
     playerState = healthState::dead;
-    if (playerWeaponsManager* weapons = weaponsManager.get())
+    // The weapons learn of the death: a held trigger lets go, and the weapons drop as the
+    // manager is set to.
+    if (playerWeaponsManager* weapons = weaponsManager.get()) {
         carryinWeaponsPreviously = weapons->isPlayerCarringWeapon();
+        weapons->setDeadState(true);
+    }
     if (playerStatesManager* states = statesManager.get()) states->checkPlayerStates();
     damagePos = pos;
     if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
@@ -231,12 +257,13 @@ void ragdollActivator::die(Vector3 pos) {
         animatedDeath = true;
         inAir = false;
     }
+    enableMeleeTriggersAndFootSteps(false);
     const bool firstPerson = firstPersonActive();
     enableDeathLayer();
     if (inAir || (!animatedDeath && !firstPerson)) {
         enableOrDisableRagdoll(true);
     } else {
-        enterDeathStates(typeOfDeath == deathType::ragdoll);
+        enterDeathStates(typeOfDeath == deathType::ragdoll, false);
         if (playerController* controller = playerControllerManager.get())
             controller->applyRootMotionAlwaysActive = true;
         if (!firstPerson) {
@@ -273,6 +300,7 @@ void ragdollActivator::damageToFall() {
     if (playerStatesManager* states = statesManager.get()) states->checkPlayerStates();
     if (Rigidbody* hips = getHipsRigidbody()) damagePos = hips->position();
     if (Rigidbody* body = mainRigidbody.get()) playerVelocity = body->velocity();
+    enableMeleeTriggersAndFootSteps(false);
     enableOrDisableRagdoll(true);
     deadMenuTimer = timeToGetUp;
     if (!usedByAI)
@@ -374,6 +402,18 @@ void ragdollActivator::searchClosestBodyPart() {
 void ragdollActivator::setKinematic(bool state) {
     if (ragdollTriggerActive) enableOrDisableRagdollTriggerState(false, "");
     if (!state) searchClosestBodyPart();
+    // In zero gravity the limp parts float, and a push straight from behind is taken along the
+    // view instead.
+    bool floating = false;
+    if (const playerController* controller = playerControllerManager.get();
+        controller && controller->zeroGravityModeOn) {
+        const Vector3 back = -transform().forward();
+        const float angle = damageDirection == Vector3::zero() || back == Vector3::zero()
+                                ? 0
+                                : Vector3::angle(damageDirection, back);
+        if (angle < 0.1f) damageDirection = cameraForward();
+        floating = true;
+    }
     if (!state) {
         damageVelocity = damageDirection * extraForceOnRagdoll;
         if (damageVelocity.sqrMagnitude() < 9.9999994e-11f) damageVelocity = playerVelocity / 1.75f;
@@ -396,7 +436,11 @@ void ragdollActivator::setKinematic(bool state) {
         if (!state)
             if (auto* joint = rb->getComponent<engine::CharacterJoint>()) joint->articulated = true;
         if (collider) collider->setEnabled(!state);
-        if (overrideNotUseGraviytOnRagdollActive)
+        if (floating && !state) {
+            rb->setUseGravity(false);
+            if (gravitySystem* gravity = gravityManager.get())
+                gravity->addObjectToCurrentZeroGravityRoomSystem(&rb->sceneObject());
+        } else if (overrideNotUseGraviytOnRagdollActive)
             rb->setUseGravity(false);
         else if (overrideUseGraviytOnRagdollActive)
             rb->setUseGravity(true);
@@ -455,8 +499,9 @@ void ragdollActivator::setTransitionToRagdoll() {
     }
     currentState = ragdollState::ragdolled;
     previouslyRagdolled = true;
-    enterDeathStates(true);
+    enterDeathStates(true, true);
     if (Collider* own = mainCollider.get()) own->setEnabled(false);
+    if (health* h = healthManager.get()) h->setSliderVisibleState(false);
     lastTimeRagdolled = engine::Time::time();
 }
 
@@ -673,6 +718,9 @@ void ragdollActivator::update() {
 }
 
 void ragdollActivator::returnControl() {
+    // A body that went limp (or the ragdoll death type) shows its health bar again and draws
+    // the weapon it had out; an animated death only gives the parts back.
+    const bool wasLimp = typeOfDeath == deathType::ragdoll || previouslyRagdolled;
     if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
     if (playerController* controller = playerControllerManager.get()) {
         controller->changeScriptState(true);
@@ -693,6 +741,13 @@ void ragdollActivator::returnControl() {
     // A computer-run character lost its tag when it died; standing again it is found again.
     if (usedByAI && !originalTag.empty()) sceneObject().setTag(originalTag);
     eventOnExitRagdoll.invoke();
+    if (wasLimp) {
+        if (health* h = healthManager.get();
+            h && !(playerControllerManager &&
+                   playerControllerManager->isCharacterControlOverrideActive()))
+            h->setSliderVisibleState(true);
+        if (!firstPersonActive()) checkDrawWeaponsWhenResurrect();
+    }
     previouslyRagdolled = false;
     // Refresh the main collider so contacts it lost while off are found again.
     if (Collider* own = mainCollider.get()) {

@@ -25,6 +25,8 @@ class gravitySystem;
 class health;
 class IKSystem;
 class checkpointSystem;
+class closeCombatSystem;
+class footStepManager;
 class otherPowers;
 class playerStatesManager;
 class playerWeaponsManager;
@@ -138,6 +140,10 @@ class ragdollActivator : public engine::Behaviour {
     Ref<otherPowers> powersManager;
     Ref<playerStatesManager> statesManager;
     Ref<playerWeaponsManager> weaponsManager;
+    // The melee system, whose damage triggers go off while the body is down, and the footsteps
+    // (from the character's registry when unset).
+    Ref<closeCombatSystem> combatManager;
+    Ref<footStepManager> stepsManager;
     // The camera that drops to the floor when the player dies in first person (the rig's
     // camera transform when unset).
     Ref<Transform> mainCameraTransform;
@@ -266,6 +272,9 @@ class ragdollActivator : public engine::Behaviour {
     // Gives the character's parts back after an animated death or a first-person get-up; in
     // first person also the collider, the movement and a dropped camera.
     void enableComponentsFromGettingUp(bool isFirstPersonActive);
+    // Draws the weapon again that was out when the character went down, when the weapons
+    // manager asks for it on revival and still has a weapon.
+    void checkDrawWeaponsWhenResurrect();
     // The checkpoint system is consulted and respawns the dead player at its checkpoint (its
     // death event then does not wait for the body to rest).
     bool checkIfSpawnDirectlyOnCheckpointEnabled();
@@ -383,7 +392,10 @@ class ragdollActivator : public engine::Behaviour {
     void locateParts();
     void setTransitionToRagdoll();
     void searchClosestBodyPart();
-    void enterDeathStates(bool followHips);
+    void enterDeathStates(bool followHips, bool limp);
+    // The melee damage triggers (only in combat mode when switched on) and the footsteps, off
+    // while the body is down and on again when it stands.
+    void enableMeleeTriggersAndFootSteps(bool state);
     // The idle and fire clocks start over, so standing up is not idling.
     void resetLastTimeMoved();
     // The death layer's weight, on a model that is not generic.

@@ -12,11 +12,12 @@
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/body/bodyMountPointsSystem.h"
-#include "src/character/controller/playerController.h"
-#include "src/character/gravity/gravitySystem.h"
-#include "src/character/ragdoll/ragdollActivator.h"
-#include "src/combat/health/health.h"
+#include "src/character/bodyMountPointsSystem.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/character/ragdollActivator.h"
+#include "src/combat/health.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
@@ -223,6 +224,7 @@ void ragdollActivator::getUp() {
     playerState = healthState::alive;
     onGround = false;
     if (Collider* own = mainCollider.get()) own->setIsTrigger(false);
+    enableMeleeTriggersAndFootSteps(true);
     // Hips that scene logic hung elsewhere come back to the skeleton, free to fall again.
     if (ragdollExternalParent) {
         if (Transform* hips = getRootMotion())
@@ -239,8 +241,6 @@ void ragdollActivator::getUp() {
         enableOrDisableRagdoll(false);
     } else if (firstPerson) {
         enableComponentsFromGettingUp(true);
-        if (!usedByAI)
-            if (playerInputManager* input = playerInput.get()) input->inputCurrentlyActive = true;
     } else {
         // An animated death (also the ragdoll type on a body without ragdoll parts, which
         // would otherwise never stand up) gets up on the animator.
@@ -255,6 +255,9 @@ void ragdollActivator::getUp() {
     }
     damageDirection = Vector3::zero();
     resetLastTimeMoved();
+    if (playerWeaponsManager* weapons = weaponsManager.get()) weapons->setDeadState(false);
+    if (firstPerson && !usedByAI)
+        if (playerInputManager* input = playerInput.get()) input->inputCurrentlyActive = true;
     ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
 }
 
@@ -284,6 +287,7 @@ void ragdollActivator::quickGetUp() {
     currentState = ragdollState::animated;
     playerState = healthState::alive;
     onGround = false;
+    enableMeleeTriggersAndFootSteps(true);
     if (playerController* controller = playerControllerManager.get()) controller->setEnabled(true);
     if (gravitySystem* gravity = gravityManager.get()) gravity->death(false);
     if (playerCamera* camera = cameraManager.get()) camera->checkGetUpStateFromDeathOnFBA();
@@ -317,6 +321,7 @@ void ragdollActivator::quickGetUp() {
         animator->setBool(deathAnimatorName, false);
     damageDirection = Vector3::zero();
     resetLastTimeMoved();
+    if (playerWeaponsManager* weapons = weaponsManager.get()) weapons->setDeadState(false);
     carryinWeaponsPreviously = false;
     ignoreIfRagdollOnGroundToShowDeathMenuOnNextDeath = false;
     // An animated death leaves the animator in its death state: it starts over, without the
@@ -424,6 +429,15 @@ void ragdollActivator::setcheckToGetUpState() {
 
 // ---- Restoring the character ----
 
+void ragdollActivator::checkDrawWeaponsWhenResurrect() {
+    playerWeaponsManager* weapons = weaponsManager.get();
+    if (!carryinWeaponsPreviously || !weapons || !weapons->isDrawWeaponWhenResurrectActive() ||
+        !weapons->checkIfWeaponsAvailable())
+        return;
+    weapons->setWeaponsModeActive(true);
+    carryinWeaponsPreviously = false;
+}
+
 void ragdollActivator::enableComponentsFromGettingUp(bool isFirstPersonActive) {
     playerController* controller = playerControllerManager.get();
     if (controller) controller->setEnabled(true);
@@ -500,4 +514,5 @@ engine::Task ragdollActivator::dropOrPickCameraTask(bool state) {
         }
         co_await engine::nextFrame();
     }
+    checkDrawWeaponsWhenResurrect();
 }

@@ -134,7 +134,18 @@ void railSystem::updateControllerBehavior() {
     const bool aiming = aimingOnRail();
     playerCamera* camera = mainPlayerCamera.get();
     if (aiming) {
-        currentAimSpeedMultipler = speedOnAimMultiplier;
+        // The multiplier stretches the traversal time; 0 or less would stop or reverse the grind,
+        // so it is refused and aiming keeps the rail's own speed.
+        if (speedOnAimMultiplier > 0) {
+            currentAimSpeedMultipler = speedOnAimMultiplier;
+        } else {
+            currentAimSpeedMultipler = 1;
+            if (!aimMultiplierRefused) {
+                aimMultiplierRefused = true;
+                Debug::logWarning(
+                    "Rail speed on aim multiplier is not above 0; aiming keeps the rail's speed");
+            }
+        }
         if (!turnAndForwardAnimatorValuesPaused) {
             motor->turnAndForwardAnimatorValuesPaused = true;
             motor->rotateInCameraDirectionOnAirOnExternalActionActive = true;
@@ -189,7 +200,8 @@ void railSystem::updateControllerBehavior() {
                            inputLerpSpeed, step);
     if (!advance) return;
 
-    const float delta = step / duration * currentAimSpeedMultipler;
+    // Aiming stretches the traversal time, so the grind slows.
+    const float delta = step / (duration * currentAimSpeedMultipler);
     progress += movingForward ? delta : -delta;
     const Vector3 point = spline->GetPoint(progress);
     body->setPosition(point);

@@ -81,6 +81,8 @@ class railSystem : public externalControllerBehavior {
     Vector3 lookDirection;
     float currentInclinationSpeed = 1;
     float currentAimSpeedMultipler = 1;
+    // A speed-on-aim multiplier of 0 or less was refused (and said so, once).
+    bool aimMultiplierRefused = false;
     bool turnAndForwardAnimatorValuesPaused = false;
     bool resetCameraShakeActive = false;
     float lastTimeDirectionChanged = 0;

@@ -34,7 +34,9 @@ TEST_F(PausePlayer, pausingStopsThePlayerAndResumingGivesControlBack) {
     EXPECT_TRUE(router->inputPausedForExternalComponents);
     EXPECT_TRUE(freeze->playerControllerManager->isUsingDevice());
     EXPECT_FALSE(freeze->playerControllerManager->headTrackCanBeUsed);
-    if (headBob* bob = freeze->headBobManager.get()) EXPECT_FALSE(bob->headBobCanBeUsed);
+    if (headBob* bob = freeze->headBobManager.get()) {
+        EXPECT_FALSE(bob->headBobCanBeUsed);
+    }
     EXPECT_FALSE(freeze->playerCameraManager->cameraCanBeUsedActive());
 
     freeze->pauseOrPlayPlayerComponents(true);
@@ -73,6 +75,37 @@ TEST_F(PausePlayer, aMovedCameraReturnsBeforeControlComesBack) {
     EXPECT_FALSE(freeze->playerComponentsPaused);
     EXPECT_EQ(camera->parent(), parent);
     EXPECT_LT(engine::Vector3::distance(camera->localPosition(), local), 0.01f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+// With time stopped by the pause itself, the delayed resume and the camera's return count
+// unscaled time, so control comes back and time runs again.
+TEST_F(PausePlayer, atTimeScaleZeroTheResumeStillComes) {
+    freeze->setCustomTimeScale = true;
+    freeze->customTimeScale = 0;
+    freeze->resumePlayerAfterDelay = true;
+    freeze->delayToResumePlayer = 1;
+    freeze->pauseOrPlayPlayerComponents(true);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    step(50);
+    EXPECT_TRUE(freeze->playerComponentsPaused) << "not before the second has passed";
+    step(20);
+    EXPECT_FALSE(freeze->playerComponentsPaused);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+
+    freeze->resumePlayerAfterDelay = false;
+    freeze->cameraIsMoved = true;
+    freeze->resetCameraPositionSpeed = 10;
+    freeze->pauseOrPlayPlayerComponents(true);
+    engine::Transform* camera = freeze->mainCamera.get();
+    ASSERT_NE(camera, nullptr);
+    camera->setPosition(camera->position() + engine::Vector3(4, 3, 0));
+    freeze->resetCameraPosition();
+    step(180);
+    EXPECT_FALSE(freeze->playerComponentsPaused);
+    EXPECT_EQ(camera->parent(), freeze->previousCameraParent.get());
+    EXPECT_LT(engine::Vector3::distance(camera->localPosition(), freeze->previousCameraPosition),
+              0.01f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
 

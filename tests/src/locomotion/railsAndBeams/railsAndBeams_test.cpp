@@ -3,6 +3,8 @@
 // reversal halt, falls, the re-entry wait, and the triggers and the portable beam.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/time.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/utils/BezierSpline.h"
@@ -137,6 +139,35 @@ TEST_F(Rail, ReversalHaltsThenTurnsBack) {
     step(30);
     EXPECT_LT(rail->progress, q);
 }
+
+// Aiming stretches the traversal time: with a multiplier of 2 the 5 s rail takes 10 s, a tenth
+// of the rail per second. A multiplier of 0 is refused with a warning and keeps the rail's pace.
+struct AimCase {
+    float multiplier;
+    float perSecond;
+};
+void PrintTo(const AimCase& c, std::ostream* os) {
+    *os << "multiplier " << c.multiplier;
+}
+class RailAim : public Rail, public testing::WithParamInterface<AimCase> {};
+
+TEST_P(RailAim, AimingSlowsTheGrindByTheMultiplierAndAZeroMultiplierIsRefused) {
+    const AimCase c = GetParam();
+    build({0.5f, 2.2f, 1});
+    rail->speedOnAimMultiplier = c.multiplier;
+    enter();
+    step(60);
+    motor->enableOrDisableAimingInThirdPerson(true);
+    step(1);
+    const float p = rail->progress;
+    step(60);
+    EXPECT_NEAR(rail->progress - p, c.perSecond, 0.01f);
+    EXPECT_EQ(log.contains("Rail speed on aim multiplier is not above 0; aiming keeps the rail's "
+                           "speed"),
+              c.multiplier <= 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Multipliers, RailAim, testing::Values(AimCase{2, 0.1f}, AimCase{0, 0.2f}));
 
 TEST_F(Rail, DeadCharacterCannotGetOn) {
     build({0, 2, 3});
