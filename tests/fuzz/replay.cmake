@@ -37,19 +37,21 @@ function(fuzz_replay target)
   endforeach()
 endfunction()
 
+# Each file has 10 s, or 3 s for the JSON readers that were once quadratic on their kept inputs
+# (3.6-3.9 s for a JSON object of 10,000 keys, under the sanitizers) and now take a tenth of one.
 fuzz_replay(nrbfReader CORPUS nrbf DEPS engine_nrbf)
 fuzz_replay(keyBinding CORPUS nrbf DEPS engine_nrbf)
 fuzz_replay(saveReader CORPUS save DEPS engine_nrbf)
 fuzz_replay(dialogSave DEPS engine_nrbf)
 fuzz_replay(saveSlotLoad DEPS game)
-fuzz_replay(graphJson SOURCES ${PROJECT_SOURCE_DIR}/tools/nrbf/graphJson.cpp
+fuzz_replay(graphJson TIMEOUT 3 SOURCES ${PROJECT_SOURCE_DIR}/tools/nrbf/graphJson.cpp
   DEPS engine_nrbf engine_io nlohmann_json::nlohmann_json)
 fuzz_replay(preferences DEPS engine_io)
 fuzz_replay(fileSetJournal DEPS engine_io)
 fuzz_replay(csvTable DEPS engine_io)
 fuzz_replay(localizationTable DEPS game)
-fuzz_replay(jsonRecord DEPS engine_io)
-fuzz_replay(optionsQuickSave DEPS engine_io)
+fuzz_replay(jsonRecord TIMEOUT 3 DEPS engine_io)
+fuzz_replay(optionsQuickSave TIMEOUT 3 DEPS engine_io)
 fuzz_replay(phoneSettings DEPS engine_io)
 fuzz_replay(hudBackup DEPS game)
 fuzz_replay(keyFile DEPS game)
