@@ -1,5 +1,6 @@
 #include "engine/io/orderedJson.h"
 
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <utility>
 #include <vector>

@@ -5,7 +5,7 @@
 // twice keeps its first place and takes its last value, as the library's own parse does.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -109,6 +109,10 @@ std::string quoted(const std::string& text) {
            (text.size() > shown ? "..." : "");
 }
 
+std::string count(std::size_t n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
 // The type of `j` and, for scalars, the value.
 std::string describe(const Json& j) {
     switch (j.type()) {
@@ -119,9 +123,9 @@ std::string describe(const Json& j) {
         case Json::value_t::string:
             return "the string " + quoted(j.get_ref<const std::string&>());
         case Json::value_t::array:
-            return "an array of " + std::to_string(j.size()) + " values";
+            return "an array of " + count(j.size(), "value");
         case Json::value_t::object:
-            return "an object of " + std::to_string(j.size()) + " members";
+            return "an object of " + count(j.size(), "member");
         default:
             return j.is_number() ? "the number " + j.dump() : std::string("a ") + j.type_name();
     }

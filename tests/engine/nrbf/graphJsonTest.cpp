@@ -46,12 +46,12 @@ TEST(GraphJson, badValuesAreNamedByObjectPathAndType) {
         {"Byte", "300", "object 1: members[1].value: the number 300 is out of range"},
         {"Int32", "[[1], 2]", "object 1: members[1].value: an array of 2 values is not an integer"},
         {"Boolean", "{\"a\": 1}",
-         "object 1: members[1].value: an object of 1 members is not a boolean"},
+         "object 1: members[1].value: an object of 1 member is not a boolean"},
         {"Char", longText,
          "object 1: members[1].value: the string \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"... "
          "is not one char"},
         {"Object", "[1]",
-         "object 1: members[1].value: an array of 1 values is neither null, {\"ref\": id} nor "
+         "object 1: members[1].value: an array of 1 value is neither null, {\"ref\": id} nor "
          "{\"<kind>\": value}"},
         {"Object", R"({"Int16": true})",
          "object 1: members[1].value.Int16: the boolean true is not an integer"},
@@ -71,7 +71,7 @@ TEST(GraphJson, badValuesAreNamedByObjectPathAndType) {
         nested + "}]}]}"));
     ASSERT_FALSE(deep.ok());
     EXPECT_EQ(deep.error().message,
-              "object 1: members[0].value: an array of 1 values is not an integer");
+              "object 1: members[0].value: an array of 1 value is not an integer");
 }
 
 TEST(GraphJson, textNestedPastTheDepthBoundIsRefused) {
