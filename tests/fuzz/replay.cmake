@@ -14,7 +14,7 @@ function(fuzz_replay target)
     set(R_CORPUS ${target})
   endif()
   if(NOT R_TIMEOUT)
-    set(R_TIMEOUT 10)
+    set(R_TIMEOUT 30)
   endif()
   file(GLOB corpus CONFIGURE_DEPENDS ${FUZZ_REPLAY_DIR}/corpus/${R_CORPUS}/*)
   file(GLOB regressions CONFIGURE_DEPENDS ${FUZZ_REPLAY_DIR}/regressions/${target}/*)
@@ -37,7 +37,8 @@ function(fuzz_replay target)
   endforeach()
 endfunction()
 
-# Each file has 10 s, or 3 s for the JSON readers that were once quadratic on their kept inputs
+# Each file has 30 s (a program linking the game takes 1 s to start under the sanitizers, 5 s on
+# a loaded machine), or 3 s for the JSON readers that were once quadratic on their kept inputs
 # (3.6-3.9 s for a JSON object of 10,000 keys, under the sanitizers) and now take a tenth of one.
 fuzz_replay(nrbfReader CORPUS nrbf DEPS engine_nrbf)
 fuzz_replay(keyBinding CORPUS nrbf DEPS engine_nrbf)
