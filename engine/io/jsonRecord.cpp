@@ -8,6 +8,7 @@
 #include "engine/core/debug.h"
 #include "engine/io/jsonError.h"
 #include "engine/io/jsonFloat.h"
+#include "engine/io/orderedJson.h"
 
 namespace engine {
 
@@ -206,12 +207,10 @@ std::string JsonRecord::writeRecord(const JsonSchema& schema, const void* record
 
 bool JsonRecord::readRecord(const JsonSchema& schema, void* record, std::string_view text,
                             std::string* error) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::exception& e) {
-        return fail(error, schema, JsonError::describe(e));
-    }
+    std::string reason;
+    std::optional<Json> parsed = OrderedJson::parse(text, maxDepth, reason);
+    if (!parsed) return fail(error, schema, reason);
+    const Json& root = *parsed;
     if (!root.is_object())
         return fail(error, schema, "expected a JSON object, found " + kindOf(root));
     try {

@@ -4,7 +4,8 @@
 // Reading: the text must be a JSON object. Missing fields keep their current (default) values,
 // unknown fields are ignored, and a field whose value has the wrong type (or a number outside
 // the field's range) keeps its value and is reported with a warning. A list field is taken
-// whole or not at all. Parse failures are returned as an error, never thrown.
+// whole or not at all. Parse failures are returned as an error, never thrown. Reading takes
+// time linear in the text; values nested deeper than `maxDepth` are refused as a parse failure.
 // Writing: fields in declaration order, indented by 4 spaces (or compact with indent < 0),
 // floats in the shortest form that reads back to the same float, no final line end.
 #pragma once
@@ -19,6 +20,9 @@ namespace engine {
 
 class JsonRecord {
   public:
+    // Far deeper than any record nests; a file nested past it is damaged or hostile.
+    static constexpr int maxDepth = 64;
+
     template <class T>
     static std::string write(const T& record, int indent = 4) {
         return writeRecord(T::jsonSchema(), &record, indent);

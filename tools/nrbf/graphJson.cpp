@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/io/nrbf/nrbfUtf8.h"
+#include "engine/io/orderedJson.h"
 
 namespace nrbftool {
 
@@ -96,14 +97,57 @@ Json valueToJson(const Graph& graph, const Value& v, bool declaredPrimitive) {
 }
 
 // --- from JSON -----------------------------------------------------------------------------
+//
+// A value that does not fit is named by its path within its object and its type, never by
+// printing it: it may be nested arbitrarily deep or be very long.
 
-TypeSpec typeFromJson(const Json& j) {
-    if (j.is_object()) {
-        if (j.contains("system")) return TypeSpec::ofSystemClass(j.at("system").get<std::string>());
-        return TypeSpec::ofClass(j.at("class").get<std::string>(),
-                                 j.at("library").get<std::string>());
+// `text` in JSON quotes, shortened past 40 bytes.
+std::string quoted(const std::string& text) {
+    constexpr std::size_t shown = 40;
+    const Json cut = text.size() > shown ? text.substr(0, shown) : text;
+    return cut.dump(-1, ' ', false, Json::error_handler_t::replace) +
+           (text.size() > shown ? "..." : "");
+}
+
+std::string count(std::size_t n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
+// The type of `j` and, for scalars, the value.
+std::string describe(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return j.get<bool>() ? "the boolean true" : "the boolean false";
+        case Json::value_t::string:
+            return "the string " + quoted(j.get_ref<const std::string&>());
+        case Json::value_t::array:
+            return "an array of " + count(j.size(), "value");
+        case Json::value_t::object:
+            return "an object of " + count(j.size(), "member");
+        default:
+            return j.is_number() ? "the number " + j.dump() : std::string("a ") + j.type_name();
     }
-    std::string name = j.get<std::string>();
+}
+
+[[noreturn]] void badValue(const std::string& path, const Json& j, const std::string& why) {
+    bad(path + ": " + describe(j) + " " + why);
+}
+
+const std::string& text(const Json& j, const std::string& path) {
+    if (!j.is_string()) badValue(path, j, "is not a string");
+    return j.get_ref<const std::string&>();
+}
+
+TypeSpec typeFromJson(const Json& j, const std::string& path) {
+    if (j.is_object()) {
+        if (j.contains("system"))
+            return TypeSpec::ofSystemClass(text(j.at("system"), path + ".system"));
+        return TypeSpec::ofClass(text(j.at("class"), path + ".class"),
+                                 text(j.at("library"), path + ".library"));
+    }
+    const std::string& name = text(j, path);
     if (name == "String") return TypeSpec::ofString();
     if (name == "Object") return TypeSpec::ofObject();
     if (name == "Object[]") return TypeSpec::ofObjectArray();
@@ -111,139 +155,156 @@ TypeSpec typeFromJson(const Json& j) {
     bool array = name.size() > 2 && name.compare(name.size() - 2, 2, "[]") == 0;
     PrimitiveType p;
     if (!primitiveTypeFromName(array ? name.substr(0, name.size() - 2) : name, p))
-        bad("unknown type \"" + name + "\"");
+        badValue(path, j, "is not a known type");
     return array ? TypeSpec::ofPrimitiveArray(p) : TypeSpec::ofPrimitive(p);
 }
 
 // A number, "Infinity", "-Infinity", "NaN" or "NaN:0x<bits>"; NaN bits go to `nanBits`.
-double realFromJson(const Json& j, bool& hasBits, std::uint64_t& nanBits) {
+double realFromJson(const Json& j, const std::string& path, bool& hasBits, std::uint64_t& nanBits) {
     hasBits = false;
     if (j.is_string()) {
-        std::string s = j.get<std::string>();
+        const std::string& s = j.get_ref<const std::string&>();
         if (s == "NaN") return std::nan("");
         if (s.rfind("NaN:0x", 0) == 0 && s.size() > 6) {
             char* end = nullptr;
             nanBits = std::strtoull(s.c_str() + 6, &end, 16);
-            if (*end != '\0') bad("\"" + s + "\" is not a number");
+            if (*end != '\0') badValue(path, j, "is not a number");
             hasBits = true;
             return std::nan("");
         }
         if (s == "Infinity") return INFINITY;
         if (s == "-Infinity") return -INFINITY;
-        bad("\"" + s + "\" is not a number");
+        badValue(path, j, "is not a number");
     }
+    if (!j.is_number()) badValue(path, j, "is not a number");
     return j.get<double>();
 }
 
 template <class T>
-T integer(const Json& j) {
-    if (!j.is_number_integer()) bad(j.dump() + " is not an integer");
+T integer(const Json& j, const std::string& path) {
+    if (!j.is_number_integer()) badValue(path, j, "is not an integer");
     if constexpr (std::is_signed_v<T>) {
         if (j.is_number_unsigned() &&
             j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-            bad(j.dump() + " is out of range");
+            badValue(path, j, "is out of range");
         auto v = j.get<std::int64_t>();
         if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max())
-            bad(j.dump() + " is out of range");
+            badValue(path, j, "is out of range");
         return static_cast<T>(v);
     } else {
         if (j.is_number_unsigned()) {
             auto v = j.get<std::uint64_t>();
-            if (v > std::numeric_limits<T>::max()) bad(j.dump() + " is out of range");
+            if (v > std::numeric_limits<T>::max()) badValue(path, j, "is out of range");
             return static_cast<T>(v);
         }
-        if (j.get<std::int64_t>() < 0) bad(j.dump() + " is out of range");
+        if (j.get<std::int64_t>() < 0) badValue(path, j, "is out of range");
         return static_cast<T>(j.get<std::int64_t>());
     }
 }
 
+std::string at(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
 // A list of Int32 values, each checked like any other integer.
-std::vector<std::int32_t> int32List(const Json& j) {
-    if (!j.is_array()) bad(j.dump() + " is not a list");
+std::vector<std::int32_t> int32List(const Json& j, const std::string& path) {
+    if (!j.is_array()) badValue(path, j, "is not a list");
     std::vector<std::int32_t> out;
-    for (const Json& v : j) out.push_back(integer<std::int32_t>(v));
+    for (std::size_t i = 0; i < j.size(); ++i)
+        out.push_back(integer<std::int32_t>(j[i], at(path, i)));
     return out;
 }
 
-Value primitiveFromJson(Graph& graph, PrimitiveType type, const Json& j) {
+// The elements of the array `j` (a member of an object, at `path`).
+const Json& list(const Json& j, const std::string& path) {
+    if (!j.is_array()) badValue(path, j, "is not a list");
+    return j;
+}
+
+Value primitiveFromJson(Graph& graph, PrimitiveType type, const Json& j, const std::string& path) {
     switch (type) {
         case PrimitiveType::Boolean:
+            if (!j.is_boolean()) badValue(path, j, "is not a boolean");
             return Value::ofBool(j.get<bool>());
         case PrimitiveType::Byte:
-            return Value::ofByte(integer<std::uint8_t>(j));
+            return Value::ofByte(integer<std::uint8_t>(j, path));
         case PrimitiveType::SByte:
-            return Value::ofSByte(integer<std::int8_t>(j));
+            return Value::ofSByte(integer<std::int8_t>(j, path));
         case PrimitiveType::Int16:
-            return Value::ofInt16(integer<std::int16_t>(j));
+            return Value::ofInt16(integer<std::int16_t>(j, path));
         case PrimitiveType::Int32:
-            return Value::ofInt32(integer<std::int32_t>(j));
+            return Value::ofInt32(integer<std::int32_t>(j, path));
         case PrimitiveType::Int64:
-            return Value::ofInt64(integer<std::int64_t>(j));
+            return Value::ofInt64(integer<std::int64_t>(j, path));
         case PrimitiveType::UInt16:
-            return Value::ofUInt16(integer<std::uint16_t>(j));
+            return Value::ofUInt16(integer<std::uint16_t>(j, path));
         case PrimitiveType::UInt32:
-            return Value::ofUInt32(integer<std::uint32_t>(j));
+            return Value::ofUInt32(integer<std::uint32_t>(j, path));
         case PrimitiveType::UInt64:
-            return Value::ofUInt64(integer<std::uint64_t>(j));
+            return Value::ofUInt64(integer<std::uint64_t>(j, path));
         case PrimitiveType::TimeSpan:
-            return Value::ofTimeSpan({integer<std::int64_t>(j)});
+            return Value::ofTimeSpan({integer<std::int64_t>(j, path)});
         case PrimitiveType::Single:
         case PrimitiveType::Double: {
             bool hasBits = false;
             std::uint64_t bits = 0;
-            double v = realFromJson(j, hasBits, bits);
+            double v = realFromJson(j, path, hasBits, bits);
             if (type == PrimitiveType::Double) {
                 return hasBits ? Value::primitive(type, bits) : Value::ofDouble(v);
             }
-            if (hasBits && bits > 0xFFFFFFFFu) bad(j.dump() + " has more than 32 bits");
+            if (hasBits && bits > 0xFFFFFFFFu) badValue(path, j, "has more than 32 bits");
             // Values past the largest float round to it up to half a step beyond; further out
             // they have no float.
             if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) {
-                if (std::fabs(v) >= 0x1.ffffffp127) bad(j.dump() + " is out of range for Single");
+                if (std::fabs(v) >= 0x1.ffffffp127) badValue(path, j, "is out of range for Single");
                 v = std::copysign(double(std::numeric_limits<float>::max()), v);
             }
             return hasBits ? Value::primitive(type, bits) : Value::ofSingle(static_cast<float>(v));
         }
         case PrimitiveType::Decimal: {
-            std::string text = j.get<std::string>();
-            if (!isDecimalText(text)) bad("\"" + text + "\" is not a decimal number");
-            return graph.addDecimal(text);
+            const std::string& decimal = text(j, path);
+            if (!isDecimalText(decimal)) badValue(path, j, "is not a decimal number");
+            return graph.addDecimal(decimal);
         }
         case PrimitiveType::DateTime: {
-            auto ticks = integer<std::int64_t>(j.at("ticks"));
-            auto kind = integer<std::int32_t>(j.at("kind"));
-            if (ticks < 0 || ticks > static_cast<std::int64_t>(DateTime::ticksMask) || kind < 0 ||
-                kind > 3) {
-                bad("date " + j.dump() + " is out of range");
-            }
+            if (!j.is_object()) badValue(path, j, "is not a date");
+            auto ticks = integer<std::int64_t>(j.at("ticks"), path + ".ticks");
+            auto kind = integer<std::int32_t>(j.at("kind"), path + ".kind");
+            if (ticks < 0 || ticks > static_cast<std::int64_t>(DateTime::ticksMask))
+                badValue(path + ".ticks", j.at("ticks"), "is out of range for a date");
+            if (kind < 0 || kind > 3)
+                badValue(path + ".kind", j.at("kind"), "is out of range for a date");
             return Value::ofDateTime(DateTime::make(ticks, kind));
         }
         case PrimitiveType::Char: {
-            std::string text = j.get<std::string>();
+            const std::string& unitText = text(j, path);
             char16_t unit = 0;
             std::size_t used = utf8::decodeCodeUnit(
-                reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), unit);
-            if (used == 0 || used != text.size()) bad("\"" + text + "\" is not one char");
+                reinterpret_cast<const std::uint8_t*>(unitText.data()), unitText.size(), unit);
+            if (used == 0 || used != unitText.size()) badValue(path, j, "is not one char");
             return Value::ofChar(unit);
         }
         default:
             break;
     }
-    bad("no value of kind " + std::string(primitiveTypeName(type)));
+    bad(path + ": no value of kind " + std::string(primitiveTypeName(type)));
 }
 
-Value valueFromJson(Graph& graph, const Json& j, const TypeSpec* declared) {
+Value valueFromJson(Graph& graph, const Json& j, const TypeSpec* declared,
+                    const std::string& path) {
     if (j.is_null()) return Value::null();
     if (declared != nullptr && declared->type == BinaryType::Primitive) {
-        return primitiveFromJson(graph, declared->primitive, j);
+        return primitiveFromJson(graph, declared->primitive, j, path);
     }
     if (!j.is_object() || j.size() != 1)
-        bad("value " + j.dump() + " is neither null, {\"ref\": id} nor {\"<kind>\": value}");
+        badValue(path, j, "is neither null, {\"ref\": id} nor {\"<kind>\": value}");
     auto it = j.begin();
-    if (it.key() == "ref") return Value::reference(integer<std::int32_t>(it.value()));
+    if (it.key() == "ref")
+        return Value::reference(integer<std::int32_t>(it.value(), path + ".ref"));
     PrimitiveType p;
-    if (!primitiveTypeFromName(it.key(), p)) bad("unknown value kind \"" + it.key() + "\"");
-    return primitiveFromJson(graph, p, it.value());
+    if (!primitiveTypeFromName(it.key(), p))
+        bad(path + ": the value kind " + quoted(it.key()) + " is not known");
+    return primitiveFromJson(graph, p, it.value(), path + "." + it.key());
 }
 
 }  // namespace
@@ -297,45 +358,59 @@ Result<Graph> graphFromJson(const Json& json) {
     Graph graph;
     std::string where = "document";
     try {
-        graph.rootId = integer<std::int32_t>(json.at("root"));
-        if (json.contains("header")) graph.headerId = integer<std::int32_t>(json.at("header"));
-        for (const Json& j : json.at("objects")) {
+        if (!json.is_object()) badValue("the top level", json, "is not an object");
+        graph.rootId = integer<std::int32_t>(json.at("root"), "root");
+        if (json.contains("header"))
+            graph.headerId = integer<std::int32_t>(json.at("header"), "header");
+        const Json& objects = list(json.at("objects"), "objects");
+        for (std::size_t index = 0; index < objects.size(); ++index) {
+            const Json& j = objects[index];
+            where = "document";
+            if (!j.is_object()) badValue(at("objects", index), j, "is not an object");
             Object o;
-            o.id = integer<std::int32_t>(j.at("id"));
+            o.id = integer<std::int32_t>(j.at("id"), at("objects", index) + ".id");
             where = "object " + std::to_string(o.id);
-            std::string kind = j.at("kind").get<std::string>();
+            const std::string& kind = text(j.at("kind"), "kind");
             if (kind == "string") {
                 o.kind = ObjectKind::String;
-                o.text = utf8::sanitize(j.at("value").get<std::string>());
+                o.text = utf8::sanitize(text(j.at("value"), "value"));
             } else if (kind == "class") {
                 o.kind = ObjectKind::Class;
                 auto l = std::make_shared<ClassLayout>();
-                l->name = j.at("name").get<std::string>();
+                l->name = text(j.at("name"), "name");
                 l->system = !j.contains("library");
-                if (!l->system) l->library = j.at("library").get<std::string>();
+                if (!l->system) l->library = text(j.at("library"), "library");
                 l->typed = j.value("typed", true);
-                for (const Json& m : j.at("members")) {
-                    l->memberNames.push_back(m.at("name").get<std::string>());
-                    if (l->typed) l->memberTypes.push_back(typeFromJson(m.at("type")));
+                const Json& members = list(j.at("members"), "members");
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    const Json& m = members[i];
+                    const std::string path = at("members", i);
+                    if (!m.is_object()) badValue(path, m, "is not an object");
+                    l->memberNames.push_back(text(m.at("name"), path + ".name"));
+                    if (l->typed)
+                        l->memberTypes.push_back(typeFromJson(m.at("type"), path + ".type"));
                     o.values.push_back(valueFromJson(graph, m.at("value"),
-                                                     l->typed ? &l->memberTypes.back() : nullptr));
+                                                     l->typed ? &l->memberTypes.back() : nullptr,
+                                                     path + ".value"));
                 }
                 o.layout = std::move(l);
             } else if (kind == "array") {
                 o.kind = ObjectKind::Array;
                 auto a = std::make_unique<ArrayInfo>();
-                if (!arrayTypeFromName(j.at("shape").get<std::string>(), a->shape))
-                    bad("unknown array shape");
-                a->lengths = int32List(j.at("lengths"));
-                if (j.contains("lowerBounds")) a->lowerBounds = int32List(j.at("lowerBounds"));
-                a->element = typeFromJson(j.at("element"));
+                if (!arrayTypeFromName(text(j.at("shape"), "shape"), a->shape))
+                    badValue("shape", j.at("shape"), "is not a known array shape");
+                a->lengths = int32List(j.at("lengths"), "lengths");
+                if (j.contains("lowerBounds"))
+                    a->lowerBounds = int32List(j.at("lowerBounds"), "lowerBounds");
+                a->element = typeFromJson(j.at("element"), "element");
                 const TypeSpec* declared =
                     a->element.type == BinaryType::Primitive ? &a->element : nullptr;
-                for (const Json& v : j.at("values"))
-                    o.values.push_back(valueFromJson(graph, v, declared));
+                const Json& values = list(j.at("values"), "values");
+                for (std::size_t i = 0; i < values.size(); ++i)
+                    o.values.push_back(valueFromJson(graph, values[i], declared, at("values", i)));
                 o.array = std::move(a);
             } else {
-                bad("unknown object kind \"" + kind + "\"");
+                badValue("kind", j.at("kind"), "is not a known object kind");
             }
             if (!graph.add(std::move(o))) bad("the id is 0 or used twice");
         }
@@ -343,6 +418,13 @@ Result<Graph> graphFromJson(const Json& json) {
         return Error{Error::noOffset, where + ": " + e.what()};
     }
     return graph;
+}
+
+Result<Graph> graphFromJsonText(std::string_view text) {
+    std::string why;
+    const std::optional<Json> json = engine::OrderedJson::parse(text, maxDepth, why);
+    if (!json) return Error{Error::noOffset, "not valid JSON: " + why};
+    return graphFromJson(*json);
 }
 
 }  // namespace nrbftool

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/io/nrbf/nrbfGraph.h"
 #include "engine/io/nrbf/nrbfResult.h"
@@ -12,6 +13,14 @@
 namespace nrbftool {
 
 nlohmann::ordered_json graphToJson(const engine::nrbf::Graph& graph);
+// A value that does not fit is named by the object it is in, its path there and its type.
 engine::nrbf::Result<engine::nrbf::Graph> graphFromJson(const nlohmann::ordered_json& json);
+
+// The graph's JSON is never nested this deep; deeper text is refused before it is walked.
+inline constexpr int maxDepth = 32;
+
+// The graph of JSON text, read in time linear in its length (see engine::OrderedJson), or the
+// reason it is not valid JSON or not a graph.
+engine::nrbf::Result<engine::nrbf::Graph> graphFromJsonText(std::string_view text);
 
 }  // namespace nrbftool

@@ -111,12 +111,7 @@ int write(const std::string& input, const std::string& output) {
         std::cerr << "nrbf: cannot read " << input << ": " << why << "\n";
         return 1;
     }
-    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        std::cerr << "nrbf: " << input << ": not valid JSON\n";
-        return 1;
-    }
-    auto graph = nrbftool::graphFromJson(json);
+    auto graph = nrbftool::graphFromJsonText(text);
     if (!graph) {
         std::cerr << "nrbf: " << input << ": " << graph.error().text() << "\n";
         return 1;

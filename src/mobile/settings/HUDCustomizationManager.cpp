@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
@@ -48,14 +50,25 @@ std::string threeDecimals(float value) {
     return text;
 }
 
-bool parseFloat(std::string text, float& out) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && blank(text.front())) text.erase(text.begin());
-    while (!text.empty() && blank(text.back())) text.pop_back();
-    if (text.empty()) return false;
+bool blank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// `text` without the white space at either end.
+std::string_view trim(std::string_view text) {
+    std::size_t from = 0, to = text.size();
+    while (from < to && blank(text[from])) ++from;
+    while (to > from && blank(text[to - 1])) --to;
+    return text.substr(from, to - from);
+}
+
+// A finite number filling the whole of `text` (white space around it allowed).
+bool parseFloat(std::string_view text, float& out) {
+    const std::string number(trim(text));
+    if (number.empty()) return false;
     char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out);
+    out = std::strtof(number.c_str(), &end);
+    return end == number.c_str() + number.size() && std::isfinite(out);
 }
 
 int percent(float value) {
@@ -121,6 +134,14 @@ bool HUDCustomizationManager::TryLoadBackup(float& size, float& alpha) const {
     alpha = 1;
     const std::string path = backupPath();
     if (!engine::Files::exists(path)) return false;
+    std::error_code sizeError;
+    if (const auto bytes = std::filesystem::file_size(path, sizeError);
+        !sizeError && bytes > maxBackupBytes) {
+        engine::Debug::logWarning("[HUDCustomizationManager] Backup-файл слишком большой (" +
+                                  std::to_string(bytes) + " байт, допустимо не больше " +
+                                  std::to_string(maxBackupBytes) + ") — не прочитан.");
+        return false;
+    }
     std::string error;
     const std::optional<std::string> text = engine::Files::readAll(path, &error);
     if (!text) {
@@ -141,21 +162,13 @@ bool HUDCustomizationManager::TryLoadBackup(float& size, float& alpha) const {
 
 bool HUDCustomizationManager::parseBackup(const std::string& text, float& size, float& alpha,
                                           std::string* joined) {
-    std::string trimmed = text;
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!trimmed.empty() && blank(trimmed.front())) trimmed.erase(trimmed.begin());
-    while (!trimmed.empty() && blank(trimmed.back())) trimmed.pop_back();
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t bar; (bar = trimmed.find('|', from)) != std::string::npos; from = bar + 1)
-        parts.push_back(trimmed.substr(from, bar - from));
-    parts.push_back(trimmed.substr(from));
+    // The parts joined again with "|" are the trimmed text itself.
+    const std::string_view trimmed = trim(text);
+    const std::size_t bar = trimmed.find('|');
     float s = 0, a = 0;
-    if (parts.size() != 2 || !parseFloat(parts[0], s) || !parseFloat(parts[1], a)) {
-        if (joined) {
-            joined->clear();
-            for (size_t i = 0; i < parts.size(); ++i) *joined += (i ? "|" : "") + parts[i];
-        }
+    if (bar == std::string_view::npos || trimmed.find('|', bar + 1) != std::string_view::npos ||
+        !parseFloat(trimmed.substr(0, bar), s) || !parseFloat(trimmed.substr(bar + 1), a)) {
+        if (joined) *joined = std::string(trimmed);
         return false;
     }
     size = s;

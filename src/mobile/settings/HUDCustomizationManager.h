@@ -59,8 +59,11 @@ class HUDCustomizationManager : public engine::Behaviour {
     void Reapply() { ApplyCustomization(); }
     void ResetSettings();
 
+    // The backup holds two short numbers; a larger file is refused unread, with a warning.
+    static constexpr std::size_t maxBackupBytes = 1024;
+
     std::string backupPath() const;
-    // Reads "size|alpha"; false (and 1, 1) when the file is missing or damaged.
+    // Reads "size|alpha"; false (and 1, 1) when the file is missing, damaged or too large.
     bool TryLoadBackup(float& size, float& alpha) const;
     // The backup's text: exactly two numbers split at "|" (white space around the whole
     // trimmed). On failure `parts` holds the pieces joined again with "|".

@@ -176,6 +176,24 @@ TEST(JsonRecord, ParseFailuresAreReturnedNotThrown) {
                                   "last read: 'no'"});
 }
 
+TEST(JsonRecord, TextNestedPastTheDepthBoundIsRefusedWithAWarning) {
+    // A record whose unknown field nests to `levels` in all, the record itself included.
+    const auto nested = [](int levels) {
+        return R"({"saveButtonsPosX": [2], "deep": )" + std::string(levels - 1, '[') +
+               std::string(levels - 1, ']') + "}";
+    };
+    LogCapture log;
+    const auto under = JsonRecord::read<savedButtons>(nested(JsonRecord::maxDepth));
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under->saveButtonsPosX, std::vector<float>{2.0f});
+    EXPECT_TRUE(log.entries().empty());
+    savedButtons kept{{9.0f}, {}};
+    EXPECT_FALSE(JsonRecord::readInto(kept, nested(JsonRecord::maxDepth + 1)));
+    EXPECT_EQ(kept.saveButtonsPosX, std::vector<float>{9.0f});
+    EXPECT_EQ(log.messages(), std::vector<std::string>{"Could not read savedButtons from JSON: "
+                                                       "values are nested deeper than 64 levels"});
+}
+
 TEST(JsonRecord, NonFiniteFloatsAreWrittenAsNullWithAWarning) {
     LogCapture log;
     const savedButtons b{{std::numeric_limits<float>::quiet_NaN()}, {}};

@@ -7,4 +7,4 @@ target_compile_definitions(${TEST_TARGET} PRIVATE
 # The JSON form of the nrbf tool is tested here too.
 find_package(nlohmann_json 3 REQUIRED)
 target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tools/nrbf/graphJson.cpp)
-target_link_libraries(${TEST_TARGET} PRIVATE nlohmann_json::nlohmann_json)
+target_link_libraries(${TEST_TARGET} PRIVATE engine_io nlohmann_json::nlohmann_json)

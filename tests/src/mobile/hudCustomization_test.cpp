@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/io/application.h"
 #include "engine/io/files.h"
@@ -97,6 +98,30 @@ TEST_F(HUDCustomization, theBackupFileWinsAndIsClampedOrFallsBackWhenDamaged) {
         EXPECT_FLOAT_EQ(m.GetSize(), c.size) << c.contents;
         EXPECT_FLOAT_EQ(m.GetAlpha(), c.alpha) << c.contents;
         EXPECT_EQ(fileText(), c.fileAfter) << c.contents;
+        engine::Object::destroyImmediate(&holder);
+    }
+}
+
+TEST_F(HUDCustomization, aBackupPastTheSizeBoundIsRefusedUnreadWithAWarning) {
+    const std::size_t bound = HUDCustomizationManager::maxBackupBytes;
+    for (const std::size_t bytes : {bound, bound + 1}) {
+        Preferences::deleteAll();
+        Preferences::setFloat(HUDCustomizationManager::PREFS_SIZE, 0.9f);
+        Preferences::setFloat(HUDCustomizationManager::PREFS_ALPHA, 0.4f);
+        const std::string contents = std::string(bytes - 8, ' ') + "0.85|0.7";
+        std::ofstream(file()) << contents;
+        engine::LogCapture log;
+        SceneObject& holder = object("Manager");
+        auto& m = holder.addComponent<HUDCustomizationManager>();
+        const bool read = bytes == bound;
+        EXPECT_FLOAT_EQ(m.GetSize(), read ? 0.85f : 0.9f) << bytes;
+        EXPECT_FLOAT_EQ(m.GetAlpha(), read ? 0.7f : 0.4f) << bytes;
+        EXPECT_EQ(fileText(), read ? contents : "0.9|0.4") << bytes;
+        EXPECT_EQ(log.messages(),
+                  read ? std::vector<std::string>{}
+                       : std::vector<std::string>{
+                             "[HUDCustomizationManager] Backup-файл слишком большой (1025 байт, "
+                             "допустимо не больше 1024) — не прочитан."});
         engine::Object::destroyImmediate(&holder);
     }
 }
