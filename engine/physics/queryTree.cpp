@@ -52,7 +52,8 @@ btDbvtNode* QueryTree::leafOf(const btBroadphaseProxy& proxy) const {
     return leaf && leaf->data == &proxy ? leaf : nullptr;
 }
 
-void QueryTree::follow(btBroadphaseProxy& proxy) {
+void QueryTree::follow(btBroadphaseProxy& proxy, const btVector3& aabbMin,
+                       const btVector3& aabbMax) {
     auto* object = static_cast<btCollisionObject*>(proxy.m_clientObject);
     btDbvtNode* leaf = leafOf(proxy);
     if (!answersQueries(*object)) {
@@ -60,7 +61,7 @@ void QueryTree::follow(btBroadphaseProxy& proxy) {
         return;
     }
     ATTRIBUTE_ALIGNED16(btDbvtVolume)
-    volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (!leaf) {
         int slot;
         if (!freeSlots_.empty()) {
