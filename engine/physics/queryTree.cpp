@@ -13,6 +13,12 @@ namespace {
 // every few frames instead of every frame, and a walk meets a few more boxes near it.
 constexpr btScalar kLeafMargin = btScalar(0.2);
 
+// A rebuild splits the leaves in halves down to groups this small, then pairs each group's
+// leaves bottom up. The pairing's cost grows with the cube of a group's size: with Bullet's
+// default of 128, a level of 4,000 colliders took 260 million instructions at its first query
+// (about 0.1 s); with 8, 4.5 million, and walks are no slower.
+constexpr int kBottomUpLeaves = 8;
+
 struct RayLeaves : btDbvt::ICollide {
     btBroadphaseRayCallback& callback;
     explicit RayLeaves(btBroadphaseRayCallback& c) : callback(c) {}
@@ -91,7 +97,7 @@ void QueryTree::settle() {
     constexpr int kFewLeaves = 16;
     for (int t = 0; t < treeCount; ++t)
         if (inserted_[t] > kFewLeaves && inserted_[t] * 4 > trees_[t].m_leaves) {
-            trees_[t].optimizeTopDown();
+            trees_[t].optimizeTopDown(kBottomUpLeaves);
             inserted_[t] = 0;
         }
 }
