@@ -5,8 +5,15 @@
 // within twice the clean casts. The clean casts start where the characters stand still, so they
 // cross the level elsewhere than the moved ones: `WorldSyncSameRays` casts the moved cases' rays
 // with nothing moved, the like-for-like baseline.
+//
+// `WorldSyncLimbs` is the same level with characters as the game animates them: a capsule on a
+// kinematic body and twelve kinematic bodies without shapes on a chain of bones under it (the
+// ragdoll limbs of an animated character), 13 bodies a character, every bone turned each frame.
+// No physics step runs in any of these; `WorldSyncLimbs` mode 4 adds one a frame after the
+// casts, where the broadphase takes what the queries' syncs moved.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -15,6 +22,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physicsWorld.h"
 #include "engine/physics/rigidbody.h"
 
 using namespace engine;
@@ -26,7 +34,9 @@ constexpr int kCharacters = 50;
 struct Level {
     Engine engine;
     std::vector<Transform*> characters, bones;
-    Level() {
+    // `limbs`: kinematic bodies without shapes on a chain of bones under each character (0: a
+    // single bone with no body).
+    explicit Level(int limbs = 0) : limbs_(limbs) {
         for (int i = 0; i < 4000; ++i) {
             SceneObject& box = SceneObject::create("box");
             box.transform().setPosition(
@@ -39,7 +49,16 @@ struct Level {
             c.addComponent<CapsuleCollider>(0.4f, 1.8f);
             c.addComponent<Rigidbody>().setIsKinematic(true);
             characters.push_back(&c.transform());
-            bones.push_back(&SceneObject::create("bone", &c.transform()).transform());
+            Transform* parent = &c.transform();
+            for (int l = 0; l < std::max(limbs, 1); ++l) {
+                SceneObject& bone = SceneObject::create("bone", parent);
+                if (limbs > 0) {
+                    bone.transform().setLocalPosition(Vector3(0, 0.1f, 0));
+                    bone.addComponent<Rigidbody>().setIsKinematic(true);
+                }
+                bones.push_back(&bone.transform());
+                parent = &bone.transform();
+            }
         }
         Physics::syncTransforms();
     }
@@ -48,12 +67,18 @@ struct Level {
     }
     void move(int i, int frame) {
         characters[size_t(i)]->setPosition(movedPosition(i, frame));
-        bones[size_t(i)]->setLocalRotation(Quaternion::euler(0, float(frame % 360), 0));
+        const int chain = std::max(limbs_, 1);
+        for (int l = 0; l < chain; ++l)
+            bones[size_t(i * chain + l)]->setLocalRotation(
+                Quaternion::euler(0, float((frame + l) % 360), 0));
     }
     static bool castFrom(const Vector3& origin) {
         return Physics::raycast(origin, Vector3::down(), 3.0f);
     }
     bool cast(int i) { return castFrom(characters[size_t(i)]->position()); }
+
+  private:
+    int limbs_;
 };
 
 // mode 0: clean casts; 1: all moved, then all cast; 2: each moved, then cast; 3: the moves
@@ -79,6 +104,38 @@ BENCHMARK(WorldSyncCasts)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
+
+// The level with 13 bodies a character. mode 0: clean casts; 1: all moved, then all cast; 2:
+// each moved, then cast; 3: the moves alone; 4: as 1, then a physics step.
+// One frame, kept out of line so that a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*limbsFrame*').
+[[gnu::noinline]] int limbsFrame(Level& level, int mode, int frame) {
+    int hits = 0;
+    if (mode == 1 || mode == 4)
+        for (int i = 0; i < kCharacters; ++i) level.move(i, frame);
+    for (int i = 0; i < kCharacters; ++i) {
+        if (mode == 2 || mode == 3) level.move(i, frame);
+        if (mode != 3) hits += level.cast(i) ? 1 : 0;
+    }
+    if (mode == 4) level.engine.system<PhysicsWorld>().physicsStep(0.02f);
+    return hits;
+}
+
+void WorldSyncLimbs(benchmark::State& state) {
+    Level level(12);
+    const int mode = static_cast<int>(state.range(0));
+    int frame = 0, hits = 0;
+    for (auto _ : state) hits += limbsFrame(level, mode, ++frame);
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(WorldSyncLimbs)
+    ->ArgName("moved")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
     ->Unit(benchmark::kMicrosecond);
 
 // The moved cases' rays (from where each character is moved to) with nothing moved.

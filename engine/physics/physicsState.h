@@ -84,6 +84,7 @@ struct ColliderState : PooledRecord {
     std::uint32_t listenPass = 0;
     bool listens = false;
     std::size_t index = 0;  // in WorldState::colliders
+    int deferredBounds = -1;  // its own object's entry in WorldBroadphase's deferred bounds
 };
 
 struct BodyState : PooledRecord {
@@ -127,6 +128,7 @@ struct BodyState : PooledRecord {
     // has no gyroscopic term.
     bool limb = false;
     bool looseBounds = false;  // its broadphase bounds are a limb's loose ones
+    int deferredBounds = -1;   // its body's entry in WorldBroadphase's deferred bounds
     // Limbs of one ragdoll whose colliders all ignore one another share a nonzero group (see
     // WorldState::markLimbs), and the broadphase filter turns their pairs away at once. Reset
     // when the body is rebuilt or one of its colliders stops ignoring another.
@@ -164,10 +166,9 @@ struct BodyState : PooledRecord {
     // sync takes in before its write-back, and markLimbs then has every chain walked again.
     std::vector<std::pair<int, const TransformMirrors*>> chainMirrors;
 
-    // Listed in WorldState::waitingPoses: a query's sync left this body's pose for the step,
-    // having set its broadphase bounds for the transform's pose version `boundsVersion`.
+    // Listed in WorldState::waitingPoses: a query's sync left this body's pose and bounds for
+    // the step.
     bool poseWaiting = false;
-    std::uint64_t boundsVersion = ~0ull;
 };
 
 struct JointState {

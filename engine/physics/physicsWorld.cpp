@@ -516,6 +516,8 @@ void WorldState::sync(bool forQuery) {
     // Only watched transforms (bodies and colliders) that moved are listed; a full pass runs
     // only when something was added, removed, reshaped or reattached.
     if (Engine* engine = Engine::current()) engine->takeMoved(moved);
+    // A query's sync leaves the broadphase's own tree and pairs to the step.
+    broadphase->deferBounds(forQuery);
     if (structureChanged || attachmentsDirty) {
         structureChanged = false;
         syncAll();
@@ -524,6 +526,8 @@ void WorldState::sync(bool forQuery) {
         if (!forQuery) syncWaitingPoses();
     }
     moved.clear();
+    broadphase->deferBounds(false);
+    if (!forQuery) broadphase->applyDeferredBounds();
     broadphase->settleQueries();
 }
 
@@ -534,26 +538,10 @@ bool WorldState::poseWaits(const BodyState& b) {
            b.wheels.empty() && !b.articulation && b.body->isKinematicObject();
 }
 
-void WorldState::syncBounds(BodyState& b) {
-    const std::uint64_t version = b.transform->poseVersion();
-    if (version == b.poseVersion || version == b.boundsVersion) return;
-    // The bounds the body's own update would give: the empty shape's are its origin, with no
-    // margin, grown by the contact threshold.
-    const btVector3 origin = toBt(b.transform->transformPoint(b.comLocal));
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
-    const btVector3 min = origin - threshold, max = origin + threshold;
-    if (!((max - min).length2() < btScalar(1e12))) {
-        // Not numbers: the body's own update reports it and takes it out of the simulation.
-        syncBodyPose(b);
-        return;
-    }
-    broadphase->setAabb(b.body->getBroadphaseHandle(), min, max, dispatcher.get());
-    b.boundsVersion = version;
-    if (!b.poseWaiting) {
-        b.poseWaiting = true;
-        waitingPoses.push_back(&b);
-    }
+void WorldState::waitForStep(BodyState& b) {
+    if (b.poseWaiting || b.transform->poseVersion() == b.poseVersion) return;
+    b.poseWaiting = true;
+    waitingPoses.push_back(&b);
 }
 
 void WorldState::syncWaitingPoses() {
@@ -604,12 +592,10 @@ void WorldState::syncMoved(bool forQuery) {
         const TransformMirrors* m = t->mirrors();
         if (!m) continue;
         for (BodyState* b : m->bodies) {
-            // A query cannot meet a kinematic body without shapes: only its bounds are kept
-            // in step with its transform, as the broadphase's tree depends on them, and its
-            // pose waits for the step (a limb moved by several writes between steps takes
-            // its pose once).
+            // A query cannot meet a kinematic body without shapes: its pose and bounds wait
+            // for the step (a limb moved by several writes between steps takes them once).
             if (forQuery && poseWaits(*b)) {
-                syncBounds(*b);
+                waitForStep(*b);
                 continue;
             }
             syncBodyPose(*b);
@@ -641,8 +627,7 @@ void WorldState::syncBodyPose(BodyState& b) {
     const btTransform frame = bodyFrame(b);
     b.body->setWorldTransform(frame);
     b.body->setInterpolationWorldTransform(frame);
-    // Bounds set by a query's sync for this very pose (syncBounds) are not set again.
-    if (b.inWorld && b.boundsVersion != b.poseVersion) world->updateSingleAabb(b.body.get());
+    if (b.inWorld) world->updateSingleAabb(b.body.get());
     b.body->activate(true);
 }
 

@@ -182,9 +182,9 @@ struct WorldState {
     // Whether a moved body's pose may wait for the step: a kinematic body with no collider
     // shape, no trigger and no wheel, which no query meets and no contact involves.
     static bool poseWaits(const BodyState& b);
-    // A query's sync of such a body: its broadphase bounds follow the transform at once, its
-    // pose is listed in waitingPoses.
-    void syncBounds(BodyState& b);
+    // A query's sync of such a body: its pose (and with it its bounds) is listed in
+    // waitingPoses.
+    void waitForStep(BodyState& b);
     // Syncs the bodies whose poses waited, or forgets them when a full pass syncs all.
     void syncWaitingPoses();
     void dropWaitingPoses();

@@ -13,6 +13,12 @@ namespace {
 // every few frames instead of every frame, and a walk meets a few more boxes near it.
 constexpr btScalar kLeafMargin = btScalar(0.2);
 
+// A rebuild splits the leaves in halves down to groups this small, then pairs each group's
+// leaves bottom up. The pairing's cost grows with the cube of a group's size: with Bullet's
+// default of 128, a level of 4,000 colliders took 260 million instructions at its first query
+// (about 0.1 s); with 8, 4.5 million, and walks are no slower.
+constexpr int kBottomUpLeaves = 8;
+
 struct RayLeaves : btDbvt::ICollide {
     btBroadphaseRayCallback& callback;
     explicit RayLeaves(btBroadphaseRayCallback& c) : callback(c) {}
@@ -52,7 +58,8 @@ btDbvtNode* QueryTree::leafOf(const btBroadphaseProxy& proxy) const {
     return leaf && leaf->data == &proxy ? leaf : nullptr;
 }
 
-void QueryTree::follow(btBroadphaseProxy& proxy) {
+void QueryTree::follow(btBroadphaseProxy& proxy, const btVector3& aabbMin,
+                       const btVector3& aabbMax) {
     auto* object = static_cast<btCollisionObject*>(proxy.m_clientObject);
     btDbvtNode* leaf = leafOf(proxy);
     if (!answersQueries(*object)) {
@@ -60,7 +67,7 @@ void QueryTree::follow(btBroadphaseProxy& proxy) {
         return;
     }
     ATTRIBUTE_ALIGNED16(btDbvtVolume)
-    volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    volume = btDbvtVolume::FromMM(aabbMin, aabbMax);
     if (!leaf) {
         int slot;
         if (!freeSlots_.empty()) {
@@ -90,7 +97,7 @@ void QueryTree::settle() {
     constexpr int kFewLeaves = 16;
     for (int t = 0; t < treeCount; ++t)
         if (inserted_[t] > kFewLeaves && inserted_[t] * 4 > trees_[t].m_leaves) {
-            trees_[t].optimizeTopDown();
+            trees_[t].optimizeTopDown(kBottomUpLeaves);
             inserted_[t] = 0;
         }
 }

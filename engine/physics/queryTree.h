@@ -29,7 +29,9 @@ class QueryTree {
 
     // Brings the proxy's leaf in line with its bounds and with whether its object answers
     // queries now (a body whose colliders all went is taken out; one given a collider comes in).
-    void follow(btBroadphaseProxy& proxy);
+    void follow(btBroadphaseProxy& proxy) { follow(proxy, proxy.m_aabbMin, proxy.m_aabbMax); }
+    // The same with the bounds the proxy is to have (the broadphase applies them later).
+    void follow(btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
     // Takes the proxy's leaf out, if it has one.
     void forget(btBroadphaseProxy& proxy);
     // A little of the balance of each tree that changed since the last call mended: once a

@@ -36,6 +36,7 @@ btBroadphaseProxy* WorldBroadphase::createProxy(const btVector3& aabbMin, const 
                                                 int shapeType, void* userPtr,
                                                 int collisionFilterGroup, int collisionFilterMask,
                                                 btDispatcher* dispatcher) {
+    applyDeferredBounds();
     btBroadphaseProxy* proxy =
         btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
                                       collisionFilterMask, dispatcher);
@@ -44,19 +45,99 @@ btBroadphaseProxy* WorldBroadphase::createProxy(const btVector3& aabbMin, const 
 }
 
 void WorldBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    applyDeferredBounds();
     queries_.forget(*proxy);
     btDbvtBroadphase::destroyProxy(proxy, dispatcher);
 }
 
 void WorldBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                               const btVector3& aabbMax, btDispatcher* dispatcher) {
+    if (deferring_ &&
+        static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex2() !=
+            kLimbBoundsTag)
+        if (int* slot = deferredSlot(*proxy)) {
+            // A limb's bounds depend on its velocity and its loose bounds when they are set,
+            // so they are never deferred. An entry whose slot names another proxy (a record
+            // with two: an articulation's part) is not either.
+            if (*slot < 0) {
+                *slot = deferred_.size();
+                deferred_.push_back(Deferred{aabbMin, aabbMax, proxy});
+                deferredDispatcher_ = dispatcher;
+                queries_.follow(*proxy, aabbMin, aabbMax);
+                return;
+            }
+            if (*slot < deferred_.size() && deferred_[*slot].proxy == proxy) {
+                deferred_[*slot].aabbMin = aabbMin;
+                deferred_[*slot].aabbMax = aabbMax;
+                queries_.follow(*proxy, aabbMin, aabbMax);
+                return;
+            }
+        }
+    applyDeferredBounds();
     setTreeBounds(proxy, aabbMin, aabbMax, dispatcher);
     queries_.follow(*proxy);
 }
 
 void WorldBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    applyDeferredBounds();
     btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
     queries_.optimize();
+}
+
+btOverlappingPairCache* WorldBroadphase::getOverlappingPairCache() {
+    applyDeferredBounds();
+    return btDbvtBroadphase::getOverlappingPairCache();
+}
+
+void WorldBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin,
+                              btVector3& aabbMax) const {
+    if (const int* slot = deferredSlot(*proxy);
+        slot && *slot >= 0 && *slot < deferred_.size() && deferred_[*slot].proxy == proxy) {
+        aabbMin = deferred_[*slot].aabbMin;
+        aabbMax = deferred_[*slot].aabbMax;
+        return;
+    }
+    btDbvtBroadphase::getAabb(proxy, aabbMin, aabbMax);
+}
+
+void WorldBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                              btBroadphaseRayCallback& callback, const btVector3& aabbMin,
+                              const btVector3& aabbMax) {
+    applyDeferredBounds();
+    btDbvtBroadphase::rayTest(rayFrom, rayTo, callback, aabbMin, aabbMax);
+}
+
+void WorldBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                               btBroadphaseAabbCallback& callback) {
+    applyDeferredBounds();
+    btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
+}
+
+void WorldBroadphase::resetPool(btDispatcher* dispatcher) {
+    applyDeferredBounds();
+    btDbvtBroadphase::resetPool(dispatcher);
+}
+
+int* WorldBroadphase::deferredSlot(const btBroadphaseProxy& proxy) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    switch (o->getUserIndex()) {
+        case kBodyTag:
+            return &static_cast<BodyState*>(o->getUserPointer())->deferredBounds;
+        case kColliderTag:
+            return &static_cast<ColliderState*>(o->getUserPointer())->deferredBounds;
+        default:
+            return nullptr;
+    }
+}
+
+void WorldBroadphase::applyDeferred() {
+    for (int i = 0; i < deferred_.size(); ++i) {
+        const Deferred d = deferred_[i];
+        *deferredSlot(*d.proxy) = -1;
+        setTreeBounds(d.proxy, d.aabbMin, d.aabbMax, deferredDispatcher_);
+        queries_.follow(*d.proxy);
+    }
+    deferred_.resize(0);
 }
 
 void WorldBroadphase::setTreeBounds(btBroadphaseProxy* proxy, const btVector3& aabbMin,

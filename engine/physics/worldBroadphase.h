@@ -35,6 +35,13 @@ constexpr int kLimbBoundsTag = 1;
 // lying near another would otherwise sleep only when both lie still.
 //
 // Queries walk trees of their own (queryTree.h), kept here in step with every proxy's bounds.
+//
+// A query's sync needs only those trees, so the bounds it sets (`deferBounds`) reach the
+// queries' trees at once and wait for the broadphase's own tree and its pair search: they are
+// applied, in the order first set, before anything else uses the broadphase (a proxy made or
+// destroyed, bounds set otherwise, the pair cache asked for, the step's pair search). The
+// broadphase then does just what it would have done at the query, once a proxy however many
+// times it was moved, and no pairs are made for queries.
 class WorldBroadphase : public btDbvtBroadphase {
   public:
     btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
@@ -44,6 +51,21 @@ class WorldBroadphase : public btDbvtBroadphase {
     void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                  btDispatcher* dispatcher) override;
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+    btOverlappingPairCache* getOverlappingPairCache() override;
+    void getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, btVector3& aabbMax) const override;
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo,
+                 btBroadphaseRayCallback& callback, const btVector3& aabbMin,
+                 const btVector3& aabbMax) override;
+    void aabbTest(const btVector3& aabbMin, const btVector3& aabbMax,
+                  btBroadphaseAabbCallback& callback) override;
+    void resetPool(btDispatcher* dispatcher) override;
+
+    // While on, bounds set for bodies and colliders other than limbs wait (see above).
+    void deferBounds(bool on) { deferring_ = on; }
+    // Applies the bounds that wait.
+    void applyDeferredBounds() {
+        if (deferred_.size() > 0) applyDeferred();
+    }
 
     const QueryTree& queries() const { return queries_; }
     // After a sync: the queries' trees made ready for walks (QueryTree::settle).
@@ -68,6 +90,17 @@ class WorldBroadphase : public btDbvtBroadphase {
     // Takes the proxy from its stage's list to the head of the current stage's.
     void restage(btDbvtProxy& p);
 
+    // The slot of the proxy's record that holds its entry in deferred_ (null: never deferred).
+    static int* deferredSlot(const btBroadphaseProxy& proxy);
+    void applyDeferred();
+
+    struct Deferred {
+        btVector3 aabbMin, aabbMax;
+        btBroadphaseProxy* proxy;
+    };
+    btAlignedObjectArray<Deferred> deferred_;
+    btDispatcher* deferredDispatcher_ = nullptr;
+    bool deferring_ = false;
     btAlignedObjectArray<const btDbvtNode*> stack_;
     QueryTree queries_;
 };

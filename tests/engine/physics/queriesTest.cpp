@@ -231,6 +231,33 @@ TEST_F(QueriesTest, QueriesSeeEveryKindOfMoveSinceTheLastQuery) {
     EXPECT_EQ(hitName(Vector3(30, 0, 0)), "kinematic");
 }
 
+// A query's sync leaves the broadphase's own work to the step: what a trigger moved onto before
+// a query meets must be met by the step, and a collider destroyed after such a move leaves
+// nothing waiting. The body below rests, so only the trigger's move can find their pair.
+TEST_F(QueriesTest, MovesAQuerySyncedReachTheStepsContacts) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed before the step" : "kept");
+        std::vector<std::string> log;
+        SceneObject& zone = staticBox("zone", Vector3(10, 0, 0), Vector3(2, 2, 2));
+        zone.getComponent<BoxCollider>()->setIsTrigger(true);
+        zone.addComponent<ContactLog>(&log, "zone");
+        Rigidbody& resting = sphereBody("resting", Vector3::zero());
+        resting.setIsKinematic(true);
+        physicsSteps(2);
+        zone.transform().setPosition(Vector3::zero());
+        zone.transform().setPosition(Vector3(0.2f, 0, 0));  // twice: the last pose counts
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(Vector3(0.2f, 5, 0.8f), Vector3::down(), hit));
+        EXPECT_EQ(hit.collider->sceneObject().name(), "zone");
+        if (destroy) engine::Object::destroyImmediate(&zone);
+        physicsSteps(1);
+        EXPECT_EQ(log, destroy ? std::vector<std::string>{}
+                               : std::vector<std::string>{"zone:triggerEnter:resting"});
+        if (!destroy) engine::Object::destroyImmediate(&zone);
+        engine::Object::destroyImmediate(&resting.sceneObject());
+    }
+}
+
 // Moves are matched to what mirrors each transform: colliders and bodies that come and go on a
 // transform, before a move, must leave the match exact (nothing missed, nothing stale).
 TEST_F(QueriesTest, MovesAreSeenAfterCollidersAndBodiesComeAndGo) {

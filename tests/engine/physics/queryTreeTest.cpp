@@ -92,6 +92,52 @@ TEST(QueryTree, HoldsWhatQueriesCanReportAndFollowsBoundsAndColliders) {
     s.broadphase.destroyProxy(b, &s.dispatcher);
 }
 
+// Bounds set while the broadphase defers them reach the queries' trees at once and its own tree
+// and pairs at its next use, once however often they were set; a proxy destroyed while its
+// bounds wait takes them with it.
+TEST(QueryTree, DeferredBoundsReachTheBroadphaseAtItsNextUse) {
+    Scene s;
+    s.body.solids.push_back(&s.collider);  // the body answers queries
+    btBroadphaseProxy* c = s.add(s.colliderObject, btVector3(0, 0, 0));
+    btBroadphaseProxy* b = s.add(s.bodyObject, btVector3(10, 0, 0));
+    s.broadphase.calculateOverlappingPairs(&s.dispatcher);
+    btOverlappingPairCache& pairs = *s.broadphase.m_paircache;
+    ASSERT_EQ(pairs.getNumOverlappingPairs(), 0);
+
+    s.broadphase.deferBounds(true);
+    s.move(b, btVector3(3, 0, 0));
+    s.move(b, btVector3(0.5f, 0, 0));
+    s.broadphase.deferBounds(false);
+    EXPECT_EQ(s.near(btVector3(0.5f, 0, 0)).size(), 2u);
+    EXPECT_TRUE(s.near(btVector3(10, 0, 0)).empty());
+    btVector3 min, max;
+    s.broadphase.getAabb(b, min, max);
+    EXPECT_EQ(min, btVector3(0, -0.5f, -0.5f));
+    EXPECT_EQ(b->m_aabbMin, btVector3(9.5f, -0.5f, -0.5f));
+    EXPECT_EQ(pairs.getNumOverlappingPairs(), 0);
+
+    s.broadphase.calculateOverlappingPairs(&s.dispatcher);
+    EXPECT_EQ(b->m_aabbMin, btVector3(0, -0.5f, -0.5f));
+    EXPECT_EQ(pairs.getNumOverlappingPairs(), 1);
+    EXPECT_EQ(s.body.deferredBounds, -1);
+
+    // Asking for the pair cache applies them too; a destroyed proxy's wait ends with it.
+    s.broadphase.deferBounds(true);
+    s.move(c, btVector3(20, 0, 0));
+    s.broadphase.deferBounds(false);
+    EXPECT_EQ(c->m_aabbMin, btVector3(-0.5f, -0.5f, -0.5f));
+    s.broadphase.getOverlappingPairCache();
+    EXPECT_EQ(c->m_aabbMin, btVector3(19.5f, -0.5f, -0.5f));
+    s.broadphase.deferBounds(true);
+    s.move(b, btVector3(20, 0, 0));
+    s.broadphase.destroyProxy(b, &s.dispatcher);
+    s.move(c, btVector3(30, 0, 0));
+    s.broadphase.deferBounds(false);
+    s.broadphase.calculateOverlappingPairs(&s.dispatcher);
+    EXPECT_EQ(s.near(btVector3(30, 0, 0)), std::vector<const void*>{&s.colliderObject});
+    s.broadphase.destroyProxy(c, &s.dispatcher);
+}
+
 TEST(QueryTree, ARayCallbackMayCastAnotherRay) {
     Scene s;
     btBroadphaseProxy* near = s.add(s.colliderObject, btVector3(0, 0, 5));
