@@ -16,6 +16,8 @@
 #include "src/combat/damageInScreen.h"
 #include "src/combat/shieldSystem.h"
 
+health::health(const health&) = default;
+
 void health::awake() {
     originalUseShieldState = useShield;
     originalUseWeakSpots = advancedSettings.useWeakSpots;
