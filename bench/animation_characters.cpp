@@ -1,6 +1,6 @@
-// 100 animated characters: 30-bone humanoid, two layers (a locomotion blend tree on the base,
-// a masked upper-body layer), IK on both hands and feet every frame. Times one frame, with the
-// shipped sparse clips and with the same clips keyed densely.
+// 100 animated characters (and a crowd of 400): 30-bone humanoid, two layers (a locomotion blend
+// tree on the base, a masked upper-body layer), IK on both hands and feet every frame. Times one
+// frame, with the shipped sparse clips and with the same clips keyed densely.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,7 +68,7 @@ void densify(AnimationClip& clip, const SkeletonDescription& skeleton) {
 
 // The shipped assets, found through the source folder the build names; a missing folder is
 // an error, never a run that times empty characters.
-void animationCharacters(benchmark::State& state, bool dense, int threads) {
+void animationCharacters(benchmark::State& state, bool dense, int threads, int characters = 100) {
     Engine engine;
     if (threads > 0) engine.system<AnimationSystem>().setWorkerThreads(threads);
     const std::string folder = std::string(PROJECT_SOURCE_DIR) + "/content/animation";
@@ -83,7 +83,7 @@ void animationCharacters(benchmark::State& state, bool dense, int threads) {
              {"crouch", "death", "fall", "idle", "jump", "land", "run", "sprint", "strafe", "walk"})
             if (AnimationClip* clip = lib.clip(name)) densify(*clip, *skeleton);
     std::vector<Animator*> animators;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < characters; ++i) {
         SceneObject& o = lib.createCharacter("Character", "humanoid", "humanoid", "locomotion");
         o.transform().setPosition(
             Vector3(static_cast<float>(i % 10) * 2, 0, static_cast<float>(i / 10) * 2));
@@ -105,3 +105,8 @@ BENCHMARK_CAPTURE(animationCharacters, shipped, false, 0)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(animationCharacters, dense, true, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(animationCharacters, dense_1_thread, true, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(animationCharacters, dense_4_threads, true, 4)->Unit(benchmark::kMillisecond);
+// A crowd: 400 characters on one and four threads.
+BENCHMARK_CAPTURE(animationCharacters, dense_400_1_thread, true, 1, 400)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(animationCharacters, dense_400_4_threads, true, 4, 400)
+    ->Unit(benchmark::kMillisecond);

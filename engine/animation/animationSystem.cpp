@@ -147,8 +147,10 @@ void AnimationSystem::advanceAll() {
 }
 
 void AnimationSystem::animate() {
-    // The workers stay awake between this phase's runs.
+    // The workers stay awake between this phase's runs; those asleep wake up while the states
+    // that must advance on this thread do.
     workers_->hold();
+    workers_->wake();
     // 1. States advance.
     advanceAll();
     // 2. Poses are computed from the clips and written to the bones on every worker: each

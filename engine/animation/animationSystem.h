@@ -36,7 +36,7 @@ class AnimationSystem : public EngineSystem {
     size_t animatorCount() const;
 
     // Threads that compute animator poses, the caller included: the engine's worker pool, so
-    // this sets the count for every system that uses it (default: the processor's cores, at
+    // this sets the count for every system that uses it (default: the cores it may run on, at
     // most 8). Results are the same for any count.
     void setWorkerThreads(int count);
     int workerThreads() const;

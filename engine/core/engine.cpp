@@ -23,8 +23,7 @@ Engine::Engine()
 WorkerPool& Engine::workers() {
     if (!workers_) {
         workers_ = std::make_unique<WorkerPool>();
-        const unsigned cores = std::thread::hardware_concurrency();
-        workers_->setThreadCount(static_cast<int>(std::clamp(cores, 1u, 8u)));
+        workers_->setThreadCount(std::clamp(WorkerPool::availableCores(), 1, 8));
     }
     return *workers_;
 }
@@ -53,6 +52,10 @@ Engine::~Engine() {
 // ---- the frame ----
 
 void Engine::runFrame(float realDeltaSeconds) {
+    // The pool's workers stay awake between this frame's runs (the physics islands, the poses)
+    // and go to sleep once it ends.
+    WorkerPool* const pool = workers_.get();
+    if (pool) pool->hold();
     advanceClock(realDeltaSeconds);
     pollInput();
     runStarts();
@@ -68,6 +71,7 @@ void Engine::runFrame(float realDeltaSeconds) {
     scenes_->applyPendingLoads();
     applyDestruction();
     endFrame();
+    if (pool) pool->release();
 }
 
 void Engine::runFrames(int count, float realDeltaSeconds) {

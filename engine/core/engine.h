@@ -78,7 +78,8 @@ class Engine {
     const Clock& clock() const { return clock_; }
     TaskScheduler& tasks() { return *tasks_; }
     // The threads the systems split their work over (animator poses, physics islands), made on
-    // first use with one per processor core, at most 8. Results never depend on their count.
+    // first use with one per core the process may run on, at most 8. Results never depend on
+    // their count. They stay awake through a frame's runs and sleep between frames.
     WorkerPool& workers();
     SceneManagerState& scenes() { return *scenes_; }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -29,6 +33,15 @@ void WorkerPool::stop() {
     threads_.clear();  // joins
 }
 
+int WorkerPool::availableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 void WorkerPool::setThreadCount(int count) {
     count = std::clamp(count, 1, 64);
     if (count == threadCount()) return;
@@ -39,10 +52,17 @@ void WorkerPool::setThreadCount(int count) {
 
 void WorkerPool::takeItems(const std::function<void(std::size_t, int)>& job, std::size_t count,
                            std::size_t chunk, int thread) {
-    for (std::size_t first = next_.fetch_add(chunk, std::memory_order_relaxed); first < count;
-         first = next_.fetch_add(chunk, std::memory_order_relaxed)) {
-        const std::size_t last = std::min(count, first + chunk);
+    // Guided: each take is a share of what is left (at least `chunk`), so the first takes are
+    // large and the last ones small. A thread that gets its core late, or loses it for a while,
+    // then holds back only a little of the run, and the others finish the rest.
+    const std::size_t threads = threads_.size() + 1;
+    std::size_t first = next_.load(std::memory_order_relaxed);
+    while (first < count) {
+        const std::size_t take = std::max(chunk, (count - first) / (2 * threads));
+        if (!next_.compare_exchange_weak(first, first + take, std::memory_order_relaxed)) continue;
+        const std::size_t last = std::min(count, first + take);
         for (std::size_t i = first; i < last; ++i) job(i, thread);
+        first = next_.load(std::memory_order_relaxed);
     }
 }
 
@@ -55,7 +75,7 @@ bool WorkerPool::waitForRound(std::stop_token& stop, std::uint64_t seen) {
             if (round_.load(std::memory_order_acquire) != seen) return true;
             if (spins % 16 == 0) {
                 const auto now = std::chrono::steady_clock::now();
-                const bool held = holding_.load(std::memory_order_acquire);
+                const bool held = holding_.load(std::memory_order_acquire) > 0;
                 if (now - start > (held ? kHeldSpin : kIdleSpin)) break;
             }
             std::this_thread::yield();
@@ -117,9 +137,9 @@ void WorkerPool::run(std::size_t count, const std::function<void(std::size_t, in
         for (std::size_t i = 0; i < count; ++i) job(i, 0);
         return;
     }
-    // About four chunks per thread: few counter updates, and still room to even out items of
-    // different cost.
-    const std::size_t chunk = std::max<std::size_t>(1, count / (4 * (threads_.size() + 1)));
+    // The smallest take: single items, unless a run has so many that counter updates would
+    // show (some 64 takes a thread at most).
+    const std::size_t chunk = std::max<std::size_t>(1, count / (64 * (threads_.size() + 1)));
     bool wake;
     {
         std::lock_guard lock(mutex_);

@@ -4,8 +4,9 @@
 // the calling thread, and returns only when every item is done, so the work stays inside the
 // caller's phase of the frame.
 //
-// Items go out in chunks sized by the run (a few per thread), so a worker takes a counter once
-// per chunk, not per item. Between `hold` and `release` (one phase of a frame with several runs)
+// Items go out in takes that shrink as the run goes (a share of what is left), so a worker
+// takes the counter a few times per run, and a thread that gets its core late or loses it
+// holds back only a small share. Between `hold` and `release` (a frame, or one of its phases)
 // idle workers wait for the next run spinning instead of sleeping, so a run costs no wake-up.
 #pragma once
 
@@ -30,6 +31,9 @@ class WorkerPool {
     // Threads taking part in a run, the caller included; 1 runs every item on the caller.
     void setThreadCount(int count);
     int threadCount() const { return static_cast<int>(threads_.size()) + 1; }
+    // The cores this process may run on (its affinity, which a phone's scheduler or `taskset`
+    // may narrow), at least 1: a pool larger than that only makes its threads take turns.
+    static int availableCores();
 
     // Calls job(i) for each i in [0, count), each exactly once, on any of the threads. Items
     // must not touch each other's data; which thread runs an item is not specified.
@@ -38,9 +42,10 @@ class WorkerPool {
     // for the workers, so a job can keep scratch state per thread.
     void run(std::size_t count, const std::function<void(std::size_t, int)>& job);
 
-    // Keeps the workers awake for the runs that follow, until `release`.
-    void hold() { holding_.store(true, std::memory_order_release); }
-    void release() { holding_.store(false, std::memory_order_release); }
+    // Keeps the workers awake for the runs that follow, until the matching `release`. Holds
+    // nest: a phase held inside a held frame keeps them awake until the frame lets go.
+    void hold() { holding_.fetch_add(1, std::memory_order_release); }
+    void release() { holding_.fetch_sub(1, std::memory_order_release); }
     // Wakes sleeping workers ahead of a run, so that it finds them spinning: their wake-up
     // overlaps the caller's work before the run instead of delaying the run.
     void wake();
@@ -62,7 +67,7 @@ class WorkerPool {
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> busy_{0};  // workers inside the current run
     std::atomic<std::uint64_t> round_{0};
-    std::atomic<bool> holding_{false};
+    std::atomic<int> holding_{0};  // open holds
     int sleepers_ = 0;         // under mutex_
     std::uint64_t alarm_ = 0;  // under mutex_: counts `wake` calls that found sleepers
 };

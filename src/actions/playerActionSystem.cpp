@@ -22,6 +22,8 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 
+playerActionSystem::playerActionSystem(const playerActionSystem&) = default;
+
 playerActionSystem::playerActionSystem() = default;
 
 const engine::MessageTable* playerActionSystem::messageTable() const {

@@ -277,6 +277,9 @@ class playerActionSystem : public engine::Behaviour {
     engine::TaskHandle afterResumeCoroutine;
 
     playerActionSystem();
+    // Defined in the source file: cloning copies the whole component, and an inline copy would
+    // be generated again in every file that adds one.
+    playerActionSystem(const playerActionSystem&);
     const engine::MessageTable* messageTable() const override;
 
     void awake() override;

@@ -10,6 +10,8 @@
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/grab/outlineObjectSystem.h"
 
+playerCamera::playerCamera(const playerCamera&) = default;
+
 void playerCamera::takeCapture() {
     if (cameraCaptureSystem* captures = mainCameraCaptureSystem.get())
         captures->takeCapture(getMainCamera());

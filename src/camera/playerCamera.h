@@ -36,6 +36,10 @@ class SphereCollider;
 
 class playerCamera : public cameraControllerManager {
   public:
+    playerCamera() = default;
+    // Defined in the source file: cloning copies the whole component, and an inline copy would
+    // be generated again in every file that adds one.
+    playerCamera(const playerCamera&);
     enum class typeOfCamera { free = 0, locked = 1 };
     enum class sideToAim { Right = 1, Left = -1 };
 

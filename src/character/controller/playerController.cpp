@@ -3,6 +3,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 
+playerController::playerController(const playerController&) = default;
+
 bool playerController::playerIsBusy() const {
     if (usingDevice) return true;
     return (usingSubMenu || playerMenuActive) && !turnBasedCombatActionActive;

@@ -34,6 +34,10 @@ class PhysicMaterial;
 
 class playerController : public engine::Behaviour {
   public:
+    playerController() = default;
+    // Defined in the source file: cloning copies the whole component, and an inline copy would
+    // be generated again in every file that adds one.
+    playerController(const playerController&);
     // Read by the roster, lookups and shortcuts.
     bool usedByAI = false;
     Ref<SceneObject> playerCameraGameObject;

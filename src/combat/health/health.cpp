@@ -16,6 +16,8 @@
 #include "src/combat/health/damageInScreen.h"
 #include "src/combat/health/shieldSystem.h"
 
+health::health(const health&) = default;
+
 void health::awake() {
     originalUseShieldState = useShield;
     originalUseWeakSpots = advancedSettings.useWeakSpots;

@@ -34,6 +34,10 @@ class ParticleSystem;
 
 class health : public healthManagement {
   public:
+    health() = default;
+    // Defined in the source file: cloning copies the whole component, and an inline copy would
+    // be generated again in every file that adds one.
+    health(const health&);
     using weakSpot = healthWeakSpot;
 
     struct damageFunctionInfo {

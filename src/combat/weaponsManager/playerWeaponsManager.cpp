@@ -24,6 +24,8 @@
 #include "src/items/inventory/inventoryInfo.h"
 #include "src/items/inventory/inventoryManager.h"
 
+playerWeaponsManager::playerWeaponsManager(const playerWeaponsManager&) = default;
+
 void playerWeaponsManager::awake() {
     weaponListCount = static_cast<int>(weaponsList.size());
     if (!playerGameObject) playerGameObject = &sceneObject();

@@ -66,6 +66,10 @@ class playerWeaponsManager : public engine::Behaviour,
                              public playerWeaponsManagerDeathState,
                              public playerWeaponsManagerAttachmentState {
   public:
+    playerWeaponsManager() = default;
+    // Defined in the source file: cloning copies the whole component, and an inline copy would
+    // be generated again in every file that adds one.
+    playerWeaponsManager(const playerWeaponsManager&);
     // ---- links ----
     Ref<playerController> playerControllerManager;
     Ref<playerInputManager> playerInput;

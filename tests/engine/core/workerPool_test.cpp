@@ -7,6 +7,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "engine/core/engine.h"
 #include "engine/core/workerPool.h"
 
@@ -67,3 +71,28 @@ TEST(WorkerPool, TheEngineKeepsOne) {
     EXPECT_GE(pool.threadCount(), 1);
     EXPECT_LE(pool.threadCount(), 8);
 }
+
+#if defined(__linux__)
+// The engine's pool is no larger than the cores the process may run on: narrowed to one core
+// (as `taskset` or a phone's scheduler may narrow it), the pool runs every item on the caller.
+TEST(WorkerPool, TheEnginesPoolFitsTheCoresItMayRunOn) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+    int threads = 0;
+    {
+        Engine engine;
+        threads = engine.workers().threadCount();
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(all), &all), 0);
+    EXPECT_EQ(threads, 1);
+    EXPECT_EQ(WorkerPool::availableCores(), CPU_COUNT(&all));
+}
+#endif
