@@ -19,13 +19,19 @@ while [ $# -gt 0 ]; do
       [ "$width" = 1280 ] && [ "$height" = 720 ] && width=1560
       shift ;;
     --size)
-      [[ "${2:-}" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "window-demo: --size needs WxH, as in 1280x720" >&2; exit 2; }
+      if ! [[ "${2:-}" =~ ^([0-9]+)x([0-9]+)$ ]]; then
+        echo "window-demo: --size needs WxH, as in 1280x720" >&2
+        exit 2
+      fi
       width="${BASH_REMATCH[1]}"
       height="${BASH_REMATCH[2]}"
       game+=(--size "$2")
       shift 2 ;;
     --level)
-      [ -n "${2:-}" ] || { echo "window-demo: --level needs a level's name" >&2; exit 2; }
+      if [ -z "${2:-}" ]; then
+        echo "window-demo: --level needs a level's name" >&2
+        exit 2
+      fi
       game+=(--level "$2")
       shift 2 ;;
     *) break ;;
