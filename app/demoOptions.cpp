@@ -1,8 +1,10 @@
 #include "app/demoOptions.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace app {
@@ -17,6 +19,9 @@ bool readInt(const char* text, int& out) {
     return true;
 }
 
+constexpr int kMinWindowSide = 160;
+constexpr int kMaxWindowSide = 8192;
+
 bool readSeconds(const char* text, float& out) {
     char* end = nullptr;
     const float v = std::strtof(text, &end);
@@ -25,11 +30,32 @@ bool readSeconds(const char* text, float& out) {
     return true;
 }
 
+// "WxH" with both sides whole numbers of pixels within what a window can be.
+bool readSize(const char* text, int& width, int& height) {
+    const std::string_view s = text;
+    const std::size_t x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    const std::string w(s.substr(0, x));
+    const std::string h(s.substr(x + 1));
+    int wv = 0;
+    int hv = 0;
+    if (w.empty() || h.empty() || !std::isdigit(static_cast<unsigned char>(w[0])) ||
+        !std::isdigit(static_cast<unsigned char>(h[0])) || !readInt(w.c_str(), wv) ||
+        !readInt(h.c_str(), hv))
+        return false;
+    if (wv < kMinWindowSide || hv < kMinWindowSide || wv > kMaxWindowSide || hv > kMaxWindowSide)
+        return false;
+    width = wv;
+    height = hv;
+    return true;
+}
+
 }  // namespace
 
 const char* DemoOptions::usage() {
     return "usage: game_demo [--frames N] [--dt SECONDS] [--screenshot-every S DIR] [--window]\n"
-           "                 [--scripted] [--touch] [--level NAME] [--debug-lines]\n"
+           "                 [--scripted] [--touch] [--size WxH] [--level NAME]\n"
+           "                 [--debug-lines]\n"
            "  --frames N                run N frames (default 300; in a window: until closed\n"
            "                            when not given)\n"
            "  --dt SECONDS              game time per frame, 0 < dt <= 1 (default 1/60)\n"
@@ -40,6 +66,8 @@ const char* DemoOptions::usage() {
            "  --scripted                in a window, the demo's pilot plays instead of you\n"
            "  --touch                   with --window: play as on a phone, the touch controls\n"
            "                            shown and the mouse as a finger, in a 19.5:9 window\n"
+           "  --size WxH                with --window: the window's size in pixels (default\n"
+           "                            1280x720, with --touch 1560x720), each side 160..8192\n"
            "  --level NAME              start straight in the level NAME (course, compound,\n"
            "                            outskirts, harbour or depot), skipping the home menu\n"
            "                            and the loading screen; the run then plays the levels\n"
@@ -95,6 +123,15 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
             out.scripted = true;
         } else if (arg == "--touch") {
             out.touch = true;
+        } else if (arg == "--size") {
+            if (!value(1)) return false;
+            if (!readSize(argv[++i], out.sizeWidth, out.sizeHeight)) {
+                error =
+                    "--size needs a width and a height in pixels, 160 to 8192 each, as in "
+                    "1280x720, not '" +
+                    std::string(argv[i]) + "'";
+                return false;
+            }
         } else if (arg == "--level") {
             if (!value(1)) return false;
             out.level = argv[++i];
@@ -114,6 +151,10 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
     }
     if (out.touch && !out.window) {
         error = "--touch needs --window (it turns the window's mouse into a finger)";
+        return false;
+    }
+    if (out.sizeWidth > 0 && !out.window) {
+        error = "--size needs --window (it sets the window's size)";
         return false;
     }
     return true;

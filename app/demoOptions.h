@@ -22,6 +22,9 @@ struct DemoOptions {
     // In a window: the game runs as on a phone (the touch controls shown and played, the mouse
     // as a finger) in a window of a phone's 19.5:9.
     bool touch = false;
+    // The window's size in pixels from `--size WxH`; 0 when not given (the default size).
+    int sizeWidth = 0;
+    int sizeHeight = 0;
     // The level to start straight in (`--level NAME`) instead of the home menu; empty: the
     // home menu, whose new game starts the first level. `--menu` asks for the home menu.
     std::string level;
@@ -34,9 +37,10 @@ struct DemoOptions {
     // False with `error` when the options ask for what this build cannot do: a window in a
     // build without one (`windowBuilt` false) is refused rather than run headless.
     bool fitsBuild(bool windowBuilt, std::string& error) const;
-    // The window's size in pixels: 1280 x 720, or 1560 x 720 (19.5:9) for touch.
-    int windowWidth() const { return touch ? 1560 : 1280; }
-    int windowHeight() const { return 720; }
+    // The window's size in pixels: `--size` when given, else 1280 x 720, or 1560 x 720 (19.5:9)
+    // for touch.
+    int windowWidth() const { return sizeWidth > 0 ? sizeWidth : touch ? 1560 : 1280; }
+    int windowHeight() const { return sizeHeight > 0 ? sizeHeight : 720; }
     static const char* usage();
 };
 

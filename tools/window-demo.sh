@@ -2,17 +2,43 @@
 # Plays the demo in a real SDL2 window on a virtual X display (Xvfb) for a scripted minute and
 # writes screenshots of the window into build/window-screenshots/. The exit status is the
 # game's; the script fails when no screenshot was written.
-#   tools/window-demo.sh [--touch] [frames]   default 3600 (a minute at 60 per second)
+#   tools/window-demo.sh [--touch] [--size WxH] [--level NAME] [frames]
+#                                             frames: default 3600 (a minute at 60 per second)
 # --touch plays as on a phone: a 19.5:9 window (1560 x 720) with the touch controls shown.
+# --size WxH gives the window another shape (960x720 is a tablet's 4:3, 1680x720 a phone's 21:9).
+# --level NAME starts straight in that level.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-touch=()
-if [ "${1:-}" = "--touch" ]; then
-  touch=(--touch)
-  shift
-fi
+game=()
+width=1280
+height=720
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --touch)
+      game+=(--touch)
+      [ "$width" = 1280 ] && [ "$height" = 720 ] && width=1560
+      shift ;;
+    --size)
+      if ! [[ "${2:-}" =~ ^([0-9]+)x([0-9]+)$ ]]; then
+        echo "window-demo: --size needs WxH, as in 1280x720" >&2
+        exit 2
+      fi
+      width="${BASH_REMATCH[1]}"
+      height="${BASH_REMATCH[2]}"
+      game+=(--size "$2")
+      shift 2 ;;
+    --level)
+      if [ -z "${2:-}" ]; then
+        echo "window-demo: --level needs a level's name" >&2
+        exit 2
+      fi
+      game+=(--level "$2")
+      shift 2 ;;
+    *) break ;;
+  esac
+done
 frames="${1:-3600}"
+tools/setup.sh
 build="${BUILD_DIR:-build/release}"
 # The same build as tools/demo.sh's (configured again in case an older one lacked the window).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DENGINE_BUILD_TESTS=OFF \
@@ -24,8 +50,9 @@ out=build/window-screenshots
 rm -rf "$out"
 # Mesa's software rasteriser draws for the virtual display; OpenAL finds no sound card and the
 # game says so and plays on silently.
-xvfb-run --auto-servernum --server-args="-screen 0 1600x900x24" \
-  "$build/app/game_demo" --window "${touch[@]}" --scripted --frames "$frames" \
+# The virtual display is a little larger than the window, whatever its shape.
+xvfb-run --auto-servernum --server-args="-screen 0 $((width + 64))x$((height + 64))x24" \
+  "$build/app/game_demo" --window "${game[@]}" --scripted --frames "$frames" \
   --screenshot-every "$(( frames / 6 > 0 ? frames / 6 : 1 ))" "$out"
 count=$(find "$out" -name 'window-*.png' | wc -l)
 echo "window-demo: $count screenshots in $out"

@@ -5,6 +5,7 @@
 #include "content/scenes/levelActions.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "engine/io/application.h"
 #include "engine/math/color.h"
@@ -13,7 +14,9 @@
 #include "engine/ui/eventHandlers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
+#include "engine/ui/safeAreaFitter.h"
 #include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
 #include "src/core/managers/gameManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
@@ -26,15 +29,6 @@ namespace {
 
 using engine::SceneObject;
 
-// A stick's touch zone: a finger that comes down on it is the stick's until it lifts.
-class TouchStickZone : public engine::Behaviour, public engine::IPointerDownHandler {
-  public:
-    Ref<touchJoystick> stick;
-    void onPointerDown(engine::PointerEventData&) override {
-        if (touchJoystick* s = stick.get()) s->setHoverState(true);
-    }
-};
-
 engine::RectTransform& anchoredRect(SceneObject& object, engine::Vector2 min, engine::Vector2 max,
                                     engine::Vector2 size) {
     auto& rect = object.addComponent<engine::RectTransform>();
@@ -44,24 +38,93 @@ engine::RectTransform& anchoredRect(SceneObject& object, engine::Vector2 min, en
     return rect;
 }
 
-// One stick: a see-through zone over its part of the screen that captures the finger, and the
-// stick's ring and knob drawn where it rests. `pad` makes it a touch pad (the camera's look,
-// which follows the finger's travel instead of its offset).
-touchJoystick& addStick(SceneObject& root, const std::string& name, engine::Vector2 zoneMin,
-                        engine::Vector2 zoneMax, engine::Vector2 rest, bool pad) {
-    SceneObject& object = SceneObject::create(name, &root.transform());
+// A control's square held to its corner of the screen.
+engine::RectTransform& placedRect(SceneObject& object, const TouchPlace& place) {
+    auto& rect = anchoredRect(object, place.corner, place.corner, {place.size, place.size});
+    rect.pivot = place.corner;
+    rect.anchoredPosition = place.offset;
+    return rect;
+}
+
+// The layout in canvas units, for a canvas of at least 1280 x 720 (see the header). The bottom
+// edge's middle holds the hotbar (900 units wide, up to 102 units high) and the top holds the
+// survival bars (left), the compass and the level-up notice (centre) and the experience bar
+// (right, 52 units deep): the sticks and buttons keep 24 units from the screen's edges and
+// start above the hotbar's top or below the experience bar.
+constexpr float kEdge = 24;
+constexpr float kAboveHotbar = 124;
+const struct NamedPlace {
+    const char* name;
+    TouchPlace place;
+} kLayout[] = {
+    {"Movement Stick", {{0, 0}, {kEdge, kAboveHotbar}, 200, ""}},
+    {"Camera Pad", {{1, 1}, {-kEdge, -72}, 200, ""}},
+    {"Fire Button", {{1, 0}, {-kEdge, kAboveHotbar}, 150, "Fire"}},
+    {"Get In Button", {{1, 0}, {-194, kAboveHotbar}, 110, "Get In"}},
+    {"Use Button", {{1, 0}, {-44, 294}, 110, "Use"}},
+    {"Pause Button", {{1, 1}, {-248, -72}, 90, "Pause"}},
+};
+
+// A button's name without its " Button" ending: what it shows when the layout gives no label.
+std::string labelOf(const std::string& buttonName) {
+    const std::string ending = " Button";
+    if (buttonName.size() > ending.size() &&
+        buttonName.compare(buttonName.size() - ending.size(), ending.size(), ending) == 0)
+        return buttonName.substr(0, buttonName.size() - ending.size());
+    return buttonName;
+}
+
+// The button's name written across its face; taps go through it to the button.
+void addButtonLabel(SceneObject& button, const std::string& name, const std::string& label) {
+    SceneObject& object = SceneObject::create(name, &button.transform());
     anchoredRect(object, {0, 0}, {1, 1}, {0, 0});
+    auto& text = object.addComponent<engine::Text>();
+    text.font = engine::TrueTypeFont::systemDefault();
+    text.text = label;
+    text.fontSize = 24;
+    text.color = engine::Color(1, 1, 1, 0.95f);
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.raycastTarget = false;
+}
+
+// A stick's touch zone: a finger that comes down on it is the stick's until it lifts.
+class TouchStickZone : public engine::Behaviour, public engine::IPointerDownHandler {
+  public:
+    Ref<touchJoystick> stick;
+    void onPointerDown(engine::PointerEventData&) override {
+        if (touchJoystick* s = stick.get()) s->setHoverState(true);
+    }
+};
+
+// One stick: a see-through zone over its part of the screen that captures the finger, and the
+// stick's ring and knob drawn at its place in the layout. `pad` makes it a touch pad (the
+// camera's look, which follows the finger's travel instead of its offset). The stick goes behind
+// the buttons, so a finger on a button inside the zone is the button's.
+touchJoystick& addStick(SceneObject& root, const std::string& name, engine::Vector2 zoneMin,
+                        engine::Vector2 zoneMax, bool pad) {
+    SceneObject& object = SceneObject::create(name, &root.transform());
+    object.transform().setAsFirstSibling();
+    anchoredRect(object, {0, 0}, {1, 1}, {0, 0});
+    object.addComponent<engine::SafeAreaFitter>();
     SceneObject& zone = SceneObject::create(name + " Zone", &object.transform());
     auto& zoneRect = anchoredRect(zone, zoneMin, zoneMax, {0, 0});
     auto& zoneImage = zone.addComponent<engine::Image>();
-    zoneImage.color = engine::Color(1, 1, 1, 0.04f);
-    SceneObject& base = SceneObject::create(name + " Base", &object.transform());
-    auto& baseRect = anchoredRect(base, rest, rest, {220, 220});
+    // Unseen: it takes the finger without veiling the HUD under it.
+    zoneImage.color = engine::Color(1, 1, 1, 0);
+    // The stick moves its knob by the ring's anchored position plus the push, so the ring fills
+    // a holder at the layout's place and keeps an anchored position of zero.
+    SceneObject& holder = SceneObject::create(name + " Place", &object.transform());
+    const TouchPlace* place = levelTouchPlace(name);
+    const TouchPlace at = place ? *place : TouchPlace{{0.5f, 0.5f}, {0, 0}, 200, ""};
+    placedRect(holder, at);
+    SceneObject& base = SceneObject::create(name + " Base", &holder.transform());
+    auto& baseRect = anchoredRect(base, {0, 0}, {1, 1}, {0, 0});
     auto& baseImage = base.addComponent<engine::Image>();
     baseImage.color = engine::Color(1, 1, 1, 0.25f);
     baseImage.raycastTarget = false;
     SceneObject& knob = SceneObject::create(name + " Knob", &base.transform());
-    auto& knobRect = anchoredRect(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90});
+    auto& knobRect =
+        anchoredRect(knob, {0.5f, 0.5f}, {0.5f, 0.5f}, {at.size * 0.4f, at.size * 0.4f});
     auto& knobImage = knob.addComponent<engine::Image>();
     knobImage.color = engine::Color(1, 1, 1, 0.6f);
     knobImage.raycastTarget = false;
@@ -82,18 +145,18 @@ touchJoystick& addStick(SceneObject& root, const std::string& name, engine::Vect
     return stick;
 }
 
-// The player's movement stick (left) and camera pad (upper right, clear of the buttons), given
-// to the player's input router unless it has its own.
+// The player's movement stick (left) and camera pad (right), given to the player's input router
+// unless it has its own. The camera pad is made first, so the movement stick ends up first of
+// all.
 void addPlayerSticks(SceneObject& root) {
     SceneObject* player = SceneObject::findWithTag("Player");
     playerInputManager* router = player ? player->getComponent<playerInputManager>() : nullptr;
     if (!router) return;
+    if (!router->getTouchCameraControl())
+        router->setTouchCameraControl(&addStick(root, "Camera Pad", {0.5f, 0.5f}, {1, 1}, true));
     if (!router->getTouchMovementControl())
         router->setTouchMovementControl(
-            &addStick(root, "Movement Stick", {0, 0}, {0.4f, 0.6f}, {0.14f, 0.25f}, false));
-    if (!router->getTouchCameraControl())
-        router->setTouchCameraControl(
-            &addStick(root, "Camera Pad", {0.5f, 0.5f}, {1, 1}, {0.8f, 0.75f}, true));
+            &addStick(root, "Movement Stick", {0, 0}, {0.4f, 0.6f}, false));
     if (router->leftTouchSensitivity == 0) router->setLeftSensitivityValue(1);
     if (router->rightTouchSensitivity == 0) router->setRightSensitivityValue(1);
 }
@@ -126,7 +189,7 @@ namespace {
 void addLevelButtons(SceneObject& root) {
     SceneObject* player = SceneObject::findWithTag("Player");
     playerInputManager* router = player ? player->getComponent<playerInputManager>() : nullptr;
-    const TouchButtonSlot pause = addLevelTouchButton("Menus", "Pause Button", {0.72f, 0.38f});
+    const TouchButtonSlot pause = addLevelTouchButton("Menus", "Pause Button");
     if (!bindLevelTouchButton("Menus", "Pause", pause) && pause.button)
         pause.button->sceneObject().setActive(false);  // a level without a pause menu
     if (router && !router->getTouchPanel()) router->touchPanel = &root;
@@ -150,10 +213,12 @@ SceneObject& childNamed(SceneObject& parent, const std::string& name) {
         if (child->sceneObject().name() == name) return child->sceneObject();
     SceneObject& made = SceneObject::create(name, &parent.transform());
     auto& rect = made.addComponent<engine::RectTransform>();
-    // The panel fills the canvas, so its buttons anchor to screen fractions.
+    // The panel fills the screen's safe area, so its buttons keep to the corners a finger can
+    // reach, clear of a notch or rounded corners.
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 1};
     rect.sizeDelta = {0, 0};
+    made.addComponent<engine::SafeAreaFitter>();
     return made;
 }
 
@@ -169,6 +234,7 @@ SceneObject& layoutRoot(const inputManager& table) {
     SceneObject& root = SceneObject::create("Touch Controls");
     root.addComponent<engine::RectTransform>();
     root.addComponent<engine::Canvas>();
+    scaleWithScreen(root);
     root.addComponent<TouchLayoutStart>();
     // Keyboard, mouse and gamepad players never see the buttons.
     root.setActive(engine::Application::isMobilePlatform());
@@ -177,8 +243,13 @@ SceneObject& layoutRoot(const inputManager& table) {
 
 }  // namespace
 
-TouchButtonSlot addLevelTouchButton(const std::string& panelName, const std::string& buttonName,
-                                    engine::Vector2 screenFraction) {
+const TouchPlace* levelTouchPlace(const std::string& controlName) {
+    for (const NamedPlace& entry : kLayout)
+        if (controlName == entry.name) return &entry.place;
+    return nullptr;
+}
+
+TouchButtonSlot addLevelTouchButton(const std::string& panelName, const std::string& buttonName) {
     inputManager& table = levelActionTable();
     SceneObject& panel = childNamed(layoutRoot(table), panelName + " Panel");
 
@@ -197,12 +268,17 @@ TouchButtonSlot addLevelTouchButton(const std::string& panelName, const std::str
             b && b->sceneObject().name() == buttonName)
             return {static_cast<int>(panelIndex) + 1, static_cast<int>(i), b};
 
+    const TouchPlace* place = levelTouchPlace(buttonName);
+    if (!place)
+        engine::Debug::logWarning("WARNING: the touch layout has no place for '" + buttonName +
+                                  "'; it is put at the screen's centre");
+    const std::string label = place ? place->label : labelOf(buttonName);
     SceneObject& buttonObject = SceneObject::create(buttonName, &panel.transform());
-    auto& rect = buttonObject.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = screenFraction;
-    rect.sizeDelta = {180, 180};
+    placedRect(buttonObject, place ? *place : TouchPlace{{0.5f, 0.5f}, {0, 0}, 110, ""});
+    // A dark face under a light name reads on the bright sky and the dark ground alike.
     auto& image = buttonObject.addComponent<engine::Image>();
-    image.color = engine::Color(1, 1, 1, 0.35f);
+    image.color = engine::Color(0.08f, 0.1f, 0.14f, 0.55f);
+    addButtonLabel(buttonObject, buttonName + " Label", label);
     auto& button = buttonObject.addComponent<touchButtonListener>();
     button.buttonIcon = &image;
     info.touchButtonList.emplace_back(&button);
@@ -262,7 +338,7 @@ LevelControlsSwitch addLevelControlsSwitch(SceneObject& player) {
 
     // The touch scheme's pause: a button on the screen bound to the pause action. The touch
     // controls show and hide with the scheme (the router's touch panel).
-    const TouchButtonSlot pauseSlot = addLevelTouchButton("Menus", "Pause Button", {0.72f, 0.38f});
+    const TouchButtonSlot pauseSlot = addLevelTouchButton("Menus", "Pause Button");
     bindLevelTouchButton("Menus", "Pause", pauseSlot);
     parts.pauseButton = pauseSlot.button;
     if (auto* router = player.getComponent<playerInputManager>()) {

@@ -1,6 +1,11 @@
 // The level's on-screen touch controls: one overlay canvas, shown only on a touch platform, with
 // one child object per touch panel. Each button joins the level's action table as a touch panel
 // button, so an action bound to it fires from the finger as it does from its key.
+//
+// The canvas scales as the HUD's do (see `scaleWithScreen`): it is at least 1280 x 720 units on
+// any screen shape, and each control keeps to a corner of it. Laid out without overlaps at
+// 1280 x 720, the controls and the HUD parts held to other corners or edges only move apart as
+// the shape grows wider or taller.
 #pragma once
 
 #include <string>
@@ -24,10 +29,25 @@ struct TouchButtonSlot {
     touchButtonListener* button = nullptr;
 };
 
-// Adds the named button to the named panel (once; a second call returns the same slot), centred
-// at `screenFraction` of the screen (0..1 from the bottom left corner).
-TouchButtonSlot addLevelTouchButton(const std::string& panelName, const std::string& buttonName,
-                                    engine::Vector2 screenFraction);
+// Where a control of the layout sits: `corner` is the screen's point it keeps to and also the
+// control's own pivot (0..1 from the bottom left: (1, 0) is the bottom right); `offset` goes from
+// there to the pivot, in canvas units; the control is a square of `size` units. `label` is what
+// a button shows on its face.
+struct TouchPlace {
+    engine::Vector2 corner;
+    engine::Vector2 offset;
+    float size = 0;
+    const char* label = "";
+};
+
+// The level's touch layout: the place of the named control ("Fire Button", "Movement Stick",
+// ...), or null for a name the layout does not hold.
+const TouchPlace* levelTouchPlace(const std::string& controlName);
+
+// Adds the named button to the named panel (once; a second call returns the same slot), at its
+// place in the level's touch layout, with its label on it. A name the layout does not hold is
+// warned about and gets a labelled button at the screen's centre.
+TouchButtonSlot addLevelTouchButton(const std::string& panelName, const std::string& buttonName);
 
 // Points the named action of the level's table at a touch button, so the finger on the button
 // fires the action as its key does. False when the table has no such action.

@@ -23,11 +23,18 @@ SceneObject& menuCanvas(const std::string& name, int sortingOrder) {
     root.addComponent<engine::RectTransform>();
     auto& canvas = root.addComponent<engine::Canvas>();
     canvas.sortingOrder = sortingOrder;
-    auto& scaler = root.addComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = Vector2(1280, 720);
-    scaler.matchWidthOrHeight = 0.5f;
+    scaleWithScreen(root);
     return root;
+}
+
+void scaleWithScreen(SceneObject& canvasRoot) {
+    auto* scaler = canvasRoot.getComponent<engine::CanvasScaler>();
+    if (!scaler) scaler = &canvasRoot.addComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Vector2(1280, 720);
+    // The smaller of the width's and the height's ratio: the match goes to whichever side is
+    // short of the reference shape.
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 }
 
 SceneObject& menuPanel(SceneObject& parent, const std::string& name, Vector2 size,

@@ -15,9 +15,14 @@ class Text;
 
 namespace content {
 
-// A root canvas scaled against 1280 x 720, drawn over the scene at `sortingOrder`. Creates the
-// scene's event system when there is none yet.
+// A root canvas scaled against 1280 x 720 (as `scaleWithScreen`), drawn over the scene at
+// `sortingOrder`. Creates the scene's event system when there is none yet.
 engine::SceneObject& menuCanvas(const std::string& name, int sortingOrder);
+// Gives the root canvas on `canvasRoot` the scaler every menu and HUD canvas shares: against
+// 1280 x 720, matching the width on screens narrower than 16:9 and the height on wider ones, so
+// the canvas is never less than 1280 x 720 units and a layout made for that size stays whole on
+// a tablet's 4:3 and on a phone's 21:9 alike.
+void scaleWithScreen(engine::SceneObject& canvasRoot);
 // A panel stretched over its parent (size zero) or of a fixed size at the centre.
 engine::SceneObject& menuPanel(engine::SceneObject& parent, const std::string& name,
                                engine::Vector2 size, engine::Color color);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/menuWidgets.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/sceneObject.h"
@@ -27,7 +28,8 @@ using engine::Vector3;
 
 namespace {
 
-// The board's own panel: a canvas at the screen's bottom right with one lights switch.
+// The board's own panel: a canvas with one lights switch at the bottom right, left of the touch
+// layout's buttons and above the hotbar.
 SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts) {
     SceneObject& canvas = SceneObject::create("Hoverboard Panel Canvas");
     auto& area = canvas.addComponent<engine::RectTransform>();
@@ -35,9 +37,11 @@ SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts) {
     area.anchorMax = {1, 1};
     area.sizeDelta = {0, 0};
     canvas.addComponent<engine::Canvas>().sortingOrder = 4;
+    scaleWithScreen(canvas);
     SceneObject& lights = SceneObject::create("Hoverboard Lights Switch", &canvas.transform());
     auto& rect = lights.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.85f, 0.2f};
+    rect.anchorMin = rect.anchorMax = rect.pivot = {1, 0};
+    rect.anchoredPosition = {-324, 124};
     rect.sizeDelta = {160, 60};
     lights.addComponent<engine::Image>().color = engine::Color(0.15f, 0.2f, 0.3f, 0.85f);
     auto& toggle = lights.addComponent<engine::Toggle>();

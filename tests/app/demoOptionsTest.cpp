@@ -67,12 +67,49 @@ TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
         {{"--screenshot-every", "0", "dir"},
          "--screenshot-every needs a frame count of at least 1, not '0'"},
         {{"--touch"}, "--touch needs --window (it turns the window's mouse into a finger)"},
+        {{"--window", "--size"}, "option '--size' needs a value"},
+        {{"--size", "1280x720"}, "--size needs --window (it sets the window's size)"},
     };
     for (const Case& c : cases) {
         DemoOptions o;
         std::string error;
         EXPECT_FALSE(parse(c.args, o, error)) << c.error;
         EXPECT_EQ(error, c.error);
+    }
+    // A size is two whole numbers of pixels joined by an x, each within a window's reach.
+    for (const char* size :
+         {"1280", "1280x", "x720", "1280X720", "-1280x720", "+1280x720", "1280x720x2", "1280 x720",
+          "1280x72O", "159x720", "1280x8193", "99999999999x720"}) {
+        DemoOptions o;
+        std::string error;
+        EXPECT_FALSE(parse({"--window", "--size", size}, o, error)) << size;
+        EXPECT_EQ(error,
+                  "--size needs a width and a height in pixels, 160 to 8192 each, as in "
+                  "1280x720, not '" +
+                      std::string(size) + "'");
+    }
+}
+
+// The window takes the size asked for, with or without touch; the limits are allowed.
+TEST(DemoOptions, SizeSetsTheWindowsShape) {
+    struct Case {
+        std::vector<const char*> args;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {{"--window", "--size", "960x720"}, 960, 720},
+        {{"--window", "--touch", "--size", "1680x720"}, 1680, 720},
+        {{"--window", "--size", "160x8192"}, 160, 8192},
+        {{"--window", "--touch"}, 1560, 720},
+        {{"--window"}, 1280, 720},
+    };
+    for (const Case& c : cases) {
+        DemoOptions o;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.windowWidth(), c.width);
+        EXPECT_EQ(o.windowHeight(), c.height);
     }
 }
 

@@ -1,5 +1,7 @@
 // The demo's HUD laid out at the window sizes and aspect ratios the options offer: every element
-// stays on the screen at its anchor, and the elements of different HUD parts never overlap.
+// stays on the screen at its anchor, and the elements of different HUD parts never overlap. On a
+// touch platform each touch control is a part of its own: no two controls overlap, and none
+// covers any other element of the HUD.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +10,19 @@
 
 #include "content/levels/compound/compoundLevel.h"
 #include "content/levels/course/courseLevel.h"
+#include "content/levels/depot/depotLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/io/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
+#include "src/input/touch/touchButtonListener.h"
+#include "src/input/touch/touchJoystick.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -25,76 +32,171 @@ struct Box {
     float xmin, ymin, xmax, ymax;
 };
 
+// The touch control an element belongs to (the button or stick above it), or null.
+const engine::SceneObject* touchControlOf(const engine::SceneObject& o) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent()) {
+        const engine::SceneObject& s = t->sceneObject();
+        if (s.getComponent<touchButtonListener>() || s.getComponent<touchJoystick>()) return &s;
+    }
+    return nullptr;
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The HUD's parts: the screen-space root canvases drawn under the menus (sorting order below
+// 10), each with every element it holds shown, as it may be at some moment of play, but for
+// the bars that follow things in the world rather than an anchor. A touch
+// control is a part of its own; a stick's zone, the faint surface over its half of the screen
+// that takes the finger (and lies under every button), is left out.
+std::vector<Box> layOut(int width, int height) {
+    engine::Screen::setSize(width, height);
+    std::vector<Box> boxes;
+    for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
+        if (!canvas->isRootCanvas() || !canvas->isScreenSpace() || canvas->sortingOrder >= 10)
+            continue;
+        engine::SceneObject& root = canvas->sceneObject();
+        if (!root.activeInHierarchy() || root.isTemplate()) continue;
+        // The barrel yard's bars float over the barrels, wherever they are on the screen.
+        if (root.name() == "Barrel Yard HUD") continue;
+        for (engine::Graphic* g : root.getComponentsInChildren<engine::Graphic>(true)) {
+            engine::SceneObject& o = g->sceneObject();
+            if (o.isTemplate() || endsWith(o.name(), " Zone")) continue;
+            auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
+            if (!rt) continue;
+            rt->applyLayout();
+            const auto c = rt->worldCorners();
+            std::string part = root.name();
+            if (const engine::SceneObject* control = touchControlOf(o))
+                part += " / " + control->name();
+            Box b{part, o.name(), c[0].x, c[0].y, c[2].x, c[2].y};
+            // What a mask cuts away is not seen: the box is the part inside the masks.
+            for (engine::Transform* t = o.transform().parent(); t; t = t->parent()) {
+                if (!t->sceneObject().getComponent<engine::RectMask2D>()) continue;
+                const auto m = static_cast<engine::RectTransform*>(t)->worldCorners();
+                b.xmin = std::max(b.xmin, m[0].x);
+                b.ymin = std::max(b.ymin, m[0].y);
+                b.xmax = std::min(b.xmax, m[2].x);
+                b.ymax = std::min(b.ymax, m[2].y);
+            }
+            if (b.xmax - b.xmin < 1 || b.ymax - b.ymin < 1) continue;
+            boxes.push_back(b);
+        }
+    }
+    return boxes;
+}
+
+// Every box on the screen; within one part the elements are laid out together (a bar over its
+// back, a label on its button); parts must keep apart.
+void expectWholeAndApart(const std::vector<Box>& boxes, int width, int height) {
+    for (const Box& b : boxes) {
+        EXPECT_TRUE(b.xmin >= 0 && b.ymin >= 0 && b.xmax <= width && b.ymax <= height)
+            << b.part << " / " << b.name << " leaves the screen";
+    }
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            if (a.part == b.part) continue;
+            const bool overlap =
+                a.xmin < b.xmax && b.xmin < a.xmax && a.ymin < b.ymax && b.ymin < a.ymax;
+            EXPECT_FALSE(overlap) << a.part << " / " << a.name << " overlaps " << b.part << " / "
+                                  << b.name;
+        }
+}
+
+struct Size {
+    int width, height;
+};
+
 // Each level of the demo builds the HUD parts of its own areas.
 class HudLayout : public testing_support::DemoLevelFixture,
                   public testing::WithParamInterface<const char*> {
   protected:
     HudLayout() : DemoLevelFixture(GetParam()) {}
-
-    // The HUD's parts: the screen-space root canvases drawn under the menus (sorting order
-    // below 10), each with every element it holds shown, as it may be at some moment of play.
-    std::vector<Box> layOut(int width, int height) {
-        engine::Screen::setSize(width, height);
-        std::vector<Box> boxes;
-        for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
-            if (!canvas->isRootCanvas() || !canvas->isScreenSpace() || canvas->sortingOrder >= 10)
-                continue;
-            engine::SceneObject& root = canvas->sceneObject();
-            if (!root.activeInHierarchy() || root.isTemplate()) continue;
-            for (engine::Graphic* g : root.getComponentsInChildren<engine::Graphic>(true)) {
-                engine::SceneObject& o = g->sceneObject();
-                if (o.isTemplate()) continue;
-                auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
-                if (!rt) continue;
-                rt->applyLayout();
-                const auto c = rt->worldCorners();
-                Box b{root.name(), o.name(), c[0].x, c[0].y, c[2].x, c[2].y};
-                // What a mask cuts away is not seen: the box is the part inside the masks.
-                for (engine::Transform* t = o.transform().parent(); t; t = t->parent()) {
-                    if (!t->sceneObject().getComponent<engine::RectMask2D>()) continue;
-                    const auto m = static_cast<engine::RectTransform*>(t)->worldCorners();
-                    b.xmin = std::max(b.xmin, m[0].x);
-                    b.ymin = std::max(b.ymin, m[0].y);
-                    b.xmax = std::min(b.xmax, m[2].x);
-                    b.ymax = std::min(b.ymax, m[2].y);
-                }
-                if (b.xmax - b.xmin < 1 || b.ymax - b.ymin < 1) continue;
-                boxes.push_back(b);
-            }
-        }
-        return boxes;
-    }
 };
 
 TEST_P(HudLayout, HudPartsStayOnScreenAndNeverOverlap) {
     step(5);
     const int width = engine::Screen::width(), height = engine::Screen::height();
-    struct Size {
-        int width, height;
-    };
     for (const Size s : {Size{1280, 720}, Size{1920, 1080}, Size{1024, 768}, Size{1440, 1080},
                          Size{1560, 720}, Size{2340, 1080}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         const std::vector<Box> boxes = layOut(s.width, s.height);
         ASSERT_FALSE(boxes.empty());
-        for (const Box& b : boxes) {
-            EXPECT_TRUE(b.xmin >= 0 && b.ymin >= 0 && b.xmax <= s.width && b.ymax <= s.height)
-                << b.part << " / " << b.name << " leaves the screen";
-        }
-        // Within one part the elements are laid out together (a bar over its back); parts
-        // must keep apart.
-        for (size_t i = 0; i < boxes.size(); ++i)
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const Box &a = boxes[i], &b = boxes[j];
-                if (a.part == b.part) continue;
-                const bool overlap =
-                    a.xmin < b.xmax && b.xmin < a.xmax && a.ymin < b.ymax && b.ymin < a.ymax;
-                EXPECT_FALSE(overlap)
-                    << a.part << " / " << a.name << " overlaps " << b.part << " / " << b.name;
-            }
+        expectWholeAndApart(boxes, s.width, s.height);
     }
     engine::Screen::setSize(width, height);
 }
+
+// The same levels on a phone or a tablet: the touch layout over the HUD. The course holds the
+// most HUD parts; the depot's slipway adds the get-in and use buttons, and the hoverboard's own
+// panel that shows beside them while the board is ridden.
+class TouchHudLayout : public HudLayout {
+  protected:
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        HudLayout::SetUp();
+    }
+    void TearDown() override {
+        HudLayout::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+};
+
+TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
+    step(5);
+    engine::SceneObject* layout = engine::SceneObject::find("Touch Controls");
+    ASSERT_NE(layout, nullptr);
+    // Each button shows what it does, as the layout names it.
+    struct Control {
+        const char* name;
+        const char* label;  // null: a stick
+    };
+    std::vector<Control> controls = {{"Movement Stick", nullptr},
+                                     {"Camera Pad", nullptr},
+                                     {"Fire Button", "Fire"},
+                                     {"Pause Button", "Pause"}};
+    if (std::string(GetParam()) == content::kDepotLevel)
+        controls.insert(controls.end(), {{"Get In Button", "Get In"}, {"Use Button", "Use"}});
+    for (const Control& c : controls) {
+        if (!c.label) continue;
+        engine::SceneObject* button = nullptr;
+        for (auto* b : layout->getComponentsInChildren<touchButtonListener>(true))
+            if (b->sceneObject().name() == c.name) button = &b->sceneObject();
+        ASSERT_NE(button, nullptr) << c.name;
+        const auto* text = button->getComponentInChildren<engine::Text>(true);
+        ASSERT_NE(text, nullptr) << c.name << " has no label";
+        EXPECT_EQ(text->text, c.label);
+    }
+
+    engine::SceneObject* board = engine::SceneObject::find("Hoverboard Panel Canvas");
+    const bool boardShown = board && board->activeSelf();
+    if (board) board->setActive(true);
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    struct Shape {
+        const char* name;
+        Size size;
+    };
+    // A tablet, a phone of the last decade and two of today's, each at its own pixel size.
+    for (const Shape& shape : {Shape{"4:3", {2048, 1536}}, Shape{"16:9", {1280, 720}},
+                               Shape{"19.5:9", {2340, 1080}}, Shape{"21:9", {2520, 1080}}}) {
+        SCOPED_TRACE(shape.name);
+        const std::vector<Box> boxes = layOut(shape.size.width, shape.size.height);
+        for (const Control& c : controls) {
+            const std::string part = std::string("Touch Controls / ") + c.name;
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                    [&](const Box& b) { return b.part == part; }))
+                << c.name << " is not on the screen";
+        }
+        expectWholeAndApart(boxes, shape.size.width, shape.size.height);
+    }
+    engine::Screen::setSize(width, height);
+    if (board) board->setActive(boardShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TouchHudLayout,
+                         testing::Values(content::kCourseLevel, content::kDepotLevel));
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,

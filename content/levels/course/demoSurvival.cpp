@@ -5,6 +5,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -199,6 +200,7 @@ void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
     canvas.setActive(false);
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    scaleWithScreen(canvas);
     auto& hud = canvas.addComponent<SurvivalHUD>();
     hud.Голод = makeBar(canvas, "Hunger", 0);
     hud.Жажда = makeBar(canvas, "Thirst", 1);

@@ -93,7 +93,7 @@ void addWeaponActions(playerInputManager& router) {
                   action("Reload", KeyCode::R, pad::X), action("Draw", KeyCode::G, pad::Y),
                   action("Next Weapon", KeyCode::Q, pad::RightBumper)};
     // On a touch platform the finger fires from a button at the bottom right of the screen.
-    const TouchButtonSlot fire = addLevelTouchButton("Weapons", "Fire Button", {0.86f, 0.3f});
+    const TouchButtonSlot fire = addLevelTouchButton("Weapons", "Fire Button");
     group.axes[0].touchButtonPanelIndex = fire.panelIndex;
     group.axes[0].touchButtonIndex = fire.buttonIndex;
     const int groupIndex = addLevelActionGroup(group);

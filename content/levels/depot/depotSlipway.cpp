@@ -8,6 +8,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/menuPilot.h"
+#include "content/ui/menuWidgets.h"
 #include "content/vehicles/hoverboardTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -393,6 +394,7 @@ SceneObject& buildGetInPanel(vehicleInteractionPanelSystem& panel) {
     area.anchorMax = {1, 1};
     area.sizeDelta = {0, 0};
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    scaleWithScreen(canvas);
     auto icon = [&canvas](const char* name, const char* label, Vector2 at) -> engine::Text& {
         SceneObject& o = SceneObject::create(name, &canvas.transform());
         auto& rect = o.addComponent<engine::RectTransform>();
@@ -431,28 +433,6 @@ SceneObject& buildGetInPanel(vehicleInteractionPanelSystem& panel) {
     }
     canvas.setActive(false);
     return canvas;
-}
-
-// A labelled touch button of the level's layout.
-TouchButtonSlot labelledTouchButton(const char* panel, const char* name, const char* label,
-                                    Vector2 at) {
-    const TouchButtonSlot slot = addLevelTouchButton(panel, name, at);
-    if (!slot.button) return slot;
-    SceneObject& o = slot.button->sceneObject();
-    if (!o.getComponentInChildren<engine::Text>(true)) {
-        SceneObject& t = SceneObject::create(std::string(name) + " Label", &o.transform());
-        auto& rect = t.addComponent<engine::RectTransform>();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
-        rect.sizeDelta = {0, 0};
-        auto& text = t.addComponent<engine::Text>();
-        text.text = label;
-        text.fontSize = 26;
-        text.color = engine::Color(0.05f, 0.05f, 0.1f, 1);
-        text.alignment = engine::TextAnchor::MiddleCenter;
-        text.raycastTarget = false;
-    }
-    return slot;
 }
 
 }  // namespace
@@ -527,13 +507,10 @@ void addSlipwayDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::st
                              "inputEnterOnVehicleAsDriver");
     router->bindInputHandler(kVehiclesGroup, panel.enterVehicleAsPassengerInputName, panel,
                              "inputEnterOnVehicleAsPassenger");
-    const TouchButtonSlot getIn =
-        labelledTouchButton("Vehicles", "Get In Button", "Get In", {0.58f, 0.22f});
+    const TouchButtonSlot getIn = addLevelTouchButton("Vehicles", "Get In Button");
     bindLevelTouchButton(kVehiclesGroup, panel.enterVehicleAsDriverInputName, getIn);
     // The use button: on the touch scheme it does what the use key does (getting off included).
-    const TouchButtonSlot use = labelledTouchButton("Devices", "Use Button", "Use", {0.58f, 0.42f});
-    // The pause button the level's touch layout holds gets its name written on it too.
-    labelledTouchButton("Menus", "Pause Button", "Pause", {0.72f, 0.38f});
+    const TouchButtonSlot use = addLevelTouchButton("Devices", "Use Button");
     bindLevelTouchButton(kDevicesGroup, kUseAction, use);
 
     area->player = &player;

@@ -8,6 +8,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -393,6 +394,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     SceneObject& canvas = SceneObject::create("Traversal HUD");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    scaleWithScreen(canvas);
     SceneObject& oxygenPanel = SceneObject::create("Oxygen Panel", &canvas.transform());
     oxygenPanel.addComponent<engine::RectTransform>();
     engine::Text& oxygenNumber = hudCornerNumber(oxygenPanel, "Oxygen", -150);

@@ -7,6 +7,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -382,6 +383,7 @@ void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
     SceneObject& canvas = SceneObject::create("Stamina HUD");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    scaleWithScreen(canvas);
     SceneObject& panel = SceneObject::create("Stamina Panel", &canvas.transform());
     panel.addComponent<engine::RectTransform>();
     engine::Text& number = hudCornerNumber(panel, "Stamina", -120);
