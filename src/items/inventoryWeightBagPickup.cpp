@@ -1,8 +1,7 @@
 #include "src/items/inventoryWeightBagPickup.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/playerComponentsManager.h"
-#include "src/items/inventoryWeightManager.h"
+#include "src/combat/applyDamage.h"
 #include "src/items/pickUpObject.h"
 
 bool inventoryWeightBagPickup::checkIfCanBePicked() {
@@ -13,9 +12,7 @@ bool inventoryWeightBagPickup::checkIfCanBePicked() {
 
 void inventoryWeightBagPickup::confirmTakePickup() {
     if (!mainPickupObject || !player) return;
-    auto* registry = player->getComponent<playerComponentsManager>();
-    if (inventoryWeightManager* weight = registry ? registry->getInventoryWeightManager() : nullptr)
-        weight->increaseInventoryBagWeight(static_cast<float>(amountTaken));
+    applyDamage::increaseInventoryBagWeight(static_cast<float>(amountTaken), player.get());
     if (useCustomPickupMessage)
         showPickupTakenMessage(amountTaken);
     else
