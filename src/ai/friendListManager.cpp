@@ -20,11 +20,9 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
-#include "src/ui/pause/menuPause.h"
-#include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
-#include "src/vehicles/riders/IKDrivingSystem.h"
-#include "src/vehicles/weapons/vehicleWeaponSystem.h"
+#include "src/ui/menuPause.h"
+#include "src/vehicles/IKDrivingSystem.h"
+#include "src/vehicles/vehicleHUDManager.h"
 
 namespace {
 // The text of a button's label (its own text, else the first in its children).
@@ -271,13 +269,9 @@ void friendListManager::openOrCloseFriendMenu(bool state) {
     // While driving, the vehicle's camera and weapons hold still as long as the menu is open.
     if (controller && controller->driving)
         if (SceneObject* vehicle = controller->getCurrentVehicle())
-            if (auto* hud = vehicle->getComponent<vehicleHUDManager>()) {
+            if (auto* hud = vehicle->getComponent<vehicleHUDManager>())
                 if (IKDrivingSystem* driving = hud->IKDrivingManager.get())
-                    if (vehicleCameraController* camera = driving->vehicleCameraManager.get())
-                        camera->pauseOrPlayVehicleCamera(state);
-                if (vehicleWeaponSystem* weapons = hud->weaponsManager.get())
-                    weapons->setWeaponsPausedState(state);
-            }
+                    driving->setCameraAndWeaponsPauseState(state);
 }
 
 void friendListManager::inputOpenOrCloseFriendListMenu() {

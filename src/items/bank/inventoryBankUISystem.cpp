@@ -9,7 +9,6 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/io/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -22,17 +21,18 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
-#include "src/items/bank/inventoryBankManager.h"
-#include "src/items/bank/inventoryBankSystem.h"
-#include "src/items/inventory/inventoryListManager.h"
-#include "src/items/inventory/inventoryManager.h"
-#include "src/items/inventory/inventoryObject.h"
-#include "src/items/inventory/inventoryStockList.h"
-#include "src/items/menus/inventoryMenuIconElement.h"
-#include "src/items/menus/menuAmountControls.h"
-#include "src/ui/localization/gameLanguageSelector.h"
-#include "src/ui/localization/inventoryLocalizationManager.h"
-#include "src/ui/pause/menuPause.h"
+#include "src/input/touch/touchJoystick.h"
+#include "src/items/inventoryBankManager.h"
+#include "src/items/inventoryBankSystem.h"
+#include "src/items/inventoryListManager.h"
+#include "src/items/inventoryManager.h"
+#include "src/items/inventoryMenuIconElement.h"
+#include "src/items/inventoryObject.h"
+#include "src/items/inventoryStockList.h"
+#include "src/items/menuAmountControls.h"
+#include "src/ui/gameLanguageSelector.h"
+#include "src/ui/inventoryLocalizationManager.h"
+#include "src/ui/menuPause.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void inventoryBankUISystem::start() {
     show(inventoryMenu.get(), false);
     show(playerInventorySlot.get(), false);
     show(bankInventorySlot.get(), false);
-    touchPlatform = engine::Application::isMobilePlatform();
+    touchPlatform = touchJoystick::checkTouchPlatform();
 }
 
 inventoryListManager* inventoryBankUISystem::catalog() {
@@ -693,7 +693,8 @@ void inventoryBankUISystem::openOrCloseInventoryBankMenuByButton() {
         usingDevicesManager->updateClosestDeviceList();
     }
     if (closeDestroyedBank && menuOpened && !currentInventoryBankSystem) {
-        if (pauseManager) pauseManager->usingDeviceState(false);
+        // The player no longer uses the point that is gone.
+        if (pauseManager) pauseManager->setUsingDeviceState(false);
         openOrCloseInventoryBankMenu(false);
     }
 }

@@ -1,9 +1,9 @@
 #include "src/items/itemBehaviours/healthOnInventory.h"
 
 #include "engine/core/debug.h"
+#include "src/combat/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/items/containers/itemHealthReceiver.h"
-#include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventoryManager.h"
 
 void healthOnInventory::activateUseObjectActionOnInventory(SceneObject* currentPlayer,
                                                            int amountToUse) {
@@ -18,10 +18,10 @@ void healthOnInventory::activateUseObjectActionOnInventoryWithExternalCharacter(
 
 void healthOnInventory::useOn(SceneObject* currentPlayer, SceneObject* receiver, int amountToUse) {
     const float offer = static_cast<float>(amountToUse) * static_cast<float>(unitAmount());
-    const float amountTaken = itemHealthReceiver::getHealthAmountToPick(receiver, offer);
+    const float amountTaken = applyDamage::getHealthAmountToPick(receiver, offer);
     int units = 0;
     if (!useOnlyAmountNeeded || amountTaken > 0) {
-        itemHealthReceiver::setHeal(amountTaken, receiver);
+        applyDamage::setHeal(amountTaken, receiver);
         units = unitsUsed(amountToUse, amountTaken, offer);
         checkExternalElementsOnUseInventoryObject(receiver);
         if (showDebugPrint)

@@ -1,9 +1,8 @@
 #include "src/items/pickupKinds/experienceMultiplierPickup.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/playerComponentsManager.h"
-#include "src/items/pickups/pickUpObject.h"
-#include "src/progression/experience/playerExperienceSystem.h"
+#include "src/combat/applyDamage.h"
+#include "src/items/pickUpObject.h"
 
 bool experienceMultiplierPickup::checkIfCanBePicked() {
     return canPickCurrentObject = mainPickupObject && finderIsPlayer && player;
@@ -11,10 +10,8 @@ bool experienceMultiplierPickup::checkIfCanBePicked() {
 
 void experienceMultiplierPickup::confirmTakePickup() {
     if (!mainPickupObject || !player) return;
-    auto* registry = player->getComponent<playerComponentsManager>();
-    if (auto* experience = registry ? registry->getPlayerExperienceSystem() : nullptr)
-        experience->setExperienceMultiplier(experienceMultiplierAmount,
-                                            experienceMultiplierDuration);
+    applyDamage::setExperienceMultiplier(experienceMultiplierAmount, player.get(),
+                                         experienceMultiplierDuration);
     announce("Exp Multiplier x " + numberText(experienceMultiplierAmount) + " during " +
              numberText(experienceMultiplierDuration) + " seconds");
     mainPickupObject->removePickupFromLevel();

@@ -1,12 +1,8 @@
 #include "src/items/pickupKinds/experiencePickup.h"
 
-#include <cmath>
-
 #include "engine/core/sceneObject.h"
-#include "engine/math/random.h"
-#include "src/character/playerComponentsManager.h"
-#include "src/items/pickups/pickUpObject.h"
-#include "src/progression/experience/playerExperienceSystem.h"
+#include "src/combat/applyDamage.h"
+#include "src/items/pickUpObject.h"
 
 bool experiencePickup::checkIfCanBePicked() {
     canPickCurrentObject = mainPickupObject && finderIsPlayer && player;
@@ -16,13 +12,9 @@ bool experiencePickup::checkIfCanBePicked() {
 
 void experiencePickup::confirmTakePickup() {
     if (!mainPickupObject || !player) return;
-    int amount = amountTaken;
-    if (useExperienceRandomRange)
-        amount = static_cast<int>(
-            std::lround(engine::Random::range(experienceRandomRange.x, experienceRandomRange.y)));
-    auto* registry = player->getComponent<playerComponentsManager>();
-    if (auto* experience = registry ? registry->getPlayerExperienceSystem() : nullptr)
-        experience->getExperienceAmount(amount, &mainPickupObject->transform(), true, "");
+    applyDamage::setExperience(static_cast<float>(amountTaken), player.get(),
+                               &mainPickupObject->transform(), useExperienceRandomRange,
+                               experienceRandomRange);
     announce("Experience increased in " + std::to_string(amountTaken));
     mainPickupObject->removePickupFromLevel();
 }

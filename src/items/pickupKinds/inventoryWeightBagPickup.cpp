@@ -1,9 +1,8 @@
 #include "src/items/pickupKinds/inventoryWeightBagPickup.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/playerComponentsManager.h"
-#include "src/items/inventory/inventoryWeightManager.h"
-#include "src/items/pickups/pickUpObject.h"
+#include "src/combat/applyDamage.h"
+#include "src/items/pickUpObject.h"
 
 bool inventoryWeightBagPickup::checkIfCanBePicked() {
     canPickCurrentObject = finderIsPlayer && player && mainPickupObject;
@@ -13,9 +12,7 @@ bool inventoryWeightBagPickup::checkIfCanBePicked() {
 
 void inventoryWeightBagPickup::confirmTakePickup() {
     if (!mainPickupObject || !player) return;
-    auto* registry = player->getComponent<playerComponentsManager>();
-    if (inventoryWeightManager* weight = registry ? registry->getInventoryWeightManager() : nullptr)
-        weight->increaseInventoryBagWeight(static_cast<float>(amountTaken));
+    applyDamage::increaseInventoryBagWeight(static_cast<float>(amountTaken), player.get());
     if (useCustomPickupMessage)
         showPickupTakenMessage(amountTaken);
     else

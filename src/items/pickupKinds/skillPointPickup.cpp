@@ -1,9 +1,8 @@
 #include "src/items/pickupKinds/skillPointPickup.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/character/playerComponentsManager.h"
-#include "src/items/pickups/pickUpObject.h"
-#include "src/progression/experience/playerExperienceSystem.h"
+#include "src/combat/applyDamage.h"
+#include "src/items/pickUpObject.h"
 
 bool skillPointPickup::checkIfCanBePicked() {
     canPickCurrentObject = mainPickupObject && finderIsPlayer && player;
@@ -13,9 +12,7 @@ bool skillPointPickup::checkIfCanBePicked() {
 
 void skillPointPickup::confirmTakePickup() {
     if (!mainPickupObject || !player) return;
-    auto* registry = player->getComponent<playerComponentsManager>();
-    if (auto* experience = registry ? registry->getPlayerExperienceSystem() : nullptr)
-        experience->getSkillPoints(amountTaken);
+    applyDamage::setSkillPoints(static_cast<float>(amountTaken), player.get());
     announce("Skill point x " + std::to_string(amountTaken));
     mainPickupObject->removePickupFromLevel();
 }

@@ -126,7 +126,7 @@ engine::Task inventoryQuickAccessSlotsSystem::changeOfWeaponsKind(std::string we
     auto away = [&] {
         if (actionActiveOnCharacter()) return false;
         if (towardsMelee) return !weapons || weapons->checkPlayerIsNotCarringWeapons();
-        return !melee || !melee->isCarryingWeaponInHand();
+        return !melee || !melee->characterIsCarryingWeapon();
     };
     while (!away() && engine::Time::time() < since + kChangeWaitLimit) co_await engine::nextFrame();
     co_await engine::nextFrame();

@@ -162,6 +162,7 @@ void climbLedgeSystem::setPlayerPauseState() {
     motor->playerOnGroundAnimatorStateOnOverrideOnGround = true;
     motor->checkOnGroungPaused = true;
     motor->setPlayerVelocityToZero();
+    motor->setFootStepManagerState(true);
     if (Rigidbody* body = mainRigidbody.get()) body->setIsKinematic(true);
     motor->currentVelocity = Vector3::zero();
     if (headBob* bob = headBobManager.get()) {
@@ -183,8 +184,15 @@ void climbLedgeSystem::setPlayerPauseState() {
         currentRayDirection = ray->forward();
     }
     attachToMovingLedge();
+    playerCamera* camera = mainPlayerCamera.get();
+    // The mouse wheel may not move the camera while the character hangs.
+    if (camera) camera->setMoveCameraPositionWithMouseWheelActiveState(false);
     motor->jumpsAmount = 0;
     motor->update2_5dClampedPositionPaused = true;
+    if (camera && camera->isFullBodyAwarenessActive()) {
+        camera->setPivotCameraTransformParentCurrentTransformToFollow();
+        pivotCameraParentChanged = true;
+    }
     motor->setCurrentCustomActionCategoryID(kHangingActionCategory);
 }
 
@@ -208,6 +216,7 @@ void climbLedgeSystem::resumePlayer() {
         motor->setActionActiveState(false);
         motor->setGravityForcePuase(false);
         motor->checkOnGroungPaused = false;
+        motor->setFootStepManagerState(false);
     }
     if (Collider* body = MainCollider.get()) body->setIsTrigger(false);
     if (Rigidbody* body = mainRigidbody.get()) body->setIsKinematic(false);
@@ -224,14 +233,23 @@ void climbLedgeSystem::resumePlayer() {
         if (playerWeaponsManager* weapons = weaponsManager.get()) {
             // The manager mirrors the motor's freedom once a frame; the motor was handed back
             // just now, and a pair is drawn only by a manager that may move.
-            if (motor) weapons->canMove = !weapons->playerIsDead && motor->canMove;
+            weapons->updateCanMoveValue();
             weapons->checkIfDrawSingleOrDualWeapon();
         }
     if (useEvents) eventOnLedgeClimbed.invoke();
     grabbingSurface = false;
+    playerCamera* camera = mainPlayerCamera.get();
+    if (camera) camera->setOriginalMoveCameraPositionWithMouseWheelActiveState();
     note("resume player");
+    if (motor) motor->update2_5dClampedPositionPaused = false;
+    if (pivotCameraParentChanged) {
+        if (camera) {
+            camera->setPivotCameraTransformOriginalParent();
+            camera->resetPivotCameraTransformLocalRotation();
+        }
+        pivotCameraParentChanged = false;
+    }
     if (motor) {
-        motor->update2_5dClampedPositionPaused = false;
         motor->setGrabbingToSurfaceActiveState(false);
         motor->setCurrentCustomActionCategoryID(0);
     }

@@ -171,6 +171,8 @@ class climbLedgeSystem : public engine::Behaviour {
     float lastTimeLedgeChecked = 0;
     float lastTimeClimbLedge = 0;
     bool carryingWeaponsPreviously = false;
+    // The camera pivot follows the character while it hangs in a full-body view.
+    bool pivotCameraParentChanged = false;
     bool activatingManualMatchTargetPosition = false;
     Vector3 currentDirectionToRotatePlayer;
     // Hang point on the ground.

@@ -257,6 +257,8 @@ void swimSystem::enableOrDisableSwimState(bool state) {
         cameraBelowWater = false;
         eventOnCameraUnderWaterEnd.invoke();
     }
+    // No footsteps while swimming.
+    motor->setFootStepManagerState(state);
 }
 
 void swimSystem::setDivingState(bool state) {

@@ -248,8 +248,7 @@ void otherPowers::powerChanged() {
     selection = true;
     powerSelectionTimer = 0.5f;
     // A floating held object is let go (a carried physical one stays in the hands).
-    if (grabObjects* grab = grabObjectsManager.get())
-        if (grab->isGrabbedObject() && !grab->carryingPhysicalObject) grab->dropObject();
+    if (grabObjects* grab = grabObjectsManager.get()) grab->checkIfDropObjectIfNotPhysical(false);
     Powers* power = getCurrentPower();
     if (power) currentPowerName = power->Name;
     // The HUD's icon of the current power, and the one flashed for half a second.

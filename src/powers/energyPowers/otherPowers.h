@@ -569,6 +569,7 @@ class otherPowers : public engine::Behaviour {
     void continueBurst();
     // Whether the character holds something other than a melee weapon (power shots are off).
     bool holdingNonMeleeObject();
+    void shootPaidPower(Powers& currentPower, bool shootAtKeyDown);
     // The power's shot sound, its clip taken from `shootSoundEffect` when the element has none.
     void playShotSound(Powers& power);
     int previewPower = -1;

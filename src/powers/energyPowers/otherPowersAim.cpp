@@ -17,8 +17,11 @@
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/headTrack.h"
 #include "src/character/body/upperBodyRotationSystem.h"
-#include "src/character/controller/playerController.h"
-#include "src/powers/energyPowers/otherPowers.h"
+#include "src/character/headTrack.h"
+#include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/powers/otherPowers.h"
 
 using engine::Time;
 
@@ -99,12 +102,20 @@ void otherPowers::aimOrKeepPower() {
         if (motor) motor->setAimingPowersState(aimingInThirdPerson);
         if (!aimingInThirdPerson) weaponAimedFromFiringActive = false;
     }
-    if (!setNewAnimatorCrouchID || !motor) return;
+    if (!setNewAnimatorCrouchID) return;
+    // The crouch pose id belongs to the weapons manager, which hands it on to the motor; a
+    // character without weapons sets the motor's directly.
+    auto setCrouchID = [this, motor](int id) {
+        if (playerWeaponsManager* weapons = weaponsManager.get())
+            weapons->setCurrentCrouchID(id);
+        else if (motor)
+            motor->setCurrentCrouchIDValue(id);
+    };
     if (isAimingPower()) {
-        motor->setCurrentCrouchIDValue(newAnimatorCrouchID);
+        setCrouchID(newAnimatorCrouchID);
         newAnimatorCrouchIDActive = true;
     } else if (newAnimatorCrouchIDActive) {
-        motor->setCurrentCrouchIDValue(0);
+        setCrouchID(0);
         newAnimatorCrouchIDActive = false;
     }
 }
@@ -141,6 +152,9 @@ void otherPowers::activateAimMode() {
     playerCamera* camera = playerCameraManager.get();
     playerController* motor = playerControllerManager.get();
     IKSystem* ik = IKSystemManager.get();
+    grabObjects* grab = grabObjectsManager.get();
+    // A carried physical object leaves the hands that now aim.
+    if (grab) grab->checkIfDropObjectIfPhysical();
     // A free-fire aim keeps the walking view unless it aims the camera too.
     if (camera &&
         !(canFirePowersWithoutAiming && aimingPowerFromShooting && !useAimCameraOnFreeFireMode))
@@ -150,6 +164,7 @@ void otherPowers::activateAimMode() {
     usingPowers = true;
     if (motor) motor->setUsingPowersState(true);
     enableOrDisablePowerCursor(true);
+    if (grab) grab->setAimingState(true);
     if (ik) ik->changeArmState(1);
 
     const bool world3d = !motor || motor->isPlayerMovingOn3dWorld();
@@ -195,6 +210,8 @@ void otherPowers::deactivateAimMode() {
     usingPowers = false;
     if (motor) motor->setUsingPowersState(false);
     enableOrDisablePowerCursor(false);
+    // The aim ends for a floating held object too, which is let go.
+    if (grabObjects* grab = grabObjectsManager.get()) grab->checkIfDropObjectIfNotPhysical(true);
     if (ik) ik->changeArmState(0);
 
     const bool world3d = !motor || motor->isPlayerMovingOn3dWorld();

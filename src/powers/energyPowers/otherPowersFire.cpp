@@ -43,9 +43,7 @@ void otherPowers::playShotSound(Powers& power) {
 
 bool otherPowers::holdingNonMeleeObject() {
     grabObjects* grab = grabObjectsManager.get();
-    if (!grab || !grab->isGrabbedObject()) return false;
-    const grabbedObjectMeleeAttackSystem* melee = grab->mainGrabbedObjectMeleeAttackSystem.get();
-    return !(melee && melee->isCarryingObject());
+    return grab && grab->isGrabbedObject() && !grab->isCarryingMeleeWeapon();
 }
 
 void otherPowers::powerShoot(bool shootAtKeyDown) {
@@ -57,10 +55,18 @@ void otherPowers::powerShoot(bool shootAtKeyDown) {
     if (now < lastShoot + rate) return;
     lastShoot = now;
     if (!(isAimingPower() || firstPersonActive) || !settings.shootEnabled || !canMove) return;
-    if (shootsettings.powerAmount < power->amountPowerNeeded || amountPowersEnabled <= 0 ||
-        holdingNonMeleeObject())
+    // A press with a held object (not a melee weapon) acts on that object instead of firing.
+    if (holdingNonMeleeObject()) {
+        grabObjectsManager->checkGrabbedObjectAction();
         return;
+    }
+    if (shootsettings.powerAmount < power->amountPowerNeeded || amountPowersEnabled <= 0) return;
+    shootPaidPower(*power, shootAtKeyDown);
+}
 
+// The shot itself, once the character may pay for it.
+void otherPowers::shootPaidPower(Powers& currentPower, bool shootAtKeyDown) {
+    Powers* power = &currentPower;
     checkPowerAbility(shootAtKeyDown);
     // A homing power's press starts locating targets; its release with targets located fires
     // the volley (from the release handler, which spends the volley's cost once).

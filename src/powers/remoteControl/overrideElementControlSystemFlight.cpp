@@ -60,6 +60,8 @@ void overrideElementControlSystem::pauseOrPlayPlayerComponents(bool state) {
     if (currentCharacter)
         if (health* life = currentCharacter->getComponent<health>())
             life->setSliderVisibleState(!state);
+    // The weapons follow the motor's new freedom at once, not a frame later.
+    if (playerWeaponsManager* weapons = weaponsManager.get()) weapons->updateCanMoveValue();
 }
 
 void overrideElementControlSystem::checkCharacterMesh(bool state) {

@@ -158,6 +158,7 @@ TEST_F(FriendList, theMenuPausesTheDrivenCarsCameraAndWeaponsWhileOpen) {
     weapons.setEnabled(false);
     seats.vehicleCameraManager = &camera;
     hud.IKDrivingManager = &seats;
+    seats.HUDManager = &hud;
     hud.weaponsManager = &weapons;
     motor.driving = true;
     motor.currentVehicle = &car;

@@ -292,7 +292,7 @@ TEST_F(TurnBasedCombat, runningAwayClosesTheCombatAndArmsTheStartCheckAgain) {
 
 TEST_F(TurnBasedCombat, anItemIsUsedOnTheActingCharacterAndReportedByName) {
     hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
-    hero.life->healthAmount = 40;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 40);
     auto& buttonTemplate = engine::SceneObject::createTemplate("Item Button");
     buttonTemplate.addComponent<simpleUIButtonInfo>();
     menu->inventoryItemButtonPrefab = &buttonTemplate;

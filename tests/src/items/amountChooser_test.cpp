@@ -83,7 +83,7 @@ TEST_F(AmountChooser, theUseButtonOpensItOnAStackAndTheSecondPressUsesTheChosenN
     inventory.addObjectToUse();
 
     // Each tin heals 10; the hurt player eats the three chosen.
-    hero.life->healthAmount = 40;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 40);
     inventory.useCurrentObjectByButton(useAnchor);
     EXPECT_EQ(inventory.getInventoryObjectAmountByName(content::kCannedFood), 7);
     EXPECT_FALSE(chooser->activeSelf());

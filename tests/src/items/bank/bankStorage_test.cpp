@@ -2,11 +2,13 @@
 // references, opening and closing as devices, the empty event and the random spawn.
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
-#include "src/core/behaviours/lifetime/spawnObject.h"
+#include "src/character/playerController.h"
+#include "src/core/behaviours/spawnObject.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/bank/inventoryBankManager.h"
-#include "src/items/bank/inventoryBankSystem.h"
-#include "src/items/bank/inventoryBankUISystem.h"
+#include "src/items/inventoryBankManager.h"
+#include "src/items/inventoryBankSystem.h"
+#include "src/items/inventoryBankUISystem.h"
+#include "src/ui/menuPause.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -154,6 +156,36 @@ TEST_F(BankStorage, openingWaitsTheDelayAndClosesWhenThePlayerLeftTheReach) {
     step(40);
     EXPECT_FALSE(chest.usingInventoryBank);
     EXPECT_FALSE(menu.menuOpened);
+}
+
+// A locker blown up while its screen is open closes the screen and lets the player go.
+TEST_F(BankStorage, aLockerDestroyedWhileOpenClosesTheMenuAndEndsTheDeviceUse) {
+    itemsCharacter hero = character();
+    auto& registry = *hero.object->getComponent<playerComponentsManager>();
+    auto& motor = hero.object->addComponent<playerController>();
+    motor.setEnabled(false);
+    registry.mainPlayerController = &motor;
+    auto& hub = objectWith<menuPause>("Menus");
+    hub.setEnabled(false);
+    hub.playerControllerManager = &motor;
+    auto& devices = hero.object->addComponent<usingDevicesSystem>();
+    auto& menu = hero.object->addComponent<inventoryBankUISystem>();
+    menu.playerInventoryManager = hero.inventory;
+    menu.closeMenuIfInventoryBankObjectDestroyed = true;
+    menu.usingDevicesManager = &devices;
+    menu.pauseManager = &hub;
+    registry.mainInventoryBankUISystem = &menu;
+    inventoryBankSystem& chest = point(true, {reference(0, 1, 4)});
+    step(1);
+    chest.setCurrentPlayer(hero.object);
+    chest.activateInventoryBank();
+    step(2);
+    ASSERT_TRUE(menu.menuOpened);
+    ASSERT_TRUE(motor.usingDevice);
+    engine::Object::destroy(chest.sceneObject());
+    step(2);
+    EXPECT_FALSE(menu.menuOpened);
+    EXPECT_FALSE(motor.usingDevice);
 }
 
 }  // namespace

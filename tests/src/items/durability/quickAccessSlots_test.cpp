@@ -103,7 +103,7 @@ TEST_F(QuickAccessSlots, assigningShowsTheAmountAndMovesAnItemBetweenSlots) {
 TEST_F(QuickAccessSlots, aNumberKeyUsesTheSlotsItemAndTheLastUnitEmptiesTheSlot) {
     hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
     bar->assignInventoryObjectToSlot(content::kHealthKit, 9);
-    hero.life->healthAmount = 20;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 20);
 
     // Key 0 stands for the tenth slot.
     tapKey(KeyCode::Alpha0);
@@ -128,7 +128,7 @@ TEST_F(QuickAccessSlots, aNumberKeyUsesTheSlotsItemAndTheLastUnitEmptiesTheSlot)
 TEST_F(QuickAccessSlots, theOldQuickUseListIsIgnoredWhileTheBarHasTheKeys) {
     hero.inventory->usableInventoryObjectInfoList = {{content::kHealthKit, 1}};
     hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
-    hero.life->healthAmount = 20;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 20);
     tapKey(KeyCode::Alpha1);  // slot 1 is empty
     EXPECT_FLOAT_EQ(hero.life->healthAmount, 20);
 }
@@ -136,7 +136,7 @@ TEST_F(QuickAccessSlots, theOldQuickUseListIsIgnoredWhileTheBarHasTheKeys) {
 TEST_F(QuickAccessSlots, aTapOnASlotSelectsItButNotWhileTheMenuIsOpen) {
     hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
     bar->assignInventoryObjectToSlot(content::kHealthKit, 3);
-    hero.life->healthAmount = 20;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 20);
     auto* button = slot(3).slot->getComponent<engine::Button>();
     ASSERT_NE(button, nullptr);
 
@@ -156,7 +156,7 @@ TEST_F(QuickAccessSlots, nextAndPreviousSkipEmptySlotsAndWrap) {
     hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 5);
     bar->assignInventoryObjectToSlot(content::kHealthKit, 2);
     bar->assignInventoryObjectToSlot(content::kCannedFood, 7);
-    hero.life->healthAmount = 10;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 10);
 
     struct Case {
         bool next;

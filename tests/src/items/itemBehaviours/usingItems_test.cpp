@@ -45,7 +45,7 @@ TEST_F(UsingItems, aHealthKitIsChargedByWhatTheWoundsTook) {
     for (const Case& c : cases) {
         hero.inventory->removeAllObjectAmountFromInventoryByName(content::kHealthKit);
         hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 5);
-        hero.life->healthAmount = c.healthBefore;
+        hero.life->updateHealthAmountWithoutUpdatingStatManager(0, c.healthBefore);
         behaviour->useOnlyAmountNeeded = c.onlyAmountNeeded;
         hero.inventory->useInventoryObjectByName(content::kHealthKit, c.chosen);
         EXPECT_FLOAT_EQ(hero.life->healthAmount, c.healthAfter) << c.label;
@@ -84,7 +84,7 @@ TEST_F(UsingItems, aUsedKitRaisesItsStatsAndClosesTheMenu) {
     EXPECT_TRUE(hero.inventory->isInventoryMenuOpened());
     EXPECT_FLOAT_EQ(stats.getStatValue("Kits Used"), 0);
 
-    hero.life->healthAmount = 50;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 50);
     hero.inventory->useInventoryObjectByName(content::kHealthKit, 1);
     EXPECT_FALSE(hero.inventory->isInventoryMenuOpened());
     EXPECT_FLOAT_EQ(stats.getStatValue("Kits Used"), 1);
@@ -98,7 +98,7 @@ TEST_F(UsingItems, usingTheLastUnitEmptiesTheSlotAndAFullHealthIsRefusedWithItsM
     EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 1);
     EXPECT_FALSE(hero.inventory->wasLastObjectWasUsedSuccessfully());
 
-    hero.life->healthAmount = 50;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 50);
     hero.inventory->useInventoryObjectByName(content::kCannedFood, 1);
     EXPECT_FLOAT_EQ(hero.life->healthAmount, 60);
     EXPECT_TRUE(hero.inventory->wasLastObjectWasUsedSuccessfully());
@@ -113,7 +113,7 @@ TEST_F(UsingItems, theQuickUseKeyUsesTheListedItem) {
     hero.inventory->usableInventoryObjectInfoList = {{content::kCannedFood, 1},
                                                      {content::kHealthKit, 1}};
     hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
-    hero.life->healthAmount = 50;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 50);
     step(1);
     engine::InputSystem::current()->scripted().pressKey(engine::KeyCode::Alpha2);
     step(1);

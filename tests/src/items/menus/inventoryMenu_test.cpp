@@ -106,7 +106,7 @@ TEST_F(InventoryMenu, theButtonsFollowWhatTheSelectedItemAllows) {
 
 TEST_F(InventoryMenu, usingFromTheMenuChargesTheSlotAndTheWidgetFollows) {
     hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 2);
-    hero.life->healthAmount = 30;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 30);
     hero.inventory->openOrCloseInventory(true);
     press(0);
     hero.inventory->inputUseCurrentObjectFromMenu();
@@ -514,7 +514,7 @@ TEST_F(InventoryWeightPanels, theTotalAndTheSelectedItemsWeightFollowTheInventor
     EXPECT_EQ(shown(selected), "0.8 Kg (0.40 x 2)");
     hero.inventory->menuIconElementList[0]->button->onClick.invoke();
     EXPECT_EQ(shown(selected), "1.5 Kg (0.50 x 3)");
-    hero.life->healthAmount = 50;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 50);
     hero.inventory->inputUseCurrentObjectFromMenu();
     step(2);
     EXPECT_EQ(shown(selected), "1.0 Kg (0.50 x 2)");

@@ -78,7 +78,7 @@ TEST_F(Pickups, aRefillPickupHealsWhatIsMissingAndKeepsTheRestWhenTakenByButton)
     pickup.setPickupOptionAsButton();
     auto& kind = pack.addComponent<healthPickup>();
     kind.useCustomPickupMessage = false;
-    hero.life->healthAmount = 80;
+    hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 80);
     step(1);
     pickup.checkTriggerInfoByGameObject(hero.object);
     pickup.pickObjectByButton();

@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/locomotion/ledges/autoGrabLedgeTriggerSystem.h"
@@ -215,6 +216,23 @@ TEST_F(SurfaceGrab, GrabPointsSnapTheCharacterOnlyInTheAirAndOnlyOnce) {
     ASSERT_TRUE(motor->isPlayerOnGround());
     trigger.checkTriggerInfo(capsule, true);
     EXPECT_FALSE(climber->grabbingSurface);
+}
+
+TEST_F(SurfaceGrab, HoldingAWallSilencesTheStepsAndLocksTheCameraWheelUntilLetGo) {
+    buildWall();
+    auto& camera = object("Camera").addComponent<playerCamera>();
+    camera.moveCameraPositionWithMouseWheelActive = true;
+    camera.originalMoveCameraPositionWithMouseWheelActive = true;
+    climber->mainPlayerCamera = &camera;
+    climber->inputGrabSurface();
+    ASSERT_TRUE(climber->grabbingSurface);
+    EXPECT_TRUE(motor->footStepManagerPaused);
+    EXPECT_FALSE(camera.moveCameraPositionWithMouseWheelActive);
+    step(1);
+    climber->inputGrabSurface();
+    ASSERT_FALSE(climber->grabbingSurface);
+    EXPECT_FALSE(motor->footStepManagerPaused);
+    EXPECT_TRUE(camera.moveCameraPositionWithMouseWheelActive);
 }
 
 }  // namespace

@@ -165,11 +165,13 @@ TEST_F(Swim, DeepSlowEntryDivesAndOverlappingZonesAreCounted) {
     EXPECT_TRUE(motor->swimModeActive);
     EXPECT_TRUE(swimmer->currentlyDiving);  // 2.5 m deep, at rest
     EXPECT_EQ(swimmer->swimTriggerList.size(), 2u);
+    EXPECT_TRUE(motor->footStepManagerPaused);  // no steps in the water
     zones[0]->checkTriggerInfo(*character->getComponent<engine::Collider>(), false);
     EXPECT_TRUE(swimmer->swimSystemActive);
     zones[1]->checkTriggerInfo(*character->getComponent<engine::Collider>(), false);
     EXPECT_FALSE(swimmer->swimSystemActive);
     EXPECT_FALSE(motor->swimModeActive);
+    EXPECT_FALSE(motor->footStepManagerPaused);
     EXPECT_EQ(motor->getCurrentExternalControllerBehavior(), nullptr);
 }
 

@@ -13,7 +13,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/lineRenderer.h"
-#include "src/combat/health/health.h"
+#include "src/character/artificialObjectGravity.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/health.h"
 #include "src/combat/projectiles/launchTrayectory.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
@@ -353,6 +355,22 @@ TEST_F(FiringPowers, TheShotRecordIsBuiltOnceAndCarriesGroupsOnlyWhenSwitchedOn)
     powers->inputHoldOrReleaseShootPower(true);
     EXPECT_FLOAT_EQ(power().newProjectileInfo.projectileDamage, 10);
     EXPECT_GT(power().newProjectileInfo.forwardDirection.x, 0.05f);
+}
+
+TEST_F(FiringPowers, APressWhileHoldingAnObjectTurnsItsGravityInsteadOfFiring) {
+    auto& grab = objectWith<grabObjects>("Grab");
+    grab.mainCameraTransform = &camera->transform();
+    powers->grabObjectsManager = &grab;
+    engine::SceneObject& crate = object("Crate");
+    crate.addComponent<engine::Rigidbody>();
+    grab.objectHeld = &crate;
+    powers->inputHoldOrReleaseShootPower(true);
+    EXPECT_EQ(grab.objectHeld.get(), nullptr);
+    EXPECT_NE(crate.getComponent<artificialObjectGravity>(), nullptr);
+    EXPECT_FALSE(crate.getComponent<engine::Rigidbody>()->useGravity());
+    // Nothing was fired or paid.
+    EXPECT_EQ(powers->getLastAmountOfFiredProjectiles(), 0);
+    EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 100);
 }
 
 }  // namespace

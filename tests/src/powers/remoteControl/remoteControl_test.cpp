@@ -11,6 +11,8 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/remoteControl/objectToOverrideSystem.h"
@@ -119,6 +121,24 @@ TEST_F(RemoteControl, ACutHandsTheInputAndTheCameraOverAndBack) {
     EXPECT_FALSE(control->playerComponentsPaused);
     control->stopCurrentOverrideControl();  // not in control: nothing
     EXPECT_FALSE(control->usingOverride);
+}
+
+// The weapons may not act from the moment the body is left behind, and may again once it is back.
+TEST_F(RemoteControl, TheWeaponsFreezeWithTheBodyAndComeBackWithIt) {
+    auto& motor = player->addComponent<playerController>();
+    motor.setEnabled(false);
+    auto& weapons = player->addComponent<playerWeaponsManager>();
+    weapons.setEnabled(false);
+    weapons.playerControllerManager = &motor;
+    control->playerControllerManager = &motor;
+    control->weaponsManager = &weapons;
+    weapons.canMove = true;
+    ASSERT_TRUE(control->overrideElementControl(drone));
+    EXPECT_FALSE(weapons.canMove);
+    control->inputStopOverrideControl();
+    step();
+    ASSERT_FALSE(control->playerComponentsPaused);
+    EXPECT_TRUE(weapons.canMove);
 }
 
 // The object's start list before the player's, each in its order; the end lists on stopping.
