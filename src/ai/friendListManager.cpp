@@ -20,9 +20,9 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
-#include "src/ui/menuPause.h"
-#include "src/vehicles/IKDrivingSystem.h"
-#include "src/vehicles/vehicleHUDManager.h"
+#include "src/ui/pause/menuPause.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {
 // The text of a button's label (its own text, else the first in its children).

@@ -1,9 +1,9 @@
 #include "src/items/itemBehaviours/healthOnInventory.h"
 
 #include "engine/core/debug.h"
-#include "src/combat/applyDamage.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/items/inventoryManager.h"
+#include "src/items/inventory/inventoryManager.h"
 
 void healthOnInventory::activateUseObjectActionOnInventory(SceneObject* currentPlayer,
                                                            int amountToUse) {

@@ -1,8 +1,8 @@
 #include "src/items/pickupKinds/experienceMultiplierPickup.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/combat/applyDamage.h"
-#include "src/items/pickUpObject.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/items/pickups/pickUpObject.h"
 
 bool experienceMultiplierPickup::checkIfCanBePicked() {
     return canPickCurrentObject = mainPickupObject && finderIsPlayer && player;

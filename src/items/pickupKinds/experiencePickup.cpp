@@ -1,8 +1,8 @@
 #include "src/items/pickupKinds/experiencePickup.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/combat/applyDamage.h"
-#include "src/items/pickUpObject.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/items/pickups/pickUpObject.h"
 
 bool experiencePickup::checkIfCanBePicked() {
     canPickCurrentObject = mainPickupObject && finderIsPlayer && player;

@@ -16,12 +16,12 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/headTrack.h"
+#include "src/character/body/headTrack.h"
 #include "src/character/body/upperBodyRotationSystem.h"
-#include "src/character/headTrack.h"
-#include "src/character/playerController.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/powers/otherPowers.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 using engine::Time;
 

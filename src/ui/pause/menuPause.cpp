@@ -17,9 +17,9 @@
 #include "src/input/mouseCursorController.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/editControlPosition.h"
-#include "src/powers/timeBullet.h"
-#include "src/ui/ingameMenuPanel.h"
-#include "src/ui/openMenuSystem.h"
+#include "src/powers/timeControl/timeBullet.h"
+#include "src/ui/pause/ingameMenuPanel.h"
+#include "src/ui/pause/openMenuSystem.h"
 
 // ---- lifecycle ----
 

@@ -4,7 +4,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/canvasGroup.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 #include "src/ui/pause/ingameMenuPanel.h"

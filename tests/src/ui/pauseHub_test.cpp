@@ -11,8 +11,8 @@
 #include "engine/io/preferences.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
-#include "src/powers/timeBullet.h"
-#include "src/ui/menuPause.h"
+#include "src/powers/timeControl/timeBullet.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "src/input/playerInputManager.h"
-#include "src/ui/ingameMenuPanel.h"
-#include "src/ui/menuPause.h"
-#include "src/ui/openMenuSystem.h"
+#include "src/ui/pause/ingameMenuPanel.h"
+#include "src/ui/pause/menuPause.h"
+#include "src/ui/pause/openMenuSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "src/devices/platforms/jumpPlatform.h"
 #include "src/devices/platforms/waypointPlatform.h"
-#include "src/vehicles/vehicleCameraController.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 namespace {

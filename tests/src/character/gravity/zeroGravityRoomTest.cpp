@@ -5,8 +5,8 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/character/artificialObjectGravity.h"
-#include "src/character/zeroGravityRoomSystem.h"
+#include "src/character/gravity/artificialObjectGravity.h"
+#include "src/character/gravity/zeroGravityRoomSystem.h"
 #include "tests/support/sceneFixture.h"
 
 using engine::Vector3;

@@ -2,13 +2,13 @@
 // references, opening and closing as devices, the empty event and the random spawn.
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
-#include "src/character/playerController.h"
-#include "src/core/behaviours/spawnObject.h"
+#include "src/character/controller/playerController.h"
+#include "src/core/behaviours/lifetime/spawnObject.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/items/inventoryBankManager.h"
-#include "src/items/inventoryBankSystem.h"
-#include "src/items/inventoryBankUISystem.h"
-#include "src/ui/menuPause.h"
+#include "src/items/bank/inventoryBankManager.h"
+#include "src/items/bank/inventoryBankSystem.h"
+#include "src/items/bank/inventoryBankUISystem.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {

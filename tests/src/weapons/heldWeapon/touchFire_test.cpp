@@ -14,9 +14,9 @@
 #include "engine/io/application.h"
 #include "engine/ui/pointerEventData.h"
 #include "engine/ui/rectTransform.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "tests/support/sceneFixture.h"
 
