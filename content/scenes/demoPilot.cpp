@@ -205,7 +205,8 @@ void DemoPilot::report() {
     if (auto* animator = sceneObject().getComponent<engine::Animator>()) {
         const int hash = animator->getCurrentAnimatorStateInfo(0).shortNameHash;
         state = baseLayerStateName(hash);
-        if (state.empty()) state = "#" + std::to_string(hash);
+        // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+        if (state.empty()) state = std::string(1, '#').append(std::to_string(hash));
     }
     char line[160];
     std::snprintf(line, sizeof line,

@@ -94,6 +94,11 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     // Every get on and off reaches the car (its chassis may bounce).
     hub.passengerGettingOnOffEvent.addPersistentListener(hub,
                                                          &vehicleHUDManager::passengerGettingOnOff);
+    // Jump pads launch the car through its hub.
+    hub.jumpPlatformEvent.addPersistentListener(car, &carController::useVehicleJumpPlatform);
+    hub.jumpPlatformParableEvent.addPersistentListener(car, &carController::useJumpPlatformParable);
+    hub.setNewJumpPowerEvent.addPersistentListener(car, &carController::setNewJumpPower);
+    hub.setOriginalJumpPowerEvent.addPersistentListener(car, &carController::setOriginalJumpPower);
 
     rider.IKVehiclePassengersList = {seat("Driver Seat", root.transform(), -0.4f, true),
                                      seat("Passenger Seat", root.transform(), 0.4f, false)};

@@ -4,6 +4,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/sceneContent.h"
 #include "engine/core/sceneObject.h"
 
 namespace engine {
@@ -78,11 +79,19 @@ void SceneManagerState::load(int buildIndex, LoadSceneMode mode) {
     Engine& e = *Engine::current();
     if (mode == LoadSceneMode::Single) {
         // The old scenes are torn down (disable and destroy calls) before the new scene's
-        // objects are created; objects kept across loads stay.
+        // objects are created; objects kept across loads stay. What else the old scenes made
+        // goes with them: their templates, and the assets nothing kept holds.
         Scene* keep = dontDestroyOnLoad_.get();
         e.destroySceneObjects([keep](const SceneObject& o) { return o.scene() != keep; });
-        for (auto& s : loaded_) s->loaded_ = false;
+        std::vector<int> unloaded;
+        for (auto& s : loaded_) {
+            s->loaded_ = false;
+            unloaded.push_back(s->handle());
+        }
+        SceneContent* content = e.findSystem<SceneContent>();
+        if (content) content->destroyTemplatesOf(e, unloaded);
         e.applyDestruction();
+        if (content) content->freeUnheldAssetsOf(e, unloaded);
         loaded_.clear();
     }
     loaded_.push_back(std::make_unique<Scene>(build_[static_cast<size_t>(buildIndex)].name,

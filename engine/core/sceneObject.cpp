@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/sceneContent.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/taskScheduler.h"
 
@@ -35,11 +36,14 @@ SceneObject& SceneObject::create(std::string name, Transform* parent) {
 }
 
 SceneObject& SceneObject::createTemplate(std::string name, Transform* parent) {
-    SceneObject& o = Engine::current()->newSceneObject(std::move(name), true);
+    Engine* e = Engine::current();
+    SceneObject& o = e->newSceneObject(std::move(name), true);
     if (parent && parent->sceneObject().isTemplate()) {
         o.transform_->parent_ = parent;
         parent->children_.push_back(o.transform_);
         o.transform_->markDirty();
+    } else {
+        SceneContent::noteTemplate(*e, o);
     }
     return o;
 }

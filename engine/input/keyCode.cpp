@@ -14,9 +14,10 @@ struct KeyEntry {
 
 void addRange(std::vector<KeyEntry>& out, int first, int count, const std::string& prefix,
               const std::string& shortPrefix, const std::string& shortSuffix = "") {
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
     for (int i = 0; i < count; ++i)
-        out.push_back(
-            {first + i, prefix + std::to_string(i), shortPrefix + std::to_string(i) + shortSuffix});
+        out.push_back({first + i, std::string(prefix).append(std::to_string(i)),
+                       std::string(shortPrefix).append(std::to_string(i)) + shortSuffix});
 }
 
 std::vector<KeyEntry> buildEntries() {
@@ -74,7 +75,8 @@ std::vector<KeyEntry> buildEntries() {
     };
     e.insert(e.end(), navigation.begin(), navigation.end());
     for (int i = 0; i < 15; ++i)
-        e.push_back({282 + i, "F" + std::to_string(i + 1), "f" + std::to_string(i + 1)});
+        e.push_back({282 + i, std::string("F").append(std::to_string(i + 1)),
+                     std::string("f").append(std::to_string(i + 1))});
     const std::vector<KeyEntry> modifiers = {
         {300, "Numlock", "numlock"},
         {301, "CapsLock", "caps lock"},
@@ -99,8 +101,8 @@ std::vector<KeyEntry> buildEntries() {
     addRange(e, 330, gamepadButtonCount, "JoystickButton", "joystick button ");
     for (int pad = 1; pad <= gamepadKeySlots; ++pad)
         addRange(e, 330 + pad * gamepadButtonCount, gamepadButtonCount,
-                 "Joystick" + std::to_string(pad) + "Button",
-                 "joystick " + std::to_string(pad) + " button ");
+                 std::string("Joystick").append(std::to_string(pad)) + "Button",
+                 std::string("joystick ").append(std::to_string(pad)) + " button ");
     std::sort(e.begin(), e.end(),
               [](const KeyEntry& a, const KeyEntry& b) { return a.value < b.value; });
     return e;

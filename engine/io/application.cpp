@@ -62,7 +62,8 @@ std::string envOr(const char* name, std::string fallback) {
 std::string folderComponent(std::string name) {
     for (char& c : name)
         if (c == '/' || c == '\0') c = '_';
-    if (name.empty() || name == "." || name == "..") name = "_";
+    // One character, not a one-letter literal: GCC 12 falsely warns (-Wrestrict) there.
+    if (name.empty() || name == "." || name == "..") name.assign(1, '_');
     return name;
 }
 

@@ -1,7 +1,8 @@
 #include "engine/io/orderedJson.h"
 
+#include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,11 +18,48 @@ using Members = std::vector<std::pair<const std::string, Json>>;
 // Objects up to this many keys are searched in place; past it they get an index.
 constexpr std::size_t kUnindexedKeys = 8;
 
+// The positions of an object's members by key: open addressing over the member list itself, so
+// a key is neither copied nor given a node of its own. At most half the slots are in use.
+class KeyIndex {
+  public:
+    bool empty() const { return slots_.empty(); }
+
+    Json* find(Members& members, const std::string& key) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = std::hash<std::string>{}(key)&mask;; i = (i + 1) & mask) {
+            const std::size_t slot = slots_[i];
+            if (slot == 0) return nullptr;
+            if (members[slot - 1].first == key) return &members[slot - 1].second;
+        }
+    }
+
+    // Takes in the member just added at the end of `members`.
+    void addLast(const Members& members) {
+        if (members.size() * 2 <= slots_.size()) {
+            put(members, members.size() - 1);
+            return;
+        }
+        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
+        while (members.size() * 2 > slots_.size()) slots_.resize(slots_.size() * 2);
+        for (std::size_t i = 0; i < members.size(); ++i) put(members, i);
+    }
+
+  private:
+    std::vector<std::size_t> slots_;  // a member's position + 1, or 0 for a free slot
+
+    void put(const Members& members, std::size_t position) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = std::hash<std::string>{}(members[position].first) & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = position + 1;
+    }
+};
+
 // One array or object being read, and for an object its pending key and key index.
 struct Open {
     Json* value;
     std::string key;
-    std::unordered_map<std::string, std::size_t> index;
+    KeyIndex index;
 };
 
 // Builds the value from the parser's events without the library's per-insert key search.
@@ -75,21 +113,13 @@ class Builder {
             *old = std::move(v);
             return old;
         }
-        if (!top.index.empty() || members.size() == kUnindexedKeys) {
-            if (top.index.empty())
-                for (std::size_t i = 0; i < members.size(); ++i)
-                    top.index.emplace(members[i].first, i);
-            top.index.emplace(top.key, members.size());
-        }
         members.emplace_back(std::move(top.key), std::move(v));
+        if (members.size() > kUnindexedKeys) top.index.addLast(members);
         return &members.back().second;
     }
 
     static Json* find(const Open& top, Members& members) {
-        if (!top.index.empty()) {
-            const auto it = top.index.find(top.key);
-            return it == top.index.end() ? nullptr : &members[it->second].second;
-        }
+        if (!top.index.empty()) return top.index.find(members, top.key);
         for (auto& member : members)
             if (member.first == top.key) return &member.second;
         return nullptr;

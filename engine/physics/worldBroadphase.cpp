@@ -52,30 +52,34 @@ void WorldBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispa
 
 void WorldBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin,
                               const btVector3& aabbMax, btDispatcher* dispatcher) {
-    if (deferring_ &&
-        static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserIndex2() !=
-            kLimbBoundsTag)
-        if (int* slot = deferredSlot(*proxy)) {
-            // A limb's bounds depend on its velocity and its loose bounds when they are set,
-            // so they are never deferred. An entry whose slot names another proxy (a record
-            // with two: an articulation's part) is not either.
-            if (*slot < 0) {
-                *slot = deferred_.size();
-                deferred_.push_back(Deferred{aabbMin, aabbMax, proxy});
-                deferredDispatcher_ = dispatcher;
-                queries_.follow(*proxy, aabbMin, aabbMax);
-                return;
-            }
-            if (*slot < deferred_.size() && deferred_[*slot].proxy == proxy) {
-                deferred_[*slot].aabbMin = aabbMin;
-                deferred_[*slot].aabbMax = aabbMax;
-                queries_.follow(*proxy, aabbMin, aabbMax);
-                return;
-            }
-        }
+    if (deferring_ && defer(*proxy, aabbMin, aabbMax, dispatcher)) return;
     applyDeferredBounds();
     setTreeBounds(proxy, aabbMin, aabbMax, dispatcher);
     queries_.follow(*proxy);
+}
+
+bool WorldBroadphase::defer(btBroadphaseProxy& proxy, const btVector3& aabbMin,
+                            const btVector3& aabbMax, btDispatcher* dispatcher) {
+    // A limb's bounds depend on its velocity and its loose bounds when they are set, so they
+    // are never deferred; nor are a record's whose entry names another proxy (a record with
+    // two: an articulation's part).
+    if (static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex2() ==
+        kLimbBoundsTag)
+        return false;
+    int* slot = deferredSlot(proxy);
+    if (!slot) return false;
+    if (*slot < 0) {
+        *slot = deferred_.size();
+        deferred_.push_back(Deferred{aabbMin, aabbMax, &proxy});
+    } else if (*slot < deferred_.size() && deferred_[*slot].proxy == &proxy) {
+        deferred_[*slot].aabbMin = aabbMin;
+        deferred_[*slot].aabbMax = aabbMax;
+    } else {
+        return false;
+    }
+    deferredDispatcher_ = dispatcher;
+    queries_.follow(proxy, aabbMin, aabbMax);
+    return true;
 }
 
 void WorldBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {

@@ -92,6 +92,9 @@ class WorldBroadphase : public btDbvtBroadphase {
 
     // The slot of the proxy's record that holds its entry in deferred_ (null: never deferred).
     static int* deferredSlot(const btBroadphaseProxy& proxy);
+    // Keeps the bounds waiting (false: they cannot wait, and are to be set now).
+    [[gnu::noinline]] bool defer(btBroadphaseProxy& proxy, const btVector3& aabbMin,
+                                 const btVector3& aabbMax, btDispatcher* dispatcher);
     void applyDeferred();
 
     struct Deferred {

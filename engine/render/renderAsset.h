@@ -1,12 +1,14 @@
-// Creation of engine-owned render assets (materials, meshes, textures, sprites). They live as
-// long as the engine; without a running engine nothing can own them, so creation is refused
-// with an error and null is returned.
+// Creation of engine-owned render assets (materials, meshes, textures, sprites). One made while
+// a loaded scene is active is freed after that scene is unloaded once no Ref holds it; the
+// others live as long as the engine. Without a running engine nothing can own them, so
+// creation is refused with an error and null is returned.
 #pragma once
 
 #include <utility>
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/sceneContent.h"
 
 namespace engine::render_asset {
 
@@ -17,7 +19,9 @@ T* create(const char* what, Args&&... args) {
         Debug::logError(std::string(what) + ": no running engine to own the asset");
         return nullptr;
     }
-    return &e->createAsset<T>(std::forward<Args>(args)...);
+    T& asset = e->createAsset<T>(std::forward<Args>(args)...);
+    SceneContent::noteAsset(*e, asset);
+    return &asset;
 }
 
 }  // namespace engine::render_asset

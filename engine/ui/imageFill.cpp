@@ -84,7 +84,11 @@ void ImageFill::fan(Image::FillMethod method, int origin, bool clockwise, float 
         while (a > lo + 360) a -= 360;
         if (a > lo + 1e-4f && a < hi - 1e-4f) angles[count++] = a;
     }
-    std::sort(angles.begin(), angles.begin() + count);
+    // At most six rays: an insertion sort over them (std::sort's unrolled small-range pass reads
+    // as indexing past the array to GCC 12's -Warray-bounds).
+    for (size_t i = 1; i < count; ++i)
+        for (size_t j = i; j > 0 && angles[j] < angles[j - 1]; --j)
+            std::swap(angles[j], angles[j - 1]);
     if (clockwise) std::reverse(angles.begin(), angles.begin() + count);
     out.push_back(pivot);
     for (size_t i = 0; i < count; ++i) out.push_back(exitPoint(pivot, angles[i] * kPi / 180));

@@ -114,8 +114,8 @@ void inputManager::checkInputManagerElementsOnStart() {
     if (touchPlatform && manager && !manager->useTouchControls) {
         if (menuPause* pause = pauseManager.get()) {
             pause->useTouchControls = true;
-            // The menu runs its first-frame set-up again, when it answers the message.
-            pause->sceneObject().sendMessage("reloadStart");
+            // The menu runs its first-frame set-up again, now with touch controls.
+            pause->reloadStart();
         }
         manager->useTouchControls = true;
         usingKeyBoard = true;

@@ -442,8 +442,29 @@ float mapSystem::getDeltaTime() const {
                                              : engine::Time::unscaledDeltaTime();
 }
 
+void mapSystem::checkFloorsConfiguredByTriggers() {
+    if (floorsConfiguredByTriggers) return;
+    mapCreator* creator = mapCreatorManager.get();
+    if (changeFloorWithTriggers && creator) {
+        // A name no building carries leaves the building as it was, never an index of -1.
+        const int found = creator->getBuldingIndexByName(currentBuildingName);
+        if (found != -1) {
+            currentBuildingIndex = found;
+            creator->setCurrentFloorByFloorNumber(currentBuildingIndex, currentFloorNumber);
+            updateCurrentBuilding(currentBuildingIndex);
+            creator->setCurrentBuildingByBuildingIndex(currentBuildingIndex);
+        } else if (showWarningMessages) {
+            engine::Debug::logWarning("WARNING: Building with name " + currentBuildingName +
+                                      " not found, make sure it is correctly configured on map "
+                                      "creator");
+        }
+    }
+    floorsConfiguredByTriggers = true;
+}
+
 void mapSystem::update() {
     if (!mapEnabled) return;
+    checkFloorsConfiguredByTriggers();
     updateMapViewControl();
     updateMapRotation();
     if (mapOpened) {

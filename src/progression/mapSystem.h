@@ -333,6 +333,8 @@ class mapSystem : public engine::Behaviour {
     int currentFloorIndex = 0;
     int previousCurrentFloorIndex = -1;
     int currentFloorNumber = 0;
+    // The building and floor named by the map zone the player stood in have been applied.
+    bool floorsConfiguredByTriggers = false;
     // The map part the player was last seen in.
     int currentMapPartIndex = -1;
     // Shared with the map creator when taken from it.
@@ -488,6 +490,8 @@ class mapSystem : public engine::Behaviour {
     void checkPrevoiusBuilding();
     void updateCurrentBuildingNumber();
     void updateCurrentBuilding(int buildingIndex);
+    // Once: the building and floor that the zone triggers named before the map was first stepped.
+    void checkFloorsConfiguredByTriggers();
     void updateCurrentFloorNumber();
     void setCurrentMapPartIndex(int i) { currentMapPartIndex = i; }
     // Switches of the map's windows. The panel has no separate mini-map: the mini-map window

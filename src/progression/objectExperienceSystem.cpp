@@ -12,7 +12,6 @@
 #include "src/items/pickups/pickUpsScreenInfo.h"
 #include "src/items/vendors/currencySystem.h"
 #include "src/powers/abilities/playerAbilitiesSystem.h"
-#include "src/powers/meters/staminaSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -58,15 +57,9 @@ void objectExperienceSystem::sendExperienceToAttacker(SceneObject* receiver) {
             }
         }
         if (giveInventoryObject) giveInventoryObjects(receiver);
-        // Stamina and carrying weight go straight to the receiver's components, as the damage
-        // hub's calls for them would.
         if (refillStamina)
-            if (staminaSystem* stamina = registry->getStaminaSystem()) {
-                const float amount = refillFullStamina ? stamina->getOriginalStaminaAmount() -
-                                                             stamina->getCurrentStaminaAmount()
-                                                       : staminaAmountToRefill;
-                if (!refillFullStamina || amount > 0) stamina->getStamina(amount);
-            }
+            applyDamage::setStamina(staminaAmountToRefill, receiver, refillFullStamina);
+        // The carrying weight goes straight to the receiver's weight manager.
         if (increaseInventorySlotsAmount)
             applyDamage::addInventoryExtraSpace(receiver, extraInventorySlotsAmount);
         if (increaseInventoryWeightLimit)

@@ -75,7 +75,9 @@ TEST_F(DepotLoadingBayArea, LootFromTheBanditTheCrateAndTheChestIsPickedUp) {
     EXPECT_LE(at.x, 6.0f);
     EXPECT_GE(at.z, -3.0f);
     EXPECT_LE(at.z, 3.0f);
-    if (auto* life = player->getComponent<health>()) EXPECT_FALSE(life->isDead());
+    if (auto* life = player->getComponent<health>()) {
+        EXPECT_FALSE(life->isDead());
+    }
 }
 
 }  // namespace

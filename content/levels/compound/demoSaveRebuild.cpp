@@ -46,7 +46,8 @@ float resumeAt = -1;
 
 std::string where(const SceneObject& object) {
     const Vector3 p = object.transform().position();
-    return "(" + format("%.1f", p.x) + ", " + format("%.1f", p.z) + ")";
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+    return std::string("(").append(format("%.1f", p.x)) + ", " + format("%.1f", p.z) + ")";
 }
 
 bool doorOpen(const doorSystem& door) {

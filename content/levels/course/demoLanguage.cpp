@@ -100,7 +100,8 @@ class LanguageArea : public engine::Behaviour {
     }
 
     std::string shown() const {
-        return "\"" + (title ? title->text : std::string()) + "\", \"" +
+        // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+        return std::string(1, '"').append(title ? title->text : std::string()) + "\", \"" +
                (back ? back->text : std::string()) + "\"";
     }
 

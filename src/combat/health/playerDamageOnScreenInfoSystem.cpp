@@ -130,7 +130,8 @@ void playerDamageOnScreenInfoSystem::setDamageInfo(int targetIndex, float amount
         const float r = engine::Random::value(), g = engine::Random::value(),
                     b = engine::Random::value();
         color = Color(r, g, b, randomColorAlpha);
-        sign = isDamage ? "-" : "+";
+        // One character, not a one-letter literal: GCC 12 falsely warns (-Wrestrict) there.
+        sign.assign(1, isDamage ? '-' : '+');
     }
     SceneObject* number = spawnText(target, sign + amountText(amount), color);
     if (!number) return;

@@ -30,7 +30,8 @@ void setShown(engine::Component* element, bool state) {
 // "/Inf" or "/" and the reserve.
 std::string reserveSuffix(const playerWeaponSystem& firearm) {
     if (firearm.weaponSettings.infiniteAmmo) return "/Inf";
-    return "/" + std::to_string(firearm.getRegularRemainAmmo());
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+    return std::string("/").append(std::to_string(firearm.getRegularRemainAmmo()));
 }
 
 }  // namespace

@@ -105,14 +105,20 @@ void jumpPlatform::launchObject(Collider& other) {
 
     currentVehicleHUDManager = object->getComponent<vehicleHUDManager>();
     if (object->tag() == vehicleTag && currentVehicleHUDManager && useWithVehicles) {
-        // The vehicles do not answer the pad's launch or jump-power calls yet: a vehicle is
-        // listed (so it is not handled twice) but not thrown.
-        if (!useKeyToJumpWithVehicles && useParableLaunch && targetPosition)
-            Debug::log(
-                "jump platform: parabolic launch " +
-                (getParableSpeed(object->transform().position(), targetPosition->position()) *
-                 jumpForce)
-                    .toString());
+        vehicleHUDManager* hub = currentVehicleHUDManager.get();
+        if (useKeyToJumpWithVehicles) {
+            hub->useJumpPlatformWithKeyButton(true, jumpForce);
+        } else if (useParableLaunch) {
+            if (targetPosition) {
+                const Vector3 launch =
+                    getParableSpeed(object->transform().position(), targetPosition->position()) *
+                    jumpForce;
+                Debug::log("jump platform: parabolic launch " + launch.toString());
+                hub->useJumpPlatformParable(launch);
+            }
+        } else {
+            hub->useJumpPlatform(transform().up() * jumpForce);
+        }
     } else if (useWithAnyRigidbody) {
         if (Rigidbody* body = currentRigidbody.get()) {
             if (useParableLaunch) {
@@ -150,6 +156,9 @@ void jumpPlatform::onTriggerExit(Collider& other) {
         if (useKeyToJumpWithPlayer && isHandledCharacter(*leaving))
             if (playerController* controller = leaving->getComponent<playerController>())
                 controller->useJumpPlatformWithKeyButton(false, 0);
+        if (useKeyToJumpWithVehicles && leaving->tag() == vehicleTag)
+            if (vehicleHUDManager* hub = leaving->getComponent<vehicleHUDManager>())
+                hub->useJumpPlatformWithKeyButton(false, 0);
         std::erase_if(objectToImpulseList,
                       [&](const Ref<SceneObject>& o) { return o.get() == leaving; });
     }

@@ -244,9 +244,11 @@ void waypointPlatform::setPlayerParent(Transform* father, Transform* passenger) 
 void waypointPlatform::setVehicleParent(Transform* father, Transform* vehicle) {
     for (vehiclesInfo& entry : vehiclesInfoList) {
         if (entry.vehicleTransform.get() != vehicle) continue;
-        // The vehicle's own parenting call (which would take its camera along) is not part of
-        // the vehicles yet: the vehicle itself is parented.
-        if (Transform* moved = entry.vehicleTransform.get()) moved->setParent(father);
+        // Through the vehicle's hub, so that its camera rig rides along too; a vehicle without
+        // a hub or a camera rig is parented alone.
+        if (vehicleHUDManager* hub = entry.HUDManager.get()) hub->setVehicleAndCameraParent(father);
+        if (Transform* moved = entry.vehicleTransform.get(); moved && moved->parent() != father)
+            moved->setParent(father);
         return;
     }
 }

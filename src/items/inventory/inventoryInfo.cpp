@@ -36,7 +36,8 @@ void inventoryInfo::resetInventoryInfo() {
     if (inventoryMenuIconElement* widget = menuIconElement.get()) {
         if (widget->icon) widget->icon->texture = nullptr;
         if (widget->iconName) widget->iconName->text = "Empty Slot";
-        if (widget->amount) widget->amount->text = "0";
+        // One character, not a one-letter literal: GCC 12 falsely warns (-Wrestrict) there.
+        if (widget->amount) widget->amount->text.assign(1, '0');
     }
 }
 

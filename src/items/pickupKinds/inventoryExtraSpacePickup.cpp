@@ -21,7 +21,9 @@ void inventoryExtraSpacePickup::confirmTakePickup() {
     if (useCustomPickupMessage)
         showPickupTakenMessage(slots);
     else
-        showPickupTakenMessage("+" + std::to_string(slots) + " slots added to inventory");
+        // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+        showPickupTakenMessage(std::string("+").append(std::to_string(slots)) +
+                               " slots added to inventory");
     mainPickupObject->playPickupSound();
     mainPickupObject->removePickupFromLevel();
 }

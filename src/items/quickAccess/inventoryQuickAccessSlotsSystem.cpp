@@ -42,7 +42,8 @@ bool isMelee(const inventoryInfo& item) {
 }  // namespace
 
 std::string inventoryQuickAccessSlotsSystem::keyLabel(int index) {
-    return "[" + std::to_string(index == 9 ? 0 : index + 1) + "]";
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+    return std::string("[").append(std::to_string(index == 9 ? 0 : index + 1)) + "]";
 }
 
 void inventoryQuickAccessSlotsSystem::debugPrint(const std::string& message) const {

@@ -21,8 +21,10 @@ void currencySystem::increaseTotalMoneyAmount(float extraValue) {
     // The shortest text that reads back as the amount: whole amounts show no decimals.
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof(buffer), std::fabs(extraValue));
-    eventOnReceiveMoneyWithString.invoke((extraValue > 0 ? "+" : "-") +
-                                         std::string(buffer, written.ptr) + extraStringContent);
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+    std::string text(1, extraValue > 0 ? '+' : '-');
+    text.append(buffer, written.ptr);
+    eventOnReceiveMoneyWithString.invoke(text + extraStringContent);
     writeStat();
     if (!showTotalMoneyAmountOnChange) return;
     if (increaseMoneyTextSmoothly) moneyToAdd += static_cast<int>(std::trunc(extraValue));

@@ -439,8 +439,9 @@ void vendorUISystem::setNumberOfObjectsToUseText() {
     setText(currentObjectSelectedPriceText.get(),
             itemNumberText(unit) + currentObjectSelectedPriceExtraText);
     std::string sign;
-    if (buyingObjects && showBuyObjectAmountSign) sign = "-";
-    if (sellingObjects && showSellObjectAmountSign) sign = "+";
+    // One character, not a one-letter literal: GCC 12 falsely warns (-Wrestrict) there.
+    if (buyingObjects && showBuyObjectAmountSign) sign.assign(1, '-');
+    if (sellingObjects && showSellObjectAmountSign) sign.assign(1, '+');
     setText(totalPriceText.get(),
             sign + itemNumberText(unit * static_cast<float>(numberOfObjectsToUse)) +
                 currentObjectSelectedPriceExtraText);

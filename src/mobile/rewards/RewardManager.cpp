@@ -172,7 +172,9 @@ engine::Task RewardManager::FlushRoutine() {
 // ---- entitlements ----
 
 std::string RewardManager::RangeKey(const LevelRange& range) {
-    return "R" + std::to_string(range.startLevel) + "_" + std::to_string(range.endLevel);
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+    return std::string("R").append(std::to_string(range.startLevel)) + "_" +
+           std::to_string(range.endLevel);
 }
 
 const LevelRange* RewardManager::FindRange(const std::vector<LevelRange>& ranges, int level) {

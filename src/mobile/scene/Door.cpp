@@ -33,5 +33,6 @@ void Door::onTriggerEnter(engine::Collider& other) {
 void Door::onTriggerExit(engine::Collider& other) {
     if (!other.compareTag("Player")) return;
     trig = false;
-    if (txt) txt->text = " ";
+    // One character, not a one-letter literal: GCC 12 falsely warns (-Wrestrict) there.
+    if (txt) txt->text.assign(1, ' ');
 }

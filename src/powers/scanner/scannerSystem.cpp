@@ -387,10 +387,12 @@ void scannerSystem::setScannedObjectInfo(SceneObject* element) {
     std::vector<std::pair<Transform*, std::string>> spots;
     if (life && !life->advancedSettings.weakSpots.empty()) {
         currentScannedObjectHealth = life;
+        // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
         for (const healthWeakSpot& spot : life->advancedSettings.weakSpots)
-            spots.emplace_back(
-                spot.spotTransform.get(),
-                spot.killedWithOneShoot ? "Death" : "x" + shortest(spot.damageMultiplier));
+            spots.emplace_back(spot.spotTransform.get(),
+                               spot.killedWithOneShoot
+                                   ? "Death"
+                                   : std::string("x").append(shortest(spot.damageMultiplier)));
         addHealthWeakSpotList(spots);
         setText(objectScannedHealthNameText.get(), life->getCharacterName());
         setText(objectScannedHealthAmountText.get(), shortest(life->getCurrentHealthAmount()));
@@ -403,9 +405,10 @@ void scannerSystem::setScannedObjectInfo(SceneObject* element) {
     if (!vehicle || vehicle->advancedSettings.damageReceiverList.empty()) return;
     currentScannedVehicle = vehicle;
     for (const auto& spot : vehicle->advancedSettings.damageReceiverList)
-        spots.emplace_back(spot.spotTransform.get(), spot.killedWithOneShoot
-                                                         ? "Death"
-                                                         : "x" + shortest(spot.damageMultiplier));
+        spots.emplace_back(spot.spotTransform.get(),
+                           spot.killedWithOneShoot
+                               ? "Death"
+                               : std::string("x").append(shortest(spot.damageMultiplier)));
     addHealthWeakSpotList(spots);
     setText(objectScannedHealthNameText.get(), vehicle->vehicleName);
     setText(objectScannedHealthAmountText.get(), shortest(vehicle->getCurrentHealthAmount()));

@@ -102,11 +102,14 @@ void dialogContentSystem::checkIfPauseOrResumeAI(bool state) {
     auto* navigation = owner->getComponent<AINavMesh>();
     auto* objectives = owner->getComponent<findObjectivesSystem>();
     if (!navigation || !objectives) return;
-    // Wandering is not part of the AI yet: the wander switches have nothing to stop.
+    // A wandering speaker stops to talk; it may be told to stay put once the talk is over.
     if (state) {
+        if (interruptWanderAroundStateIfActiveOnDialogStart)
+            objectives->checkIfInterruptWanderState();
         if (pauseAIOnDialogStart) navigation->pauseAI(true);
     } else {
         if (resumeAIOnDialogEnd) navigation->pauseAI(false);
+        if (disableWanderAroundStateOnDialogEnd) objectives->disableWanderState();
     }
 }
 

@@ -20,8 +20,9 @@ dialogManager* saveDialogInfo::manager() {
     if (dialogManager* m = mainDialogManager.get()) return m;
     dialogManager* found = dialogManager::Instance();
     if (!found) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            dialogManager::getMainManagerName(), componentClass::of<dialogManager>(), true);
+        // The administrator adds the manager unregistered: the scene search below finds it.
+        QRN_Utils::instantiateMainManagerOnSceneWithType(dialogManager::getMainManagerName(),
+                                                         componentClass::of<dialogManager>());
         found = dialogManager::Instance();
     }
     if (!found) found = engine::findObjectOfType<dialogManager>();

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
@@ -70,11 +71,27 @@ void objectiveStationUISystem::update() {
 void objectiveStationUISystem::lateUpdate() {
     if (isAnyMissionPanelOpen()) {
         setMobileControlsHiddenState(true);
-        if (isMissionCompletePanelOpen() && !isUsingTouchControlsActive())
-            if (menuPause* hub = pauseManager.get()) hub->showOrHideCursor(true);
+        if (isMissionCompletePanelOpen()) {
+            // The reward panel holds the view still and wants the pointer.
+            playerController* motor = playerControllerManager.get();
+            if (playerCamera* camera = motor ? motor->playerCameraManager.get() : nullptr;
+                camera && camera->cameraCanBeUsedActive()) {
+                camera->pauseOrPlayCamera(false);
+                cameraPausedByCompletePanel = true;
+            }
+            if (!isUsingTouchControlsActive() && !menuPause::isCursorVisible())
+                if (menuPause* hub = pauseManager.get()) hub->showOrHideCursor(true);
+        }
     } else if (mobileControlsForcedHidden) {
         setTouchControlsShown(true);
         mobileControlsForcedHidden = false;
+    }
+    // The view that the reward panel held still is given back once the panel is gone.
+    if (cameraPausedByCompletePanel && !isMissionCompletePanelOpen()) {
+        cameraPausedByCompletePanel = false;
+        playerController* motor = playerControllerManager.get();
+        if (playerCamera* camera = motor ? motor->playerCameraManager.get() : nullptr)
+            camera->pauseOrPlayCamera(true);
     }
 }
 

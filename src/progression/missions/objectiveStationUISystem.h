@@ -83,6 +83,7 @@ class objectiveStationUISystem : public engine::Behaviour {
     bool useCharacterObjectivePanel = false;
     int currentCharacterObjectiveIndex = 0;
     bool componentInitialized = false;
+    bool cameraPausedByCompletePanel = false;
     Ref<objectiveEventSystem> currentObjectiveEventSystem;
     bool startMissionAfterPressingClosingStationActive = false;
 

@@ -16,6 +16,12 @@ void setMissionSubObjectiveStateRemotelySystem::addSubObjectiveCompleteRemotely(
 void setMissionSubObjectiveStateRemotelySystem::sendMissionInfo(const std::string& name) {
     if (!setMissionInfoEnabled) return;
     objectiveManager* manager = objectiveManager::Instance();
+    if (!manager) {
+        // A scene whose missions manager was not placed gets it from the manager administrator.
+        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+            objectiveManager::getMainManagerName(), componentClass::of<objectiveManager>(), true);
+        manager = objectiveManager::Instance();
+    }
     if (!manager) manager = engine::findObjectOfType<objectiveManager>();
     if (!manager) return;
     if (!useObjectiveCounterInsteadOfList)

@@ -61,7 +61,9 @@ std::string saveGameSystem::screenshotPath(int slot) const {
 
 std::string saveGameSystem::sectionSuffix() const {
     if (const gameManager* manager = gameManagerComponent.get())
-        return " " + manager->getVersionNumber() + manager->getFileExtension();
+        // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+        return std::string(" ").append(manager->getVersionNumber()) +
+               manager->getFileExtension();
     return " 3-01.txt";
 }
 

@@ -315,7 +315,8 @@ void consoleMode::createNewCommandText(const std::string& text) {
     if (auto* label = copy.getComponent<engine::Text>()) label->text = text;
     commandTextGameObjectList.push_back(&copy);
     prompt.transform().setAsLastSibling();
-    currentConsoleCommandText->text = ">";
+    // One character, not a one-letter literal: GCC 12 falsely warns (-Wrestrict) there.
+    currentConsoleCommandText->text.assign(1, '>');
     ++numberOfLines;
     setScrollRectPosition(Vector3(0, lineSpacingAmount * static_cast<float>(numberOfLines), 0));
 }

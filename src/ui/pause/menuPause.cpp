@@ -17,6 +17,7 @@
 #include "src/input/mouseCursorController.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/editControlPosition.h"
+#include "src/powers/timeControl/timeBullet.h"
 #include "src/ui/pause/ingameMenuPanel.h"
 #include "src/ui/pause/openMenuSystem.h"
 
@@ -37,6 +38,7 @@ void menuPause::resolveManagers() {
             input = found;
             found->sceneObject().sendMessage("getComponentInstance");
         }
+    if (!timeManager) timeManager = engine::findObjectOfType<timeBullet>();
 }
 
 void menuPause::awake() {
@@ -52,6 +54,8 @@ void menuPause::start() {
     } else {
         showOrHideCursor(false);
     }
+    if (editControlPosition* touchLayout = editControlPositionManager.get())
+        touchLayout->getTouchButtons();
     if (touchPanel && touchPanel->activeSelf() != useTouchControls)
         touchPanel->setActive(useTouchControls);
 
@@ -174,6 +178,7 @@ void menuPause::pause() {
 
     editControlPosition* touchLayout = editControlPositionManager.get();
     if (gamePaused) {
+        if (timeBullet* slowMotion = timeManager.get()) slowMotion->disableTimeBullet();
         setTimeScale(timeScaleOnGamePaused);
         alpha = 0.5f;
         applyFadeColor(true);
@@ -183,6 +188,8 @@ void menuPause::pause() {
         alpha = 0;
         applyFadeColor(false);
         if (useTouchControls && touchLayout) touchLayout->changeButtonsState(true);
+        // Bullet time that the pause switched off comes back.
+        if (timeBullet* slowMotion = timeManager.get()) slowMotion->reActivateTime();
     }
     fadeScreenActive = false;
     externalFadeScreenActive = false;
@@ -216,6 +223,8 @@ void menuPause::pause() {
         else
             eventOnResumeGame.invoke();
     }
+    if (pauseAIWhenPauseMenuOpened)
+        QRN_Utils::pauseOrResumeAIOnScene(gamePaused, pauseCharacterPriority);
 }
 
 void menuPause::setMenuPausedState(bool state) {

@@ -12,6 +12,7 @@
 #include "src/prelude.h"
 
 class editControlPosition;
+class timeBullet;
 class ingameMenuPanel;
 class gameManager;
 class inputManager;
@@ -73,6 +74,8 @@ class menuPause : public engine::Behaviour {
         Ref<ingameMenuPanel> mainIngameMenuPanel;
         bool setCustomTimeScale = false;
         float customTimeScale = 0;
+        bool pauseAIWhenOpenMenu = false;
+        int pauseCharacterPriority = 1;
         bool useEventOnOpenClose = false;
         Event<> eventOnOpen;
         Event<> eventOnClose;
@@ -130,6 +133,8 @@ class menuPause : public engine::Behaviour {
     Event<bool> eventToEnableOrDisableAllPlayerHUD;
     Event<bool> eventToEnableOrDisableSecondaryPlayerHUD;
     Event<bool> eventToEnableOrDisableAllVehicleHUD;
+    bool pauseAIWhenPauseMenuOpened = false;
+    int pauseCharacterPriority = 1;
     bool useEventsOnPauseResume = false;
     Event<> eventOnPauseGame;
     Event<> eventOnResumeGame;
@@ -163,6 +168,7 @@ class menuPause : public engine::Behaviour {
     Ref<playerController> playerControllerManager;
     Ref<playerCamera> playerCameraManager;
     Ref<editControlPosition> editControlPositionManager;
+    Ref<timeBullet> timeManager;
 
     // Run-time state.
     cursorStateInfo cursorState;

@@ -5,6 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/ui/canvasGroup.h"
 #include "src/character/controller/playerController.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 #include "src/ui/pause/ingameMenuPanel.h"
 #include "src/ui/pause/menuPause.h"
@@ -37,6 +38,8 @@ void menuPause::setIngameMenuOpenedState(const std::string& ingameMenuName, bool
         }
         fadeInGameMenuPanel(entry, !state);
         if (entry.setCustomTimeScale) setTimeScale(state ? entry.customTimeScale : 1);
+        if (entry.pauseAIWhenOpenMenu)
+            QRN_Utils::pauseOrResumeAIOnScene(state, entry.pauseCharacterPriority);
     }
     for (size_t i = 0; i < playerMenuInfoList.size(); ++i)
         if (playerMenuInfoList[i].Name == ingameMenuName) {
@@ -57,6 +60,17 @@ void menuPause::enableOrDisablePlayerMenu(bool state, bool pausePlayerMovement,
                                           bool ignoreActionActiveCheck) {
     checkLockCursorBetweenMenus = true;
     showOrHideCursor(state);
+    // A menu is worked with the pointer: this player's touch controls make way for it and come
+    // back when it closes.
+    if (playerInputManager* router = playerInput.get()) {
+        if (state) {
+            usingTouchControlsPreviously = useTouchControls;
+            if (useTouchControls) router->changeControlsType(false);
+        } else if (usingTouchControlsPreviously) {
+            router->changeControlsType(true);
+            showOrHideCursor(true);
+        }
+    }
     changeCameraState(!state);
     playerController* controller = playerControllerManager.get();
     if (controller && !controller->driving && pausePlayerMovement) {

@@ -40,8 +40,9 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 std::string vectorText(Vector3 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) +
-           ")";
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+    return std::string("(").append(std::to_string(v.x)) + ", " + std::to_string(v.y) + ", " +
+           std::to_string(v.z) + ")";
 }
 }  // namespace
 

@@ -19,8 +19,9 @@ float folded(float a) {
     return std::fabs(a) > 90 ? (a < 0 ? -1.0f : 1.0f) * (180 - std::fabs(a)) : a;
 }
 std::string eulerText(Vector3 e) {
-    return "(" + std::to_string(e.x) + ", " + std::to_string(e.y) + ", " + std::to_string(e.z) +
-           ")";
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
+    return std::string("(").append(std::to_string(e.x)) + ", " + std::to_string(e.y) + ", " +
+           std::to_string(e.z) + ")";
 }
 }  // namespace
 

@@ -39,8 +39,10 @@ void vehicleHUDManager::useAmmo(int clipSize, int remainAmmo) {
     engine::Text* text = ammoAmountText.get();
     if (!text) return;
     // An endless reserve reads "/Inf".
+    // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
     text->text = std::to_string(clipSize) +
-                 (remainAmmo == -1 ? std::string("/Inf") : "/" + std::to_string(remainAmmo));
+                 (remainAmmo == -1 ? std::string("/Inf")
+                                   : std::string("/").append(std::to_string(remainAmmo)));
     if (engine::Slider* bar = vehicleAmmo.get()) bar->setValue(static_cast<float>(clipSize));
 }
 

@@ -1,6 +1,9 @@
 // Scene registration and loading, kept objects, the loaded notification, background loads.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/core/sceneContent.h"
 #include "engine/core/sceneManager.h"
 #include "tests/support/sceneFixture.h"
 
@@ -115,4 +118,72 @@ TEST_F(Scenes, ObjectMadeARootAgainAfterALoadBelongsToALoadedScene) {
     step();
     EXPECT_FALSE(travellerRef) << "torn down with the scene it belongs to";
     EXPECT_TRUE(passengerRef);
+}
+
+namespace {
+// An asset that says when it is freed.
+struct Marker : engine::Object {
+    explicit Marker(std::shared_ptr<bool> freed) : freed(std::move(freed)) {}
+    ~Marker() override { *freed = true; }
+    std::shared_ptr<bool> freed;
+};
+
+// An asset listed with the active scene, as the render assets are when they are made.
+Marker& sceneAsset(std::shared_ptr<bool> freed) {
+    engine::Engine& e = *engine::Engine::current();
+    Marker& m = e.createAsset<Marker>(std::move(freed));
+    engine::SceneContent::noteAsset(e, m);
+    return m;
+}
+}  // namespace
+
+// What a loaded scene made besides its objects goes when it is unloaded: its templates (made in
+// its build or as it played, with their parts), and its assets that nothing holds any more (a
+// texture held by a material that goes too). An asset something kept still holds stays, and so
+// does whatever was made before any load, in the starting scene.
+TEST_F(Scenes, AnUnloadedSceneTakesItsTemplatesAndUnheldAssetsWithIt) {
+    auto freed = [] { return std::make_shared<bool>(false); };
+    const auto startFreed = freed(), unheldFreed = freed(), innerFreed = freed(),
+               heldFreed = freed();
+    sceneAsset(startFreed);
+    Ref<SceneObject> fromStart(SceneObject::createTemplate("from start"));
+    Ref<SceneObject> fromBuild, part;
+    Ref<Marker> held;
+    SceneManager::registerScene("Workshop", [&] {
+        fromBuild = &SceneObject::createTemplate("from build");
+        part = &SceneObject::create("part", &fromBuild->transform());
+        held = &sceneAsset(heldFreed);
+    });
+    SceneManager::loadScene("Workshop");
+    step();
+    Ref<SceneObject> whilePlaying(SceneObject::createTemplate("while playing"));
+    // An older asset held only by a newer one that goes.
+    struct Holder : Marker {
+        using Marker::Marker;
+        Ref<Marker> inner;
+    };
+    Marker& inner = sceneAsset(innerFreed);
+    auto& holder = engine::Engine::current()->createAsset<Holder>(unheldFreed);
+    engine::SceneContent::noteAsset(*engine::Engine::current(), holder);
+    holder.inner = &inner;
+    ASSERT_TRUE(fromBuild && part && whilePlaying);
+    EXPECT_TRUE(part->isTemplate());
+
+    // An additive load unloads nothing.
+    SceneManager::loadScene("MainMenu", LoadSceneMode::Additive);
+    step();
+    EXPECT_TRUE(fromBuild && whilePlaying);
+    EXPECT_FALSE(*unheldFreed);
+
+    SceneManager::loadScene("Level");
+    step();
+    EXPECT_FALSE(fromBuild);
+    EXPECT_FALSE(part);
+    EXPECT_FALSE(whilePlaying);
+    EXPECT_TRUE(*unheldFreed);
+    EXPECT_TRUE(*innerFreed);
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(*heldFreed);
+    EXPECT_TRUE(fromStart);
+    EXPECT_FALSE(*startFreed);
 }

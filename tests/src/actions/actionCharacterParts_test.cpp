@@ -80,7 +80,9 @@ TEST_F(ActionCharacterPartsTest, InFullBodyViewTheHeadLooksAtTheEntrysTargetUnti
         action.activateCustomAction(hero.object);
         ASSERT_TRUE(hero.runner->actionActive);
         EXPECT_EQ(head.cameraTargetToLook.get(), &handle);
-        if (!byName) EXPECT_EQ(handle.position(), usual.position()) << "takes the old direction";
+        if (!byName) {
+            EXPECT_EQ(handle.position(), usual.position()) << "takes the old direction";
+        }
         stepUntil([&] { return !hero.runner->actionActive; }, 1);
         EXPECT_EQ(head.cameraTargetToLook.get(), &usual);
     }

@@ -141,7 +141,9 @@ TEST_F(TargetDetection, ATargetThatDrivesOffIsReplacedByItsCarOnlyWhileSpotted) 
         controller.currentVehicle = c.root;
         guard->closestTarget();
         ASSERT_EQ(guard->enemies.size(), spotted ? 2u : 0u);
-        if (spotted) EXPECT_EQ(guard->enemies[1].get(), c.root);
+        if (spotted) {
+            EXPECT_EQ(guard->enemies[1].get(), c.root);
+        }
         guard->enemies.clear();
         guard->enemyInfoList.clear();
         guard->clearFullEnemiesList();

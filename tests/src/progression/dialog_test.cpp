@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/core/time.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/findObjectivesSystem.h"
 #include "tests/src/progression/dialogScene.h"
 
 namespace {
@@ -278,6 +280,34 @@ TEST_F(DialogScene, StartAndEndEventsAndNodeEventsOnClose) {
     EXPECT_EQ(events, (std::vector<std::string>{"node 0", "start"}));
     dialog->closeDialog();
     EXPECT_EQ(events, (std::vector<std::string>{"node 0", "start", "node 1", "end"}));
+}
+
+// A wandering speaker stops its wander when the talk starts and, when asked, stops wandering for
+// good when the talk is over.
+TEST_F(DialogScene, AWanderingSpeakerStopsForTheTalkAndStaysPutAfterIt) {
+    engine::SceneObject& speaker = content->sceneObject();
+    speaker.addComponent<playerComponentsManager>();
+    speaker.addComponent<AINavMesh>();
+    auto& wander = speaker.addComponent<findObjectivesSystem>();
+    wander.wanderEnabled = true;
+    wander.useEventsOnInterruptWanderState = true;
+    int interrupted = 0;
+    wander.eventsOnInterruptWanderState.addListener([&] { ++interrupted; });
+    content->setDialogOwnerGameObject(&speaker);
+    content->interruptWanderAroundStateIfActiveOnDialogStart = true;
+    content->disableWanderAroundStateOnDialogEnd = true;
+    completeDialogInfo& c = addConversation(1);
+    c.dialogInfoList[0].isEndOfDialog = true;
+    step(1);
+
+    start();
+    ASSERT_TRUE(dialog->isDialogActive());
+    EXPECT_EQ(interrupted, 1);
+    EXPECT_TRUE(wander.wanderEnabled);
+    passInputWait();
+    dialog->inputPlayNextDialogWioutPausingPlayer();
+    ASSERT_FALSE(dialog->isDialogActive());
+    EXPECT_FALSE(wander.wanderEnabled);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/io/application.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
@@ -257,6 +259,35 @@ TEST_F(MissionStation, TheCompletePanelSlowsTimeAfterARealSecondAndClosingRestor
     step(60 * 12);
     EXPECT_FALSE(menu->isMissionCompletePanelOpen());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// Completing a mission opens the reward panel, which holds the player's view still; the view is
+// given back when the panel closes.
+TEST_F(MissionStation, TheCompletePanelHoldsTheViewUntilItCloses) {
+    auto& motor = player->addComponent<playerController>();
+    motor.setEnabled(false);
+    SceneObject& rig = object("Player Camera");
+    rig.setActive(false);
+    auto& camera = rig.addComponent<playerCamera>();
+    camera.cameraCanBeUsed = true;
+    rig.setActive(true);
+    motor.playerCameraManager = &camera;
+    menu->playerControllerManager = &motor;
+    objectiveEventSystem& quick = mission("Quick");
+    quick.showMissionCompletePanel = true;
+    quick.autoDisableMissionCompletePanel = true;
+    quick.delayToDisableMissionPanel = 1;
+    step();
+    ASSERT_TRUE(camera.cameraCanBeUsedActive());
+    quick.startObjective();
+    quick.addSubObjectiveComplete("only");
+    ASSERT_TRUE(menu->isMissionCompletePanelOpen());
+    step();
+    EXPECT_FALSE(camera.cameraCanBeUsedActive());
+    for (int i = 0; i < 60 * 20 && menu->isMissionCompletePanelOpen(); ++i) step();
+    ASSERT_FALSE(menu->isMissionCompletePanelOpen());
+    step();
+    EXPECT_TRUE(camera.cameraCanBeUsedActive());
 }
 
 }  // namespace

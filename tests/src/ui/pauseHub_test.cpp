@@ -11,6 +11,7 @@
 #include "engine/io/preferences.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
+#include "src/powers/timeControl/timeBullet.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
@@ -85,6 +86,25 @@ TEST_F(PauseHub, pauseAndResumeRestoreTimeScaleAndPhysicsStep) {
         engine::Object::destroyImmediate(&h.sceneObject());
         roster->playerList.clear();
     }
+}
+
+// Pausing in bullet time leaves slow motion for the pause menu and brings it back on resuming.
+TEST_F(PauseHub, aPauseSuspendsBulletTimeAndTheResumeBringsItBack) {
+    auto& slowMotion = objectWith<timeBullet>("Time Bullet");
+    slowMotion.timeBulletEnabled = true;
+    menuPause& h = hub("Player");
+    step(1);
+    slowMotion.activateTime();
+    ASSERT_FLOAT_EQ(Time::timeScale(), 0.1f);
+
+    h.pause();
+    EXPECT_FALSE(slowMotion.timeBulletActivated);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    step(3);
+    h.pauseGame();
+    step(3);
+    EXPECT_TRUE(slowMotion.timeBulletActivated);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
 }
 
 // The hub's first frame puts the time scale back to 1 only when it is not 1: a level's own

@@ -4,6 +4,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "src/input/playerInputManager.h"
 #include "src/ui/pause/ingameMenuPanel.h"
 #include "src/ui/pause/menuPause.h"
 #include "src/ui/pause/openMenuSystem.h"
@@ -70,6 +71,24 @@ TEST_F(PlayerMenus, oneMenuAtATimeWithoutPausingTheGame) {
     EXPECT_EQ(open(), "");
     EXPECT_FALSE(hub->playerMenuActive);
     EXPECT_TRUE(hub->inGameWindowOpened());
+}
+
+// With touch controls, a player menu takes the pointer: the player's touch panel hides while
+// the menu is open and comes back when it closes.
+TEST_F(PlayerMenus, theTouchControlsMakeWayForAnOpenMenu) {
+    auto& router = hub->sceneObject().addComponent<playerInputManager>();
+    SceneObject& touch = object("Touch Panel");
+    router.touchPanel = &touch;
+    hub->playerInput = &router;
+    hub->useTouchControls = true;
+    step(1);
+    ASSERT_TRUE(touch.activeSelf());
+    hub->openPlayerOpenMenuByName("Map");
+    ASSERT_TRUE(hub->playerMenuActive);
+    EXPECT_FALSE(touch.activeSelf());
+    hub->openPlayerOpenMenuByName("Map");
+    ASSERT_FALSE(hub->playerMenuActive);
+    EXPECT_TRUE(touch.activeSelf());
 }
 
 TEST_F(PlayerMenus, nextAndPreviousWrapAndSkipMenusThatCannotBeUsed) {

@@ -13,6 +13,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
 #include "engine/ui/pointerEventData.h"
+#include "engine/ui/rectTransform.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
@@ -38,6 +39,11 @@ class DemoTouchFire : public testing_support::SceneFixture {
             if (b && b->sceneObject().name() == "Fire Button") return b.get();
         return nullptr;
     }
+    // Where a finger lands on the button, wherever the layout puts it.
+    static engine::Vector2 middleOf(const touchButtonListener& button) {
+        const auto c = button.sceneObject().getComponent<engine::RectTransform>()->worldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
 };
 
 TEST_F(DemoTouchFire, TheFireButtonFiresTheDrawnWeapon) {
@@ -61,7 +67,7 @@ TEST_F(DemoTouchFire, TheFireButtonFiresTheDrawnWeapon) {
     // The event system delivers the pointer-down in the frame the finger touches down.
     engine::ScriptedInput& fingers = engine::InputSystem::current()->scripted();
     engine::PointerEventData pointer;
-    fingers.touchDown(1, {1650, 320});
+    fingers.touchDown(1, middleOf(*button));
     button->onPointerDown(pointer);
     step(1);
     EXPECT_EQ(gun->getWeaponClipSize(), before - 1);
@@ -85,16 +91,20 @@ TEST_F(DemoTouchFire, AutomaticFireFromTheButtonStopsWhenTheFingerLifts) {
     ASSERT_TRUE(rifle->weaponSettings.automatic);
     const int full = rifle->getWeaponClipSize();
 
-    // The finger goes through the event system like a real one: down on the button, held, up.
+    // The finger goes through the event system like a real one: down on the button's middle,
+    // held, up.
+    touchButtonListener* button = fireButton();
+    ASSERT_NE(button, nullptr);
+    const engine::Vector2 middle = middleOf(*button);
     engine::ScriptedInput& fingers = engine::InputSystem::current()->scripted();
-    fingers.touchDown(1, {1650, 320});
+    fingers.touchDown(1, middle);
     step(1);
     EXPECT_TRUE(weapons->holdShootActive);
     step(30);
     const int held = rifle->getWeaponClipSize();
     EXPECT_LT(held, full - 2);
 
-    fingers.touchUp(1, {1650, 320});
+    fingers.touchUp(1, middle);
     step(1);
     EXPECT_FALSE(weapons->holdShootActive);
     const int released = rifle->getWeaponClipSize();
