@@ -1,6 +1,9 @@
 #include "engine/core/sceneManager.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -12,6 +15,14 @@ namespace {
 
 SceneManagerState& state() {
     return Engine::current()->scenes();
+}
+
+// Gives the heap pages freed by the scenes just unloaded back to the system, so the next scene
+// starts from what is still held and its peak is its own, not on top of the last one's.
+void returnFreedHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -93,6 +104,7 @@ void SceneManagerState::load(int buildIndex, LoadSceneMode mode) {
         e.applyDestruction();
         if (content) content->freeUnheldAssetsOf(e, unloaded);
         loaded_.clear();
+        returnFreedHeap();
     }
     loaded_.push_back(std::make_unique<Scene>(build_[static_cast<size_t>(buildIndex)].name,
                                               buildIndex, nextHandle_++));

@@ -184,6 +184,7 @@ class SplitScreenArea : public engine::Behaviour {
     Ref<dynamicSplitScreenSystem> split;
     Ref<SceneObject> line;
     Ref<engine::Mesh> lineMesh;
+    Ref<engine::RenderTexture> picture;
     std::vector<playerCharactersManager::playerInfo> rosterBefore;
     Vector3 target1, target2;
     bool steering2 = false, running2 = false;
@@ -274,11 +275,12 @@ class SplitScreenArea : public engine::Behaviour {
         // shows over the first camera's right half.
         const int w = std::max(64, engine::Screen::width());
         const int h = std::max(64, engine::Screen::height());
-        auto& picture = engine::Engine::current()->createAsset<engine::RenderTexture>(w, h, 24);
-        picture.setName("Second Player View");
-        lens2->targetTexture = &picture;
+        auto& view = engine::Engine::current()->createAsset<engine::RenderTexture>(w, h, 24);
+        view.setName("Second Player View");
+        picture = &view;
+        lens2->targetTexture = &view;
         lens2->setEnabled(false);
-        line = &buildLine(*lens1, picture);
+        line = &buildLine(*lens1, view);
 
         playerCharactersManager& r = *roster;
         playerCharactersManager::playerInfo entry;
@@ -418,6 +420,12 @@ class SplitScreenArea : public engine::Behaviour {
         if (engine::Camera* c = lens2.get()) c->setEnabled(false);
         if (SceneObject* o = secondRig.get()) o->setActive(false);
         second->setActive(false);
+        // His view's picture (the screen's size, colour and depth) goes with him.
+        if (engine::Camera* c = lens2.get()) c->targetTexture = nullptr;
+        if (engine::RenderTexture* p = picture.get()) {
+            p->release();
+            engine::Engine::current()->destroyAsset(*p);
+        }
         const dynamicSplitScreenSystem* s = split.get();
         note(std::string("the second player leaves the roster, the split screen is ") +
              (s && s->enabled() ? "on" : "off"));

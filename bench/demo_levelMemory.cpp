@@ -1,0 +1,252 @@
+// Peak memory of the demo: each level played alone, as `game_demo --level NAME` plays it, from
+// its build until its travel to the next level starts (the depot, the last, to the end of its
+// last window), then the whole scripted run from the home menu through the five levels to the
+// depot's end. Each case runs in a process of its own, so its peak is its own: the peak resident
+// memory (VmHWM), which holds the engine's object slabs and Bullet's memory as well as the heap.
+// The whole run's figure should stay close to the largest level's ("x largest level"): a level
+// left gives back what it built. For each level of the whole run it also prints what was held
+// as the level arrived (heap in use and slabs, the mark of what the levels before it left
+// behind) and the peak reached by the time it was left.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/scenes/demoAssets.h"
+#include "content/scenes/demoLevel.h"
+#include "content/scenes/levelClock.h"
+#include "engine/core/debug.h"
+#include "engine/core/engine.h"
+#include "engine/core/objectHeap.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+// Far more than the whole run takes; a run that has not ended by then is cut off there.
+constexpr int kFrameLimit = 240000;
+
+double megabytes(double bytes) {
+    return bytes / (1024.0 * 1024.0);
+}
+
+// A "VmXXX:   1234 kB" line of /proc/self/status, in bytes.
+double statusBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + key.size()) * 1024.0;
+    return 0;
+}
+
+// Bytes the game holds now: the heap in use and the engine's object slabs.
+double heldBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) +
+           static_cast<double>(engine::detail::ObjectHeap::objects().reserved() +
+                               engine::detail::ObjectHeap::transforms().reserved());
+}
+
+// The scene objects and templates alive now (the templates' parts counted with them).
+std::pair<int, int> objectCounts() {
+    std::pair<int, int> counts{0, 0};
+    for (const auto& o : engine::Engine::current()->objects())
+        if (o && o->alive()) ++(o->isTemplate() ? counts.second : counts.first);
+    return counts;
+}
+
+// One level of a run: what was held as it arrived, the peak by the time it was left.
+struct Stretch {
+    std::string level;
+    int frames = 0;
+    double heldAtArrival = 0;
+    double peakWhenLeft = 0;
+    int objectsAtArrival = 0;
+    int templatesAtArrival = 0;
+    bool left = false;
+};
+
+// Whether the level being played has run past the end of its last window.
+bool pastLastWindow() {
+    const auto* clock = engine::findObjectOfType<content::LevelClock>();
+    return clock && !clock->windows.empty() &&
+           content::LevelClock::now() >= clock->windows.back().end + 1.0f;
+}
+
+// Plays from scene `start` until `lastLevel` is left or has played its last window; returns one
+// line per level played ("level frames held peak") and a last line with the whole peak.
+std::string playAndMeasure(const std::string& start, const std::string& lastLevel) {
+    engine::Debug::setSink([](const engine::LogEntry&) {});
+    const std::vector<std::string>& levels = content::demoLevels();
+    std::vector<Stretch> stretches;
+    {
+        std::vector<std::string> journal;
+        engine::Engine engine;
+        content::registerDemoScenes(journal);
+        std::string loaded;
+        engine::SceneManager::subscribeSceneLoaded(
+            [&loaded](engine::Scene& scene, engine::LoadSceneMode) { loaded = scene.name(); });
+        engine::SceneManager::loadScene(start);
+        bool done = false;
+        for (int f = 0; f < kFrameLimit && !done; ++f) {
+            engine.runFrame(kStep);
+            if (!loaded.empty()) {
+                const bool isLevel =
+                    std::find(levels.begin(), levels.end(), loaded) != levels.end();
+                // A level built again (from a save) goes on as the same stretch; any other
+                // scene leaves it, and the peak then is the level's.
+                const bool same = !stretches.empty() && stretches.back().level == loaded;
+                if (!same && !stretches.empty() && !stretches.back().left) {
+                    stretches.back().peakWhenLeft = statusBytes("VmHWM");
+                    stretches.back().left = true;
+                    if (stretches.back().level == lastLevel) break;
+                }
+                if (isLevel && !same) {
+                    const auto [objects, templates] = objectCounts();
+                    stretches.push_back({loaded, 0, heldBytes(), 0, objects, templates});
+                }
+                loaded.clear();
+            }
+            if (!stretches.empty()) {
+                ++stretches.back().frames;
+                done = stretches.back().level == lastLevel && pastLastWindow();
+            }
+            journal.clear();
+        }
+        if (!stretches.empty() && !stretches.back().left)
+            stretches.back().peakWhenLeft = statusBytes("VmHWM");
+    }
+    engine::Debug::setSink({});
+    std::ostringstream out;
+    for (const Stretch& s : stretches)
+        out << s.level << ' ' << s.frames << ' ' << s.heldAtArrival << ' ' << s.peakWhenLeft << ' '
+            << s.objectsAtArrival << ' ' << s.templatesAtArrival << '\n';
+    out << "peak " << statusBytes("VmHWM") << '\n';
+    return out.str();
+}
+
+// Runs `playAndMeasure` in a child process and returns what it wrote; empty when it failed.
+std::string inChild(const std::string& start, const std::string& lastLevel) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const pid_t child = fork();
+    if (child < 0) return {};
+    if (child == 0) {
+        close(pipeEnds[0]);
+        // Saves and preferences go to a folder of the run's own, so every run starts afresh.
+        char folder[] = "/tmp/level-memory-XXXXXX";
+        if (!mkdtemp(folder)) _exit(1);
+        setenv("ENGINE_DATA_PATH", folder, 1);
+        const std::string text = playAndMeasure(start, lastLevel);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        const ssize_t written = write(pipeEnds[1], text.data(), text.size());
+        _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : std::string();
+}
+
+struct Measured {
+    std::vector<Stretch> stretches;
+    double peak = 0;
+};
+
+Measured parse(const std::string& text) {
+    Measured m;
+    std::istringstream in(text);
+    std::string name;
+    while (in >> name) {
+        if (name == "peak") {
+            in >> m.peak;
+            continue;
+        }
+        Stretch s;
+        s.level = name;
+        in >> s.frames >> s.heldAtArrival >> s.peakWhenLeft >> s.objectsAtArrival >>
+            s.templatesAtArrival;
+        m.stretches.push_back(s);
+    }
+    return m;
+}
+
+// The peaks of the levels played alone so far in this program, by level.
+std::map<std::string, double>& levelPeaks() {
+    static std::map<std::string, double> peaks;
+    return peaks;
+}
+
+void LevelAlone(benchmark::State& state, const std::string& level) {
+    if (!content::checkDemoAssets()) {
+        state.SkipWithError("the demo's assets are missing");
+        return;
+    }
+    Measured m;
+    for (auto _ : state) m = parse(inChild(level, level));
+    if (m.peak <= 0 || m.stretches.empty()) {
+        state.SkipWithError("the level's process failed");
+        return;
+    }
+    levelPeaks()[level] = m.peak;
+    state.counters["frames"] = m.stretches.front().frames;
+    state.counters["peak MB"] = megabytes(m.peak);
+}
+
+void WholeRun(benchmark::State& state) {
+    if (!content::checkDemoAssets()) {
+        state.SkipWithError("the demo's assets are missing");
+        return;
+    }
+    Measured m;
+    for (auto _ : state) m = parse(inChild("MainMenu", content::demoLevels().back()));
+    if (m.peak <= 0 || m.stretches.empty()) {
+        state.SkipWithError("the run's process failed");
+        return;
+    }
+    int frames = 0;
+    std::printf("%-10s %8s %16s %16s %18s\n", "level", "frames", "held on arrival",
+                "peak when left", "objects/templates");
+    for (const Stretch& s : m.stretches) {
+        frames += s.frames;
+        std::printf("%-10s %8d %13.1f MB %13.1f MB %11d/%d\n", s.level.c_str(), s.frames,
+                    megabytes(s.heldAtArrival), megabytes(s.peakWhenLeft), s.objectsAtArrival,
+                    s.templatesAtArrival);
+    }
+    state.counters["frames"] = frames;
+    state.counters["peak MB"] = megabytes(m.peak);
+    double largest = 0;
+    for (const auto& [level, peak] : levelPeaks()) largest = std::max(largest, peak);
+    if (largest > 0) state.counters["x largest level"] = m.peak / largest;
+}
+
+const bool registered = [] {
+    for (const std::string& level : content::demoLevels())
+        benchmark::RegisterBenchmark(("LevelAlone/" + level).c_str(), LevelAlone, level)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+    benchmark::RegisterBenchmark("WholeRun", WholeRun)->Unit(benchmark::kSecond)->Iterations(1);
+    return true;
+}();
+
+}  // namespace
