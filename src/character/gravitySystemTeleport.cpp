@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/gravitySystem.h"
 #include "src/character/playerController.h"
 #include "src/character/zeroGravityRoomSystem.h"
@@ -59,6 +60,9 @@ void gravitySystem::checkRotateToSurfaceWithoutParent(Vector3 normal, float rotS
             controller->gravityMultiplier = self->normalGravityMultiplier;
         if (sameNormal(normal, self->regularGravity)) self->gravityPowerActive = false;
         self->setRotatingToSurfaceState(false);
+        // A locked view turns its frame to the new up with the character.
+        if (playerCamera* camera = self->playerCameraManager.get())
+            camera->setLockedMainCameraTransformRotation(normal);
         if (self->zeroGravityModeOn || self->freeFloatingModeOn) self->disableCameraShake();
         if (self->preservingVelocity) {
             self->preservingVelocity = false;

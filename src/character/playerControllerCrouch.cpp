@@ -10,6 +10,7 @@
 #include "src/character/playerController.h"
 #include "src/character/playerMotorMath.h"
 #include "src/combat/healthManagement.h"
+#include "src/combat/playerWeaponsManager.h"
 
 using namespace playerMotorMath;
 
@@ -29,6 +30,12 @@ void playerController::inputCrouch() {
     if (!playerActionsInputEnabled || crouchInputPaused || !inputCanBeUsed || !enabled() ||
         usingSubMenu || playerMenuActive || usingGenericModelActive)
         return;
+    // A weapon being drawn, put away or changed in third person holds the character up; standing
+    // up stays allowed.
+    if (!crouching && isThirdPersonView() && playerUsingWeapons)
+        if (playerWeaponsManager* weapons = weaponsManager.get();
+            weapons && weapons->checkIfWeaponStateIsBusy())
+            return;
     crouch();
 }
 

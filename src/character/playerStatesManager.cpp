@@ -2,6 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/math/random.h"
+#include "src/combat/grabObjects.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/powers/otherPowers.h"
 
@@ -54,6 +55,9 @@ void playerStatesManager::setNextPlayerMode() {
              weapons->carryingWeaponInFirstPerson || weapons->aimingInFirstPerson) &&
             !weapons->drawKeepWeaponWhenModeChanged)
             return;
+    // A carried box or barrel is let go; a carried melee weapon stays.
+    if (grabObjects* grab = grabManager.get())
+        grab->checkToDropObjectIfCarryingRegularPhysicalObject();
     if (currentStateIndex < 0 || currentStateIndex >= static_cast<int>(playersMode.size())) return;
     for (std::size_t i = 0; i < playersMode.size(); ++i) {
         playerMode& mode = playersMode[i];

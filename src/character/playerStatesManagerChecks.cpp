@@ -8,6 +8,8 @@
 #include "src/combat/playerWeaponSystem.h"
 #include "src/combat/playerWeaponsManager.h"
 #include "src/locomotion/externalControllerBehavior.h"
+#include "src/powers/otherPowers.h"
+#include "src/powers/playerAbilitiesSystem.h"
 #include "src/powers/scanner/scannerSystem.h"
 
 void playerStatesManager::checkPlayerStates(bool disableWeaponsValue, bool disableAimModeValue,
@@ -33,20 +35,25 @@ void playerStatesManager::disableScannerMode() {
 void playerStatesManager::disableWeapons() {
     playerWeaponsManager* weapons = weaponsManager.get();
     if (!weapons) return;
+    weapons->checkIfDisableCurrentWeapon();
     weapons->resetWeaponFiringAndAimingIfPlayerDisabled();
-    if (playerWeaponSystem* weapon = weapons->getCurrentWeaponSystem())
-        weapon->cancelReloadIfActive();
+    weapons->cancelReloadIfActive();
 }
 
-// Power aiming is the controller's flag while no powers component aims for it.
+// Without a powers component, power aiming is only the controller's flag.
 void playerStatesManager::disableAimMode() {
+    if (otherPowers* powers = powersManager.get()) {
+        if (powers->aimingInThirdPerson) powers->deactivateAimMode();
+        return;
+    }
     if (playerController* controller = playerManager.get()) controller->setAimingPowersState(false);
 }
 
+// A grabbed melee weapon is kept; anything else is dropped.
 void playerStatesManager::disableGrabMode() {
     grabObjects* grab = grabManager.get();
     if (!grab || !grab->isGrabbedObject()) return;
-    grab->dropObject();
+    grab->checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon();
     grab->grabObjectsInputPaused = false;
 }
 
@@ -68,6 +75,8 @@ void playerStatesManager::disableGravityPower() {
 void playerStatesManager::disablePowers() {
     playerController* controller = playerManager.get();
     if (controller && controller->running) controller->stopRun();
+    if (playerAbilitiesSystem* abilities = mainPlayerAbilitiesSystem.get())
+        abilities->deactivateAllAbilites();
 }
 
 void playerStatesManager::disablePlayerModes() {

@@ -14,6 +14,7 @@
 #include "src/character/gravitySystem.h"
 #include "src/character/objectToUseArtificialGravitySystem.h"
 #include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
 #include "src/combat/applyDamage.h"
 #include "src/combat/grabbedObjectState.h"
 #include "src/core/utils/QRN_Utils.h"
@@ -246,10 +247,15 @@ void setGravity::checkCharacter(SceneObject& objectToCheck, bool isEnter) {
                 if (!sameVector(gravity->currentNormal, -d))
                     gravity->changeGravityDirectionDirectly(-d, preservePlayerVelocity);
                 if (setTargetParent) gravity->addParent(targetParent.get());
-            } else if (rotateToSurfaceSmoothly) {
-                gravity->changeOnTrigger(d, transform().right());
             } else {
-                gravity->setNormal(d);
+                // The new up takes the character out of whatever it held or aimed; its own
+                // gravity power is left to the gravity component.
+                if (auto* states = objectToCheck.getComponent<playerStatesManager>())
+                    states->checkPlayerStates(true, true, true, true, true, false, true, true);
+                if (rotateToSurfaceSmoothly)
+                    gravity->changeOnTrigger(d, transform().right());
+                else
+                    gravity->setNormal(d);
             }
         }
     }
