@@ -148,7 +148,7 @@ void playerCamera::setMovingInsideVehicleState(bool state) {
         return;
     }
     playerController* controller = playerControllerManager.get();
-    const Vector3 normal = controller ? controller->currentNormal : Vector3::up();
+    const Vector3 normal = controller ? controller->getCurrentNormal() : Vector3::up();
     if (Vector3::angle(normal, rig()->up()) > 0.01f) {
         stopTask(levelAfterMovingVehicleCoroutine);
         levelAfterMovingVehicleCoroutine = startTask(levelAfterMovingVehicle());
@@ -171,7 +171,7 @@ engine::Task playerCamera::levelAfterMovingVehicle() {
     cameraCanBeUsed = cameraCanRotate = false;
     Transform* root = rig();
     playerController* controller = playerControllerManager.get();
-    const Vector3 normal = controller ? controller->currentNormal : Vector3::up();
+    const Vector3 normal = controller ? controller->getCurrentNormal() : Vector3::up();
     const Quaternion goal = Quaternion::lookRotation(Vector3::cross(root->right(), normal), normal);
     float t = 0, elapsed = 0;
     for (;;) {

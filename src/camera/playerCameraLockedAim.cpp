@@ -18,6 +18,7 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/touchJoystick.h"
 
 using Record = lockedCameraSystem::cameraAxis;
 using Directions = lockedCameraSystem::cameraAxis::numberOfAimDirection;
@@ -463,9 +464,16 @@ void playerCamera::updateAimLockedView() {
         }
         at += Vector3(axisValues.x * record->moveCameraCursorSpeed,
                       axisValues.y * record->moveCameraCursorSpeed, 0);
-    } else if (cameraCanBeUsed && engine::Input::getMouseButtonDown(0)) {
+    } else if (cameraCanBeUsed) {
         // A finger (or the mouse standing in for one) puts the cursor where it touches.
-        at = engine::Input::mousePosition();
+        if (touchJoystick::checkTouchPlatform()) {
+            for (const engine::Touch& touch : engine::Input::touches())
+                if (touch.phase == engine::TouchPhase::Began)
+                    at = Vector3(touch.position.x, touch.position.y, at.z);
+        } else if (engine::Input::getMouseButtonDown(0)) {
+            const engine::Touch finger = touchJoystick::convertMouseIntoFinger();
+            at = Vector3(finger.position.x, finger.position.y, at.z);
+        }
     }
     at.x = Mathf::clamp(at.x, currentLockedCameraCursorSize.x, horizontaLimit);
     at.y = Mathf::clamp(at.y, currentLockedCameraCursorSize.y, verticalLimit);

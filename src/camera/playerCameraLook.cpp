@@ -12,7 +12,8 @@
 #include "engine/math/mathf.h"
 #include "engine/math/random.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/controller/playerController.h"
+#include "src/character/playerController.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 
 namespace {
@@ -279,8 +280,11 @@ void playerCamera::clampLookAngle(float dt) {
     } else {
         resetRotationLookAngleYActive = true;
         if (zeroGravityModeOn) previouslyAimingThirdPerson = currentlyAimingThirdPerson = false;
+        // A drawn weapon keeps the pitch in the limits in the air as aiming does.
+        playerWeaponsManager* weapons = controller ? controller->weaponsManager.get() : nullptr;
         const bool aimingThirdPerson =
-            !firstPersonActive && controller && controller->aimingInThirdPerson;
+            !firstPersonActive && controller &&
+            (controller->aimingInThirdPerson || (weapons && weapons->isUsingWeapons()));
         if (aimingThirdPerson) {
             if (!previouslyAimingThirdPerson) {
                 previouslyAimingThirdPerson = currentlyAimingThirdPerson = true;

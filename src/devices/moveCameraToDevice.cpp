@@ -9,10 +9,14 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "src/ai/senses/footStepManager.h"
+#include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/controller/playerController.h"
+#include "src/character/gravityObjectManager.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/ui/pause/menuPause.h"
 
@@ -36,33 +40,101 @@ void moveCameraToDevice::setCurrentPlayer(SceneObject* player) {
     playerCameraManager = registry->mainPlayerCamera;
     if (playerCamera* rig = playerCameraManager.get()) mainCamera = rig->getMainCamera();
     usingDevicesManager = registry->mainUsingDevicesSystem;
+    headBobManager = registry->mainHeadBob;
+    grabObjectsManager = registry->mainGrabObjects;
     weaponsManager = registry->mainPlayerWeaponsManager;
+    stepManager = registry->mainFootStepManager;
     pauseManager = registry->mainPauseManager;
 }
 
 void moveCameraToDevice::setPlayerUsingDeviceState(bool state) {
     playerController* motor = currentPlayerControllerManager.get();
+    playerWeaponsManager* weapons = weaponsManager.get();
     menuPause* pause = pauseManager.get();
+    footStepManager* steps = stepManager.get();
+    playerCamera* rig = playerCameraManager.get();
+    auto setCameraInput = [&](bool on) {
+        // The rig takes no camera input while the camera looks at the device.
+        if (pause)
+            pause->changeCameraState(on);
+        else if (rig)
+            rig->pauseOrPlayCamera(on);
+    };
+    auto setWeaponsCameraShown = [&](bool shown) {
+        if (!disableWeaponsCamera || !weapons || !weapons->isCarryingWeaponInFirstPerson()) return;
+        if (Camera* view = weapons->weaponsCamera.get()) view->sceneObject().setActive(shown);
+    };
+    auto keepWeaponsInThisView = [&] {
+        return keepWeaponsIfCarrying && (!keepOnlyIfPlayerIsOnFirstPerson || firstPersonActive);
+    };
+
     if (state) {
         if (motor && motor->running) motor->stopRun();
         if (secondMoveCameraToDevice) return;
         if (motor) motor->setUsingDeviceState(true);
         ignoreDisablePlayerMeshResult = false;
-        if (playerWeaponsManager* weapons = weaponsManager.get())
+        if (weapons) {
+            weapons->setUsingDeviceState(true);
             carryingWeaponsPreviously = weapons->isUsingWeapons();
+            if (carryingWeaponsPreviously) {
+                // A shot or an animated reload in progress keeps the body on screen.
+                const bool busy =
+                    weapons->isCharacterShooting() || weapons->isReloadingWithAnimationActive();
+                weapons->stopShootingFireWeaponIfActiveWithoutChangingAimState();
+                weapons->cancelReloadIfActive();
+                if (busy) ignoreDisablePlayerMeshResult = true;
+            }
+            if (keepWeaponsIfCarrying) {
+                firstPersonActive = motor && motor->firstPersonActive;
+                if ((firstPersonActive || !keepOnlyIfPlayerIsOnFirstPerson) &&
+                    carryingWeaponsPreviously) {
+                    if (disableWeaponsDirectlyOnStart)
+                        weapons->checkIfDisableCurrentWeapon();
+                    else
+                        weapons->checkIfKeepSingleOrDualWeapon();
+                }
+            }
+            weaponCursorActiveSelfState = weapons->getGeneralWeaponCursorActiveSelfState();
+            if (weaponCursorActiveSelfState) weapons->enableOrDisableGeneralWeaponCursor(false);
+            setWeaponsCameraShown(false);
+        }
+        if (pause) pause->usingDevice = true;
         if (motor) motor->changeScriptState(false);
+        setPlayerBodyState(true);
+        if (steps) steps->enableOrDisableFootStepsComponents(false);
         if (unlockCursor && pause) pause->showOrHideCursor(true);
-        // The rig takes no camera input while the camera looks at the device.
-        if (playerCamera* rig = playerCameraManager.get()) rig->pauseOrPlayCamera(false);
+        setCameraInput(false);
         return;
     }
     if (secondMoveCameraToDevice) return;
-    if (motor) {
-        motor->setUsingDeviceState(false);
-        motor->changeScriptState(true);
+    if (motor) motor->setUsingDeviceState(false);
+    if (pause) pause->usingDevice = false;
+    if (motor) motor->changeScriptState(true);
+    setWeaponsCameraShown(true);
+    setPlayerBodyState(false);
+    if (weapons) {
+        weapons->setUsingDeviceState(false);
+        if (keepWeaponsInThisView() && drawWeaponsIfPreviouslyCarrying && carryingWeaponsPreviously)
+            weapons->checkIfDrawSingleOrDualWeapon();
+        if (weaponCursorActiveSelfState) weapons->enableOrDisableGeneralWeaponCursor(true);
     }
+    if (steps) steps->enableOrDisableFootStepsWithDelay(true, 0);
     if (unlockCursor && pause) pause->showOrHideCursor(false);
-    if (playerCamera* rig = playerCameraManager.get()) rig->pauseOrPlayCamera(true);
+    setCameraInput(true);
+}
+
+void moveCameraToDevice::setPlayerBodyState(bool showMeshes) {
+    playerController* motor = currentPlayerControllerManager.get();
+    if (!motor) return;
+    const bool bodyKeptForFullBody =
+        motor->fullBodyAwarenessActive && !ignoreFBAActiveIfDisablePlayerMesh;
+    if (disablePlayerMeshGameObject && !bodyKeptForFullBody && !ignoreDisablePlayerMeshResult) {
+        gravityObjectManager* gravity = motor->gravityManager.get();
+        if (Transform* centre = gravity ? gravity->getGravityCenter() : nullptr)
+            centre->sceneObject().setActive(!deviceEnabled);
+    }
+    if (enablePlayerMeshGameObjectIfFirstPersonActive && firstPersonActive && !bodyKeptForFullBody)
+        motor->setCharacterMeshGameObjectState(showMeshes);
 }
 
 void moveCameraToDevice::setScreenElementsState() {
@@ -70,20 +142,54 @@ void moveCameraToDevice::setScreenElementsState() {
     menuPause* pause = pauseManager.get();
     if (!pause) return;
     if (disableAllDynamicUIElements) pause->enableOrDisableDynamicElementsOnScreen(on);
-    if (disableAllPlayerHUD) pause->enableOrDisablePlayerHUD(on);
-    if (unlockCursor) pause->showOrHideMouseCursorController(deviceEnabled);
+    if (disableAllPlayerHUD)
+        pause->enableOrDisablePlayerHUD(on);
+    else if (disableSecondaryPlayerHUD)
+        pause->enableOrDisableSecondaryPlayerHUD(on);
+    if (disableTouchControls && pause->isUsingTouchControls())
+        pause->enableOrDisableTouchControlsExternally(on);
+}
+
+// The cursor part of the screen: the gamepad cursor follows the use, at its own speed when asked.
+void moveCameraToDevice::setCursorElementsState() {
+    menuPause* pause = pauseManager.get();
+    if (!pause) return;
+    if (unlockCursor) {
+        pause->showOrHideMouseCursorController(deviceEnabled);
+        if (setNewMouseCursorControllerSpeed) {
+            if (deviceEnabled)
+                pause->setMouseCursorControllerSpeedOnGameValue(newMouseCursroControllerSpeed);
+            else
+                pause->setOriginalMouseCursorControllerSpeedOnGameValue();
+        }
+        if (ignoreHideCursorOnClick) pause->ignoreHideCursorOnClickActive = deviceEnabled;
+    }
+    pause->checkEnableOrDisableTouchZoneList(!deviceEnabled);
 }
 
 void moveCameraToDevice::moveCamera(bool state) {
     if (ignoreMoveCameraFunctionEnabled) return;
     if (state == deviceEnabled && !secondMoveCameraToDevice) return;
     deviceEnabled = state;
+    if (headBob* bob = headBobManager.get()) {
+        if (state) bob->stopAllHeadbobMovements();
+        bob->headBobCanBeUsed = !state;
+    }
     if (!cameraPosition) cameraPosition = &sceneObject();
     Camera* cam = camera();
     usingDevicesSystem* devices = usingDevicesManager.get();
 
     if (state) {
+        if (playerCamera* rig = playerCameraManager.get(); rig && rig->isLeanActive()) {
+            rig->checkResetLeanState(true);
+            rig->removeLeanRotationFromPivotCameraTransform();
+            rig->updateFBAPivotCameraTransformValuesToMainPivotCameraTransform();
+        }
         setPlayerUsingDeviceState(true);
+        // A grabbed object is dropped; a grabbed melee weapon is kept.
+        if (!ignoreMeleeWeaponCheck)
+            if (grabObjects* grab = grabObjectsManager.get())
+                grab->checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon();
         if (devices) {
             previouslyIconButtonActive = devices->iconButtonActive;
             if (disableInteractionTouchButtonOnUsingDevice) devices->iconButtonCanBeShown = false;
@@ -115,6 +221,7 @@ void moveCameraToDevice::moveCamera(bool state) {
         if (resetPlayerCameraDirection) {
             if (playerCamera* rig = playerCameraManager.get()) {
                 rig->lookAngle = Vector2::zero();
+                rig->resetCurrentCameraStateAtOnce();
                 if (Transform* pivot = rig->getPivotCameraTransform())
                     pivot->setLocalRotation(Quaternion::identity());
             }
@@ -160,14 +267,16 @@ void moveCameraToDevice::moveCamera(bool state) {
     }
 
     setScreenElementsState();
-    if (!cameraMovementActive || !cam) return;
-    if (smoothCameraMovement) {
-        stopTask(cameraState);
-        cameraState = startTask(adjustCamera());
-    } else {
-        cam->transform().setLocalRotation(travelTargetRotation);
-        cam->transform().setLocalPosition(travelTargetPosition);
+    if (cameraMovementActive && cam) {
+        if (smoothCameraMovement) {
+            stopTask(cameraState);
+            cameraState = startTask(adjustCamera());
+        } else {
+            cam->transform().setLocalRotation(travelTargetRotation);
+            cam->transform().setLocalPosition(travelTargetPosition);
+        }
     }
+    setCursorElementsState();
 }
 
 engine::Task moveCameraToDevice::adjustCamera() {
@@ -256,6 +365,7 @@ void moveCameraToDevice::stopMovement() {
     if (wasEnabled) {
         setPlayerUsingDeviceState(false);
         setScreenElementsState();
+        setCursorElementsState();
     }
 }
 

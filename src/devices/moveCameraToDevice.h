@@ -19,6 +19,9 @@ class usingDevicesSystem;
 class playerComponentsManager;
 class playerWeaponsManager;
 class menuPause;
+class headBob;
+class grabObjects;
+class footStepManager;
 
 class moveCameraToDevice : public engine::Behaviour {
   public:
@@ -76,6 +79,10 @@ class moveCameraToDevice : public engine::Behaviour {
     Ref<usingDevicesSystem> usingDevicesManager;
     Ref<playerCamera> playerCameraManager;
     Ref<playerComponentsManager> mainPlayerComponentsManager;
+    Ref<headBob> headBobManager;
+    Ref<grabObjects> grabObjectsManager;
+    Ref<footStepManager> stepManager;
+    bool weaponCursorActiveSelfState = false;
     bool previouslyIconButtonActive = false;
     bool movingCamera = false;
     bool ignoreDisablePlayerMeshResult = false;
@@ -108,6 +115,9 @@ class moveCameraToDevice : public engine::Behaviour {
     engine::TaskHandle cameraState;
     engine::Task adjustCamera();
     void setPlayerUsingDeviceState(bool state);
+    // Hides the body while the device is used, or shows a first-person body (`showMeshes`).
+    void setPlayerBodyState(bool showMeshes);
     void setScreenElementsState();
+    void setCursorElementsState();
     Camera* camera();
 };

@@ -13,8 +13,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "src/ai/senses/footStepManager.h"
+#include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/controller/playerController.h"
+#include "src/character/gravityObjectManager.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/devices/examine/examineObjectSystem.h"
@@ -53,6 +55,12 @@ void moveDeviceToCamera::setCurrentPlayer(SceneObject* player) {
     usingDevicesManager = registry->mainUsingDevicesSystem;
     weaponsManager = registry->mainPlayerWeaponsManager;
     pauseManager = registry->mainPauseManager;
+    headBobManager = registry->mainHeadBob;
+    stepManager = registry->mainFootStepManager;
+    if (usingDevicesSystem* devices = usingDevicesManager.get()) {
+        examineObjectRenderTexturePanel = devices->getExamineObjectRenderTexturePanel();
+        examineObjectBlurPanelParent = devices->getExamineObjectBlurPanelParent();
+    }
     if (playerController* motor = currentPlayerControllerManager.get())
         playerCollider = motor->mainCollider;
     if (playerCamera* rig = registry->mainPlayerCamera.get()) mainCamera = rig->getMainCamera();
@@ -71,23 +79,98 @@ void moveDeviceToCamera::setLayerList() {
     }
 }
 
-void moveDeviceToCamera::moveCamera(bool state) {
-    if (!deviceTransform) start();
-    Camera* cam = camera();
+void moveDeviceToCamera::setPlayerUsingDeviceState(bool state) {
     playerController* motor = currentPlayerControllerManager.get();
+    playerWeaponsManager* weapons = weaponsManager.get();
     menuPause* pause = pauseManager.get();
-    usingDevicesSystem* devices = usingDevicesManager.get();
-    deviceEnabled = state;
-
+    footStepManager* steps = stepManager.get();
+    const bool gamepad = pause && pause->isUsingGamepad();
     if (state) {
         if (motor) {
             if (motor->running) motor->stopRun();
             motor->setUsingDeviceState(true);
         }
-        if (playerWeaponsManager* weapons = weaponsManager.get())
+        ignoreDisablePlayerMeshResult = false;
+        if (weapons) {
+            weapons->setUsingDeviceState(true);
             carryingWeaponsPreviously = weapons->isUsingWeapons();
+            // A shot or an animated reload in progress keeps the body on screen.
+            const bool busy =
+                weapons->isCharacterShooting() || weapons->isReloadingWithAnimationActive();
+            if (carryingWeaponsPreviously) {
+                weapons->stopShootingFireWeaponIfActiveWithoutChangingAimState();
+                weapons->cancelReloadIfActive();
+                if (busy) ignoreDisablePlayerMeshResult = true;
+            }
+            if (keepWeaponsIfCarrying) {
+                firstPersonActive = motor && motor->firstPersonActive;
+                if ((firstPersonActive || !keepOnlyIfPlayerIsOnFirstPerson) &&
+                    carryingWeaponsPreviously) {
+                    if (disableWeaponsDirectlyOnStart)
+                        weapons->checkIfDisableCurrentWeapon();
+                    else
+                        weapons->checkIfKeepSingleOrDualWeapon();
+                }
+            }
+            weaponCursorActiveSelfState = weapons->getGeneralWeaponCursorActiveSelfState();
+            if (weaponCursorActiveSelfState) weapons->enableOrDisableGeneralWeaponCursor(false);
+        }
+        if (pause) pause->usingDevice = true;
         if (motor) motor->changeScriptState(false);
-        if (pause) pause->showOrHideCursor(true);
+        setPlayerBodyShown(false);
+        if (steps) steps->enableOrDisableFootStepsComponents(false);
+        if (pause) {
+            pause->showOrHideCursor(true);
+            if (hideMouseCursorIfUsingGamepad && gamepad) {
+                previousCursorVisibleState = menuPause::isCursorVisible();
+                menuPause::setCursorVisibleState(false);
+            }
+            pause->changeCameraState(false);
+        }
+        return;
+    }
+    if (motor) motor->setUsingDeviceState(false);
+    if (pause) pause->usingDevice = false;
+    if (motor) motor->changeScriptState(true);
+    if (weapons) {
+        weapons->setUsingDeviceState(false);
+        if (keepWeaponsIfCarrying && (!keepOnlyIfPlayerIsOnFirstPerson || firstPersonActive) &&
+            drawWeaponsIfPreviouslyCarrying && carryingWeaponsPreviously)
+            weapons->checkIfDrawSingleOrDualWeapon();
+        if (weaponCursorActiveSelfState) weapons->enableOrDisableGeneralWeaponCursor(true);
+    }
+    setPlayerBodyShown(true);
+    if (steps) steps->enableOrDisableFootStepsWithDelay(true, 0.5f);
+    if (pause) {
+        if (hideMouseCursorIfUsingGamepad && gamepad)
+            menuPause::setCursorVisibleState(previousCursorVisibleState);
+        pause->showOrHideCursor(false);
+        pause->changeCameraState(true);
+    }
+}
+
+void moveDeviceToCamera::setPlayerBodyShown(bool shown) {
+    playerController* motor = currentPlayerControllerManager.get();
+    if (!motor || !disablePlayerMeshGameObject || ignoreDisablePlayerMeshResult) return;
+    if (motor->fullBodyAwarenessActive && !ignoreFBAActiveIfDisablePlayerMesh) return;
+    gravityObjectManager* gravity = motor->gravityManager.get();
+    if (Transform* centre = gravity ? gravity->getGravityCenter() : nullptr)
+        centre->sceneObject().setActive(shown);
+}
+
+void moveDeviceToCamera::moveCamera(bool state) {
+    if (!deviceTransform) start();
+    Camera* cam = camera();
+    menuPause* pause = pauseManager.get();
+    usingDevicesSystem* devices = usingDevicesManager.get();
+    deviceEnabled = state;
+    if (headBob* bob = headBobManager.get()) {
+        if (state) bob->stopAllHeadbobMovements();
+        bob->headBobCanBeUsed = !state;
+    }
+
+    if (state) {
+        setPlayerUsingDeviceState(true);
         if (devices) {
             previouslyIconButtonActive = devices->iconButtonActive;
             if (disableInteractionTouchButtonOnUsingDevice) devices->iconButtonCanBeShown = false;
@@ -106,24 +189,29 @@ void moveDeviceToCamera::moveCamera(bool state) {
         setLayerListState(false);
         if (devices) devices->setExamineteDevicesCameraState(true, useBlurUIPanel);
         previouslyActivated = true;
-    } else {
-        if (motor) {
-            motor->setUsingDeviceState(false);
-            motor->changeScriptState(true);
+        if (useBlurUIPanel) {
+            if (SceneObject* panel = examineObjectRenderTexturePanel.get()) panel->setActive(true);
+            if (pause)
+                pause->changeBlurUIPanelValue(true, examineObjectBlurPanelParent.get(), true);
         }
-        if (pause) pause->showOrHideCursor(false);
+    } else {
+        setPlayerUsingDeviceState(false);
         if (previouslyActivated && devices)
             devices->iconButtonCanBeShown = previouslyIconButtonActive;
         devicePositionTarget = originalPosition;
         deviceRotationTarget = originalRotation;
         deviceTransform->setParent(originalDeviceParentTransform.get());
         if (devices) devices->checkIfRemoveDeviceFromList();
+        if (useBlurUIPanel && pause)
+            pause->changeBlurUIPanelValue(false, examineObjectBlurPanelParent.get(), true);
     }
 
     if (pause) {
         pause->enableOrDisableDynamicElementsOnScreen(!deviceEnabled);
-        if (disableAllPlayerHUD) pause->enableOrDisablePlayerHUD(!deviceEnabled);
-        pause->showOrHideMouseCursorController(deviceEnabled);
+        if (disableAllPlayerHUD)
+            pause->enableOrDisablePlayerHUD(!deviceEnabled);
+        else if (disableSecondaryPlayerHUD)
+            pause->enableOrDisableSecondaryPlayerHUD(!deviceEnabled);
     }
     ignoreObjectRotation = deviceEnabled && !rotateObjectOnCameraDirectionEnabled;
     if (smoothCameraMovement) {
@@ -139,6 +227,16 @@ void moveDeviceToCamera::moveCamera(bool state) {
     }
     if (activateExaminateObjectSystem && examineObjectManager)
         examineObjectManager->examineDevice();
+    if (pause) {
+        pause->showOrHideMouseCursorController(deviceEnabled);
+        if (setNewMouseCursorControllerSpeed) {
+            if (deviceEnabled)
+                pause->setMouseCursorControllerSpeedOnGameValue(newMouseCursroControllerSpeed);
+            else
+                pause->setOriginalMouseCursorControllerSpeedOnGameValue();
+        }
+        pause->checkEnableOrDisableTouchZoneList(!deviceEnabled);
+    }
 }
 
 void moveDeviceToCamera::checkCameraPosition() {

@@ -23,6 +23,8 @@ class playerComponentsManager;
 class playerWeaponsManager;
 class menuPause;
 class examineObjectSystem;
+class headBob;
+class footStepManager;
 
 class moveDeviceToCamera : public engine::Behaviour {
   public:
@@ -87,7 +89,15 @@ class moveDeviceToCamera : public engine::Behaviour {
     Ref<playerWeaponsManager> weaponsManager;
     Ref<Collider> playerCollider;
     Ref<menuPause> pauseManager;
+    Ref<headBob> headBobManager;
+    Ref<footStepManager> stepManager;
+    Ref<SceneObject> examineObjectRenderTexturePanel;
+    Ref<Transform> examineObjectBlurPanelParent;
     bool carryingWeaponsPreviously = false;
+    bool firstPersonActive = false;
+    bool ignoreDisablePlayerMeshResult = false;
+    bool weaponCursorActiveSelfState = false;
+    bool previousCursorVisibleState = false;
     bool ignoreObjectRotation = false;
     bool previouslyActivated = false;
     bool previouslyIconButtonActive = false;
@@ -119,4 +129,7 @@ class moveDeviceToCamera : public engine::Behaviour {
     bool travelling = false;
     engine::Task adjustCamera();
     Camera* camera();
+    // The player's side of the use: weapons, body, footsteps, cursor and camera input.
+    void setPlayerUsingDeviceState(bool state);
+    void setPlayerBodyShown(bool shown);
 };

@@ -184,12 +184,10 @@ void usingDevicesSystem::useDevice() {
         if (usingDevicePreviously && motor) {
             // Switching the main collider off and on again reports the triggers it is inside
             // anew, so the devices around are listed again after the use.
-            if (Collider* body = motor->mainCollider.get()) {
-                const bool wasEnabled = body->enabled();
-                motor->setMainColliderState(false);
-                motor->setMainColliderState(true);
-                motor->setMainColliderState(wasEnabled);
-            }
+            const bool wasEnabled = motor->isMainColliderEnabled();
+            motor->setMainColliderState(false);
+            motor->setMainColliderState(true);
+            motor->setMainColliderState(wasEnabled);
         }
         usingDevicePreviously = false;
     }

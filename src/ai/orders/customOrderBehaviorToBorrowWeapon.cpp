@@ -22,10 +22,9 @@ void customOrderBehaviorToBorrowWeapon::activateOrder(Transform* character, Tran
     SceneObject* weapon = nullptr;
     playerWeaponsManager* weapons = registry->getPlayerWeaponsManager();
     meleeWeaponsGrabbedManager* melee = registry->getMeleeWeaponsGrabbedManager();
-    if (melee && melee->isCarryingWeaponInHand()) {
+    if (Transform* held = melee ? melee->getCurrentGrabbedObjectTransform() : nullptr) {
         // The weapon in the hand is what the drop throws down.
-        for (const auto& held : melee->meleeWeaponGrabbedInfoList)
-            if (held.isCurrentWeapon) weapon = held.weaponStored.get();
+        weapon = &held->sceneObject();
         core->dropWeapon();
         if (showDebugPrint) Debug::log("dropping melee weapon", this);
     } else if (weapons && weapons->isUsingWeapons()) {

@@ -22,11 +22,12 @@ void shootFireWeaponSimpleAIAction::startAIAction() {
     aimingWeapon = true;
 }
 
-// Drawn and still, no reload under way, no action playing, and the manager lets it move.
+// Drawn and still, no reload under way nor one in the last 0.8 s, no action playing, and the
+// manager lets it move.
 bool shootFireWeaponSimpleAIAction::weaponReadyToShoot() const {
     playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
-    if (!weapons || weapons->currentWeaponIsMoving() || !weapons->isPlayerCarringWeapon() ||
-        !weapons->canMove)
+    if (!weapons || weapons->currentWeaponIsMoving() || !weapons->reloadingActionNotActive() ||
+        !weapons->isPlayerCarringWeapon() || !weapons->canMove)
         return false;
     if (const playerWeaponSystem* gun = weapons->getCurrentWeaponSystem())
         if (gun->isWeaponReloading()) return false;

@@ -48,10 +48,9 @@ void characterAspectCustomizationUISystem::start() {
 void characterAspectCustomizationUISystem::initializeMenuPanel() {
     if (!currentCharacterCustomizationManager) {
         if (menuPause* hub = pauseManager.get())
-            if (playerController* controller = hub->playerControllerManager.get())
+            if (SceneObject* player = hub->getPlayerControllerGameObject())
                 currentCharacterCustomizationManager =
-                    controller->sceneObject().getComponentInChildren<characterCustomizationManager>(
-                        true);
+                    player->getComponentInChildren<characterCustomizationManager>(true);
         characterCustomizationManagerAssigned =
             static_cast<bool>(currentCharacterCustomizationManager);
     }

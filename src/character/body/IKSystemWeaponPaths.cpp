@@ -144,7 +144,7 @@ engine::Task IKSystem::moveThroughWaypoints(IKWeaponsPosition* IKWeapon, bool ke
         IKWeapon->handInPositionToAim = false;
         IKWeapon->targetValue = 0;
         const playerWeaponsManager* weapons = weaponsManager.get();
-        if (weapons && (weapons->currentWeaponName == weaponName || weapons->usingDualWeapon))
+        if (weapons && (weapons->isPlayerUsingWeapon(weaponName) || weapons->usingDualWeapon))
             disableWeapons = true;
         IKWeapon->elbowInfo.targetValue = 0;
     } else {

@@ -64,7 +64,7 @@ void bulletTimeFiringSystem::checkIfSetBulletTimeFiringState() {
     if (useOnlyWhenUsingFireWeapons) {
         if (!controller->isPlayerUsingWeapons()) return;
         if (const playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
-            weapons && weapons->currentWeaponIsMoving())
+            weapons && (weapons->weaponsAreMoving() || weapons->currentWeaponIsMoving()))
             return;
     }
     if (controller->externalControllBehaviorActive || controller->actionActive) return;

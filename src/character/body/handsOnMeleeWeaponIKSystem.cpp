@@ -10,7 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/character/body/IKSystem.h"
-#include "src/character/controller/playerController.h"
+#include "src/character/playerController.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
 
 namespace {
 
@@ -117,8 +118,10 @@ void handsOnMeleeWeaponIKSystem::updateOnAnimatorIKState() {
     usingHands = hub && hub->getUsingHands() && !hub->isObjectGrabbed();
     isBusy =
         playerIsBusy() || engine::Time::time() < lastTimeHandsActive + minWaitTimeToActiveHands;
-    // The melee manager has no bow aim or cutting mode yet: neither makes the hands yield.
-    const bool yield = (hub && hub->isIKBodyPaused()) || c->actionActive;
+    // An aimed bow and the cutting mode hold the weapon with their own poses.
+    const meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+    const bool yield = (hub && hub->isIKBodyPaused()) || c->actionActive ||
+                       (melee && (melee->isAimingBowActive() || melee->isCuttingModeActive()));
 
     if (isBusy && !smoothBusyDisableActive) {
         zeroHands();

@@ -27,6 +27,8 @@ class characterStateIconSystem;
 class externalControllerBehavior;
 class externalControllerBehaviorManager;
 class gravityObjectManager;
+class headBob;
+class footStepManager;
 namespace engine {
 class CapsuleCollider;
 class PhysicMaterial;
@@ -490,6 +492,10 @@ class playerController : public engine::Behaviour {
     // Objects that only a computer-run character uses (shown while it is one).
     Ref<SceneObject> AIElements;
     Ref<playerWeaponsManager> weaponsManager;
+    // The camera's head bob and the feet's sounds follow the motor's walk states; when scene
+    // data leaves them empty, the character's component registry gives them at start.
+    Ref<headBob> headBobManager;
+    Ref<footStepManager> stepManager;
     // The character's awareness icons (computer-run characters); optional.
     Ref<characterStateIconSystem> characterStateIconManager;
     // Walk and run callback lists.
@@ -1162,6 +1168,7 @@ class playerController : public engine::Behaviour {
     bool originalSprintEnabledValue = true;
     bool originalIncreaseWalkSpeedEnabledValue = false;
     bool weaponsManagerLocated = false;
+    bool headBobManagerLocated = false;
     bool usingGenericModelActive = false;
     void setStairsValues(float stairsMinValue, float stairsMaxValue, float stairsGroundAdherence);
     void destroyCharacterAtOnce();

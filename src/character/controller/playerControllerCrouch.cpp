@@ -7,9 +7,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/controller/playerController.h"
-#include "src/character/controller/playerMotorMath.h"
-#include "src/combat/health/healthManagement.h"
+#include "src/character/playerController.h"
+#include "src/character/playerMotorMath.h"
+#include "src/combat/healthManagement.h"
+#include "src/combat/playerWeaponsManager.h"
 
 using namespace playerMotorMath;
 
@@ -29,6 +30,12 @@ void playerController::inputCrouch() {
     if (!playerActionsInputEnabled || crouchInputPaused || !inputCanBeUsed || !enabled() ||
         usingSubMenu || playerMenuActive || usingGenericModelActive)
         return;
+    // A weapon being drawn, put away or changed in third person holds the character up; standing
+    // up stays allowed.
+    if (!crouching && isThirdPersonView() && playerUsingWeapons)
+        if (playerWeaponsManager* weapons = weaponsManager.get();
+            weapons && weapons->checkIfWeaponStateIsBusy())
+            return;
     crouch();
 }
 

@@ -3,6 +3,10 @@
 // change to whoever listens (the footstep manager and the head bob).
 #include "src/character/controller/playerController.h"
 
+#include "engine/core/sceneObject.h"
+#include "src/ai/senses/footStepManager.h"
+#include "src/camera/headBob.h"
+
 const char* playerController::footStepStateName(footStepState state) {
     switch (state) {
         case footStepState::Air_Landing:
@@ -53,6 +57,8 @@ void playerController::setFootStepState(footStepState state) {
     if (state == currentFootStepState) return;
     currentFootStepState = state;
     currentFootStepStateName = footStepStateName(state);
+    if (footStepManager* steps = stepManager.get())
+        steps->setFootStepState(currentFootStepStateName);
     if (onFootStepStateChanged) onFootStepStateChanged(currentFootStepStateName);
 }
 
@@ -60,11 +66,16 @@ void playerController::setHeadBobState(headbobState state) {
     if (state == currentHeadbobState) return;
     currentHeadbobState = state;
     currentHeadbobStateName = headbobStateName(state);
+    if (headBobManagerLocated)
+        if (headBob* bob = headBobManager.get()) bob->setState(currentHeadbobStateName);
     if (onHeadbobStateChanged) onHeadbobStateChanged(currentHeadbobStateName);
 }
 
 void playerController::setCurrentFootStepsState() {
     if (!updateFootStepStateActive) return;
+    // A delayed state the footstep manager is about to apply is not overwritten.
+    if (const footStepManager* steps = stepManager.get(); steps && steps->isDelayToNewStateActive())
+        return;
     if (running && crouching)
         setFootStepState(footStepState::Run_Crouching);
     else if (running)

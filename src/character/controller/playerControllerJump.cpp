@@ -5,11 +5,12 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/controller/playerController.h"
-#include "src/character/controller/playerMotorMath.h"
-#include "src/character/states/customCharacterControllerBase.h"
-#include "src/combat/weaponsManager/playerWeaponsManager.h"
-#include "src/locomotion/modes/externalControllerBehavior.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/customCharacterControllerBase.h"
+#include "src/character/playerController.h"
+#include "src/character/playerMotorMath.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/locomotion/externalControllerBehavior.h"
 
 using namespace playerMotorMath;
 
@@ -108,6 +109,12 @@ void playerController::activateJumpInput() {
     if (useEventOnGroundJump) eventOnGroundJump.invoke();
     if (stopCrouchOnJumpEnabled && crouching && playerCanGetUpFromCrouch()) {
         stopCrouchFromAutoJumpActive = true;
+        // Standing up from a crouch with a weapon: the hands go back on the weapon.
+        if (!firstPerson && weaponsManagerLocated && !fullBodyAwarenessActive)
+            if (playerWeaponsManager* weapons = weaponsManager.get();
+                weapons &&
+                (weapons->isIgnoreCrouchWhileWeaponActive() || !weapons->isAimingWeapons()))
+                weapons->enableOrDisableIKOnHands(true);
         setCrouchComponentsState(false);
         if (crouchSlidingEnabled && running && firstPerson) stopCrouchSliding();
     }
@@ -233,6 +240,11 @@ void playerController::doAirDash() {
         lastTimeGravityForcePaused = now;
     }
     if (useDashLimit) currentNumberOfDash++;
+    // The view widens for the dash and eases back to its own field of view.
+    if (changeCameraFovOnDash)
+        if (playerCamera* camera = playerCameraManager.get())
+            camera->setMainCameraFovStartAndEnd(cameraFovOnDash, camera->getOriginalCameraFov(),
+                                                cameraFovOnDashSpeed);
     if (useEventsOnAirDash) {
         if (firstPersonActive)
             eventOnAirDashFirstPerson.invoke();

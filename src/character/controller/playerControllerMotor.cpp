@@ -14,9 +14,10 @@
 #include "engine/physics/rigidbody.h"
 #include "src/ai/AINavMeshMoveInfo.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/controller/playerController.h"
-#include "src/character/controller/playerMotorMath.h"
-#include "src/character/states/customCharacterControllerBase.h"
+#include "src/character/customCharacterControllerBase.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/character/playerMotorMath.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/locomotion/modes/externalControllerBehavior.h"
 
@@ -40,6 +41,11 @@ void playerController::awake() {
 }
 
 void playerController::start() {
+    if (auto* registry = sceneObject().getComponent<playerComponentsManager>()) {
+        if (!headBobManager) headBobManager = registry->mainHeadBob;
+        if (!stepManager) stepManager = registry->mainFootStepManager;
+    }
+    headBobManagerLocated = static_cast<bool>(headBobManager);
     if (!mainRigidbody) mainRigidbody = sceneObject().getComponent<Rigidbody>();
     if (!capsule) capsule = sceneObject().getComponent<engine::CapsuleCollider>();
     if (!animator) animator = sceneObject().getComponent<Animator>();
@@ -90,7 +96,11 @@ void playerController::start() {
     for (int i = 0; i < 7; ++i) originalNoRootSpeeds[i] = speeds[i];
     // Opposite of a ground probe, so that the first animator update writes OnGround.
     previousValueOnGroundAnimatorState = !checkIfPlayerOnGroundWithRaycast();
-    if (!usedByAI && fullBodyAwarenessActiveAtStart) setFullBodyAwarenessActiveState(true);
+    if (usedByAI) return;
+    if (fullBodyAwarenessActiveAtStart)
+        setFullBodyAwarenessActiveState(true);
+    else if (playerCamera* camera = playerCameraManager.get())
+        camera->checkActivateOrDeactivateHeadColliderOnFBA(true);  // the third-person head collider
 }
 
 float playerController::getCurrentDeltaTime() {

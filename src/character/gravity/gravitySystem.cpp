@@ -158,6 +158,9 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
                 controller->gravityMultiplier = self->normalGravityMultiplier;
             if (sameVector(normal, self->regularGravity)) self->gravityPowerActive = false;
             self->setRotatingToSurfaceState(false);
+            // A locked view turns its frame to the new up with the character.
+            if (playerCamera* camera = self->playerCameraManager.get())
+                camera->setLockedMainCameraTransformRotation(normal);
             if (self->zeroGravityModeOn || self->freeFloatingModeOn) self->disableCameraShake();
             // A kept velocity is given back a moment after the turn, along the new frame.
             if (self->preservingVelocity) {

@@ -103,6 +103,8 @@ void gravitySystem::activateGravityPower() {
         checkKeepPower();
         checkKeepWeapons();
     }
+    // A held object that is not a physical one is let go for the flight.
+    if (camera) camera->checkIfDropObjectIfNotPhysical(false);
     if (onGround) {
         lifting = true;
         choosingDirection = true;

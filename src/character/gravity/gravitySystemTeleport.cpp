@@ -10,9 +10,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/controller/playerController.h"
-#include "src/character/gravity/gravitySystem.h"
-#include "src/character/gravity/zeroGravityRoomSystem.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/character/zeroGravityRoomSystem.h"
 
 void gravitySystem::setPlayerControlState(bool state) {
     playerController* controller = playerControllerManager.get();
@@ -59,6 +60,9 @@ void gravitySystem::checkRotateToSurfaceWithoutParent(Vector3 normal, float rotS
             controller->gravityMultiplier = self->normalGravityMultiplier;
         if (sameNormal(normal, self->regularGravity)) self->gravityPowerActive = false;
         self->setRotatingToSurfaceState(false);
+        // A locked view turns its frame to the new up with the character.
+        if (playerCamera* camera = self->playerCameraManager.get())
+            camera->setLockedMainCameraTransformRotation(normal);
         if (self->zeroGravityModeOn || self->freeFloatingModeOn) self->disableCameraShake();
         if (self->preservingVelocity) {
             self->preservingVelocity = false;

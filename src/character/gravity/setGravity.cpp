@@ -10,12 +10,13 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
-#include "src/character/controller/playerController.h"
-#include "src/character/gravity/artificialObjectGravity.h"
-#include "src/character/gravity/gravitySystem.h"
-#include "src/character/gravity/objectToUseArtificialGravitySystem.h"
-#include "src/combat/damage/applyDamage.h"
-#include "src/combat/grab/grabbedObjectState.h"
+#include "src/character/artificialObjectGravity.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/objectToUseArtificialGravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/grabbedObjectState.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
 
@@ -246,10 +247,15 @@ void setGravity::checkCharacter(SceneObject& objectToCheck, bool isEnter) {
                 if (!sameVector(gravity->currentNormal, -d))
                     gravity->changeGravityDirectionDirectly(-d, preservePlayerVelocity);
                 if (setTargetParent) gravity->addParent(targetParent.get());
-            } else if (rotateToSurfaceSmoothly) {
-                gravity->changeOnTrigger(d, transform().right());
             } else {
-                gravity->setNormal(d);
+                // The new up takes the character out of whatever it held or aimed; its own
+                // gravity power is left to the gravity component.
+                if (auto* states = objectToCheck.getComponent<playerStatesManager>())
+                    states->checkPlayerStates(true, true, true, true, true, false, true, true);
+                if (rotateToSurfaceSmoothly)
+                    gravity->changeOnTrigger(d, transform().right());
+                else
+                    gravity->setNormal(d);
             }
         }
     }

@@ -2,8 +2,9 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/math/random.h"
-#include "src/combat/weaponsManager/playerWeaponsManager.h"
-#include "src/powers/energyPowers/otherPowers.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/powers/otherPowers.h"
 
 // Modes and control modes are chosen here and their callback lists fired in their fixed order.
 
@@ -54,6 +55,9 @@ void playerStatesManager::setNextPlayerMode() {
              weapons->carryingWeaponInFirstPerson || weapons->aimingInFirstPerson) &&
             !weapons->drawKeepWeaponWhenModeChanged)
             return;
+    // A carried box or barrel is let go; a carried melee weapon stays.
+    if (grabObjects* grab = grabManager.get())
+        grab->checkToDropObjectIfCarryingRegularPhysicalObject();
     if (currentStateIndex < 0 || currentStateIndex >= static_cast<int>(playersMode.size())) return;
     for (std::size_t i = 0; i < playersMode.size(); ++i) {
         playerMode& mode = playersMode[i];

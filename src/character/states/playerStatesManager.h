@@ -14,6 +14,7 @@ class closeCombatSystem;
 class findObjectivesSystem;
 class menuPause;
 class otherPowers;
+class playerAbilitiesSystem;
 class playerCamera;
 class ragdollActivator;
 class upperBodyRotationSystem;
@@ -148,6 +149,7 @@ class playerStatesManager : public engine::Behaviour {
     Ref<::grabObjects> grabManager;
     Ref<::scannerSystem> scannerManager;
     Ref<::gravitySystem> gravityManager;
+    Ref<::playerAbilitiesSystem> mainPlayerAbilitiesSystem;
     // Runs the chosen steps in their fixed order: weapons, aim mode, grabbing, scanner,
     // animator, gravity power, powers, and last the regular control mode.
     void checkPlayerStates(bool disableWeaponsValue, bool disableAimModeValue,

@@ -1,13 +1,15 @@
 // Clearing a character before something else takes it over (a vehicle seat, a hiding place, a
 // gravity volume, death): each step puts one active state away, always in the same order, so the
 // systems that react to those changes see them in a fixed sequence.
-#include "src/character/controller/playerController.h"
-#include "src/character/gravity/gravitySystem.h"
-#include "src/character/states/playerStatesManager.h"
-#include "src/combat/firearm/playerWeaponSystem.h"
-#include "src/combat/grab/grabObjects.h"
-#include "src/combat/weaponsManager/playerWeaponsManager.h"
-#include "src/locomotion/modes/externalControllerBehavior.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/locomotion/externalControllerBehavior.h"
+#include "src/powers/otherPowers.h"
+#include "src/powers/playerAbilitiesSystem.h"
 #include "src/powers/scanner/scannerSystem.h"
 
 void playerStatesManager::checkPlayerStates(bool disableWeaponsValue, bool disableAimModeValue,
@@ -33,20 +35,25 @@ void playerStatesManager::disableScannerMode() {
 void playerStatesManager::disableWeapons() {
     playerWeaponsManager* weapons = weaponsManager.get();
     if (!weapons) return;
+    weapons->checkIfDisableCurrentWeapon();
     weapons->resetWeaponFiringAndAimingIfPlayerDisabled();
-    if (playerWeaponSystem* weapon = weapons->getCurrentWeaponSystem())
-        weapon->cancelReloadIfActive();
+    weapons->cancelReloadIfActive();
 }
 
-// Power aiming is the controller's flag while no powers component aims for it.
+// Without a powers component, power aiming is only the controller's flag.
 void playerStatesManager::disableAimMode() {
+    if (otherPowers* powers = powersManager.get()) {
+        if (powers->aimingInThirdPerson) powers->deactivateAimMode();
+        return;
+    }
     if (playerController* controller = playerManager.get()) controller->setAimingPowersState(false);
 }
 
+// A grabbed melee weapon is kept; anything else is dropped.
 void playerStatesManager::disableGrabMode() {
     grabObjects* grab = grabManager.get();
     if (!grab || !grab->isGrabbedObject()) return;
-    grab->dropObject();
+    grab->checkToDropObjectIfNotPhysicalWeaponElseKeepWeapon();
     grab->grabObjectsInputPaused = false;
 }
 
@@ -68,6 +75,8 @@ void playerStatesManager::disableGravityPower() {
 void playerStatesManager::disablePowers() {
     playerController* controller = playerManager.get();
     if (controller && controller->running) controller->stopRun();
+    if (playerAbilitiesSystem* abilities = mainPlayerAbilitiesSystem.get())
+        abilities->deactivateAllAbilites();
 }
 
 void playerStatesManager::disablePlayerModes() {

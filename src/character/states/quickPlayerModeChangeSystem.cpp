@@ -5,13 +5,15 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
-#include "src/character/controller/playerController.h"
-#include "src/character/states/playerStatesManager.h"
-#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
-#include "src/combat/weaponsManager/playerWeaponsManager.h"
-#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
-#include "src/powers/energyPowers/otherPowers.h"
+#include "src/character/playerController.h"
+#include "src/character/playerStatesManager.h"
+#include "src/combat/bow/bowSystem.h"
+#include "src/combat/closeCombatSystem.h"
+#include "src/combat/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/combat/playerWeaponsManager.h"
+#include "src/items/inventoryQuickAccessSlotsSystem.h"
+#include "src/powers/otherPowers.h"
 
 // The game has no bow yet, and neither the unarmed close-combat system nor the melee manager
 // offer the block and attack-reset calls a quick mode makes: those uses do nothing for now.
@@ -104,11 +106,16 @@ void quickPlayerModeChangeSystem::releaseModeUse(quickModeInfo& mode) {
     if (mode.modeIsPower) {
         if (otherPowers* powers = mainOtherPowers.get())
             powers->inputHoldOrReleaseShootPower(false);
+    } else if (mode.modeIsCloseCombat) {
+        if (mode.modeUsedToBlock)
+            if (closeCombatSystem* combat = mainCloseCombatSystem.get())
+                combat->setBlockStateWithoutInputCheck(false);
     } else if (mode.useWeaponOnMode && mode.weaponIsMelee) {
+        if (mode.weaponIsBow)
+            if (bowSystem* bow = mainBowSystem.get()) bow->inputStopFireArrowWithoutAim();
         if (mode.modeUsedToBlock)
             if (meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get())
-                if (auto* attacks = melee->mainGrabbedObjectMeleeAttackSystem.get())
-                    attacks->setBlockActiveState(false);
+                melee->activateOrDeactivateBlockGrabbedObjectMeleeeCheckingCurrentState(false);
     } else if (mode.useWeaponOnMode) {
         if (playerWeaponsManager* weapons = mainPlayerWeaponsManager.get())
             weapons->inputHoldOrReleaseShootWeapon(false);
@@ -151,7 +158,11 @@ void quickPlayerModeChangeSystem::useWeaponAtOnce(quickModeInfo& mode) {
         meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
         grabbedObjectMeleeAttackSystem* attacks =
             melee ? melee->mainGrabbedObjectMeleeAttackSystem.get() : nullptr;
-        if (mode.weaponIsBow || !attacks) return;
+        if (mode.weaponIsBow) {
+            if (bowSystem* bow = mainBowSystem.get()) bow->inputFireArrow();
+            return;
+        }
+        if (!attacks) return;
         if (mode.modeUsedToBlock)
             attacks->setBlockActiveState(true);
         else
@@ -179,6 +190,13 @@ void quickPlayerModeChangeSystem::useMode(bool selecting) {
                 if (mode.setNewPower) powers->setCurrentPowerByName(mode.powerNameToUse);
                 if (mode.modeUsesPressDownAndUpInput) powers->inputHoldOrReleaseShootPower(true);
             }
+        if (mode.modeIsCloseCombat)
+            if (closeCombatSystem* combat = mainCloseCombatSystem.get()) {
+                if (mode.modeUsedToBlock)
+                    combat->setBlockStateWithoutInputCheck(true);
+                else
+                    combat->useAttack(mode.closeCombatAttackName);
+            }
         return;
     }
     if (!selecting) {
@@ -190,7 +208,8 @@ void quickPlayerModeChangeSystem::useMode(bool selecting) {
         quickDrawForMelee();
         if (playerIsOnWeaponModeToUse) {
             bool carrying = currentlyCarringMeleeWeapon;
-            const meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+            meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
+            if (melee) melee->resetCurrentAttackByIndex();
             if (carrying && !mode.useCurrentWeaponIfAlreadyCarriedOnSameMode &&
                 !mode.useFirstWeaponTypeEquippedFound && melee &&
                 melee->getCurrentWeaponName() != mode.weaponNameToUse)

@@ -14,6 +14,7 @@
 #include "src/prelude.h"
 
 class closeCombatSystem;
+class bowSystem;
 class inventoryQuickAccessSlotsSystem;
 class meleeWeaponsGrabbedManager;
 class otherPowers;
@@ -100,6 +101,7 @@ class quickPlayerModeChangeSystem : public engine::Behaviour {
     Ref<playerStatesManager> mainPlayerStatesManager;
     Ref<otherPowers> mainOtherPowers;
     Ref<closeCombatSystem> mainCloseCombatSystem;
+    Ref<bowSystem> mainBowSystem;
     int currentModeIndex = -1;
     engine::TaskHandle checkChangeOfModeCoroutine;
     bool changingModeToUseMeleeWeapons = false, changingModeToUseFireWeapons = false,

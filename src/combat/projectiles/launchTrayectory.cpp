@@ -80,6 +80,14 @@ void launchTrayectory::updateTrayectoryState() {
         raycastCheckingEnabled ? engine::Physics::infinity : maxDistanceWhenNoSurfaceFound;
     raycastOrigin = view->position();
     raycastDirection = view->forward();
+    // A locked view aims through its own cursor.
+    if (playerCamera* camera = mainPlayerCamera.get(); checkIfLockedCameraActive && camera &&
+                                                       !camera->isCameraTypeFree() &&
+                                                       isPlayerMovingOn3dWorld) {
+        const engine::Ray aimRay = camera->getCameraRaycastDirection();
+        raycastOrigin = aimRay.origin;
+        raycastDirection = aimRay.direction;
+    }
     surfaceFound = false;
     if (engine::Physics::raycast(raycastOrigin, raycastDirection, hit, length, layer.value,
                                  engine::QueryTriggerInteraction::Ignore)) {

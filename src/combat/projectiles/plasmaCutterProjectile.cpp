@@ -12,9 +12,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
-#include "src/combat/damage/applyDamage.h"
-#include "src/combat/melee/slicing/sliceSystemUtils.h"
-#include "src/combat/melee/slicing/surfaceToSlice.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/melee/sliceSystemUtils.h"
+#include "src/combat/simpleSliceSystem.h"
+#include "src/combat/surfaceToSlice.h"
 #include "src/core/audio/AudioPlayer.h"
 
 namespace {
@@ -106,13 +107,19 @@ void plasmaCutterProjectile::processObject(SceneObject* object, Collider* col,
 
 void plasmaCutterProjectile::cutObject(SceneObject* object, Collider* col, surfaceToSlice& surface,
                                        Material* material, Vector3 slicePosition) {
-    (void)slicePosition;
     if (useCutLimit) currentNumberOfCuts++;
     if (surface.objectIsCharacter) {
         SceneObject* character = applyDamage::getCharacterOrVehicle(object);
         if (character && !applyDamage::checkIfDead(character)) {
             startTask(cutCharacter(character));
             return;
+        }
+        // A dead body is cut by its own slicer, along the cutter's plane.
+        if (simpleSliceSystem* slicer = surface.getMainSimpleSliceSystem()) {
+            const Rigidbody* body = object->getComponent<Rigidbody>();
+            slicer->activateSlice(col, directionTransform().up(), transform().position(),
+                                  slicePosition, updateLastObjectSpeed,
+                                  body ? body->velocity() : Vector3::zero());
         }
         surface.checkEventOnCut();
         surface.checkTimeBulletOnCut();

@@ -176,6 +176,7 @@ class projectileSystem : public engine::Behaviour {
     void explodeProjectile();
     void attachProjectileToSurface();
     void projectimeImpactState(SceneObject* object);
+    void checkSliceObjectDetected(Collider* col);
     void callEventOnImpact(SceneObject* object);
     void returnBullet(Vector3 direction, SceneObject* owner, bool ignoreProjectileOwner);
     // The record's remote events on `object` (the object hit when null), in list order.

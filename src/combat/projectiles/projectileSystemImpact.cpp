@@ -18,10 +18,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
-#include "src/combat/damage/applyDamage.h"
-#include "src/combat/damage/characterDamageReceiver.h"
-#include "src/combat/damage/decalManager.h"
-#include "src/combat/damage/externalDamageProperties.h"
+#include "src/combat/applyDamage.h"
+#include "src/combat/characterDamageReceiver.h"
+#include "src/combat/decalManager.h"
+#include "src/combat/externalDamageProperties.h"
+#include "src/combat/melee/sliceSystemUtils.h"
 #include "src/combat/projectiles/armorSurfaceSystem.h"
 #include "src/combat/projectiles/audioClipBip.h"
 #include "src/combat/projectiles/projectileImpactSystem.h"
@@ -260,6 +261,33 @@ void projectileSystem::checkSurface(Collider* col) {
         return;
     }
     projectimeImpactState(objectToDamage.get());
+    checkSliceObjectDetected(col);
+}
+
+// A slicing shot cuts what it hit: at the hit, or at the nearest of the named body parts of a
+// character, and not at all when none of them is close enough.
+void projectileSystem::checkSliceObjectDetected(Collider* col) {
+    const projectileInfo& info = currentProjectileInfo;
+    SceneObject* object = objectToDamage.get();
+    if (!info.sliceObjectsDetected || !object || !col) return;
+    if (info.useGeneralProbabilitySliceObjects &&
+        info.generalProbabilitySliceObjects < static_cast<float>(engine::Random::range(0, 101)))
+        return;
+    Vector3 slicePosition = transform().position();
+    if (info.useBodyPartsSliceList && applyDamage::characterHasWeakSpotList(object)) {
+        const std::vector<std::string>& parts = *info.bodyPartsSliceList;
+        if (!applyDamage::checkIfDamagePositionIsCloseEnoughToWeakSpotByName(
+                object, slicePosition, parts, info.maxDistanceToBodyPart))
+            return;
+        const Vector3 closest = applyDamage::getClosestWeakSpotPositionToPosition(
+            object, slicePosition, parts, true, info.maxDistanceToBodyPart);
+        if (closest != -Vector3::one()) slicePosition = closest;
+    }
+    const Transform& t = transform();
+    sliceSystemUtils::processObjectToSlice(object, col, slicePosition, t.rotation(), 0.1f, t.up(),
+                                           t.right(), t.forward(), 10, info.layerToSlice,
+                                           info.randomSliceDirection, info.showSliceGizmo,
+                                           info.activateRigidbodiesOnNewObjects);
 }
 
 void projectileSystem::projectimeImpactState(SceneObject* object) {

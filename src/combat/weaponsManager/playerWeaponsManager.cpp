@@ -290,7 +290,7 @@ void playerWeaponsManager::setCarryingWeaponInThirdPersonState(bool state) {
         checkExtraColliderOnFireWeaponOnFBA(state);
     usingWeapons = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
     if (playerController* motor = playerControllerManager.get())
-        motor->playerUsingWeapons = usingWeapons;
+        motor->setPlayerUsingWeaponsState(usingWeapons);
     // In full-body awareness the body turns fully with the camera while a weapon is drawn.
     if (fullBodyAwarenessActive) {
         SceneObject* player = playerGameObject ? playerGameObject.get() : &sceneObject();
@@ -309,7 +309,7 @@ void playerWeaponsManager::setCarryingWeaponInFirstPersonState(bool state) {
     carryingWeaponInFirstPerson = state;
     usingWeapons = carryingWeaponInThirdPerson || carryingWeaponInFirstPerson;
     if (playerController* motor = playerControllerManager.get())
-        motor->playerUsingWeapons = usingWeapons;
+        motor->setPlayerUsingWeaponsState(usingWeapons);
     rememberWeaponCarriedOnHands(*this, state);
 }
 

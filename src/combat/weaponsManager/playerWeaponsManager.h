@@ -164,6 +164,8 @@ class playerWeaponsManager : public engine::Behaviour,
     void setLastTimeReload();
     // False for 0.8 s after a reload; a passed stamp is cleared.
     bool reloadingActionNotActive();
+    // Breaks off the selected weapon's reload, when it reloads.
+    void cancelReloadIfActive();
     // Death stops every running task of the manager and lets go of the triggers.
     void stopAllCoroutinesOnDeath();
 

@@ -5,10 +5,12 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "src/character/body/IKSystem.h"
-#include "src/character/controller/playerController.h"
-#include "src/combat/firearm/playerWeaponSystem.h"
-#include "src/combat/heldWeapon/IKWeaponSystem.h"
-#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/playerController.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/grabObjects.h"
+#include "src/combat/playerWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 
 namespace {
 
@@ -374,6 +376,11 @@ bool playerWeaponsManager::checkWeaponToChangeByIndex(IKWeaponSystem& currentWea
                                                       int keyNumberToCheck, int weaponSlotIndex,
                                                       int weaponIndex) {
     checkShowWeaponSlotsParentWhenWeaponSelected(weaponSlotIndex);
+    // A weapon key lets go of a carried box or barrel; a carried melee weapon stays.
+    SceneObject* player = playerGameObject ? playerGameObject.get() : &sceneObject();
+    if (auto* registry = player->getComponent<playerComponentsManager>())
+        if (grabObjects* grab = registry->getGrabObjects())
+            grab->checkToDropObjectIfCarryingRegularPhysicalObject();
     IKWeaponSystem* w = &currentWeaponToCheck;
     if (w->isWeaponConfiguredAsDualWeapon()) {
         // The key of half a pair: a first press marks it, the next forms and draws the pair;

@@ -178,6 +178,16 @@ bool playerWeaponsManager::reloadingActionNotActive() {
     return true;
 }
 
+// The held weapon's reload movement and its firearm's reload both end (a third-person reload
+// runs in the firearm alone).
+void playerWeaponsManager::cancelReloadIfActive() {
+    IKWeaponSystem* weapon = currentIKWeapon.get();
+    if (!weapon) return;
+    weapon->cancelReloadIfActive();
+    if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
+        firearm->cancelReloadIfActive();
+}
+
 void playerWeaponsManager::stopAllCoroutinesOnDeath() {
     for (engine::TaskHandle* task :
          {&showMessageCoroutine, &changeWeaponsCameraFovCoroutine, &disableWeaponsHUDCoroutine,

@@ -214,7 +214,8 @@ void playerWeaponsManager::checkRegularCustomWeaponReticle(SceneObject* cursorTo
                                       : currentWeaponSystem.get();
     if (!firearm) return;
     const weaponInfo& w = firearm->weaponSettings;
-    const bool custom = w.useCustomReticle && (usingDualWeapon || weaponReticleActive);
+    const bool custom =
+        firearm->useCustomReticleEnabled() && (usingDualWeapon || weaponReticleActive);
     engine::Image* image = weaponCustomReticle.get();
     dynamicReticleSystem* dynamic = mainDynamicReticleSystem.get();
     if (custom && state) {

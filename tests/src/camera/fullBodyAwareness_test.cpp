@@ -4,6 +4,7 @@
 
 #include "cameraScene.h"
 #include "engine/physics/sphereCollider.h"
+#include "src/character/playerController.h"
 
 namespace {
 
@@ -89,6 +90,38 @@ TEST_F(FullBodyAwareness, headColliderEventsFireOnlyWhenTheWantedStateChanges) {
     camera->usingGenericModelActive = false;
     camera->setHeadColliderStateOnFBA(true);
     EXPECT_TRUE(collider.enabled());
+}
+
+// A player that starts in third person asks its camera for the third-person head collider; one
+// that starts in the full-body view gets the view instead, and a computer-run one asks nothing.
+TEST_F(FullBodyAwareness, ThePlayersFirstFrameAsksTheCameraForItsHeadCollider) {
+    struct Case {
+        bool fullBodyAtStart, computerRun;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {false, false, {"on"}},
+        {true, false, {}},
+        {false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fullBodyAtStart << c.computerRun);
+        addViewRig();
+        std::vector<std::string> calls;
+        camera->useHeadColliderOnThirdPerson = true;
+        camera->eventToActivateHeadColliderOnFBA.addListener([&] { calls.push_back("on"); });
+        character->setActive(false);
+        auto& motor = character->addComponent<playerController>();
+        motor.playerCameraManager = camera;
+        motor.fullBodyAwarenessActiveAtStart = c.fullBodyAtStart;
+        motor.usedByAI = c.computerRun;
+        character->setActive(true);
+        stepPhysics(1);
+        EXPECT_EQ(calls, c.calls);
+        engine::Object::destroy(character);
+        engine::Object::destroy(rigObject);
+        stepPhysics(1);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "src/combat/health/health.h"
+#include "src/ai/senses/footStepManager.h"
+#include "src/camera/headBob.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/health.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector2;
@@ -184,4 +187,39 @@ TEST_F(RampsAndKerbs, TheGroundTestReportsFootstepAndHeadBobStates) {
     EXPECT_EQ(m.getCurrentHeadbobState(), bob::Walking) << "the stick is still pushed";
     EXPECT_EQ(footNames, (std::vector<std::string>{"Air Landing", "Walking"}));
     EXPECT_EQ(bobNames, (std::vector<std::string>{"Air", "Jump End", "Walking"}));
+}
+
+// Walking and running reach the camera's head bob and the footstep sounds by their state names:
+// both come from the character's component registry.
+TEST_F(RampsAndKerbs, TheWalkStatesReachTheHeadBobAndTheFootsteps) {
+    playerController& m = walker();
+    m.updateHeadbobState = true;
+    m.noAnimatorCanRun = true;
+    auto& bob = object("Head Bob").addComponent<headBob>();
+    bob.headBobEnabled = true;
+    for (const char* name : {"Static Idle", "Walking", "Running"}) {
+        headBob::bobStates state;
+        state.Name = name;
+        bob.bobStatesList.push_back(state);
+    }
+    auto& steps = object("Feet").addComponent<footStepManager>();
+    steps.useFootStepStateList = true;
+    for (const char* name : {"Walking", "Running"}) {
+        footStepManager::footStepState state;
+        state.Name = name;
+        steps.footStepStateList.push_back(state);
+    }
+    auto& registry = character->addComponent<playerComponentsManager>();
+    registry.mainHeadBob = &bob;
+    registry.mainFootStepManager = &steps;
+    // The head bob takes no state in the first second of play.
+    step(70);
+    pushForward(m);
+    step(10);
+    EXPECT_EQ(bob.currentState, "Walking");
+    EXPECT_EQ(steps.currentFootStepStateName, "Walking");
+    m.running = true;
+    step(2);
+    EXPECT_EQ(bob.currentState, "Running");
+    EXPECT_EQ(steps.currentFootStepStateName, "Running");
 }

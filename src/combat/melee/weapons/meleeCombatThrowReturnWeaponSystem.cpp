@@ -796,13 +796,8 @@ void meleeCombatThrowReturnWeaponSystem::dropWeaponThatCannotReturn() {
         debugPrint("disabling grabbing properties");
         if (engine::Collider* c = trigger.get()) c->setEnabled(false);
         // The character no longer counts it among the objects it may grab.
-        if (grabObjects* grab = mainGrabObjects.get()) {
-            std::erase_if(
-                grab->physicalObjectToGrabFoundList,
-                [weaponObject](const Ref<SceneObject>& r) { return r.get() == weaponObject; });
-            if (grab->currentPhysicalObjectToGrabFound.get() == weaponObject)
-                grab->currentPhysicalObjectToGrabFound = nullptr;
-        }
+        if (grabObjects* grab = mainGrabObjects.get())
+            grab->removeCurrentPhysicalObjectToGrabFound(weaponObject);
     }
 }
 

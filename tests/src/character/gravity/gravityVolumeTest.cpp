@@ -3,13 +3,17 @@
 // centre of their own, resting on a high-friction material.
 #include <cmath>
 
+#include "content/weapons/fireWeapons.h"
 #include "engine/physics/physicMaterial.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/character/gravity/artificialObjectGravity.h"
-#include "src/character/gravity/gravitySystem.h"
-#include "src/character/gravity/objectToUseArtificialGravitySystem.h"
-#include "src/character/gravity/setGravity.h"
-#include "src/character/gravity/updateCharacterGravityTriggerSystem.h"
+#include "src/character/artificialObjectGravity.h"
+#include "src/character/gravitySystem.h"
+#include "src/character/objectToUseArtificialGravitySystem.h"
+#include "src/character/playerStatesManager.h"
+#include "src/character/setGravity.h"
+#include "src/character/updateCharacterGravityTriggerSystem.h"
+#include "src/combat/IKWeaponSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector3;
@@ -278,4 +282,27 @@ TEST_F(GravityVolume, InsideAnUpdateVolumeTheUpFollowsItsTransformAndLeavingKeep
     updater.checkTriggerType(capsule, true);
     step(2);
     EXPECT_NEAR(Vector3::angle(gravity->currentNormal, Vector3::up()), 30, 0.01f);
+}
+
+// Walking into a volume that gives a new up puts the drawn weapon away first.
+TEST_F(GravityVolume, EnteringAVolumeThatTurnsTheCharacterPutsItsWeaponAway) {
+    playerController& m = player({10, 0.5f, 0});
+    addFloor();
+    engine::Transform& aim = object("Aim", &character->transform()).transform();
+    aim.setLocalPosition({0, 1.5f, 0});
+    playerWeaponsManager& weapons = content::addFireWeapons(*character, aim);
+    auto& states = character->addComponent<playerStatesManager>();
+    states.playerManager = &m;
+    states.weaponsManager = &weapons;
+    setGravity& v = volume({0, 1, 0});
+    v.useCustomGravityDirection = true;
+    v.customGravityDirection = Vector3(1, 0, 0);
+    step(2);
+    weapons.inputDrawWeapon();
+    for (int i = 0; i < 300 && weapons.weaponsList[0]->moving; ++i) step(1);
+    ASSERT_TRUE(weapons.isUsingWeapons());
+
+    character->transform().setPosition({0, 0.5f, 0});
+    step(120);
+    EXPECT_FALSE(weapons.isUsingWeapons());
 }

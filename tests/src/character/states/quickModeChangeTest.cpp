@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "src/character/states/playerStatesManager.h"
-#include "src/character/states/quickPlayerModeChangeSystem.h"
-#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/character/playerStatesManager.h"
+#include "src/character/quickPlayerModeChangeSystem.h"
+#include "src/combat/closeCombatSystem.h"
+#include "src/combat/playerWeaponsManager.h"
 #include "tests/src/character/motorScene.h"
 
 namespace {
@@ -160,4 +161,25 @@ TEST_F(QuickModes, CyclingSkipsEmptyWeaponsAndDisabledEntriesAndWaitsBetweenChan
     step(20);
     quick->setSelectionModeEnabled("Locked");
     EXPECT_EQ(quick->currentSelectionInfoName, "Locked");
+}
+
+// A close-combat block mode raises the guard on its press and lowers it when another mode is
+// chosen while it is held.
+TEST_F(QuickModes, ABlockModeRaisesTheGuardUntilAnotherModeIsChosen) {
+    build();
+    auto& fists = character->addComponent<closeCombatSystem>();
+    fists.blockEnabled = true;
+    fists.currentPlayerMode = true;
+    quick->mainCloseCombatSystem = &fists;
+    auto& guard = mode("Guard");
+    guard.modeIsCloseCombat = true;
+    guard.modeUsedToBlock = true;
+    guard.modeUsesPressDownAndUpInput = true;
+    mode("Sneak");
+    step();
+
+    quick->inputActivateMode("Guard");
+    EXPECT_TRUE(fists.blockActive);
+    quick->inputActivateMode("Sneak");
+    EXPECT_FALSE(fists.blockActive);
 }
