@@ -96,6 +96,10 @@ void laserAttachment::updateLaser() {
     playerWeaponsManager* manager = weaponsManager.get();
     playerWeaponSystem* firearm = weaponManager.get();
     IKWeaponSystem* held = IkWeaponManager.get();
+    // 1. The manager decides whether beams follow the laser's own axis or the camera's aim.
+    if (manager)
+        useForwardDirectionOnLaserAttachments =
+            manager->isUseForwardDirectionOnLaserAttachmentsActive();
     // 2. Until a camera is known the firearm's is taken and the beam only shines ahead.
     bool skipAim = false;
     if (!mainCameraTransformLocated) {
@@ -113,6 +117,7 @@ void laserAttachment::updateLaser() {
         laserCanBeUsed =
             firearm && !firearm->weaponIsMoving() &&
             (firearm->aimingInThirdPerson || firearm->carryingWeaponInFirstPerson) &&
+            !(manager && manager->isEditinWeaponAttachments()) &&
             (!recoiling || alwaysLookInCameraDirection) &&
             !(held && (held->surfaceDetected || held->weaponInRunPosition || held->meleeAtacking));
         currentTransformPosition = transform().position();

@@ -9,6 +9,7 @@
 #include "engine/physics/collision.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/damage/characterDamageReceiver.h"
+#include "src/combat/health/shieldSystem.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 #include "tests/src/combat/combatScene.h"
@@ -63,6 +64,36 @@ TEST_F(Receivers, BodyPartForwardsWithItsMultiplierAndRunsItsPool) {
     EXPECT_TRUE(h.dead);
     EXPECT_FALSE(arm.isDead());
     EXPECT_TRUE(applyDamage::checkIfDead(&arm.sceneObject()));
+}
+
+// A hit on a part bypasses the owner's shield exactly when a hit on the owner would; the part's
+// pool takes the scaled amount whether or not the owner takes anything.
+TEST_F(Receivers, APartHonoursIgnoreShieldAndItsPoolRunsWhateverTheOwnerTakes) {
+    struct Case {
+        bool ignoreShield;
+        float health;
+        float shield;
+    } cases[] = {{false, 100, 30}, {true, 80, 50}};
+    for (const Case& c : cases) {
+        health& h = target(100);
+        auto& shield = h.sceneObject().addComponent<shieldSystem>();
+        shield.shieldAmount = 50;
+        h.mainShieldSystem = &shield;
+        h.useShield = true;
+        characterDamageReceiver& arm = part(h, 2);
+        arm.useHealthAmountOnSpot = true;
+        arm.healhtAmountOnSpot = 100;
+        step();
+        applyDamage::checkHealth(nullptr, &arm.sceneObject(), 10, {0, 0, -1}, {0, 1, 1}, nullptr,
+                                 true, false, c.ignoreShield, false, true, false, -1, -1);
+        EXPECT_FLOAT_EQ(h.healthAmount, c.health) << c.ignoreShield;
+        EXPECT_FLOAT_EQ(shield.shieldAmount, c.shield) << c.ignoreShield;
+        EXPECT_FLOAT_EQ(arm.healhtAmountOnSpot, 80) << c.ignoreShield;
+        // The owner is dead and takes nothing more; the part's pool still does.
+        h.killCharacter();
+        hit(arm.sceneObject(), 10);
+        EXPECT_FLOAT_EQ(arm.healhtAmountOnSpot, 60) << c.ignoreShield;
+    }
 }
 
 TEST_F(Receivers, KillThroughAPartTakesTheWholeHealthWhateverTheMultiplier) {

@@ -150,6 +150,35 @@ TEST_F(WeaponAttachments, RecoilStopsTheAimAndAViewChangeMovesTheDotOnce) {
     EXPECT_FALSE(l.firstPersonActive);
 }
 
+TEST_F(WeaponAttachments, TheEditorStopsTheAimAndTheManagerChoosesTheBeamsAxis) {
+    character();
+    SceneObject& wall = object("Wall");
+    wall.transform().setPosition({0, 1.5f, 10});
+    wall.addComponent<engine::BoxCollider>(Vector3(10, 4, 0.5f));
+    laserAttachment& l = laserOn(firearm->sceneObject());
+    step(5);
+    EXPECT_TRUE(l.laserCanBeUsed);
+    // With the attachment editor open the laser stops aiming and goes back to rest, straight
+    // ahead of the weapon; the beam keeps the camera's last aim.
+    manager->editingWeaponAttachments = true;
+    step(30);
+    EXPECT_FALSE(l.laserCanBeUsed);
+    EXPECT_NEAR(l.hitPointPosition.x, 0, 0.05f);
+    EXPECT_NEAR(l.hitPointPosition.y, 1.6f, 0.05f);
+    // The manager's switch makes the beam follow the laser's own axis: it meets the wall straight
+    // ahead of the laser.
+    manager->useForwardDirectionOnLaserAttachments = true;
+    step();
+    EXPECT_TRUE(l.useForwardDirectionOnLaserAttachments);
+    const Vector3 laser = l.transform().position();
+    EXPECT_NEAR(l.hitPointPosition.x, laser.x, 0.01f);
+    EXPECT_NEAR(l.hitPointPosition.y, laser.y, 0.01f);
+    EXPECT_NEAR(l.hitPointPosition.z, 9.75f, 0.01f);
+    manager->editingWeaponAttachments = false;
+    step();
+    EXPECT_TRUE(l.laserCanBeUsed);
+}
+
 TEST_F(WeaponAttachments, TheHudDotNeverShowsAPointBehindTheCamera) {
     SceneObject& cam = object("Camera");
     auto& camera = cam.addComponent<engine::Camera>();

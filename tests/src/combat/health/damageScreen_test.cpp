@@ -1,8 +1,11 @@
 // The damage overlay: the opacity follows the health lost up to its cap, waits after the last
-// hit, fades and switches off; with attacker entries, one per attacker.
+// hit, fades and switches off; with attacker entries, one per attacker, each a marker over an
+// attacker in view or an arrow toward one out of view.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "src/combat/health/damageScreenSystem.h"
 #include "tests/src/combat/combatScene.h"
@@ -10,6 +13,7 @@
 namespace {
 
 using engine::SceneObject;
+using engine::Vector3;
 
 class DamageScreen : public CombatScene {
   protected:
@@ -88,6 +92,56 @@ TEST_F(DamageScreen, OneEntryPerAttackerAndGoneAttackersAreDropped) {
     step(3);
     // Without a camera no entry can be placed; a gone attacker is dropped at the next step.
     EXPECT_EQ(d.enemiesDamageList.size(), 0u);
+}
+
+TEST_F(DamageScreen, AnAttackerInViewGetsAMarkerAndOutOfViewAnArrowTowardIt) {
+    health& h = target(100, {0, 0, 0}, "Player");
+    damageScreenSystem& d = overlay(h);
+    d.showAllDamageDirections = true;
+    d.showDamageDirection = true;
+    d.showDamagePositionWhenEnemyVisible = true;
+    d.timeToStartToHeal = 100;
+    // The camera at the origin looks along +Z; the overlay works in screen pixels.
+    d.mainCamera = &object("Camera").addComponent<engine::Camera>();
+    d.damageDirectionIcon = &object("Arrow");
+    d.damagePositionIcon = &object("Marker");
+    SceneObject& bandit = object("Bandit");
+    bandit.transform().setPosition({0, 0, 10});
+    step();
+    d.setDamageDirectionWithoutDamageScreen(&bandit);
+    ASSERT_EQ(d.enemiesDamageList.size(), 1u);
+    SceneObject& arrow = *d.enemiesDamageList[0].damageDirection;
+    SceneObject& marker = *d.enemiesDamageList[0].damagePosition;
+    EXPECT_EQ(arrow.transform().parent(), &d.damageScreen->transform());
+    const float w = static_cast<float>(engine::Screen::width());
+    const float hgt = static_cast<float>(engine::Screen::height());
+
+    struct Case {
+        const char* where;
+        Vector3 position;
+        bool inView;
+        float arrowDegrees;  // about the screen's z axis, while out of view
+    } cases[] = {
+        {"ahead", {0, 0, 10}, true, 0},       {"right", {10, 0, 1}, false, -90},
+        {"above", {0, 10, 1}, false, 0},      {"left", {-10, 0, 1}, false, 90},
+        {"ahead again", {0, 0, 10}, true, 0},
+    };
+    for (const Case& c : cases) {
+        bandit.transform().setPosition(c.position);
+        step();
+        EXPECT_EQ(arrow.activeSelf(), !c.inView) << c.where;
+        EXPECT_EQ(marker.activeSelf(), c.inView) << c.where;
+        if (c.inView) {
+            EXPECT_NEAR(marker.transform().position().x, w / 2, 1) << c.where;
+            EXPECT_NEAR(marker.transform().position().y, hgt / 2, 1) << c.where;
+        } else {
+            EXPECT_LT(engine::Quaternion::angle(arrow.transform().rotation(),
+                                                engine::Quaternion::euler(0, 0, c.arrowDegrees)),
+                      0.5f)
+                << c.where;
+        }
+    }
+    EXPECT_EQ(d.enemiesDamageList.size(), 1u);
 }
 
 }  // namespace

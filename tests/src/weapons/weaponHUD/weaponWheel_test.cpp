@@ -169,6 +169,31 @@ TEST_F(WeaponWheel, TheTouchButtonOpensTheWheelOnlyAfterItsHoldTime) {
     EXPECT_FALSE(wheel->selectingWeapon);
 }
 
+// Choosing the right hand on the wheel and closing it pairs the hovered weapon with the one in
+// hand: the hovered one goes to the right hand, the current one to the left.
+TEST_F(WeaponWheel, TheRightHandChoicePairsTheHoveredWeaponWithTheCurrentOne) {
+    buildWheel();
+    weapons->storePickedWeaponsOnInventory = true;
+    weapons->activateDualWeaponsEnabled = true;
+    input().moveMouse(Vector2(400, 300));
+    step(1);
+    wheel->inputOpenOrCloseWeaponsWheel(true);
+    wheel->setRightOrLeftWeapon(true);
+    ASSERT_TRUE(wheel->usingDualWepaon);
+    // Hovering only marks the right-hand choice.
+    input().moveMouse(Vector2(400, 100));
+    step(2);
+    ASSERT_NE(wheel->closestRightSlot, nullptr);
+    EXPECT_EQ(wheel->closestRightSlot->Name, "Rifle");
+    EXPECT_EQ(weapons->currentWeaponName, "Pistol");
+    wheel->inputOpenOrCloseWeaponsWheel(false);
+    EXPECT_EQ(weapons->currentRightIKWeapon.get(), rifle);
+    EXPECT_EQ(weapons->currentLeftIkWeapon.get(), pistol);
+    EXPECT_EQ(weapons->currentRighWeaponName, "Rifle");
+    EXPECT_EQ(weapons->currentLeftWeaponName, "Pistol");
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(slotInfo(i).currentWeaponSelectedIcon->activeSelf());
+}
+
 TEST_F(WeaponWheel, DualSelectionNeedsInventoryWeaponsAndNoWeaponsKeepItShut) {
     buildWheel();
     wheel->inputOpenOrCloseWeaponsWheel(true);
