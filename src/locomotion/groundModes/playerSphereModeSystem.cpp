@@ -73,15 +73,18 @@ void playerSphereModeSystem::getCurrentVehicleComponents() {
     mainRiderSystem* rider = vehicle->getComponentInChildren<mainRiderSystem>();
     if (!rider)
         if (auto* socket = vehicle->getComponentInChildren<QRNRiderSocketSystem>())
-            if (SceneObject* target = socket->riderSystem.get())
-                rider = target->getComponent<mainRiderSystem>();
+            rider = socket->getMainRiderSystem();
     currentRiderSystem = rider;
     if (rider) {
         isExternalVehicleController = rider->isExternalVehicleController;
         SceneObject* controlled = rider->getVehicleGameObject();
-        vehicleHUDManager* hub =
-            controlled ? controlled->getComponentInChildren<vehicleHUDManager>() : nullptr;
-        vehicleGravityManager = hub ? hub->vehicleGravitymanager.get() : nullptr;
+        // The rider names the vehicle's gravity; a rider without one leaves it to the hub.
+        vehicleGravityManager = rider->getVehicleGravityControl();
+        if (!vehicleGravityManager) {
+            vehicleHUDManager* hub =
+                controlled ? controlled->getComponentInChildren<vehicleHUDManager>() : nullptr;
+            vehicleGravityManager = hub ? hub->vehicleGravitymanager.get() : nullptr;
+        }
         if (isExternalVehicleController) {
             currentRiderSystemTransform = &rider->transform();
             if (auto* device = rider->sceneObject().getComponentInChildren<electronicDevice>())
@@ -91,7 +94,11 @@ void playerSphereModeSystem::getCurrentVehicleComponents() {
         rider->setEjectPlayerWhenDestroyedState(info->ejectPlayerWhenDestroyed);
         rider->setResetCameraRotationWhenGetOnState(info->resetCameraRotationWhenGetOn);
         currentObjectToControl = controlled;
-        currentObjectToControlTransform = controlled ? &controlled->transform() : nullptr;
+        // The transform placed next to the player: the rider's custom one (a vehicle's root,
+        // say), else the controlled object's own.
+        Transform* placed = rider->getCustomVehicleTransform();
+        currentObjectToControlTransform =
+            placed ? placed : (controlled ? &controlled->transform() : nullptr);
         vehicleCamera = rider->getVehicleCameraGameObject();
     } else {
         // Without a rider system the vehicle is entered through its device adapter alone.
@@ -151,9 +158,10 @@ engine::Task playerSphereModeSystem::setVehicleState(bool state) {
                 gravity->setCustomNormal(own ? own->getCurrentNormal() : character.up());
             }
             const Vector3 above = character.position() + character.up();
-            controlled->transform().setPosition(above);
-            if (info->setVehicleRotationWheGetOn)
-                controlled->transform().setRotation(character.rotation());
+            Transform* placed = currentObjectToControlTransform.get();
+            if (!placed) placed = &controlled->transform();
+            placed->setPosition(above);
+            if (info->setVehicleRotationWheGetOn) placed->setRotation(character.rotation());
             if (SceneObject* camera = vehicleCamera.get()) camera->transform().setPosition(above);
             if (isExternalVehicleController && currentRiderSystemTransform) {
                 currentRiderSystemTransform->setParent(&controlled->transform(), false);

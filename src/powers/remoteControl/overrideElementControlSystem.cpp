@@ -95,8 +95,7 @@ bool overrideElementControlSystem::tryRideOrDrive(SceneObject& objectToControl) 
     mainRiderSystem* rider = objectToControl.getComponentInChildren<mainRiderSystem>();
     if (!rider)
         if (auto* socket = objectToControl.getComponentInChildren<QRNRiderSocketSystem>())
-            if (SceneObject* riderObject = socket->riderSystem.get())
-                rider = riderObject->getComponent<mainRiderSystem>();
+            rider = socket->getMainRiderSystem();
     if (!rider) return false;
     electronicDevice* device = rider->sceneObject().getComponentInChildren<electronicDevice>();
     usingDevicesSystem* devices = devicesManager.get();

@@ -99,6 +99,8 @@ void playerExperienceSystem::useSkillPoints(int amountToUse) {
     totalExperiencePoints =
         std::max(0, saturatingAdd(totalExperiencePoints, -static_cast<long long>(amountToUse)));
     writeStat(totalExperiencePointsName, totalExperiencePoints);
+    // The menu's stat lines show the points left at once.
+    updateStatsInfo();
 }
 
 bool playerExperienceSystem::checkIncreasePlayerLevel() {

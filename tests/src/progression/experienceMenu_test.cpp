@@ -1,5 +1,6 @@
 // The experience menu: its stat lines, the experience bar moved into the menu and back, the
-// open and close events, and the refusals while paused or while the hub holds the menus.
+// open and close events, the refusals while paused or while the hub holds the menus, and the
+// points line following the points spent.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,22 @@ TEST_F(ExperienceMenu, OpeningListsTheStatsAndTakesTheBarIntoTheMenu) {
     EXPECT_EQ(closed, 1);
     experience->inputOpenOrCloseObjectiveMenu();
     EXPECT_EQ(money->text, "Money: 100 coins");
+}
+
+TEST_F(ExperienceMenu, SpendingPointsShowsThePointsLeftAndNeverBelowZero) {
+    playerStatsSystem::statInfo points;
+    points.Name = "Skill Points";
+    stats->statInfoList.push_back(points);
+    engine::Text& line = objectWith<engine::Text>("Points Line");
+    experience->statUIInfoList.push_back({"Skill Points", &line, "Points: ", "", true});
+    experience->getSkillPoints(5);
+    experience->inputOpenOrCloseObjectiveMenu();
+    EXPECT_EQ(line.text, "Points: 5");
+    experience->useSkillPoints(2);
+    EXPECT_EQ(line.text, "Points: 3");
+    experience->useSkillPoints(10);
+    EXPECT_EQ(experience->getSkillPointsAmount(), 0);
+    EXPECT_EQ(line.text, "Points: 0");
 }
 
 TEST_F(ExperienceMenu, StaysShutWhilePausedOrWhenTheHubHoldsTheMenus) {

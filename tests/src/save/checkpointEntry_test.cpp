@@ -1,7 +1,8 @@
-// Entering checkpoints: which entries save (the first by default, every later one when so set),
+// Entering checkpoints: nothing in the scene's first second, which entries save (the first by default, every later one when so set),
 // which are ignored (a tag not listed, a disabled system), the callback on every accepted entry,
 // switching one checkpoint off, and the respawn onto the ground below the current checkpoint.
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/save/checkpoints/checkpointElement.h"
 #include "src/save/checkpoints/checkpointSystem.h"
@@ -39,6 +40,20 @@ class CheckpointEntry : public SaveScene {
     }
     size_t saves() { return engine::Files::exists(masterList()) ? readMaster().size() : 0; }
 };
+
+TEST_F(CheckpointEntry, APlayerStartingInsideACheckpointEntersItOnlyAfterTheFirstSecond) {
+    auto& trigger = points[0]->sceneObject().addComponent<engine::BoxCollider>(Vector3(4, 4, 4));
+    trigger.setIsTrigger(true);
+    points[0]->mainCollider = &trigger;
+    h.object->addComponent<engine::Rigidbody>().setIsKinematic(true);
+    h.object->transform().setPosition(points[0]->transform().position());
+    step(54);  // 0.9 s standing inside
+    EXPECT_EQ(saves(), 0u);
+    EXPECT_FALSE(checkpoints->thereIsLastCheckpoint());
+    step(12);
+    EXPECT_EQ(saves(), 1u);
+    EXPECT_EQ(checkpoints->currentCheckpointElement.get(), points[0]);
+}
 
 TEST_F(CheckpointEntry, TheFirstEntrySavesLaterOnesOnlyMakeItCurrent) {
     points[0]->onTriggerEnter(*body);

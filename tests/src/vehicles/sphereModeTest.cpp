@@ -1,10 +1,12 @@
 // The player's sphere mode: the kind's vehicle is spawned away from the scene and placed on the
 // character, toggling twice leaves it hidden for the next use, a kind that is destroyed after use
-// is spawned anew each time, and the mode needs both its switch and the motor's permission.
+// is spawned anew each time, the mode needs both its switch and the motor's permission, and a
+// rider's custom transform is the one placed on the character.
 #include <gtest/gtest.h>
 
 #include "src/devices/usingDevicesSystem.h"
 #include "src/locomotion/groundModes/playerSphereModeSystem.h"
+#include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 using engine::SceneObject;
@@ -91,6 +93,28 @@ TEST_F(SphereModeTest, AKindDestroyedAfterUseIsSpawnedAnewAndTheSwitchesAreHonou
     mode->setSphereModeActiveState(true);
     step(5);
     EXPECT_FALSE(mode->usingSphereMode);
+}
+
+TEST_F(SphereModeTest, TheRidersCustomTransformIsPlacedOnTheCharacter) {
+    // A mount whose rider drives its body but places the whole mount by its root.
+    SceneObject& root = SceneObject::createTemplate("Mount Template");
+    SceneObject& body = SceneObject::createTemplate("Body", &root.transform());
+    body.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    body.transform().setLocalPosition(Vector3(0, 0, 2));
+    auto& rider = root.addComponent<QRNSimpleRiderSystem>();
+    rider.vehicleGameObject = &body;
+    rider.customVehicleGameObject = &root;
+    kind().vehiclePrefab = &root;
+    mode->setSphereModeActiveState(true);
+    step(5);
+    SceneObject* mount = kind().currentVehicleObject.get();
+    ASSERT_NE(mount, nullptr);
+    const Vector3 offset = mount->transform().position() - hero->transform().position();
+    EXPECT_LT(Vector2(offset.x, offset.z).magnitude(), 0.6f) << "the root, not the body, moved";
+    EXPECT_LT(std::fabs(offset.y), 1.5f);
+    SceneObject& placedBody = mount->transform().getChild(0)->sceneObject();
+    EXPECT_TRUE(placedBody.activeSelf());
+    EXPECT_NEAR((placedBody.transform().position() - mount->transform().position()).z, 2, 1e-3f);
 }
 
 }  // namespace
