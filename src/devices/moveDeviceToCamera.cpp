@@ -16,7 +16,7 @@
 #include "src/ai/senses/footStepManager.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/gravityObjectManager.h"
+#include "src/character/gravity/gravityObjectManager.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/devices/examine/examineObjectSystem.h"

@@ -10,8 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "src/character/body/IKSystem.h"
-#include "src/character/playerController.h"
-#include "src/combat/meleeWeaponsGrabbedManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/playerController.h"
-#include "src/character/playerMotorMath.h"
-#include "src/combat/healthManagement.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/controller/playerMotorMath.h"
+#include "src/combat/health/healthManagement.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 using namespace playerMotorMath;
 

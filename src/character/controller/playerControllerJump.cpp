@@ -6,11 +6,11 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/customCharacterControllerBase.h"
-#include "src/character/playerController.h"
-#include "src/character/playerMotorMath.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/locomotion/externalControllerBehavior.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/controller/playerMotorMath.h"
+#include "src/character/states/customCharacterControllerBase.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/locomotion/modes/externalControllerBehavior.h"
 
 using namespace playerMotorMath;
 

@@ -14,10 +14,10 @@
 #include "engine/physics/rigidbody.h"
 #include "src/ai/AINavMeshMoveInfo.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/customCharacterControllerBase.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/controller/playerMotorMath.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/character/playerMotorMath.h"
+#include "src/character/states/customCharacterControllerBase.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/locomotion/modes/externalControllerBehavior.h"
 

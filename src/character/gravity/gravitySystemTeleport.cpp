@@ -11,9 +11,9 @@
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/gravitySystem.h"
-#include "src/character/playerController.h"
-#include "src/character/zeroGravityRoomSystem.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
+#include "src/character/gravity/zeroGravityRoomSystem.h"
 
 void gravitySystem::setPlayerControlState(bool state) {
     playerController* controller = playerControllerManager.get();

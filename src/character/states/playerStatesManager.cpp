@@ -2,9 +2,9 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/math/random.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/powers/otherPowers.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 // Modes and control modes are chosen here and their callback lists fired in their fixed order.
 

@@ -1,15 +1,15 @@
 // Clearing a character before something else takes it over (a vehicle seat, a hiding place, a
 // gravity volume, death): each step puts one active state away, always in the same order, so the
 // systems that react to those changes see them in a fixed sequence.
-#include "src/character/gravitySystem.h"
-#include "src/character/playerController.h"
-#include "src/character/playerStatesManager.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/locomotion/externalControllerBehavior.h"
-#include "src/powers/otherPowers.h"
-#include "src/powers/playerAbilitiesSystem.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
+#include "src/character/states/playerStatesManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/locomotion/modes/externalControllerBehavior.h"
+#include "src/powers/abilities/playerAbilitiesSystem.h"
+#include "src/powers/energyPowers/otherPowers.h"
 #include "src/powers/scanner/scannerSystem.h"
 
 void playerStatesManager::checkPlayerStates(bool disableWeaponsValue, bool disableAimModeValue,

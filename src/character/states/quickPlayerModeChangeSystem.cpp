@@ -5,15 +5,15 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
-#include "src/character/playerController.h"
-#include "src/character/playerStatesManager.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/states/playerStatesManager.h"
 #include "src/combat/bow/bowSystem.h"
-#include "src/combat/closeCombatSystem.h"
-#include "src/combat/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/meleeWeaponsGrabbedManager.h"
-#include "src/combat/playerWeaponsManager.h"
-#include "src/items/inventoryQuickAccessSlotsSystem.h"
-#include "src/powers/otherPowers.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
+#include "src/powers/energyPowers/otherPowers.h"
 
 // The game has no bow yet, and neither the unarmed close-combat system nor the melee manager
 // offer the block and attack-reset calls a quick mode makes: those uses do nothing for now.

@@ -12,10 +12,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
-#include "src/combat/applyDamage.h"
-#include "src/combat/melee/sliceSystemUtils.h"
-#include "src/combat/simpleSliceSystem.h"
-#include "src/combat/surfaceToSlice.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/melee/slicing/simpleSliceSystem.h"
+#include "src/combat/melee/slicing/sliceSystemUtils.h"
+#include "src/combat/melee/slicing/surfaceToSlice.h"
 #include "src/core/audio/AudioPlayer.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/character/playerController.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/grabObjects.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace {
 

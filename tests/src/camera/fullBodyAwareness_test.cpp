@@ -4,7 +4,7 @@
 
 #include "cameraScene.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/character/playerController.h"
+#include "src/character/controller/playerController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "src/ai/senses/footStepManager.h"
 #include "src/camera/headBob.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/health.h"
+#include "src/combat/health/health.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector2;

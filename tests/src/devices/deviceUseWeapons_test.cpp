@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "content/weapons/fireWeapons.h"
-#include "src/combat/IKWeaponSystem.h"
-#include "src/combat/playerWeaponSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/devices/moveCameraToDevice.h"
 #include "src/devices/moveDeviceToCamera.h"
 #include "tests/src/devices/devicesScene.h"

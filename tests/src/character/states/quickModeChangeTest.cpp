@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "src/character/playerStatesManager.h"
-#include "src/character/quickPlayerModeChangeSystem.h"
-#include "src/combat/closeCombatSystem.h"
-#include "src/combat/playerWeaponsManager.h"
+#include "src/character/states/playerStatesManager.h"
+#include "src/character/states/quickPlayerModeChangeSystem.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/src/character/motorScene.h"
 
 namespace {
