@@ -113,7 +113,7 @@ TEST_F(LocalMultiplayer, AMissingOrShortCameraStateWarnsAndStillSilencesLaterPla
 }
 
 TEST_F(LocalMultiplayer, EntriesBeyondTheStatesViewportsKeepTheirOwn) {
-    screenPlayer first = player("One");
+    player("One");  // the first entry, which this case does not look at
     screenPlayer second = player("Two");
     screenPlayer third = player("Three");
     auto& manager = roster();
@@ -225,7 +225,7 @@ TEST_F(LocalMultiplayer, AnOnlinePlayerTakesTheSpawnPointOfThePublishedCountClam
 }
 
 TEST_F(LocalMultiplayer, PlayersSpawnedAtRunTimeJoinTheRosterAndTheSplitScreen) {
-    screenPlayer first = player("One");
+    player("One");  // the first entry, which this case does not look at
     auto& manager = roster();
     manager.cameraStatesList = {halves()};
     manager.cameraStateNameToUse = "2 Players";
