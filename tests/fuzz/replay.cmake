@@ -16,6 +16,11 @@ function(fuzz_replay target)
   if(NOT R_TIMEOUT)
     set(R_TIMEOUT 30)
   endif()
+  # Under an emulator (the arm64 suite runs in qemu) a file takes many times its native time: the
+  # bound stays a bound on a reader gone quadratic, not on the emulator's speed.
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    math(EXPR R_TIMEOUT "${R_TIMEOUT} * 20")
+  endif()
   file(GLOB corpus CONFIGURE_DEPENDS ${FUZZ_REPLAY_DIR}/corpus/${R_CORPUS}/*)
   file(GLOB regressions CONFIGURE_DEPENDS ${FUZZ_REPLAY_DIR}/regressions/${target}/*)
   # A target with no kept inputs yet builds nothing.
