@@ -227,8 +227,8 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     objectIsVehicle = canGrabVehicles && applyDamage::isVehicle(objectToGrab);
     if (objectIsVehicle) {
         SceneObject* vehicle = applyDamage::getCharacterOrVehicle(objectToGrab);
-        // The body a push would move: the vehicle hub's own rigid body.
-        engine::Rigidbody* vehicleBody = vehicle ? applyDamage::applyForce(vehicle) : nullptr;
+        engine::Rigidbody* vehicleBody =
+            vehicle ? vehicle->getComponent<engine::Rigidbody>() : nullptr;
         if (!vehicleBody || vehicleBody->isKinematic()) return false;
         objectToGrab = vehicle;
     }
