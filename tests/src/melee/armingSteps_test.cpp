@@ -143,7 +143,9 @@ TEST_F(ArmingSteps, TheTriggerReportsHitsOnlyWhenTheProfileReactsToThem) {
         arm(*sword);
         hitCombat* trigger = sword->getMainHitCombat();
         EXPECT_EQ(trigger->sendMessageOnDamageDetected, reacts);
-        if (reacts) EXPECT_EQ(trigger->customObjectToSendMessage.get(), hero);
+        if (reacts) {
+            EXPECT_EQ(trigger->customObjectToSendMessage.get(), hero);
+        }
         EXPECT_EQ(runner->attackListCount, 1);
         EXPECT_FLOAT_EQ(runner->capsuleCastRadius, sword->capsuleCastRadius);
         EXPECT_TRUE(runner->grabbedObjectMeleeAttackActive);

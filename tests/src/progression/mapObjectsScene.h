@@ -40,10 +40,12 @@ class MapObjectsScene : public testing_support::SceneFixture {
     void SetUp() override {
         SceneObject& c = object("Map Creator");
         creator = &c.addComponent<mapCreator>();
-        creator->mapIconTypes->push_back({"Objective", &iconTemplate("Objective Icon")});
-        creator->mapIconTypes->push_back({"Door", &iconTemplate("Door Icon")});
-        creator->mapIconTypes->push_back({"Mark", &iconTemplate("Mark Icon")});
-        creator->mapIconTypes->push_back({"Beacon", &iconTemplate("Beacon Icon")});
+        for (const char* type : {"Objective", "Door", "Mark", "Beacon"}) {
+            mapIconType entry;
+            entry.typeName = type;
+            entry.icon = &iconTemplate((std::string(type) + " Icon").c_str());
+            creator->mapIconTypes->push_back(entry);
+        }
         buildingRoot = &object("Warehouse Map", &c.transform());
         SceneObject& content = object("Building Content", &buildingRoot->transform());
         ground = &object("Floor-000", &content.transform());

@@ -161,7 +161,9 @@ TEST_F(MapObjectsScene, ADestroyedObjectLeavesTheMapUnlessTheGameIsPaused) {
 
 TEST_F(MapObjectsScene, AReachedMarkerWithoutMapIconGetsOnlyAScreenMarker) {
     auto& markers = objectWith<screenObjectivesSystem>("Screen Objectives Manager");
-    markers.objectiveIconList.push_back({"Objective"});
+    screenObjectivesSystem::objectiveIconElement icon;
+    icon.name = "Objective";
+    markers.objectiveIconList.push_back(icon);
     mapObjectInformation& spot = mapObject("Spot", "Objective");
     spot.disableWhenPlayerHasReached = true;
     spot.showMapWindowIcon = false;

@@ -266,7 +266,9 @@ TEST_F(Chests, theContentTakenFromAChestIsSavedAndRestoredWithTheInventory) {
     for (size_t i = 0; i < slots.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(slots[i].amount, hero.inventory->inventoryList[i].amount);
-        if (slots[i].amount > 0) EXPECT_EQ(slots[i].Name, content::kHealthKit);
+        if (slots[i].amount > 0) {
+            EXPECT_EQ(slots[i].Name, content::kHealthKit);
+        }
     }
     std::filesystem::remove(path);
 }

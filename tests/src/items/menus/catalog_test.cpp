@@ -116,8 +116,9 @@ TEST_F(Catalog, spawnedPickupsCarryTheirRecordAndAmount) {
     ASSERT_NE(pickup, nullptr);
     EXPECT_EQ(pickup->name(), "Door Key (inventory)");
     EXPECT_EQ(pickup->getComponent<pickUpObject>()->amount, 3);
-    if (auto* prompt = pickup->getComponentInChildren<deviceStringAction>(true))
+    if (auto* prompt = pickup->getComponentInChildren<deviceStringAction>(true)) {
         EXPECT_EQ(prompt->deviceName, content::kDoorKey);
+    }
     step(1);
     EXPECT_EQ(pickup->getComponentInChildren<inventoryObject>()->inventoryObjectInfo.amount, 3);
     EXPECT_EQ(catalog->spawnInventoryObjectByName("Nothing", 1, {}, {}), nullptr);

@@ -138,7 +138,9 @@ TEST_F(InventoryMenu, afterCombiningTheWidgetsShowTheSlotsAsTheyAreNow) {
     for (int i = 0; i < 4; ++i) {
         const bool filled = slots[static_cast<size_t>(i)].amount > 0;
         EXPECT_EQ(widget(i).activeSlotContent->activeSelf(), filled) << i;
-        if (filled) EXPECT_EQ(widget(i).iconName->text, slots[static_cast<size_t>(i)].Name) << i;
+        if (filled) {
+            EXPECT_EQ(widget(i).iconName->text, slots[static_cast<size_t>(i)].Name) << i;
+        }
     }
     EXPECT_EQ(widget(1).iconName->text, content::kLitFlashlight);
     EXPECT_FALSE(widget(2).activeSlotContent->activeSelf());
