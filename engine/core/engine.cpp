@@ -570,4 +570,8 @@ void Engine::forEachSystem(F&& call) {
     for (size_t i = 0; i < systemOrder_.size(); ++i) call(*systemOrder_[i]);
 }
 
+void Engine::notifyScenesUnloaded() {
+    forEachSystem([](EngineSystem& s) { s.onScenesUnloaded(); });
+}
+
 }  // namespace engine

@@ -139,6 +139,8 @@ class Engine {
     bool isTearingDown() const { return tearingDown_; }
     // Destroys every scene object that is not kept across loads (single scene load).
     void destroySceneObjects(const std::function<bool(const SceneObject&)>& shouldDestroy);
+    // Tells every system that a single load has torn the old scenes down (`onScenesUnloaded`).
+    void notifyScenesUnloaded();
     void destroyAsset(Object& asset);
 
     // Behaviour calls in phase order, for the loop and for tests that drive phases alone.

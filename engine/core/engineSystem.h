@@ -24,6 +24,10 @@ class EngineSystem {
     virtual void endFrame() {}
     // Called before a scene object's components are destroyed (children first).
     virtual void onObjectDestroyed(SceneObject& object) {}
+    // A single load has destroyed the old scenes' objects and templates and is about to free
+    // the assets they made that nothing holds: let go of what was kept for them (caches of
+    // shared copies), so those assets go with their scenes.
+    virtual void onScenesUnloaded() {}
 
     // Where this system runs among the others in each phase (lower first).
     virtual int order() const { return 0; }

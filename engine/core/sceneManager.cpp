@@ -102,6 +102,7 @@ void SceneManagerState::load(int buildIndex, LoadSceneMode mode) {
         SceneContent* content = e.findSystem<SceneContent>();
         if (content) content->destroyTemplatesOf(e, unloaded);
         e.applyDestruction();
+        e.notifyScenesUnloaded();
         if (content) content->freeUnheldAssetsOf(e, unloaded);
         loaded_.clear();
         returnFreedHeap();

@@ -78,6 +78,10 @@ void RenderSystem::setBackend(std::unique_ptr<RenderBackend> backend) {
     backend_ = std::move(backend);
 }
 
+void RenderSystem::onScenesUnloaded() {
+    std::erase_if(temporaryTextures, [](const Ref<RenderTexture>& t) { return !t || !t->inUse_; });
+}
+
 void RenderSystem::render() {
     advance(Time::deltaTime(), Time::unscaledDeltaTime());
 

@@ -70,6 +70,8 @@ class RenderSystem : public EngineSystem {
 
     void render() override;
     int order() const override { return 100; }
+    // The pooled temporaries not in use are let go, so those the old scenes made are freed.
+    void onScenesUnloaded() override;
 
     // Advances particle systems and trails by one frame of `deltaSeconds` (scaled) and
     // `unscaledSeconds`. The render hook calls it with the clock's deltas.

@@ -89,6 +89,12 @@ void RenderTexture::setActive(RenderTexture* target) {
     RenderSystem::instance().activeTarget = target;
 }
 
+RenderTexture* RenderTexture::create(int width, int height, int depth,
+                                     RenderTextureFormat format) {
+    return render_asset::create<RenderTexture>("RenderTexture.create", width, height, depth,
+                                               format);
+}
+
 RenderTexture* RenderTexture::getTemporary(int width, int height, int depth,
                                            RenderTextureFormat format) {
     RenderSystem& s = RenderSystem::instance();

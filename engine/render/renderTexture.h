@@ -19,6 +19,10 @@ class RenderTexture : public Texture {
     RenderTexture(int width, int height, int depth = 24,
                   RenderTextureFormat format = RenderTextureFormat::ARGB32);
     RenderTexture(const RenderTexture& other);
+    // An engine-owned texture; one made while a loaded scene is active is freed with that scene
+    // once nothing holds it. Null without a running engine.
+    static RenderTexture* create(int width, int height, int depth = 24,
+                                 RenderTextureFormat format = RenderTextureFormat::ARGB32);
 
     int width() const override { return width_; }
     int height() const override { return height_; }

@@ -404,7 +404,7 @@ void buildVaultArea(std::vector<std::string>& journal) {
     SceneObject& lens = SceneObject::create("Vault Camera Lens", &pitch.transform());
     lens.transform().setLocalRotation(Quaternion::euler(20, 0, 0));
     auto& lensCamera = lens.addComponent<engine::Camera>();
-    auto& view = engine::Engine::current()->createAsset<engine::RenderTexture>(256, 192, 24);
+    auto& view = *engine::RenderTexture::create(256, 192, 24);
     view.setName("Vault Camera View");
     lensCamera.targetTexture = &view;
     box("Vault Camera Body", Vector3(35.4f, 2.5f, -15.4f), Vector3(0.3f, 0.2f, 0.4f));

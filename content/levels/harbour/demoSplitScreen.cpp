@@ -275,7 +275,7 @@ class SplitScreenArea : public engine::Behaviour {
         // shows over the first camera's right half.
         const int w = std::max(64, engine::Screen::width());
         const int h = std::max(64, engine::Screen::height());
-        auto& view = engine::Engine::current()->createAsset<engine::RenderTexture>(w, h, 24);
+        auto& view = *engine::RenderTexture::create(w, h, 24);
         view.setName("Second Player View");
         picture = &view;
         lens2->targetTexture = &view;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/core/engineSystem.h"
 #include "engine/core/sceneContent.h"
 #include "engine/core/sceneManager.h"
 #include "tests/support/sceneFixture.h"
@@ -186,4 +187,30 @@ TEST_F(Scenes, AnUnloadedSceneTakesItsTemplatesAndUnheldAssetsWithIt) {
     EXPECT_FALSE(*heldFreed);
     EXPECT_TRUE(fromStart);
     EXPECT_FALSE(*startFreed);
+}
+
+namespace {
+// A system that keeps one shared copy of an asset for whoever asks, as a look cache does.
+struct CopyCache : engine::EngineSystem {
+    Ref<Marker> copy;
+    void onScenesUnloaded() override { copy = nullptr; }
+};
+}  // namespace
+
+// A system's cache lets go when a single load tears the old scenes down, before their assets
+// are freed, so what it kept for them goes with them; an additive load keeps it.
+TEST_F(Scenes, ACacheOfASystemLetsGoOfTheOldScenesAssetsOnASingleLoad) {
+    const auto cachedFreed = std::make_shared<bool>(false);
+    SceneManager::registerScene("Workshop", [&] {
+        engine::Engine::current()->system<CopyCache>().copy = &sceneAsset(cachedFreed);
+    });
+    SceneManager::loadScene("Workshop");
+    step();
+    SceneManager::loadScene("MainMenu", LoadSceneMode::Additive);
+    step();
+    EXPECT_TRUE(engine::Engine::current()->system<CopyCache>().copy);
+    SceneManager::loadScene("Level");
+    step();
+    EXPECT_FALSE(engine::Engine::current()->system<CopyCache>().copy);
+    EXPECT_TRUE(*cachedFreed);
 }

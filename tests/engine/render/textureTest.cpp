@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/sceneManager.h"
 #include "engine/render/camera.h"
 #include "engine/render/imageCodec.h"
+#include "engine/render/renderSystem.h"
 #include "engine/render/renderTexture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2D.h"
@@ -178,6 +180,26 @@ TEST_F(TextureTest, ReadPixelsCopiesTheActiveRenderTexture) {
     RenderTexture* temp = RenderTexture::getTemporary(8, 8);
     RenderTexture::releaseTemporary(temp);
     EXPECT_EQ(RenderTexture::getTemporary(8, 8), temp);  // reused from the pool
+}
+
+// The pool of temporaries lets go of those given back when a level is replaced, so the ones the
+// level made are freed with it; one still in use stays pooled.
+TEST_F(TextureTest, ALevelsGivenBackTemporariesLeaveThePoolWithIt) {
+    RenderTexture* kept = nullptr;
+    engine::SceneManager::registerScene("Level", [&] {
+        RenderTexture::releaseTemporary(RenderTexture::getTemporary(8, 8));
+        kept = RenderTexture::getTemporary(4, 4);
+    });
+    engine::SceneManager::registerScene("Next", [] {});
+    engine::SceneManager::loadScene("Level");
+    step();
+    const auto& pool = engine::RenderSystem::instance().temporaryTextures;
+    ASSERT_EQ(pool.size(), 2u);
+    engine::SceneManager::loadScene("Next");
+    step();
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool[0].get(), kept);
+    EXPECT_NE(RenderTexture::getTemporary(8, 8), kept);
 }
 
 TEST_F(TextureTest, SpriteKeepsItsRegion) {
