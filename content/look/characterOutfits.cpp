@@ -40,8 +40,17 @@ bool same(const Color& a, const Color& b) {
 
 class OutfitStore : public engine::EngineSystem {
   public:
-    // Per outfit and source mesh: the recoloured copy.
+    // Per outfit and source mesh: the recoloured copy, shared by the characters of one source.
     std::map<std::pair<const Outfit*, std::int32_t>, engine::Ref<engine::Mesh>> meshes;
+    // The outfit each copy wears, so a body dressed twice in one outfit keeps its copy.
+    std::map<std::int32_t, const Outfit*> outfitOfCopy;
+
+    // The copies belong to the characters of the scenes being left: the store lets go of them,
+    // so they are freed with those scenes (characters kept across the load hold their own).
+    void onScenesUnloaded() override {
+        meshes.clear();
+        outfitOfCopy.clear();
+    }
 };
 
 // The character's "Body" skin, under the character itself or under its model object.
@@ -54,8 +63,11 @@ engine::SkinnedMeshRenderer* bodyOf(engine::SceneObject& character) {
 
 engine::Mesh* recoloured(const engine::SkinnedMeshRenderer& skin, const Outfit& outfit) {
     engine::Mesh* source = skin.sharedMesh();
-    auto& made =
-        engine::Engine::current()->system<OutfitStore>().meshes[{&outfit, source->instanceId()}];
+    OutfitStore& store = engine::Engine::current()->system<OutfitStore>();
+    if (auto worn = store.outfitOfCopy.find(source->instanceId());
+        worn != store.outfitOfCopy.end() && worn->second == &outfit)
+        return source;
+    auto& made = store.meshes[{&outfit, source->instanceId()}];
     if (made) return made.get();
     // The head's bone: its upper vertices take the headwear.
     int head = -1;
@@ -85,6 +97,7 @@ engine::Mesh* recoloured(const engine::SkinnedMeshRenderer& skin, const Outfit& 
     copy->setName(source->name() + " (" + outfit.name + ")");
     copy->setColors(std::move(colors));
     made = copy;
+    store.outfitOfCopy[copy->instanceId()] = &outfit;
     return copy;
 }
 

@@ -58,6 +58,12 @@ class DressingStore : public engine::EngineSystem {
   public:
     engine::Ref<engine::Material> water, wheel, glass, rubber;
     engine::Ref<engine::Mesh> wheelMesh;
+
+    // What a level made goes with it; the next level makes what it needs again.
+    void onScenesUnloaded() override {
+        water = wheel = glass = rubber = nullptr;
+        wheelMesh = nullptr;
+    }
 };
 
 DressingStore& store() {

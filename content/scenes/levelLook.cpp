@@ -44,6 +44,12 @@ class LevelLookStore : public engine::EngineSystem {
   public:
     std::map<std::string, engine::Ref<engine::Material>, std::less<>> materials;
     std::map<std::string, engine::Ref<engine::Mesh>, std::less<>> boxes;
+
+    // What a level made goes with it; the next level makes what it needs again.
+    void onScenesUnloaded() override {
+        materials.clear();
+        boxes.clear();
+    }
 };
 
 LevelLookStore& store() {

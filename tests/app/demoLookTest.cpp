@@ -145,4 +145,12 @@ TEST(DemoLook, OutfitsRecolourTheClothesOfBanditsAndTheGuardOnly) {
     ringBody.setSharedMesh(&body);
     ASSERT_TRUE(content::dressCharacter(ringBandit, *content::outfitFor("Ring Bandit")));
     EXPECT_EQ(ringBody.sharedMesh(), meshOf(bandit1));
+
+    // A second dressing pass (a level dresses its characters once more after its build) leaves
+    // every dressed body in its copy instead of recolouring the copy again.
+    Mesh* dressed = meshOf(bandit1);
+    content::dressCharacterOutfits();
+    EXPECT_EQ(meshOf(bandit1), dressed);
+    EXPECT_EQ(ringBody.sharedMesh(), dressed);
+    EXPECT_EQ(dressed->name(), "Player Body (Bandit)");
 }
