@@ -2,7 +2,9 @@
 // its build until its travel to the next level starts (the depot, the last, to the end of its
 // last window), then the whole scripted run from the home menu through the five levels to the
 // depot's end. Each case runs in a process of its own, so its peak is its own: the peak resident
-// memory (VmHWM), which holds the engine's object slabs and Bullet's memory as well as the heap.
+// memory (VmHWM), which holds the engine's object slabs and Bullet's memory as well as the heap,
+// and the code's pages; "anon peak MB" leaves the code's pages out (resident anonymous memory,
+// sampled every 30 frames), since a run through more levels touches more of the code.
 // The whole run's figure should stay close to the largest level's ("x largest level"): a level
 // left gives back what it built. For each level of the whole run it also prints what was held
 // as the level arrived (heap in use and slabs, the mark of what the levels before it left
@@ -61,6 +63,12 @@ double heldBytes() {
                                engine::detail::ObjectHeap::transforms().reserved());
 }
 
+// Bytes of the engine's object slabs.
+double slabBytes() {
+    return static_cast<double>(engine::detail::ObjectHeap::objects().reserved() +
+                               engine::detail::ObjectHeap::transforms().reserved());
+}
+
 // The scene objects and templates alive now (the templates' parts counted with them).
 std::pair<int, int> objectCounts() {
     std::pair<int, int> counts{0, 0};
@@ -75,6 +83,8 @@ struct Stretch {
     int frames = 0;
     double heldAtArrival = 0;
     double peakWhenLeft = 0;
+    double slabsAtArrival = 0;
+    double anonAtArrival = 0;  // resident anonymous memory
     int objectsAtArrival = 0;
     int templatesAtArrival = 0;
     bool left = false;
@@ -93,6 +103,7 @@ std::string playAndMeasure(const std::string& start, const std::string& lastLeve
     engine::Debug::setSink([](const engine::LogEntry&) {});
     const std::vector<std::string>& levels = content::demoLevels();
     std::vector<Stretch> stretches;
+    double anonPeak = 0;
     {
         std::vector<std::string> journal;
         engine::Engine engine;
@@ -117,10 +128,12 @@ std::string playAndMeasure(const std::string& start, const std::string& lastLeve
                 }
                 if (isLevel && !same) {
                     const auto [objects, templates] = objectCounts();
-                    stretches.push_back({loaded, 0, heldBytes(), 0, objects, templates});
+                    stretches.push_back({loaded, 0, heldBytes(), 0, slabBytes(),
+                                         statusBytes("RssAnon"), objects, templates});
                 }
                 loaded.clear();
             }
+            if (f % 30 == 0) anonPeak = std::max(anonPeak, statusBytes("RssAnon"));
             if (!stretches.empty()) {
                 ++stretches.back().frames;
                 done = stretches.back().level == lastLevel && pastLastWindow();
@@ -134,8 +147,9 @@ std::string playAndMeasure(const std::string& start, const std::string& lastLeve
     std::ostringstream out;
     for (const Stretch& s : stretches)
         out << s.level << ' ' << s.frames << ' ' << s.heldAtArrival << ' ' << s.peakWhenLeft << ' '
-            << s.objectsAtArrival << ' ' << s.templatesAtArrival << '\n';
+            << s.slabsAtArrival << ' ' << s.anonAtArrival << ' ' << s.objectsAtArrival << ' ' << s.templatesAtArrival << '\n';
     out << "peak " << statusBytes("VmHWM") << '\n';
+    out << "anonPeak " << anonPeak << '\n';
     return out.str();
 }
 
@@ -171,6 +185,7 @@ std::string inChild(const std::string& start, const std::string& lastLevel) {
 struct Measured {
     std::vector<Stretch> stretches;
     double peak = 0;
+    double anonPeak = 0;
 };
 
 Measured parse(const std::string& text) {
@@ -182,19 +197,41 @@ Measured parse(const std::string& text) {
             in >> m.peak;
             continue;
         }
+        if (name == "anonPeak") {
+            in >> m.anonPeak;
+            continue;
+        }
         Stretch s;
         s.level = name;
-        in >> s.frames >> s.heldAtArrival >> s.peakWhenLeft >> s.objectsAtArrival >>
+        in >> s.frames >> s.heldAtArrival >> s.peakWhenLeft >> s.slabsAtArrival >>
+            s.anonAtArrival >> s.objectsAtArrival >>
             s.templatesAtArrival;
         m.stretches.push_back(s);
     }
     return m;
 }
 
-// The peaks of the levels played alone so far in this program, by level.
-std::map<std::string, double>& levelPeaks() {
-    static std::map<std::string, double> peaks;
+// The peaks of the levels played alone so far in this program, by level: resident, anonymous.
+std::map<std::string, std::pair<double, double>>& levelPeaks() {
+    static std::map<std::string, std::pair<double, double>> peaks;
     return peaks;
+}
+
+// One line per level played: what was held as it arrived (the heap in use and the slabs; the
+// slabs alone; the resident anonymous memory), the peak by the time it was left, the objects
+// alive on arrival. Returns the frames played.
+int printStretches(const Measured& m) {
+    int frames = 0;
+    std::printf("%-10s %8s %16s %12s %14s %16s %18s\n", "level", "frames", "held on arrival",
+                "of it slabs", "anon then", "peak when left", "objects/templates");
+    for (const Stretch& s : m.stretches) {
+        frames += s.frames;
+        std::printf("%-10s %8d %13.1f MB %9.1f MB %11.1f MB %13.1f MB %11d/%d\n", s.level.c_str(),
+                    s.frames, megabytes(s.heldAtArrival), megabytes(s.slabsAtArrival),
+                    megabytes(s.anonAtArrival), megabytes(s.peakWhenLeft), s.objectsAtArrival,
+                    s.templatesAtArrival);
+    }
+    return frames;
 }
 
 void LevelAlone(benchmark::State& state, const std::string& level) {
@@ -208,9 +245,11 @@ void LevelAlone(benchmark::State& state, const std::string& level) {
         state.SkipWithError("the level's process failed");
         return;
     }
-    levelPeaks()[level] = m.peak;
+    printStretches(m);
+    levelPeaks()[level] = {m.peak, m.anonPeak};
     state.counters["frames"] = m.stretches.front().frames;
     state.counters["peak MB"] = megabytes(m.peak);
+    state.counters["anon peak MB"] = megabytes(m.anonPeak);
 }
 
 void WholeRun(benchmark::State& state) {
@@ -224,20 +263,17 @@ void WholeRun(benchmark::State& state) {
         state.SkipWithError("the run's process failed");
         return;
     }
-    int frames = 0;
-    std::printf("%-10s %8s %16s %16s %18s\n", "level", "frames", "held on arrival",
-                "peak when left", "objects/templates");
-    for (const Stretch& s : m.stretches) {
-        frames += s.frames;
-        std::printf("%-10s %8d %13.1f MB %13.1f MB %11d/%d\n", s.level.c_str(), s.frames,
-                    megabytes(s.heldAtArrival), megabytes(s.peakWhenLeft), s.objectsAtArrival,
-                    s.templatesAtArrival);
-    }
+    const int frames = printStretches(m);
     state.counters["frames"] = frames;
     state.counters["peak MB"] = megabytes(m.peak);
-    double largest = 0;
-    for (const auto& [level, peak] : levelPeaks()) largest = std::max(largest, peak);
+    state.counters["anon peak MB"] = megabytes(m.anonPeak);
+    double largest = 0, largestAnon = 0;
+    for (const auto& [level, peaks] : levelPeaks()) {
+        largest = std::max(largest, peaks.first);
+        largestAnon = std::max(largestAnon, peaks.second);
+    }
     if (largest > 0) state.counters["x largest level"] = m.peak / largest;
+    if (largestAnon > 0) state.counters["anon x largest"] = m.anonPeak / largestAnon;
 }
 
 const bool registered = [] {
