@@ -13,6 +13,7 @@
 #include "src/camera/dynamicSplitScreenSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/camera/playerCullingSystem.h"
+#include "src/core/managers/playerCharactersManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -75,6 +76,28 @@ TEST_F(SplitScreen, FartherThanTheSplitDistanceTheScreenSplitsAndCloserItMergesB
     step(3);
     EXPECT_FALSE(split->maxDistanceReached);
     EXPECT_FALSE(line->activeSelf());
+    EXPECT_EQ(rig1->extraPositionOffset, Vector3::zero());
+    EXPECT_EQ(rig2->extraPositionOffset, Vector3::zero());
+}
+
+TEST_F(SplitScreen, ASecondPlayerLeavingWhileSplitLeavesOneWholeUnpulledView) {
+    two->transform().setPosition(Vector3(8, 0, 0));
+    step(3);
+    ASSERT_TRUE(split->maxDistanceReached);
+
+    // He leaves the roster: with one entry left the roster switches the split screen off.
+    auto& roster = object("Roster").addComponent<playerCharactersManager>();
+    playerCharactersManager::playerInfo first;
+    first.playerControllerGameObject = one;
+    roster.playerList = {first};
+    roster.mainDynamicSplitScreenSystem = split;
+    roster.enableOrDisableDynamicSplitCameraState(false, false);
+    step(2);
+
+    EXPECT_FALSE(split->enabled());
+    EXPECT_FALSE(split->maxDistanceReached);
+    EXPECT_FALSE(line->activeSelf());
+    EXPECT_FALSE(lens2->enabled());
     EXPECT_EQ(rig1->extraPositionOffset, Vector3::zero());
     EXPECT_EQ(rig2->extraPositionOffset, Vector3::zero());
 }
