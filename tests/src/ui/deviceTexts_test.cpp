@@ -43,6 +43,8 @@ class TranslatedDevicePrompt : public DevicesScene {
         languageButton = &objectWith<simpleGameLanguageSelector>("Spanish Button");
     }
     void TearDown() override {
+        // The domain's table outlives its manager: later tests start with none.
+        QRN::Localization::interactionObjectsLocalizationManager::state() = {};
         gameLanguageSelector::checkLanguageActiveValue = false;
         engine::Application::setStreamingAssetsPath(assets);
         std::filesystem::remove_all(folder);
