@@ -19,6 +19,7 @@ constexpr float kDegrees = 57.2957795f;
 void dynamicSplitScreenSystem::setDynamicSplitScreenActiveState(
     bool state, SceneObject* player1Object, SceneObject* player2Object,
     bool /*creatingCharactersOnEditor*/) {
+    if (!state) endSplit();
     dynamicSplitScreenActive = state;
     setEnabled(state);
     const auto take = [](SceneObject* player, Ref<Transform>& at, Ref<playerCamera>& rig,
@@ -38,6 +39,7 @@ void dynamicSplitScreenSystem::setDynamicSplitScreenActiveState(
 }
 
 void dynamicSplitScreenSystem::setDynamicSplitScreenActiveState(bool state) {
+    if (!state) endSplit();
     dynamicSplitScreenActive = state;
     setEnabled(state);
 }
@@ -160,6 +162,18 @@ void dynamicSplitScreenSystem::split(Vector3 p1, Vector3 p2, float dt) {
     if (rig2)
         rig2->extraPositionOffset =
             target2 + currentExtraPositionOffset2 - rig2->transform().position();
+}
+
+void dynamicSplitScreenSystem::endSplit() {
+    // Switched off, the component no longer steps, so a split screen would stay split: each
+    // camera kept pulled toward a player who may have left, the line still drawn. It ends as
+    // if the players had come together first.
+    if (!maxDistanceReached) return;
+    if (splitter && splitter->activeSelf()) {
+        splitter->setActive(false);
+        if (camera2) camera2->setEnabled(false);
+    }
+    merge();
 }
 
 void dynamicSplitScreenSystem::merge() {

@@ -62,4 +62,6 @@ class dynamicSplitScreenSystem : public engine::Behaviour {
     float lineAngle(Vector3 p1, Vector3 p2);
     void split(Vector3 p1, Vector3 p2, float dt);
     void merge();
+    // Merges a split screen at once when the feature is switched off.
+    void endSplit();
 };

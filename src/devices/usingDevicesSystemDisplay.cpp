@@ -17,6 +17,8 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/pickups/pickUpObject.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/interactionObjectsLocalizationManager.h"
 
 namespace {
 
@@ -24,10 +26,13 @@ void setShown(SceneObject* o, bool state) {
     if (o && o->activeSelf() != state) o->setActive(state);
 }
 
-// Device texts pass through the interaction-text localization; no table of translated
-// interaction texts is loaded, so each text stands as the device gives it.
-std::string localizedText(const std::string& text, bool = true) {
-    return text;
+// Device texts pass through the interaction-text table while the language selector asks for
+// translations; a text the table lacks comes back as it is. Names, actions and descriptions
+// skip the lookup when empty (`skipEmpty`); interaction labels and messages do not.
+std::string localizedText(const std::string& text, bool skipEmpty = true) {
+    if (!gameLanguageSelector::checkLanguageActiveValue) return text;
+    if (skipEmpty && text.empty()) return text;
+    return QRN::Localization::interactionObjectsLocalizationManager::GetLocalizedValue(text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -13,6 +14,7 @@
 #include "src/camera/dynamicSplitScreenSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/camera/playerCullingSystem.h"
+#include "src/core/managers/playerCharactersManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -79,11 +81,59 @@ TEST_F(SplitScreen, FartherThanTheSplitDistanceTheScreenSplitsAndCloserItMergesB
     EXPECT_EQ(rig2->extraPositionOffset, Vector3::zero());
 }
 
+TEST_F(SplitScreen, ASecondPlayerLeavingWhileSplitLeavesOneWholeUnpulledView) {
+    two->transform().setPosition(Vector3(8, 0, 0));
+    step(3);
+    ASSERT_TRUE(split->maxDistanceReached);
+
+    // He leaves the roster: with one entry left the roster switches the split screen off.
+    auto& roster = object("Roster").addComponent<playerCharactersManager>();
+    playerCharactersManager::playerInfo first;
+    first.playerControllerGameObject = one;
+    roster.playerList = {first};
+    roster.mainDynamicSplitScreenSystem = split;
+    roster.enableOrDisableDynamicSplitCameraState(false, false);
+    step(2);
+
+    EXPECT_FALSE(split->enabled());
+    EXPECT_FALSE(split->maxDistanceReached);
+    EXPECT_FALSE(line->activeSelf());
+    EXPECT_FALSE(lens2->enabled());
+    EXPECT_EQ(rig1->extraPositionOffset, Vector3::zero());
+    EXPECT_EQ(rig2->extraPositionOffset, Vector3::zero());
+}
+
 TEST_F(SplitScreen, TheTopDownLineStandsUprightForPlayersSideBySide) {
     split->usingTopDownView = true;
     two->transform().setPosition(Vector3(8, 0, 0));
     step(2);
     EXPECT_NEAR(split->currentScreenRotation, 90, 1e-3f);
+}
+
+TEST_F(SplitScreen, In2_5dTheOffsetsTakeOppositeSignsOnlyWithPlayer1Above) {
+    split->using2_5dView = true;
+    split->movingOnXAxis = true;
+    split->horizontaAxisOffset2_5d = 2;
+    split->minHorizontalAxisDistanceToOffset2_5d = 20;
+    struct Case {
+        float height1;
+        float height2;
+        float offset1;  // the vertical offset each rig gets on top of its player's height
+        float offset2;
+    };
+    // Player 1 on the left; only when it stands more than 0.5 m above player 2 do the offsets
+    // take opposite signs, its own sinking. Otherwise both shrink from the full offset.
+    const float shrunk = 2 * (1 - 3 * engine::Time::fixedDeltaTime());
+    for (const Case& c :
+         {Case{3, 0, -2, 2}, Case{0, 0, shrunk, shrunk}, Case{0, 3, shrunk, shrunk}}) {
+        SCOPED_TRACE(c.height1 - c.height2);
+        one->transform().setPosition(Vector3(0, c.height1, 0));
+        two->transform().setPosition(Vector3(8, c.height2, 0));
+        step(2);
+        ASSERT_TRUE(split->maxDistanceReached);
+        EXPECT_NEAR(rig1->extraPositionOffset.y, c.height1 + c.offset1, 1e-4f);
+        EXPECT_NEAR(rig2->extraPositionOffset.y, c.height2 + c.offset2, 1e-4f);
+    }
 }
 
 class PlayerCulling : public testing_support::SceneFixture {

@@ -12,7 +12,13 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "src/ai/AINavMesh.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
+#include "src/core/behaviours/lifetime/destroyGameObject.h"
+#include "src/core/behaviours/lifetime/spawnObject.h"
 #include "src/core/pooling/QRN_PoolingElement.h"
+#include "src/core/pooling/QRN_PoolingElementAI.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/core/pooling/QRN_SimplePoolPreloadSystem.h"
 #include "tests/support/sceneFixture.h"
@@ -343,6 +349,82 @@ TEST_F(PoolingElementTest, DespawnByMessageAndWithoutRoot) {
     EXPECT_TRUE(orphan.sceneObject().activeSelf());
     EXPECT_TRUE(log.contains(
         "WARNING: the pooling element on Orphan has no main pool object to return to the pool"));
+}
+
+// A pooled raider: its health and navigation driver beside the pooling element of computer-run
+// characters. Its death hands it to its remover, which returns it to the pool through the
+// element; a spawner takes it out again and lets the element bring it back.
+class PoolingElementAITest : public PoolingTest {
+  protected:
+    SceneObject* prefab = nullptr;
+    SceneObject* raider = nullptr;
+    health* life = nullptr;
+    AINavMesh* navigation = nullptr;
+    QRN_PoolingElementAI* element = nullptr;
+    spawnObject* spawner = nullptr;
+
+    void SetUp() override {
+        prefab = &SceneObject::createTemplate("Raider");
+        auto& templateLife = prefab->addComponent<health>();
+        auto& templateNavigation = prefab->addComponent<AINavMesh>();
+        auto& e = prefab->addComponent<QRN_PoolingElementAI>();
+        e.mainPoolGameObject = prefab;
+        e.mainHealth = &templateLife;
+        e.mainAINavMesh = &templateNavigation;
+        auto& remover = prefab->addComponent<destroyGameObject>();
+        remover.destroyObjectAtStart = false;
+        remover.disableInsteadOfDestroyActive = true;
+        remover.sendObjectToPoolSystemToDisable = true;
+        remover.sendObjectByQRN_PoolingElementToDisable = true;
+        remover.mainQRN_PoolingElement = &e;
+
+        spawner = &objectWith<spawnObject>("Raider Spawner");
+        spawner->spawnObjectFromPoolingSystem = true;
+        spawner->checkQRN_PoolingElementOnSpawnedObject = true;
+        spawner->createObject(prefab);
+        step(2);
+        raider = SceneObject::find("Raider");
+        ASSERT_NE(raider, nullptr);
+        ASSERT_NE(raider, prefab);
+        life = raider->getComponent<health>();
+        navigation = raider->getComponent<AINavMesh>();
+        element = raider->getComponent<QRN_PoolingElementAI>();
+        auto* instanceRemover = raider->getComponent<destroyGameObject>();
+        life->deadFuncionCall.addListener([instanceRemover] { instanceRemover->destroy(); });
+    }
+
+    void killAndRespawn() {
+        applyDamage::checkHealth(nullptr, raider, 1000, Vector3(0, 0, 1),
+                                 raider->transform().position(), nullptr, false, false, true, true,
+                                 false, false, -1, -1);
+        step(1);
+        ASSERT_TRUE(life->isDead());
+        ASSERT_FALSE(raider->activeSelf());
+        EXPECT_TRUE(navigation->navMeshPaused);
+        spawner->createObject(prefab);
+        step(1);
+    }
+};
+
+TEST_F(PoolingElementAITest, ARevivedRaiderComesBackWithFullHealthAndMoving) {
+    // Scene data revives the character on the resurrect request; it stands up half hurt.
+    life->eventToResurrectAfterDelay.addListener([this] {
+        life->resurrect();
+        life->healthAmount = 10;
+    });
+    killAndRespawn();
+    EXPECT_TRUE(raider->activeSelf());
+    EXPECT_FALSE(life->isDead());
+    EXPECT_FLOAT_EQ(life->healthAmount, life->getMaxHealthAmount());
+    EXPECT_FALSE(navigation->navMeshPaused);
+}
+
+TEST_F(PoolingElementAITest, ARaiderStillDeadAfterTheResurrectRequestStaysAsItIs) {
+    killAndRespawn();
+    EXPECT_TRUE(raider->activeSelf());
+    EXPECT_TRUE(life->isDead());
+    EXPECT_FLOAT_EQ(life->healthAmount, 0);
+    EXPECT_TRUE(navigation->navMeshPaused);
 }
 
 }  // namespace
