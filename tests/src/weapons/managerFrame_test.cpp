@@ -64,6 +64,26 @@ TEST_F(ManagerFrame, LeavingTheGroundEndsAThirdPersonAimWhereAirAimIsNotAllowed)
     }
 }
 
+TEST_F(ManagerFrame, ADrawnWeaponIsHolsteredByItselfAfterItsDelayUnlessAimed) {
+    for (bool aimed : {false, true}) {
+        SCOPED_TRACE(aimed ? "aimed" : "only drawn");
+        build();
+        weapons->keepWeaponAfterDelayThirdPerson = true;
+        weapons->keepWeaponDelay = 5;
+        if (aimed)
+            drawAndAim();
+        else
+            drawAndWait();
+        const float lastUse = weapons->lastTimeWeaponUsed;
+        while (now() < lastUse + 4.9f) step(1);
+        EXPECT_TRUE(weapons->carryingWeaponInThirdPerson);
+        while (now() < lastUse + 5.2f) step(1);
+        EXPECT_EQ(weapons->carryingWeaponInThirdPerson, aimed);
+        EXPECT_EQ(weapons->aimingInThirdPerson, aimed);
+        hero->setActive(false);
+    }
+}
+
 TEST_F(ManagerFrame, ASwipeLongerThanTheLimitChangesWeapons) {
     build();
     addRouter();
