@@ -323,6 +323,13 @@ void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state) {
 void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool state) {
     if (!isUsingWeapons()) return;
     currentWeaponsMeshActive = state;
+    // Both weapons of a pair are in the hands: hiding one alone would leave the other shown.
+    if (usingDualWeapon) {
+        for (playerWeaponSystem* firearm :
+             {currentRightWeaponSystem.get(), currentLeftWeaponSystem.get()})
+            if (firearm) firearm->enableOrDisableWeaponMesh(state);
+        return;
+    }
     if (currentWeaponSystem) currentWeaponSystem->enableOrDisableWeaponMesh(state);
 }
 

@@ -2,6 +2,8 @@
 // reloads its own weapon, and putting the pair away leaves one weapon drawn.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/weapons/fireWeapons.h"
 #include "tests/src/weapons/weaponScene.h"
 
@@ -329,6 +331,19 @@ TEST_F(DualWield, TheNextWeaponWhileAPairIsDrawnPutsThePairAwayAndDrawsThatWeapo
     settle();
     EXPECT_FALSE(carbine.carryingWeapon);
     expectPairDrawn();
+}
+
+TEST_F(DualWield, HidingTheWeaponsInTheHandsHidesBothOfAPair) {
+    drawPair();
+    auto shown = [&] {
+        return std::vector<bool>{pistolGun->weaponSettings.weaponMesh->activeSelf(),
+                                 rifleGun->weaponSettings.weaponMesh->activeSelf()};
+    };
+    ASSERT_EQ(shown(), std::vector<bool>(2, true));
+    weapons->enableOrDisableCurrentWeaponsMesh(false);
+    EXPECT_EQ(shown(), std::vector<bool>(2, false));
+    weapons->enableOrDisableCurrentWeaponsMesh(true);
+    EXPECT_EQ(shown(), std::vector<bool>(2, true));
 }
 
 TEST_F(DualWield, BothWeaponsOfAPairAimAndStopTogether) {
