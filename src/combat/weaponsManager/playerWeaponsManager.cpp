@@ -258,7 +258,10 @@ int playerWeaponsManager::getNumberOfWeaponsAvailable() const {
 }
 
 bool playerWeaponsManager::isShootingBurst() const {
-    return currentWeaponSystem && currentWeaponSystem->isShootingBurst();
+    // A pair answers for its right hand, whichever hand was drawn last.
+    const playerWeaponSystem* firearm =
+        usingDualWeapon ? currentRightWeaponSystem.get() : currentWeaponSystem.get();
+    return firearm && firearm->isShootingBurst();
 }
 
 bool playerWeaponsManager::canUseWeaponsInput() const {

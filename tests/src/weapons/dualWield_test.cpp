@@ -116,6 +116,23 @@ TEST_F(DualWield, EachHandFiresItsOwnWeaponAndReloadReloadsBoth) {
     EXPECT_TRUE(rifleGun->isWeaponReloading());
 }
 
+TEST_F(DualWield, ThePairsBurstIsTheRightHandsBurst) {
+    buildPair();
+    pistolGun->weaponSettings.automatic = true;
+    pistolGun->weaponSettings.useBurst = true;
+    pistolGun->weaponSettings.burstAmount = 3;
+    weapons->changeDualWeapons("Pistol", "Rifle");
+    settle();
+    weapons->setAimWeaponState(true);
+    step(30);
+    ASSERT_EQ(weapons->currentWeaponSystem.get(), rifleGun);  // the left hand was drawn last
+    weapons->inputPressShootRightWeapon();
+    step(1);
+    weapons->inputReleaseShootRightWeapon();
+    ASSERT_TRUE(pistolGun->isShootingBurst());
+    EXPECT_TRUE(weapons->isShootingBurst());
+}
+
 TEST_F(DualWield, DrawingOneHandAlonePutsThePairAwayAndDrawsThatWeapon) {
     buildPair();
     weapons->changeDualWeapons("Pistol", "Rifle");
