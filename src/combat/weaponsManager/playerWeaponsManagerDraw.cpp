@@ -444,6 +444,8 @@ void playerWeaponsManager::setCurrentWeaponAsOneHandWield() {
     if (!weapon) return;
     weapon->setUsingDualWeaponState(true);
     weapon->setCurrentWeaponAsOneHandWield();
+    // A one-hand grip turns the body without the weapon's extra yaw.
+    getCurrentWeaponRotation(weapon);
 }
 
 void playerWeaponsManager::setCurrentWeaponAsTwoHandsWield() {
@@ -451,4 +453,5 @@ void playerWeaponsManager::setCurrentWeaponAsTwoHandsWield() {
     if (!weapon) return;
     weapon->setUsingDualWeaponState(false);
     weapon->setCurrentWeaponAsTwoHandsWield();
+    getCurrentWeaponRotation(weapon);
 }
