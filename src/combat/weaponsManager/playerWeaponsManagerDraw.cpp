@@ -428,6 +428,9 @@ bool playerWeaponsManager::checkWeaponToChangeByIndex(IKWeaponSystem& currentWea
 }
 
 void playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield() {
+    // Like every weapon input: not while weapon input is off, dead, busy or in a close-combat
+    // attack.
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     IKWeaponSystem* weapon = currentIKWeapon.get();
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!weapon || !firearm || !isThirdPersonView || usingDualWeapon) return;
