@@ -49,6 +49,20 @@ TEST_F(ManagerFrame, ABusyCharacterNeverDrawsItsStartWeaponAndTakesNoWeaponInput
     }
 }
 
+TEST_F(ManagerFrame, ACarriedPhysicalObjectKeepsTheHandsOffTheWeapons) {
+    build();
+    weapons->setCarryingPhysicalObjectState(true);
+    step(1);
+    EXPECT_TRUE(weapons->playerCurrentlyBusy);
+    weapons->inputDrawWeapon();
+    step(5);
+    EXPECT_FALSE(weapons->isUsingWeapons());
+    weapons->setCarryingPhysicalObjectState(false);
+    step(1);
+    drawAndWait();
+    EXPECT_TRUE(weapons->isPlayerCarringWeapon());
+}
+
 TEST_F(ManagerFrame, LeavingTheGroundEndsAThirdPersonAimWhereAirAimIsNotAllowed) {
     for (bool stopInAir : {false, true}) {
         SCOPED_TRACE(stopInAir ? "stops in the air" : "keeps the aim");
