@@ -258,7 +258,10 @@ int playerWeaponsManager::getNumberOfWeaponsAvailable() const {
 }
 
 bool playerWeaponsManager::isShootingBurst() const {
-    return currentWeaponSystem && currentWeaponSystem->isShootingBurst();
+    // A pair answers for its right hand, whichever hand was drawn last.
+    const playerWeaponSystem* firearm =
+        usingDualWeapon ? currentRightWeaponSystem.get() : currentWeaponSystem.get();
+    return firearm && firearm->isShootingBurst();
 }
 
 bool playerWeaponsManager::canUseWeaponsInput() const {
@@ -323,6 +326,13 @@ void playerWeaponsManager::enableOrDisableIKOnWeaponsDuringAction(bool state) {
 void playerWeaponsManager::enableOrDisableCurrentWeaponsMesh(bool state) {
     if (!isUsingWeapons()) return;
     currentWeaponsMeshActive = state;
+    // Both weapons of a pair are in the hands: hiding one alone would leave the other shown.
+    if (usingDualWeapon) {
+        for (playerWeaponSystem* firearm :
+             {currentRightWeaponSystem.get(), currentLeftWeaponSystem.get()})
+            if (firearm) firearm->enableOrDisableWeaponMesh(state);
+        return;
+    }
     if (currentWeaponSystem) currentWeaponSystem->enableOrDisableWeaponMesh(state);
 }
 

@@ -294,7 +294,8 @@ void playerWeaponsManager::activateOrDeactivateAimMode(bool state) {
 
 void playerWeaponsManager::checkUseCustomCameraStateOnAim() {
     playerCamera* camera = getPlayerCamera();
-    IKWeaponSystem* weapon = currentIKWeapon.get();
+    // A pair aims with the camera states of its right hand, whichever hand was drawn last.
+    IKWeaponSystem* weapon = usingDualWeapon ? currentRightIKWeapon.get() : currentIKWeapon.get();
     if (!camera || !weapon || camera->useCustomThirdPersonAimActivePaused) return;
     const IKWeaponSystem::IKWeaponInfo& info = weapon->thirdPersonWeaponInfo;
     if (info.useCustomThirdPersonAimActive)

@@ -428,6 +428,9 @@ bool playerWeaponsManager::checkWeaponToChangeByIndex(IKWeaponSystem& currentWea
 }
 
 void playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield() {
+    // Like every weapon input: not while weapon input is off, dead, busy or in a close-combat
+    // attack.
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     IKWeaponSystem* weapon = currentIKWeapon.get();
     playerWeaponSystem* firearm = currentWeaponSystem.get();
     if (!weapon || !firearm || !isThirdPersonView || usingDualWeapon) return;
@@ -444,6 +447,8 @@ void playerWeaponsManager::setCurrentWeaponAsOneHandWield() {
     if (!weapon) return;
     weapon->setUsingDualWeaponState(true);
     weapon->setCurrentWeaponAsOneHandWield();
+    // A one-hand grip turns the body without the weapon's extra yaw.
+    getCurrentWeaponRotation(weapon);
 }
 
 void playerWeaponsManager::setCurrentWeaponAsTwoHandsWield() {
@@ -451,4 +456,5 @@ void playerWeaponsManager::setCurrentWeaponAsTwoHandsWield() {
     if (!weapon) return;
     weapon->setUsingDualWeaponState(false);
     weapon->setCurrentWeaponAsTwoHandsWield();
+    getCurrentWeaponRotation(weapon);
 }

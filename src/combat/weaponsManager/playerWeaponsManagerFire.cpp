@@ -181,7 +181,7 @@ void playerWeaponsManager::shootWeapon(bool state) {
 }
 
 void playerWeaponsManager::inputReloadWeapon() {
-    if (!canUseCarriedWeaponsInput()) return;
+    if (!generalWeaponsInputActive || !canUseCarriedWeaponsInput()) return;
     if (usingDualWeapon) {
         // Both hands reload, the right one first.
         for (playerWeaponSystem* firearm :

@@ -125,7 +125,7 @@ void playerWeaponsManager::resetLastAmountOfFiredProjectiles() {
 }
 
 void playerWeaponsManager::inputWeaponMeleeAttack() {
-    if (!shootWeaponEnabled || !canUseCarriedWeaponsInput()) return;
+    if (!generalWeaponsInputActive || !shootWeaponEnabled || !canUseCarriedWeaponsInput()) return;
     useMeleeAttack();
 }
 

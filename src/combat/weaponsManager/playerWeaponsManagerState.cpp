@@ -33,7 +33,8 @@ bool playerWeaponsManager::checkTypeView() {
 bool playerWeaponsManager::playerIsBusy() const {
     const playerController* motor = playerControllerManager.get();
     if (motor && motor->isUsingDevice()) return true;
-    if (editingWeaponAttachments) return true;
+    // The grab component reports a carried physical object here as it takes and drops one.
+    if (editingWeaponAttachments || carryingPhysicalObject) return true;
     if (playerComponentsManager* registry = characterRegistry())
         if (const grabObjects* grab = registry->getGrabObjects();
             grab && grab->carryingPhysicalObject)

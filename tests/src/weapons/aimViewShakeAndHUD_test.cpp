@@ -59,6 +59,23 @@ TEST_F(AimViewShakeAndHUD, AimingTakesTheRigsAimViewAndHolsteringLeavesIt) {
     EXPECT_EQ(rig->currentStateName, "Third Person");
 }
 
+TEST_F(AimViewShakeAndHUD, APairAimsWithTheAimViewOfItsRightHand) {
+    buildWithRig();
+    IKWeaponSystem::IKWeaponInfo& info = pistol->thirdPersonWeaponInfo;
+    info.useCustomThirdPersonAimActive = true;
+    info.customDefaultThirdPersonAimRightStateName = "Aim Left";
+    info.customDefaultThirdPersonAimLeftStateName = "Aim Right";
+    weapons->changeDualWeapons("Pistol", "Rifle");
+    for (int i = 0; i < 900 && (weapons->changingWeapon || pistol->moving || rifle->moving); ++i)
+        step(1);
+    ASSERT_TRUE(weapons->usingDualWeapon);
+    ASSERT_EQ(weapons->currentIKWeapon.get(), rifle);  // the left hand was drawn last
+    weapons->setAimWeaponState(true);
+    step(30);
+    ASSERT_TRUE(weapons->aimingInThirdPerson);
+    EXPECT_EQ(rig->currentStateName, "Aim Left");
+}
+
 TEST_F(AimViewShakeAndHUD, TheShotShakeFollowsTheViewSwitches) {
     // (same for both views, first person on, third person on, first person or FBA, third person)
     struct Case {

@@ -2,6 +2,8 @@
 // reloads its own weapon, and putting the pair away leaves one weapon drawn.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "content/weapons/fireWeapons.h"
 #include "tests/src/weapons/weaponScene.h"
 
@@ -112,6 +114,23 @@ TEST_F(DualWield, EachHandFiresItsOwnWeaponAndReloadReloadsBoth) {
     weapons->inputReloadWeapon();
     EXPECT_TRUE(pistolGun->isWeaponReloading());
     EXPECT_TRUE(rifleGun->isWeaponReloading());
+}
+
+TEST_F(DualWield, ThePairsBurstIsTheRightHandsBurst) {
+    buildPair();
+    pistolGun->weaponSettings.automatic = true;
+    pistolGun->weaponSettings.useBurst = true;
+    pistolGun->weaponSettings.burstAmount = 3;
+    weapons->changeDualWeapons("Pistol", "Rifle");
+    settle();
+    weapons->setAimWeaponState(true);
+    step(30);
+    ASSERT_EQ(weapons->currentWeaponSystem.get(), rifleGun);  // the left hand was drawn last
+    weapons->inputPressShootRightWeapon();
+    step(1);
+    weapons->inputReleaseShootRightWeapon();
+    ASSERT_TRUE(pistolGun->isShootingBurst());
+    EXPECT_TRUE(weapons->isShootingBurst());
 }
 
 TEST_F(DualWield, DrawingOneHandAlonePutsThePairAwayAndDrawsThatWeapon) {
@@ -329,6 +348,19 @@ TEST_F(DualWield, TheNextWeaponWhileAPairIsDrawnPutsThePairAwayAndDrawsThatWeapo
     settle();
     EXPECT_FALSE(carbine.carryingWeapon);
     expectPairDrawn();
+}
+
+TEST_F(DualWield, HidingTheWeaponsInTheHandsHidesBothOfAPair) {
+    drawPair();
+    auto shown = [&] {
+        return std::vector<bool>{pistolGun->weaponSettings.weaponMesh->activeSelf(),
+                                 rifleGun->weaponSettings.weaponMesh->activeSelf()};
+    };
+    ASSERT_EQ(shown(), std::vector<bool>(2, true));
+    weapons->enableOrDisableCurrentWeaponsMesh(false);
+    EXPECT_EQ(shown(), std::vector<bool>(2, false));
+    weapons->enableOrDisableCurrentWeaponsMesh(true);
+    EXPECT_EQ(shown(), std::vector<bool>(2, true));
 }
 
 TEST_F(DualWield, BothWeaponsOfAPairAimAndStopTogether) {

@@ -138,6 +138,26 @@ TEST_F(FireGate, FreeFireAimsOnThePressAndEndsAfterItsTimeout) {
     EXPECT_FALSE(weapons->isUsingFreeFireMode());
 }
 
+TEST_F(FireGate, RightAfterAQuickDrawAFireTapFreeFiresWithoutAimingAndItsReleaseEndsIt) {
+    build();
+    weapons->canFireWeaponsWithoutAiming = true;
+    weapons->useQuickDrawWeapon = true;
+    weapons->inputDrawWeapon();
+    ASSERT_TRUE(weapons->carryingWeaponInThirdPerson);
+    press();
+    EXPECT_TRUE(weapons->usingFreeFireMode);
+    EXPECT_FALSE(weapons->aimingInThirdPerson);
+    release();
+    EXPECT_FALSE(weapons->isUsingFreeFireMode());
+    EXPECT_FALSE(weapons->aimingWeaponFromShooting);
+    // Past the first 0.2 s a tap aims, and its release starts the free-fire timeout.
+    step(15);
+    press();
+    EXPECT_TRUE(weapons->aimingInThirdPerson);
+    release();
+    EXPECT_TRUE(weapons->checkToKeepWeaponAfterAimingWeaponFromShooting);
+}
+
 TEST_F(FireGate, FreeFireScattersTappedShotsUntilTheTimeoutAfterTheLastShot) {
     build([](playerWeaponSystem& p, playerWeaponSystem&) {
         p.weaponSettings.thirdPersonSpreadAmountAiming = 0;

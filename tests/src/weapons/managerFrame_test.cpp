@@ -49,6 +49,20 @@ TEST_F(ManagerFrame, ABusyCharacterNeverDrawsItsStartWeaponAndTakesNoWeaponInput
     }
 }
 
+TEST_F(ManagerFrame, ACarriedPhysicalObjectKeepsTheHandsOffTheWeapons) {
+    build();
+    weapons->setCarryingPhysicalObjectState(true);
+    step(1);
+    EXPECT_TRUE(weapons->playerCurrentlyBusy);
+    weapons->inputDrawWeapon();
+    step(5);
+    EXPECT_FALSE(weapons->isUsingWeapons());
+    weapons->setCarryingPhysicalObjectState(false);
+    step(1);
+    drawAndWait();
+    EXPECT_TRUE(weapons->isPlayerCarringWeapon());
+}
+
 TEST_F(ManagerFrame, LeavingTheGroundEndsAThirdPersonAimWhereAirAimIsNotAllowed) {
     for (bool stopInAir : {false, true}) {
         SCOPED_TRACE(stopInAir ? "stops in the air" : "keeps the aim");
@@ -60,6 +74,26 @@ TEST_F(ManagerFrame, LeavingTheGroundEndsAThirdPersonAimWhereAirAimIsNotAllowed)
         weapons->playerOnGround = false;
         step(1);
         EXPECT_EQ(weapons->aimingInThirdPerson, !stopInAir);
+        hero->setActive(false);
+    }
+}
+
+TEST_F(ManagerFrame, ADrawnWeaponIsHolsteredByItselfAfterItsDelayUnlessAimed) {
+    for (bool aimed : {false, true}) {
+        SCOPED_TRACE(aimed ? "aimed" : "only drawn");
+        build();
+        weapons->keepWeaponAfterDelayThirdPerson = true;
+        weapons->keepWeaponDelay = 5;
+        if (aimed)
+            drawAndAim();
+        else
+            drawAndWait();
+        const float lastUse = weapons->lastTimeWeaponUsed;
+        while (now() < lastUse + 4.9f) step(1);
+        EXPECT_TRUE(weapons->carryingWeaponInThirdPerson);
+        while (now() < lastUse + 5.2f) step(1);
+        EXPECT_EQ(weapons->carryingWeaponInThirdPerson, aimed);
+        EXPECT_EQ(weapons->aimingInThirdPerson, aimed);
         hero->setActive(false);
     }
 }

@@ -88,6 +88,27 @@ TEST_F(UpperBodyAndCarry, APausedTurnOrAOneHandGripLeavesTheBodyAlone) {
     EXPECT_EQ(weapons->targetRotation, 30);
 }
 
+TEST_F(UpperBodyAndCarry, TheGripInputTakesTheExtraYawOffForOneHandAndGivesItBackForTwo) {
+    buildBody();
+    drawAndWait();
+    auto aimedYaw = [&] {
+        for (int i = 0; i < 120 && pistol->moving; ++i) step(1);
+        weapons->inputAimWeapon();
+        step(90);
+        EXPECT_TRUE(weapons->aimingInThirdPerson);
+        const float yaw = weapons->extraRotation;
+        weapons->inputAimWeapon();
+        step(90);
+        return yaw;
+    };
+    weapons->inputSetCurrentWeaponAsOneOrTwoHandsWield();
+    ASSERT_TRUE(pistol->getUsingWeaponAsOneHandWieldState());
+    EXPECT_NEAR(aimedYaw(), 0, 0.01f);
+    weapons->inputSetCurrentWeaponAsOneOrTwoHandsWield();
+    ASSERT_FALSE(pistol->getUsingWeaponAsOneHandWieldState());
+    EXPECT_NEAR(aimedYaw(), 30, 0.01f);
+}
+
 TEST_F(UpperBodyAndCarry, ALoweredWeaponTakesTheExtraYawOffAndRaisedGivesItBack) {
     buildBody();
     drawAndWait();

@@ -3,7 +3,10 @@
 // and leaving first person while aiming ends the aim.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/sceneObject.h"
+#include "engine/physics/layerMask.h"
 #include "weaponScene.h"
 
 namespace {
@@ -51,6 +54,30 @@ TEST_F(ViewChange, ADrawnWeaponIsPutAwayAtOnceAndDrawnAgainInTheNewView) {
     EXPECT_TRUE(held->carryingWeapon);
     EXPECT_FALSE(held->moving);
     EXPECT_TRUE(meshShown(other));
+}
+
+TEST_F(ViewChange, FirstPersonMovesEveryWeaponMeshToTheWeaponsLayerUnlessInFullBodyAwareness) {
+    build();
+    const int weaponsLayer = 27;
+    ASSERT_TRUE(engine::LayerMask::setLayerName(weaponsLayer, "First Person Weapons"));
+    weapons->weaponsLayer = "First Person Weapons";
+    rifle->weaponEnabled = false;
+    engine::SceneObject& sight =
+        object("Sight", &pistolGun->weaponSettings.weaponMesh->transform());
+    auto layers = [&] {
+        return std::vector<int>{pistolGun->weaponSettings.weaponMesh->layer(), sight.layer(),
+                                rifleGun->weaponSettings.weaponMesh->layer()};
+    };
+    weapons->setCurrentWeaponsParent(true);
+    EXPECT_EQ(layers(), std::vector<int>(3, weaponsLayer));
+    EXPECT_FALSE(meshShown(pistolGun));
+    weapons->setCurrentWeaponsParent(false);
+    EXPECT_EQ(layers(), std::vector<int>(3, 0));
+    EXPECT_TRUE(meshShown(pistolGun));
+    // In full-body awareness the meshes keep the layer they have.
+    weapons->fullBodyAwarenessActive = true;
+    weapons->setWeaponsParent(true, false, false);
+    EXPECT_EQ(layers(), std::vector<int>(3, 0));
 }
 
 TEST_F(ViewChange, AWeaponHalfwayThroughItsDrawIsPutAwayAtOnce) {

@@ -61,6 +61,35 @@ TEST_F(WeaponMelee, AFirstPersonBlowStrikesWhatIsAheadAndReturnsToTheWalkPose) {
               1e-3f);
 }
 
+TEST_F(WeaponMelee, WithWeaponInputOffTheBlowTheReloadAndTheGripInputsDoNothing) {
+    buildFirstPerson();
+    pistolGun->weaponSettings.clipSize = 5;  // a magazine part spent
+    ASSERT_LT(pistolGun->getWeaponClipSize(), pistolGun->weaponSettings.ammoPerClip);
+    weapons->setGeneralWeaponsInputActiveState(false);
+    weapons->inputWeaponMeleeAttack();
+    EXPECT_FALSE(pistol->isMeleeAtacking());
+    weapons->inputReloadWeapon();
+    EXPECT_FALSE(pistolGun->isWeaponReloading());
+    weapons->setGeneralWeaponsInputActiveState(true);
+    weapons->inputReloadWeapon();
+    EXPECT_TRUE(pistolGun->isWeaponReloading());
+
+    // The grip input too, and a dead character changes no grip either.
+    for (bool dead : {false, true}) {
+        SCOPED_TRACE(dead ? "dead" : "input off");
+        build();
+        drawAndWait();
+        if (dead)
+            weapons->setDeadState(true);
+        else
+            weapons->setGeneralWeaponsInputActiveState(false);
+        step(1);
+        weapons->inputSetCurrentWeaponAsOneOrTwoHandsWield();
+        EXPECT_FALSE(pistol->getUsingWeaponAsOneHandWieldState());
+        hero->setActive(false);
+    }
+}
+
 TEST_F(WeaponMelee, ABlowThatHitsNothingDamagesNothingAndTheOwnColliderIsSpared) {
     buildFirstPerson();
     auto& own = hero->addComponent<engine::BoxCollider>(Vector3(0.6f, 2, 0.6f));

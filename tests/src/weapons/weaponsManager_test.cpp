@@ -52,6 +52,23 @@ TEST_F(WeaponsManager, NextAndPreviousWrapThroughTheNumberKeys) {
     EXPECT_FALSE(rifle->currentWeapon);
 }
 
+TEST_F(WeaponsManager, OfTwoWeaponsOnOneKeyNextTakesTheLaterAndPreviousTheEarlier) {
+    build([](playerWeaponSystem& p, playerWeaponSystem& r) {
+        p.weaponSettings.numberKey = 2;
+        r.weaponSettings.numberKey = 2;
+    });
+    // The first frame marks both and keeps the later one (no start weapon on key 1 changes it).
+    EXPECT_TRUE(pistol->currentWeapon);
+    EXPECT_TRUE(rifle->currentWeapon);
+    EXPECT_EQ(weapons->choosedWeapon, 1);
+    weapons->choosePreviousWeapon(false, false);
+    EXPECT_EQ(weapons->choosedWeapon, 0);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), pistol);
+    weapons->chooseNextWeapon(false, false);
+    EXPECT_EQ(weapons->choosedWeapon, 1);
+    EXPECT_EQ(weapons->currentIKWeapon.get(), rifle);
+}
+
 TEST_F(WeaponsManager, TheSelectedWeaponsKeyMarksItOnTheFirstPressAndDrawsOnTheSecond) {
     build();
     weapons->setNextOrPreviousWeapon(true);

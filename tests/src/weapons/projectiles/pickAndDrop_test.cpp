@@ -11,6 +11,7 @@
 #include "src/combat/projectiles/launchTrayectory.h"
 #include "src/items/inventory/inventoryInfo.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/powers/powerEffects/launchedObjects.h"
 #include "tests/src/weapons/weaponScene.h"
 
 namespace {
@@ -156,6 +157,47 @@ TEST_F(PickAndDrop, ADropWithoutATemplateWarnsAndTheWeaponStillLeaves) {
     weapons->dropWeapon();
     EXPECT_TRUE(pistol->weaponEnabled);
     EXPECT_EQ(panelText->text, "Pistol can't be dropped");
+}
+
+TEST_F(PickAndDrop, HoldingTheDropInputThrowsWithTheChargedForceAndAShortPressDoesNot) {
+    // Forward speed of the thrown weapon a step after the release, and whether it hurts.
+    struct Throw {
+        float speed;
+        bool hurts;
+    };
+    auto throwAfter = [&](float holdSeconds) {
+        buildPocket();
+        weapons->holdDropButtonToIncreaseForce = true;
+        weapons->dropIncreaseForceSpeed = 10;
+        weapons->maxDropForce = 8;
+        weapons->dropWeaponForceThirdPerson = 4;
+        drawAndWait();
+        step(30);
+        weapons->inputPressDownOrReleaseDropWeapon(true);
+        const float pressed = now();
+        while (now() < pressed + holdSeconds) {
+            weapons->inputHoldDropWeapon();
+            step(1);
+        }
+        weapons->inputPressDownOrReleaseDropWeapon(false);
+        EXPECT_FALSE(weapons->holdingDropButtonToIncreaseForce);
+        SceneObject* dropped = weapons->getLastWeaponDroppedObject();
+        EXPECT_NE(dropped, nullptr);
+        if (!dropped) return Throw{0, false};
+        step(1);
+        const Throw result{dropped->getComponent<engine::Rigidbody>()->velocity().z,
+                           dropped->getComponent<launchedObjects>() != nullptr};
+        hero->setActive(false);
+        return result;
+    };
+    const Throw shortPress = throwAfter(0.1f);
+    const Throw charged = throwAfter(1);
+    EXPECT_GT(shortPress.speed, 0);
+    EXPECT_FALSE(shortPress.hurts);
+    // Charged past its cap: force 8 against the view's own 4.
+    EXPECT_NEAR(charged.speed, 2 * shortPress.speed, 0.01f * shortPress.speed);
+    EXPECT_TRUE(charged.hurts);
+    EXPECT_FLOAT_EQ(weapons->currentDropForce, 8);
 }
 
 TEST_F(PickAndDrop, EquipAndUnequipFollowTheSubPocketAndTheSelection) {
