@@ -374,4 +374,22 @@ TEST_F(AttachmentEditor, InThirdPersonTheCameraMovesOverTheWeaponBeforeTheIconsA
     EXPECT_LT(camera->localPosition().magnitude(), 0.01f);
 }
 
+TEST_F(AttachmentEditor, EditingInFirstPersonFromThirdShowsTheIconsOnlyOnceTheViewAndWeaponAreThere) {
+    buildEditor(true);
+    drawAndWait();
+    weapons->setFirstPersonForAttachmentEditor = true;
+    weapons->inputEditWeaponAttachments();
+    ASSERT_TRUE(weapons->isEditinWeaponAttachments());
+    int frames = 0;
+    for (; frames < 600 && attachments->chechAttachmentPlaces; ++frames) step(1);
+    ASSERT_FALSE(attachments->chechAttachmentPlaces);
+    // The icons came after the camera reached the head and the weapon its edit pose.
+    EXPECT_TRUE(rig->isCameraPlacedInFirstPerson());
+    EXPECT_TRUE(weapons->isFirstPersonActive());
+    EXPECT_TRUE(attachments->movingToFirstPerson);
+    EXPECT_TRUE(pistol->editingAttachments);
+    EXPECT_FALSE(pistol->moving);
+    EXPECT_TRUE(attachments->currentWeaponAttachmentsMenu->activeSelf());
+}
+
 }  // namespace
