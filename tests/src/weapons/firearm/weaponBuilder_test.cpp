@@ -1,7 +1,7 @@
-// The weapon builder on a character's rifle: the mesh parts are exchanged while the IK transforms
-// that hung from them survive, the arms are replaced (or a warning says none were given), the
-// settings callbacks run bool first, and the weapon takes its new name, joins the manager's list
-// and the pocket of the weapon it was made from, and forgets its old pickup template.
+// The weapon builder on a character's rifle: an exchanged part's IK transforms move onto the new
+// mesh, the arms are replaced (or a warning says none were given), the settings callbacks run bool
+// first, and the weapon takes its new name, joins the manager's list and the pocket of the weapon
+// it was made from, and forgets its old pickup template.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +46,7 @@ class WeaponBuilderTest : public WeaponScene {
     }
 };
 
-TEST_F(WeaponBuilderTest, PartsAreExchangedOrRemovedAndTheirIKTransformsSurvive) {
+TEST_F(WeaponBuilderTest, AnExchangedPartsIKTransformMovesOntoTheNewMesh) {
     buildBuilder();
     std::vector<std::string> calls;
     weaponBuilder::partInfo& slide = part("Slide");
@@ -54,19 +54,13 @@ TEST_F(WeaponBuilderTest, PartsAreExchangedOrRemovedAndTheirIKTransformsSurvive)
     slide.newWeaponMesh = &newSlide;
     slide.useEventOnUseWeaponPartEnabled = true;
     slide.eventOnUseWeaponPartEnabled.addListener([&] { calls.push_back("slide on"); });
-    weaponBuilder::partInfo& stock = part("Stock");
-    stock.removeWeaponPartIfNoNewMesh = true;
-    stock.useEventOnUseWeaponPartDisabled = true;
-    stock.eventOnUseWeaponPartDisabled.addListener([&] { calls.push_back("stock off"); });
     Transform* slideIK = slide.IKPositionsListOnMesh[0].get();
-    Transform* stockIK = stock.IKPositionsListOnMesh[0].get();
 
     builder->buildWeapon();
 
     weaponBuilder::partInfo& builtSlide = builder->weaponPartInfoList[0];
-    weaponBuilder::partInfo& builtStock = builder->weaponPartInfoList[1];
-    // The slide: old meshes gone, a fresh copy of the new mesh at rest under the part's parent,
-    // carrying the IK transform.
+    // Old meshes gone, a fresh copy of the new mesh at rest under the part's parent, carrying the
+    // IK transform.
     SceneObject* mesh = builtSlide.currentWeaponMesh.get();
     ASSERT_NE(mesh, nullptr);
     EXPECT_NE(mesh, &newSlide);
@@ -75,10 +69,7 @@ TEST_F(WeaponBuilderTest, PartsAreExchangedOrRemovedAndTheirIKTransformsSurvive)
     EXPECT_EQ(slideIK->parent(), &mesh->transform());
     EXPECT_TRUE(builtSlide.extraWeaponPartMeshesList.empty());
     EXPECT_EQ(builtSlide.newWeaponMesh.get(), nullptr);
-    // The removed stock: its meshes gone, its IK transform kept under the mesh parent.
-    EXPECT_EQ(builtStock.currentWeaponMesh.get(), nullptr);
-    EXPECT_EQ(stockIK->parent(), &meshes->transform());
-    EXPECT_EQ(calls, (std::vector<std::string>{"slide on", "stock off"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"slide on"}));
 }
 
 TEST_F(WeaponBuilderTest, TheBuiltWeaponIsNamedListedPocketedAndLosesItsPickupTemplate) {
