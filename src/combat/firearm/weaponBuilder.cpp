@@ -1,5 +1,7 @@
 #include "src/combat/firearm/weaponBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
@@ -19,6 +21,7 @@ void weaponBuilder::buildWeapon() {
     checkIfCreateInventoryWeapon();
     checkIfCreateInventoryWeaponAmmo();
     checkIfCreateUsableWeaponTemplate();
+    if (IKWeaponSystem* held = mainIKWeaponSystem.get()) held->removeWeaponRegularPickup();
 }
 
 void weaponBuilder::moveWeaponPartsToMoveToNewParent() {
@@ -110,8 +113,16 @@ void weaponBuilder::completeWeaponBuild() {
     playerWeaponSystem* firearm = mainPlayerWeaponSystem.get();
     if (firearm) firearm->weaponSettings.Name = weaponName;
     sceneObject().setName(weaponName);
-    if (playerWeaponsManager* manager = mainPlayerWeaponsManager.get())
+    if (playerWeaponsManager* manager = mainPlayerWeaponsManager.get()) {
+        // The copy joins the character's weapon list and the pocket of the weapon it was made
+        // from.
+        if (IKWeaponSystem* held = mainIKWeaponSystem.get()) {
+            std::vector<Ref<IKWeaponSystem>>& list = manager->weaponsList;
+            if (std::find(list.begin(), list.end(), held) == list.end()) list.emplace_back(held);
+        }
+        manager->addWeaponToSamePocket(weaponName, previousWeaponName);
         if (SceneObject* meshes = weaponMeshParent.get()) manager->setWeaponPartLayer(*meshes);
+    }
     Debug::log("New Weapon Built: " + (firearm ? firearm->weaponSettings.Name : weaponName));
 }
 

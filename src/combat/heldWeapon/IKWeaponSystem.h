@@ -682,6 +682,8 @@ class IKWeaponSystem : public weaponObjectInfo {
     bool isPlayerCameraFirstPersonActive();
     // Edit-time: creates the weapon's ammunition item through the shared helper's builder.
     void createInventoryWeaponAmmo();
+    // Forgets the pickup template; a built weapon gets its own later.
+    void removeWeaponRegularPickup() { weaponPrefabModel = nullptr; }
     void setLastTimeMoved();
     // Jump poses apply in the current view (always in full-body awareness).
     bool weaponUseJumpPositions();

@@ -269,9 +269,9 @@ void IKWeaponSystem::enableOrDisableIKOnHandsFromFBAStateChange(bool state) {
 
 void IKWeaponSystem::setActionActiveState(bool state) {
     actionActive = state;
-    if (!state)
-        if (playerWeaponSystem* firearm = weaponSystemManager.get())
-            firearm->setReloadingWithAnimationActiveState(false);
+    // A reload played as the action ends with it, for the weapons manager as for the firearm:
+    // a manager flag left set would refuse every later weapon change.
+    if (!state) setReloadingWithAnimationActiveState(false);
     setLastTimeMoved();
 }
 

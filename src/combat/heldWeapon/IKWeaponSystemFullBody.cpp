@@ -156,21 +156,37 @@ void IKWeaponSystem::applyCurrentFBAOffset(FBASituation situation) {
     }
 }
 
-#define FBA_REFRESH(name)                                        \
-    void IKWeaponSystem::checkIfAddFBA##name##PositionOffset() { \
-        refreshFBAOffset(FBASituation::name);                    \
-    }
-FBA_REFRESH(Walk)
-FBA_REFRESH(WalkRecoil)
-FBA_REFRESH(Run)
-FBA_REFRESH(Aim)
-FBA_REFRESH(AimRecoil)
-FBA_REFRESH(Crouch)
-FBA_REFRESH(CrouchRecoil)
-FBA_REFRESH(JumpStart)
-FBA_REFRESH(JumpEnd)
-FBA_REFRESH(Obstacle)
-#undef FBA_REFRESH
+// The refresh family: one operation per situation, as the pose changes name them.
+void IKWeaponSystem::checkIfAddFBAWalkPositionOffset() {
+    refreshFBAOffset(FBASituation::Walk);
+}
+void IKWeaponSystem::checkIfAddFBAWalkRecoilPositionOffset() {
+    refreshFBAOffset(FBASituation::WalkRecoil);
+}
+void IKWeaponSystem::checkIfAddFBARunPositionOffset() {
+    refreshFBAOffset(FBASituation::Run);
+}
+void IKWeaponSystem::checkIfAddFBAAimPositionOffset() {
+    refreshFBAOffset(FBASituation::Aim);
+}
+void IKWeaponSystem::checkIfAddFBAAimRecoilPositionOffset() {
+    refreshFBAOffset(FBASituation::AimRecoil);
+}
+void IKWeaponSystem::checkIfAddFBACrouchPositionOffset() {
+    refreshFBAOffset(FBASituation::Crouch);
+}
+void IKWeaponSystem::checkIfAddFBACrouchRecoilPositionOffset() {
+    refreshFBAOffset(FBASituation::CrouchRecoil);
+}
+void IKWeaponSystem::checkIfAddFBAJumpStartPositionOffset() {
+    refreshFBAOffset(FBASituation::JumpStart);
+}
+void IKWeaponSystem::checkIfAddFBAJumpEndPositionOffset() {
+    refreshFBAOffset(FBASituation::JumpEnd);
+}
+void IKWeaponSystem::checkIfAddFBAObstaclePositionOffset() {
+    refreshFBAOffset(FBASituation::Obstacle);
+}
 
 bool IKWeaponSystem::characterCrouching() const {
     const playerWeaponsManager* manager = weaponsManager.get();

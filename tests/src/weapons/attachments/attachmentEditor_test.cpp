@@ -4,6 +4,7 @@
 // the quick (instant) edit pose, and the hover text of the slot under the pointer.
 #include <gtest/gtest.h>
 
+#include "content/levels/course/demoCamera.h"
 #include "content/weapons/weaponAttachments.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
 #include "src/combat/attachments/attachmentIconInfo.h"
 #include "src/combat/attachments/attachmentSlotInfo.h"
 #include "src/combat/attachments/weaponAttachmentSystem.h"
@@ -25,8 +27,16 @@ class AttachmentEditor : public WeaponScene {
   protected:
     weaponAttachmentSystem* attachments = nullptr;
 
-    void buildEditor() {
+    playerCamera* rig = nullptr;
+
+    // With `withCamera` the character has its camera rig, which the editor moves in third person.
+    void buildEditor(bool withCamera = false) {
         build();
+        if (withCamera) {
+            rig = &content::addPlayerCamera(*hero);
+            weapons->playerCameraManager = rig;
+            weapons->mainHeadBob = rig->headBobManager.get();
+        }
         attachments = &content::addPistolAttachments(*pistol, true);
         engine::SceneObject& canvas = object("Editor Canvas");
         canvas.addComponent<engine::RectTransform>();
@@ -322,6 +332,64 @@ TEST_F(AttachmentEditor, TheSlotUnderThePointerShowsItsHoverText) {
     step(2);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_EQ(attachments->currentHoverAttachmentInfo, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AttachmentEditor, InThirdPersonTheCameraMovesOverTheWeaponBeforeTheIconsAppearAndBack) {
+    buildEditor(true);
+    drawAndWait();
+    ASSERT_FALSE(weapons->isFirstPersonActive());
+    engine::Transform* camera = attachments->mainCameraTransform.get();
+    ASSERT_NE(camera, nullptr);
+    engine::Transform* home = camera->parent();
+    // The editor's view point, 0.8 m ahead of the camera: a one-second move at 0.8 m/s.
+    engine::Transform& view = object("Attachment View", &hero->transform()).transform();
+    view.setPosition(camera->position() + engine::Vector3(0, 0, 0.8f));
+    pistol->thirdPersonWeaponInfo.attachmentCameraPosition = &view;
+
+    weapons->inputEditWeaponAttachments();
+    ASSERT_TRUE(weapons->isEditinWeaponAttachments());
+    EXPECT_TRUE(attachments->movingCamera);
+    EXPECT_EQ(camera->parent(), &view);
+    int frames = 0;
+    for (; frames < 200 && attachments->movingCamera; ++frames) {
+        EXPECT_TRUE(attachments->chechAttachmentPlaces);  // no icons while the camera moves
+        step(1);
+    }
+    EXPECT_FALSE(attachments->movingCamera);
+    EXPECT_LE(frames * frame, 1.0f + 1.0f + frame);  // at the latest 1 s after its duration
+    EXPECT_LT(camera->localPosition().magnitude(), 0.01f);
+    waitStill();
+    step(2);
+    EXPECT_FALSE(attachments->chechAttachmentPlaces);
+    EXPECT_TRUE(attachments->currentWeaponAttachmentsMenu->activeSelf());
+
+    weapons->inputEditWeaponAttachments();
+    EXPECT_FALSE(weapons->isEditinWeaponAttachments());
+    EXPECT_EQ(camera->parent(), home);
+    for (int i = 0; i < 200 && attachments->movingCamera; ++i) step(1);
+    EXPECT_LT(camera->localPosition().magnitude(), 0.01f);
+}
+
+TEST_F(AttachmentEditor, EditingInFirstPersonFromThirdShowsTheIconsOnlyOnceTheViewAndWeaponAreThere) {
+    buildEditor(true);
+    drawAndWait();
+    weapons->setFirstPersonForAttachmentEditor = true;
+    weapons->inputEditWeaponAttachments();
+    ASSERT_TRUE(weapons->isEditinWeaponAttachments());
+    int frames = 0;
+    for (; frames < 600 && attachments->chechAttachmentPlaces; ++frames) step(1);
+    ASSERT_FALSE(attachments->chechAttachmentPlaces);
+    // The icons came after the camera reached the head and the weapon its edit pose.
+    EXPECT_TRUE(rig->isCameraPlacedInFirstPerson());
+    EXPECT_TRUE(weapons->isFirstPersonActive());
+    EXPECT_TRUE(attachments->movingToFirstPerson);
+    EXPECT_TRUE(pistol->editingAttachments);
+    EXPECT_FALSE(pistol->moving);
+    EXPECT_TRUE(attachments->currentWeaponAttachmentsMenu->activeSelf());
 }
 
 }  // namespace

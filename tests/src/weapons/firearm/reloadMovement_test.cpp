@@ -89,6 +89,17 @@ TEST_F(ReloadMovement, ACancelWithoutAReloadChangesNothingAndAnAnimatedReloadCou
     EXPECT_NE(pistol->lastTimeMoved, 3);
 }
 
+TEST_F(ReloadMovement, TheEndOfTheActionEndsAnAnimatedReloadForTheManagerToo) {
+    buildFirstPerson();
+    pistol->setReloadingWithAnimationActiveState(true);
+    ASSERT_TRUE(weapons->isReloadingWithAnimationActive());  // the manager refuses changes now
+    // The action runner resumes the character.
+    weapons->setActionActiveState(false);
+    EXPECT_FALSE(pistol->isReloadingWeapon());
+    EXPECT_FALSE(pistolGun->isReloadingWithAnimationActive());
+    EXPECT_FALSE(weapons->isReloadingWithAnimationActive());
+}
+
 TEST_F(ReloadMovement, AReloadWhileAimingEndsTheAimAndReleasesTheAimInput) {
     buildFirstPerson();
     weapons->setAimModeInputPressedState(true);
