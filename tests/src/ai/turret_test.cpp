@@ -12,10 +12,10 @@
 #include "src/ai/factionSystem.h"
 #include "src/ai/turrets/AITurret.h"
 #include "src/ai/turrets/enemyLaser.h"
+#include "src/ai/turrets/manageAITarget.h"
 #include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/projectiles/projectileSystem.h"
-#include "src/ai/turrets/manageAITarget.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -214,9 +214,11 @@ TEST_F(Turret, UnderControlTheWeaponsAimAlongTheControllersCamera) {
     gun->inputSetShootState(true);
     step(60);
     EXPECT_GT(shots, 0);
-    EXPECT_EQ(life.healthAmount, 100 - 5 * shots) << "the eye looks along +z, the camera at the crate";
+    EXPECT_EQ(life.healthAmount, 100 - 5 * shots)
+        << "the eye looks along +z, the camera at the crate";
     gun->overrideTurretControlState(false);
-    EXPECT_FALSE(gun->turretWeaponInfoList[0].mainSimpleWeaponSystem->useCustomMainCameraTransformActive);
+    EXPECT_FALSE(
+        gun->turretWeaponInfoList[0].mainSimpleWeaponSystem->useCustomMainCameraTransformActive);
 }
 
 // Next and previous wrap at both ends; an unknown name keeps the weapon; fire input within 0.6 s
