@@ -76,6 +76,7 @@ TEST_F(DemoWatchPostArea, OrdersAShotHeardAGrenadeFledAndATurret) {
     EXPECT_GE(lineOf("watch post: the second bandit stops running"), 0);
     EXPECT_GE(lineOf("watch post: the turret spots Player"), 0);
     EXPECT_LT(lineOf("watch post: the turret fired 0 shots"), 0);
+    EXPECT_GE(lineOf("watch post: the turret's rounds cost the player"), 0);
 
     // The guard stayed where he was told to wait, nobody fought, and the player is back.
     engine::SceneObject* guard = engine::SceneObject::find("Guard Oren");

@@ -36,8 +36,10 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
@@ -103,6 +105,14 @@ class WatchPostArea : public engine::Behaviour {
             turretSpotted = true;
             note(std::string("watch post: the turret spots ") +
                  (turretEyes->enemyToShoot ? turretEyes->enemyToShoot->name() : "something"));
+            if (SceneObject* player = SceneObject::findWithTag("Player"))
+                playerLife = player->getComponent<health>();
+            if (playerLife) lastPlayerHealth = playerLife->healthAmount;
+        }
+        if (turretSpotted && playerLife) {
+            const float amount = playerLife->healthAmount;
+            if (amount < lastPlayerHealth) healthLostToTurret += lastPlayerHealth - amount;
+            lastPlayerHealth = amount;
         }
     }
 
@@ -156,6 +166,10 @@ class WatchPostArea : public engine::Behaviour {
   private:
     bool awake = false, asleep = false;
     bool turretSpotted = false;
+    // The player's health losses from the turret's first sight of him on, to tell what its
+    // rounds cost him.
+    engine::Ref<health> playerLife;
+    float lastPlayerHealth = 0, healthLostToTurret = 0;
     int listenerStage = 0, throwerStage = 0;
     engine::Ref<SceneObject> grenade;
     float thrownAt = 0, landedAt = -1;
@@ -224,6 +238,9 @@ class WatchPostArea : public engine::Behaviour {
         if (turretGun)
             note("watch post: the turret fired " + std::to_string(turretGun->shotsFired) +
                  " shots");
+        if (healthLostToTurret > 0)
+            note("watch post: the turret's rounds cost the player " +
+                 format("%.1f", healthLostToTurret) + " health");
         note("watch post: the area sleeps");
     }
 
@@ -499,9 +516,29 @@ aiCharacterParts sleeper(const char* name, const std::string& faction, int facti
     return c;
 }
 
+// The turret's gun: a ray shot from the eye along its forward that grazes what it meets (half a
+// point of damage). The turret paces it; its own rate is quicker.
+simpleWeaponSystem& watchPostGun(SceneObject& eye, SceneObject& owner) {
+    SceneObject& round = SceneObject::createTemplate("Watch Post Round");
+    round.addComponent<projectileSystem>();
+    auto& gun = eye.addComponent<simpleWeaponSystem>();
+    weaponInfo& w = gun.weaponSettings;
+    w.Name = "Turret Gun";
+    w.projectilePosition = {&eye.transform()};
+    w.useRayCastShoot = true;
+    w.projectileDamage = 0.5f;
+    w.fireRate = 0.1f;
+    w.clipSize = 30;
+    w.infiniteAmmo = true;
+    gun.weaponProjectile = &round;
+    gun.projectilesPoolEnabled = false;
+    gun.mainCameraTransform = &eye.transform();
+    gun.playerControllerGameObject = &owner;
+    return gun;
+}
+
 // The bandits' turret: a trigger sphere of 9 m on a kinematic body, a yawing base, a pitching
-// head with the eye in front of it, and one gun firing every 0.5 s. Each shot is a straight
-// line from the eye that grazes what it meets (half a point of damage).
+// head with the eye in front of it, and one gun firing every 0.5 s.
 void buildTurret(WatchPostArea& area) {
     SceneObject& root = SceneObject::create("Watch Post Turret");
     root.transform().setPosition(kTurretAt);
@@ -542,22 +579,12 @@ void buildTurret(WatchPostArea& area) {
     w.Name = "Turret Gun";
     w.fireRate = 0.5f;
     w.useSimpleWeaponSystem = true;
+    w.mainSimpleWeaponSystem = &watchPostGun(eye, root);
     gun.turretWeaponInfoList.push_back(std::move(w));
-    engine::Transform* eyeTransform = &eye.transform();
-    SceneObject* owner = &root;
-    gun.turretWeaponInfoList.back().simpleWeaponShoot.addListener(
-        [eyeTransform, owner](bool pressed) {
-            if (!pressed) return;
-            engine::RaycastHit hit;
-            if (!engine::Physics::raycast(eyeTransform->position(), eyeTransform->forward(), hit,
-                                          30, ~(1 << kTriggerVolumeLayer),
-                                          engine::QueryTriggerInteraction::Ignore))
-                return;
-            if (engine::Collider* c = hit.collider.get())
-                applyDamage::checkHealth(owner, &c->sceneObject(), 0.5f, eyeTransform->forward(),
-                                         hit.point, owner, false, true, false, false, true, false,
-                                         -1, -1);
-        });
+    // The turret hands its damage layers to the gun as it picks it: everything but the trigger
+    // volumes.
+    gun.useGeneralLayerToDamage = true;
+    gun.layerToDamage = ~(1 << kTriggerVolumeLayer);
     area.turret = &root;
     area.turretGun = &gun;
     area.turretEyes = &eyes;

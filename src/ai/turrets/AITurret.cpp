@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "src/ai/turrets/manageAITarget.h"
 #include "src/character/gravity/artificialObjectGravity.h"
+#include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/behaviours/visual/simpleAnimationSystem.h"
 #include "src/powers/remoteControl/overrideInputManager.h"
@@ -201,7 +202,9 @@ void AITurret::shootWeapon(SceneObject* enemy, Transform* targetPoint, bool chec
     if (timer < shootTimerLimit) return;
     timer = 0;
     ++shotsFired;
-    if (weapon->useSimpleWeaponSystem) weapon->simpleWeaponShoot.invoke(true);
+    if (weapon->useSimpleWeaponSystem)
+        if (simpleWeaponSystem* shooter = weapon->mainSimpleWeaponSystem.get())
+            shooter->shootWeapon(true);
 }
 
 // ---- weapons ----
@@ -243,6 +246,9 @@ void AITurret::setCurrentTurretWeapon(const std::string& weaponName) {
     if (w.useWeaponActivateAnimation)
         if (simpleAnimationSystem* a = w.weaponActivationAnimationSystem.get())
             a->playForwardAnimation();
+    if (useGeneralLayerToDamage)
+        if (simpleWeaponSystem* shooter = w.mainSimpleWeaponSystem.get())
+            shooter->setTargetToDamageLayer(layerToDamage);
     currentWeaponName = w.Name;
     currentWeaponIndex = static_cast<int>(chosen - turretWeaponInfoList.begin());
     shootTimerLimit = w.fireRate;
@@ -254,7 +260,9 @@ void AITurret::deactivateCurrentWeapon() {
     if (!w) return;
     if (w->useEventOnSelectWeapon) w->eventOnDeactivateWeapon.invoke();
     if (SceneObject* o = w->weaponObject.get()) o->setActive(false);
-    if (w->useSimpleWeaponSystem) w->simpleWeaponShoot.invoke(false);
+    if (w->useSimpleWeaponSystem)
+        if (simpleWeaponSystem* shooter = w->mainSimpleWeaponSystem.get())
+            shooter->shootWeapon(false);
     if (w->useWeaponActivateAnimation)
         if (simpleAnimationSystem* a = w->weaponActivationAnimationSystem.get())
             a->playBackwardAnimation();
@@ -317,6 +325,22 @@ void AITurret::overrideTurretControlState(bool state) {
         deactivateCurrentWeapon();
     }
     stopDisableOverrideAfterDelayCoroutine();
+    updateWeaponsCamera();
+}
+
+void AITurret::setNewCurrentCameraTransformDirection(Transform* t) {
+    currentCameraTransformDirection = t;
+    // A camera given while already controlled (the flying turret gives it after taking over)
+    // reaches the weapons at once.
+    if (controlOverriden) updateWeaponsCamera();
+}
+
+void AITurret::updateWeaponsCamera() {
+    // While controlled the weapons aim along the controller's camera, else along their own.
+    Transform* camera = controlOverriden ? currentCameraTransformDirection.get() : nullptr;
+    for (turretWeaponInfo& w : turretWeaponInfoList)
+        if (simpleWeaponSystem* shooter = w.mainSimpleWeaponSystem.get())
+            shooter->setCustommainCameraTransform(camera);
 }
 
 void AITurret::disableOverrideAfterDelay(float delaySeconds) {

@@ -23,6 +23,7 @@ struct RaycastHit;
 class manageAITarget;
 class overrideInputManager;
 class simpleAnimationSystem;
+class simpleWeaponSystem;
 
 class AITurret : public engine::Behaviour {
   public:
@@ -33,9 +34,8 @@ class AITurret : public engine::Behaviour {
         bool useWaitTimeToStartShootAfterActivation = false;
         float waitTimeToStartShootAfterActivation = 0;
         bool useSimpleWeaponSystem = false;
-        // The standalone shooter's fire key: true pressed, false released. The shooter of the
-        // fire weapons is bound here in scene data.
-        Event<bool> simpleWeaponShoot;
+        // The standalone shooter this weapon fires (set in scene data).
+        Ref<simpleWeaponSystem> mainSimpleWeaponSystem;
         bool useWeaponActivateAnimation = false;
         Ref<simpleAnimationSystem> weaponActivationAnimationSystem;
         bool useAnimationOnWeapon = false;
@@ -127,9 +127,7 @@ class AITurret : public engine::Behaviour {
     void stopOverride() { overrideTurretControlState(false); }
     void disableOverrideAfterDelay(float delaySeconds);
     void stopDisableOverrideAfterDelayCoroutine();
-    void setNewCurrentCameraTransformDirection(Transform* t) {
-        currentCameraTransformDirection = t;
-    }
+    void setNewCurrentCameraTransformDirection(Transform* t);
     void setNewTurretAttacker(SceneObject* attacker) { turretAttacker = attacker; }
     void setDeathState();
     void setReducedVelocity(float value);
@@ -152,6 +150,8 @@ class AITurret : public engine::Behaviour {
     void updateDeadState();
     void updateCarriedState();
     void updatePlayerControl();
+    // Hands the controller's camera to every weapon system while controlled, none otherwise.
+    void updateWeaponsCamera();
     void rotateElement(SceneObject* element);
     engine::Task rotateElementTask(Ref<Transform> element);
     engine::Task rotateToSurface(Vector3 point, Vector3 normal);

@@ -12,8 +12,10 @@
 #include "src/ai/factionSystem.h"
 #include "src/ai/turrets/AITurret.h"
 #include "src/ai/turrets/enemyLaser.h"
-#include "src/combat/health/health.h"
 #include "src/ai/turrets/manageAITarget.h"
+#include "src/combat/firearm/simpleWeaponSystem.h"
+#include "src/combat/health/health.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -61,12 +63,39 @@ class Turret : public testing_support::SceneFixture {
             w.Name = name;
             w.fireRate = rate;
             w.useSimpleWeaponSystem = true;
+            w.mainSimpleWeaponSystem = &shooter(name, eye.transform());
             gun->turretWeaponInfoList.push_back(std::move(w));
         }
-        for (auto& w : gun->turretWeaponInfoList)
-            w.simpleWeaponShoot.addListener([this](bool pressed) { shots += pressed; });
         step();
     }
+
+    // A weapon system firing from the eye along its aim; its own fire rate is quicker than any
+    // turret weapon's, so the turret paces the shots. Every round fired counts in `shots`.
+    simpleWeaponSystem& shooter(const char* name, engine::Transform& eye) {
+        auto& o = object(name, &eye);
+        auto& w = o.addComponent<simpleWeaponSystem>();
+        w.weaponSettings.Name = name;
+        w.weaponSettings.projectilePosition = {&eye};
+        w.weaponSettings.fireRate = 0.01f;
+        w.weaponSettings.clipSize = 100;
+        w.weaponSettings.infiniteAmmo = true;
+        w.weaponSettings.useRayCastShoot = true;
+        w.weaponSettings.projectileDamage = 5;
+        w.weaponProjectile = &bulletTemplate();
+        w.projectilesPoolEnabled = false;
+        w.mainCameraTransform = &eye;
+        w.sendProjectileEventOnFire = true;
+        w.projectileEventOnFire.addListener([this](engine::SceneObject*) { ++shots; });
+        return w;
+    }
+    engine::SceneObject& bulletTemplate() {
+        if (!bullet) {
+            bullet = &engine::SceneObject::createTemplate("Bullet");
+            bullet->addComponent<projectileSystem>();
+        }
+        return *bullet;
+    }
+    engine::SceneObject* bullet = nullptr;
 
     engine::SceneObject& character(const char* name, Vector3 at, const char* faction = "Player") {
         auto& c = object(name);
@@ -138,6 +167,58 @@ TEST_F(Turret, FiresAtTheWeaponsRate) {
     step(120);
     EXPECT_NEAR(shots, 2, 1);
     EXPECT_EQ(gun->shootTimerLimit, 1);
+}
+
+// A target in sight is shot through the current weapon's system; the turret's general damage
+// layer, given to the weapon as it is chosen, decides whether the rounds hurt it.
+TEST_F(Turret, ShotsReachTheTargetOnlyOnTheGeneralDamageLayers) {
+    struct Case {
+        const char* name;
+        bool useGeneralLayer;
+        int layerToDamage;
+        bool hurt;
+    } cases[] = {{"weapon keeps its own empty layer", false, ~0, false},
+                 {"damage layer holds the target", true, 1 << 0, true},
+                 {"damage layer leaves it out", true, 1 << 5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gun->useGeneralLayerToDamage = c.useGeneralLayer;
+        gun->layerToDamage = c.layerToDamage;
+        auto& target = character("Target", Vector3(0, 0, 6));
+        auto& life = target.addComponent<health>();
+        shots = 0;
+        step(120);
+        ASSERT_TRUE(eyes->onSpotted);
+        EXPECT_GT(shots, 0);
+        EXPECT_EQ(life.healthAmount, c.hurt ? 100 - 5 * shots : 100);
+        engine::SceneObject::destroy(&target);
+        step(10);
+    }
+}
+
+// Taken over by a player, the turret fires along the player's camera, given after the takeover
+// as the flying turret does; given back, its weapons aim along their own eye again.
+TEST_F(Turret, UnderControlTheWeaponsAimAlongTheControllersCamera) {
+    auto& box = object("Crate");
+    box.transform().setPosition(Vector3(6, 1, 0));
+    box.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    auto& life = box.addComponent<health>();
+    gun->useGeneralLayerToDamage = true;
+    auto& camera = object("Camera");
+    camera.transform().setPosition(Vector3(0, 1, 0));
+    camera.transform().setRotation(engine::Quaternion::lookRotation(Vector3(1, 0, 0)));
+    gun->overrideTurretControlState(true);
+    gun->setNewCurrentCameraTransformDirection(&camera.transform());
+    gun->inputSetWeaponsState();
+    step(40);
+    gun->inputSetShootState(true);
+    step(60);
+    EXPECT_GT(shots, 0);
+    EXPECT_EQ(life.healthAmount, 100 - 5 * shots)
+        << "the eye looks along +z, the camera at the crate";
+    gun->overrideTurretControlState(false);
+    EXPECT_FALSE(
+        gun->turretWeaponInfoList[0].mainSimpleWeaponSystem->useCustomMainCameraTransformActive);
 }
 
 // Next and previous wrap at both ends; an unknown name keeps the weapon; fire input within 0.6 s
