@@ -82,4 +82,27 @@ TEST_F(RailsTest, CarsNotAllowedOrNotDrivenPassThroughAndAJumpLeavesWithoutThePu
     EXPECT_GT(parts.car->getLastTimeReleasedFromWaypoint(), 0);
 }
 
+// Leaving a rail the car turns upright at its turn speed; a speed of 0 turns it at once instead
+// of pinning it to its rail-end orientation for good.
+TEST_F(RailsTest, TheUprightTurnAfterARailEndsAndAZeroSpeedTurnsAtOnce) {
+    for (const float speed : {5.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        parts.car->resetVehicleTransformRotationAfterHoverboard = true;
+        parts.car->resetVehicleTransformRotationSpeed = speed;
+        parts.car->setNormal(Vector3::up());
+        parts.root->transform().setPosition(Vector3(0, 3, 0));
+        rail->onTriggerEnter(*carBody);
+        ASSERT_TRUE(parts.car->isUsingHoverBoardWaypoint());
+        steps(10);
+        parts.car->inputJump();
+        ASSERT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+        EXPECT_TRUE(parts.car->resetVehicleTransformRotationInProcess);
+        steps(3);
+        EXPECT_EQ(parts.car->resetVehicleTransformRotationInProcess, speed > 0);
+        steps(20);
+        EXPECT_FALSE(parts.car->resetVehicleTransformRotationInProcess);
+        steps(40);  // past the 0.7 s in which no rail takes it back
+    }
+}
+
 }  // namespace
