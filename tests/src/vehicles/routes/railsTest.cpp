@@ -4,6 +4,8 @@
 // leaves the rail without the end push.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/capsuleCollider.h"
 #include "src/vehicles/routes/hoverBoardWayPoints.h"
 #include "tests/src/vehicles/vehicleScene.h"
@@ -80,6 +82,21 @@ TEST_F(RailsTest, CarsNotAllowedOrNotDrivenPassThroughAndAJumpLeavesWithoutThePu
     parts.car->inputJump();
     EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
     EXPECT_GT(parts.car->getLastTimeReleasedFromWaypoint(), 0);
+}
+
+// A rail left without a movement speed would hold a captured car still for good: it captures
+// nothing and says so once.
+TEST_F(RailsTest, ARailWithoutASpeedCapturesNothingAndSaysSo) {
+    rail->movementSpeed = 0;
+    rail->onTriggerEnter(*carBody);
+    rail->onTriggerEnter(*carBody);
+    EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+    EXPECT_FALSE(parts.car->mainRigidbody->isKinematic());
+    const auto lines = log.messages();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Hoverboard rail Rail has no movement speed above 0; it captures no "
+                         "vehicle"),
+              1);
 }
 
 // Leaving a rail the car turns upright at its turn speed; a speed of 0 turns it at once instead
