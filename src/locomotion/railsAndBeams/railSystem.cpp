@@ -119,7 +119,14 @@ void railSystem::updateControllerBehavior() {
     // The turbo follows the running input whatever `turboEnabled` says.
     if (motor->running != turboActive) enableOrDisableTurbo(motor->running);
     float duration = bezierDuration;
-    if (turboActive) duration /= turboSpeed;
+    // A turbo speed of 0 or less would stop or reverse the grind: it is refused and the turbo
+    // keeps the rail's own speed.
+    if (turboActive && turboSpeed > 0) {
+        duration /= turboSpeed;
+    } else if (turboActive && !turboSpeedRefused) {
+        turboSpeedRefused = true;
+        Debug::logWarning("Rail turbo speed is not above 0; the turbo keeps the rail's speed");
+    }
     if (adjustSpeedBasedOnInclination) {
         const float slope =
             Vector3::signedAngle(body->up(), motor->getCurrentNormal(), body->right());

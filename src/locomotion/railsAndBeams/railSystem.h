@@ -83,6 +83,8 @@ class railSystem : public externalControllerBehavior {
     float currentAimSpeedMultipler = 1;
     // A speed-on-aim multiplier of 0 or less was refused (and said so, once).
     bool aimMultiplierRefused = false;
+    // The same for a turbo speed of 0 or less.
+    bool turboSpeedRefused = false;
     bool turnAndForwardAnimatorValuesPaused = false;
     bool resetCameraShakeActive = false;
     float lastTimeDirectionChanged = 0;

@@ -16,6 +16,17 @@ void MorvithController::awake() {
     show(thirdMorvithPrefab, false);
 }
 
+void MorvithController::onEnable() {
+    // A flare-up cut short by deactivating the object would otherwise leave the hazard marked
+    // active for good, deaf to every later touch.
+    if (!isActive || morvithRoutine.running()) return;
+    isActive = false;
+    morvithRoutine = {};
+    show(secondMorvithPrefab, false);
+    show(thirdMorvithPrefab, false);
+    show(defaultMorvithPrefab, true);
+}
+
 void MorvithController::onTriggerEnter(engine::Collider& other) {
     if (isActive) return;
     // The tags may be set after creation (scene data fills them in): read them again.

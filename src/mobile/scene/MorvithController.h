@@ -1,7 +1,8 @@
 // A hazard object that flares up when something with one of `activationTags` touches its
 // trigger: the resting look gives way to the first flare look for `secondMorvithActiveTime`,
 // then to the second for `thirdMorvithActiveTime`, then the resting look comes back. Touches
-// during a flare-up are ignored; disabling the object stops the flare-up where it is.
+// during a flare-up are ignored; deactivating the object stops the flare-up where it is, and
+// activating it again brings back the resting look, ready for the next touch.
 #pragma once
 
 #include <set>
@@ -28,6 +29,7 @@ class MorvithController : public engine::Behaviour {
     bool isActive = false;
 
     void awake() override;
+    void onEnable() override;
     void onTriggerEnter(engine::Collider& other) override;
 
   private:

@@ -4,7 +4,10 @@
 #include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "engine/io/jsonRecord.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/dropdown.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/mobile/settings/MobileFpsLocker.h"
 #include "src/save/records/playerOptionsEditorInfo.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveSectionSlots.h"
@@ -132,7 +135,33 @@ void savePlayerOptionsInfo::loadInfoOnMainComponent() {
         if (option.useToggle) option.currentToggleValue = saved.currentToggleValue;
         if (option.useDropDown) option.currentDropDownValue = saved.currentDropDownValue;
     }
+    applyFrameRatePriority(*editor);
     editor->isLoadingGame = true;
+}
+
+void savePlayerOptionsInfo::applyFrameRatePriority(playerOptionsEditorInfo& editor) {
+    // The frame-rate option is the one whose drop-down is the frame-rate limiter's; without a
+    // limiter no option is.
+    MobileFpsLocker* locker = MobileFpsLocker::Instance();
+    const engine::Dropdown* fpsDropdown = locker ? locker->GetFPSDropdown() : nullptr;
+    if (!fpsDropdown) return;
+    for (playerOptionsEditorInfo::optionInfo& option : editor.optionInfoList) {
+        if (!option.useDropDown || option.dropDown.get() != fpsDropdown) continue;
+        // The limit the limiter keeps wins over whatever a slot or the quick save held.
+        if (engine::Preferences::hasKey(MobileFpsLocker::PREFS_KEY)) {
+            const int value = engine::Preferences::getInt(MobileFpsLocker::PREFS_KEY);
+            option.currentDropDownValue = locker->GetIndexFromFpsValue(value);
+            engine::Debug::log(
+                "[savePlayerOptionsInfo.loadInfoOnMainComponent] FPS PRIORITY PlayerPrefs: value=" +
+                std::to_string(value) + ", index=" + std::to_string(option.currentDropDownValue));
+        } else {
+            engine::Debug::log(
+                "[savePlayerOptionsInfo.loadInfoOnMainComponent] FPS from JSON (no PlayerPrefs): "
+                "index=" +
+                std::to_string(option.currentDropDownValue));
+        }
+        return;
+    }
 }
 
 std::string savePlayerOptionsInfo::quickAutoSavePath() const {

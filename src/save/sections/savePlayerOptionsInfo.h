@@ -51,5 +51,8 @@ class savePlayerOptionsInfo : public saveGameInfo {
     void writeDetailedDebugInfo(bool loadingFile);
 
   private:
+    // The frame-rate option takes the limit the frame-rate limiter keeps in the preferences.
+    void applyFrameRatePriority(playerOptionsEditorInfo& editor);
+
     std::unordered_map<std::string, int> _optionIndexCache;
 };

@@ -178,7 +178,10 @@ engine::Task carController::rightingTask() {
     const Quaternion to = Quaternion::lookRotation(forward, up);
     float t = 0;
     while (t < 1) {
-        t = std::min(1.0f, t + Time::deltaTime() * rotateVehicleUpwardSpeed);
+        // A rate of 0 or less would hold the car still for good: it turns upright at once.
+        t = rotateVehicleUpwardSpeed > 0
+                ? std::min(1.0f, t + Time::deltaTime() * rotateVehicleUpwardSpeed)
+                : 1.0f;
         transform().setRotation(Quaternion::slerp(from, to, t));
         if (Rigidbody* body = mainRigidbody.get()) {
             body->setRotation(transform().rotation());
@@ -272,9 +275,11 @@ void carController::fixedUpdate() {
     acceleration = (forward - lastVelocity) / Time::fixedDeltaTime();
     lastVelocity = forward;
     body->setDrag(Mathf::clamp01(acceleration / 50));
+    // Without a speed above 0 for the reduced lock the full lock stays (no division by it).
     settings.steerAngleLimit =
-        defSteerAngle + (settings.highSpeedSteerAngle - defSteerAngle) *
-                            Mathf::clamp01(currentSpeed / settings.highSpeedSteerAngleAtSpeed);
+        defSteerAngle +
+        (settings.highSpeedSteerAngle - defSteerAngle) *
+            Mathf::inverseLerp(0, settings.highSpeedSteerAngleAtSpeed, currentSpeed);
     currentRPM =
         Mathf::clamp((std::abs(currentRearRPM) * settings.gearShiftRate + settings.minRPM) /
                          static_cast<float>(currentGear + 1),

@@ -207,9 +207,11 @@ void motorBikeController::fixedUpdate() {
         transform().setRotation(Quaternion::euler(euler));
     }
 
+    // Without a speed above 0 for the reduced lock the full lock stays (no division by it).
     settings.steerAngleLimit =
-        defSteerAngle + (settings.highSpeedSteerAngle - defSteerAngle) *
-                            Mathf::clamp01(currentSpeed / settings.highSpeedSteerAngleAtSpeed);
+        defSteerAngle +
+        (settings.highSpeedSteerAngle - defSteerAngle) *
+            Mathf::inverseLerp(0, settings.highSpeedSteerAngleAtSpeed, currentSpeed);
     steerInput =
         Mathf::lerp(steerInput, horizontalAxis, Mathf::clamp01(dt * settings.steerInputSpeed));
     engine::WheelCollider* front = frontWheel ? frontWheel->wheelCollider.get() : nullptr;

@@ -182,7 +182,11 @@ engine::Task vehicleController::resetVehicleTransformRotationCoroutine() {
     }
     float t = 0;
     while (t < 1) {
-        t += Time::deltaTime() * resetVehicleTransformRotationSpeed;
+        // A speed of 0 or less would pin the vehicle to its rail-end orientation for good: it
+        // turns upright at once instead.
+        t = resetVehicleTransformRotationSpeed > 0
+                ? t + Time::deltaTime() * resetVehicleTransformRotationSpeed
+                : 1.0f;
         transform().setRotation(Quaternion::slerp(from, to, t));
         co_await engine::nextFrame();
     }

@@ -80,6 +80,23 @@ class playerHUDManager : public engine::Behaviour {
     void disableHUDElement(const std::string& elementName) {
         enableOrDisableHUDElement(elementName, false, false);
     }
+    // The editor's forms: they also change the entries' `HUDElementEnabled` setting, so a group
+    // switched off here stays off whatever the run-time switches ask.
+    void enableOrDisableHUDFromEditor(bool state) {
+        enableOrDisableHUDElement(playerHUDName, state, true);
+    }
+    void enableOrDisablePlayerBarsFromEditor(bool state) {
+        enableOrDisableHUDElement(playerBarsName, state, true);
+    }
+    void enableOrDisablePlayerModeFromEditor(bool state) {
+        enableOrDisableHUDElement(playerModeName, state, true);
+    }
+    void enableHUDElementFromEditor(const std::string& elementName) {
+        enableOrDisableHUDElement(elementName, true, true);
+    }
+    void disableHUDElementFromEditor(const std::string& elementName) {
+        enableOrDisableHUDElement(elementName, false, true);
+    }
     bool isHUDElementEnabled(const std::string& elementName) const;
     void enableOrDisableVehicleHUD(bool state);
     void setFreeInteractionDeviceCursorActiveState(bool state);

@@ -54,11 +54,11 @@ class wolfCharacterController : public vehicleController {
     void inputHoldOrReleaseBrake(bool) override {}
     void setTurnOnState() override {}
     bool isDrivingActive() override { return driving; }
-    void setNewMainCameraTransform(Transform* newTransform);
-    void setNewPlayerCameraTransform(Transform* newTransform);
-    void setUseForwardDirectionForCameraDirectionState(bool state);
-    void setUseRightDirectionForCameraDirectionState(bool state);
-    void setAddExtraRotationPausedState(bool state);
+    void setNewMainCameraTransform(Transform* newTransform) override;
+    void setNewPlayerCameraTransform(Transform* newTransform) override;
+    void setUseForwardDirectionForCameraDirectionState(bool state) override;
+    void setUseRightDirectionForCameraDirectionState(bool state) override;
+    void setAddExtraRotationPausedState(bool state) override;
 
   private:
     void followGround();

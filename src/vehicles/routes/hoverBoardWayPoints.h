@@ -44,4 +44,8 @@ class hoverBoardWayPoints : public engine::Behaviour {
     Ref<vehicleController> currentVehicleController;
 
     void onTriggerEnter(Collider& other) override;
+
+  private:
+    // A rail without a movement speed captures nothing, and says so once.
+    bool noSpeedWarned = false;
 };

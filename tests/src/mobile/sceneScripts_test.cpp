@@ -86,6 +86,31 @@ TEST_F(SceneScripts, TheHazardFlaresUpInThreePhasesAndIgnoresTouchesMeanwhile) {
     EXPECT_EQ(events, 2);
 }
 
+// Deactivated mid flare-up, the hazard comes back resting and flares again at the next touch.
+TEST_F(SceneScripts, AHazardDeactivatedMidFlareUpRestsAndFlaresAgainWhenBack) {
+    SceneObject& rest = object("Rest");
+    SceneObject& first = object("First");
+    SceneObject& second = object("Second");
+    auto& m = objectWith<MorvithController>("Hazard");
+    m.defaultMorvithPrefab = &rest;
+    m.secondMorvithPrefab = &first;
+    m.thirdMorvithPrefab = &second;
+    m.activationTags = {"Player"};
+    engine::Collider& player = toucher("Player");
+    m.onTriggerEnter(player);
+    seconds(2);
+    ASSERT_TRUE(second.activeSelf());
+    m.sceneObject().setActive(false);
+    seconds(4);
+    m.sceneObject().setActive(true);
+    EXPECT_FALSE(m.isActive);
+    EXPECT_TRUE(rest.activeSelf());
+    EXPECT_FALSE(second.activeSelf());
+    m.onTriggerEnter(player);
+    EXPECT_TRUE(first.activeSelf());
+    EXPECT_FALSE(rest.activeSelf());
+}
+
 TEST_F(SceneScripts, TheGroupCompletesOnceAfterAsManyDistinctIdsAsItLists) {
     auto& group = objectWith<ObjectiveSubTaskGroup>("Group");
     group.subObjectives = {"a", "b", "c"};

@@ -2,6 +2,9 @@
 // kinds each option uses now, the quick save written at a change and read when the section is
 // created, a damaged quick save refused with a warning, and the slot file against mono.
 #include "engine/core/debug.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/dropdown.h"
+#include "src/mobile/settings/MobileFpsLocker.h"
 #include "src/save/records/playerOptionsEditorInfo.h"
 #include "src/save/sections/savePlayerOptionsInfo.h"
 #include "tests/src/save/saveScene.h"
@@ -83,6 +86,45 @@ TEST_F(OptionsSection, ASlotWithoutOptionsOrSlotMinusOneChangesNothing) {
         EXPECT_FLOAT_EQ(editor->optionInfoList[0].currentSliderValue, 0.5f);
         EXPECT_FALSE(editor->isLoadingGame);
     }
+}
+
+// The frame-rate option gives way to the limit the frame-rate limiter keeps in the preferences,
+// whatever the slot held; an unknown limit gives the limiter's default index. Without the
+// preference the loaded index stays. Either way the line says which.
+TEST_F(OptionsSection, TheFrameRateOptionTakesTheLimitKeptInThePreferences) {
+    auto& dropdown = object("Frame Rate Dropdown").addComponent<engine::Dropdown>();
+    auto& locker = object("Fps Locker").addComponent<MobileFpsLocker>();
+    locker.fpsDropdown = &dropdown;
+    option frameRate = plain("Frame Rate");
+    frameRate.useDropDown = true;
+    frameRate.dropDown = &dropdown;
+    frameRate.currentDropDownValue = 2;
+    option other = plain("Quality");
+    other.useDropDown = true;
+    other.dropDown = &object("Quality Dropdown").addComponent<engine::Dropdown>();
+    other.currentDropDownValue = 2;
+    build({other, frameRate});
+    section->saveGameContent(0, 0, optionsFile(), false, false);
+    struct Case {
+        int stored;  // 0: no preference
+        int index;
+        const char* line;
+    };
+    for (const Case c :
+         {Case{0, 2, "FPS from JSON (no PlayerPrefs): index=2"},
+          Case{120, 3, "FPS PRIORITY PlayerPrefs: value=120, index=3"},
+          Case{75, locker.defaultFpsIndex, "FPS PRIORITY PlayerPrefs: value=75, index=1"}}) {
+        SCOPED_TRACE(c.stored);
+        engine::Preferences::deleteKey(MobileFpsLocker::PREFS_KEY);
+        if (c.stored) engine::Preferences::setInt(MobileFpsLocker::PREFS_KEY, c.stored);
+        log.clear();
+        section->loadGameContent(0, 0, optionsFile(), false);
+        EXPECT_EQ(editor->optionInfoList[1].currentDropDownValue, c.index);
+        EXPECT_EQ(editor->optionInfoList[0].currentDropDownValue, 2);  // only the frame rate
+        EXPECT_TRUE(
+            log.contains(std::string("[savePlayerOptionsInfo.loadInfoOnMainComponent] ") + c.line));
+    }
+    engine::Preferences::deleteKey(MobileFpsLocker::PREFS_KEY);
 }
 
 TEST_F(OptionsSection, AChangeWritesTheQuickSaveAndTheNextStartReadsIt) {

@@ -97,14 +97,17 @@ TEST_F(SlotCommit, AKillOrAFullDiskAtAnyStepLoadsTheOldOrTheNewSaveWhole) {
             EXPECT_EQ(loaded, fresh ? "record 7 / items 7 7" : "record 2 / items 2 2");
             // The game said the old save is kept whenever it is; a killed game says nothing.
             EXPECT_EQ(h.saves->lastSaveSucceeded(), at >= firstRename);
-            if (fault == engine::Files::Fault::fail)
+            if (fault == engine::Files::Fault::fail) {
                 for (const std::string& name : saveFiles())
                     EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+            }
             // No pending file outlives the restart (a killed write's torn temporary file is
             // the stale-file sweep's, once its writer is gone).
-            for (const std::string& name : saveFiles())
-                if (name.find(".tmp-") == std::string::npos)
+            for (const std::string& name : saveFiles()) {
+                if (name.find(".tmp-") == std::string::npos) {
                     EXPECT_EQ(name.find(".pending"), std::string::npos) << name;
+                }
+            }
         }
 }
 

@@ -121,8 +121,9 @@ class MeleeSection : public SaveScene {
 };
 
 TEST_F(MeleeSection, CarriedWeaponsAreMadeAgainFromTheirTemplatesAndParked) {
-    melee->meleeWeaponGrabbedInfoList = {{"Bat", false, {}, false, false, true, 2},
-                                         {"Machete", false, {}, false, true, true, 0}};
+    melee->meleeWeaponGrabbedInfoList = {
+        {"Bat", false, {}, false, false, true, 2, false, false, {}},
+        {"Machete", false, {}, false, true, true, 0, false, false, {}}};
     section->saveGameContent(0, 0, meleeFile(), false);
     melee->meleeWeaponGrabbedInfoList.clear();
     melee->currentWeaponIndex = 0;
@@ -142,8 +143,9 @@ TEST_F(MeleeSection, CarriedWeaponsAreMadeAgainFromTheirTemplatesAndParked) {
 }
 
 TEST_F(MeleeSection, WeaponsKeptAsInventoryItemsOrUnknownTemplatesAreLeftOut) {
-    melee->meleeWeaponGrabbedInfoList = {{"Axe", false, {}, false, false, true, 1},
-                                         {"Lost", false, {}, false, false, true, 9}};
+    melee->meleeWeaponGrabbedInfoList = {
+        {"Axe", false, {}, false, false, true, 1, false, false, {}},
+        {"Lost", false, {}, false, false, true, 9, false, false, {}}};
     melee->storePickedWeaponsOnInventory = true;
     section->saveGameContent(0, 0, meleeFile(), false);
     EXPECT_FALSE(engine::Files::exists(meleeFile()));
@@ -181,7 +183,7 @@ TEST_F(WeaponSections, MonoReadsAndWritesTheWeaponsAndMeleeFiles) {
 
     SceneObject& hero = *engine::SceneObject::find("Hero");
     auto& melee = hero.addComponent<meleeWeaponsGrabbedManager>();
-    melee.meleeWeaponGrabbedInfoList = {{"Axe", false, {}, false, true, true, 1}};
+    melee.meleeWeaponGrabbedInfoList = {{"Axe", false, {}, false, true, true, 1, false, false, {}}};
     auto& meleeSection = hero.addComponent<saveMeleeWeaponsInfo>();
     meleeSection.mainMeleeWeaponsGrabbedManager = &melee;
     meleeSection.saveGameContent(0, 2, meleeFile(), false);

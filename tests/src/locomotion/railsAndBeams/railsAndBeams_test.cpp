@@ -169,6 +169,33 @@ TEST_P(RailAim, AimingSlowsTheGrindByTheMultiplierAndAZeroMultiplierIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Multipliers, RailAim, testing::Values(AimCase{2, 0.1f}, AimCase{0, 0.2f}));
 
+// The turbo divides the traversal time: with a turbo speed of 2 the 5 s rail takes 2.5 s, two
+// fifths per second. A turbo speed of 0 (the default) is refused with a warning and keeps the
+// rail's pace instead of stopping the grind.
+class RailTurbo : public Rail, public testing::WithParamInterface<AimCase> {};
+
+TEST_P(RailTurbo, TheTurboSpeedsTheGrindAndAZeroTurboSpeedIsRefused) {
+    const AimCase c = GetParam();
+    build({0.5f, 2.2f, 1});
+    rail->turboSpeed = c.multiplier;
+    enter();
+    step(60);
+    // The motor stops a run it has no input for, so the run is held each step.
+    const auto runFor = [&](int frames) {
+        for (int i = 0; i < frames; i++) motor->running = true, step(1);
+    };
+    runFor(1);
+    ASSERT_TRUE(rail->turboActive);
+    const float p = rail->progress;
+    runFor(60);
+    EXPECT_NEAR(rail->progress - p, c.perSecond, 0.01f);
+    EXPECT_EQ(log.contains("Rail turbo speed is not above 0; the turbo keeps the rail's speed"),
+              c.multiplier <= 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TurboSpeeds, RailTurbo,
+                         testing::Values(AimCase{2, 0.4f}, AimCase{0, 0.2f}));
+
 TEST_F(Rail, DeadCharacterCannotGetOn) {
     build({0, 2, 3});
     motor->isDead = true;

@@ -137,6 +137,36 @@ TEST_F(CarTest, ARolledOverCarRightsItselfAfterItsTime) {
     EXPECT_LT(tilt(), 10);
 }
 
+// The lock eases from the full lock at rest to the high-speed lock at its speed (speed units:
+// metres per second times 3). Without a speed above 0 for it the full lock stays, never a
+// division by zero that would steer the wheels by NaN.
+TEST_F(CarTest, TheSteeringLockFollowsTheSpeedAndAZeroLockSpeedKeepsTheFullLock) {
+    struct Case {
+        float atSpeed, speedUnits, lock;
+    };
+    for (const Case c : {Case{100, 0, 20}, Case{100, 50, 15}, Case{100, 150, 10}, Case{0, 0, 20},
+                         Case{0, 30, 20}, Case{-5, 30, 20}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.atSpeed << " speed " << c.speedUnits);
+        parts.car->defSteerAngle = 20;
+        parts.car->settings.highSpeedSteerAngle = 10;
+        parts.car->settings.highSpeedSteerAngleAtSpeed = c.atSpeed;
+        parts.car->mainRigidbody->setVelocity(Vector3(0, 0, c.speedUnits / 3));
+        steps(1);
+        EXPECT_NEAR(parts.car->settings.steerAngleLimit, c.lock, 0.3f);
+    }
+}
+
+// Righting at a rate of 0 turns the car upright at once instead of holding it still for good.
+TEST_F(CarTest, RightingAtARateOfZeroEndsAtOnce) {
+    parts.car->rotateVehicleUpwardSpeed = 0;
+    parts.car->setNormal(Vector3::up());
+    parts.car->mainRigidbody->setRotation(engine::Quaternion::euler(Vector3(0, 0, 90)));
+    parts.car->rotateVehicle();
+    steps(2);
+    EXPECT_FALSE(parts.car->rotating);
+    EXPECT_NEAR(parts.root->transform().up().y, 1.0f, 0.02f);
+}
+
 // Thrown high with a roll, the car levels itself in the air once it has flown its first time,
 // only with the setting on; touching the ground or hitting something starts the wait over.
 TEST_F(CarTest, InTheAirItLevelsItselfAfterItsFirstTimeOnlyWithTheSettingOn) {

@@ -97,6 +97,19 @@ TEST_F(MotorbikeTest, GearboxDropsStraightToFirstBelowFiveAndShiftsAfterHalfASec
     EXPECT_EQ(b().currentGear, 0);
 }
 
+// Without a speed above 0 for the reduced lock the full lock stays, at rest and moving: never
+// a division by zero that would steer the front wheel by NaN.
+TEST_F(MotorbikeTest, AZeroLockSpeedKeepsTheFullLock) {
+    b().settings.highSpeedSteerAngleAtSpeed = 0;
+    ride(Vector2(1, 0));
+    steps(2);
+    EXPECT_FLOAT_EQ(b().settings.steerAngleLimit, b().defSteerAngle);
+    ride(Vector2(1, 1));
+    steps(50);
+    EXPECT_FLOAT_EQ(b().settings.steerAngleLimit, b().defSteerAngle);
+    EXPECT_FALSE(std::isnan(wheel(0).steerAngle));
+}
+
 TEST_F(MotorbikeTest, TorqueAndBrakeRules) {
     ride(Vector2(0, 1));
     steps(5);

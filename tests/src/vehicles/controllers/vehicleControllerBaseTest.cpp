@@ -142,9 +142,10 @@ TEST_P(CarWreckTest, AWrecksWheelsGiveNoDriveAndBrakeOnlyWhenAskedTo) {
     steps(5);
     for (const carController::Wheels& w : parts.car->wheelsList) {
         EXPECT_EQ(w.wheelCollider->motorTorque, 0);
-        if (w.powered)
+        if (w.powered) {
             EXPECT_EQ(w.wheelCollider->brakeTorque,
                       holdStill ? parts.car->settings.brake / 10 : brakeBefore);
+        }
     }
 }
 

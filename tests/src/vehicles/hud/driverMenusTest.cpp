@@ -65,6 +65,39 @@ TEST_F(DriverMenusTest, TheControlsMenuPausesTheCameraAndWeaponsAndClosesOnGetti
     EXPECT_FALSE(pause->playerMenuActive);
 }
 
+// The player's "Player Info" groups hide while driving and come back on getting off: two entries
+// of one name switch together, and a group switched off in the editor stays hidden.
+TEST_F(DriverMenusTest, GettingOffShowsThePlayerGroupsExceptOneSwitchedOffInTheEditor) {
+    use(*hero);
+    steps(2);
+    ASSERT_FALSE(parts.rider->isPassengerAboard(hero));
+    engine::SceneObject& info = object("Info");
+    engine::SceneObject& compass = object("Compass");
+    engine::SceneObject& bars = object("Bars");
+    hud->HUDElementInfoList = {{"Player Info", true, &info},
+                               {"Player Info", true, &compass},
+                               {"Player Bars", true, &bars}};
+    hud->disableHUDElementFromEditor("Player Bars");
+    EXPECT_FALSE(bars.activeSelf());
+    EXPECT_FALSE(hud->isHUDElementEnabled("Player Bars"));
+    parts.hub->disablePlayerHUDEnabled = true;
+    use(*hero);
+    steps(5);
+    ASSERT_TRUE(parts.rider->isPassengerAboard(hero));
+    EXPECT_FALSE(info.activeSelf());
+    EXPECT_FALSE(compass.activeSelf());
+    use(*hero);
+    steps(2);
+    EXPECT_TRUE(info.activeSelf());
+    EXPECT_TRUE(compass.activeSelf());
+    // Run-time switches leave the editor's choice alone; the editor's own switch restores it.
+    hud->enableOrDisablePlayerBars(true);
+    EXPECT_FALSE(bars.activeSelf());
+    hud->enableOrDisablePlayerBarsFromEditor(true);
+    EXPECT_TRUE(bars.activeSelf());
+    EXPECT_TRUE(hud->isHUDElementEnabled("Player Bars"));
+}
+
 TEST_F(DriverMenusTest, NothingOpensOverAnOpenPlayerMenuButClosingStillWorks) {
     pause->playerMenuActive = true;  // the inventory, say
     parts.rider->openOrCloseControlsMenu(true);

@@ -4,6 +4,8 @@
 // leaves the rail without the end push.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/capsuleCollider.h"
 #include "src/vehicles/routes/hoverBoardWayPoints.h"
 #include "tests/src/vehicles/vehicleScene.h"
@@ -80,6 +82,44 @@ TEST_F(RailsTest, CarsNotAllowedOrNotDrivenPassThroughAndAJumpLeavesWithoutThePu
     parts.car->inputJump();
     EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
     EXPECT_GT(parts.car->getLastTimeReleasedFromWaypoint(), 0);
+}
+
+// A rail left without a movement speed would hold a captured car still for good: it captures
+// nothing and says so once.
+TEST_F(RailsTest, ARailWithoutASpeedCapturesNothingAndSaysSo) {
+    rail->movementSpeed = 0;
+    rail->onTriggerEnter(*carBody);
+    rail->onTriggerEnter(*carBody);
+    EXPECT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+    EXPECT_FALSE(parts.car->mainRigidbody->isKinematic());
+    const auto lines = log.messages();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Hoverboard rail Rail has no movement speed above 0; it captures no "
+                         "vehicle"),
+              1);
+}
+
+// Leaving a rail the car turns upright at its turn speed; a speed of 0 turns it at once instead
+// of pinning it to its rail-end orientation for good.
+TEST_F(RailsTest, TheUprightTurnAfterARailEndsAndAZeroSpeedTurnsAtOnce) {
+    for (const float speed : {5.0f, 0.0f}) {
+        SCOPED_TRACE(speed);
+        parts.car->resetVehicleTransformRotationAfterHoverboard = true;
+        parts.car->resetVehicleTransformRotationSpeed = speed;
+        parts.car->setNormal(Vector3::up());
+        parts.root->transform().setPosition(Vector3(0, 3, 0));
+        rail->onTriggerEnter(*carBody);
+        ASSERT_TRUE(parts.car->isUsingHoverBoardWaypoint());
+        steps(10);
+        parts.car->inputJump();
+        ASSERT_FALSE(parts.car->isUsingHoverBoardWaypoint());
+        EXPECT_TRUE(parts.car->resetVehicleTransformRotationInProcess);
+        steps(3);
+        EXPECT_EQ(parts.car->resetVehicleTransformRotationInProcess, speed > 0);
+        steps(20);
+        EXPECT_FALSE(parts.car->resetVehicleTransformRotationInProcess);
+        steps(40);  // past the 0.7 s in which no rail takes it back
+    }
 }
 
 }  // namespace
