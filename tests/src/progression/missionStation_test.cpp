@@ -362,6 +362,9 @@ TEST_F(TranslatedBoard, ShowsTheMissionsInTheCurrentLanguage) {
     EXPECT_EQ(scout.generalObjectiveName, "Scout The Strip");
 
     scout.startObjective();
+    // The log keeps the name in the player's language; the mission keeps its own text.
+    ASSERT_EQ(missionLog->objectiveSlotInfoList.size(), 1u);
+    EXPECT_EQ(missionLog->objectiveSlotInfoList[0].objectiveName, "Explora la franja");
     scout.addSubObjectiveComplete("only");
     menu->enableAndSetMissionCompletePanelInfo();
     EXPECT_EQ(menu->missionCompleteNameText->text, "Explora la franja");
