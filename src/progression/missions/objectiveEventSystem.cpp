@@ -4,16 +4,22 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/audio/audioSource.h"
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/character/states/playerStatesManager.h"
+#include "src/core/audio/AudioPlayer.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/map/mapObjectInformation.h"
 #include "src/progression/missions/objectiveLogSystem.h"
 #include "src/save/system/saveGameSystem.h"
+#include "src/ui/hud/showGameInfoHud.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/missionLocalizationManager.h"
 
@@ -29,6 +35,14 @@ void objectiveEventSystem::computeNumberOfObjectives() {
 }
 
 void objectiveEventSystem::start() {
+    const auto assign = [](Trelvik::Audio::AudioElement& element, const Ref<AudioClip>& clip) {
+        if (clip) element.clip = clip;
+    };
+    assign(secondTimerAudioElement, secondTimerSound);
+    assign(subObjectiveCompleteAudioElement, soundOnSubObjectiveComplete);
+    assign(objectiveNotCompleteAudioElement, soundOnObjectiveNotComplete);
+    for (objectiveInfo& entry : objectiveInfoList)
+        assign(entry.subObjectiveCompleteAudioElement, entry.soundOnSubObjectiveComplete);
     computeNumberOfObjectives();
     if (setCurrentPlayerManually) setCurrentPlayer(currentPlayerToConfigure.get());
 }
@@ -41,6 +55,18 @@ void objectiveEventSystem::setCurrentPlayer(SceneObject* newPlayer) {
     playerAssignedProperly = registry != nullptr;
     mainPlayerExperienceSystem = registry ? registry->getPlayerExperienceSystem() : nullptr;
     currentObjectiveLogSystem = registry ? registry->getObjectiveLogSystem() : nullptr;
+    gameInfoHudManager = registry ? registry->getGameInfoHudManager() : nullptr;
+}
+
+void objectiveEventSystem::play(Trelvik::Audio::AudioElement& element) {
+    if (mainAudioSource) element.audioSource = mainAudioSource;
+    Trelvik::Audio::AudioPlayer::PlayOneShot(&element, &sceneObject(), 1);
+}
+
+std::string objectiveEventSystem::localized(const std::string& text) const {
+    return !text.empty() && gameLanguageSelector::isCheckLanguageActive()
+               ? QRN::Localization::missionLocalizationManager::GetLocalizedValue(text)
+               : text;
 }
 
 void objectiveEventSystem::addObjectiveToPlayerLogMenu() {
@@ -62,8 +88,9 @@ void objectiveEventSystem::startObjective() {
     }
     const bool wasRunning = objectiveInProcess;
     if ((objectiveInProcess && !canCancelPreviousMissionToStartNewOne) || objectiveComplete) return;
-    // The level check needs the player's experience; without it the mission is refused.
-    if (useMinPlayerLevel) {
+    // The log decides whether levels count; then a player without experience is refused.
+    objectiveLogSystem* levelLog = currentObjectiveLogSystem.get();
+    if (levelLog && levelLog->checkMinLevelOnMissions && useMinPlayerLevel) {
         playerExperienceSystem* experience = mainPlayerExperienceSystem.get();
         if (!experience || experience->currentLevel < minPlayerLevel) {
             eventOnNotEnoughLevel.invoke();
@@ -73,6 +100,7 @@ void objectiveEventSystem::startObjective() {
     if (canCancelPreviousMissionToStartNewOne)
         if (objectiveLogSystem* log = currentObjectiveLogSystem.get())
             log->cancelPreviousObjective();
+    if (hideObjectivePanelsAfterXTime) restartDisableObjectivePanel();
     objectiveInProcess = true;
     missionAccepted = true;
     if (useEventOnObjectiveStart) eventOnObjectiveStart.invoke();
@@ -85,24 +113,111 @@ void objectiveEventSystem::startObjective() {
             panels->showMissionAcceptedMessage(generalObjectiveName);
     lastTimeObjectiveInProcess = engine::Time::time();
     setMissionInfoOnHUd();
+    setMissionInfoOnMap();
 }
 
-// The time limit is set on every start, so a fresh timed mission never fails at once on a
-// stale remaining time.
+engine::Text* objectiveEventSystem::findHudText(const std::string& group,
+                                                const std::string& element) {
+    showGameInfoHud* hud = gameInfoHudManager.get();
+    SceneObject* found = hud ? hud->getHudElement(group, element) : nullptr;
+    return found ? found->getComponent<engine::Text>() : nullptr;
+}
+
+bool objectiveEventSystem::hasMarker(const objectiveInfo& entry) {
+    return entry.useMapObjectInformation && entry.objectiveEnabled &&
+           entry.currentMapObjectInformation;
+}
+
+void objectiveEventSystem::createAllSubObjectiveMarkers() {
+    for (objectiveInfo& entry : objectiveInfoList)
+        if (hasMarker(entry)) entry.currentMapObjectInformation->createMapIconInfo();
+}
+
+// The first marked step's marker (or all of them), whatever is already done, and the whole
+// mission's markers.
+void objectiveEventSystem::setMissionInfoOnMap() {
+    if (enableAllMapObjectInformationAtOnce) {
+        createAllSubObjectiveMarkers();
+    } else {
+        for (objectiveInfo& entry : objectiveInfoList)
+            if (hasMarker(entry)) {
+                entry.currentMapObjectInformation->createMapIconInfo();
+                break;
+            }
+    }
+    if (useExtraListMapObjectInformation)
+        for (const Ref<mapObjectInformation>& marker : extraListMapObjectInformation)
+            if (marker) marker->createMapIconInfo();
+}
+
+void objectiveEventSystem::removeExtraListMarkers() {
+    if (!useExtraListMapObjectInformation) return;
+    for (const Ref<mapObjectInformation>& marker : extraListMapObjectInformation)
+        if (marker) marker->removeMapObject();
+}
+
+void objectiveEventSystem::restartDisableObjectivePanel() {
+    stopDisableObjectivePanelCoroutine();
+    disableObjectivePanelCoroutine = startTask(disableObjectivePanel());
+}
+
+engine::Task objectiveEventSystem::disableObjectivePanel() {
+    co_await engine::waitForSeconds(timeToHideObjectivePanel);
+    const auto hide = [](SceneObject* object) {
+        if (object && object->activeSelf()) object->setActive(false);
+    };
+    if (currentObjectiveNameText) hide(&currentObjectiveNameText->sceneObject());
+    if (showObjectiveDescription && currentObjectiveDescriptionText)
+        hide(&currentObjectiveDescriptionText->sceneObject());
+    if (showObjectiveName || showObjectiveDescription) hide(objectiveInfoPanel.get());
+}
+
+// The time limit is set on every start, HUD or not, so a fresh timed mission never fails at
+// once on a stale remaining time. The shown texts are kept in the contents either way.
 void objectiveEventSystem::setMissionInfoOnHUd() {
     if (useTimeLimit) totalSecondsTimer = secondsToComplete + minutesToComplete * 60;
+    const bool hud = gameInfoHudManager != nullptr;
+    const auto show = [](engine::Text* text, bool state) {
+        if (text) text->sceneObject().setActive(state);
+    };
+    if (hud && useTimeLimit) {
+        if (!screenTimerText) screenTimerText = findHudText(timerPanelName, timerTextPanelName);
+        show(screenTimerText.get(), true);
+    }
     const int current = currentEntryForTexts();
     const objectiveInfo* entry =
         current >= 0 ? &objectiveInfoList[static_cast<size_t>(current)] : nullptr;
-    if (showObjectiveName)
+    if (hud && !currentObjectiveNameText && showObjectiveName)
+        currentObjectiveNameText =
+            findHudText(objectiveInfoMainPanelName, objectiveTextInfoPanelName);
+    if (hud && !currentObjectiveDescriptionText && showObjectiveDescription)
+        currentObjectiveDescriptionText =
+            findHudText(objectiveInfoMainPanelName, objectiveDescriptionTextName);
+    if (showObjectiveName) {
+        show(currentObjectiveNameText.get(), true);
         currentObjectiveNameTextContent =
             entry && entry->setObjectiveNameOnScreen ? entry->objectiveName : generalObjectiveName;
+    } else {
+        show(currentObjectiveNameText.get(), false);
+    }
     if (showObjectiveDescription) {
+        show(currentObjectiveDescriptionText.get(), true);
         currentObjectiveDescriptionTextContent = entry && entry->setObjectiveDescriptionOnScreen
                                                      ? entry->objectiveDescription
                                                      : generalObjectiveDescription;
-        updateUIElements();
+    } else {
+        show(currentObjectiveDescriptionText.get(), false);
     }
+    updateUIElements();
+    const bool anyShown = showObjectiveName || showObjectiveDescription;
+    if (hud && anyShown && !objectiveInfoPanel)
+        if (showGameInfoHud* lookup = gameInfoHudManager.get())
+            objectiveInfoPanel =
+                lookup->getHudElement(objectiveInfoMainPanelName, objectiveInfoPanelName);
+    if (SceneObject* panel = objectiveInfoPanel.get()) panel->setActive(anyShown);
+    const playerComponentsManager* registry = mainPlayerComponentsManager.get();
+    if (playerStatesManager* states = registry ? registry->getPlayerStatesManager() : nullptr)
+        mainAudioSource = states->getAudioSourceElement("Timer Audio Source");
 }
 
 int objectiveEventSystem::currentEntryForTexts() const {
@@ -132,11 +247,6 @@ std::string objectiveEventSystem::timerText(float remainingSeconds) {
 // scene gives the mission are written here too.
 void objectiveEventSystem::updateUIElements() {
     if (!objectiveInProcess) return;
-    const auto localized = [](const std::string& text) {
-        return !text.empty() && gameLanguageSelector::isCheckLanguageActive()
-                   ? QRN::Localization::missionLocalizationManager::GetLocalizedValue(text)
-                   : text;
-    };
     if (engine::Text* name = currentObjectiveNameText.get())
         name->text = localized(currentObjectiveNameTextContent);
     if (engine::Text* description = currentObjectiveDescriptionText.get())
@@ -215,6 +325,7 @@ void objectiveEventSystem::addSubObjectiveComplete(const std::string& subObjecti
             stopObjective();
             return;
         }
+        if (entry.useSoundOnSubObjectiveComplete) play(entry.subObjectiveCompleteAudioElement);
         ++currentSubObjectiveIndex;
         if (entry.useEventOnSubObjectiveComplete) entry.eventOnSubObjectiveComplete.invoke();
         if (currentSubObjectiveIndex == numberOfObjectives) {
@@ -222,13 +333,17 @@ void objectiveEventSystem::addSubObjectiveComplete(const std::string& subObjecti
         } else {
             objectiveInfo& done = objectiveInfoList[i];
             if (useTimeLimit && done.giveExtraTime) totalSecondsTimer += done.extraTime;
+            // The entry after this one in the list (not the next one to be done) comes on.
             if (i + 1 < objectiveInfoList.size()) {
-                const objectiveInfo& next = objectiveInfoList[i + 1];
+                objectiveInfo& next = objectiveInfoList[i + 1];
+                if (!enableAllMapObjectInformationAtOnce && hasMarker(next))
+                    next.currentMapObjectInformation->createMapIconInfo();
                 if (next.setObjectiveNameOnScreen)
                     currentObjectiveNameTextContent = next.objectiveName;
                 if (next.setObjectiveDescriptionOnScreen)
                     currentObjectiveDescriptionTextContent = next.objectiveDescription;
             }
+            if (saveOnEachSubObjectiveComplete) saveGameOnMissionStateChange();
         }
         updateUIElements();
         return;
@@ -240,13 +355,18 @@ void objectiveEventSystem::increaseObjectiveCounter() {
     if (!checkIfMissionCanBeStarted(objectiveInfoList[0].Name)) return;
     objectiveInfo& entry = objectiveInfoList[0];
     if (entry.subObjectiveComplete) return;
+    if (entry.useSoundOnSubObjectiveComplete) play(entry.subObjectiveCompleteAudioElement);
     ++currentSubObjectiveIndex;
     if (entry.useEventOnSubObjectiveComplete) entry.eventOnSubObjectiveComplete.invoke();
     if (currentSubObjectiveIndex == numberOfObjectives) {
         objectiveInfoList[0].subObjectiveComplete = true;
+        if (objectiveLogSystem* log = currentObjectiveLogSystem.get())
+            log->setSubObjectiveCompleteState(missionID, missionScene, 0, true);
         setObjectiveComplete();
-    } else if (useTimeLimit && objectiveInfoList[0].giveExtraTime) {
-        totalSecondsTimer += objectiveInfoList[0].extraTime;
+    } else {
+        if (useTimeLimit && objectiveInfoList[0].giveExtraTime)
+            totalSecondsTimer += objectiveInfoList[0].extraTime;
+        if (saveOnEachSubObjectiveComplete) saveGameOnMissionStateChange();
     }
     updateUIElements();
 }
@@ -257,6 +377,8 @@ void objectiveEventSystem::removeSubObjectiveComplete(const std::string& subObje
         objectiveInfo& entry = objectiveInfoList[i];
         if (entry.Name != subObjectiveName || !entry.subObjectiveComplete) continue;
         entry.subObjectiveComplete = false;
+        if (objectiveLogSystem* log = currentObjectiveLogSystem.get())
+            log->setSubObjectiveCompleteState(missionID, missionScene, static_cast<int>(i), false);
         if (objectivesFollowsOrder) {
             if (static_cast<int>(i) != currentSubObjectiveIndex)
                 stopObjective();
@@ -275,6 +397,8 @@ void objectiveEventSystem::decreaseObjectiveCounter() {
         !objectiveInfoList[0].subObjectiveComplete)
         return;
     objectiveInfoList[0].subObjectiveComplete = false;
+    if (objectiveLogSystem* log = currentObjectiveLogSystem.get())
+        log->setSubObjectiveCompleteState(missionID, missionScene, 0, false);
     if (callEventWhenObjectiveNotComplete) eventWhenObjectiveNotComplete.invoke();
     --currentSubObjectiveIndex;
 }
@@ -290,12 +414,20 @@ void objectiveEventSystem::resetAllSubObjectives() {
 
 void objectiveEventSystem::stopObjective() {
     objectiveInProcess = false;
+    if (useTimeLimit && screenTimerText && screenTimerText->sceneObject().activeSelf())
+        screenTimerText->sceneObject().setActive(false);
+    if (useSoundOnObjectiveNotComplete && !cancellingMisionActive)
+        play(objectiveNotCompleteAudioElement);
     if (resetSubobjectivesIfCancellingMission) {
         resetAllSubObjectives();
         currentSubObjectiveIndex = 0;
     }
+    for (objectiveInfo& entry : objectiveInfoList)
+        if (mapObjectInformation* marker = entry.currentMapObjectInformation.get())
+            marker->removeMapObject();
     disableHUDElements();
     if (objectiveLogSystem* log = currentObjectiveLogSystem.get()) log->cancelObjective(*this);
+    removeExtraListMarkers();
     if (callEventWhenObjectiveNotComplete) eventWhenObjectiveNotComplete.invoke();
 }
 
@@ -312,7 +444,9 @@ void objectiveEventSystem::setObjectiveComplete() {
     eventWhenObjectiveComplete.invoke();
     if (giveRewardOnObjectiveComplete) giveRewardToPlayer();
     eventWhenObjectiveCompleteSendPlayer.invoke(currentPlayer.get());
+    if (useSoundOnSubObjectiveComplete) play(subObjectiveCompleteAudioElement);
     if (objectiveLogSystem* log = currentObjectiveLogSystem.get()) log->objectiveComplete(*this);
+    removeExtraListMarkers();
     if (showMissionCompletePanel)
         if (objectiveStationUISystem* panels = stationMenu()) {
             if (autoDisableMissionCompletePanel)
@@ -320,6 +454,7 @@ void objectiveEventSystem::setObjectiveComplete() {
             else
                 panels->enableAndSetMissionCompletePanelInfo();
         }
+    if (saveGameOnMissionComplete) saveGameOnMissionStateChange();
 }
 
 objectiveStationUISystem* objectiveEventSystem::stationMenu() const {
@@ -347,7 +482,12 @@ void objectiveEventSystem::setSubObjectiveCompleteListState(const std::vector<bo
 void objectiveEventSystem::setObjectiveAsCompleteOnLoad(bool rewardsObtainedValue) {
     objectiveInProcess = false;
     objectiveComplete = true;
+    disableHUDElements();
+    objectiveLogSystem* log = currentObjectiveLogSystem.get();
+    if (log) log->objectiveComplete(*this);
+    removeExtraListMarkers();
     rewardsObtained = rewardsObtainedValue;
+    if (rewardsObtainedValue && log) log->setObtainedRewardState(missionID, missionScene, true);
     if (useEventWhenLoadingGameAndObjectiveComplete)
         eventWhenLoadingGameAndObjectiveComplete.invoke();
 }
@@ -361,8 +501,23 @@ void objectiveEventSystem::addSubObjectiveCompleteFromEditor(const std::string& 
 }
 
 void objectiveEventSystem::update() {
-    if (!objectiveInProcess || !useTimeLimit) return;
-    totalSecondsTimer -= engine::Time::deltaTime() * timerSpeed;
-    // Running out of time fails the mission.
-    if (totalSecondsTimer <= 0) stopObjective();
+    if (!objectiveInProcess) return;
+    if (useTimeLimit) {
+        totalSecondsTimer -= engine::Time::deltaTime() * timerSpeed;
+        if (engine::Text* text = screenTimerText.get()) text->text = timerText(totalSecondsTimer);
+        // The tick sounds on every frame of the first tenth of each second near the end.
+        if (secondTimerAudioElement.clip && totalSecondsTimer - 1 <= secondSoundTimerLowerThan &&
+            std::fmod(totalSecondsTimer, 1.0f) < 0.1f)
+            play(secondTimerAudioElement);
+        // Running out of time fails the mission.
+        if (totalSecondsTimer <= 0) {
+            stopObjective();
+            return;
+        }
+    }
+    if (enableAllMapObjectInformationOnTime && lastTimeObjectiveInProcess > 0 &&
+        engine::Time::time() > lastTimeObjectiveInProcess + timeToEnableAllMapObjectInformation) {
+        createAllSubObjectiveMarkers();
+        lastTimeObjectiveInProcess = 0;
+    }
 }

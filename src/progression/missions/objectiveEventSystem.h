@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/task.h"
 #include "engine/core/taskHandle.h"
+#include "src/core/audio/AudioElement.h"
 #include "src/core/events/eventParameters.h"
 #include "src/prelude.h"
 
+class mapObjectInformation;
 class objectiveLogSystem;
 class playerComponentsManager;
+class showGameInfoHud;
 class playerExperienceSystem;
 class objectiveStationUISystem;
 class remoteEventSystem;
@@ -35,6 +39,12 @@ class objectiveEventSystem : public engine::Behaviour {
         bool setObjectiveNameOnScreen = false;
         bool setObjectiveDescriptionOnScreen = false;
         bool subObjectiveComplete = false;
+        // The entry's map marker, shown while it is the next step (or with all at once).
+        bool useMapObjectInformation = false;
+        Ref<mapObjectInformation> currentMapObjectInformation;
+        bool useSoundOnSubObjectiveComplete = false;
+        Ref<AudioClip> soundOnSubObjectiveComplete;
+        Trelvik::Audio::AudioElement subObjectiveCompleteAudioElement;
         bool useEventOnSubObjectiveComplete = false;
         Event<> eventOnSubObjectiveComplete;
     };
@@ -58,12 +68,19 @@ class objectiveEventSystem : public engine::Behaviour {
     std::string objectiveFullDescription;
     std::string objectiveLocaltion;
     std::string objectiveRewards;
+    // Hide the HUD texts this long (game time) after the start.
+    bool hideObjectivePanelsAfterXTime = false;
+    float timeToHideObjectivePanel = 0;
     bool objectivesFollowsOrder = false;
     int currentSubObjectiveIndex = 0;
     bool useTimeLimit = false;
     float timerSpeed = 1;
     float minutesToComplete = 0;
     float secondsToComplete = 0;
+    // The tick sounds on the first tenth of every second below this remaining time.
+    float secondSoundTimerLowerThan = 0;
+    Ref<AudioClip> secondTimerSound;
+    Trelvik::Audio::AudioElement secondTimerAudioElement;
     bool addObjectiveToPlayerLogSystem = true;
     // The player's mission panels: the accepted panel on start, the complete panel on the end.
     bool showMissionAcceptedPanel = false;
@@ -81,6 +98,20 @@ class objectiveEventSystem : public engine::Behaviour {
     Event<> eventOnObjectiveStart;
     bool useEventWhenLoadingGameAndObjectiveComplete = false;
     Event<> eventWhenLoadingGameAndObjectiveComplete;
+    // Markers for the whole mission, shown on start and taken off when it ends.
+    bool useExtraListMapObjectInformation = false;
+    std::vector<Ref<mapObjectInformation>> extraListMapObjectInformation;
+    // Played when the whole mission completes, and when it stops unfinished (not on a cancel).
+    bool useSoundOnSubObjectiveComplete = false;
+    Ref<AudioClip> soundOnSubObjectiveComplete;
+    Trelvik::Audio::AudioElement subObjectiveCompleteAudioElement;
+    bool useSoundOnObjectiveNotComplete = false;
+    Ref<AudioClip> soundOnObjectiveNotComplete;
+    Trelvik::Audio::AudioElement objectiveNotCompleteAudioElement;
+    // Markers of every sub-objective at the start, or this long after it; else one at a time.
+    bool enableAllMapObjectInformationAtOnce = false;
+    bool enableAllMapObjectInformationOnTime = false;
+    float timeToEnableAllMapObjectInformation = 0;
     // Total steps, computed on the first frame.
     int numberOfObjectives = 0;
     bool setCurrentPlayerManually = false;
@@ -97,6 +128,16 @@ class objectiveEventSystem : public engine::Behaviour {
     bool updateSubobjectivesCompleteOnLoadGame = true;
     bool resumeMissionOnLoadGameIfNotComplete = false;
     bool resetSubobjectivesIfCancellingMission = true;
+    // Save points: the mission's completion, and each step done.
+    bool saveGameOnMissionComplete = false;
+    bool saveOnEachSubObjectiveComplete = false;
+    // The HUD elements, found by group and element name in the player's HUD lookup.
+    std::string timerPanelName = "Timer";
+    std::string timerTextPanelName = "Timer Text";
+    std::string objectiveInfoMainPanelName = "Objective Info";
+    std::string objectiveTextInfoPanelName = "Objective Name Text";
+    std::string objectiveDescriptionTextName = "Objective Description Text";
+    std::string objectiveInfoPanelName = "Objective Info Panel";
     bool showDebugPrint = false;
 
     // Run-time state.
@@ -107,6 +148,9 @@ class objectiveEventSystem : public engine::Behaviour {
     Ref<playerExperienceSystem> mainPlayerExperienceSystem;
     // The player's mission log, told of every start, sub-objective, stop, completion and reward.
     Ref<objectiveLogSystem> currentObjectiveLogSystem;
+    Ref<showGameInfoHud> gameInfoHudManager;
+    // The player's source registered as "Timer Audio Source"; the mission's sounds play on it.
+    Ref<AudioSource> mainAudioSource;
     bool cancellingMisionActive = false;
     bool playerAssignedProperly = false;
     std::string currentObjectiveNameTextContent;
@@ -153,6 +197,7 @@ class objectiveEventSystem : public engine::Behaviour {
     bool isObjectiveInProcess() const { return objectiveInProcess; }
     bool isObjectiveComplete() const { return objectiveComplete; }
     bool isMissionCanBeCancelledEnabled() const { return missionCanBeCancelledEnabled; }
+    bool isCancelMissionIfPlayerDiesEnabled() const { return cancelMissionIfPlayerDiesEnabled; }
     void setRewardsObtanedState(bool state) { rewardsObtained = state; }
     void setMissionAcceptedState(bool state) { missionAccepted = state; }
 
@@ -170,6 +215,16 @@ class objectiveEventSystem : public engine::Behaviour {
     objectiveStationUISystem* stationMenu() const;
     bool checkIfMissionCanBeStarted(const std::string& subObjectiveName);
     void setMissionInfoOnHUd();
+    void setMissionInfoOnMap();
+    // Markers of every entry that uses one, is enabled and has its map object.
+    void createAllSubObjectiveMarkers();
+    static bool hasMarker(const objectiveInfo& entry);
+    void removeExtraListMarkers();
+    void play(Trelvik::Audio::AudioElement& element);
+    void restartDisableObjectivePanel();
+    engine::Task disableObjectivePanel();
+    engine::Text* findHudText(const std::string& group, const std::string& element);
+    std::string localized(const std::string& text) const;
     bool numberOfObjectivesComputed = false;
     void computeNumberOfObjectives();
 };

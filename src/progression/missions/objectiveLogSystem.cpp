@@ -12,12 +12,20 @@
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
 #include "src/progression/objectiveManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/missionLocalizationManager.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {
 
 void setText(const Ref<engine::Text>& widget, const std::string& value) {
     if (engine::Text* text = widget.get()) text->text = value;
+}
+
+// Mission texts in the player's language while language checking is on.
+std::string localized(const std::string& text) {
+    if (text.empty() || !gameLanguageSelector::isCheckLanguageActive()) return text;
+    return QRN::Localization::missionLocalizationManager::GetLocalizedValue(text);
 }
 
 bool sameKey(const objectiveLogSystem::objectiveSlotInfo& slot, const objectiveEventSystem& m) {
@@ -65,8 +73,8 @@ void objectiveLogSystem::addObjective(const std::string& objectiveName,
             slot.objectiveSlotGameObject = &entry;
             if (auto* icons = entry.getComponentInChildren<objectiveMenuIconElement>(true)) {
                 slot.objectiveMenuIconElementManager = icons;
-                setText(icons->objectiveNameText, objectiveName);
-                setText(icons->objectiveLocationText, objectiveLocation);
+                setText(icons->objectiveNameText, localized(objectiveName));
+                setText(icons->objectiveLocationText, localized(objectiveLocation));
                 slot.currentObjectiveIcon = icons->currentObjectiveIcon;
                 slot.objectiveCompletePanel = icons->objectiveCompletePanel;
                 slot.selectedObjectiveIcon = icons->selectedObjectiveIcon;
@@ -74,10 +82,11 @@ void objectiveLogSystem::addObjective(const std::string& objectiveName,
                 slot.objectiveAcceptedText = icons->objectiveAcceptedText;
             }
         }
-        slot.objectiveName = objectiveName;
+        // The name and location are kept in the player's language, the other texts as given.
+        slot.objectiveName = localized(objectiveName);
         slot.objectiveDescription = objectiveDescription;
         slot.objectiveFullDescription = objectiveFullDescription;
-        slot.objectiveLocation = objectiveLocation;
+        slot.objectiveLocation = localized(objectiveLocation);
         slot.objectiveRewards = objectiveRewards;
         slot.addObjectiveToPlayerLogSystem = addObjectiveToPlayerLogSystem;
     }
@@ -218,10 +227,10 @@ void objectiveLogSystem::showObjectiveInformation(SceneObject* objectiveSlot) {
     }
     currentObjectiveSlot = found;
     objectiveSlotInfo& slot = *selectedSlot();
-    setText(objectiveNameText, slot.objectiveName);
-    setText(objectiveDescriptionText, slot.objectiveDescription);
-    setText(objectiveFullDescriptionText, slot.objectiveFullDescription);
-    setText(objectiveRewardsText, slot.objectiveRewards);
+    setText(objectiveNameText, localized(slot.objectiveName));
+    setText(objectiveDescriptionText, localized(slot.objectiveDescription));
+    setText(objectiveFullDescriptionText, localized(slot.objectiveFullDescription));
+    setText(objectiveRewardsText, localized(slot.objectiveRewards));
     show(slot.selectedObjectiveIcon, true);
     const objectiveEventSystem* mission = slot.objectiveEventManager.get();
     if (!mission || mission->isObjectiveComplete())
@@ -265,8 +274,8 @@ void objectiveLogSystem::updateUIElements() {
         if (mission->isObjectiveInProcess()) mission->updateUIElements();
     for (const objectiveSlotInfo& slot : objectiveSlotInfoList)
         if (const objectiveMenuIconElement* icons = slot.objectiveMenuIconElementManager.get()) {
-            setText(icons->objectiveNameText, slot.objectiveName);
-            setText(icons->objectiveLocationText, slot.objectiveLocation);
+            setText(icons->objectiveNameText, localized(slot.objectiveName));
+            setText(icons->objectiveLocationText, localized(slot.objectiveLocation));
         }
 }
 
@@ -409,7 +418,7 @@ void objectiveLogSystem::loadSavedSlot(const savedSlot& saved) {
     if (objectiveEventSystem* mission = currentObjectiveEventManager.get())
         if (mission->isObjectiveInProcess()) mission->updateUIElements();
     if (const objectiveMenuIconElement* icons = slot.objectiveMenuIconElementManager.get()) {
-        setText(icons->objectiveNameText, slot.objectiveName);
-        setText(icons->objectiveLocationText, slot.objectiveLocation);
+        setText(icons->objectiveNameText, localized(slot.objectiveName));
+        setText(icons->objectiveLocationText, localized(slot.objectiveLocation));
     }
 }

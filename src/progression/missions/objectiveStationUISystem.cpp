@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -10,14 +11,17 @@
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/mobile/rewards/MissionRewardMultiplier.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
 #include "src/progression/objectiveManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/missionLocalizationManager.h"
+#include "src/ui/pause/ingameMenuPanel.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {
@@ -47,6 +51,12 @@ bool shown(const Ref<SceneObject>& object) {
 void objectiveStationUISystem::start() {
     if (!objectiveStationUIEnabled) return;
     if (!mainObjectiveManager) mainObjectiveManager = objectiveManager::Instance();
+    if (!mainObjectiveManager) {
+        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
+            objectiveManager::getMainManagerName(), componentClass::of<objectiveManager>(), true);
+        mainObjectiveManager = objectiveManager::Instance();
+    }
+    if (!mainObjectiveManager) mainObjectiveManager = engine::findObjectOfType<objectiveManager>();
     clearDetails();
     componentInitialized = true;
 }
@@ -116,19 +126,34 @@ void objectiveStationUISystem::enableAndSetMissionCompletePanelInfo() {
         if (objectiveLogSystem* log = mainObjectiveLogSystem.get())
             mission = log->getCurrentObjectiveEventSystem();
     currentObjectiveEventSystem = mission;
-    show(missionCompletePanel, true);
-    if (menuPause* hub = pauseManager.get()) {
-        hub->openOrClosePlayerMenu(
-            true, missionCompletePanel ? &missionCompletePanel->transform() : nullptr,
-            useBlurUIPanel);
-        hub->setIngameMenuOpenedState(completeMenuName, true, true);
-        hub->enableOrDisablePlayerMenu(true, true, false);
+    // A panel that is a menu panel of its own opens through it, with the pause hub it needs.
+    if (ingameMenuPanel* panel = completePanelMenu()) {
+        if (!panel->pauseManager && pauseManager) panel->setPauseManager(pauseManager.get());
+        panel->openOrCloseMenuPanel(true);
+    } else {
+        show(missionCompletePanel, true);
+        if (menuPause* hub = pauseManager.get()) {
+            hub->openOrClosePlayerMenu(
+                true, missionCompletePanel ? &missionCompletePanel->transform() : nullptr,
+                useBlurUIPanel);
+            hub->setIngameMenuOpenedState(completeMenuName, true, true);
+            hub->enableOrDisablePlayerMenu(true, true, false);
+        }
     }
     if (playerController* player = playerControllerManager.get()) player->changeScriptState(false);
     setText(missionCompleteNameText, mission ? localized(mission->generalObjectiveName) : "");
     setText(missionCompleteRewardsText, mission ? localized(mission->objectiveRewards) : "");
     setMobileControlsHiddenState(true);
+    // The panel's reward doubler offers this mission's reward, even when the panel was open.
+    if (SceneObject* panel = missionCompletePanel.get())
+        if (auto* doubler = panel->getComponent<MissionRewardMultiplier>())
+            doubler->SetupForCurrentMission();
     slowMoTimer = 1;
+}
+
+ingameMenuPanel* objectiveStationUISystem::completePanelMenu() const {
+    SceneObject* panel = missionCompletePanel.get();
+    return panel ? panel->getComponent<ingameMenuPanel>() : nullptr;
 }
 
 void objectiveStationUISystem::disableMissionCompletePanel() {
@@ -138,6 +163,10 @@ void objectiveStationUISystem::disableMissionCompletePanel() {
     menuPause* hub = pauseManager.get();
     if (hub) hub->setTimeScale(1);
     if (playerController* player = playerControllerManager.get()) player->changeScriptState(true);
+    if (ingameMenuPanel* panel = completePanelMenu()) {
+        if (panel->menuPanelOpened) panel->openOrCloseMenuPanel(false);
+        return;
+    }
     show(missionCompletePanel, false);
     if (hub && wasOpen) {
         hub->openOrClosePlayerMenu(false, nullptr, false);

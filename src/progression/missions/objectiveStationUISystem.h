@@ -16,6 +16,7 @@ class Text;
 class Image;
 }  // namespace engine
 
+class ingameMenuPanel;
 class menuPause;
 class objectiveEventSystem;
 class objectiveManager;
@@ -123,6 +124,8 @@ class objectiveStationUISystem : public engine::Behaviour {
     bool isMissionAcceptedPanelOpen() const;
 
   private:
+    // The complete panel's own menu panel, when it has one.
+    ingameMenuPanel* completePanelMenu() const;
     // Timed tasks, each a remaining time (negative: not running).
     float acceptedPanelTimer = -1;   // game seconds until the accepted panel hides
     float completeCloseTimer = -1;   // game seconds until a temporary complete panel closes

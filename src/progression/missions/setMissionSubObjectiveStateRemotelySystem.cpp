@@ -30,5 +30,14 @@ void setMissionSubObjectiveStateRemotelySystem::sendMissionInfo(const std::strin
         manager->increaseObjectiveCounterRemotelyToCurrentMissionActive(missionScene);
     else
         manager->increaseObjectiveCounterRemotely(missionScene, missionID);
+    // The running mission is addressed whenever the counter switch says so, sub-objectives too.
+    if (useRemoteEvents) {
+        if (increasetCounterToCurrentMissionActive)
+            manager->checkRemoteEventsOnSubObjectiveCompleteRemotelyToCurrentMissionActive(
+                removeEventNameList, missionScene);
+        else
+            manager->checkRemoteEventsOnSubObjectiveCompleteRemotely(removeEventNameList,
+                                                                     missionScene, missionID);
+    }
     if (useEventOnSubObjectiveComplete) eventOnSubObjectiveComplete.invoke();
 }

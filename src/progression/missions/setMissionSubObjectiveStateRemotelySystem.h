@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
@@ -16,6 +17,9 @@ class setMissionSubObjectiveStateRemotelySystem : public engine::Behaviour {
     std::string subObjectiveName;
     bool useObjectiveCounterInsteadOfList = false;
     bool increasetCounterToCurrentMissionActive = false;
+    // Remote events fired on the mission after each send.
+    bool useRemoteEvents = false;
+    std::vector<std::string> removeEventNameList;
     bool useEventOnSubObjectiveComplete = false;
     Event<> eventOnSubObjectiveComplete;
 

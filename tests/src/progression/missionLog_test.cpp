@@ -250,4 +250,22 @@ TEST_F(MissionLog, AMissionReportsItsProgressToTheLog) {
     EXPECT_FALSE(log->isObjectiveInProcess());
 }
 
+// An undone step clears its flag in the log, and a load that finds the mission complete marks
+// its slot complete and, with the reward taken, rewarded.
+TEST_F(MissionLog, AnUndoneStepAndALoadedCompletionReachTheLog) {
+    objectiveEventSystem& job = mission(4, "Courier");
+    job.startObjective();
+    const objectiveLogSystem::objectiveSlotInfo& slot = log->objectiveSlotInfoList[0];
+    job.addSubObjectiveComplete("a");
+    job.removeSubObjectiveComplete("a");
+    EXPECT_EQ(slot.subObjectiveCompleteList, (std::vector<bool>{false, true}));
+
+    objectiveEventSystem& loaded = mission(5, "Scout");
+    loaded.addObjectiveToPlayerLogMenu();
+    loaded.setObjectiveAsCompleteOnLoad(true);
+    const objectiveLogSystem::objectiveSlotInfo& restored = log->objectiveSlotInfoList[1];
+    EXPECT_TRUE(restored.missionComplete);
+    EXPECT_TRUE(restored.rewardObtained);
+}
+
 }  // namespace

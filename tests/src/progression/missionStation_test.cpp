@@ -16,6 +16,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/mobile/rewards/MissionRewardMultiplier.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveLogSystem.h"
@@ -25,6 +26,7 @@
 #include "src/progression/objectiveManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/missionLocalizationManager.h"
+#include "src/ui/pause/ingameMenuPanel.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
@@ -290,6 +292,31 @@ TEST_F(MissionStation, TheCompletePanelHoldsTheViewUntilItCloses) {
     EXPECT_TRUE(camera.cameraCanBeUsedActive());
 }
 
+// A complete panel that is a menu panel of its own opens and closes through it, and its reward
+// doubler is pointed at each mission that completes, also while the panel stays open.
+TEST_F(MissionStation, ACompletePanelOfItsOwnOpensThroughItAndAimsItsDoubler) {
+    auto& hub = player->addComponent<menuPause>();
+    menu->pauseManager = &hub;
+    SceneObject& panelObject = *menu->missionCompletePanel;
+    auto& panel = panelObject.addComponent<ingameMenuPanel>();
+    panel.menuPanelObject = &panelObject;
+    auto& doubler = panelObject.addComponent<MissionRewardMultiplier>();
+    doubler.uiSystem = menu;
+    objectiveEventSystem& first = mission("First");
+    objectiveEventSystem& second = mission("Second");
+    for (objectiveEventSystem* m : {&first, &second}) {
+        m->showMissionCompletePanel = true;
+        m->startObjective();
+        m->addSubObjectiveComplete("only");
+        EXPECT_TRUE(panel.menuPanelOpened);
+        EXPECT_EQ(panel.pauseManager.get(), &hub);
+        EXPECT_EQ(doubler.currentMission.get(), m);
+    }
+    menu->disableMissionCompletePanel();
+    EXPECT_FALSE(panel.menuPanelOpened);
+    EXPECT_FALSE(menu->isMissionCompletePanelOpen());
+}
+
 }  // namespace
 
 namespace {
@@ -362,6 +389,9 @@ TEST_F(TranslatedBoard, ShowsTheMissionsInTheCurrentLanguage) {
     EXPECT_EQ(scout.generalObjectiveName, "Scout The Strip");
 
     scout.startObjective();
+    // The log keeps the name in the player's language; the mission keeps its own text.
+    ASSERT_EQ(missionLog->objectiveSlotInfoList.size(), 1u);
+    EXPECT_EQ(missionLog->objectiveSlotInfoList[0].objectiveName, "Explora la franja");
     scout.addSubObjectiveComplete("only");
     menu->enableAndSetMissionCompletePanelInfo();
     EXPECT_EQ(menu->missionCompleteNameText->text, "Explora la franja");

@@ -9,6 +9,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
+#include "src/progression/missions/objectiveLogSystem.h"
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/missions/setMissionSubObjectiveStateRemotelySystem.h"
 #include "src/progression/objectExperienceSystem.h"
@@ -127,16 +128,33 @@ TEST_F(Missions, FirstProgressStartsAOneStepMissionQuietly) {
     EXPECT_EQ(events, (std::vector<std::string>{"start", "Switch", "complete"}));
 }
 
-TEST_F(Missions, TooLowALevelRefusesTheStart) {
-    auto& m = mission({"A", "B"});
-    m.useMinPlayerLevel = true;
-    m.minPlayerLevel = 2;
-    int refused = 0;
-    m.eventOnNotEnoughLevel.addListener([&] { ++refused; });
-    step(1);
-    m.startObjective();
-    EXPECT_EQ(refused, 1);
-    EXPECT_FALSE(m.isObjectiveInProcess());
+// Levels count only when the player's log checks them; then too low a level refuses the start.
+TEST_F(Missions, TooLowALevelRefusesTheStartWhenTheLogChecksLevels) {
+    struct Case {
+        bool withLog;
+        bool logChecksLevels;
+        bool refused;
+    };
+    for (const Case c :
+         {Case{true, true, true}, Case{true, false, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "log " << c.withLog << " checks " << c.logChecksLevels);
+        auto* registry = player->getComponent<playerComponentsManager>();
+        objectiveLogSystem* log = nullptr;
+        if (c.withLog) {
+            log = &object("Log").addComponent<objectiveLogSystem>();
+            log->checkMinLevelOnMissions = c.logChecksLevels;
+        }
+        registry->mainObjectiveLogSystem = log;
+        auto& m = mission({"A", "B"});
+        m.useMinPlayerLevel = true;
+        m.minPlayerLevel = 2;
+        int refused = 0;
+        m.eventOnNotEnoughLevel.addListener([&] { ++refused; });
+        step(1);
+        m.startObjective();
+        EXPECT_EQ(refused, c.refused ? 1 : 0);
+        EXPECT_EQ(m.isObjectiveInProcess(), !c.refused);
+    }
 }
 
 TEST_F(Missions, TheTimeLimitRunsOutAndFailsTheMission) {

@@ -175,4 +175,31 @@ TEST_F(MissionsSection, MonoReadsTheMissionsWeWriteAndWeReadWhatMonoWrites) {
     EXPECT_TRUE(errand->subObjectiveCompleteList.empty());
 }
 
+// A mission's save points write a checkpoint save into the next free slot: one after a step
+// done, one at the completion, whose missions record holds the mission complete.
+TEST_F(MissionsSection, AMissionSavesAfterAStepAndAtItsCompletion) {
+    h.object->getComponent<playerComponentsManager>()->mainSaveGameSystem = h.saves;
+    scout->setCurrentPlayer(h.object);
+    scout->saveOnEachSubObjectiveComplete = true;
+    scout->saveGameOnMissionComplete = true;
+    scout->startObjective();
+    const auto saved = [&] {
+        std::vector<persistancePlayerMissionsListBySaveSlotInfo> file;
+        EXPECT_EQ(saveFileStore::readList(missionsFile(), file), saveFileStore::readState::loaded);
+        return file;
+    };
+    scout->addSubObjectiveComplete("first");
+    ASSERT_EQ(saved().size(), 1u);
+    scout->addSubObjectiveComplete("second");
+    const auto file = saved();
+    ASSERT_EQ(file.size(), 2u);
+    bool complete = false;
+    for (const auto& slot : file)
+        if (slot.saveNumber == 1)
+            for (const auto& player : slot.playerMissionsList)
+                for (const auto& record : player.missionsList)
+                    complete = complete || (record.missionID == 1 && record.missionComplete);
+    EXPECT_TRUE(complete);
+}
+
 }  // namespace

@@ -255,6 +255,25 @@ TEST_F(Beam, AtTheFirstWaypointTheFacingChoosesTheDirection) {
     EXPECT_NEAR(character->transform().position().x, 0, 0.05f);
 }
 
+// Aiming scales the walking speed (not a traversal time): a multiplier of 0 holds the character
+// still, 0.5 walks it at half the pace.
+class BeamAim : public Beam, public testing::WithParamInterface<AimCase> {};
+
+TEST_P(BeamAim, AimingScalesTheWalkingSpeed) {
+    build({0.2f, 1, 0.5f});
+    beam->speedOnAimMultiplier = GetParam().multiplier;
+    touch(true);
+    step(30);
+    motor->enableOrDisableAimingInThirdPerson(true);
+    walk(1);
+    step(1);
+    const float z = character->transform().position().z;
+    step(60);
+    EXPECT_NEAR(character->transform().position().z - z, GetParam().perSecond, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Multipliers, BeamAim, testing::Values(AimCase{0, 0}, AimCase{0.5f, 1}));
+
 TEST_F(Beam, FacingAwayTheSameInputWalksBack) {
     build({0.2f, 1, 0.5f}, Vector3::back());
     touch(true);

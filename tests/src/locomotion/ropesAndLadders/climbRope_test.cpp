@@ -73,6 +73,25 @@ TEST_F(Rope, EnteringDrawsTheCharacterOntoTheRopeAndItClimbs) {
     EXPECT_NEAR(worldPosition().y - y, 5, 0.1f);
 }
 
+// Aiming in third person scales the climbing speed: 0 holds the character on the spot, 0.5
+// climbs at half the pace.
+class RopeAim : public Rope, public testing::WithParamInterface<float> {};
+
+TEST_P(RopeAim, AimingScalesTheClimbingSpeed) {
+    build();
+    rope->speedOnAimMultiplier = GetParam();
+    touch(*trigger, true);
+    step(40);
+    motor->enableOrDisableAimingInThirdPerson(true);
+    climb(1);
+    step(1);
+    const float y = worldPosition().y;
+    step(60);  // 5 m/s for a second, times the multiplier
+    EXPECT_NEAR(worldPosition().y - y, 5 * GetParam(), 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Multipliers, RopeAim, testing::Values(0.0f, 0.5f));
+
 // Held up near the top the character stays on the rope; with the stop option it is thrown off.
 TEST_F(Rope, TheTopStopsTheClimbOrThrowsOff) {
     build();
