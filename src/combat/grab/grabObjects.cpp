@@ -227,8 +227,8 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     objectIsVehicle = canGrabVehicles && applyDamage::isVehicle(objectToGrab);
     if (objectIsVehicle) {
         SceneObject* vehicle = applyDamage::getCharacterOrVehicle(objectToGrab);
-        engine::Rigidbody* vehicleBody =
-            vehicle ? vehicle->getComponent<engine::Rigidbody>() : nullptr;
+        // The body a push would move: the hub's main body, or the vehicle's own without a hub.
+        engine::Rigidbody* vehicleBody = vehicle ? applyDamage::applyForce(vehicle) : nullptr;
         if (!vehicleBody || vehicleBody->isKinematic()) return false;
         objectToGrab = vehicle;
     }
@@ -362,8 +362,11 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         body->wakeUp();
     }
 
-    if (auto* properties = objectToGrab->getComponent<grabObjectProperties>())
-        properties->checkEventsOnGrabObject(&sceneObject());
+    // The grab list fires first, then the properties learn who holds the object.
+    if (auto* properties = objectToGrab->getComponent<grabObjectProperties>()) {
+        properties->checkEventsOnGrabObject();
+        properties->checkEventToSetPlayer(&sceneObject());
+    }
     if (regularObject) {
         // In fixed position the object stays where it was taken, relative to the camera.
         const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();
