@@ -254,8 +254,10 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     } else {
         currentCharacterGrabbed = objectToGrab;
     }
-    auto* body = objectToGrab->getComponent<engine::Rigidbody>();
     auto* physical = objectToGrab->getComponent<grabPhysicalObjectSystem>();
+    // The held body: the object's own, else the one its carry description names.
+    auto* body = objectToGrab->getComponent<engine::Rigidbody>();
+    if (!body && physical) body = physical->getMainRigidbody();
     if (!body && !physical) return false;
     // An object already in another character's hands is not taken from them here.
     if (physical && physical->grabObjectPhysically && physical->isObjectGrabbed()) return false;

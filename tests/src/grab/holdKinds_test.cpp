@@ -196,6 +196,27 @@ TEST_F(HoldKinds, AVehicleIsHeldOnlyWhenTheBodyAPushMovesIsFree) {
     }
 }
 
+// An object whose body is not on itself is held by the body its carry description names: that
+// body is woken without gravity and floated.
+TEST_F(HoldKinds, AnObjectWithoutItsOwnBodyIsHeldByTheBodyItsDescriptionNames) {
+    auto& chest = object("Chest");
+    chest.setTag("box");
+    chest.transform().setPosition({0, 1.6f, 2});
+    chest.addComponent<engine::BoxCollider>(engine::Vector3(0.4f, 0.4f, 0.4f));
+    auto& physical = chest.addComponent<grabPhysicalObjectSystem>();
+    physical.grabObjectPhysically = false;
+    auto& lid = object("Lid", &chest.transform());
+    auto& lidBody = lid.addComponent<engine::Rigidbody>();
+    lidBody.setIsKinematic(true);
+    physical.mainRigidbody = &lidBody;
+    step(1);
+    grab->grabCurrenObject(&chest);
+    ASSERT_TRUE(grab->isGrabbedObject());
+    EXPECT_FALSE(lidBody.isKinematic());
+    EXPECT_FALSE(lidBody.useGravity());
+    EXPECT_TRUE(grab->regularObject);
+}
+
 // An object carried in the hands is sorted like any other (a regular object with its rotation
 // frozen, a grabbed state in the powers mode) but never floated or zoomed; the drop gives its
 // constraints back.
