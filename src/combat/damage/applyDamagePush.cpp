@@ -28,9 +28,14 @@ ragdollActivator* ragdollOfHealth(SceneObject* character) {
     return h->ragdollManager.get();
 }
 
+// The vehicle's body: its hub's main rigid body, or, for a vehicle without a hub, the rigid body
+// of the object its damage receiver names as the vehicle.
 Rigidbody* vehicleBody(SceneObject* object) {
-    vehicleHUDManager* vehicle = applyDamage::getVehicleHUDManager(object);
-    Rigidbody* body = vehicle ? vehicle->mainRigidbody.get() : nullptr;
+    Rigidbody* body = nullptr;
+    if (vehicleHUDManager* vehicle = applyDamage::getVehicleHUDManager(object))
+        body = vehicle->mainRigidbody.get();
+    else if (SceneObject* owner = applyDamage::getCharacterOrVehicle(object))
+        body = owner->getComponent<Rigidbody>();
     return body && !body->isKinematic() ? body : nullptr;
 }
 

@@ -227,8 +227,8 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     objectIsVehicle = canGrabVehicles && applyDamage::isVehicle(objectToGrab);
     if (objectIsVehicle) {
         SceneObject* vehicle = applyDamage::getCharacterOrVehicle(objectToGrab);
-        engine::Rigidbody* vehicleBody =
-            vehicle ? vehicle->getComponent<engine::Rigidbody>() : nullptr;
+        // The body a push would move: the hub's main body, or the vehicle's own without a hub.
+        engine::Rigidbody* vehicleBody = vehicle ? applyDamage::applyForce(vehicle) : nullptr;
         if (!vehicleBody || vehicleBody->isKinematic()) return false;
         objectToGrab = vehicle;
     }
@@ -254,8 +254,10 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     } else {
         currentCharacterGrabbed = objectToGrab;
     }
-    auto* body = objectToGrab->getComponent<engine::Rigidbody>();
     auto* physical = objectToGrab->getComponent<grabPhysicalObjectSystem>();
+    // The held body: the object's own, else the one its carry description names.
+    auto* body = objectToGrab->getComponent<engine::Rigidbody>();
+    if (!body && physical) body = physical->getMainRigidbody();
     if (!body && !physical) return false;
     // An object already in another character's hands is not taken from them here.
     if (physical && physical->grabObjectPhysically && physical->isObjectGrabbed()) return false;
@@ -362,8 +364,11 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
         body->wakeUp();
     }
 
-    if (auto* properties = objectToGrab->getComponent<grabObjectProperties>())
-        properties->checkEventsOnGrabObject(&sceneObject());
+    // The grab list fires first, then the properties learn who holds the object.
+    if (auto* properties = objectToGrab->getComponent<grabObjectProperties>()) {
+        properties->checkEventsOnGrabObject();
+        properties->checkEventToSetPlayer(&sceneObject());
+    }
     if (regularObject) {
         // In fixed position the object stays where it was taken, relative to the camera.
         const Transform& eye = mainCameraTransform ? *mainCameraTransform : transform();

@@ -176,10 +176,9 @@ void plasmaCutterProjectile::shatterObject(SceneObject* object, Material* materi
         for (const Ref<SceneObject>& ref : objectsToShatter) {
             SceneObject* current = ref.get();
             if (!current) continue;
-            // The slicing utilities make no shards yet: a shatter leaves the object whole.
-            std::vector<SceneObject*> shards;
-            sliceSystemUtils::shatterObject(current, current->transform().position(), material,
-                                            false);
+            // Without shards the object stays whole and is kept for the next pass.
+            std::vector<SceneObject*> shards = sliceSystemUtils::shatterObject(
+                current, current->transform().position(), material, false);
             if (shards.empty()) {
                 next.push_back(ref);
                 continue;

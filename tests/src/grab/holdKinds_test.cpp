@@ -12,6 +12,7 @@
 #include "src/core/physics/railMechanism.h"
 #include "src/core/physics/rotatoryGear.h"
 #include "src/devices/props/movableDoor.h"
+#include "src/vehicles/hud/vehicleHUDManager.h"
 #include "tests/src/grab/grabScene.h"
 #include "tests/src/melee/meleeScene.h"
 
@@ -155,6 +156,65 @@ TEST_F(HoldKinds, AVehicleIsHeldAsARegularObject) {
         engine::Object::destroy(&car.sceneObject());
         step(1);
     }
+}
+
+// A vehicle is held only when the body a push would move is free: its hub's main body, or the
+// vehicle's own body without a hub.
+TEST_F(HoldKinds, AVehicleIsHeldOnlyWhenTheBodyAPushMovesIsFree) {
+    struct Case {
+        const char* name;
+        bool hub;
+        bool mainBodyKinematic;
+        bool held;
+    } cases[] = {
+        {"hub with a free body", true, false, true},
+        {"hub whose main body is kinematic", true, true, false},
+        {"no hub, free body", false, false, true},
+        {"no hub, kinematic body", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Rigidbody& car = crate({0, 1.6f, 2}, "Car");
+        engine::Rigidbody* mainBody = &car;
+        if (c.hub) {
+            auto& hub = car.sceneObject().addComponent<vehicleHUDManager>();
+            // The hub pushes a chassis of its own; the car's root body stays free.
+            auto& chassis = object("Chassis", &car.sceneObject().transform());
+            mainBody = &chassis.addComponent<engine::Rigidbody>();
+            mainBody->setUseGravity(false);
+            hub.mainRigidbody = mainBody;
+        } else {
+            car.sceneObject().addComponent<testVehicle>();
+        }
+        mainBody->setIsKinematic(c.mainBodyKinematic);
+        step(1);
+        grab->grabCurrenObject(&car.sceneObject());
+        EXPECT_EQ(grab->isGrabbedObject(), c.held);
+        grab->checkIfDropObject();
+        engine::Object::destroy(&car.sceneObject());
+        step(1);
+    }
+}
+
+// An object whose body is not on itself is held by the body its carry description names: that
+// body is woken without gravity and floated.
+TEST_F(HoldKinds, AnObjectWithoutItsOwnBodyIsHeldByTheBodyItsDescriptionNames) {
+    auto& chest = object("Chest");
+    chest.setTag("box");
+    chest.transform().setPosition({0, 1.6f, 2});
+    chest.addComponent<engine::BoxCollider>(engine::Vector3(0.4f, 0.4f, 0.4f));
+    auto& physical = chest.addComponent<grabPhysicalObjectSystem>();
+    physical.grabObjectPhysically = false;
+    auto& lid = object("Lid", &chest.transform());
+    auto& lidBody = lid.addComponent<engine::Rigidbody>();
+    lidBody.setIsKinematic(true);
+    physical.mainRigidbody = &lidBody;
+    step(1);
+    grab->grabCurrenObject(&chest);
+    ASSERT_TRUE(grab->isGrabbedObject());
+    EXPECT_FALSE(lidBody.isKinematic());
+    EXPECT_FALSE(lidBody.useGravity());
+    EXPECT_TRUE(grab->regularObject);
 }
 
 // An object carried in the hands is sorted like any other (a regular object with its rotation

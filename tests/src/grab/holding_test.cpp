@@ -3,6 +3,9 @@
 // grab parts' lookups; a held object destroyed while a throw charges, and the 2.5D hold point.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/physics/configurableJoint.h"
 #include "engine/physics/layerMask.h"
@@ -91,6 +94,29 @@ TEST_F(Holding, AnObjectTooHeavySendsNoRemoteGrabEvents) {
     grab->grabCurrenObject(&body.sceneObject());
     EXPECT_TRUE(grab->isGrabbedObject());
     EXPECT_EQ(calls, 1);
+}
+
+// The object's grab list fires first, then its set-player list gets the grabbing character;
+// a grab refused for the weight fires neither.
+TEST_F(Holding, TheObjectsPropertiesLearnWhoGrabbedItAfterTheGrabList) {
+    engine::Rigidbody& body = crate({0, 1.6f, 2});
+    auto& properties = body.sceneObject().addComponent<grabObjectProperties>();
+    properties.objectWeight = 80;
+    properties.useEventsOnGrabObject = true;
+    properties.useEventToSetPlayer = true;
+    std::vector<std::string> calls;
+    properties.eventOnGrabObject.addListener([&] { calls.push_back("grab"); });
+    properties.eventToSetPlayer.addListener(
+        [&](engine::SceneObject* player) { calls.push_back("player " + player->name()); });
+    grab->useInfiniteStrength = false;
+    grab->strengthAmount = 50;
+    step(1);
+    grab->grabCurrenObject(&body.sceneObject());
+    EXPECT_TRUE(calls.empty());
+    grab->strengthAmount = 90;
+    grab->grabCurrenObject(&body.sceneObject());
+    ASSERT_TRUE(grab->isGrabbedObject());
+    EXPECT_EQ(calls, (std::vector<std::string>{"grab", "player Hero"}));
 }
 
 // The weight of what is held is known while it is held; a settled object destroyed while a

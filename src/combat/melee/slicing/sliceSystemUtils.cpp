@@ -191,8 +191,8 @@ void sliceSystemUtils::damageAndPushObject(SceneObject* source, SceneObject* own
 
 // ---- mesh operations with no mesh work here ----
 
-bool sliceSystemUtils::shatterObject(SceneObject*, Vector3, Material*, bool) {
-    return false;
+std::vector<SceneObject*> sliceSystemUtils::shatterObject(SceneObject*, Vector3, Material*, bool) {
+    return {};
 }
 
 void sliceSystemUtils::sliceCharacter(SceneObject*, Vector3, Vector3, bool, Vector3) {}

@@ -77,9 +77,10 @@ class sliceSystemUtils {
     static void sliceObject(Vector3 slicePosition, SceneObject* objectToSlice, Vector3 cutDirection,
                             Material* crossSectionMaterial, bool& objectSliced,
                             SceneObject*& object1, SceneObject*& object2);
-    // Pieces of a shatter: none.
-    static bool shatterObject(SceneObject* obj, Vector3 shatterPosition,
-                              Material* crossSectionMaterial, bool shaterActive);
+    // The pieces of a shatter around `shatterPosition`: none, as there is no mesh work here.
+    static std::vector<SceneObject*> shatterObject(SceneObject* obj, Vector3 shatterPosition,
+                                                   Material* crossSectionMaterial,
+                                                   bool shaterActive);
     static void sliceCharacter(SceneObject* objectToSlice, Vector3 point,
                                Vector3 newNormalInWorldSpaceValue, bool updateLastObjectSpeed,
                                Vector3 lastSpeed);

@@ -17,6 +17,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/meshFilter.h"
 #include "engine/render/primitiveMesh.h"
+#include "src/combat/melee/slicing/runtimeShatterRecursive.h"
 #include "src/combat/melee/slicing/sliceObject.h"
 #include "src/combat/melee/slicing/sliceSystem.h"
 #include "src/combat/melee/slicing/sliceSystemUtils.h"
@@ -322,4 +323,25 @@ TEST_F(SliceCutter, ADisabledSurfaceThatIgnoresDamageIsNeitherCutNorPushed) {
     EXPECT_TRUE(pieces("Off").empty());
     // The push would be along the cut direction, the cutter's right.
     EXPECT_NEAR(off.sceneObject().getComponent<engine::Rigidbody>()->velocity().x, 0, 1e-4f);
+}
+
+// A shatter set to run at start detaches its objects on the first frame; with no pieces made
+// each pass keeps the list as it was. A disabled shatter leaves everything in place.
+TEST_F(SliceMesh, AShatterAtStartDetachesItsObjectsAndKeepsThemWhenNoPiecesAreMade) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        SceneObject& shelf = object("Shelf");
+        SceneObject& vase = object("Vase", &shelf.transform());
+        SceneObject& loose = object("Loose Vase");
+        auto& shatter = object("Shatter").addComponent<runtimeShatterRecursive>();
+        shatter.shatterEnabled = enabled;
+        shatter.activateShatterAtStart = true;
+        shatter.numberOfShatters = 3;
+        shatter.objectsToShatter = {&vase, &loose};
+        step(1);
+        EXPECT_EQ(vase.transform().parent() == nullptr, enabled);
+        ASSERT_EQ(shatter.objectsToShatter.size(), 2u);
+        EXPECT_EQ(shatter.objectsToShatter[0].get(), &vase);
+        EXPECT_EQ(shatter.objectsToShatter[1].get(), &loose);
+    }
 }
