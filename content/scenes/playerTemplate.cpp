@@ -119,6 +119,18 @@ engine::SceneObject& createPlayerTemplate() {
     // The player walks by default (Forward 0.5, the walk clip) and a run doubles the forward
     // amount onto the run clip.
     motor.walkSpeed = 0.5f;
+    // First person switches the body's animator off: the motor then moves the body by these
+    // speeds, near the walk and run clips' own (the move vector is half long while walking).
+    motor.noAnimatorSpeed = 1;
+    motor.noAnimatorWalkMovementSpeed = motor.noAnimatorStrafeMovementSpeed = 2.6f;
+    motor.noAnimatorRunMovementSpeed = 4.5f;
+    motor.noAnimatorCanRun = true;
+    motor.noAnimatorCrouchMovementSpeed = motor.noAnimatorRunCrouchMovementSpeed = 2.5f;
+    motor.noAnimatorWalkBackwardMovementSpeed = motor.noAnimatorStrafeBackwardMovementSpeed = 2.5f;
+    motor.noAnimatorCrouchBackwardMovementSpeed = motor.noAnimatorRunCrouchBackwardMovementSpeed =
+        2;
+    motor.noAnimatorRunBackwardMovementSpeed = 3.5f;
+    motor.maxVelocityChange = 3;
     motor.enabledRegularJump = true;
     // The player may get on vehicles and drive them.
     motor.canGetOnVehicles = true;

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "src/camera/captures/cameraCaptureSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/grab/outlineObjectSystem.h"
 
@@ -63,6 +64,9 @@ void playerCamera::awake() {
     rig();
     for (cameraStateInfo& state : playerCameraStates)
         state.originalCamPositionOffset = state.camPositionOffset;
+    // The body's animator runs in third person only.
+    if (playerController* controller = playerControllerManager.get())
+        controller->checkAnimatorIsEnabled(firstPersonActive);
 
     originalFirstPersonVerticalRotationSpeed = firstPersonVerticalRotationSpeed;
     originalFirstPersonHorizontalRotationSpeed = firstPersonHorizontalRotationSpeed;

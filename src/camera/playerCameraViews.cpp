@@ -111,15 +111,28 @@ void playerCamera::deactivateFirstPersonCamera() {
 }
 
 void playerCamera::updatePlayerStatesToView() {
+    playerController* controller = playerControllerManager.get();
+    // First person moves the body without its animator, and without the feet's steps.
+    if (controller) controller->checkAnimatorIsEnabled(firstPersonActive);
     checkCharacterStateIconForViewChange();
-    if (playerController* controller = playerControllerManager.get()) {
-        controller->firstPersonActive = firstPersonActive;
+    if (controller) controller->setFootStepManagerState(firstPersonActive);
+    // The animator's ground value is measured again: the new view may have switched it on.
+    bool onGround = false;
+    if (controller) {
+        onGround = controller->checkIfPlayerOnGroundWithRaycast();
+        controller->setPlayerOnGroundState(onGround);
+        controller->setOnGroundAnimatorIDValue(onGround);
+        controller->setFirstPersonViewActiveState(firstPersonActive);
         controller->setFullBodyAwarenessActiveState(fullBodyAwarenessActive);
     }
     if (useEventOnThirdFirstPersonViewChange)
         (firstPersonActive ? setFirstPersonEvent : setThirdPersonEvent).invoke();
     if (!useCustomThirdPersonAimActivePaused)
         useCustomThirdPersonAimActive = useCustomThirdPersonAimCrouchActive = false;
+    if (controller) {
+        controller->setPlayerOnGroundState(onGround);
+        controller->setOnGroundAnimatorIDValue(onGround);
+    }
     if (headBob* bob = headBobManager.get()) bob->setFirstPersonViewActiveState(firstPersonActive);
 }
 

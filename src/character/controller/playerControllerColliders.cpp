@@ -3,11 +3,13 @@
 // small animator operations (enable, rebind, layer weights, cross-fades, a few parameters).
 #include "engine/animation/animator.h"
 #include "engine/animation/humanBodyBones.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "src/ai/senses/footStepManager.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/health/healthManagement.h"
@@ -138,10 +140,15 @@ void playerController::updateHeadForView() {
 }
 
 void playerController::checkAnimatorIsEnabled(bool state) {
+    // The camera may ask before this component's start has found the animator.
+    if (!animator) animator = sceneObject().getComponent<Animator>();
     Animator* a = animator.get();
     if (!a) return;
     a->setEnabled(!state);
     usingAnimator = a->enabled();
+    // Without the animator the feet's triggers never touch the ground: the steps go by ray.
+    if (updateFootStepStateActive)
+        if (footStepManager* steps = stepManager.get()) steps->changeFootStespType(usingAnimator);
 }
 
 void playerController::setAnimatorState(bool state) {

@@ -17,7 +17,6 @@
 #include "src/character/controller/stairAdherenceSystem.h"
 #include "src/character/gravity/gravityObjectManager.h"
 #include "src/character/states/customCharacterControllerBase.h"
-#include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/healthManagement.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 
@@ -517,8 +516,8 @@ void playerController::applyFallDamage(float amount) {
     const Rigidbody* body = mainRigidbody.get();
     const Vector3 from = -normalizedOrZero(body ? body->velocity() : Vector3::zero());
     SceneObject* self = &sceneObject();
-    applyDamage::checkHealth(self, &receiver->sceneObject(), applied, from,
-                             transform().position() + transform().up(), self, false, false,
-                             ignoreShieldOnFallDamage, false, false, false, -2,
-                             damageTypeIDOnFallDamage);
+    // The damage goes to the receiver whose health capped it.
+    receiver->setDamageWithHealthManagement(
+        applied, from, transform().position() + transform().up(), self, self, false, false,
+        ignoreShieldOnFallDamage, false, false, false, -2, damageTypeIDOnFallDamage);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "src/ai/senses/footStepManager.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/controller/playerController.h"
@@ -175,5 +176,12 @@ void playerController::enableOrDisableIKSystemManagerState(bool state) {
 }
 
 void playerController::setFootStepManagerState(bool state) {
-    if (updateFootStepStateActive) footStepManagerPaused = state;
+    if (!updateFootStepStateActive) return;
+    footStepManagerPaused = state;
+    footStepManager* steps = stepManager.get();
+    if (!steps) return;
+    if (state)
+        steps->enableOrDisableFootStepsComponents(false);
+    else
+        steps->enableOrDisableFootStepsWithDelay(true, 0);
 }

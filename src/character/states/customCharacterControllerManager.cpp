@@ -11,14 +11,22 @@
 #include "engine/math/random.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/physics.h"
+#include "src/ai/behaviors/AICloseCombatSystemBrain.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/body/genericRagdollBuilder.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/ragdoll/ragdollActivator.h"
 #include "src/character/states/customCharacterControllerBase.h"
 #include "src/character/states/playerStatesManager.h"
 #include "src/combat/damage/characterDamageReceiver.h"
+#include "src/combat/grab/grabObjectGenericModeMountPointSystem.h"
+#include "src/combat/grab/grabObjects.h"
 #include "src/combat/health/health.h"
+#include "src/combat/melee/closeCombat/closeCombatSystem.h"
+#include "src/combat/melee/slicing/simpleSliceSystem.h"
+#include "src/combat/melee/slicing/surfaceToSlice.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/behaviours/motion/followObjectPositionSystem.h"
 
 void customCharacterControllerManager::print(const std::string& message) const {
@@ -136,9 +144,22 @@ void customCharacterControllerManager::instantiateCustomCharacter(
     if (!body) return;
     body->eventOnInstantiateCustomCharacterObject.invoke();
     body->mainAnimator = mainAnimator;
-    if (playerController* controller = mainPlayerController.get())
+    if (auto* builder = copy.getComponentInChildren<genericRagdollBuilder>()) {
+        builder->mainRagdollActivator = mainRagdollActivator;
+        builder->updateRagdollActivatorPatsIngame();
+    }
+    playerController* controller = mainPlayerController.get();
+    if (controller)
         if (auto* follow = copy.getComponentInChildren<followObjectPositionSystem>())
             follow->setObjectToFollow(&controller->transform());
+    if (auto* slice = copy.getComponentInChildren<simpleSliceSystem>()) {
+        if (controller)
+            if (auto* surface = controller->sceneObject().getComponent<surfaceToSlice>()) {
+                slice->mainSurfaceToSlice = surface;
+                surface->mainSimpleSliceSystem = slice;
+            }
+        slice->initializeValuesOnHackableComponent();
+    }
 }
 
 void customCharacterControllerManager::setCharacterState(characterControllerStateInfo& entry,
@@ -165,6 +186,8 @@ void customCharacterControllerManager::setCharacterState(characterControllerStat
 
     if (ragdollActivator* ragdoll = mainRagdollActivator.get())
         ragdoll->pauseAnimatorStatesToGetUp = state;
+    if (playerWeaponsManager* weapons = mainPlayerWeaponManager.get())
+        weapons->enableOrDisableWeaponsMesh(!state);
     if (controller) {
         controller->setCharacterMeshesListToDisableOnEventState(!state);
         controller->enableOrDisableIKSystemManagerState(!state);
@@ -189,10 +212,17 @@ void customCharacterControllerManager::setCharacterState(characterControllerStat
     }
     if (toggleView) camera->changeCameraToThirdOrFirstView();
     if (camera) camera->setHeadColliderStateOnFBA(!state);
-    if (controller && body->useExtraColliders)
-        for (const Ref<Collider>& c : body->extraCollidersList)
-            if (Collider* collider = c.get())
-                controller->addOrRemoveExtraColliders(collider, state);
+    // A body that can carry grabbed objects lends its mount points to the grab component, and
+    // only then do its extra colliders join the character's.
+    auto* mountPoints = body->sceneObject().getComponent<grabObjectGenericModeMountPointSystem>();
+    grabObjects* grab = mainGrabObjects.get();
+    if (mountPoints && grab) {
+        grab->setCurrentGrabObjectGenericModeMountPointSystem(state ? mountPoints : nullptr);
+        if (controller && body->useExtraColliders)
+            for (const Ref<Collider>& c : body->extraCollidersList)
+                if (Collider* collider = c.get())
+                    controller->addOrRemoveExtraColliders(collider, state);
+    }
 }
 
 void customCharacterControllerManager::switchIn(customCharacterControllerBase& body,
@@ -274,9 +304,18 @@ void customCharacterControllerManager::switchIn(customCharacterControllerBase& b
         controller->setCurrentCustomActionCategoryID(body.customActionCategoryID);
         controller->characterRadius = body.characterRadius;
     }
+    if (closeCombatSystem* combat = mainCloseCombatSystem.get()) {
+        combat->setCombatTypeID(body.combatTypeID);
+        combat->setNewParentForDamageTriggers(body.parentForCombatDamageTriggers.get());
+    }
     if (ragdollActivator* ragdoll = mainRagdollActivator.get())
         ragdoll->setCurrentRagdollInfo(body.customRagdollInfoName);
     if (body.setAIValues) {
+        if (AICloseCombatSystemBrain* brain = mainAICloseCombatSystemBrain.get()) {
+            brain->setMinRandomTimeBetweenAttacks(body.minRandomTimeBetweenAttacks);
+            brain->setMaxRandomTimeBetweenAttacks(body.maxRandomTimeBetweenAttacks);
+            brain->setBlockEnabledState(false);
+        }
         if (findObjectivesSystem* finder = mainFindObjectivesSystem.get()) {
             finder->minDistanceToEnemyUsingCloseCombat = body.newMinDistanceToEnemyUsingCloseCombat;
             finder->setNewMinDistanceToCloseCombat(body.newMinDistanceToCloseCombat);
@@ -333,10 +372,23 @@ void customCharacterControllerManager::switchOut(customCharacterControllerBase& 
         controller->setCurrentCustomActionCategoryID(0);
         controller->characterRadius = 0;
     }
+    if (closeCombatSystem* combat = mainCloseCombatSystem.get()) {
+        combat->setCombatTypeID(0);
+        combat->setOriginalParentForDamageTriggers();
+    }
     if (ragdollActivator* ragdoll = mainRagdollActivator.get()) ragdoll->setCurrentRagdollInfo("");
-    if (body.setAIValues)
+    if (body.setAIValues) {
+        // The close-combat distances and the attack mode keep what the body gave them.
+        if (AICloseCombatSystemBrain* brain = mainAICloseCombatSystemBrain.get()) {
+            brain->setOriginalMaxRandomTimeBetweenAttacks();
+            brain->setOriginalMinRandomTimeBetweenAttacks();
+            brain->setBlockEnabledState(true);
+        }
+        if (findObjectivesSystem* finder = mainFindObjectivesSystem.get())
+            finder->setOriginalRayCastPositionOffsetValue();
         if (health* h = mainHealth.get(); h && body.healthBarOffset != 0)
             h->updateOriginalSliderOffset();
+    }
     if (controller && (body.hiddenFromAIAttacks || entry.overrideHiddenFromAIAttacksValue))
         controller->stealthModeActive = false;
     body.setCharacterTransform(nullptr);
@@ -388,8 +440,10 @@ void customCharacterControllerManager::toggleCharacterModelMeshOnEditor(bool sta
             body->setCharacterControllerActiveState(state);
         break;
     }
-    if (playerController* controller = mainPlayerController.get()) {
+    if (playerController* controller = mainPlayerController.get())
         controller->setCharacterMeshGameObjectState(!state);
+    if (playerWeaponsManager* weapons = mainPlayerWeaponManager.get())
+        weapons->enableOrDisableAllWeaponsMeshes(!state);
+    if (playerController* controller = mainPlayerController.get())
         controller->setCharacterMeshesListToDisableOnEventState(!state);
-    }
 }

@@ -21,6 +21,7 @@ class playerWeaponsManager;
 class ragdollActivator;
 class closeCombatSystem;
 class findObjectivesSystem;
+class AICloseCombatSystemBrain;
 
 namespace engine {
 class AnimatorController;
@@ -81,6 +82,7 @@ class customCharacterControllerManager : public engine::Behaviour {
     Ref<health> mainHealth;
     Ref<grabObjects> mainGrabObjects;
     Ref<findObjectivesSystem> mainFindObjectivesSystem;
+    Ref<AICloseCombatSystemBrain> mainAICloseCombatSystemBrain;
     Ref<SceneObject> customCharacterPrefab;
     // Index of the entry being switched (-1 for none).
     int currentCharacterControllerStateInfo = -1;
