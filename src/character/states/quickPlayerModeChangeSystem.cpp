@@ -15,9 +15,6 @@
 #include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
 
-// The game has no bow yet, and neither the unarmed close-combat system nor the melee manager
-// offer the block and attack-reset calls a quick mode makes: those uses do nothing for now.
-
 void quickPlayerModeChangeSystem::print(const std::string& message) const {
     if (showDebugPrint) engine::Debug::log(message, this);
 }

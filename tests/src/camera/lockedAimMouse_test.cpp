@@ -1,0 +1,93 @@
+// A locked view aimed with the click-to-move mode on a desktop: a click of the mouse stands in
+// for a finger and puts the aim cursor where it pressed; without a click the cursor stays.
+#include <gtest/gtest.h>
+
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/io/application.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rectTransform.h"
+#include "src/camera/lockedCameraSystem.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
+#include "tests/src/camera/cameraScene.h"
+
+namespace {
+
+using engine::Vector3;
+
+class LockedAimMouse : public CameraScene {
+  protected:
+    playerController* controller = nullptr;
+    engine::RectTransform* cursor = nullptr;
+
+    // The game's locked rig, one locked view entered, the player aiming in click-to-move mode.
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Desktop);
+        addRig([&](playerCamera& c) {
+            controller = &character->addComponent<playerController>();
+            auto& registry = character->addComponent<playerComponentsManager>();
+            registry.mainPlayerCamera = &c;
+            registry.mainPlayerController = controller;
+            c.playerControllerManager = controller;
+            c.mainCamera = &object("Lens", holder).addComponent<engine::Camera>();
+            c.playerCameraStates.push_back(state("Locked Camera", {0, 0, 0}));
+            auto& elements = object("Locked Elements", &rigObject->transform());
+            c.lockedCameraElementsParent = &elements.transform();
+            auto& pivot = object("Locked Pivot", &elements.transform());
+            auto& axis = object("Locked Axis", &pivot.transform());
+            auto& lookParent = object("Look Parent", &pivot.transform());
+            c.lockedMainCameraTransform =
+                &object("Locked Main Camera", &elements.transform()).transform();
+            c.lockedCameraPivot = &pivot.transform();
+            c.lockedCameraAxis = &axis.transform();
+            c.lockedCameraPosition = &object("Locked Position", &axis.transform()).transform();
+            c.lookCameraParent = &lookParent.transform();
+            c.lookCameraPivot = &object("Look Pivot", &lookParent.transform()).transform();
+            c.lookCameraDirection = &object("Look Direction", &lookParent.transform()).transform();
+        });
+        auto& zones = objectWith<lockedCameraSystem>("Locked Camera System");
+        lockedCameraSystem::cameraElement zone;
+        zone.name = "Hall zone";
+        lockedCameraSystem::cameraAxis record;
+        record.name = "Hall";
+        auto& root = object("Hall root");
+        auto& pivot = object("Hall pivot", &root.transform());
+        pivot.transform().setPosition(Vector3(0, 4, -6));
+        auto& axis = object("Hall axis", &pivot.transform());
+        record.cameraParentTransform = &root.transform();
+        record.lockedCameraPivot = &pivot.transform();
+        record.axis = &axis.transform();
+        record.cameraPosition = &object("Hall position", &axis.transform()).transform();
+        zone.cameraTransformList.push_back(std::move(record));
+        zones.lockedCameraList.push_back(std::move(zone));
+        cursor = &object("Cursor").addComponent<engine::RectTransform>();
+        camera->setCurrentLockedCameraCursor(cursor);
+        stepPhysics(2);
+        zones.getPlayerGameObject(character);
+        zones.setCameraTransform(&zones.lockedCameraList.back()
+                                      .cameraTransformList.back()
+                                      .cameraPosition->sceneObject());
+        controller->aimingInThirdPerson = true;
+        camera->playerNavMeshEnabled = true;
+        stepPhysics(2);
+        ASSERT_TRUE(camera->cameraCurrentlyLocked);
+    }
+    engine::ScriptedInput& scripted() { return engine::InputSystem::current()->scripted(); }
+};
+
+TEST_F(LockedAimMouse, aClickPutsTheAimCursorWhereTheMousePressed) {
+    scripted().moveMouse({700, 400});
+    stepPhysics(2);
+    const Vector3 before = cursor->position();
+    EXPECT_NE(before.x, 700) << "a mouse that only moves leaves the cursor";
+
+    scripted().pressMouseButton(0);
+    stepPhysics(1);
+    EXPECT_EQ(cursor->position().x, 700);
+    EXPECT_EQ(cursor->position().y, 400);
+}
+
+}  // namespace
