@@ -31,6 +31,9 @@ void handsOnMeleeWeaponIKSystem::start() {
     if (!IKManager) IKManager = sceneObject().getComponent<IKSystem>();
     if (!playerControllerManager)
         playerControllerManager = sceneObject().getComponent<playerController>();
+    // The melee side tells the hands when an aimed bow or the cutting mode takes the weapon.
+    if (!mainMeleeWeaponsGrabbedManager)
+        mainMeleeWeaponsGrabbedManager = sceneObject().getComponent<meleeWeaponsGrabbedManager>();
 }
 
 bool handsOnMeleeWeaponIKSystem::playerIsBusy() const {
