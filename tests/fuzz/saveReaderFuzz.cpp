@@ -4,8 +4,8 @@
 // either as a whole list or as damaged (never half); what reads must write and read back to the
 // same list. tools/fuzz-all.sh builds and runs it; by hand:
 //
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. \
-//     tests/fuzz/saveReaderFuzz.cpp engine/io/nrbf/*.cpp -o build/fuzz-save/saveReaderFuzz
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/saveReaderFuzz.cpp
+//     engine/io/nrbf/*.cpp -o build/fuzz-save/saveReaderFuzz   (one command line)
 //   build/fuzz-save/saveReaderFuzz -max_len=4096 build/fuzz-save/corpus tests/fuzz/corpus/save
 #include <cstddef>
 #include <cstdint>

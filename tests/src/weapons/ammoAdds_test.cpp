@@ -53,7 +53,7 @@ TEST_F(AmmoAdds, AnInventoryFedReserveIsTheItemCountAndNeverNegative) {
     auto& inventory = hero->addComponent<CountingInventory>();
     weapons->mainInventoryManager = &inventory;
     pistolGun->weaponSettings.useRemainAmmoFromInventory = true;
-    for (const auto [count, reserve] : {std::pair{14, 14}, std::pair{-1, 0}, std::pair{0, 0}}) {
+    for (const auto& [count, reserve] : {std::pair{14, 14}, std::pair{-1, 0}, std::pair{0, 0}}) {
         inventory.count = count;
         weapons->setWeaponRemainAmmoFromInventory(*pistolGun);
         EXPECT_EQ(pistolGun->weaponSettings.remainAmmo, reserve) << count;
