@@ -53,7 +53,9 @@ TEST_F(SliceOnBodyPart, OnlyAHitNearASlicedBodyPartCutsTheCharacter) {
         step(20);
 
         EXPECT_EQ(h.dead, c.cut);
-        if (!c.cut) EXPECT_EQ(h.healthAmount, 90);
+        if (!c.cut) {
+            EXPECT_EQ(h.healthAmount, 90);
+        }
         const bool sparked = engine::SceneObject::find(sparksName + " (0)") ||
                              engine::SceneObject::find(sparksName + " (1)");
         EXPECT_EQ(sparked, c.cut);

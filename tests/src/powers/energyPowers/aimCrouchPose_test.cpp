@@ -50,10 +50,14 @@ TEST_F(AimCrouchPose, TheAimedPowersCrouchPoseReachesTheMotorWithOrWithoutAWeapo
         powers.inputSetAimPowerState(true);
         ASSERT_TRUE(powers.isAimingPower());
         EXPECT_EQ(motor.getCurrentCrouchIDValue(), 4);
-        if (weapons) EXPECT_EQ(weapons->currentCrouchID, 4);
+        if (weapons) {
+            EXPECT_EQ(weapons->currentCrouchID, 4);
+        }
         powers.inputSetAimPowerState(false);
         EXPECT_EQ(motor.getCurrentCrouchIDValue(), 0);
-        if (weapons) EXPECT_EQ(weapons->currentCrouchID, 0);
+        if (weapons) {
+            EXPECT_EQ(weapons->currentCrouchID, 0);
+        }
 
         engine::Object::destroy(*character);
         engine::Object::destroy(*rigObject);
