@@ -77,7 +77,7 @@ TEST_F(CrouchWhileWeaponBusy, AJumpThatEndsTheCrouchPutsTheHandsBackOnTheWeapon)
         SCOPED_TRACE(c.stopCrouchOnJump ? "the jump ends the crouch" : "the crouch stays");
         motor->stopCrouchOnJumpEnabled = c.stopCrouchOnJump;
         motor->inputCrouch();
-        step(40);  // past the half second the crouched body needs before a take-off
+        step(40);  // settled in the crouch
         ASSERT_TRUE(motor->isCrouching());
         EXPECT_TRUE(pistol->IKPausedOnHandsActive) << "crouched, the hands let go";
 
