@@ -64,6 +64,13 @@ void playerController::crouch() {
         crouching = !crouching;
         // Standing up under a low ceiling keeps the crouch.
         if (!crouching && !playerCanGetUpFromCrouch()) crouching = true;
+        // A drawn weapon that is not aimed (or that ignores the crouch) lets go of the hands
+        // while crouched and takes them back on standing.
+        if (thirdPerson && weaponsManagerLocated && !fullBodyAwarenessActive)
+            if (playerWeaponsManager* weapons = weaponsManager.get();
+                weapons &&
+                (weapons->isIgnoreCrouchWhileWeaponActive() || !weapons->isAimingWeapons()))
+                weapons->enableOrDisableIKOnHands(!crouching);
         setCrouchComponentsState(crouching);
         if (crouchSlidingEnabled && running && !thirdPerson) {
             if (!crouching)

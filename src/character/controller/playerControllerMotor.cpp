@@ -44,8 +44,12 @@ void playerController::start() {
     if (auto* registry = sceneObject().getComponent<playerComponentsManager>()) {
         if (!headBobManager) headBobManager = registry->mainHeadBob;
         if (!stepManager) stepManager = registry->mainFootStepManager;
+        if (!weaponsManager) weaponsManager = registry->mainPlayerWeaponsManager;
     }
     headBobManagerLocated = static_cast<bool>(headBobManager);
+    // Weapons given to the character after its creation count as well: the crouch and the jump
+    // move the hands on the weapon only when the manager is known.
+    weaponsManagerLocated = static_cast<bool>(weaponsManager);
     if (!mainRigidbody) mainRigidbody = sceneObject().getComponent<Rigidbody>();
     if (!capsule) capsule = sceneObject().getComponent<engine::CapsuleCollider>();
     if (!animator) animator = sceneObject().getComponent<Animator>();

@@ -8,14 +8,25 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
+#include "src/ai/behaviors/meleeAIBehavior.h"
+#include "src/ai/findObjectivesSystem.h"
 #include "src/ai/friendListElement.h"
 #include "src/ai/friendListManager.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
+#include "src/ai/orders/customOrderBehaviorToBorrowWeapon.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/grab/grabPhysicalObjectSystem.h"
 #include "src/combat/health/health.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/hud/vehicleHUDManager.h"
@@ -168,6 +179,88 @@ TEST_F(FriendList, theMenuPausesTheDrivenCarsCameraAndWeaponsWhileOpen) {
     friends->openOrCloseFriendMenu(false);
     EXPECT_FALSE(camera.isVehicleCameraPaused());
     EXPECT_FALSE(weapons.weaponsPaused);
+}
+
+}  // namespace
+
+namespace {
+
+// The player's "Give Weapon" button: a companion with a sword drawn by its melee brain drops it
+// and pushes it toward the player; a companion with its hands free gives nothing.
+TEST_F(FriendList, theGiveWeaponOrderMakesACompanionDropItsSwordTowardThePlayer) {
+    player->transform().setPosition({0, 0, 0});
+    auto& borrow = object("Borrow Order").addComponent<customOrderBehaviorToBorrowWeapon>();
+    borrow.dropForceMode = engine::ForceMode::VelocityChange;
+    friendListManager::orderInfo give;
+    give.Name = "Give Weapon";
+    give.orderName = "Give Weapon";
+    give.useCustomOrderBehavior = true;
+    give.mainCustomOrderBehavior = &borrow;
+    give.sendPlayerOnOrder = true;
+    friends->orderInfoList.push_back(give);
+    auto& button = object("Give Weapon Button").addComponent<engine::Button>();
+    object("Label", &button.transform()).addComponent<engine::Text>().text = "Give Weapon";
+
+    // Ann, 6 m ahead of the player, with a melee brain, its manager and one sword.
+    engine::SceneObject& ann = companion("Ann", true);
+    ann.transform().setPosition({0, 0, 6});
+    auto* registry = ann.getComponent<playerComponentsManager>();
+    auto& core = ann.addComponent<findObjectivesSystem>();
+    core.setEnabled(false);
+    registry->mainFindObjectivesSystem = &core;
+    auto& grab = ann.addComponent<grabObjects>();
+    auto& runner = ann.addComponent<grabbedObjectMeleeAttackSystem>();
+    grab.mainGrabbedObjectMeleeAttackSystem = &runner;
+    runner.mainGrabObjects = &grab;
+    auto& melee = ann.addComponent<meleeWeaponsGrabbedManager>();
+    melee.mainGrabObjects = &grab;
+    melee.mainGrabbedObjectMeleeAttackSystem = &runner;
+    runner.mainMeleeWeaponsGrabbedManager = &melee;
+    registry->mainMeleeWeaponsGrabbedManager = &melee;
+    engine::SceneObject& sword = engine::SceneObject::createTemplate("Sword Template");
+    sword.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    sword.addComponent<engine::BoxCollider>(engine::Vector3(0.1f, 0.1f, 1.0f));
+    auto& attack = sword.addComponent<grabPhysicalObjectMeleeAttackSystem>();
+    attack.weaponName = "Sword";
+    auto& physical = sword.addComponent<grabPhysicalObjectSystem>();
+    physical.mainGrabPhysicalObjectMeleeAttackSystem = &attack;
+    physical.isMeleeWeapon = true;
+    physical.IKSystemEnabled = false;
+    melee.meleeWeaponPrefabInfoList = {{"Sword", &sword, 0}};
+    auto& brain = ann.addComponent<AIMeleeCombatSystemBrain>();
+    brain.mainFindObjectivesSystem = &core;
+    brain.mainGrabbedObjectMeleeAttackSystem = &runner;
+    brain.mainMeleeWeaponsGrabbedManager = &melee;
+    auto& adapter = ann.addComponent<meleeAIBehavior>();
+    adapter.mainAIMeleeCombatSystemBrain = &brain;
+    core.mainMeleAIBehavior = &adapter;
+    friends->addFriend(&ann);
+    step(2);
+    core.setMeleeAttackMode();
+    brain.setCombatSystemActiveState(true);
+    ASSERT_TRUE(melee.addWeaponToListByName("Sword"));
+
+    struct Case {
+        bool swordDrawn;
+        bool given;
+    };
+    for (Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.swordDrawn ? "sword drawn" : "hands free");
+        if (c.swordDrawn) adapter.setDrawOrHolsterWeaponState(true);
+        step(1);
+        ASSERT_EQ(melee.characterIsCarryingWeapon(), c.swordDrawn);
+        engine::Transform* held = melee.getCurrentGrabbedObjectTransform();
+        friends->setGeneralOrder(&button);
+        step(3);  // past a physics step
+        EXPECT_FALSE(melee.characterIsCarryingWeapon()) << "nothing left in the hands";
+        EXPECT_EQ(held != nullptr, c.given);
+        if (!held) continue;
+        auto* body = held->sceneObject().getComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_FALSE(body->isKinematic()) << "let go";
+        EXPECT_LT(body->velocity().z, -1.0f) << "thrown toward the player";
+        EXPECT_EQ(friends->friendsList[0].currentState->text, "State: Give Weapon");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A locked view aimed with the click-to-move mode on a desktop: a click of the mouse stands in
-// for a finger and puts the aim cursor where it pressed; without a click the cursor stays.
+// for a finger and puts the aim cursor where it pressed; without a click the cursor stays. A
+// throw preview in that view aims through the cursor.
 #include <gtest/gtest.h>
 
 #include "engine/core/sceneObject.h"
@@ -7,11 +8,16 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/raycastHit.h"
 #include "engine/render/camera.h"
+#include "engine/render/lineRenderer.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/lockedCameraSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/projectiles/launchTrayectory.h"
 #include "tests/src/camera/cameraScene.h"
 
 namespace {
@@ -88,6 +94,50 @@ TEST_F(LockedAimMouse, aClickPutsTheAimCursorWhereTheMousePressed) {
     stepPhysics(1);
     EXPECT_EQ(cursor->position().x, 700);
     EXPECT_EQ(cursor->position().y, 400);
+}
+
+// The preview of a throw aimed in the locked view ends where the view's ray through the clicked
+// cursor meets the ground; told not to check the view, it aims along the camera transform.
+TEST_F(LockedAimMouse, aThrowPreviewAimsThroughTheCursorOfTheLockedView) {
+    auto& ground = object("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.addComponent<engine::BoxCollider>(Vector3(80, 1, 80));
+    auto& arc = object("Throw Preview", &character->transform());
+    auto& line = arc.addComponent<engine::LineRenderer>();
+    auto& preview = arc.addComponent<launchTrayectory>();
+    preview.lineRenderer = &line;
+    preview.layer.value = ~0;
+    preview.numberOfPoints = 10;
+    preview.useMaxDistanceWhenNoSurfaceFound = true;
+    preview.maxDistanceWhenNoSurfaceFound = 15;
+    auto& hand = object("Hand", &character->transform());
+    hand.transform().setLocalPosition({0.3f, 1.2f, 0.3f});
+    preview.shootPosition = &hand.transform();
+    preview.character = character;
+    preview.mainCameraTransform = holder;
+    // Scene data that the levels leave empty: the rig that owns the view.
+    preview.mainPlayerCamera = camera;
+    preview.checkIfLockedCameraActive = true;
+    stepPhysics(1);  // its first frame switches it off
+    preview.changeParableState(true);
+    scripted().moveMouse({700, 400});
+    scripted().pressMouseButton(0);
+    stepPhysics(2);
+    ASSERT_EQ(cursor->position().x, 700);
+
+    const engine::Ray ray = camera->getMainCamera()->screenPointToRay(cursor->position());
+    engine::RaycastHit onGround;
+    ASSERT_TRUE(engine::Physics::raycast(ray.origin, ray.direction, onGround, 500, ~0));
+    ASSERT_TRUE(line.enabled());
+    ASSERT_EQ(line.positionCount(), 11);
+    EXPECT_LT(Vector3::distance(line.getPosition(0), hand.transform().position()), 1e-4f);
+    EXPECT_LT(Vector3::distance(line.getPosition(10), onGround.point), 1e-3f);
+
+    preview.checkIfLockedCameraActive = false;
+    stepPhysics(2);
+    // The rig's camera still glides in the locked view: its forward is compared loosely.
+    EXPECT_LT(Vector3::angle(preview.raycastDirection, holder->forward()), 2.0f);
+    EXPECT_GT(Vector3::distance(line.getPosition(10), onGround.point), 0.5f);
 }
 
 }  // namespace

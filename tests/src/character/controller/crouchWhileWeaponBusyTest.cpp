@@ -1,5 +1,7 @@
 // The crouch key while a weapon is being drawn in third person: the character stays up until the
-// weapon is in the hands, then crouches; standing up is never held back by the weapon.
+// weapon is in the hands, then crouches; standing up is never held back by the weapon. A crouch
+// with the weapon drawn takes the hands off it; a jump that stands the character up puts them
+// back.
 #include <gtest/gtest.h>
 
 #include "content/scenes/playerTemplate.h"
@@ -60,6 +62,39 @@ TEST_F(CrouchWhileWeaponBusy, TheCrouchWaitsForTheDrawButStandingUpDoesNot) {
     ASSERT_TRUE(weapons->checkIfWeaponStateIsBusy());
     motor->inputCrouch();
     EXPECT_FALSE(motor->isCrouching());
+}
+
+TEST_F(CrouchWhileWeaponBusy, AJumpThatEndsTheCrouchPutsTheHandsBackOnTheWeapon) {
+    weapons->inputDrawWeapon();
+    for (int i = 0; i < 300 && weapons->currentIKWeapon->moving; ++i) step(1);
+    ASSERT_TRUE(weapons->isPlayerCarringWeapon());
+    IKWeaponSystem* pistol = weapons->currentIKWeapon.get();
+    struct Case {
+        bool stopCrouchOnJump;
+        bool handsOnInTheAir, crouchedAfterLanding;
+    };
+    for (Case c : {Case{true, true, false}, Case{false, false, true}}) {
+        SCOPED_TRACE(c.stopCrouchOnJump ? "the jump ends the crouch" : "the crouch stays");
+        motor->stopCrouchOnJumpEnabled = c.stopCrouchOnJump;
+        motor->inputCrouch();
+        step(40);  // settled in the crouch
+        ASSERT_TRUE(motor->isCrouching());
+        EXPECT_TRUE(pistol->IKPausedOnHandsActive) << "crouched, the hands let go";
+
+        motor->inputJump();
+        for (int i = 0; i < 30 && !motor->jump; ++i) step(1);
+        ASSERT_TRUE(motor->jump) << "the crouched character takes off";
+        step(5);
+        EXPECT_FALSE(motor->playerOnGround);
+        EXPECT_EQ(!pistol->IKPausedOnHandsActive, c.handsOnInTheAir);
+        for (int i = 0; i < 300 && !motor->playerOnGround; ++i) step(1);
+        ASSERT_TRUE(motor->playerOnGround);
+        step(2);
+        EXPECT_EQ(motor->isCrouching(), c.crouchedAfterLanding);
+        if (motor->isCrouching()) motor->inputCrouch();  // stand for the next case
+        step(40);
+        ASSERT_FALSE(motor->isCrouching());
+    }
 }
 
 }  // namespace

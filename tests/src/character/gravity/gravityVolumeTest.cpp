@@ -2,6 +2,8 @@
 // character, the direction it chooses, and loose bodies falling along a direction or toward a
 // centre of their own, resting on a high-friction material.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "content/weapons/fireWeapons.h"
 #include "engine/physics/physicMaterial.h"
@@ -14,6 +16,7 @@
 #include "src/character/states/playerStatesManager.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/powers/energyPowers/otherPowers.h"
 #include "tests/src/character/motorScene.h"
 
 using engine::Vector3;
@@ -305,4 +308,89 @@ TEST_F(GravityVolume, EnteringAVolumeThatTurnsTheCharacterPutsItsWeaponAway) {
     character->transform().setPosition({0, 0.5f, 0});
     step(120);
     EXPECT_FALSE(weapons.isUsingWeapons());
+}
+
+// A power aimed in third person holds the mode key; walking into a volume that turns the
+// character ends the aim through the powers component, after which the mode key works again.
+TEST_F(GravityVolume, AnAimedPowerHoldsTheModeKeyAndEnteringAVolumeEndsTheAim) {
+    playerController& m = player({10, 0.5f, 0});
+    addFloor();
+    auto& powers = character->addComponent<otherPowers>();
+    otherPowers::Powers bolt;
+    bolt.Name = "Bolt";
+    bolt.numberKey = 1;
+    bolt.useRayCastShoot = true;
+    powers.shootsettings.powersList = {bolt};
+    powers.shootsettings.powersSlotsAmount = 1;
+    powers.shootsettings.powerAmount = 100;
+    powers.shootsettings.shootZone = &object("Shoot Point", &character->transform()).transform();
+    powers.playerControllerManager = &m;
+    std::vector<std::string> aimEvents;
+    powers.useEventOnStartStopAim = true;
+    powers.eventOnStartAim.addListener([&] { aimEvents.push_back("start"); });
+    powers.eventOnStopAim.addListener([&] { aimEvents.push_back("stop"); });
+    auto& states = character->addComponent<playerStatesManager>();
+    states.playerManager = &m;
+    states.powersManager = &powers;
+    for (const char* name : {"Weapons", "Powers"}) {
+        playerStatesManager::playerMode mode;
+        mode.nameMode = name;
+        states.playersMode.push_back(std::move(mode));
+    }
+    setGravity& v = volume({0, 1, 0});
+    v.useCustomGravityDirection = true;
+    v.customGravityDirection = Vector3(1, 0, 0);
+    step(2);
+    powers.setPowersModeState(true);
+    ASSERT_EQ(states.getCurrentPlayersModeName(), "Weapons");
+
+    powers.inputSetAimPowerState(true);
+    ASSERT_TRUE(powers.isAimingPowerInThirdPerson());
+    ASSERT_TRUE(m.aimingPowers);
+    states.inputChangeMode();
+    EXPECT_EQ(states.getCurrentPlayersModeName(), "Weapons") << "refused while aiming a power";
+
+    character->transform().setPosition({0, 0.5f, 0});
+    step(3);
+    EXPECT_FALSE(powers.isAimingPower());
+    EXPECT_FALSE(powers.usingPowers);
+    EXPECT_FALSE(m.aimingPowers);
+    EXPECT_EQ(aimEvents, (std::vector<std::string>{"start", "stop"}));
+    // The refused press still moved the mode index: the next press comes back to "Weapons" and
+    // one more reaches "Powers".
+    states.inputChangeMode();
+    EXPECT_EQ(states.getCurrentPlayersModeName(), "Weapons");
+    states.inputChangeMode();
+    EXPECT_EQ(states.getCurrentPlayersModeName(), "Powers");
+}
+
+// Walking into a volume that moves the player to its gravity position: the volume's ray finds a
+// wall, and the player glides there without control, turning until its up is the wall's normal.
+TEST_F(GravityVolume, AVolumeThatMovesThePlayerGlidesItOntoTheSurfaceItsRayFinds) {
+    playerController& m = player({10, 0.5f, 0});
+    addFloor();
+    engine::SceneObject& wall = object("Wall");
+    wall.transform().setPosition({0, 3, 6});  // its face toward the volume at z = 5.5
+    wall.addComponent<engine::BoxCollider>(Vector3(8, 6, 1));
+    setGravity& v = volume({0, 1, 0});
+    v.movePlayerToGravityPosition = true;
+    engine::SceneObject& eye = object("Gravity Ray");  // looks along +z
+    eye.transform().setPosition({0, 2, 0});
+    v.raycastPositionToGetGravityPosition = &eye.transform();
+    v.layermaskToGetGravityPosition.value = ~(1 << characterLayer);
+    v.teleportSpeed = 4;
+    v.rotationSpeed = 2;
+    step(2);
+
+    character->transform().setPosition({0, 0.5f, 0});
+    step(2);
+    ASSERT_TRUE(gravity->isTeleportInProcess());
+    EXPECT_FALSE(m.canMove) << "the glide takes the controls";
+    for (int i = 0; i < 600 && gravity->isTeleportInProcess(); ++i) step(1);
+    ASSERT_FALSE(gravity->isTeleportInProcess());
+    EXPECT_TRUE(m.canMove);
+    EXPECT_LT(Vector3::angle(character->transform().up(), Vector3(0, 0, -1)), 1.0f);
+    EXPECT_NEAR(character->transform().position().z, 5.5f, 0.3f) << "against the wall's face";
+    EXPECT_EQ(character->transform().parent(), nullptr);
+    EXPECT_EQ(gravity->externalGravityCenter->parent(), &character->transform());
 }

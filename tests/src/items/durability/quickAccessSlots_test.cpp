@@ -460,6 +460,46 @@ TEST_F(QuickAccessMeleeSlots, aMeleeKeySelectsByNameAndSheathesOnlyAfterTheFirst
     EXPECT_EQ(inHand(), "Sword");
 }
 
+// In the melee mode, a number key with or without a melee weapon in the hands: a fire weapon's
+// key switches to the fire mode only once the hands are free, and puts the weapon in hand away
+// first; a melee weapon's key stays in the melee mode and draws its weapon.
+TEST_F(QuickAccessMeleeSlots, aKeyInTheMeleeModeWithOrWithoutAWeaponInHand) {
+    std::vector<std::string> modes;
+    bar->eventToSetFireWeaponsMode.addListener([&] { modes.push_back("fire in " + inHand()); });
+    bar->eventToSetMeleeWeaponsMode.addListener([&] { modes.push_back("melee"); });
+    struct Case {
+        bool swordInHand;
+        KeyCode key;
+        std::vector<std::string> modes;
+        std::string inHandAfter;
+        int slotAfter;
+    };
+    const Case cases[] = {
+        {true, KeyCode::Alpha3, {"fire in "}, "", 2},
+        {false, KeyCode::Alpha3, {"fire in "}, "", 2},
+        {true, KeyCode::Alpha5, {}, "Axe", 4},
+        {false, KeyCode::Alpha5, {}, "Axe", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.swordInHand ? "sword in hand, key " : "hands free, key ") +
+                     (c.key == KeyCode::Alpha3 ? "of the rifle" : "of the axe"));
+        controller->setPlayerUsingMeleeWeaponsState(true);
+        if (c.swordInHand && inHand().empty()) tapKey(KeyCode::Alpha1);
+        if (!c.swordInHand && !inHand().empty()) melee->checkToKeepWeapon();
+        ASSERT_EQ(melee->characterIsCarryingWeapon(), c.swordInHand);
+        wait();
+        modes.clear();
+        tapKey(c.key);
+        step(20);
+        EXPECT_FALSE(bar->changeOfWeaponsInProccess);
+        EXPECT_EQ(modes, c.modes);
+        EXPECT_EQ(inHand(), c.inHandAfter);
+        EXPECT_EQ(bar->currentSlotIndex, c.slotAfter);
+        if (!inHand().empty()) melee->checkToKeepWeapon();
+        wait();
+    }
+}
+
 // The melee weapons write their durability into the inventory's slots, in hand or put away:
 // before a save, on a repair of the slot and when the weapon in hand breaks.
 TEST_F(QuickAccessMeleeSlots, meleeWeaponsWriteTheirDurabilityBackInHandOrPutAway) {
