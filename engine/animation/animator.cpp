@@ -720,11 +720,25 @@ size_t hintIndex(AvatarIKHint h) {
 }
 }  // namespace
 
+Vector3 Animator::goalBonePosition(size_t goal, int joint) const {
+    const Transform* t = humanBones_[static_cast<size_t>(kGoalBones[goal][joint])].get();
+    return t ? t->position() : Vector3();
+}
+
+Quaternion Animator::goalBoneRotation(size_t goal) const {
+    const Transform* t = humanBones_[static_cast<size_t>(kGoalBones[goal][2])].get();
+    return t ? t->rotation() : Quaternion();
+}
+
 void Animator::setIKPosition(AvatarIKGoal goal, const Vector3& p) {
-    goals_[goalIndex(goal)].position = p;
+    IKGoal& g = goals_[goalIndex(goal)];
+    g.position = p;
+    g.positionSet = true;
 }
 void Animator::setIKRotation(AvatarIKGoal goal, const Quaternion& q) {
-    goals_[goalIndex(goal)].rotation = q.normalized();
+    IKGoal& g = goals_[goalIndex(goal)];
+    g.rotation = q.normalized();
+    g.rotationSet = true;
 }
 void Animator::setIKPositionWeight(AvatarIKGoal goal, float w) {
     goals_[goalIndex(goal)].positionWeight = Mathf::clamp01(w);
@@ -733,10 +747,12 @@ void Animator::setIKRotationWeight(AvatarIKGoal goal, float w) {
     goals_[goalIndex(goal)].rotationWeight = Mathf::clamp01(w);
 }
 Vector3 Animator::getIKPosition(AvatarIKGoal goal) const {
-    return goals_[goalIndex(goal)].position;
+    const size_t i = goalIndex(goal);
+    return goals_[i].positionSet ? goals_[i].position : goalBonePosition(i, 2);
 }
 Quaternion Animator::getIKRotation(AvatarIKGoal goal) const {
-    return goals_[goalIndex(goal)].rotation;
+    const size_t i = goalIndex(goal);
+    return goals_[i].rotationSet ? goals_[i].rotation : goalBoneRotation(i);
 }
 float Animator::getIKPositionWeight(AvatarIKGoal goal) const {
     return goals_[goalIndex(goal)].positionWeight;
@@ -745,19 +761,23 @@ float Animator::getIKRotationWeight(AvatarIKGoal goal) const {
     return goals_[goalIndex(goal)].rotationWeight;
 }
 void Animator::setIKHintPosition(AvatarIKHint hint, const Vector3& p) {
-    hints_[hintIndex(hint)].position = p;
+    IKHint& h = hints_[hintIndex(hint)];
+    h.position = p;
+    h.positionSet = true;
 }
 void Animator::setIKHintPositionWeight(AvatarIKHint hint, float w) {
     hints_[hintIndex(hint)].weight = Mathf::clamp01(w);
 }
 Vector3 Animator::getIKHintPosition(AvatarIKHint hint) const {
-    return hints_[hintIndex(hint)].position;
+    const size_t i = hintIndex(hint);
+    return hints_[i].positionSet ? hints_[i].position : goalBonePosition(i, 1);
 }
 float Animator::getIKHintPositionWeight(AvatarIKHint hint) const {
     return hints_[hintIndex(hint)].weight;
 }
 void Animator::setLookAtPosition(const Vector3& p) {
     lookAt_.position = p;
+    lookAt_.positionSet = true;
 }
 void Animator::setLookAtWeight(float weight, float body, float head, float eyes, float clamp) {
     lookAt_.weight = Mathf::clamp01(weight);
@@ -781,21 +801,12 @@ void Animator::ikPass() {
 void Animator::ikCallbacks() {
     ikPending_ = false;
     if (!bound_ || !controller_) return;
-    auto bone = [&](int i) { return humanBones_[static_cast<size_t>(i)].get(); };
-    // Goals start each pass at the animated pose with no weight.
-    for (size_t g = 0; g < 4; ++g) {
-        IKGoal& goal = goals_[g];
-        goal = IKGoal{};
-        if (Transform* end = bone(kGoalBones[g][2])) {
-            goal.position = end->position();
-            goal.rotation = end->rotation();
-        }
-        hints_[g] = IKHint{};
-        if (Transform* mid = bone(kGoalBones[g][1])) hints_[g].position = mid->position();
-    }
+    // Goals start each pass unset with no weight. What stays unset reads the animated pose
+    // only where it is used: reading the world poses of every limb here would make this
+    // pass, which runs in order on one thread, the longest part of a crowd's frame.
+    goals_.fill(IKGoal{});
+    hints_.fill(IKHint{});
     lookAt_ = LookAt{};
-    if (Transform* head = getBoneTransform(HumanBodyBones::Head))
-        lookAt_.position = head->position() + head->rotation() * headForward_;
 
     const std::vector<Ref<Behaviour>>& receivers = objectBehaviours();
     const size_t count = receivers.size();  // the behaviours the pass began with
@@ -810,10 +821,28 @@ void Animator::ikCallbacks() {
     ikPending_ = true;
 }
 
+void Animator::resolveUnsetGoals() {
+    for (size_t g = 0; g < 4; ++g) {
+        IKGoal& goal = goals_[g];
+        if (goal.positionWeight <= 0.0f && goal.rotationWeight <= 0.0f) continue;
+        if (!goal.positionSet) goal.position = goalBonePosition(g, 2);
+        if (!goal.rotationSet) goal.rotation = goalBoneRotation(g);
+        if (!hints_[g].positionSet) hints_[g].position = goalBonePosition(g, 1);
+        goal.positionSet = goal.rotationSet = hints_[g].positionSet = true;
+    }
+    if (lookAt_.weight > 0.0f && !lookAt_.positionSet) {
+        if (Transform* head = getBoneTransform(HumanBodyBones::Head))
+            lookAt_.position = head->position() + head->rotation() * headForward_;
+        lookAt_.positionSet = true;
+    }
+}
+
 void Animator::ikSolve() {
     if (!ikPending_) return;
     ikPending_ = false;
     auto bone = [&](int i) { return humanBones_[static_cast<size_t>(i)].get(); };
+    // Unset goals take the pose the pass ended with, every one before any bone turns.
+    resolveUnsetGoals();
     // Look-at first: turning the spine moves the arms the hand goals then place.
     if (lookAt_.weight > 0.0f) {
         HumanoidIK::LookAtChain chain;

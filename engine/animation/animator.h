@@ -135,8 +135,9 @@ class Animator : public Component {
     bool isMatchingTarget() const { return matching_.active; }
 
     // IK goals, hints and look-at: written inside onAnimatorIK and solved after the pass; the
-    // last write in a pass wins. At the start of each pass goals read the animated pose with
-    // weight 0.
+    // last write in a pass wins. Each pass starts with every weight 0 and every goal unset: an
+    // unset goal reads the animated pose (when read, or when a weight makes it solved), so a
+    // pass that sets what it solves reads no world poses on the main thread.
     void setIKPosition(AvatarIKGoal goal, const Vector3& position);
     void setIKRotation(AvatarIKGoal goal, const Quaternion& rotation);
     void setIKPositionWeight(AvatarIKGoal goal, float weight);
@@ -195,14 +196,17 @@ class Animator : public Component {
         Quaternion rotation;
         float positionWeight = 0.0f;
         float rotationWeight = 0.0f;
+        bool positionSet = false, rotationSet = false;
     };
     struct IKHint {
         Vector3 position;
         float weight = 0.0f;
+        bool positionSet = false;
     };
     struct LookAt {
         Vector3 position;
         float weight = 0.0f, body = 0.0f, head = 1.0f, eyes = 0.0f, clamp = 0.5f;
+        bool positionSet = false;
     };
     struct Matching {
         bool active = false;
@@ -237,6 +241,12 @@ class Animator : public Component {
     Transform* targetTransform(AvatarTarget target) const;
     const std::vector<std::uint8_t>* layerMask(int layer) const;
     void computeRootMotion(float deltaTime);
+    // The animated pose unset IK goals and hints read: the world pose of a goal's bone
+    // (0 upper, 1 middle, 2 end), the origin or identity without one.
+    Vector3 goalBonePosition(size_t goal, int joint) const;
+    Quaternion goalBoneRotation(size_t goal) const;
+    // Gives the solved goals, their hints and the look-at what they left unset.
+    void resolveUnsetGoals();
 
     Ref<AnimatorController> controller_;
     Ref<Avatar> avatar_;

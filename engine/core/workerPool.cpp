@@ -46,23 +46,30 @@ void WorkerPool::setThreadCount(int count) {
     count = std::clamp(count, 1, 64);
     if (count == threadCount()) return;
     stop();
+    shares_ = std::vector<Share>(static_cast<std::size_t>(count));
     for (int i = 1; i < count; ++i)
         threads_.emplace_back([this, i](std::stop_token token) { workerLoop(token, i); });
 }
 
-void WorkerPool::takeItems(const std::function<void(std::size_t, int)>& job, std::size_t count,
-                           std::size_t chunk, int thread) {
-    // Guided: each take is a share of what is left (at least `chunk`), so the first takes are
-    // large and the last ones small. A thread that gets its core late, or loses it for a while,
-    // then holds back only a little of the run, and the others finish the rest.
-    const std::size_t threads = threads_.size() + 1;
-    std::size_t first = next_.load(std::memory_order_relaxed);
-    while (first < count) {
-        const std::size_t take = std::max(chunk, (count - first) / (2 * threads));
-        if (!next_.compare_exchange_weak(first, first + take, std::memory_order_relaxed)) continue;
-        const std::size_t last = std::min(count, first + take);
-        for (std::size_t i = first; i < last; ++i) job(i, thread);
-        first = next_.load(std::memory_order_relaxed);
+void WorkerPool::takeItems(const std::function<void(std::size_t, int)>& job, std::size_t chunk,
+                           int thread) {
+    // Guided within each share: a take is a quarter of what the share has left (at least
+    // `chunk`), so the first takes are large and the last ones small. A thread that gets its
+    // core late, or loses it for a while, then holds back only a little of its share, and the
+    // others, done with theirs, take the rest.
+    const std::size_t threads = shares_.size();
+    for (std::size_t k = 0; k < threads; ++k) {
+        Share& share = shares_[(static_cast<std::size_t>(thread) + k) % threads];
+        const std::size_t end = share.end;
+        std::size_t first = share.next.load(std::memory_order_relaxed);
+        while (first < end) {
+            const std::size_t take = std::max(chunk, (end - first) / 4);
+            if (!share.next.compare_exchange_weak(first, first + take, std::memory_order_relaxed))
+                continue;
+            const std::size_t last = std::min(end, first + take);
+            for (std::size_t i = first; i < last; ++i) job(i, thread);
+            first = share.next.load(std::memory_order_relaxed);
+        }
     }
 }
 
@@ -109,17 +116,16 @@ void WorkerPool::workerLoop(std::stop_token stop, int thread) {
         if (!waitForRound(stop, seen)) return;
         seen = round_.load(std::memory_order_acquire);
         const std::function<void(std::size_t, int)>* job;
-        std::size_t count, chunk;
+        std::size_t chunk;
         {
             // A worker that comes after its run ended finds no job, or the items all taken.
             std::lock_guard lock(mutex_);
             job = job_;
             if (!job) continue;
-            count = count_;
             chunk = chunk_;
             busy_.fetch_add(1, std::memory_order_relaxed);
         }
-        takeItems(*job, count, chunk, thread);
+        takeItems(*job, chunk, thread);
         busy_.fetch_sub(1, std::memory_order_release);
     }
 }
@@ -139,19 +145,23 @@ void WorkerPool::run(std::size_t count, const std::function<void(std::size_t, in
     }
     // The smallest take: single items, unless a run has so many that counter updates would
     // show (some 64 takes a thread at most).
-    const std::size_t chunk = std::max<std::size_t>(1, count / (64 * (threads_.size() + 1)));
+    const std::size_t threads = shares_.size();
+    const std::size_t chunk = std::max<std::size_t>(1, count / (64 * threads));
     bool wake;
     {
         std::lock_guard lock(mutex_);
         job_ = &job;
-        count_ = count;
         chunk_ = chunk;
-        next_.store(0, std::memory_order_relaxed);
+        // Equal slices in item order; the same count gives the same slices, run after run.
+        for (std::size_t t = 0; t < threads; ++t) {
+            shares_[t].next.store(count * t / threads, std::memory_order_relaxed);
+            shares_[t].end = count * (t + 1) / threads;
+        }
         round_.fetch_add(1, std::memory_order_release);
         wake = sleepers_ > 0;
     }
     if (wake) wake_.notify_all();
-    takeItems(job, count, chunk, 0);
+    takeItems(job, chunk, 0);
     {
         std::lock_guard lock(mutex_);
         job_ = nullptr;  // late comers take nothing

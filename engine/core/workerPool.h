@@ -4,10 +4,14 @@
 // the calling thread, and returns only when every item is done, so the work stays inside the
 // caller's phase of the frame.
 //
-// Items go out in takes that shrink as the run goes (a share of what is left), so a worker
-// takes the counter a few times per run, and a thread that gets its core late or loses it
-// holds back only a small share. Between `hold` and `release` (a frame, or one of its phases)
-// idle workers wait for the next run spinning instead of sleeping, so a run costs no wake-up.
+// Each thread has a home share of every run, the same slice of the items in every run of the
+// same count: item i of the frame's pose run and of its IK run (the same character) go to the
+// same thread, frame after frame, so a character's bones stay in that core's cache instead of
+// moving between cores at every phase. A thread takes its share in takes that shrink as it goes
+// (a share of what is left), then helps the others with what they have not taken yet, so a
+// thread that gets its core late or loses it holds back only a small share. Between `hold` and
+// `release` (a frame, or one of its phases) idle workers wait for the next run spinning instead
+// of sleeping, so a run costs no wake-up.
 #pragma once
 
 #include <atomic>
@@ -55,21 +59,27 @@ class WorkerPool {
     void workerLoop(std::stop_token stop, int thread);
     // Waits for a round after `seen`; false when the pool stops.
     bool waitForRound(std::stop_token& stop, std::uint64_t seen);
-    void takeItems(const std::function<void(std::size_t, int)>& job, std::size_t count,
-                   std::size_t chunk, int thread);
+    // Runs the items of the thread's own share, then those left in the others'.
+    void takeItems(const std::function<void(std::size_t, int)>& job, std::size_t chunk, int thread);
+
+    // One thread's share of a run: items [next, end) are not taken yet. Each on a cache line of
+    // its own, so that the takes of one thread do not slow down those of another.
+    struct alignas(64) Share {
+        std::atomic<std::size_t> next{0};
+        std::size_t end = 0;
+    };
 
     std::vector<std::jthread> threads_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     const std::function<void(std::size_t, int)>* job_ = nullptr;  // under mutex_
-    std::size_t count_ = 0;
     std::size_t chunk_ = 1;
-    std::atomic<std::size_t> next_{0};
+    std::vector<Share> shares_;         // one per thread, the caller's first
     std::atomic<std::size_t> busy_{0};  // workers inside the current run
     std::atomic<std::uint64_t> round_{0};
     std::atomic<int> holding_{0};  // open holds
-    int sleepers_ = 0;         // under mutex_
-    std::uint64_t alarm_ = 0;  // under mutex_: counts `wake` calls that found sleepers
+    int sleepers_ = 0;             // under mutex_
+    std::uint64_t alarm_ = 0;      // under mutex_: counts `wake` calls that found sleepers
 };
 
 }  // namespace engine

@@ -155,6 +155,36 @@ TEST_F(PassesTest, twoBoneIKPutsTheHandOnTheTargetAtFullWeightOnly) {
     EXPECT_GT((hand.position() - reach.target).magnitude(), 0.05f);
 }
 
+// Goals and a look-at given a weight and no target hold the animated pose: the hand and the
+// head stay where the clips put them, and reading the goal gives that pose.
+TEST_F(PassesTest, unsetGoalsHoldTheAnimatedPose) {
+    struct WeightOnly : Behaviour {
+        Vector3 read;
+        void onAnimatorIK(int) override {
+            Animator* a = getComponent<Animator>();
+            read = a->getIKPosition(AvatarIKGoal::RightHand);
+            a->setIKPositionWeight(AvatarIKGoal::RightHand, 1.0f);
+            a->setIKRotationWeight(AvatarIKGoal::RightHand, 1.0f);
+            a->setIKHintPositionWeight(AvatarIKHint::RightElbow, 1.0f);
+            a->setLookAtWeight(1.0f, 0.5f, 1.0f, 0.0f, 0.0f);
+        }
+    };
+    Animator& plain = character("Plain");
+    Animator& held = character("Held");
+    WeightOnly& ik = held.sceneObject().addComponent<WeightOnly>();
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        for (HumanBodyBones bone : {HumanBodyBones::RightHand, HumanBodyBones::Head}) {
+            const Transform& want = *plain.getBoneTransform(bone);
+            const Transform& got = *held.getBoneTransform(bone);
+            EXPECT_LT((got.position() - want.position()).magnitude(), 1e-3f) << frame;
+            EXPECT_LT(Quaternion::angle(got.rotation(), want.rotation()), 0.5f) << frame;
+        }
+        const Vector3 hand = plain.getBoneTransform(HumanBodyBones::RightHand)->position();
+        EXPECT_LT((ik.read - hand).magnitude(), 1e-5f) << frame;
+    }
+}
+
 TEST_F(PassesTest, lookAtTurnsTheHeadWithinItsClamp) {
     Animator& a = character();
     Looker& looker = a.sceneObject().addComponent<Looker>();
