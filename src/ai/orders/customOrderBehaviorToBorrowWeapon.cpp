@@ -22,12 +22,17 @@ void customOrderBehaviorToBorrowWeapon::activateOrder(Transform* character, Tran
     SceneObject* weapon = nullptr;
     playerWeaponsManager* weapons = registry->getPlayerWeaponsManager();
     meleeWeaponsGrabbedManager* melee = registry->getMeleeWeaponsGrabbedManager();
-    if (Transform* held = melee ? melee->getCurrentGrabbedObjectTransform() : nullptr) {
+    // The mode says which weapon is handed over: a melee weapon in the hand outside the fire
+    // weapons mode, the fire weapon in use inside it.
+    const bool fireWeaponsMode = weapons && weapons->isWeaponsModeActive();
+    Transform* held =
+        !fireWeaponsMode && melee ? melee->getCurrentGrabbedObjectTransform() : nullptr;
+    if (held) {
         // The weapon in the hand is what the drop throws down.
         weapon = &held->sceneObject();
         core->dropWeapon();
         if (showDebugPrint) Debug::log("dropping melee weapon", this);
-    } else if (weapons && weapons->isUsingWeapons()) {
+    } else if (fireWeaponsMode && weapons->isUsingWeapons()) {
         core->dropWeapon();
         weapon = weapons->getLastWeaponDroppedObject();
         if (showDebugPrint) Debug::log("dropping fire weapon", this);

@@ -27,6 +27,7 @@
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/hud/vehicleHUDManager.h"
@@ -240,21 +241,31 @@ TEST_F(FriendList, theGiveWeaponOrderMakesACompanionDropItsSwordTowardThePlayer)
     brain.setCombatSystemActiveState(true);
     ASSERT_TRUE(melee.addWeaponToListByName("Sword"));
 
+    // In the fire weapons mode the hand-over is the fire weapon in use, never the sword.
+    auto& firearms = ann.addComponent<playerWeaponsManager>();
+    registry->mainPlayerWeaponsManager = &firearms;
+
     struct Case {
+        const char* name;
         bool swordDrawn;
+        bool fireWeaponsMode;
         bool given;
     };
-    for (Case c : {Case{false, false}, Case{true, true}}) {
-        SCOPED_TRACE(c.swordDrawn ? "sword drawn" : "hands free");
-        if (c.swordDrawn) adapter.setDrawOrHolsterWeaponState(true);
+    for (Case c : {Case{"hands free", false, false, false},
+                   Case{"sword drawn in the fire weapons mode", true, true, false},
+                   Case{"sword drawn", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        firearms.setWeaponsModeActive(c.fireWeaponsMode);
+        if (c.swordDrawn && !melee.characterIsCarryingWeapon())
+            adapter.setDrawOrHolsterWeaponState(true);
         step(1);
         ASSERT_EQ(melee.characterIsCarryingWeapon(), c.swordDrawn);
         engine::Transform* held = melee.getCurrentGrabbedObjectTransform();
         friends->setGeneralOrder(&button);
         step(3);  // past a physics step
-        EXPECT_FALSE(melee.characterIsCarryingWeapon()) << "nothing left in the hands";
-        EXPECT_EQ(held != nullptr, c.given);
-        if (!held) continue;
+        EXPECT_EQ(melee.characterIsCarryingWeapon(), c.swordDrawn && !c.given);
+        if (!c.given) continue;
+        ASSERT_NE(held, nullptr);
         auto* body = held->sceneObject().getComponent<engine::Rigidbody>();
         ASSERT_NE(body, nullptr);
         EXPECT_FALSE(body->isKinematic()) << "let go";
