@@ -120,7 +120,9 @@ TEST_F(ItemCombines, ammunitionLoadsWhatTheWeaponCanTake) {
         w.ammoLimit = c.limitAmount;
         w.ammoName = c.weaponAmmoName;
         combine(ammoSlot, gunSlot);
-        if (c.reserveAfter >= 0) EXPECT_EQ(w.remainAmmo, c.reserveAfter);
+        if (c.reserveAfter >= 0) {
+            EXPECT_EQ(w.remainAmmo, c.reserveAfter);
+        }
         EXPECT_EQ(w.clipSize, c.magazineAfter);
         EXPECT_EQ(held(content::kPistolAmmo), c.boxesAfter);
         EXPECT_EQ(hero.inventory->lastObjectMessageShown, c.message);
