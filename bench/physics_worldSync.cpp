@@ -9,8 +9,10 @@
 // `WorldSyncLimbs` is the same level with characters as the game animates them: a capsule on a
 // kinematic body and twelve kinematic bodies without shapes on a chain of bones under it (the
 // ragdoll limbs of an animated character), 13 bodies a character, every bone turned each frame.
-// No physics step runs in any of these; `WorldSyncLimbs` mode 4 adds one a frame after the
-// casts, where the broadphase takes what the queries' syncs moved.
+// `WorldSyncHitBoxes` gives each of those twelve limbs a box: 650 kinematic bodies with
+// shapes move every frame, and each one's pose, bounds and query leaf must be synced before the
+// casts. No physics step runs in any of these; mode 4 of the last two adds one a frame after
+// the casts, where the broadphase takes what the queries' syncs moved.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,9 +36,9 @@ constexpr int kCharacters = 50;
 struct Level {
     Engine engine;
     std::vector<Transform*> characters, bones;
-    // `limbs`: kinematic bodies without shapes on a chain of bones under each character (0: a
-    // single bone with no body).
-    explicit Level(int limbs = 0) : limbs_(limbs) {
+    // `limbs`: kinematic bodies on a chain of bones under each character (0: a single bone
+    // with no body), without shapes unless `limbBoxes`.
+    explicit Level(int limbs = 0, bool limbBoxes = false) : limbs_(limbs) {
         for (int i = 0; i < 4000; ++i) {
             SceneObject& box = SceneObject::create("box");
             box.transform().setPosition(
@@ -55,6 +57,7 @@ struct Level {
                 if (limbs > 0) {
                     bone.transform().setLocalPosition(Vector3(0, 0.1f, 0));
                     bone.addComponent<Rigidbody>().setIsKinematic(true);
+                    if (limbBoxes) bone.addComponent<BoxCollider>(Vector3(0.2f, 0.1f, 0.2f));
                 }
                 bones.push_back(&bone.transform());
                 parent = &bone.transform();
@@ -130,6 +133,23 @@ void WorldSyncLimbs(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(WorldSyncLimbs)
+    ->ArgName("moved")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond);
+
+// The level with a box on every limb; the modes as above.
+void WorldSyncHitBoxes(benchmark::State& state) {
+    Level level(12, true);
+    const int mode = static_cast<int>(state.range(0));
+    int frame = 0, hits = 0;
+    for (auto _ : state) hits += limbsFrame(level, mode, ++frame);
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(WorldSyncHitBoxes)
     ->ArgName("moved")
     ->Arg(0)
     ->Arg(1)
