@@ -594,6 +594,9 @@ void WorldState::syncMoved(bool forQuery) {
         for (BodyState* b : m->bodies) {
             // A query cannot meet a kinematic body without shapes: its pose and bounds wait
             // for the step (a limb moved by several writes between steps takes them once).
+            // One listed already still waits: whatever could change that is a change of the
+            // world's structure, whose full pass drops the list.
+            if (forQuery && b->poseWaiting) continue;
             if (forQuery && poseWaits(*b)) {
                 waitForStep(*b);
                 continue;
@@ -641,6 +644,27 @@ void WorldState::joinWorld(ColliderState& c) {
     }
 }
 
+btTransform WorldState::localPose(const ColliderState& c) {
+    return bodyFrame(*c.body).inverse() *
+           toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
+}
+
+bool WorldState::localPoseMoved(const ColliderState& c) {
+    const BodyState& b = *c.body;
+    if (c.transform == b.transform) {
+        // On the body's own object: no turn of its own, and an offset from the centre of mass
+        // that only the object's scale (and a skewing parent's) changes. The same value as the
+        // general form below, from one product with the world matrix instead of four.
+        const Vector3 offset = Quaternion::inverse(c.transform->rotation()) *
+                               c.transform->transformVector(c.centre - b.comLocal);
+        return (toBt(offset) - c.local.getOrigin()).length2() > 1e-10f ||
+               std::abs(c.local.getRotation().getW()) < 1.0f - 1e-7f;
+    }
+    const btTransform local = localPose(c);
+    return (local.getOrigin() - c.local.getOrigin()).length2() > 1e-10f ||
+           std::abs(local.getRotation().dot(c.local.getRotation())) < 1.0f - 1e-7f;
+}
+
 void WorldState::syncCollider(ColliderState& c) {
     const int layer = c.collider->sceneObject().layer();
     if (layer != c.layer) {
@@ -659,19 +683,11 @@ void WorldState::syncCollider(ColliderState& c) {
             c.scale = scale;
             c.shapeDirty = true;
         }
-        if (c.body && c.body->body && !c.shapeDirty) {
-            const btTransform local =
-                bodyFrame(*c.body).inverse() *
-                toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
-            const bool moved =
-                (local.getOrigin() - c.local.getOrigin()).length2() > 1e-10f ||
-                std::abs(local.getRotation().dot(c.local.getRotation())) < 1.0f - 1e-7f;
-            if (moved) {
-                c.local = local;
-                if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
-                    removeFromWorld(*c.body);
-                    c.body->shapeDirty = true;
-                }
+        if (c.body && c.body->body && !c.shapeDirty && localPoseMoved(c)) {
+            c.local = localPose(c);
+            if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
+                removeFromWorld(*c.body);
+                c.body->shapeDirty = true;
             }
         }
         if (c.object && !c.shapeDirty) placeOwnObject(c);

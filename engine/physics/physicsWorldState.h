@@ -189,6 +189,10 @@ struct WorldState {
     void syncWaitingPoses();
     void dropWaitingPoses();
     void syncCollider(ColliderState& c);
+    // A collider's pose in its body's frame, as its transform and the body's now give it, and
+    // whether that differs from the one its body holds.
+    static btTransform localPose(const ColliderState& c);
+    static bool localPoseMoved(const ColliderState& c);
     void joinWorld(ColliderState& c);
     void rebuildAttachments();
     void detach(ColliderState& c);

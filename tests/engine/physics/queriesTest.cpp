@@ -231,6 +231,31 @@ TEST_F(QueriesTest, QueriesSeeEveryKindOfMoveSinceTheLastQuery) {
     EXPECT_EQ(hitName(Vector3(30, 0, 0)), "kinematic");
 }
 
+// A collider on its body's own object, off the body's centre of mass, under a parent scaled
+// unevenly: turning the object changes where the collider sits in the body's frame, though no
+// scale changed (the parent's scale skews the object's turn).
+TEST_F(QueriesTest, AnOffsetColliderOnItsBodysObjectFollowsATurnUnderAnUnevenScale) {
+    SceneObject& parent = object("parent");
+    parent.transform().setLocalScale(Vector3(2, 1, 1));
+    SceneObject& child = object("child");
+    child.transform().setParent(&parent.transform(), false);
+    child.addComponent<BoxCollider>(Vector3(0.5f, 0.5f, 0.5f), Vector3(1, 0, 0));
+    Rigidbody& body = child.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    body.setCenterOfMass(Vector3::zero());
+    auto hitsAt = [](float x, float z) {
+        return Physics::raycast(Vector3(x, 5, z), Vector3::down(), 10.0f);
+    };
+    // The box's centre is the child's point (1, 0, 0): at x 2 unturned, at z -1 turned 90
+    // degrees about Y (the turn comes before the parent's scale), not at z -2.
+    EXPECT_TRUE(hitsAt(2, 0));
+    child.transform().setLocalRotation(Quaternion::euler(0, 90, 0));
+    EXPECT_NEAR(child.transform().transformPoint(Vector3(1, 0, 0)).z, -1, 1e-6f);
+    EXPECT_FALSE(hitsAt(2, 0));
+    EXPECT_TRUE(hitsAt(0, -1));
+    EXPECT_FALSE(hitsAt(0, -2));
+}
+
 // A query's sync leaves the broadphase's own work to the step: what a trigger moved onto before
 // a query meets must be met by the step, and a collider destroyed after such a move leaves
 // nothing waiting. The body below rests, so only the trigger's move can find their pair.
