@@ -542,18 +542,26 @@ void WorldState::waitForStep(BodyState& b) {
     if (b.poseWaiting || b.transform->poseVersion() == b.poseVersion) return;
     b.poseWaiting = true;
     waitingPoses.push_back(&b);
+    // The step syncs it whatever moves it until then, so those moves need not be listed: an
+    // animated character's limbs, turned every frame, are then listed once a step, not once a
+    // frame, and the queries' syncs between do not visit them.
+    b.transform->removePoseWatcher();
 }
 
 void WorldState::syncWaitingPoses() {
     for (BodyState* b : waitingPoses) {
         b->poseWaiting = false;
+        b->transform->addPoseWatcher();
         syncBodyPose(*b);
     }
     waitingPoses.clear();
 }
 
 void WorldState::dropWaitingPoses() {
-    for (BodyState* b : waitingPoses) b->poseWaiting = false;
+    for (BodyState* b : waitingPoses) {
+        b->poseWaiting = false;
+        b->transform->addPoseWatcher();
+    }
     waitingPoses.clear();
 }
 
@@ -910,9 +918,11 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     std::sort(owned.begin(), owned.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->index < b->index; });
     for (ColliderState* c : owned) s.detach(*c);
-    if (st->poseWaiting) std::erase(s.waitingPoses, st);
+    if (st->poseWaiting)
+        std::erase(s.waitingPoses, st);  // its watch ended as it began to wait
+    else
+        st->transform->removePoseWatcher();
     s.removeFromWorld(*st);
-    st->transform->removePoseWatcher();
     s.removeMirror(*st);
     rb.setPhysicsState(nullptr);
     const size_t i = st->index;
