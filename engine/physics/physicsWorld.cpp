@@ -266,6 +266,7 @@ void WorldState::removeMirror(BodyState& b) {
     if (found == mirrors.end()) return;
     eraseFrom(found->second.bodies, &b);
     if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        std::erase(leftMoves, b.transform);  // flagged or not, it must not outlive its entry
         b.transform->setMirrors(nullptr);
         mirrors.erase(found);
     }
@@ -276,6 +277,7 @@ void WorldState::removeMirror(ColliderState& c) {
     if (found == mirrors.end()) return;
     eraseFrom(found->second.colliders, &c);
     if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        std::erase(leftMoves, c.transform);  // flagged or not, it must not outlive its entry
         c.transform->setMirrors(nullptr);
         mirrors.erase(found);
     }
@@ -512,17 +514,19 @@ void WorldState::rebuildBody(BodyState& b) {
         if (j->bodyA == &b || j->bodyB == &b || !j->constraint) j->dirty = true, jointsDirty = true;
 }
 
-void WorldState::sync(bool forQuery) {
+void WorldState::sync(bool forQuery, std::uint32_t layers) {
     // Only watched transforms (bodies and colliders) that moved are listed; a full pass runs
     // only when something was added, removed, reshaped or reattached.
     if (Engine* engine = Engine::current()) engine->takeMoved(moved);
     // A query's sync leaves the broadphase's own tree and pairs to the step.
     broadphase->deferBounds(forQuery);
+    if (!forQuery) layers = ~0u;
     if (structureChanged || attachmentsDirty) {
         structureChanged = false;
         syncAll();
     } else {
-        if (!moved.empty()) syncMoved(forQuery);
+        if (!moved.empty() || (leftLayers & layers) != 0 || (!forQuery && !leftMoves.empty()))
+            syncMoved(forQuery, layers);
         if (!forQuery) syncWaitingPoses();
     }
     moved.clear();
@@ -565,9 +569,80 @@ void WorldState::dropWaitingPoses() {
     waitingPoses.clear();
 }
 
+WorldState::Leave WorldState::leaveFor(const Transform& t, const TransformMirrors& m,
+                                       std::uint32_t layers, std::uint32_t& held) {
+    // Only a kinematic body in the world, whole, can wait: a dynamic one's sleep and an
+    // articulation's parts are seen before the step. Its records move together (a collider
+    // turned or scaled changes its body's shape, and with it its other colliders' poses), so
+    // it waits only when none of its colliders is on a layer asked for.
+    auto bodyLayers = [](const BodyState& b, std::uint32_t& bits) {
+        if (!b.body || !b.inWorld || b.shapeDirty || b.articulation || !b.body->isKinematicObject())
+            return false;
+        for (const ColliderState* c : b.attached) bits |= 1u << (c->layer & 31);
+        return true;
+    };
+    // A collider's layer is its object's; one that changed is synced with everything left,
+    // which was filed under the layers it had.
+    const int live = m.colliders.empty() ? 0 : t.sceneObject().layer();
+    for (const ColliderState* c : m.colliders)
+        if (c->layer != live) return Leave::LayerChanged;
+    // Moved again while left: what made it wait holds until a change of the world's
+    // structure, whose full pass drops it, or a change of a layer, whose sync takes every
+    // move left (the same record of a body is left only as a whole).
+    if (m.left) {
+        if ((m.leftLayers & layers) != 0) return Leave::No;
+        held = m.leftLayers;
+        return Leave::Yes;
+    }
+    std::uint32_t bits = 0;
+    for (const BodyState* b : m.bodies)
+        if (!bodyLayers(*b, bits)) return Leave::No;
+    if (!m.colliders.empty()) {
+        for (const ColliderState* c : m.colliders) {
+            if (!c->body)
+                bits |= 1u << (live & 31);
+            else if (!bodyLayers(*c->body, bits))
+                return Leave::No;
+        }
+    }
+    // No layers: bodies without colliders, which poseWaits handles.
+    if (bits == 0 || (bits & layers) != 0) return Leave::No;
+    held = bits;
+    return Leave::Yes;
+}
+
+void WorldState::syncLeftMoves(bool forQuery, std::uint32_t layers) {
+    std::uint32_t kept = 0;
+    std::size_t n = 0;
+    // Left in the order they were first left; a sync may leave more as it goes.
+    for (std::size_t i = 0; i < leftMoves.size(); ++i) {
+        Transform* t = leftMoves[i];
+        TransformMirrors* m = t->mirrors();
+        if (!m || !m->left) continue;
+        if ((m->leftLayers & layers) == 0) {
+            leftMoves[n++] = t;
+            kept |= m->leftLayers;
+            continue;
+        }
+        if (m->left) m->left = false;
+        syncRecords(*m, forQuery);
+    }
+    leftMoves.resize(n);
+    leftLayers = kept;
+    settleTouched();
+}
+
+void WorldState::dropLeftMoves() {
+    for (Transform* t : leftMoves)
+        if (TransformMirrors* m = t->mirrors()) m->left = false;
+    leftMoves.clear();
+    leftLayers = 0;
+}
+
 void WorldState::syncAll() {
     limbsDirty = true;
     dropWaitingPoses();  // every body is synced below
+    dropLeftMoves();
     if (attachmentsDirty) rebuildAttachments();
     for (auto& bp : bodies) syncBodyPose(*bp);
     for (auto& cp : colliders) syncCollider(*cp);
@@ -580,8 +655,11 @@ void WorldState::syncAll() {
     if (jointsDirty) rebuildJoints();
 }
 
-void WorldState::syncMoved(bool forQuery) {
+void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
     touched.clear();
+    // What earlier queries left and this sync must see goes first, in the order it moved.
+    if ((leftLayers & layers) != 0 || (!forQuery && !leftMoves.empty()))
+        syncLeftMoves(forQuery, layers);
     // Each moved transform leads to its records, then to theirs: the lines are asked for in
     // stages ahead of the one being synced (the transform's, its records' entry, the records),
     // so the misses of several transforms overlap instead of coming one after another.
@@ -597,35 +675,60 @@ void WorldState::syncMoved(bool forQuery) {
                 for (const ColliderState* c : m->colliders) __builtin_prefetch(c);
             }
         Transform* t = moved[i];
-        const TransformMirrors* m = t->mirrors();
+        TransformMirrors* m = t->mirrors();
         if (!m) continue;
-        for (BodyState* b : m->bodies) {
-            // A query cannot meet a kinematic body without shapes: its pose and bounds wait
-            // for the step (a limb moved by several writes between steps takes them once).
-            // One listed already still waits: whatever could change that is a change of the
-            // world's structure, whose full pass drops the list.
-            if (forQuery && b->poseWaiting) continue;
-            if (forQuery && poseWaits(*b)) {
-                waitForStep(*b);
+        // A query of every layer leaves nothing, and took everything left above.
+        if (forQuery && layers != ~0u) {
+            std::uint32_t held = 0;
+            const Leave leave = leaveFor(*t, *m, layers, held);
+            if (leave == Leave::Yes) {
+                // Moved again while left: listed already.
+                if (!m->left) leftMoves.push_back(t);
+                m->left = true;
+                m->leftLayers = held;
+                leftLayers |= held;
                 continue;
             }
-            syncBodyPose(*b);
-            touched.push_back(b);
+            if (leave == Leave::LayerChanged && !leftMoves.empty()) syncLeftMoves(true, ~0u);
         }
-        for (ColliderState* c : m->colliders) {
-            syncCollider(*c);
-            joinWorld(*c);
-            if (c->body) touched.push_back(c->body);
-        }
+        if (m->left) m->left = false;
+        syncRecords(*m, forQuery);
     }
+    settleTouched();
+    if (jointsDirty) {
+        // Joints are built from their bodies' poses.
+        if (!leftMoves.empty()) syncLeftMoves(forQuery, ~0u);
+        syncWaitingPoses();
+        rebuildJoints();
+    }
+}
+
+void WorldState::settleTouched() {
     for (BodyState* b : touched) {
         if (b->shapeDirty || !b->body) rebuildBody(*b);
         for (ColliderState* t : b->triggers) placeOwnObject(*t);
     }
-    if (jointsDirty) {
-        // Joints are built from their bodies' poses.
-        syncWaitingPoses();
-        rebuildJoints();
+    touched.clear();
+}
+
+void WorldState::syncRecords(const TransformMirrors& m, bool forQuery) {
+    for (BodyState* b : m.bodies) {
+        // A query cannot meet a kinematic body without shapes: its pose and bounds wait for
+        // the step (a limb moved by several writes between steps takes them once). One listed
+        // already still waits: whatever could change that is a change of the world's
+        // structure, whose full pass drops the list.
+        if (forQuery && b->poseWaiting) continue;
+        if (forQuery && poseWaits(*b)) {
+            waitForStep(*b);
+            continue;
+        }
+        syncBodyPose(*b);
+        touched.push_back(b);
+    }
+    for (ColliderState* c : m.colliders) {
+        syncCollider(*c);
+        joinWorld(*c);
+        if (c->body) touched.push_back(c->body);
     }
 }
 
@@ -824,8 +927,8 @@ void PhysicsWorld::physicsStep(float dt) {
     s.checkJointBreaks();
 }
 
-void PhysicsWorld::syncTransforms() {
-    state_->sync(true);
+void PhysicsWorld::syncTransforms(int layerMask) {
+    state_->sync(true, static_cast<std::uint32_t>(layerMask));
 }
 
 void PhysicsWorld::addCollider(Collider& c) {

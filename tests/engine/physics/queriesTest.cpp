@@ -5,6 +5,7 @@
 
 #include "engine/physics/layerMask.h"
 #include "engine/physics/meshCollider.h"
+#include "engine/physics/physicsState.h"
 #include "engine/physics/terrainCollider.h"
 #include "tests/engine/physics/physicsFixture.h"
 
@@ -254,6 +255,121 @@ TEST_F(QueriesTest, AnOffsetColliderOnItsBodysObjectFollowsATurnUnderAnUnevenSca
     EXPECT_FALSE(hitsAt(2, 0));
     EXPECT_TRUE(hitsAt(0, -1));
     EXPECT_FALSE(hitsAt(0, -2));
+}
+
+// A query syncs only what it can meet: a move on layers its mask leaves out waits, and the
+// next query that can meet it, a change of layer or the step sees it exactly where it went.
+// Each case moves a kinematic "limb" (a box on layer 8, maybe a "part" under it) 10 m along x
+// and casts with a mask without layer 8 first.
+TEST_F(QueriesTest, MovesOnLayersAQueryLeavesOutWaitForTheQueriesAndStepThatMeetThem) {
+    constexpr int kLimb = 8;
+    constexpr int kGround = ~(1 << kLimb);
+    enum class Then { QueryAll, Step, LimbLayer, PartLayer, MoveAgain, Destroy, WholeBody };
+    struct Case {
+        const char* name;
+        int partLayer;  // -1: no part; the part sits 3 m along z
+        bool limbBody;  // false: a static box
+        Then then;
+    };
+    const Case cases[] = {
+        {"a query of its layer meets it", -1, true, Then::QueryAll},
+        {"a static box is left alike", -1, false, Then::QueryAll},
+        {"the step syncs it", -1, true, Then::Step},
+        {"its layer changes while it waits", -1, true, Then::LimbLayer},
+        {"a part's layer changes while its body waits", kLimb, true, Then::PartLayer},
+        {"moved again while it waits", kLimb, true, Then::MoveAgain},
+        {"destroyed while it waits", kLimb, true, Then::Destroy},
+        {"a part on a layer asked for syncs its whole body", 0, true, Then::WholeBody},
+    };
+    float x0 = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x0 += 100;
+        SceneObject& limb = staticBox("limb", Vector3(x0, 0, 0), Vector3::one());
+        limb.setLayer(kLimb);
+        Rigidbody* body = nullptr;
+        if (c.limbBody) {
+            body = &limb.addComponent<Rigidbody>();
+            body->setIsKinematic(true);
+        }
+        SceneObject* part = nullptr;
+        if (c.partLayer >= 0) {
+            part = &object("part");
+            part->transform().setParent(&limb.transform(), false);
+            part->transform().setLocalPosition(Vector3(0, 0, 3));
+            part->addComponent<BoxCollider>();
+            part->setLayer(c.partLayer);
+        }
+        physicsSteps(1);
+        // What a ray down through (x, z) meets with `mask`.
+        auto hit = [](float x, float z, int mask) {
+            RaycastHit h;
+            return Physics::raycast(Vector3(x, 5, z), Vector3::down(), h, 10, mask)
+                       ? h.collider->sceneObject().name()
+                       : std::string("-");
+        };
+        // Where the physics world holds the limb (its body's frame, or its own object).
+        auto heldX = [&] {
+            const btCollisionObject& o =
+                body ? static_cast<const btCollisionObject&>(*body->physicsState()->body)
+                     : *limb.getComponent<BoxCollider>()->physicsState()->object;
+            return o.getWorldTransform().getOrigin().x();
+        };
+        const float x1 = x0 + 10;
+        limb.transform().setPosition(Vector3(x1, 0, 0));
+        EXPECT_EQ(hit(x1, 0, kGround), "-");
+        if (c.then != Then::WholeBody) {
+            EXPECT_EQ(heldX(), x0) << "left unsynced";
+        }
+        switch (c.then) {
+            case Then::QueryAll:
+                EXPECT_EQ(hit(x0, 0, ~0), "-");
+                EXPECT_EQ(hit(x1, 0, 1 << kLimb), "limb");
+                break;
+            case Then::Step:
+                physicsSteps(1);
+                EXPECT_EQ(heldX(), x1);
+                EXPECT_EQ(hit(x1, 0, ~0), "limb");
+                break;
+            case Then::LimbLayer:
+                limb.setLayer(0);
+                EXPECT_EQ(hit(x0, 0, kGround), "-");
+                EXPECT_EQ(hit(x1, 0, kGround), "limb");
+                break;
+            case Then::PartLayer:
+                // The part is met where its body went, though the body's own move was left.
+                part->setLayer(0);
+                EXPECT_EQ(hit(x0, 3, kGround), "-");
+                EXPECT_EQ(hit(x1, 3, kGround), "part");
+                EXPECT_EQ(hit(x1, 0, kGround), "-");
+                break;
+            case Then::MoveAgain:
+                limb.transform().setPosition(Vector3(x1 + 10, 0, 0));
+                EXPECT_EQ(hit(x1 + 10, 3, kGround), "-");
+                limb.transform().setPosition(Vector3(x1 + 20, 0, 0));
+                EXPECT_EQ(hit(x1 + 20, 0, kGround), "-");
+                EXPECT_EQ(heldX(), x0);
+                EXPECT_EQ(hit(x1 + 10, 3, ~0), "-");
+                EXPECT_EQ(hit(x1 + 20, 3, ~0), "part");
+                EXPECT_EQ(hit(x1 + 20, 0, ~0), "limb");
+                break;
+            case Then::Destroy:
+                Object::destroyImmediate(&limb);
+                EXPECT_EQ(hit(x1, 0, ~0), "-");
+                EXPECT_EQ(hit(x1, 3, ~0), "-");
+                physicsSteps(1);
+                EXPECT_EQ(hit(x0, 0, ~0), "-");
+                continue;
+            case Then::WholeBody:
+                EXPECT_EQ(hit(x1, 3, kGround), "part");
+                EXPECT_EQ(hit(x0, 3, kGround), "-");
+                EXPECT_EQ(heldX(), x1);
+                break;
+        }
+        physicsSteps(1);
+        EXPECT_EQ(heldX(), limb.transform().position().x);
+        Object::destroyImmediate(&limb);
+    }
 }
 
 // A query's sync leaves the broadphase's own work to the step: what a trigger moved onto before
