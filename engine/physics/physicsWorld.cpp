@@ -569,8 +569,11 @@ void WorldState::dropWaitingPoses() {
     waitingPoses.clear();
 }
 
-WorldState::Leave WorldState::leaveFor(const Transform& t, const TransformMirrors& m,
-                                       std::uint32_t layers, std::uint32_t& held) {
+// Called once a moved transform by a query's sync, and mostly answered by its first lines.
+[[gnu::always_inline]] inline WorldState::Leave WorldState::leaveFor(const Transform& t,
+                                                                     const TransformMirrors& m,
+                                                                     std::uint32_t layers,
+                                                                     std::uint32_t& held) {
     // Only a kinematic body in the world, whole, can wait: a dynamic one's sleep and an
     // articulation's parts are seen before the step. Its records move together (a collider
     // turned or scaled changes its body's shape, and with it its other colliders' poses), so
@@ -671,7 +674,9 @@ void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
             if (const TransformMirrors* m = moved[i + 2 * ahead]->mirrors()) __builtin_prefetch(m);
         if (i + ahead < n)
             if (const TransformMirrors* m = moved[i + ahead]->mirrors()) {
-                for (const BodyState* b : m->bodies) __builtin_prefetch(b);
+                // One left already is met again through its colliders' layers alone.
+                if (!m->left)
+                    for (const BodyState* b : m->bodies) __builtin_prefetch(b);
                 for (const ColliderState* c : m->colliders) __builtin_prefetch(c);
             }
         Transform* t = moved[i];
