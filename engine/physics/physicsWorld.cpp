@@ -636,8 +636,18 @@ void WorldState::syncLeftMoves(bool forQuery, std::uint32_t layers) {
 }
 
 void WorldState::dropLeftMoves() {
+    // The full pass syncs them all, but their bounds first take the places their queries kept,
+    // as those queries would have set them.
+    const bool deferring = broadphase->deferring();
+    broadphase->deferBounds(true);
     for (Transform* t : leftMoves)
-        if (TransformMirrors* m = t->mirrors()) m->left = false;
+        if (TransformMirrors* m = t->mirrors(); m && m->left) {
+            m->left = false;
+            for (BodyState* b : m->bodies) syncBodyPose(*b);
+            for (ColliderState* c : m->colliders)
+                if (c->object && !c->shapeDirty) placeOwnObject(*c);
+        }
+    broadphase->deferBounds(deferring);
     leftMoves.clear();
     leftLayers = 0;
 }
@@ -645,8 +655,8 @@ void WorldState::dropLeftMoves() {
 void WorldState::syncAll() {
     limbsDirty = true;
     dropWaitingPoses();  // every body is synced below
-    dropLeftMoves();
     if (attachmentsDirty) rebuildAttachments();
+    dropLeftMoves();
     for (auto& bp : bodies) syncBodyPose(*bp);
     for (auto& cp : colliders) syncCollider(*cp);
     for (auto& bp : bodies)
@@ -660,9 +670,13 @@ void WorldState::syncAll() {
 
 void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
     touched.clear();
-    // What earlier queries left and this sync must see goes first, in the order it moved.
-    if ((leftLayers & layers) != 0 || (!forQuery && !leftMoves.empty()))
+    // What earlier queries left and this sync must see goes first, in the order it moved. Its
+    // bounds take the places their queries kept (holdPlaces), the step's too.
+    if ((leftLayers & layers) != 0 || (!forQuery && !leftMoves.empty())) {
+        broadphase->deferBounds(true);
         syncLeftMoves(forQuery, layers);
+        broadphase->deferBounds(forQuery);
+    }
     // Each moved transform leads to its records, then to theirs: the lines are asked for in
     // stages ahead of the one being synced (the transform's, its records' entry, the records),
     // so the misses of several transforms overlap instead of coming one after another.
@@ -688,7 +702,10 @@ void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
             const Leave leave = leaveFor(*t, *m, layers, held);
             if (leave == Leave::Yes) {
                 // Moved again while left: listed already.
-                if (!m->left) leftMoves.push_back(t);
+                if (!m->left) {
+                    leftMoves.push_back(t);
+                    holdPlaces(*m);
+                }
                 m->left = true;
                 m->leftLayers = held;
                 leftLayers |= held;
@@ -706,6 +723,21 @@ void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
         syncWaitingPoses();
         rebuildJoints();
     }
+}
+
+void WorldState::holdPlaces(const TransformMirrors& m) {
+    // As syncRecords would set them: the bodies' bounds, then the colliders' own objects'.
+    for (BodyState* b : m.bodies) {
+        if (b->poseWaiting) continue;
+        if (poseWaits(*b)) {
+            waitForStep(*b);
+        } else if (b->inWorld && b->transform->poseVersion() != b->poseVersion) {
+            if (btBroadphaseProxy* p = b->body->getBroadphaseHandle()) broadphase->reserve(*p);
+        }
+    }
+    for (const ColliderState* c : m.colliders)
+        if (c->object && c->inWorld)
+            if (btBroadphaseProxy* p = c->object->getBroadphaseHandle()) broadphase->reserve(*p);
 }
 
 void WorldState::settleTouched() {

@@ -198,6 +198,9 @@ struct WorldState {
     // rebuilt; dropLeftMoves forgets them all when a full pass syncs everything.
     void syncLeftMoves(bool forQuery, std::uint32_t layers);
     void dropLeftMoves();
+    // Keeps the broadphase's places of the bounds a left transform's sync would set now, and
+    // lists its bodies without shapes for the step as that sync would.
+    void holdPlaces(const TransformMirrors& m);
     void settleTouched();
     void syncBodyPose(BodyState& b);
     // Whether a moved body's pose may wait for the step: a kinematic body with no collider

@@ -6,6 +6,8 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/meshCollider.h"
 #include "engine/physics/physicsState.h"
+#include "engine/physics/physicsWorld.h"
+#include "engine/physics/physicsWorldState.h"
 #include "engine/physics/terrainCollider.h"
 #include "tests/engine/physics/physicsFixture.h"
 
@@ -370,6 +372,77 @@ TEST_F(QueriesTest, MovesOnLayersAQueryLeavesOutWaitForTheQueriesAndStepThatMeet
         EXPECT_EQ(heldX(), limb.transform().position().x);
         Object::destroyImmediate(&limb);
     }
+}
+
+namespace {
+
+// Six kinematic pushers on layers 8 and 0 in turn, moved every frame through rows of boxes on
+// the floor and then cast at with `mask`, before a step. Gives the broadphase's pairs after the
+// last step (as indices of the bodies) and every body's position.
+struct Stepped {
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<Vector3> positions;
+};
+Stepped platformsCastAt(int mask) {
+    Engine engine;
+    SceneObject& floor = SceneObject::create("floor");
+    floor.transform().setPosition(Vector3(0, -0.5f, 0));
+    floor.addComponent<BoxCollider>(Vector3(60, 1, 60));
+    std::vector<Transform*> platforms;
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& p = SceneObject::create("pusher");
+        p.setLayer(i % 2 ? 0 : 8);
+        p.transform().setPosition(Vector3(float(i) * 3, 0.5f, -2));
+        p.addComponent<BoxCollider>(Vector3(1.5f, 1, 0.5f));
+        bodies.push_back(&p.addComponent<Rigidbody>());
+        bodies.back()->setIsKinematic(true);
+        platforms.push_back(&p.transform());
+        for (int j = 0; j < 4; ++j) {
+            SceneObject& box = SceneObject::create("box");
+            box.transform().setPosition(Vector3(float(i) * 3, 0.25f, float(j) * 0.8f));
+            box.addComponent<BoxCollider>(Vector3(0.5f, 0.5f, 0.5f));
+            bodies.push_back(&box.addComponent<Rigidbody>());
+        }
+    }
+    PhysicsWorld& world = engine.system<PhysicsWorld>();
+    for (int frame = 0; frame < 40; ++frame) {
+        for (size_t i = 0; i < platforms.size(); ++i)
+            platforms[i]->setPosition(Vector3(float(i) * 3, 0.5f, 0.1f * float(frame) - 2));
+        Physics::raycast(Vector3(-10, 5, 0), Vector3::down(), 10, mask);
+        world.physicsStep(0.02f);
+    }
+    Stepped out;
+    auto indexOf = [&](const btBroadphaseProxy* proxy) {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        for (size_t i = 0; i < bodies.size(); ++i)
+            if (bodies[i]->physicsState()->body.get() == o) return int(i);
+        return -1;
+    };
+    const btBroadphasePairArray& pairs =
+        world.state().world->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i)
+        out.pairs.emplace_back(indexOf(pairs[i].m_pProxy0), indexOf(pairs[i].m_pProxy1));
+    for (const Rigidbody* b : bodies) out.positions.push_back(b->transform().position());
+    return out;
+}
+
+}  // namespace
+
+// A query that leaves the moves of what it cannot meet changes nothing for the step: the
+// broadphase takes every body's bounds in the order a query of every layer would have set
+// them, so its pairs come in the same order and the bodies end bit for bit where they would.
+TEST(QueriesLeaveNothingForTheStep, AStepAfterAMaskedQueryIsTheStepAfterAFullOne) {
+    const Stepped full = platformsCastAt(~0);
+    const Stepped masked = platformsCastAt(~(1 << 8));
+    EXPECT_EQ(masked.pairs, full.pairs);
+    ASSERT_EQ(masked.positions.size(), full.positions.size());
+    for (size_t i = 0; i < full.positions.size(); ++i) {
+        EXPECT_EQ(masked.positions[i].x, full.positions[i].x) << i;
+        EXPECT_EQ(masked.positions[i].y, full.positions[i].y) << i;
+        EXPECT_EQ(masked.positions[i].z, full.positions[i].z) << i;
+    }
+    EXPECT_FALSE(full.pairs.empty());
 }
 
 // A query's sync leaves the broadphase's own work to the step: what a trigger moved onto before
