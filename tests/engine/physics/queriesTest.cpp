@@ -383,7 +383,7 @@ struct Stepped {
     std::vector<std::pair<int, int>> pairs;
     std::vector<Vector3> positions;
 };
-Stepped platformsCastAt(int mask) {
+Stepped platformsCastAt(bool cast, int mask = ~0) {
     Engine engine;
     SceneObject& floor = SceneObject::create("floor");
     floor.transform().setPosition(Vector3(0, -0.5f, 0));
@@ -398,6 +398,10 @@ Stepped platformsCastAt(int mask) {
         bodies.push_back(&p.addComponent<Rigidbody>());
         bodies.back()->setIsKinematic(true);
         platforms.push_back(&p.transform());
+        // A limb without a shape above it, which queries leave for the step whatever the mask.
+        SceneObject& limb = SceneObject::create("limb", &p.transform());
+        limb.transform().setLocalPosition(Vector3(0, 1, 0));
+        limb.addComponent<Rigidbody>().setIsKinematic(true);
         for (int j = 0; j < 4; ++j) {
             SceneObject& box = SceneObject::create("box");
             box.transform().setPosition(Vector3(float(i) * 3, 0.25f, float(j) * 0.8f));
@@ -409,7 +413,7 @@ Stepped platformsCastAt(int mask) {
     for (int frame = 0; frame < 40; ++frame) {
         for (size_t i = 0; i < platforms.size(); ++i)
             platforms[i]->setPosition(Vector3(float(i) * 3, 0.5f, 0.1f * float(frame) - 2));
-        Physics::raycast(Vector3(-10, 5, 0), Vector3::down(), 10, mask);
+        if (cast) Physics::raycast(Vector3(-10, 5, 0), Vector3::down(), 10, mask);
         world.physicsStep(0.02f);
     }
     Stepped out;
@@ -429,20 +433,24 @@ Stepped platformsCastAt(int mask) {
 
 }  // namespace
 
-// A query that leaves the moves of what it cannot meet changes nothing for the step: the
-// broadphase takes every body's bounds in the order a query of every layer would have set
-// them, so its pairs come in the same order and the bodies end bit for bit where they would.
-TEST(QueriesLeaveNothingForTheStep, AStepAfterAMaskedQueryIsTheStepAfterAFullOne) {
-    const Stepped full = platformsCastAt(~0);
-    const Stepped masked = platformsCastAt(~(1 << 8));
-    EXPECT_EQ(masked.pairs, full.pairs);
-    ASSERT_EQ(masked.positions.size(), full.positions.size());
-    for (size_t i = 0; i < full.positions.size(); ++i) {
-        EXPECT_EQ(masked.positions[i].x, full.positions[i].x) << i;
-        EXPECT_EQ(masked.positions[i].y, full.positions[i].y) << i;
-        EXPECT_EQ(masked.positions[i].z, full.positions[i].z) << i;
+// A query just before the step changes nothing for it, whatever it leaves for the step (moves
+// of what its mask leaves out, limbs without shapes): the broadphase takes every body's bounds
+// in the order the step's own sync would have set them, so its pairs come in the same order
+// and the bodies end bit for bit where they would.
+TEST(QueriesLeaveNothingForTheStep, AStepAfterAQueryIsTheStepWithoutIt) {
+    const Stepped none = platformsCastAt(false);
+    EXPECT_FALSE(none.pairs.empty());
+    for (const int mask : {~0, ~(1 << 8)}) {
+        SCOPED_TRACE(mask);
+        const Stepped cast = platformsCastAt(true, mask);
+        EXPECT_EQ(cast.pairs, none.pairs);
+        ASSERT_EQ(cast.positions.size(), none.positions.size());
+        for (size_t i = 0; i < none.positions.size(); ++i) {
+            EXPECT_EQ(cast.positions[i].x, none.positions[i].x) << i;
+            EXPECT_EQ(cast.positions[i].y, none.positions[i].y) << i;
+            EXPECT_EQ(cast.positions[i].z, none.positions[i].z) << i;
+        }
     }
-    EXPECT_FALSE(full.pairs.empty());
 }
 
 // A query's sync leaves the broadphase's own work to the step: what a trigger moved onto before
