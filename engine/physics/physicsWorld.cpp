@@ -569,7 +569,7 @@ void WorldState::dropWaitingPoses() {
     waitingPoses.clear();
 }
 
-// Called once a moved transform by a query's sync, and mostly answered by its first lines.
+// Asked for each moved transform by a query's sync, and mostly answered by its first lines.
 [[gnu::always_inline]] inline WorldState::Leave WorldState::leaveFor(const Transform& t,
                                                                      const TransformMirrors& m,
                                                                      std::uint32_t layers,
@@ -627,7 +627,7 @@ void WorldState::syncLeftMoves(bool forQuery, std::uint32_t layers) {
             kept |= m->leftLayers;
             continue;
         }
-        if (m->left) m->left = false;
+        m->left = false;
         syncRecords(*m, forQuery);
     }
     leftMoves.resize(n);
