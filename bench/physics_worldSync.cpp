@@ -9,8 +9,12 @@
 // `WorldSyncLimbs` is the same level with characters as the game animates them: a capsule on a
 // kinematic body and twelve kinematic bodies without shapes on a chain of bones under it (the
 // ragdoll limbs of an animated character), 13 bodies a character, every bone turned each frame.
-// No physics step runs in any of these; `WorldSyncLimbs` mode 4 adds one a frame after the
-// casts, where the broadphase takes what the queries' syncs moved.
+// `WorldSyncHitBoxes` gives each of those twelve limbs a box: 650 kinematic bodies with
+// shapes move every frame, and each one's pose, bounds and query leaf must be synced before the
+// casts. `WorldSyncGroundMask` is that level with the characters and their limbs on a layer of
+// their own, which the casts leave out as the game's ground rays do: the moved bodies are then
+// none a cast can meet. No physics step runs in any of these; mode 4 of the last three adds one
+// a frame after the casts, where the broadphase takes what the queries' syncs moved.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,13 +34,16 @@ using namespace engine;
 namespace {
 
 constexpr int kCharacters = 50;
+constexpr int kCharacterLayer = 8;
 
 struct Level {
     Engine engine;
     std::vector<Transform*> characters, bones;
-    // `limbs`: kinematic bodies without shapes on a chain of bones under each character (0: a
-    // single bone with no body).
-    explicit Level(int limbs = 0) : limbs_(limbs) {
+    // `limbs`: kinematic bodies on a chain of bones under each character (0: a single bone
+    // with no body), without shapes unless `limbBoxes`. `ownLayer`: the characters and their
+    // bones are on kCharacterLayer, which the casts leave out.
+    explicit Level(int limbs = 0, bool limbBoxes = false, bool ownLayer = false)
+        : limbs_(limbs), mask_(ownLayer ? ~(1 << kCharacterLayer) : ~0) {
         for (int i = 0; i < 4000; ++i) {
             SceneObject& box = SceneObject::create("box");
             box.transform().setPosition(
@@ -45,6 +52,7 @@ struct Level {
         }
         for (int i = 0; i < kCharacters; ++i) {
             SceneObject& c = SceneObject::create("character");
+            if (ownLayer) c.setLayer(kCharacterLayer);
             c.transform().setPosition(Vector3(float(i) - 25, 1, 0));
             c.addComponent<CapsuleCollider>(0.4f, 1.8f);
             c.addComponent<Rigidbody>().setIsKinematic(true);
@@ -52,9 +60,11 @@ struct Level {
             Transform* parent = &c.transform();
             for (int l = 0; l < std::max(limbs, 1); ++l) {
                 SceneObject& bone = SceneObject::create("bone", parent);
+                if (ownLayer) bone.setLayer(kCharacterLayer);
                 if (limbs > 0) {
                     bone.transform().setLocalPosition(Vector3(0, 0.1f, 0));
                     bone.addComponent<Rigidbody>().setIsKinematic(true);
+                    if (limbBoxes) bone.addComponent<BoxCollider>(Vector3(0.2f, 0.1f, 0.2f));
                 }
                 bones.push_back(&bone.transform());
                 parent = &bone.transform();
@@ -72,13 +82,14 @@ struct Level {
             bones[size_t(i * chain + l)]->setLocalRotation(
                 Quaternion::euler(0, float((frame + l) % 360), 0));
     }
-    static bool castFrom(const Vector3& origin) {
-        return Physics::raycast(origin, Vector3::down(), 3.0f);
+    static bool castFrom(const Vector3& origin, int mask = ~0) {
+        return Physics::raycast(origin, Vector3::down(), 3.0f, mask);
     }
-    bool cast(int i) { return castFrom(characters[size_t(i)]->position()); }
+    bool cast(int i) { return castFrom(characters[size_t(i)]->position(), mask_); }
 
   private:
     int limbs_;
+    int mask_;
 };
 
 // mode 0: clean casts; 1: all moved, then all cast; 2: each moved, then cast; 3: the moves
@@ -130,6 +141,41 @@ void WorldSyncLimbs(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(WorldSyncLimbs)
+    ->ArgName("moved")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond);
+
+// The level with a box on every limb; the modes as above.
+void WorldSyncHitBoxes(benchmark::State& state) {
+    Level level(12, true);
+    const int mode = static_cast<int>(state.range(0));
+    int frame = 0, hits = 0;
+    for (auto _ : state) hits += limbsFrame(level, mode, ++frame);
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(WorldSyncHitBoxes)
+    ->ArgName("moved")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond);
+
+// The level with a box on every limb, all on the characters' own layer, which the casts leave
+// out; the modes as above.
+void WorldSyncGroundMask(benchmark::State& state) {
+    Level level(12, true, true);
+    const int mode = static_cast<int>(state.range(0));
+    int frame = 0, hits = 0;
+    for (auto _ : state) hits += limbsFrame(level, mode, ++frame);
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(WorldSyncGroundMask)
     ->ArgName("moved")
     ->Arg(0)
     ->Arg(1)

@@ -16,11 +16,12 @@ using namespace detail;
 
 namespace {
 
-// The current world, synced, or null when there is no engine.
-WorldState* queryWorld() {
+// The current world, synced for a query of the layers in `layerMask`, or null when there is
+// no engine.
+WorldState* queryWorld(int layerMask = ~0) {
     PhysicsWorld* w = currentPhysicsWorld();
     if (!w) return nullptr;
-    w->syncTransforms();
+    w->syncTransforms(layerMask);
     return &w->state();
 }
 
@@ -32,7 +33,7 @@ std::vector<RaycastHit> sweepAllWith(const btConvexShape& shape, const btTransfo
                                      const Vector3& direction, float maxDistance, int mask,
                                      QueryTriggerInteraction t) {
     std::vector<RaycastHit> out;
-    WorldState* s = queryWorld();
+    WorldState* s = queryWorld(mask);
     RayQuery q;
     if (!s || !q.set(toEngine(pose.getOrigin()), direction, maxDistance)) return out;
     sweepAll(*s, shape, pose, q, makeFilter(*s, mask, t), out);
@@ -41,7 +42,7 @@ std::vector<RaycastHit> sweepAllWith(const btConvexShape& shape, const btTransfo
 
 bool sweepFirstWith(const btConvexShape& shape, const btTransform& pose, const Vector3& direction,
                     RaycastHit& hit, float maxDistance, int mask, QueryTriggerInteraction t) {
-    WorldState* s = queryWorld();
+    WorldState* s = queryWorld(mask);
     RayQuery q;
     if (!s || !q.set(toEngine(pose.getOrigin()), direction, maxDistance)) return false;
     return sweepFirst(*s, shape, pose, q, makeFilter(*s, mask, t), hit);
@@ -50,7 +51,7 @@ bool sweepFirstWith(const btConvexShape& shape, const btTransform& pose, const V
 std::vector<Collider*> overlapWith(const btConvexShape& shape, const btTransform& pose, int mask,
                                    QueryTriggerInteraction t) {
     std::vector<Collider*> out;
-    WorldState* s = queryWorld();
+    WorldState* s = queryWorld(mask);
     if (!s) return out;
     std::vector<ColliderState*> found;
     overlap(*s, shape, pose, makeFilter(*s, mask, t), found);
@@ -194,7 +195,7 @@ bool Physics::raycast(const Vector3& origin, const Vector3& direction, float max
 
 bool Physics::raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
                       float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    WorldState* s = queryWorld();
+    WorldState* s = queryWorld(layerMask);
     RayQuery q;
     if (!s || !q.set(origin, direction, maxDistance)) return false;
     return raycastFirst(*s, q, makeFilter(*s, layerMask, triggers), hit);
@@ -209,7 +210,7 @@ std::vector<RaycastHit> Physics::raycastAll(const Vector3& origin, const Vector3
                                             float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> out;
-    WorldState* s = queryWorld();
+    WorldState* s = queryWorld(layerMask);
     RayQuery q;
     if (!s || !q.set(origin, direction, maxDistance)) return out;
     detail::raycastAll(*s, q, makeFilter(*s, layerMask, triggers), out);

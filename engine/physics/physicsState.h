@@ -83,13 +83,17 @@ struct ColliderState : PooledRecord {
     // no game code runs while a pass gathers its events, so one look per pass is enough.
     std::uint32_t listenPass = 0;
     bool listens = false;
-    std::size_t index = 0;  // in WorldState::colliders
+    std::size_t index = 0;    // in WorldState::colliders
     int deferredBounds = -1;  // its own object's entry in WorldBroadphase's deferred bounds
 };
 
 struct BodyState : PooledRecord {
     Rigidbody* rb = nullptr;
     Transform* transform = nullptr;
+    // Listed in WorldState::waitingPoses: a query's sync left this body's pose and bounds for
+    // the step. Kept on the record's first line, which the sync of moved transforms asks for
+    // ahead: a query's sync of a body that waits already reads nothing else of it.
+    bool poseWaiting = false;
     LifeBlock* rbLife = nullptr;  // as ColliderState::colliderLife
     LifeBlock* transformLife = nullptr;
     std::uint64_t poseVersion = ~0ull;
@@ -165,10 +169,6 @@ struct BodyState : PooledRecord {
     // Records come and go only with a change of the world's structure, which the next step's
     // sync takes in before its write-back, and markLimbs then has every chain walked again.
     std::vector<std::pair<int, const TransformMirrors*>> chainMirrors;
-
-    // Listed in WorldState::waitingPoses: a query's sync left this body's pose and bounds for
-    // the step.
-    bool poseWaiting = false;
 };
 
 struct JointState {

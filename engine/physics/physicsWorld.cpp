@@ -266,6 +266,7 @@ void WorldState::removeMirror(BodyState& b) {
     if (found == mirrors.end()) return;
     eraseFrom(found->second.bodies, &b);
     if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        std::erase(leftMoves, b.transform);  // flagged or not, it must not outlive its entry
         b.transform->setMirrors(nullptr);
         mirrors.erase(found);
     }
@@ -276,6 +277,7 @@ void WorldState::removeMirror(ColliderState& c) {
     if (found == mirrors.end()) return;
     eraseFrom(found->second.colliders, &c);
     if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        std::erase(leftMoves, c.transform);  // flagged or not, it must not outlive its entry
         c.transform->setMirrors(nullptr);
         mirrors.erase(found);
     }
@@ -512,17 +514,19 @@ void WorldState::rebuildBody(BodyState& b) {
         if (j->bodyA == &b || j->bodyB == &b || !j->constraint) j->dirty = true, jointsDirty = true;
 }
 
-void WorldState::sync(bool forQuery) {
+void WorldState::sync(bool forQuery, std::uint32_t layers) {
     // Only watched transforms (bodies and colliders) that moved are listed; a full pass runs
     // only when something was added, removed, reshaped or reattached.
     if (Engine* engine = Engine::current()) engine->takeMoved(moved);
     // A query's sync leaves the broadphase's own tree and pairs to the step.
     broadphase->deferBounds(forQuery);
+    if (!forQuery) layers = ~0u;
     if (structureChanged || attachmentsDirty) {
         structureChanged = false;
         syncAll();
     } else {
-        if (!moved.empty()) syncMoved(forQuery);
+        if (!moved.empty() || (leftLayers & layers) != 0 || (!forQuery && !leftMoves.empty()))
+            syncMoved(forQuery, layers);
         if (!forQuery) syncWaitingPoses();
     }
     moved.clear();
@@ -542,25 +546,117 @@ void WorldState::waitForStep(BodyState& b) {
     if (b.poseWaiting || b.transform->poseVersion() == b.poseVersion) return;
     b.poseWaiting = true;
     waitingPoses.push_back(&b);
+    // The step syncs it whatever moves it until then, so those moves need not be listed: an
+    // animated character's limbs, turned every frame, are then listed once a step, not once a
+    // frame, and the queries' syncs between do not visit them.
+    b.transform->removePoseWatcher();
 }
 
 void WorldState::syncWaitingPoses() {
     for (BodyState* b : waitingPoses) {
         b->poseWaiting = false;
+        b->transform->addPoseWatcher();
         syncBodyPose(*b);
     }
     waitingPoses.clear();
 }
 
 void WorldState::dropWaitingPoses() {
-    for (BodyState* b : waitingPoses) b->poseWaiting = false;
+    for (BodyState* b : waitingPoses) {
+        b->poseWaiting = false;
+        b->transform->addPoseWatcher();
+    }
     waitingPoses.clear();
+}
+
+// Asked for each moved transform by a query's sync, and mostly answered by its first lines.
+[[gnu::always_inline]] inline WorldState::Leave WorldState::leaveFor(const Transform& t,
+                                                                     const TransformMirrors& m,
+                                                                     std::uint32_t layers,
+                                                                     std::uint32_t& held) {
+    // Only a kinematic body in the world, whole, can wait: a dynamic one's sleep and an
+    // articulation's parts are seen before the step. Its records move together (a collider
+    // turned or scaled changes its body's shape, and with it its other colliders' poses), so
+    // it waits only when none of its colliders is on a layer asked for.
+    auto bodyLayers = [](const BodyState& b, std::uint32_t& bits) {
+        if (!b.body || !b.inWorld || b.shapeDirty || b.articulation || !b.body->isKinematicObject())
+            return false;
+        for (const ColliderState* c : b.attached) bits |= 1u << (c->layer & 31);
+        return true;
+    };
+    // A collider's layer is its object's; one that changed is synced with everything left,
+    // which was filed under the layers it had.
+    const int live = m.colliders.empty() ? 0 : t.sceneObject().layer();
+    for (const ColliderState* c : m.colliders)
+        if (c->layer != live) return Leave::LayerChanged;
+    // Moved again while left: what made it wait holds until a change of the world's
+    // structure, whose full pass drops it, or a change of a layer, whose sync takes every
+    // move left (the same record of a body is left only as a whole).
+    if (m.left) {
+        if ((m.leftLayers & layers) != 0) return Leave::No;
+        held = m.leftLayers;
+        return Leave::Yes;
+    }
+    std::uint32_t bits = 0;
+    for (const BodyState* b : m.bodies)
+        if (!bodyLayers(*b, bits)) return Leave::No;
+    if (!m.colliders.empty()) {
+        for (const ColliderState* c : m.colliders) {
+            if (!c->body)
+                bits |= 1u << (live & 31);
+            else if (!bodyLayers(*c->body, bits))
+                return Leave::No;
+        }
+    }
+    // No layers: bodies without colliders, which poseWaits handles.
+    if (bits == 0 || (bits & layers) != 0) return Leave::No;
+    held = bits;
+    return Leave::Yes;
+}
+
+void WorldState::syncLeftMoves(bool forQuery, std::uint32_t layers) {
+    std::uint32_t kept = 0;
+    std::size_t n = 0;
+    // Left in the order they were first left; a sync may leave more as it goes.
+    for (std::size_t i = 0; i < leftMoves.size(); ++i) {
+        Transform* t = leftMoves[i];
+        TransformMirrors* m = t->mirrors();
+        if (!m || !m->left) continue;
+        if ((m->leftLayers & layers) == 0) {
+            leftMoves[n++] = t;
+            kept |= m->leftLayers;
+            continue;
+        }
+        m->left = false;
+        syncRecords(*m, forQuery);
+    }
+    leftMoves.resize(n);
+    leftLayers = kept;
+    settleTouched();
+}
+
+void WorldState::dropLeftMoves() {
+    // The full pass syncs them all, but their bounds first take the places their queries kept,
+    // as those queries would have set them.
+    const bool deferring = broadphase->deferring();
+    broadphase->deferBounds(true);
+    for (Transform* t : leftMoves)
+        if (TransformMirrors* m = t->mirrors(); m && m->left) {
+            m->left = false;
+            for (BodyState* b : m->bodies) syncBodyPose(*b);
+            for (ColliderState* c : m->colliders)
+                if (c->object && !c->shapeDirty) placeOwnObject(*c);
+        }
+    broadphase->deferBounds(deferring);
+    leftMoves.clear();
+    leftLayers = 0;
 }
 
 void WorldState::syncAll() {
     limbsDirty = true;
     dropWaitingPoses();  // every body is synced below
     if (attachmentsDirty) rebuildAttachments();
+    dropLeftMoves();
     for (auto& bp : bodies) syncBodyPose(*bp);
     for (auto& cp : colliders) syncCollider(*cp);
     for (auto& bp : bodies)
@@ -572,8 +668,15 @@ void WorldState::syncAll() {
     if (jointsDirty) rebuildJoints();
 }
 
-void WorldState::syncMoved(bool forQuery) {
+void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
     touched.clear();
+    // What earlier queries left and this sync must see goes first, in the order it moved. Its
+    // bounds take the places their queries kept (holdPlaces), the step's too.
+    if ((leftLayers & layers) != 0 || (!forQuery && !leftMoves.empty())) {
+        broadphase->deferBounds(true);
+        syncLeftMoves(forQuery, layers);
+        broadphase->deferBounds(forQuery);
+    }
     // Each moved transform leads to its records, then to theirs: the lines are asked for in
     // stages ahead of the one being synced (the transform's, its records' entry, the records),
     // so the misses of several transforms overlap instead of coming one after another.
@@ -585,36 +688,84 @@ void WorldState::syncMoved(bool forQuery) {
             if (const TransformMirrors* m = moved[i + 2 * ahead]->mirrors()) __builtin_prefetch(m);
         if (i + ahead < n)
             if (const TransformMirrors* m = moved[i + ahead]->mirrors()) {
-                for (const BodyState* b : m->bodies) __builtin_prefetch(b);
+                // One left already is met again through its colliders' layers alone.
+                if (!m->left)
+                    for (const BodyState* b : m->bodies) __builtin_prefetch(b);
                 for (const ColliderState* c : m->colliders) __builtin_prefetch(c);
             }
         Transform* t = moved[i];
-        const TransformMirrors* m = t->mirrors();
+        TransformMirrors* m = t->mirrors();
         if (!m) continue;
-        for (BodyState* b : m->bodies) {
-            // A query cannot meet a kinematic body without shapes: its pose and bounds wait
-            // for the step (a limb moved by several writes between steps takes them once).
-            if (forQuery && poseWaits(*b)) {
-                waitForStep(*b);
+        // A query of every layer leaves nothing, and took everything left above.
+        if (forQuery && layers != ~0u) {
+            std::uint32_t held = 0;
+            const Leave leave = leaveFor(*t, *m, layers, held);
+            if (leave == Leave::Yes) {
+                // Moved again while left: listed already.
+                if (!m->left) {
+                    leftMoves.push_back(t);
+                    holdPlaces(*m);
+                }
+                m->left = true;
+                m->leftLayers = held;
+                leftLayers |= held;
                 continue;
             }
-            syncBodyPose(*b);
-            touched.push_back(b);
+            if (leave == Leave::LayerChanged && !leftMoves.empty()) syncLeftMoves(true, ~0u);
         }
-        for (ColliderState* c : m->colliders) {
-            syncCollider(*c);
-            joinWorld(*c);
-            if (c->body) touched.push_back(c->body);
+        if (m->left) m->left = false;
+        syncRecords(*m, forQuery);
+    }
+    settleTouched();
+    if (jointsDirty) {
+        // Joints are built from their bodies' poses.
+        if (!leftMoves.empty()) syncLeftMoves(forQuery, ~0u);
+        syncWaitingPoses();
+        rebuildJoints();
+    }
+}
+
+void WorldState::holdPlaces(const TransformMirrors& m) {
+    // As syncRecords would set them: the bodies' bounds, then the colliders' own objects'.
+    for (BodyState* b : m.bodies) {
+        if (b->poseWaiting) continue;
+        if (poseWaits(*b)) {
+            waitForStep(*b);
+        } else if (b->inWorld && b->transform->poseVersion() != b->poseVersion) {
+            if (btBroadphaseProxy* p = b->body->getBroadphaseHandle()) broadphase->reserve(*p);
         }
     }
+    for (const ColliderState* c : m.colliders)
+        if (c->object && c->inWorld)
+            if (btBroadphaseProxy* p = c->object->getBroadphaseHandle()) broadphase->reserve(*p);
+}
+
+void WorldState::settleTouched() {
     for (BodyState* b : touched) {
         if (b->shapeDirty || !b->body) rebuildBody(*b);
         for (ColliderState* t : b->triggers) placeOwnObject(*t);
     }
-    if (jointsDirty) {
-        // Joints are built from their bodies' poses.
-        syncWaitingPoses();
-        rebuildJoints();
+    touched.clear();
+}
+
+void WorldState::syncRecords(const TransformMirrors& m, bool forQuery) {
+    for (BodyState* b : m.bodies) {
+        // A query cannot meet a kinematic body without shapes: its pose and bounds wait for
+        // the step (a limb moved by several writes between steps takes them once). One listed
+        // already still waits: whatever could change that is a change of the world's
+        // structure, whose full pass drops the list.
+        if (forQuery && b->poseWaiting) continue;
+        if (forQuery && poseWaits(*b)) {
+            waitForStep(*b);
+            continue;
+        }
+        syncBodyPose(*b);
+        touched.push_back(b);
+    }
+    for (ColliderState* c : m.colliders) {
+        syncCollider(*c);
+        joinWorld(*c);
+        if (c->body) touched.push_back(c->body);
     }
 }
 
@@ -641,6 +792,27 @@ void WorldState::joinWorld(ColliderState& c) {
     }
 }
 
+btTransform WorldState::localPose(const ColliderState& c) {
+    return bodyFrame(*c.body).inverse() *
+           toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
+}
+
+bool WorldState::localPoseMoved(const ColliderState& c) {
+    const BodyState& b = *c.body;
+    if (c.transform == b.transform) {
+        // On the body's own object: no turn of its own, and an offset from the centre of mass
+        // that only the object's scale (and a skewing parent's) changes. The same value as the
+        // general form below, from one product with the world matrix instead of four.
+        const Vector3 offset = Quaternion::inverse(c.transform->rotation()) *
+                               c.transform->transformVector(c.centre - b.comLocal);
+        return (toBt(offset) - c.local.getOrigin()).length2() > 1e-10f ||
+               std::abs(c.local.getRotation().getW()) < 1.0f - 1e-7f;
+    }
+    const btTransform local = localPose(c);
+    return (local.getOrigin() - c.local.getOrigin()).length2() > 1e-10f ||
+           std::abs(local.getRotation().dot(c.local.getRotation())) < 1.0f - 1e-7f;
+}
+
 void WorldState::syncCollider(ColliderState& c) {
     const int layer = c.collider->sceneObject().layer();
     if (layer != c.layer) {
@@ -659,19 +831,11 @@ void WorldState::syncCollider(ColliderState& c) {
             c.scale = scale;
             c.shapeDirty = true;
         }
-        if (c.body && c.body->body && !c.shapeDirty) {
-            const btTransform local =
-                bodyFrame(*c.body).inverse() *
-                toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
-            const bool moved =
-                (local.getOrigin() - c.local.getOrigin()).length2() > 1e-10f ||
-                std::abs(local.getRotation().dot(c.local.getRotation())) < 1.0f - 1e-7f;
-            if (moved) {
-                c.local = local;
-                if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
-                    removeFromWorld(*c.body);
-                    c.body->shapeDirty = true;
-                }
+        if (c.body && c.body->body && !c.shapeDirty && localPoseMoved(c)) {
+            c.local = localPose(c);
+            if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
+                removeFromWorld(*c.body);
+                c.body->shapeDirty = true;
             }
         }
         if (c.object && !c.shapeDirty) placeOwnObject(c);
@@ -800,8 +964,8 @@ void PhysicsWorld::physicsStep(float dt) {
     s.checkJointBreaks();
 }
 
-void PhysicsWorld::syncTransforms() {
-    state_->sync(true);
+void PhysicsWorld::syncTransforms(int layerMask) {
+    state_->sync(true, static_cast<std::uint32_t>(layerMask));
 }
 
 void PhysicsWorld::addCollider(Collider& c) {
@@ -894,9 +1058,11 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     std::sort(owned.begin(), owned.end(),
               [](const ColliderState* a, const ColliderState* b) { return a->index < b->index; });
     for (ColliderState* c : owned) s.detach(*c);
-    if (st->poseWaiting) std::erase(s.waitingPoses, st);
+    if (st->poseWaiting)
+        std::erase(s.waitingPoses, st);  // its watch ended as it began to wait
+    else
+        st->transform->removePoseWatcher();
     s.removeFromWorld(*st);
-    st->transform->removePoseWatcher();
     s.removeMirror(*st);
     rb.setPhysicsState(nullptr);
     const size_t i = st->index;

@@ -45,8 +45,10 @@ class PhysicsWorld : public EngineSystem {
     void removeJoint(Joint& j);
     void jointChanged(Joint& j);
 
-    // Applies pending transform writes, shape edits and attachment changes.
-    void syncTransforms();
+    // Applies pending transform writes, shape edits and attachment changes. A query gives its
+    // layer mask: moved bodies and colliders it cannot meet, on none of those layers, may be
+    // left for the next query that can meet them or the step.
+    void syncTransforms(int layerMask = ~0);
 
     detail::WorldState& state() { return *state_; }
 

@@ -76,6 +76,10 @@ class MirrorList {
 struct TransformMirrors {
     MirrorList<BodyState, 2> bodies;
     MirrorList<ColliderState, 2> colliders;
+    // Listed in WorldState::leftMoves: a query's sync left this transform's move for a later
+    // sync, as no record it moves is on a layer the query asked for (`leftLayers`).
+    bool left = false;
+    std::uint32_t leftLayers = 0;
 };
 
 struct ContactScratch;
@@ -111,6 +115,11 @@ struct WorldState {
     // Kinematic bodies without colliders whose moves a query's sync left for the next step's
     // (see WorldState::poseWaits): each listed once, flagged by BodyState::poseWaiting.
     std::vector<BodyState*> waitingPoses;
+    // Moved transforms a query's sync left as it could meet none of their records (see
+    // WorldState::leaveFor), in the order first left, with the layers they hold together. Each
+    // is listed once while flagged (TransformMirrors::left); one flagged no more is passed over.
+    std::vector<Transform*> leftMoves;
+    std::uint32_t leftLayers = 0;
     // Per watched transform, so a sync of what moved needs no look through components.
     std::unordered_map<const Transform*, TransformMirrors> mirrors;
 
@@ -174,10 +183,25 @@ struct WorldState {
     void removeMirror(ColliderState& c);
 
     // Sync steps (physicsWorld.cpp).
-    // `forQuery`: a query's sync, which may leave what no query can meet for the step's.
-    void sync(bool forQuery = false);
+    // `forQuery`: a query's sync, which may leave what no query can meet for the step's, and
+    // what this query cannot meet (a record on none of the `layers`) for a later sync.
+    void sync(bool forQuery = false, std::uint32_t layers = ~0u);
     void syncAll();
-    void syncMoved(bool forQuery);
+    void syncMoved(bool forQuery, std::uint32_t layers);
+    // The sync of one moved transform's records.
+    void syncRecords(const TransformMirrors& m, bool forQuery);
+    // What a query's sync for `layers` does with a moved transform.
+    enum class Leave { No, Yes, LayerChanged };
+    static Leave leaveFor(const Transform& t, const TransformMirrors& m, std::uint32_t layers,
+                          std::uint32_t& held);
+    // Syncs the left moves that hold any of `layers`, keeping the rest, then what they
+    // rebuilt; dropLeftMoves forgets them all when a full pass syncs everything.
+    void syncLeftMoves(bool forQuery, std::uint32_t layers);
+    void dropLeftMoves();
+    // Keeps the broadphase's places of the bounds a left transform's sync would set now, and
+    // lists its bodies without shapes for the step as that sync would.
+    void holdPlaces(const TransformMirrors& m);
+    void settleTouched();
     void syncBodyPose(BodyState& b);
     // Whether a moved body's pose may wait for the step: a kinematic body with no collider
     // shape, no trigger and no wheel, which no query meets and no contact involves.
@@ -189,6 +213,10 @@ struct WorldState {
     void syncWaitingPoses();
     void dropWaitingPoses();
     void syncCollider(ColliderState& c);
+    // A collider's pose in its body's frame, as its transform and the body's now give it, and
+    // whether that differs from the one its body holds.
+    static btTransform localPose(const ColliderState& c);
+    static bool localPoseMoved(const ColliderState& c);
     void joinWorld(ColliderState& c);
     void rebuildAttachments();
     void detach(ColliderState& c);

@@ -12,6 +12,12 @@ namespace {
 // leaves of moving proxies (there by 0.05 m): a character walking 3 m/s then updates its leaf
 // every few frames instead of every frame, and a walk meets a few more boxes near it.
 constexpr btScalar kLeafMargin = btScalar(0.2);
+// A leaf is grown further on the side its proxy is heading to, by kLeafLead times the distance
+// its bounds' centre moved from the leaf's, up to kLeafLeadMax on each axis: something moving
+// steadily stays in its leaf about twice as long. The cap keeps a teleport from leaving a long
+// leaf behind, which every walk across it would meet.
+constexpr btScalar kLeafLead = btScalar(2);
+constexpr btScalar kLeafLeadMax = btScalar(0.5);
 
 // A rebuild splits the leaves in halves down to groups this small, then pairs each group's
 // leaves bottom up. The pairing's cost grows with the cube of a group's size: with Bullet's
@@ -85,7 +91,10 @@ void QueryTree::follow(btBroadphaseProxy& proxy, const btVector3& aabbMin,
         return;
     }
     if (leaf->volume.Contain(volume)) return;
+    btVector3 lead = (volume.Center() - leaf->volume.Center()) * kLeafLead;
+    for (int i = 0; i < 3; ++i) lead[i] = btMax(-kLeafLeadMax, btMin(lead[i], kLeafLeadMax));
     volume.Expand(btVector3(kLeafMargin, kLeafMargin, kLeafMargin));
+    volume.SignedExpand(lead);
     const int t = treeOf(*object);
     trees_[t].update(leaf, volume);
     changed_[t] = true;

@@ -70,16 +70,27 @@ bool WorldBroadphase::defer(btBroadphaseProxy& proxy, const btVector3& aabbMin,
     if (!slot) return false;
     if (*slot < 0) {
         *slot = deferred_.size();
-        deferred_.push_back(Deferred{aabbMin, aabbMax, &proxy});
+        deferred_.push_back(Deferred{aabbMin, aabbMax, &proxy, false});
     } else if (*slot < deferred_.size() && deferred_[*slot].proxy == &proxy) {
         deferred_[*slot].aabbMin = aabbMin;
         deferred_[*slot].aabbMax = aabbMax;
+        deferred_[*slot].reserved = false;
     } else {
         return false;
     }
     deferredDispatcher_ = dispatcher;
     queries_.follow(proxy, aabbMin, aabbMax);
     return true;
+}
+
+void WorldBroadphase::reserve(btBroadphaseProxy& proxy) {
+    if (static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserIndex2() ==
+        kLimbBoundsTag)
+        return;
+    int* slot = deferredSlot(proxy);
+    if (!slot || *slot >= 0) return;
+    *slot = deferred_.size();
+    deferred_.push_back(Deferred{btVector3(0, 0, 0), btVector3(0, 0, 0), &proxy, true});
 }
 
 void WorldBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
@@ -95,8 +106,9 @@ btOverlappingPairCache* WorldBroadphase::getOverlappingPairCache() {
 
 void WorldBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin,
                               btVector3& aabbMax) const {
-    if (const int* slot = deferredSlot(*proxy);
-        slot && *slot >= 0 && *slot < deferred_.size() && deferred_[*slot].proxy == proxy) {
+    if (const int* slot = deferredSlot(*proxy); slot && *slot >= 0 && *slot < deferred_.size() &&
+                                                deferred_[*slot].proxy == proxy &&
+                                                !deferred_[*slot].reserved) {
         aabbMin = deferred_[*slot].aabbMin;
         aabbMax = deferred_[*slot].aabbMax;
         return;
@@ -138,6 +150,7 @@ void WorldBroadphase::applyDeferred() {
     for (int i = 0; i < deferred_.size(); ++i) {
         const Deferred d = deferred_[i];
         *deferredSlot(*d.proxy) = -1;
+        if (d.reserved) continue;
         setTreeBounds(d.proxy, d.aabbMin, d.aabbMax, deferredDispatcher_);
         queries_.follow(*d.proxy);
     }

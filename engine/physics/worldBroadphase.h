@@ -62,6 +62,12 @@ class WorldBroadphase : public btDbvtBroadphase {
 
     // While on, bounds set for bodies and colliders other than limbs wait (see above).
     void deferBounds(bool on) { deferring_ = on; }
+    bool deferring() const { return deferring_; }
+    // Keeps a proxy's place among the bounds that wait, for bounds a query's sync left for a
+    // later sync (WorldState::leftMoves): set then, they are applied where that query would
+    // have put them, so the broadphase takes bounds in the same order whatever a query left.
+    // A place never filled is passed over.
+    void reserve(btBroadphaseProxy& proxy);
     // Applies the bounds that wait.
     void applyDeferredBounds() {
         if (deferred_.size() > 0) applyDeferred();
@@ -100,6 +106,7 @@ class WorldBroadphase : public btDbvtBroadphase {
     struct Deferred {
         btVector3 aabbMin, aabbMax;
         btBroadphaseProxy* proxy;
+        bool reserved;  // a place kept, with no bounds yet
     };
     btAlignedObjectArray<Deferred> deferred_;
     btDispatcher* deferredDispatcher_ = nullptr;

@@ -1,4 +1,5 @@
 #include "engine/physics/fixedJoint.h"
+#include "engine/physics/meshCollider.h"
 #include "tests/engine/physics/physicsFixture.h"
 
 namespace physics_test {
@@ -151,6 +152,24 @@ TEST_F(ShapelessKinematicTest, CarriesItsJointWhateverQueriesRunBetweenItsMoves)
         Object::destroyImmediate(&ball.sceneObject());
         physicsSteps(1);
     }
+}
+
+// A kinematic body without shapes, left by a query to wait for the step, goes away; a collider
+// of its object that had no shape then (a mesh not yet given) is still followed once it has one.
+TEST_F(ShapelessKinematicTest, ABodyRemovedWhileItWaitsLeavesItsObjectsColliderFollowed) {
+    SceneObject& o = object("limb");
+    MeshCollider& mesh = o.addComponent<MeshCollider>();
+    Rigidbody& body = o.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    physicsSteps(1);
+    o.transform().setPosition(Vector3(1, 0, 0));
+    EXPECT_FALSE(Physics::raycast(Vector3(1, 5, 0), Vector3::down(), 10.0f));  // it waits
+    Object::destroyImmediate(&body);
+    mesh.setMesh({Vector3(-1, 0, -1), Vector3(-1, 0, 1), Vector3(1, 0, -1)}, {0, 1, 2});
+    EXPECT_TRUE(Physics::raycast(Vector3(0.5f, 5, -0.5f), Vector3::down(), 10.0f));
+    o.transform().setPosition(Vector3(10, 0, 0));
+    EXPECT_FALSE(Physics::raycast(Vector3(0.5f, 5, -0.5f), Vector3::down(), 10.0f));
+    EXPECT_TRUE(Physics::raycast(Vector3(9.5f, 5, -0.5f), Vector3::down(), 10.0f));
 }
 
 }  // namespace physics_test

@@ -5,6 +5,9 @@
 
 #include "engine/physics/layerMask.h"
 #include "engine/physics/meshCollider.h"
+#include "engine/physics/physicsState.h"
+#include "engine/physics/physicsWorld.h"
+#include "engine/physics/physicsWorldState.h"
 #include "engine/physics/terrainCollider.h"
 #include "tests/engine/physics/physicsFixture.h"
 
@@ -229,6 +232,225 @@ TEST_F(QueriesTest, QueriesSeeEveryKindOfMoveSinceTheLastQuery) {
     EXPECT_EQ(hitName(Vector3(60, 0, 0)), "-");
     physicsSteps(1);
     EXPECT_EQ(hitName(Vector3(30, 0, 0)), "kinematic");
+}
+
+// A collider on its body's own object, off the body's centre of mass, under a parent scaled
+// unevenly: turning the object changes where the collider sits in the body's frame, though no
+// scale changed (the parent's scale skews the object's turn).
+TEST_F(QueriesTest, AnOffsetColliderOnItsBodysObjectFollowsATurnUnderAnUnevenScale) {
+    SceneObject& parent = object("parent");
+    parent.transform().setLocalScale(Vector3(2, 1, 1));
+    SceneObject& child = object("child");
+    child.transform().setParent(&parent.transform(), false);
+    child.addComponent<BoxCollider>(Vector3(0.5f, 0.5f, 0.5f), Vector3(1, 0, 0));
+    Rigidbody& body = child.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    body.setCenterOfMass(Vector3::zero());
+    auto hitsAt = [](float x, float z) {
+        return Physics::raycast(Vector3(x, 5, z), Vector3::down(), 10.0f);
+    };
+    // The box's centre is the child's point (1, 0, 0): at x 2 unturned, at z -1 turned 90
+    // degrees about Y (the turn comes before the parent's scale), not at z -2.
+    EXPECT_TRUE(hitsAt(2, 0));
+    child.transform().setLocalRotation(Quaternion::euler(0, 90, 0));
+    EXPECT_NEAR(child.transform().transformPoint(Vector3(1, 0, 0)).z, -1, 1e-6f);
+    EXPECT_FALSE(hitsAt(2, 0));
+    EXPECT_TRUE(hitsAt(0, -1));
+    EXPECT_FALSE(hitsAt(0, -2));
+}
+
+// A query syncs only what it can meet: a move on layers its mask leaves out waits, and the
+// next query that can meet it, a change of layer or the step sees it exactly where it went.
+// Each case moves a kinematic "limb" (a box on layer 8, maybe a "part" under it) 10 m along x
+// and casts with a mask without layer 8 first.
+TEST_F(QueriesTest, MovesOnLayersAQueryLeavesOutWaitForTheQueriesAndStepThatMeetThem) {
+    constexpr int kLimb = 8;
+    constexpr int kGround = ~(1 << kLimb);
+    enum class Then { QueryAll, Step, LimbLayer, PartLayer, MoveAgain, Destroy, WholeBody };
+    struct Case {
+        const char* name;
+        int partLayer;  // -1: no part; the part sits 3 m along z
+        bool limbBody;  // false: a static box
+        Then then;
+    };
+    const Case cases[] = {
+        {"a query of its layer meets it", -1, true, Then::QueryAll},
+        {"a static box is left alike", -1, false, Then::QueryAll},
+        {"the step syncs it", -1, true, Then::Step},
+        {"its layer changes while it waits", -1, true, Then::LimbLayer},
+        {"a part's layer changes while its body waits", kLimb, true, Then::PartLayer},
+        {"moved again while it waits", kLimb, true, Then::MoveAgain},
+        {"destroyed while it waits", kLimb, true, Then::Destroy},
+        {"a part on a layer asked for syncs its whole body", 0, true, Then::WholeBody},
+    };
+    float x0 = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x0 += 100;
+        SceneObject& limb = staticBox("limb", Vector3(x0, 0, 0), Vector3::one());
+        limb.setLayer(kLimb);
+        Rigidbody* body = nullptr;
+        if (c.limbBody) {
+            body = &limb.addComponent<Rigidbody>();
+            body->setIsKinematic(true);
+        }
+        SceneObject* part = nullptr;
+        if (c.partLayer >= 0) {
+            part = &object("part");
+            part->transform().setParent(&limb.transform(), false);
+            part->transform().setLocalPosition(Vector3(0, 0, 3));
+            part->addComponent<BoxCollider>();
+            part->setLayer(c.partLayer);
+        }
+        physicsSteps(1);
+        // What a ray down through (x, z) meets with `mask`.
+        auto hit = [](float x, float z, int mask) {
+            RaycastHit h;
+            return Physics::raycast(Vector3(x, 5, z), Vector3::down(), h, 10, mask)
+                       ? h.collider->sceneObject().name()
+                       : std::string("-");
+        };
+        // Where the physics world holds the limb (its body's frame, or its own object).
+        auto heldX = [&] {
+            const btCollisionObject& o =
+                body ? static_cast<const btCollisionObject&>(*body->physicsState()->body)
+                     : *limb.getComponent<BoxCollider>()->physicsState()->object;
+            return o.getWorldTransform().getOrigin().x();
+        };
+        const float x1 = x0 + 10;
+        limb.transform().setPosition(Vector3(x1, 0, 0));
+        EXPECT_EQ(hit(x1, 0, kGround), "-");
+        if (c.then != Then::WholeBody) {
+            EXPECT_EQ(heldX(), x0) << "left unsynced";
+        }
+        switch (c.then) {
+            case Then::QueryAll:
+                EXPECT_EQ(hit(x0, 0, ~0), "-");
+                EXPECT_EQ(hit(x1, 0, 1 << kLimb), "limb");
+                break;
+            case Then::Step:
+                physicsSteps(1);
+                EXPECT_EQ(heldX(), x1);
+                EXPECT_EQ(hit(x1, 0, ~0), "limb");
+                break;
+            case Then::LimbLayer:
+                limb.setLayer(0);
+                EXPECT_EQ(hit(x0, 0, kGround), "-");
+                EXPECT_EQ(hit(x1, 0, kGround), "limb");
+                break;
+            case Then::PartLayer:
+                // The part is met where its body went, though the body's own move was left.
+                part->setLayer(0);
+                EXPECT_EQ(hit(x0, 3, kGround), "-");
+                EXPECT_EQ(hit(x1, 3, kGround), "part");
+                EXPECT_EQ(hit(x1, 0, kGround), "-");
+                break;
+            case Then::MoveAgain:
+                limb.transform().setPosition(Vector3(x1 + 10, 0, 0));
+                EXPECT_EQ(hit(x1 + 10, 3, kGround), "-");
+                limb.transform().setPosition(Vector3(x1 + 20, 0, 0));
+                EXPECT_EQ(hit(x1 + 20, 0, kGround), "-");
+                EXPECT_EQ(heldX(), x0);
+                EXPECT_EQ(hit(x1 + 10, 3, ~0), "-");
+                EXPECT_EQ(hit(x1 + 20, 3, ~0), "part");
+                EXPECT_EQ(hit(x1 + 20, 0, ~0), "limb");
+                break;
+            case Then::Destroy:
+                Object::destroyImmediate(&limb);
+                EXPECT_EQ(hit(x1, 0, ~0), "-");
+                EXPECT_EQ(hit(x1, 3, ~0), "-");
+                physicsSteps(1);
+                EXPECT_EQ(hit(x0, 0, ~0), "-");
+                continue;
+            case Then::WholeBody:
+                EXPECT_EQ(hit(x1, 3, kGround), "part");
+                EXPECT_EQ(hit(x0, 3, kGround), "-");
+                EXPECT_EQ(heldX(), x1);
+                break;
+        }
+        physicsSteps(1);
+        EXPECT_EQ(heldX(), limb.transform().position().x);
+        Object::destroyImmediate(&limb);
+    }
+}
+
+namespace {
+
+// Six kinematic pushers on layers 8 and 0 in turn, moved every frame through rows of boxes on
+// the floor and then cast at with `mask`, before a step. Gives the broadphase's pairs after the
+// last step (as indices of the bodies) and every body's position.
+struct Stepped {
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<Vector3> positions;
+};
+Stepped platformsCastAt(bool cast, int mask = ~0) {
+    Engine engine;
+    SceneObject& floor = SceneObject::create("floor");
+    floor.transform().setPosition(Vector3(0, -0.5f, 0));
+    floor.addComponent<BoxCollider>(Vector3(60, 1, 60));
+    std::vector<Transform*> platforms;
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& p = SceneObject::create("pusher");
+        p.setLayer(i % 2 ? 0 : 8);
+        p.transform().setPosition(Vector3(float(i) * 3, 0.5f, -2));
+        p.addComponent<BoxCollider>(Vector3(1.5f, 1, 0.5f));
+        bodies.push_back(&p.addComponent<Rigidbody>());
+        bodies.back()->setIsKinematic(true);
+        platforms.push_back(&p.transform());
+        // A limb without a shape above it, which queries leave for the step whatever the mask.
+        SceneObject& limb = SceneObject::create("limb", &p.transform());
+        limb.transform().setLocalPosition(Vector3(0, 1, 0));
+        limb.addComponent<Rigidbody>().setIsKinematic(true);
+        for (int j = 0; j < 4; ++j) {
+            SceneObject& box = SceneObject::create("box");
+            box.transform().setPosition(Vector3(float(i) * 3, 0.25f, float(j) * 0.8f));
+            box.addComponent<BoxCollider>(Vector3(0.5f, 0.5f, 0.5f));
+            bodies.push_back(&box.addComponent<Rigidbody>());
+        }
+    }
+    PhysicsWorld& world = engine.system<PhysicsWorld>();
+    for (int frame = 0; frame < 40; ++frame) {
+        for (size_t i = 0; i < platforms.size(); ++i)
+            platforms[i]->setPosition(Vector3(float(i) * 3, 0.5f, 0.1f * float(frame) - 2));
+        if (cast) Physics::raycast(Vector3(-10, 5, 0), Vector3::down(), 10, mask);
+        world.physicsStep(0.02f);
+    }
+    Stepped out;
+    auto indexOf = [&](const btBroadphaseProxy* proxy) {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        for (size_t i = 0; i < bodies.size(); ++i)
+            if (bodies[i]->physicsState()->body.get() == o) return int(i);
+        return -1;
+    };
+    const btBroadphasePairArray& pairs =
+        world.state().world->getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i)
+        out.pairs.emplace_back(indexOf(pairs[i].m_pProxy0), indexOf(pairs[i].m_pProxy1));
+    for (const Rigidbody* b : bodies) out.positions.push_back(b->transform().position());
+    return out;
+}
+
+}  // namespace
+
+// A query just before the step changes nothing for it, whatever it leaves for the step (moves
+// of what its mask leaves out, limbs without shapes): the broadphase takes every body's bounds
+// in the order the step's own sync would have set them, so its pairs come in the same order
+// and the bodies end bit for bit where they would.
+TEST(QueriesLeaveNothingForTheStep, AStepAfterAQueryIsTheStepWithoutIt) {
+    const Stepped none = platformsCastAt(false);
+    EXPECT_FALSE(none.pairs.empty());
+    for (const int mask : {~0, ~(1 << 8)}) {
+        SCOPED_TRACE(mask);
+        const Stepped cast = platformsCastAt(true, mask);
+        EXPECT_EQ(cast.pairs, none.pairs);
+        ASSERT_EQ(cast.positions.size(), none.positions.size());
+        for (size_t i = 0; i < none.positions.size(); ++i) {
+            EXPECT_EQ(cast.positions[i].x, none.positions[i].x) << i;
+            EXPECT_EQ(cast.positions[i].y, none.positions[i].y) << i;
+            EXPECT_EQ(cast.positions[i].z, none.positions[i].z) << i;
+        }
+    }
 }
 
 // A query's sync leaves the broadphase's own work to the step: what a trigger moved onto before

@@ -81,6 +81,8 @@ TEST(QueryTree, HoldsWhatQueriesCanReportAndFollowsBoundsAndColliders) {
     s.move(c, btVector3(40, 0, 0));
     EXPECT_TRUE(s.near(btVector3(0, 0, 0)).empty());
     EXPECT_EQ(s.near(btVector3(40, 0, 0)), std::vector<const void*>{&s.colliderObject});
+    // A leaf is grown ahead of a move, but a jump leaves no long leaf ahead of it.
+    EXPECT_TRUE(s.near(btVector3(43, 0, 0)).empty());
 
     // A proxy destroyed and made again gets a leaf of its own (its old slot is not trusted).
     s.broadphase.destroyProxy(c, &s.dispatcher);
