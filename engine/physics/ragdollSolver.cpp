@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/physics/ragdollConstraint.h"
@@ -31,9 +32,15 @@ const btMatrix3x3& zeroMatrix() {
     return zero;
 }
 
+// Whether every lane of the body's linear and angular factors (the fourth as well, as
+// btVector3's == compares) is that of (1, 1, 1), both compared at once.
 bool unitFactors(const btRigidBody& b) {
-    const btVector3 one(1, 1, 1);
-    return b.getLinearFactor() == one && b.getAngularFactor() == one;
+    using Bits = int __attribute__((vector_size(16)));
+    const Lanes one{1, 1, 1, 0};
+    const Bits same = (load(b.getLinearFactor()) == one) & (load(b.getAngularFactor()) == one);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &same, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t(0);
 }
 
 // Ball joints with firm anchors on bodies free on every axis are solved here.
@@ -482,13 +489,16 @@ void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int
         const btRigidBody* body = m_tmpSolverBodyPool[id].m_originalBody;
         return body && body->getInvMass() != 0;
     };
+    // A joint's body moves where its inverse mass is not zero (a dynamic body, its own solver
+    // body).
     for (int i = 0; i < balls_.size(); ++i)
-        if (moving(balls_[i].a) && moving(balls_[i].b))
+        if (balls_[i].invMassA != 0 && balls_[i].invMassB != 0)
             group_[root(balls_[i].a)] = root(balls_[i].b);
-    const auto groupOf = [this, &moving](const Ball& ball) {
-        return root(moving(ball.a) ? ball.a : ball.b);
-    };
-    for (int i = 0; i < balls_.size(); ++i) touched_[groupOf(balls_[i])] |= kOurs;
+    for (int i = 0; i < balls_.size(); ++i) {
+        Ball& ball = balls_[i];
+        ball.group = root(ball.invMassA != 0 ? ball.a : ball.b);
+        touched_[ball.group] |= kOurs;
+    }
     const auto touch = [this, count](const btCollisionObject* body, char by) {
         const int id = body->getCompanionId();
         if (id >= 0 && id < count && m_tmpSolverBodyPool[id].m_originalBody == body)
@@ -516,7 +526,7 @@ void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int
     for (int i = 0; i < balls_.size(); ++i) {
         Ball& ball = balls_[i];
         ball.backward = false;
-        const char by = touched_[groupOf(ball)];
+        const char by = touched_[ball.group];
         if (by == kOurs) continue;
         ball.settled = -1;
         if (by != kRagdollOnContacts || !ownPass) continue;
@@ -554,7 +564,7 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     // The frames, the angles (by the fast arctangent: the limits' slack is far wider than its
     // error) and which limit rows this step needs, as getInfo1 finds them.
     joint.calculateTransforms(RagdollConstraint::Angles::fast);
-    joint.selectRows(bodyA.getAngularVelocity() - bodyB.getAngularVelocity());
+    joint.selectRows(xyz(load(bodyA.getAngularVelocity()) - load(bodyB.getAngularVelocity())));
     joint.stepFps_ = 1 / info.m_timeStep;
     joint.stepErp_ = info.m_erp;
     if (bodyA.getInvMass() == 0 && bodyB.getInvMass() == 0) return;

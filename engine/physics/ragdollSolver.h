@@ -88,6 +88,7 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
         // the joint takes all its passes).
         float settled;
         int a, b;       // solver bodies
+        int group;      // the root of its bodies' group (see holdPassesWhereTouched)
         int passes;     // this step's: cut short once the joint settles
         bool backward;  // solved backward in odd passes (a joint of a touched ragdoll)
         int firstLimit, limitCount;
