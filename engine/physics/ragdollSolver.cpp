@@ -485,10 +485,6 @@ void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int
         group_[i] = i;
         touched_[i] = 0;
     }
-    const auto moving = [this](int id) {
-        const btRigidBody* body = m_tmpSolverBodyPool[id].m_originalBody;
-        return body && body->getInvMass() != 0;
-    };
     // A joint's body moves where its inverse mass is not zero (a dynamic body, its own solver
     // body).
     for (int i = 0; i < balls_.size(); ++i)
@@ -539,8 +535,10 @@ void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int
     // such a ragdoll, else all.
     backward_ = true;
     cappedContacts_ = true;
-    const auto passesOf = [this, &moving](int id) {
-        return moving(id) && touched_[root(id)] == kRagdollOnContacts ? kTouchedPasses : INT_MAX;
+    // Only a moving body's group holds our joints (a body that does not move joins none, and a
+    // joint's group is that of its moving body), so the group alone tells.
+    const auto passesOf = [this](int id) {
+        return touched_[root(id)] == kRagdollOnContacts ? kTouchedPasses : INT_MAX;
     };
     const int contacts = m_tmpSolverContactConstraintPool.size();
     for (int j = 0; j < contacts; ++j) {
