@@ -113,7 +113,12 @@ void RagdollConstraint::calculateTransforms(Angles precision) {
     for (int i = 0; i < 3; ++i) std::memcpy(rateAxis_[i].m_floats, &axes[i], sizeof axes[i]);
 }
 
-void RagdollConstraint::selectRows(const btVector3& w) {
+void RagdollConstraint::selectRows(Lanes w) {
+    // Each angle's rate over the rate the row allows, the three dot products at once (summed
+    // as btVector3::dot sums them).
+    const Lanes axis0 = load(rateAxis_[0]), axis1 = load(rateAxis_[1]), axis2 = load(rateAxis_[2]);
+    const btScalar allowed = stepFps_ * stepErp_;
+    const Lanes rates = dots3(axis0, w, axis1, w, axis2, w) / Lanes{allowed, allowed, allowed, 1};
     for (int i = 0; i < 3; ++i) {
         rows_[i] = Row::none;
         if (rateAxis_[i].isZero() || low_[i] > high_[i]) continue;
@@ -124,9 +129,8 @@ void RagdollConstraint::selectRows(const btVector3& w) {
         // A limit row brakes the approach to no more than the error reduction's share of the
         // distance left per step; it is needed only when the angle is close, or turns fast
         // enough either way that the solve may send it to the limit faster than that.
-        const btScalar rate = rateAxis_[i].dot(w) / (stepFps_ * stepErp_);
         const btScalar toLow = angles_[i] - low_[i], toHigh = high_[i] - angles_[i];
-        const btScalar speed = std::fabs(rate);
+        const btScalar speed = std::fabs(rates[i]);
         const bool low = toLow < kLimitSlack || speed > kBrakeShare * toLow;
         const bool high = toHigh < kLimitSlack || speed > kBrakeShare * toHigh;
         // One side at a time: the one the angle is at or heading to.
@@ -139,7 +143,7 @@ void RagdollConstraint::selectRows(const btVector3& w) {
 
 void RagdollConstraint::getInfo1(btConstraintInfo1* info) {
     calculateTransforms();
-    selectRows(m_rbA.getAngularVelocity() - m_rbB.getAngularVelocity());
+    selectRows(xyz(load(m_rbA.getAngularVelocity()) - load(m_rbB.getAngularVelocity())));
     info->m_numConstraintRows = 3;
     info->nub = 3;
     for (int i = 0; i < 3; ++i)

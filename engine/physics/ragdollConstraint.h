@@ -79,8 +79,8 @@ class RagdollConstraint : public btTypedConstraint {
     enum class Row { none, low, high, locked };
 
     // Which limit rows this step needs (rows_), from the angles and the bodies' relative
-    // angular velocity `w` (A's less B's).
-    void selectRows(const btVector3& w);
+    // angular velocity `w` (A's less B's, the fourth lane zero).
+    void selectRows(Lanes w);
 
     btTransform frameA_, frameB_;
     btScalar low_[3] = {0, 0, 0}, high_[3] = {0, 0, 0};

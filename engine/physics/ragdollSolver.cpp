@@ -1,7 +1,9 @@
 #include "engine/physics/ragdollSolver.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/physics/ragdollConstraint.h"
@@ -16,15 +18,29 @@ constexpr btScalar kWarmStart = 1.0f;
 // each limit row's rate it changed, this close to their targets (m/s, rad/s): what is left would
 // part the anchors by a few micrometres a step, which the next step's error reduction takes back.
 constexpr btScalar kSettled = 1e-4f;
+// The passes of a ragdoll that contacts touch (and nothing else: no other joint), for its joints
+// and those contacts: with its joints solved forward and backward in turn, as firm as the eight
+// and ten it would take in one direction, the get-up's knee as well.
+constexpr int kTouchedPasses = 6;
+// What a group of bodies holds and what acts on it besides (bits of touched_): our joints, a
+// contact, another joint. A ragdoll only contacts touch is `kRagdollOnContacts`.
+constexpr char kByContact = 1, kByJoint = 2, kOurs = 4;
+constexpr char kRagdollOnContacts = kOurs | kByContact;
 
 const btMatrix3x3& zeroMatrix() {
     static const btMatrix3x3 zero(0, 0, 0, 0, 0, 0, 0, 0, 0);
     return zero;
 }
 
+// Whether every lane of the body's linear and angular factors (the fourth as well, as
+// btVector3's == compares) is that of (1, 1, 1), both compared at once.
 bool unitFactors(const btRigidBody& b) {
-    const btVector3 one(1, 1, 1);
-    return b.getLinearFactor() == one && b.getAngularFactor() == one;
+    using Bits = int __attribute__((vector_size(16)));
+    const Lanes one{1, 1, 1, 0};
+    const Bits same = (load(b.getLinearFactor()) == one) & (load(b.getAngularFactor()) == one);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &same, sizeof halves);
+    return (halves[0] & halves[1]) == ~std::uint64_t(0);
 }
 
 // Ball joints with firm anchors on bodies free on every axis are solved here.
@@ -166,7 +182,7 @@ btScalar RagdollSolver::solveGroupCacheFriendlySetup(
     setConstraintRowSolverGeneric(&solveRow<true>);
     setConstraintRowSolverLowerLimit(&solveRow<false>);
     for (int i = 0; i < ours_.size(); ++i) setUpBall(*ours_[i], info);
-    holdPassesWhereTouched(manifolds, numManifolds);
+    holdPassesWhereTouched(manifolds, numManifolds, info);
     return 0;
 }
 
@@ -455,9 +471,12 @@ int RagdollSolver::root(int body) {
     return body;
 }
 
-void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds) {
-    // The bodies joined by our joints, in groups (a ragdoll each, or a few held to the same
-    // static body), and whether anything else acts on a group: a contact or another joint.
+void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds,
+                                           const btContactSolverInfo& info) {
+    // The moving bodies joined by our joints, in groups (a ragdoll each), and what else acts on
+    // a group: a contact or another joint.
+    cappedContacts_ = false;
+    backward_ = false;
     if (balls_.size() == 0) return;
     const int count = m_tmpSolverBodyPool.size();
     group_.resize(count);
@@ -466,24 +485,67 @@ void RagdollSolver::holdPassesWhereTouched(btPersistentManifold** manifolds, int
         group_[i] = i;
         touched_[i] = 0;
     }
-    for (int i = 0; i < balls_.size(); ++i) group_[root(balls_[i].a)] = root(balls_[i].b);
-    const auto touch = [this, count](const btCollisionObject* body) {
+    // A joint's body moves where its inverse mass is not zero (a dynamic body, its own solver
+    // body).
+    for (int i = 0; i < balls_.size(); ++i)
+        if (balls_[i].invMassA != 0 && balls_[i].invMassB != 0)
+            group_[root(balls_[i].a)] = root(balls_[i].b);
+    for (int i = 0; i < balls_.size(); ++i) {
+        Ball& ball = balls_[i];
+        ball.group = root(ball.invMassA != 0 ? ball.a : ball.b);
+        touched_[ball.group] |= kOurs;
+    }
+    const auto touch = [this, count](const btCollisionObject* body, char by) {
         const int id = body->getCompanionId();
-        if (id >= 0 && id < count) touched_[root(id)] = 1;
+        if (id >= 0 && id < count && m_tmpSolverBodyPool[id].m_originalBody == body)
+            touched_[root(id)] |= by;
     };
     for (int i = 0; i < numManifolds; ++i)
         if (manifolds[i]->getNumContacts() > 0) {
-            touch(manifolds[i]->getBody0());
-            touch(manifolds[i]->getBody1());
+            touch(manifolds[i]->getBody0(), kByContact);
+            touch(manifolds[i]->getBody1(), kByContact);
         }
     for (int i = 0; i < others_.size(); ++i) {
-        touch(&others_[i]->getRigidBodyA());
-        touch(&others_[i]->getRigidBodyB());
+        touch(&others_[i]->getRigidBodyA(), kByJoint);
+        touch(&others_[i]->getRigidBodyB(), kByJoint);
     }
+    // Bullet's own pass (shuffled or interleaved rows, rolling friction) solves every contact in
+    // every pass: there a touched ragdoll keeps all its passes.
+    const bool ownPass =
+        !(info.m_solverMode &
+          (SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS)) &&
+        m_tmpSolverContactRollingFrictionConstraintPool.size() == 0;
     // A joint may stop early only where its group is untouched (limbs in the air): elsewhere the
-    // rows solved after it in a pass may still pull its anchors apart.
-    for (int i = 0; i < balls_.size(); ++i)
-        if (touched_[root(balls_[i].a)]) balls_[i].settled = -1;
+    // rows solved after it in a pass may still pull its anchors apart. A ragdoll only contacts
+    // touch takes the touched passes, forward and backward.
+    bool capped = false;
+    for (int i = 0; i < balls_.size(); ++i) {
+        Ball& ball = balls_[i];
+        ball.backward = false;
+        const char by = touched_[ball.group];
+        if (by == kOurs) continue;
+        ball.settled = -1;
+        if (by != kRagdollOnContacts || !ownPass) continue;
+        ball.passes = std::min(ball.passes, kTouchedPasses);
+        ball.backward = true;
+        capped = true;
+    }
+    if (!capped) return;
+    // Each contact row carries its passes: the touched passes where it touches a moving body of
+    // such a ragdoll, else all.
+    backward_ = true;
+    cappedContacts_ = true;
+    // Only a moving body's group holds our joints (a body that does not move joins none, and a
+    // joint's group is that of its moving body), so the group alone tells.
+    const auto passesOf = [this](int id) {
+        return touched_[root(id)] == kRagdollOnContacts ? kTouchedPasses : INT_MAX;
+    };
+    const int contacts = m_tmpSolverContactConstraintPool.size();
+    for (int j = 0; j < contacts; ++j) {
+        btSolverConstraint& row = m_tmpSolverContactConstraintPool[j];
+        row.m_overrideNumSolverIterations =
+            std::min(passesOf(row.m_solverBodyIdA), passesOf(row.m_solverBodyIdB));
+    }
 }
 
 void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInfo& info) {
@@ -500,7 +562,7 @@ void RagdollSolver::setUpBall(RagdollConstraint& joint, const btContactSolverInf
     // The frames, the angles (by the fast arctangent: the limits' slack is far wider than its
     // error) and which limit rows this step needs, as getInfo1 finds them.
     joint.calculateTransforms(RagdollConstraint::Angles::fast);
-    joint.selectRows(bodyA.getAngularVelocity() - bodyB.getAngularVelocity());
+    joint.selectRows(xyz(load(bodyA.getAngularVelocity()) - load(bodyB.getAngularVelocity())));
     joint.stepFps_ = 1 / info.m_timeStep;
     joint.stepErp_ = info.m_erp;
     if (bodyA.getInvMass() == 0 && bodyB.getInvMass() == 0) return;
@@ -688,10 +750,17 @@ btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** 
     btScalar residual = 0;
     const int count = balls_.size();
     Ball* ball = count ? &balls_[0] : nullptr;
+    // Odd passes solve the joints of touched ragdolls backward, after the others.
+    const bool back = backward_ && (iteration & 1);
     for (int i = 0; i < count; ++i, ++ball)
-        if (iteration < ball->passes)
+        if (iteration < ball->passes && !(back && ball->backward))
             residual += ball->settled >= 0 ? solveBall<true>(*ball, iteration)
                                            : solveBall<false>(*ball, iteration);
+    if (back)
+        for (int i = count - 1; i >= 0; --i) {
+            Ball& b = balls_[i];
+            if (b.backward && iteration < b.passes) residual += solveBall<false>(b, iteration);
+        }
     // Bullet's rows: by its own loop where the solver mode asks for shuffled or interleaved rows
     // or a contact has rolling friction, else by the same loop here with the rows solved inline.
     if ((info.m_solverMode &
@@ -700,9 +769,12 @@ btScalar RagdollSolver::solveSingleIteration(int iteration, btCollisionObject** 
         return residual + btSequentialImpulseConstraintSolver::solveSingleIteration(
                               iteration, bodies, numBodies, manifolds, numManifolds, constraints,
                               numConstraints, info, debugDrawer);
-    return residual + solveBulletRows(iteration, constraints, numConstraints, info);
+    if (cappedContacts_)
+        return residual + solveBulletRows<true>(iteration, constraints, numConstraints, info);
+    return residual + solveBulletRows<false>(iteration, constraints, numConstraints, info);
 }
 
+template <bool capped>
 btScalar RagdollSolver::solveBulletRows(int iteration, btTypedConstraint** constraints,
                                         int numConstraints, const btContactSolverInfo& info) {
     // btSequentialImpulseConstraintSolver::solveSingleIteration in the solver modes above: the
@@ -732,6 +804,7 @@ btScalar RagdollSolver::solveBulletRows(int iteration, btTypedConstraint** const
     const int contacts = m_tmpSolverContactConstraintPool.size();
     for (int j = 0; j < contacts; ++j) {
         const btSolverConstraint& row = m_tmpSolverContactConstraintPool[j];
+        if (capped && iteration >= row.m_overrideNumSolverIterations) continue;
         const btScalar r =
             solveRow<false>(bodies[row.m_solverBodyIdA], bodies[row.m_solverBodyIdB], row);
         largest = btMax(largest, r * r);
@@ -739,8 +812,9 @@ btScalar RagdollSolver::solveBulletRows(int iteration, btTypedConstraint** const
     const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
     for (int j = 0; j < frictions; ++j) {
         btSolverConstraint& row = m_tmpSolverContactFrictionConstraintPool[j];
-        const btScalar total =
-            m_tmpSolverContactConstraintPool[row.m_frictionIndex].m_appliedImpulse;
+        const btSolverConstraint& contact = m_tmpSolverContactConstraintPool[row.m_frictionIndex];
+        if (capped && iteration >= contact.m_overrideNumSolverIterations) continue;
+        const btScalar total = contact.m_appliedImpulse;
         if (total > 0) {
             row.m_lowerLimit = -(row.m_friction * total);
             row.m_upperLimit = row.m_friction * total;

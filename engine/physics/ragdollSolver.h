@@ -10,11 +10,13 @@
 // the last one with (warm starting), so a limb carrying the same load from step to step needs
 // fewer passes to hold it. A joint gets as many passes as it asks (its override, else the
 // world's count; fewer once settled where nothing but these joints acts on its bodies), before
-// Bullet's rows in each pass. Contacts and every other joint keep Bullet's rows: the solver
-// bodies, the rows of plain contacts (one friction direction, no rolling friction, no softness),
-// the passes over the rows and the bodies' write-back are done here with Bullet's arithmetic in
-// its order on four-float vectors, so they give Bullet's results bit for bit; any other solver
-// mode or contact goes to Bullet's own code.
+// Bullet's rows in each pass. Where a contact touches the bodies these joints link (a ragdoll on
+// the floor), the joints and those contacts take fewer passes, the joints solved in turn forward
+// and backward, so a push travels the limbs both ways within one step. Contacts and every other
+// joint keep Bullet's rows: the solver bodies, the rows of plain contacts (one friction direction,
+// no rolling friction, no softness), the passes over the rows and the bodies' write-back are done
+// here with Bullet's arithmetic in its order on four-float vectors, so they give Bullet's results
+// bit for bit; any other solver mode or contact goes to Bullet's own code.
 #pragma once
 
 #include <btBulletDynamicsCommon.h>
@@ -85,8 +87,10 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
         // The square of the impulse change under which the anchors count as met (negative:
         // the joint takes all its passes).
         float settled;
-        int a, b;    // solver bodies
-        int passes;  // this step's: cut short once the joint settles
+        int a, b;       // solver bodies
+        int group;      // the root of its bodies' group (see holdPassesWhereTouched)
+        int passes;     // this step's: cut short once the joint settles
+        bool backward;  // solved backward in odd passes (a joint of a touched ragdoll)
         int firstLimit, limitCount;
         RagdollConstraint* joint;
     };
@@ -102,8 +106,10 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
 
     void setUpBall(RagdollConstraint& joint, const btContactSolverInfo& info);
     // Keeps every pass for the joints of a group of bodies that a contact or another joint
-    // touches.
-    void holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds);
+    // touches; where only contacts do, gives its joints and contacts the passes of a touched
+    // ragdoll.
+    void holdPassesWhereTouched(btPersistentManifold** manifolds, int numManifolds,
+                                const btContactSolverInfo& info);
     int root(int body);  // the group of a solver body
     int solverBody(btCollisionObject& body, btScalar timeStep);
     // One pass over `ball`; with `mayStop`, a joint the pass found settled takes no further
@@ -113,6 +119,9 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
     void writeBackBall(const Ball& ball, const btContactSolverInfo& info);
     // One pass over Bullet's rows (the other joints', the contacts' and their friction's), as
     // Bullet's own pass makes it in the world's solver modes; returns its residual.
+    // With `capped`, each contact (and its friction) is solved only in the passes its row's
+    // m_overrideNumSolverIterations allows.
+    template <bool capped>
     btScalar solveBulletRows(int iteration, btTypedConstraint** constraints, int numConstraints,
                              const btContactSolverInfo& info);
 
@@ -121,7 +130,9 @@ class RagdollSolver : public btSequentialImpulseConstraintSolver {
     btAlignedObjectArray<RagdollConstraint*> ours_;    // the ball joints solved here, in order
     btAlignedObjectArray<btTypedConstraint*> others_;  // the constraints left to Bullet
     btAlignedObjectArray<int> group_;                  // per solver body: a body of its group
-    btAlignedObjectArray<char> touched_;               // per group root: something else acts
+    btAlignedObjectArray<char> touched_;               // per group root: what else acts (bits)
+    bool cappedContacts_ = false;  // this solve's contact rows carry their pass counts
+    bool backward_ = false;        // some joint is solved backward in odd passes
     unsigned step_ = 0;
 };
 

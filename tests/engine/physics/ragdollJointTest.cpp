@@ -332,4 +332,42 @@ TEST_F(RagdollJoints, RagdollsThatFellSideBySideSleepApart) {
     EXPECT_FALSE(uppers[1]->isSleeping());
 }
 
+// A ragdoll that lands takes fewer solver passes than the world gives other bodies, and only it:
+// a stack of boxes falling beside a limb held to the world that drops onto the floor (the world
+// and the floor one static body to the solver) lands exactly as it does alone.
+TEST_F(RagdollJoints, ALandingRagdollsPassesLeaveTheBodiesBesideItAsTheyWere) {
+    const auto stack = [this](bool withLimb) {
+        SceneObject& floor = staticBox("Floor", {0, -0.1f, 0}, {8, 0.2f, 8});
+        std::vector<SceneObject*> made = {&floor};
+        std::vector<Rigidbody*> boxes;
+        for (int i = 0; i < 3; ++i) {
+            SceneObject& box = object("Box " + std::to_string(i));
+            box.transform().setPosition({2 + 0.05f * float(i), 0.3f + 0.45f * float(i), 0});
+            box.addComponent<BoxCollider>(Vector3(0.4f, 0.4f, 0.4f));
+            boxes.push_back(&box.addComponent<Rigidbody>());
+            made.push_back(&box);
+        }
+        if (withLimb) {
+            const Limb limb = flatLimb({-2, 0.4f, 0});
+            auto& hold = limb.upper.addComponent<CharacterJoint>();  // to the world
+            hold.enableProjection = true;
+            made.push_back(&limb.upper);
+        }
+        physicsSteps(40);
+        std::vector<float> poses;
+        for (Rigidbody* box : boxes) {
+            const Vector3 p = box->transform().position();
+            const Quaternion q = box->transform().rotation();
+            poses.insert(poses.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+        }
+        for (SceneObject* o : made) Object::destroy(o);
+        step();
+        return poses;
+    };
+    const std::vector<float> alone = stack(false);
+    const std::vector<float> beside = stack(true);
+    ASSERT_EQ(alone.size(), beside.size());
+    for (size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(alone[i], beside[i]) << i;
+}
+
 }  // namespace physics_test
