@@ -1,5 +1,6 @@
 #include "engine/core/objectHeap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
@@ -58,14 +59,72 @@ ObjectHeap::ObjectHeap(bool pooled) : pooled_(pooled) {
 }
 
 ObjectHeap::~ObjectHeap() {
-    for (void* s : slabs_) unmapSlab(s, slabSize);
+    for (const Slab& s : slabs_) unmapSlab(s.base, slabSize);
+}
+
+std::size_t ObjectHeap::slabIndex(const void* block) const {
+    const auto* p = static_cast<const char*>(block);
+    const auto it = std::upper_bound(slabs_.begin(), slabs_.end(), p,
+                                     [](const char* q, const Slab& s) { return q < s.base; });
+    if (it == slabs_.begin() || p >= std::prev(it)->base + slabSize) return noSlab;
+    return static_cast<std::size_t>(std::prev(it) - slabs_.begin());
 }
 
 void ObjectHeap::addSlab() {
-    char* slab = static_cast<char*>(mapSlab(slabSize));
-    slabs_.push_back(slab);
+    char* slab = spare_;
+    if (slab) {
+        // The spare becomes the newest slab: its freed blocks are handed out again from the
+        // bump pointer instead of the free lists.
+        forgetFreeBlocksIn(slab);
+        spare_ = nullptr;
+    } else {
+        slab = static_cast<char*>(mapSlab(slabSize));
+        const auto at = std::upper_bound(slabs_.begin(), slabs_.end(), slab,
+                                         [](const char* q, const Slab& s) { return q < s.base; });
+        slabs_.insert(at, Slab{slab, 0});
+    }
     next_ = slab;
     end_ = slab + slabSize;
+}
+
+void ObjectHeap::taken(const void* block) {
+    const std::size_t i = slabIndex(block);
+    if (i != noSlab && slabs_[i].live++ == 0 && slabs_[i].base == spare_) spare_ = nullptr;
+}
+
+void ObjectHeap::emptied(Slab& slab) {
+    if (!spare_) {
+        spare_ = slab.base;
+        return;
+    }
+    // Two empty slabs: one goes. The newest slab stays whenever it is one of them, so its bump
+    // pointer stays valid.
+    char* newest = end_ - slabSize;
+    char* going = slab.base == newest ? spare_ : slab.base;
+    spare_ = going == spare_ ? slab.base : spare_;
+    giveBack(going);
+}
+
+void ObjectHeap::forgetFreeBlocksIn(const char* base) {
+    const auto in = [base](const FreeBlock* b) {
+        const auto* p = reinterpret_cast<const char*>(b);
+        return p >= base && p < base + slabSize;
+    };
+    for (FreeBlock*& head : free_) {
+        FreeBlock** link = &head;
+        while (FreeBlock* b = *link) {
+            if (in(b))
+                *link = b->next;
+            else
+                link = &b->next;
+        }
+    }
+}
+
+void ObjectHeap::giveBack(char* base) {
+    forgetFreeBlocksIn(base);
+    slabs_.erase(slabs_.begin() + static_cast<std::ptrdiff_t>(slabIndex(base)));
+    unmapSlab(base, slabSize);
 }
 
 void* ObjectHeap::allocate(std::size_t size) {
@@ -74,12 +133,14 @@ void* ObjectHeap::allocate(std::size_t size) {
     const std::lock_guard lock(mutex_);
     if (FreeBlock* b = free_[c]) {
         free_[c] = b->next;
+        taken(b);
         return b;
     }
     const std::size_t bytes = c * granule;
     if (static_cast<std::size_t>(end_ - next_) < bytes) addSlab();
     void* block = next_;
     next_ += bytes;
+    taken(block);
     return block;
 }
 
@@ -92,6 +153,7 @@ void* ObjectHeap::allocate(std::size_t size, std::size_t alignment, std::size_t 
     const std::lock_guard lock(mutex_);
     if (FreeBlock* b = free_[c]; b && placed(b)) {
         free_[c] = b->next;
+        taken(b);
         return b;
     }
     const std::size_t bytes = c * granule;
@@ -103,6 +165,7 @@ void* ObjectHeap::allocate(std::size_t size, std::size_t alignment, std::size_t 
     next_ += skip();
     void* block = next_;
     next_ += bytes;
+    taken(block);
     return block;
 }
 
@@ -117,17 +180,14 @@ void ObjectHeap::release(void* block, std::size_t size) noexcept {
     auto* b = static_cast<FreeBlock*>(block);
     b->next = free_[c];
     free_[c] = b;
+    const std::size_t i = slabIndex(block);
+    if (i != noSlab && --slabs_[i].live == 0) emptied(slabs_[i]);
 }
 
 bool ObjectHeap::owns(const void* block) const {
     if (!pooled_) return false;
-    const auto* p = static_cast<const char*>(block);
     const std::lock_guard lock(mutex_);
-    for (const void* slab : slabs_) {
-        const auto* s = static_cast<const char*>(slab);
-        if (p >= s && p < s + slabSize) return true;
-    }
-    return false;
+    return slabIndex(block) != noSlab;
 }
 
 std::size_t ObjectHeap::reserved() const {

@@ -3,7 +3,10 @@
 // the objects of one hierarchy, created together by instantiate or a builder, sit next to each
 // other instead of among everything else malloc holds; freed blocks are kept per size (rounded
 // up to 16 bytes) for the next object of that size. Slabs ask the OS for huge pages where it
-// allows it, so walking thousands of transforms costs few address translations. Blocks larger
+// allows it, so walking thousands of transforms costs few address translations. Each slab counts
+// its live blocks; one whose blocks are all freed goes back to the OS, except one kept as a
+// spare, so a level left gives back its slabs and an object made and freed every frame does not
+// map and unmap a slab each time. Blocks larger
 // than `maxBlock`, and the engine's objects in a sanitized build (so lifetime errors are still
 // caught), come from the global operator new. Safe to use from any thread.
 #pragma once
@@ -39,7 +42,7 @@ class ObjectHeap {
     // Whether `block` lies in one of this heap's slabs.
     bool owns(const void* block) const;
 
-    // Bytes of slabs taken from the OS so far.
+    // Bytes of slabs held from the OS now (given-back slabs not counted).
     std::size_t reserved() const;
 
     // The engine's heaps, never destroyed (objects may outlive static destructors).
@@ -55,14 +58,27 @@ class ObjectHeap {
     struct FreeBlock {
         FreeBlock* next;
     };
+    struct Slab {
+        char* base;
+        std::size_t live;  // blocks handed out and not yet released
+    };
     static std::size_t classOf(std::size_t size) { return (size + granule - 1) / granule; }
+    // The index in `slabs_` of the slab `block` lies in, or noSlab (callers hold the lock).
+    static constexpr std::size_t noSlab = ~std::size_t{0};
+    std::size_t slabIndex(const void* block) const;
     void addSlab();
+    void taken(const void* block);
+    void emptied(Slab& slab);
+    // Drops the free blocks lying in the slab at `base` from the free lists.
+    void forgetFreeBlocksIn(const char* base);
+    void giveBack(char* base);
 
     const bool pooled_;
     mutable std::mutex mutex_;
     char* next_ = nullptr;  // bump pointer into the newest slab
     char* end_ = nullptr;
-    std::vector<void*> slabs_;
+    std::vector<Slab> slabs_;       // by base address
+    char* spare_ = nullptr;         // the one slab with no live block kept mapped, if any
     std::vector<FreeBlock*> free_;  // by size class
 };
 

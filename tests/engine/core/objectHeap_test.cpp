@@ -119,3 +119,53 @@ TEST(ObjectHeap, PlacedBlocksPutTheirOffsetOnTheAlignment) {
     EXPECT_EQ((at(next) + offset) % line, 0u);
     EXPECT_EQ(heap.allocate(size), unplaced);
 }
+
+TEST(ObjectHeap, SlabsWhoseBlocksAreAllFreedGoBackKeepingOneSpare) {
+    ObjectHeap heap;
+    const std::size_t perSlab = ObjectHeap::slabSize / ObjectHeap::maxBlock;
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < 3 * perSlab; ++i)
+        blocks.push_back(heap.allocate(ObjectHeap::maxBlock));
+    void* survivor = heap.allocate(16);  // starts a fourth slab
+    ASSERT_EQ(heap.reserved(), 4 * ObjectHeap::slabSize);
+    const auto slabOf = [&](std::size_t i) {
+        return blocks.begin() + static_cast<std::ptrdiff_t>(i * perSlab);
+    };
+    const auto freeSlab = [&](std::size_t i) {
+        for (auto it = slabOf(i); it != slabOf(i + 1); ++it)
+            heap.release(*it, ObjectHeap::maxBlock);
+    };
+
+    // The first slab emptied is kept as the spare; the second goes back to the system.
+    freeSlab(0);
+    EXPECT_EQ(heap.reserved(), 4 * ObjectHeap::slabSize);
+    freeSlab(1);
+    EXPECT_EQ(heap.reserved(), 3 * ObjectHeap::slabSize);
+    EXPECT_FALSE(heap.owns(blocks[perSlab]));
+
+    // A live block keeps its slab: the fourth keeps the survivor.
+    freeSlab(2);
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    EXPECT_TRUE(heap.owns(survivor));
+
+    // The blocks of a slab given back are not handed out again; the spare's are, and a block
+    // made and freed over and over maps and unmaps nothing.
+    for (int i = 0; i < 3; ++i) {
+        void* again = heap.allocate(ObjectHeap::maxBlock);
+        EXPECT_TRUE(heap.owns(again));
+        std::memset(again, 1, ObjectHeap::maxBlock);
+        heap.release(again, ObjectHeap::maxBlock);
+        EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    }
+
+    // Once the newest slab is full, the spare is used from its start instead of a new slab.
+    constexpr std::size_t half = ObjectHeap::maxBlock / 2;
+    std::vector<void*> halves;
+    for (std::size_t i = 0; i < ObjectHeap::slabSize / half; ++i)
+        halves.push_back(heap.allocate(half));
+    EXPECT_EQ(halves.back(), blocks[0]);
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    for (void* p : halves) heap.release(p, half);
+    heap.release(survivor, 16);
+    EXPECT_EQ(heap.reserved(), ObjectHeap::slabSize);
+}
