@@ -81,15 +81,17 @@ void ObjectHeap::addSlab() {
         slab = static_cast<char*>(mapSlab(slabSize));
         const auto at = std::upper_bound(slabs_.begin(), slabs_.end(), slab,
                                          [](const char* q, const Slab& s) { return q < s.base; });
-        slabs_.insert(at, Slab{slab, 0});
+        slabs_.insert(at, Slab{slab});
     }
     next_ = slab;
     end_ = slab + slabSize;
 }
 
-void ObjectHeap::taken(const void* block) {
+void ObjectHeap::taken(const void* block, std::size_t bytes) {
     const std::size_t i = slabIndex(block);
-    if (i != noSlab && slabs_[i].live++ == 0 && slabs_[i].base == spare_) spare_ = nullptr;
+    if (i == noSlab) return;
+    slabs_[i].liveBytes += bytes;
+    if (slabs_[i].live++ == 0 && slabs_[i].base == spare_) spare_ = nullptr;
 }
 
 void ObjectHeap::emptied(Slab& slab) {
@@ -99,7 +101,7 @@ void ObjectHeap::emptied(Slab& slab) {
     }
     // Two empty slabs: one goes. The newest slab stays whenever it is one of them, so its bump
     // pointer stays valid.
-    char* newest = end_ - slabSize;
+    char* newest = end_ ? end_ - slabSize : nullptr;
     char* going = slab.base == newest ? spare_ : slab.base;
     spare_ = going == spare_ ? slab.base : spare_;
     giveBack(going);
@@ -127,20 +129,103 @@ void ObjectHeap::giveBack(char* base) {
     unmapSlab(base, slabSize);
 }
 
+void ObjectHeap::drainSparseSlabs() {
+#if defined(__linux__)
+    if (!pooled_) return;
+    const std::lock_guard lock(mutex_);
+    constexpr std::size_t page = 4096, pages = slabSize / page;
+    // Per slab, the free bytes on each of its pages: its free blocks, and the part of the
+    // newest slab not bumped into yet.
+    std::vector<std::vector<std::uint32_t>> freeBytes(slabs_.size());
+    const auto markFree = [&](std::size_t i, const char* from, const char* to) {
+        std::vector<std::uint32_t>& counts = freeBytes[i];
+        if (counts.empty()) counts.assign(pages, 0);
+        const char* base = slabs_[i].base;
+        for (const char* p = from; p < to;) {
+            const std::size_t at = static_cast<std::size_t>(p - base);
+            const char* stop = std::min(to, base + (at / page + 1) * page);
+            counts[at / page] += static_cast<std::uint32_t>(stop - p);
+            p = stop;
+        }
+    };
+    for (std::size_t c = 0; c < free_.size(); ++c)
+        for (const FreeBlock* b = free_[c]; b; b = b->next) {
+            const char* p = reinterpret_cast<const char*>(b);
+            markFree(slabIndex(p), p, p + c * granule);
+        }
+    if (end_) markFree(slabIndex(end_ - 1), next_, end_);
+    // A slab whose live blocks touch at most an eighth of its pages drains.
+    std::vector<char> drains(slabs_.size(), 0);
+    bool any = false;
+    for (std::size_t i = 0; i < slabs_.size(); ++i) {
+        const Slab& s = slabs_[i];
+        if (s.draining || s.live == 0 || freeBytes[i].empty()) continue;
+        const auto kept = std::count_if(freeBytes[i].begin(), freeBytes[i].end(),
+                                        [](std::uint32_t n) { return n < page; });
+        drains[i] = static_cast<std::size_t>(kept) <= pages / 8;
+        any = any || drains[i];
+    }
+    if (!any) return;
+    for (FreeBlock*& head : free_) {
+        FreeBlock** link = &head;
+        while (FreeBlock* b = *link) {
+            if (drains[slabIndex(b)])
+                *link = b->next;
+            else
+                link = &b->next;
+        }
+    }
+    for (std::size_t i = 0; i < slabs_.size(); ++i) {
+        if (!drains[i]) continue;
+        Slab& s = slabs_[i];
+        if (end_ && s.base == end_ - slabSize)
+            next_ = end_ = nullptr;  // the next block starts a slab
+#if defined(MADV_NOHUGEPAGE)
+        // Huge pages off first, so the kernel does not fill the range again.
+        madvise(s.base, slabSize, MADV_NOHUGEPAGE);
+#endif
+        for (std::size_t p = 0; p < pages;) {
+            if (freeBytes[i][p] < page) {
+                ++p;
+                continue;
+            }
+            std::size_t q = p;
+            while (q < pages && freeBytes[i][q] == page) ++q;
+            madvise(s.base + p * page, (q - p) * page, MADV_DONTNEED);
+            p = q;
+        }
+        s.draining = true;
+    }
+#endif
+}
+
 void* ObjectHeap::allocate(std::size_t size) {
     if (!pooled_ || size > maxBlock) return ::operator new(size);
     const std::size_t c = classOf(size == 0 ? 1 : size);
     const std::lock_guard lock(mutex_);
     if (FreeBlock* b = free_[c]) {
         free_[c] = b->next;
-        taken(b);
+        taken(b, c * granule);
         return b;
     }
     const std::size_t bytes = c * granule;
-    if (static_cast<std::size_t>(end_ - next_) < bytes) addSlab();
+    if (static_cast<std::size_t>(end_ - next_) < bytes) {
+        // Before a new slab, the smallest larger free block is split: after a level is left
+        // its freed blocks serve the next level's sizes too.
+        for (std::size_t larger = c + 1; larger < free_.size(); ++larger)
+            if (FreeBlock* b = free_[larger]) {
+                free_[larger] = b->next;
+                auto* rest = reinterpret_cast<FreeBlock*>(reinterpret_cast<char*>(b) + bytes);
+                rest->next = free_[larger - c];
+                free_[larger - c] = rest;
+                taken(b, bytes);
+                return b;
+            }
+        addSlab();
+    }
     void* block = next_;
     next_ += bytes;
-    taken(block);
+    taken(block, bytes);
     return block;
 }
 
@@ -153,7 +238,7 @@ void* ObjectHeap::allocate(std::size_t size, std::size_t alignment, std::size_t 
     const std::lock_guard lock(mutex_);
     if (FreeBlock* b = free_[c]; b && placed(b)) {
         free_[c] = b->next;
-        taken(b);
+        taken(b, c * granule);
         return b;
     }
     const std::size_t bytes = c * granule;
@@ -165,7 +250,7 @@ void* ObjectHeap::allocate(std::size_t size, std::size_t alignment, std::size_t 
     next_ += skip();
     void* block = next_;
     next_ += bytes;
-    taken(block);
+    taken(block, bytes);
     return block;
 }
 
@@ -177,11 +262,22 @@ void ObjectHeap::release(void* block, std::size_t size) noexcept {
     }
     const std::size_t c = classOf(size == 0 ? 1 : size);
     const std::lock_guard lock(mutex_);
+    const std::size_t i = slabIndex(block);
+    if (i == noSlab) return;
+    Slab& s = slabs_[i];
+    s.liveBytes -= c * granule;
+    if (s.draining) {
+        if (--s.live == 0) {
+            char* base = s.base;
+            slabs_.erase(slabs_.begin() + static_cast<std::ptrdiff_t>(i));
+            unmapSlab(base, slabSize);
+        }
+        return;
+    }
     auto* b = static_cast<FreeBlock*>(block);
     b->next = free_[c];
     free_[c] = b;
-    const std::size_t i = slabIndex(block);
-    if (i != noSlab && --slabs_[i].live == 0) emptied(slabs_[i]);
+    if (--s.live == 0) emptied(s);
 }
 
 bool ObjectHeap::owns(const void* block) const {
