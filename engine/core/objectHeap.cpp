@@ -163,6 +163,7 @@ void ObjectHeap::drainSparseSlabs() {
         const auto kept = std::count_if(freeBytes[i].begin(), freeBytes[i].end(),
                                         [](std::uint32_t n) { return n < page; });
         drains[i] = static_cast<std::size_t>(kept) <= pages / 8;
+        slabs_[i].keptBytes = static_cast<std::size_t>(kept) * page;
         any = any || drains[i];
     }
     if (!any) return;
@@ -288,7 +289,9 @@ bool ObjectHeap::owns(const void* block) const {
 
 std::size_t ObjectHeap::reserved() const {
     const std::lock_guard lock(mutex_);
-    return slabs_.size() * slabSize;
+    std::size_t bytes = 0;
+    for (const Slab& s : slabs_) bytes += s.draining ? s.keptBytes : slabSize;
+    return bytes;
 }
 
 ObjectHeap& ObjectHeap::objects() {

@@ -43,7 +43,8 @@ class ObjectHeap {
     // Whether `block` lies in one of this heap's slabs.
     bool owns(const void* block) const;
 
-    // Bytes of slabs held from the OS now (given-back slabs not counted).
+    // Bytes of slabs held from the OS now: whole slabs, and of a draining slab the pages it
+    // kept.
     std::size_t reserved() const;
 
     // After a level is unloaded: each slab whose live blocks touch at most an eighth of its
@@ -71,6 +72,7 @@ class ObjectHeap {
         std::size_t live = 0;       // blocks handed out and not yet released
         std::size_t liveBytes = 0;  // their bytes, by size class
         bool draining = false;      // serves no new block; goes when its last block is freed
+        std::size_t keptBytes = 0;  // of a draining slab: the pages its live blocks touch
     };
     static std::size_t classOf(std::size_t size) { return (size + granule - 1) / granule; }
     // The index in `slabs_` of the slab `block` lies in, or noSlab (callers hold the lock).

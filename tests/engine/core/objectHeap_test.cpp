@@ -209,6 +209,7 @@ TEST(ObjectHeap, ASlabLeftNearlyEmptyDrainsAndGoesWithItsLastBlock) {
     ASSERT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
 
     heap.drainSparseSlabs();
+    EXPECT_EQ(heap.reserved(), ObjectHeap::slabSize + 4096);
     // The block left is intact; the full slab still serves its freed block; the drained one
     // serves nothing, so what the full slab cannot hold takes a new slab.
     EXPECT_EQ(static_cast<unsigned char*>(left)[ObjectHeap::maxBlock - 1], 0x5a);
@@ -218,7 +219,8 @@ TEST(ObjectHeap, ASlabLeftNearlyEmptyDrainsAndGoesWithItsLastBlock) {
         return at(const_cast<void*>(p)) - at(blocks[0]) < ObjectHeap::slabSize;
     };
     EXPECT_FALSE(inFirst(fresh));
-    EXPECT_EQ(heap.reserved(), 3 * ObjectHeap::slabSize);
+    // Of the drained slab only the page of its block is held.
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize + 4096);
     std::memset(fresh, 1, ObjectHeap::maxBlock);
 
     heap.release(left, ObjectHeap::maxBlock);
