@@ -5,6 +5,7 @@
 #include "engine/animation/animationClip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animatorController.h"
+#include "engine/core/sceneManager.h"
 #include "tests/support/sceneFixture.h"
 
 using namespace engine;
@@ -129,3 +130,35 @@ TEST_F(AssetLoadingTest, unknownParametersAndStatesWarnOnce) {
 }
 
 }  // namespace
+
+// Assets loaded while a level plays go with it once nothing holds them: the level's list lets go
+// of a loose clip (only the test's own Ref is left), while a kept animator's controller and the
+// clip it plays stay.
+TEST_F(AssetLoadingTest, ALevelsLoadedAssetsGoWithItUnlessHeld) {
+    Ref<AnimationClip> loose;
+    Ref<AnimatorController> controller;
+    SceneManager::registerScene("Level", [&] {
+        loose = &AnimationAssetLoader::clipFromJson(R"({"length": 1})", "loose.clip.json");
+        AnimationClip* played =
+            &AnimationAssetLoader::clipFromJson(R"({"length": 2})", "held.clip.json");
+        controller = &AnimationAssetLoader::controllerFromJson(
+            R"({"layers": [{"name": "Base Layer", "states": [{"name": "Idle", "motion": "held"}]}]})",
+            "keeper.controller.json",
+            [&](const std::string& name) { return name == "held" ? played : nullptr; });
+        SceneObject& keeper = SceneObject::create("keeper");
+        keeper.addComponent<Animator>(controller.get());
+        Object::dontDestroyOnLoad(&keeper);
+    });
+    SceneManager::registerScene("Next", [] {});
+    SceneManager::loadScene("Level");
+    step();
+    ASSERT_TRUE(loose && controller);
+    const std::uint32_t heldThen = loose->lifeBlock()->refs;
+    SceneManager::loadScene("Next");
+    step(3);
+    ASSERT_TRUE(loose);
+    EXPECT_EQ(loose->lifeBlock()->refs, heldThen - 1);
+    ASSERT_TRUE(controller);
+    Animator& animator = *SceneObject::find("keeper")->getComponent<Animator>();
+    EXPECT_TRUE(animator.getCurrentAnimatorStateInfo(0).isName("Idle"));
+}

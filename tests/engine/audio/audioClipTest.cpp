@@ -7,7 +7,9 @@
 
 #include "engine/audio/audioClip.h"
 #include "engine/audio/audioClipLoader.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/engine.h"
+#include "engine/core/sceneManager.h"
 #include "tests/engine/io/tempFolder.h"
 #include "tests/support/sceneFixture.h"
 
@@ -188,3 +190,28 @@ TEST_F(AudioClipTest, TheShippedBeepLoads) {
 }
 
 }  // namespace
+
+// A clip made while a level plays goes when the level is unloaded and nothing holds it: the
+// level's list lets go of it (only the test's own Ref is left), while a clip a kept source
+// plays stays playable.
+TEST_F(AudioClipTest, ALevelsClipsGoWithItUnlessAKeptSourceHoldsOne) {
+    Ref<AudioClip> loose, kept;
+    SceneManager::registerScene("Level", [&] {
+        loose = AudioClip::create("loose", 100, 1, 44100);
+        kept = AudioClip::create("kept", 100, 1, 44100);
+        SceneObject& radio = SceneObject::create("radio");
+        radio.addComponent<AudioSource>().setClip(kept.get());
+        Object::dontDestroyOnLoad(&radio);
+    });
+    SceneManager::registerScene("Next", [] {});
+    SceneManager::loadScene("Level");
+    step();
+    ASSERT_TRUE(loose && kept);
+    const std::uint32_t heldThen = loose->lifeBlock()->refs;
+    SceneManager::loadScene("Next");
+    step();
+    ASSERT_TRUE(loose);
+    EXPECT_EQ(loose->lifeBlock()->refs, heldThen - 1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(SceneObject::find("radio")->getComponent<AudioSource>()->clip(), kept.get());
+}
