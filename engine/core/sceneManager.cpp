@@ -108,6 +108,7 @@ void SceneManagerState::load(int buildIndex, LoadSceneMode mode) {
         e.applyDestruction();
         e.notifyScenesUnloaded();
         if (content) content->freeUnheldAssetsOf(e, unloaded);
+        e.trimAfterUnload();
         loaded_.clear();
         returnFreedHeap();
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/engineSystem.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneContent.h"
 #include "engine/core/sceneManager.h"
 #include "tests/support/sceneFixture.h"
@@ -213,4 +214,31 @@ TEST_F(Scenes, ACacheOfASystemLetsGoOfTheOldScenesAssetsOnASingleLoad) {
     step();
     EXPECT_FALSE(engine::Engine::current()->system<CopyCache>().copy);
     EXPECT_TRUE(*cachedFreed);
+}
+
+namespace {
+struct LevelOnlyMark : engine::Behaviour {};
+struct KeptMark : engine::Behaviour {};
+}  // namespace
+
+// A single load forgets the component classes only the old scene had and gives back the room
+// its objects grew in the engine's lists; a kept object's components stay listed and found.
+TEST_F(Scenes, ASingleLoadForgetsTheOldScenesClassesAndGivesBackTheirRoom) {
+    auto& kept = object("kept");
+    kept.addComponent<KeptMark>();
+    engine::Object::dontDestroyOnLoad(&kept);
+    for (int i = 0; i < 2000; ++i) object("crate").addComponent<LevelOnlyMark>();
+    step();
+    ASSERT_EQ(engine::findObjectsOfType<LevelOnlyMark>().size(), 2000u);
+    ASSERT_GE(engine.objects().capacity(), 2000u);
+    SceneManager::loadScene("Level");
+    step();
+    EXPECT_FALSE(engine.listsComponentClass(typeid(LevelOnlyMark)));
+    EXPECT_TRUE(engine.listsComponentClass(typeid(KeptMark)));
+    EXPECT_LT(engine.objects().capacity(), 100u);
+    EXPECT_EQ(engine::findObjectOfType<KeptMark>(), kept.getComponent<KeptMark>());
+    EXPECT_TRUE(engine::findObjectsOfType<LevelOnlyMark>().empty());
+    // A class registered again after the trim is found again.
+    object("new crate").addComponent<LevelOnlyMark>();
+    EXPECT_EQ(engine::findObjectsOfType<LevelOnlyMark>().size(), 1u);
 }
