@@ -5,6 +5,7 @@
 #include "engine/animation/animationClip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animatorController.h"
+#include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"
 #include "tests/support/sceneFixture.h"
 
@@ -131,9 +132,9 @@ TEST_F(AssetLoadingTest, unknownParametersAndStatesWarnOnce) {
 
 }  // namespace
 
-// Assets loaded while a level plays go with it once nothing holds them: the level's list lets go
-// of a loose clip (only the test's own Ref is left), while a kept animator's controller and the
-// clip it plays stay.
+// Assets loaded while a level plays go with it once nothing holds them: a loose clip the test
+// still holds goes at a later load once the test lets go, while a kept animator's controller
+// and the clip it plays stay.
 TEST_F(AssetLoadingTest, ALevelsLoadedAssetsGoWithItUnlessHeld) {
     Ref<AnimationClip> loose;
     Ref<AnimatorController> controller;
@@ -153,11 +154,15 @@ TEST_F(AssetLoadingTest, ALevelsLoadedAssetsGoWithItUnlessHeld) {
     SceneManager::loadScene("Level");
     step();
     ASSERT_TRUE(loose && controller);
-    const std::uint32_t heldThen = loose->lifeBlock()->refs;
     SceneManager::loadScene("Next");
     step(3);
     ASSERT_TRUE(loose);
-    EXPECT_EQ(loose->lifeBlock()->refs, heldThen - 1);
+    // Held here, it stays listed and goes at a later single load once let go.
+    const std::size_t assets = engine::Engine::current()->assetCount();
+    loose = nullptr;
+    SceneManager::loadScene("Next");
+    step();
+    EXPECT_EQ(engine::Engine::current()->assetCount(), assets - 1);
     ASSERT_TRUE(controller);
     Animator& animator = *SceneObject::find("keeper")->getComponent<Animator>();
     EXPECT_TRUE(animator.getCurrentAnimatorStateInfo(0).isName("Idle"));

@@ -191,9 +191,9 @@ TEST_F(AudioClipTest, TheShippedBeepLoads) {
 
 }  // namespace
 
-// A clip made while a level plays goes when the level is unloaded and nothing holds it: the
-// level's list lets go of it (only the test's own Ref is left), while a clip a kept source
-// plays stays playable.
+// A clip made while a level plays goes when the level is unloaded and nothing holds it: one the
+// test still holds goes at a later load once the test lets go, while a clip a kept source plays
+// stays playable.
 TEST_F(AudioClipTest, ALevelsClipsGoWithItUnlessAKeptSourceHoldsOne) {
     Ref<AudioClip> loose, kept;
     SceneManager::registerScene("Level", [&] {
@@ -207,11 +207,15 @@ TEST_F(AudioClipTest, ALevelsClipsGoWithItUnlessAKeptSourceHoldsOne) {
     SceneManager::loadScene("Level");
     step();
     ASSERT_TRUE(loose && kept);
-    const std::uint32_t heldThen = loose->lifeBlock()->refs;
     SceneManager::loadScene("Next");
     step();
     ASSERT_TRUE(loose);
-    EXPECT_EQ(loose->lifeBlock()->refs, heldThen - 1);
+    // Held here, it stays listed and goes at a later single load once let go.
+    const std::size_t assets = engine::Engine::current()->assetCount();
+    loose = nullptr;
+    SceneManager::loadScene("Next");
+    step();
+    EXPECT_EQ(engine::Engine::current()->assetCount(), assets - 1);
     ASSERT_TRUE(kept);
     EXPECT_EQ(SceneObject::find("radio")->getComponent<AudioSource>()->clip(), kept.get());
 }

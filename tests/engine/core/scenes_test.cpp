@@ -216,6 +216,31 @@ TEST_F(Scenes, ACacheOfASystemLetsGoOfTheOldScenesAssetsOnASingleLoad) {
     EXPECT_TRUE(*cachedFreed);
 }
 
+// An asset of an unloaded scene that something kept still held (a setting that keeps the last
+// level's sky until the next sets its own) stays while held and goes at a later single load
+// once it is let go; one still held then stays.
+TEST_F(Scenes, AnAssetHeldAcrossALoadGoesAtALaterLoadOnceLetGo) {
+    const auto letGoFreed = std::make_shared<bool>(false);
+    const auto keptFreed = std::make_shared<bool>(false);
+    Ref<Marker> letGo, kept;
+    SceneManager::registerScene("Workshop", [&] {
+        letGo = &sceneAsset(letGoFreed);
+        kept = &sceneAsset(keptFreed);
+    });
+    SceneManager::loadScene("Workshop");
+    step();
+    SceneManager::loadScene("Level");
+    step();
+    EXPECT_FALSE(*letGoFreed);
+    letGo = nullptr;
+    EXPECT_FALSE(*letGoFreed) << "freed only by a single load";
+    SceneManager::loadScene("MainMenu");
+    step();
+    EXPECT_TRUE(*letGoFreed);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(*keptFreed);
+}
+
 namespace {
 struct LevelOnlyMark : engine::Behaviour {};
 struct KeptMark : engine::Behaviour {};
