@@ -8,7 +8,9 @@
 // The whole run's figure should stay close to the largest level's ("x largest level"): a level
 // left gives back what it built. For each level of the whole run it also prints what was held
 // as the level arrived (heap in use and slabs, the mark of what the levels before it left
-// behind) and the peak reached by the time it was left.
+// behind) and the peak reached by the time it was left. LEVEL_MEMORY_STOP=NAME (see
+// `stopLevel`) ends a case as level NAME arrives, for comparing what a heap profiler finds live
+// then in the whole run and in the level alone.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -90,6 +92,13 @@ struct Stretch {
     bool left = false;
 };
 
+// With LEVEL_MEMORY_STOP=NAME a case plays in this process (no child, so a heap profiler run
+// on the program sees it; saves go where ENGINE_DATA_PATH says) and ends the process as level
+// NAME arrives.
+const char* stopLevel() {
+    return std::getenv("LEVEL_MEMORY_STOP");
+}
+
 // Whether the level being played has run past the end of its last window.
 bool pastLastWindow() {
     const auto* clock = engine::findObjectOfType<content::LevelClock>();
@@ -127,6 +136,9 @@ std::string playAndMeasure(const std::string& start, const std::string& lastLeve
                     if (stretches.back().level == lastLevel) break;
                 }
                 if (isLevel && !same) {
+                    // Ends the process as the level asked for arrives: what a heap profiler
+                    // then lists as still allocated is what was held on arrival.
+                    if (const char* stop = stopLevel(); stop && loaded == stop) _exit(0);
                     const auto [objects, templates] = objectCounts();
                     stretches.push_back({loaded, 0, heldBytes(), 0, slabBytes(),
                                          statusBytes("RssAnon"), objects, templates});
@@ -147,7 +159,8 @@ std::string playAndMeasure(const std::string& start, const std::string& lastLeve
     std::ostringstream out;
     for (const Stretch& s : stretches)
         out << s.level << ' ' << s.frames << ' ' << s.heldAtArrival << ' ' << s.peakWhenLeft << ' '
-            << s.slabsAtArrival << ' ' << s.anonAtArrival << ' ' << s.objectsAtArrival << ' ' << s.templatesAtArrival << '\n';
+            << s.slabsAtArrival << ' ' << s.anonAtArrival << ' ' << s.objectsAtArrival << ' '
+            << s.templatesAtArrival << '\n';
     out << "peak " << statusBytes("VmHWM") << '\n';
     out << "anonPeak " << anonPeak << '\n';
     return out.str();
@@ -204,8 +217,7 @@ Measured parse(const std::string& text) {
         Stretch s;
         s.level = name;
         in >> s.frames >> s.heldAtArrival >> s.peakWhenLeft >> s.slabsAtArrival >>
-            s.anonAtArrival >> s.objectsAtArrival >>
-            s.templatesAtArrival;
+            s.anonAtArrival >> s.objectsAtArrival >> s.templatesAtArrival;
         m.stretches.push_back(s);
     }
     return m;
@@ -240,6 +252,7 @@ void LevelAlone(benchmark::State& state, const std::string& level) {
         return;
     }
     Measured m;
+    if (stopLevel()) playAndMeasure(level, level);
     for (auto _ : state) m = parse(inChild(level, level));
     if (m.peak <= 0 || m.stretches.empty()) {
         state.SkipWithError("the level's process failed");
@@ -258,6 +271,7 @@ void WholeRun(benchmark::State& state) {
         return;
     }
     Measured m;
+    if (stopLevel()) playAndMeasure("MainMenu", content::demoLevels().back());
     for (auto _ : state) m = parse(inChild("MainMenu", content::demoLevels().back()));
     if (m.peak <= 0 || m.stretches.empty()) {
         state.SkipWithError("the run's process failed");

@@ -1,6 +1,7 @@
 #include "content/characters/capsuleFrictionMaterials.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/sceneContent.h"
 #include "engine/physics/physicMaterial.h"
 #include "src/character/controller/playerController.h"
 
@@ -15,6 +16,9 @@ void giveCapsuleFrictionMaterials(playerController& motor) {
     slide.frictionCombine = engine::PhysicMaterialCombine::Minimum;
     auto& grip = engine->createAsset<engine::PhysicMaterial>("Character Grip", 1.0f, 1.0f, 0.0f);
     grip.frictionCombine = engine::PhysicMaterialCombine::Maximum;
+    // The character's level frees them with it.
+    engine::SceneContent::noteAsset(*engine, slide);
+    engine::SceneContent::noteAsset(*engine, grip);
     motor.zeroFrictionMaterial = &slide;
     motor.highFrictionMaterial = &grip;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
 #include "engine/core/ref.h"
+#include "engine/core/sceneContent.h"
 #include "engine/math/color.h"
 #include "engine/render/texture2D.h"
 
@@ -167,6 +168,9 @@ constexpr Kind kKinds[] = {
 class SurfaceTextureStore : public engine::EngineSystem {
   public:
     std::map<std::string, engine::Ref<engine::Texture2D>, std::less<>> textures;
+
+    // A level's textures go with it unless something kept holds them; the next paints its own.
+    void onScenesUnloaded() override { textures.clear(); }
 };
 
 }  // namespace
@@ -181,6 +185,7 @@ engine::Texture2D* surfaceTexture(std::string_view kind) {
     auto it = textures.find(kind);
     if (it != textures.end() && it->second) return it->second.get();
     auto& texture = engine->createAsset<engine::Texture2D>(k->size, k->size);
+    engine::SceneContent::noteAsset(*engine, texture);
     texture.setName(std::string(kind) + " Texture");
     std::vector<Color32> pixels(size_t(k->size) * size_t(k->size));
     for (int y = 0; y < k->size; ++y)

@@ -8,6 +8,7 @@
 #include "engine/animation/avatar.h"
 #include "engine/animation/blendTree.h"
 #include "engine/core/engine.h"
+#include "engine/core/sceneContent.h"
 #include "engine/io/files.h"
 
 namespace engine {
@@ -15,6 +16,16 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+
+// Loaded assets belong to the engine; one loaded while a level plays is freed after the level is
+// unloaded once nothing holds it (a library kept across levels keeps its own).
+template <typename T>
+T& newAsset(std::string name) {
+    Engine& e = *Engine::current();
+    T& asset = e.createAsset<T>(std::move(name));
+    SceneContent::noteAsset(e, asset);
+    return asset;
+}
 
 std::string readOrWarn(const std::string& path) {
     std::string error;
@@ -134,7 +145,7 @@ AnimationClip& AnimationAssetLoader::clipFromJson(const std::string& text,
                                                   const std::string& source) {
     AnimationJson in(source);
     const json j = in.parse(text);
-    AnimationClip& clip = Engine::current()->createAsset<AnimationClip>(baseName(source));
+    AnimationClip& clip = newAsset<AnimationClip>(baseName(source));
     if (j.is_null()) return clip;
     clip.setName(in.text(j, "name", clip.name()));
     clip.frameRate = in.number(j, "frameRate", 30.0f);
@@ -217,7 +228,7 @@ AnimationClip& AnimationAssetLoader::clipFromJson(const std::string& text,
 Avatar& AnimationAssetLoader::avatarFromJson(const std::string& text, const std::string& source) {
     AnimationJson in(source);
     const json j = in.parse(text);
-    Avatar& avatar = Engine::current()->createAsset<Avatar>(baseName(source));
+    Avatar& avatar = newAsset<Avatar>(baseName(source));
     if (j.is_null()) return avatar;
     avatar.setName(in.text(j, "name", avatar.name()));
     auto bones = j.find("bones");
@@ -242,7 +253,7 @@ AnimatorController& AnimationAssetLoader::controllerFromJson(const std::string& 
                                                              const ClipLookup& clips) {
     AnimationJson in(source);
     const json j = in.parse(text);
-    AnimatorController& c = Engine::current()->createAsset<AnimatorController>(baseName(source));
+    AnimatorController& c = newAsset<AnimatorController>(baseName(source));
     if (j.is_null() || !j.contains("layers")) {
         if (!j.is_null()) in.warn("missing field 'layers'; using one empty layer");
         c.addLayer("Base Layer");

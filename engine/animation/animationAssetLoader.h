@@ -1,7 +1,8 @@
 // Loads clips, avatars and animator controllers from JSON text or files (format in
-// engine/animation/README.md) as engine-owned assets. Bad input never fails a load: each problem
-// is one warning naming the asset, and the asset keeps a safe value (a clip without curves, an
-// unmapped bone, a controller without the broken state or transition).
+// engine/animation/README.md) as engine-owned assets; one loaded while a loaded scene is active
+// is freed after that scene is unloaded once no Ref holds it. Bad input never fails a load: each
+// problem is one warning naming the asset, and the asset keeps a safe value (a clip without curves,
+// an unmapped bone, a controller without the broken state or transition).
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/sceneContent.h"
 
 namespace engine {
 
@@ -34,7 +35,10 @@ AudioClip* AudioClip::create(const std::string& name, int lengthSamples, int cha
         Debug::logWarning("AudioClip::create: no running engine to own '" + name + "'");
         return nullptr;
     }
-    return &engine->createAsset<AudioClip>(name, lengthSamples, channels, frequency);
+    // One made while a level plays goes with the level once nothing holds it.
+    AudioClip& clip = engine->createAsset<AudioClip>(name, lengthSamples, channels, frequency);
+    SceneContent::noteAsset(*engine, clip);
+    return &clip;
 }
 
 AudioClip* AudioClip::create(const std::string& name, const std::vector<float>& data, int channels,

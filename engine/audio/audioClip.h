@@ -1,6 +1,7 @@
 // A sound asset: interleaved float samples in [-1, 1] with a sample rate and channel count.
-// Clips are engine-owned assets (`Ref<AudioClip>` reads null once the engine is gone). They come
-// from files (AudioClipLoader) or are generated in code with `create`.
+// Clips are engine-owned assets (`Ref<AudioClip>` reads null once the engine is gone); one made
+// while a loaded scene is active is freed after that scene is unloaded once no Ref holds it.
+// They come from files (AudioClipLoader) or are generated in code with `create`.
 #pragma once
 
 #include <string>

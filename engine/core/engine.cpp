@@ -311,6 +311,10 @@ void Engine::unregisterComponent(Component& c) {
     list.items[c.registryIndex_] = nullptr;
     // Compaction keeps creation order; its cost is paid for by the removals that made it due.
     if (++list.holes * 2 <= list.items.size()) return;
+    compact(list);
+}
+
+void Engine::compact(ComponentList& list) {
     std::size_t kept = 0;
     for (Component* other : list.items) {
         if (!other) continue;
@@ -572,6 +576,35 @@ void Engine::forEachSystem(F&& call) {
 
 void Engine::notifyScenesUnloaded() {
     forEachSystem([](EngineSystem& s) { s.onScenesUnloaded(); });
+}
+
+void Engine::trimAfterUnload() {
+    for (auto it = componentsByType_.begin(); it != componentsByType_.end();) {
+        ComponentList& list = it->second;
+        if (list.items.size() == list.holes) {
+            it = componentsByType_.erase(it);
+            continue;
+        }
+        if (list.holes > 0) compact(list);
+        list.items.shrink_to_fit();
+        ++it;
+    }
+    componentsByType_.rehash(0);
+    // The cache is filled again lazily, for the classes the next scenes register.
+    decltype(matchCache_)().swap(matchCache_);
+    if (objectHoles_ > 0) compactObjects();
+    objects_.shrink_to_fit();
+    // The behaviour loop is only rebuilt between passes: a pass walks it by index.
+    if (passDepth_ == 0) {
+        if (loopHoles_ > 0) {
+            std::erase_if(loop_, [](const LoopEntry& e) { return e.behaviour == nullptr; });
+            loopHoles_ = 0;
+        }
+        loop_.shrink_to_fit();
+    }
+    deadComponents_.shrink_to_fit();
+    deadObjects_.shrink_to_fit();
+    moved_.shrink_to_fit();
 }
 
 }  // namespace engine

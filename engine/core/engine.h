@@ -141,6 +141,16 @@ class Engine {
     void destroySceneObjects(const std::function<bool(const SceneObject&)>& shouldDestroy);
     // Tells every system that a single load has torn the old scenes down (`onScenesUnloaded`).
     void notifyScenesUnloaded();
+    // After a single load has torn the old scenes down: forgets the class lists no component is
+    // left in and the class-match cache, and gives back the spare room the old scenes' objects
+    // grew in the engine's lists, so what only those scenes needed does not stay.
+    void trimAfterUnload();
+    // Whether components of class `type` are listed (live ones, or slots not yet compacted).
+    bool listsComponentClass(std::type_index type) const {
+        return componentsByType_.contains(type);
+    }
+    // The assets the engine owns now (what the levels made and nothing freed yet included).
+    std::size_t assetCount() const { return assets_.size(); }
     void destroyAsset(Object& asset);
 
     // Behaviour calls in phase order, for the loop and for tests that drive phases alone.
@@ -193,6 +203,7 @@ class Engine {
         std::size_t holes = 0;
     };
     std::unordered_map<std::type_index, ComponentList> componentsByType_;
+    static void compact(ComponentList& list);
     std::size_t objectHoles_ = 0;
     // query class -> (registered class -> does it match), filled lazily.
     mutable std::unordered_map<std::type_index, std::unordered_map<std::type_index, bool>>

@@ -44,7 +44,9 @@ void SceneContent::destroyTemplatesOf(Engine& engine, const std::vector<int>& un
 }
 
 void SceneContent::freeUnheldAssetsOf(Engine& engine, const std::vector<int>& unloaded) {
-    std::vector<Ref<Object>> candidates;
+    // The older ones first, so the passes below (newest first) free holders before what they hold.
+    std::vector<Ref<Object>> candidates = std::move(leftBehind_);
+    leftBehind_.clear();
     std::erase_if(assets_, [&](std::pair<int, Ref<Object>>& a) {
         if (!a.second) return true;
         if (!listed(unloaded, a.first)) return false;
@@ -63,6 +65,8 @@ void SceneContent::freeUnheldAssetsOf(Engine& engine, const std::vector<int>& un
             freed = true;
         }
     }
+    for (Ref<Object>& held : candidates)
+        if (held) leftBehind_.push_back(std::move(held));
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // and render assets (meshes, materials, textures, sprites). The single load that unloads a scene
 // destroys its templates and frees its render assets that nothing else holds a Ref to, so a
 // level left gives back what it built and the next builds its own; an asset that something
-// kept across the load still holds (a cache) stays for the run. What is made while no loaded
+// kept across the load still holds (a cache, the render settings' sky until the next level sets
+// its own) stays while it is held, and goes at a later single load once nothing holds it any
+// more. What is made while no loaded
 // scene is active (in the empty scene a run starts in) is not listed and lasts the run.
 #pragma once
 
@@ -31,6 +33,8 @@ class SceneContent : public EngineSystem {
   private:
     std::vector<std::pair<int, Ref<SceneObject>>> templates_;
     std::vector<std::pair<int, Ref<Object>>> assets_;
+    // Assets of scenes unloaded earlier that were still held then: tried again at each single load.
+    std::vector<Ref<Object>> leftBehind_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
+#include "engine/core/objectHeap.h"
 #include "engine/core/sceneContent.h"
 #include "engine/core/sceneObject.h"
 
@@ -18,11 +19,14 @@ SceneManagerState& state() {
 }
 
 // Gives the heap pages freed by the scenes just unloaded back to the system, so the next scene
-// starts from what is still held and its peak is its own, not on top of the last one's.
+// starts from what is still held and its peak is its own, not on top of the last one's: the C
+// heap's, and the object slabs the unloaded scenes left nearly empty.
 void returnFreedHeap() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+    detail::ObjectHeap::objects().drainSparseSlabs();
+    detail::ObjectHeap::transforms().drainSparseSlabs();
 }
 
 }  // namespace
@@ -104,6 +108,7 @@ void SceneManagerState::load(int buildIndex, LoadSceneMode mode) {
         e.applyDestruction();
         e.notifyScenesUnloaded();
         if (content) content->freeUnheldAssetsOf(e, unloaded);
+        e.trimAfterUnload();
         loaded_.clear();
         returnFreedHeap();
     }

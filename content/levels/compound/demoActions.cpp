@@ -72,6 +72,10 @@ class ActionClipStore : public engine::EngineSystem {
     std::optional<engine::AnimationLibrary> library;
     // Controllers that have the action states already.
     std::vector<const engine::AnimatorController*> prepared;
+
+    // The library's clips go with the level, except those a controller given the states plays
+    // (the controllers are the run's, so they stay prepared); a level that asks loads them again.
+    void onScenesUnloaded() override { library.reset(); }
 };
 
 const engine::AnimationLibrary& actionLibrary() {

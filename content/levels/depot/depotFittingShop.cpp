@@ -87,6 +87,9 @@ class FittingShopClips : public engine::EngineSystem {
   public:
     std::optional<engine::AnimationLibrary> library;
     std::vector<const engine::AnimatorController*> prepared;
+
+    // The library's clips go with the level, except the one a prepared controller plays.
+    void onScenesUnloaded() override { library.reset(); }
 };
 
 // The character's animator gets the blow's state, back to the ground states when it ends.

@@ -5,6 +5,8 @@
 #include "engine/animation/animationClip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animatorController.h"
+#include "engine/core/engine.h"
+#include "engine/core/sceneManager.h"
 #include "tests/support/sceneFixture.h"
 
 using namespace engine;
@@ -129,3 +131,39 @@ TEST_F(AssetLoadingTest, unknownParametersAndStatesWarnOnce) {
 }
 
 }  // namespace
+
+// Assets loaded while a level plays go with it once nothing holds them: a loose clip the test
+// still holds goes at a later load once the test lets go, while a kept animator's controller
+// and the clip it plays stay.
+TEST_F(AssetLoadingTest, ALevelsLoadedAssetsGoWithItUnlessHeld) {
+    Ref<AnimationClip> loose;
+    Ref<AnimatorController> controller;
+    SceneManager::registerScene("Level", [&] {
+        loose = &AnimationAssetLoader::clipFromJson(R"({"length": 1})", "loose.clip.json");
+        AnimationClip* played =
+            &AnimationAssetLoader::clipFromJson(R"({"length": 2})", "held.clip.json");
+        controller = &AnimationAssetLoader::controllerFromJson(
+            R"({"layers": [{"name": "Base Layer", "states": [{"name": "Idle", "motion": "held"}]}]})",
+            "keeper.controller.json",
+            [&](const std::string& name) { return name == "held" ? played : nullptr; });
+        SceneObject& keeper = SceneObject::create("keeper");
+        keeper.addComponent<Animator>(controller.get());
+        Object::dontDestroyOnLoad(&keeper);
+    });
+    SceneManager::registerScene("Next", [] {});
+    SceneManager::loadScene("Level");
+    step();
+    ASSERT_TRUE(loose && controller);
+    SceneManager::loadScene("Next");
+    step(3);
+    ASSERT_TRUE(loose);
+    // Held here, it stays listed and goes at a later single load once let go.
+    const std::size_t assets = engine::Engine::current()->assetCount();
+    loose = nullptr;
+    SceneManager::loadScene("Next");
+    step();
+    EXPECT_EQ(engine::Engine::current()->assetCount(), assets - 1);
+    ASSERT_TRUE(controller);
+    Animator& animator = *SceneObject::find("keeper")->getComponent<Animator>();
+    EXPECT_TRUE(animator.getCurrentAnimatorStateInfo(0).isName("Idle"));
+}

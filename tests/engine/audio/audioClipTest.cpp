@@ -7,7 +7,9 @@
 
 #include "engine/audio/audioClip.h"
 #include "engine/audio/audioClipLoader.h"
+#include "engine/audio/audioSource.h"
 #include "engine/core/engine.h"
+#include "engine/core/sceneManager.h"
 #include "tests/engine/io/tempFolder.h"
 #include "tests/support/sceneFixture.h"
 
@@ -188,3 +190,32 @@ TEST_F(AudioClipTest, TheShippedBeepLoads) {
 }
 
 }  // namespace
+
+// A clip made while a level plays goes when the level is unloaded and nothing holds it: one the
+// test still holds goes at a later load once the test lets go, while a clip a kept source plays
+// stays playable.
+TEST_F(AudioClipTest, ALevelsClipsGoWithItUnlessAKeptSourceHoldsOne) {
+    Ref<AudioClip> loose, kept;
+    SceneManager::registerScene("Level", [&] {
+        loose = AudioClip::create("loose", 100, 1, 44100);
+        kept = AudioClip::create("kept", 100, 1, 44100);
+        SceneObject& radio = SceneObject::create("radio");
+        radio.addComponent<AudioSource>().setClip(kept.get());
+        Object::dontDestroyOnLoad(&radio);
+    });
+    SceneManager::registerScene("Next", [] {});
+    SceneManager::loadScene("Level");
+    step();
+    ASSERT_TRUE(loose && kept);
+    SceneManager::loadScene("Next");
+    step();
+    ASSERT_TRUE(loose);
+    // Held here, it stays listed and goes at a later single load once let go.
+    const std::size_t assets = engine::Engine::current()->assetCount();
+    loose = nullptr;
+    SceneManager::loadScene("Next");
+    step();
+    EXPECT_EQ(engine::Engine::current()->assetCount(), assets - 1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(SceneObject::find("radio")->getComponent<AudioSource>()->clip(), kept.get());
+}

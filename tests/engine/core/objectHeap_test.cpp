@@ -119,3 +119,114 @@ TEST(ObjectHeap, PlacedBlocksPutTheirOffsetOnTheAlignment) {
     EXPECT_EQ((at(next) + offset) % line, 0u);
     EXPECT_EQ(heap.allocate(size), unplaced);
 }
+
+TEST(ObjectHeap, SlabsWhoseBlocksAreAllFreedGoBackKeepingOneSpare) {
+    ObjectHeap heap;
+    const std::size_t perSlab = ObjectHeap::slabSize / ObjectHeap::maxBlock;
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < 3 * perSlab; ++i)
+        blocks.push_back(heap.allocate(ObjectHeap::maxBlock));
+    void* survivor = heap.allocate(16);  // starts a fourth slab
+    ASSERT_EQ(heap.reserved(), 4 * ObjectHeap::slabSize);
+    const auto slabOf = [&](std::size_t i) {
+        return blocks.begin() + static_cast<std::ptrdiff_t>(i * perSlab);
+    };
+    const auto freeSlab = [&](std::size_t i) {
+        for (auto it = slabOf(i); it != slabOf(i + 1); ++it)
+            heap.release(*it, ObjectHeap::maxBlock);
+    };
+
+    // The first slab emptied is kept as the spare; the second goes back to the system.
+    freeSlab(0);
+    EXPECT_EQ(heap.reserved(), 4 * ObjectHeap::slabSize);
+    freeSlab(1);
+    EXPECT_EQ(heap.reserved(), 3 * ObjectHeap::slabSize);
+    EXPECT_FALSE(heap.owns(blocks[perSlab]));
+
+    // A live block keeps its slab: the fourth keeps the survivor.
+    freeSlab(2);
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    EXPECT_TRUE(heap.owns(survivor));
+
+    // The blocks of a slab given back are not handed out again; the spare's are, and a block
+    // made and freed over and over maps and unmaps nothing.
+    for (int i = 0; i < 3; ++i) {
+        void* again = heap.allocate(ObjectHeap::maxBlock);
+        EXPECT_TRUE(heap.owns(again));
+        std::memset(again, 1, ObjectHeap::maxBlock);
+        heap.release(again, ObjectHeap::maxBlock);
+        EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    }
+
+    // Once the newest slab is full, the spare's blocks serve what it cannot hold, split to the
+    // size asked, before any slab is added.
+    constexpr std::size_t half = ObjectHeap::maxBlock / 2;
+    std::vector<void*> halves;
+    for (std::size_t i = 0; i < ObjectHeap::slabSize / half; ++i)
+        halves.push_back(heap.allocate(half));
+    EXPECT_TRUE(heap.owns(halves.back()));
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    for (void* p : halves) heap.release(p, half);
+    heap.release(survivor, 16);
+    EXPECT_EQ(heap.reserved(), ObjectHeap::slabSize);
+}
+
+TEST(ObjectHeap, AFullSlabSplitsALargerFreedBlockBeforeTakingAnother) {
+    ObjectHeap heap;
+    const std::size_t perSlab = ObjectHeap::slabSize / ObjectHeap::maxBlock;
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < perSlab; ++i) blocks.push_back(heap.allocate(ObjectHeap::maxBlock));
+    heap.release(blocks[5], ObjectHeap::maxBlock);
+    // The freed block serves a smaller size, and what is left of it the rest.
+    void* small = heap.allocate(48);
+    void* rest = heap.allocate(ObjectHeap::maxBlock - 48);
+    EXPECT_EQ(small, blocks[5]);
+    EXPECT_EQ(rest, static_cast<char*>(blocks[5]) + 48);
+    EXPECT_EQ(heap.reserved(), ObjectHeap::slabSize);
+    // Nothing is left to split: a new slab.
+    void* next = heap.allocate(16);
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    heap.release(next, 16);
+    heap.release(rest, ObjectHeap::maxBlock - 48);
+    heap.release(small, 48);
+    for (std::size_t i = 0; i < perSlab; ++i)
+        if (i != 5) heap.release(blocks[i], ObjectHeap::maxBlock);
+}
+
+TEST(ObjectHeap, ASlabLeftNearlyEmptyDrainsAndGoesWithItsLastBlock) {
+    ObjectHeap heap;
+    const std::size_t perSlab = ObjectHeap::slabSize / ObjectHeap::maxBlock;
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < 2 * perSlab; ++i)
+        blocks.push_back(heap.allocate(ObjectHeap::maxBlock));
+    // The first slab keeps one block; the second stays full but for one freed block.
+    void* left = blocks[3];
+    std::memset(left, 0x5a, ObjectHeap::maxBlock);
+    for (std::size_t i = 0; i < perSlab; ++i)
+        if (blocks[i] != left) heap.release(blocks[i], ObjectHeap::maxBlock);
+    void* freedInFull = blocks[perSlab + 7];
+    heap.release(freedInFull, ObjectHeap::maxBlock);
+    ASSERT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+
+    heap.drainSparseSlabs();
+    EXPECT_EQ(heap.reserved(), ObjectHeap::slabSize + 4096);
+    // The block left is intact; the full slab still serves its freed block; the drained one
+    // serves nothing, so what the full slab cannot hold takes a new slab.
+    EXPECT_EQ(static_cast<unsigned char*>(left)[ObjectHeap::maxBlock - 1], 0x5a);
+    EXPECT_EQ(heap.allocate(ObjectHeap::maxBlock), freedInFull);
+    void* fresh = heap.allocate(ObjectHeap::maxBlock);
+    const auto inFirst = [&](const void* p) {
+        return at(const_cast<void*>(p)) - at(blocks[0]) < ObjectHeap::slabSize;
+    };
+    EXPECT_FALSE(inFirst(fresh));
+    // Of the drained slab only the page of its block is held.
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize + 4096);
+    std::memset(fresh, 1, ObjectHeap::maxBlock);
+
+    heap.release(left, ObjectHeap::maxBlock);
+    EXPECT_EQ(heap.reserved(), 2 * ObjectHeap::slabSize);
+    EXPECT_FALSE(heap.owns(left));
+    heap.release(fresh, ObjectHeap::maxBlock);
+    for (std::size_t i = perSlab; i < 2 * perSlab; ++i)
+        heap.release(blocks[i], ObjectHeap::maxBlock);
+}

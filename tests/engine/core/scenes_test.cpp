@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/engineSystem.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneContent.h"
 #include "engine/core/sceneManager.h"
 #include "tests/support/sceneFixture.h"
@@ -213,4 +214,56 @@ TEST_F(Scenes, ACacheOfASystemLetsGoOfTheOldScenesAssetsOnASingleLoad) {
     step();
     EXPECT_FALSE(engine::Engine::current()->system<CopyCache>().copy);
     EXPECT_TRUE(*cachedFreed);
+}
+
+// An asset of an unloaded scene that something kept still held (a setting that keeps the last
+// level's sky until the next sets its own) stays while held and goes at a later single load
+// once it is let go; one still held then stays.
+TEST_F(Scenes, AnAssetHeldAcrossALoadGoesAtALaterLoadOnceLetGo) {
+    const auto letGoFreed = std::make_shared<bool>(false);
+    const auto keptFreed = std::make_shared<bool>(false);
+    Ref<Marker> letGo, kept;
+    SceneManager::registerScene("Workshop", [&] {
+        letGo = &sceneAsset(letGoFreed);
+        kept = &sceneAsset(keptFreed);
+    });
+    SceneManager::loadScene("Workshop");
+    step();
+    SceneManager::loadScene("Level");
+    step();
+    EXPECT_FALSE(*letGoFreed);
+    letGo = nullptr;
+    EXPECT_FALSE(*letGoFreed) << "freed only by a single load";
+    SceneManager::loadScene("MainMenu");
+    step();
+    EXPECT_TRUE(*letGoFreed);
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(*keptFreed);
+}
+
+namespace {
+struct LevelOnlyMark : engine::Behaviour {};
+struct KeptMark : engine::Behaviour {};
+}  // namespace
+
+// A single load forgets the component classes only the old scene had and gives back the room
+// its objects grew in the engine's lists; a kept object's components stay listed and found.
+TEST_F(Scenes, ASingleLoadForgetsTheOldScenesClassesAndGivesBackTheirRoom) {
+    auto& kept = object("kept");
+    kept.addComponent<KeptMark>();
+    engine::Object::dontDestroyOnLoad(&kept);
+    for (int i = 0; i < 2000; ++i) object("crate").addComponent<LevelOnlyMark>();
+    step();
+    ASSERT_EQ(engine::findObjectsOfType<LevelOnlyMark>().size(), 2000u);
+    ASSERT_GE(engine.objects().capacity(), 2000u);
+    SceneManager::loadScene("Level");
+    step();
+    EXPECT_FALSE(engine.listsComponentClass(typeid(LevelOnlyMark)));
+    EXPECT_TRUE(engine.listsComponentClass(typeid(KeptMark)));
+    EXPECT_LT(engine.objects().capacity(), 100u);
+    EXPECT_EQ(engine::findObjectOfType<KeptMark>(), kept.getComponent<KeptMark>());
+    EXPECT_TRUE(engine::findObjectsOfType<LevelOnlyMark>().empty());
+    // A class registered again after the trim is found again.
+    object("new crate").addComponent<LevelOnlyMark>();
+    EXPECT_EQ(engine::findObjectsOfType<LevelOnlyMark>().size(), 1u);
 }
