@@ -29,8 +29,10 @@ Collider::Collider(const Collider& other)
       state_(nullptr) {}
 
 Collider::~Collider() {
-    if (state_)
-        if (PhysicsWorld* w = currentPhysicsWorld(false)) w->removeCollider(*this);
+    if (PhysicsWorld* w = currentPhysicsWorld(false)) {
+        if (state_) w->removeCollider(*this);
+        w->forgetCollider(*this);
+    }
 }
 
 void Collider::awake() {}

@@ -193,6 +193,20 @@ bool WorldState::setPairIgnored(const Collider& a, const Collider& b, bool ignor
     return true;
 }
 
+void WorldState::forgetIgnoredPairsOf(std::uint32_t id) {
+    const auto found = ignoredPartners.find(id);
+    if (found == ignoredPartners.end()) return;
+    for (const std::uint32_t other : found->second) {
+        ignoredPairs.erase((std::uint64_t(std::max(id, other)) << 32) | std::min(id, other));
+        if (other == id) continue;
+        if (const auto o = ignoredPartners.find(other); o != ignoredPartners.end()) {
+            eraseSorted(o->second, id);
+            if (o->second.empty()) ignoredPartners.erase(o);
+        }
+    }
+    ignoredPartners.erase(found);
+}
+
 bool WorldState::objectsMayTouch(const btCollisionObject* a, const btCollisionObject* b) const {
     BodyState* ba = bodyOf(a);
     BodyState* bb = bodyOf(b);
@@ -1006,6 +1020,10 @@ void PhysicsWorld::removeCollider(Collider& c) {
     std::swap(s.colliders[i], s.colliders.back());
     s.colliders[i]->index = i;
     s.colliders.pop_back();
+}
+
+void PhysicsWorld::forgetCollider(const Collider& c) {
+    state_->forgetIgnoredPairsOf(std::uint32_t(c.instanceId()));
 }
 
 void PhysicsWorld::colliderShapeChanged(Collider& c) {

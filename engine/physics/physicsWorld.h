@@ -35,6 +35,8 @@ class PhysicsWorld : public EngineSystem {
     // Component registration (called from the components' onEnable / onDisable).
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
+    // A collider destroyed for good: its pair ignores go with it.
+    void forgetCollider(const Collider& c);
     void colliderShapeChanged(Collider& c);
     void colliderTriggerChanged(Collider& c);
     void addBody(Rigidbody& rb);

@@ -152,6 +152,9 @@ struct WorldState {
     bool pairIgnored(const Collider& a, const Collider& b) const;
     // Records or forgets an ignored pair; false when it was so already.
     bool setPairIgnored(const Collider& a, const Collider& b, bool ignore);
+    // Drops every pair ignore of a destroyed collider, so the lists do not grow with the
+    // colliders of every level played.
+    void forgetIgnoredPairsOf(std::uint32_t id);
     bool collidersMayTouch(const ColliderState& a, const ColliderState& b) const {
         if (a.body && a.body == b.body) return false;
         if (!layersCollide(a.layer, b.layer)) return false;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/layerMask.h"
+#include "engine/physics/physicsWorld.h"
+#include "engine/physics/physicsWorldState.h"
 #include "tests/engine/physics/physicsFixture.h"
 
 namespace physics_test {
@@ -144,6 +146,32 @@ TEST_F(ContactsTest, PairIgnoresMadeWhileAColliderIsDisabledHoldWhenItIsEnabled)
     EXPECT_FALSE(Physics::getIgnoreCollision(collider, ground));
     physicsSteps(60);
     EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f);  // rests on it
+}
+
+// A destroyed collider's pair ignores go with it, enabled or not, so a run of many levels does not
+// keep one for every collider it ever ignored; the pairs of colliders still alive hold.
+TEST_F(ContactsTest, ADestroyedCollidersPairIgnoresGoWithIt) {
+    BoxCollider& ground =
+        *staticBox("ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10)).getComponent<BoxCollider>();
+    Rigidbody& kept = sphereBody("kept", Vector3(0, 2, 0));
+    Rigidbody& live = sphereBody("live", Vector3(3, 2, 0));
+    Rigidbody& off = sphereBody("off", Vector3(-3, 2, 0));
+    auto collider = [](Rigidbody& b) { return b.sceneObject().getComponent<SphereCollider>(); };
+    Physics::ignoreCollision(*collider(kept), ground);
+    Physics::ignoreCollision(*collider(live), ground);
+    Physics::ignoreCollision(*collider(live), *collider(kept));
+    Physics::ignoreCollision(*collider(off), ground);
+    collider(off)->setEnabled(false);
+    physicsSteps(1);
+    Object::destroy(live.sceneObject());
+    Object::destroy(off.sceneObject());
+    physicsSteps(1);
+    const detail::WorldState& world = engine.system<PhysicsWorld>().state();
+    EXPECT_EQ(world.ignoredPairs.size(), 1u);
+    EXPECT_EQ(world.ignoredPartners.size(), 2u);
+    EXPECT_TRUE(Physics::getIgnoreCollision(ground, *collider(kept)));
+    physicsSteps(40);
+    EXPECT_LT(kept.transform().position().y, -0.5f);  // still through the ground
 }
 
 }  // namespace physics_test
