@@ -614,13 +614,11 @@ void WorldState::dropWaitingPoses() {
     std::uint32_t bits = 0;
     for (const BodyState* b : m.bodies)
         if (!bodyLayers(*b, bits)) return Leave::No;
-    if (!m.colliders.empty()) {
-        for (const ColliderState* c : m.colliders) {
-            if (!c->body)
-                bits |= 1u << (live & 31);
-            else if (!bodyLayers(*c->body, bits))
-                return Leave::No;
-        }
+    for (const ColliderState* c : m.colliders) {
+        if (!c->body)
+            bits |= 1u << (live & 31);
+        else if (!bodyLayers(*c->body, bits))
+            return Leave::No;
     }
     // No layers: bodies without colliders, which poseWaits handles.
     if (bits == 0 || (bits & layers) != 0) return Leave::No;
@@ -727,7 +725,7 @@ void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
             }
             if (leave == Leave::LayerChanged && !leftMoves.empty()) syncLeftMoves(true, ~0u);
         }
-        if (m->left) m->left = false;
+        m->left = false;
         syncRecords(*m, forQuery);
     }
     settleTouched();
