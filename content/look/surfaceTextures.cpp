@@ -10,7 +10,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
 #include "engine/core/ref.h"
-#include "engine/core/sceneContent.h"
 #include "engine/math/color.h"
 #include "engine/render/texture2D.h"
 
@@ -184,8 +183,7 @@ engine::Texture2D* surfaceTexture(std::string_view kind) {
     auto& textures = engine->system<SurfaceTextureStore>().textures;
     auto it = textures.find(kind);
     if (it != textures.end() && it->second) return it->second.get();
-    auto& texture = engine->createAsset<engine::Texture2D>(k->size, k->size);
-    engine::SceneContent::noteAsset(*engine, texture);
+    auto& texture = engine->createSceneAsset<engine::Texture2D>(k->size, k->size);
     texture.setName(std::string(kind) + " Texture");
     std::vector<Color32> pixels(size_t(k->size) * size_t(k->size));
     for (int y = 0; y < k->size; ++y)

@@ -10,7 +10,6 @@
 #include "engine/animation/skeletonDescription.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
-#include "engine/core/sceneContent.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
@@ -174,8 +173,7 @@ bool addPlayerBody(engine::SceneObject& character, const engine::SkeletonDescrip
     // goals, look-at and bone lookups reach the limbs the mesh below is skinned to.
     if (auto* animator = character.getComponent<engine::Animator>();
         animator && !animator->avatar()) {
-        auto& avatar = engine::Engine::current()->createAsset<engine::Avatar>(skeleton.name);
-        engine::SceneContent::noteAsset(*engine::Engine::current(), avatar);  // goes with the level
+        auto& avatar = engine::Engine::current()->createSceneAsset<engine::Avatar>(skeleton.name);
         std::vector<std::string> names;
         for (const auto& b : skeleton.bones) names.push_back(b.name);
         avatar.mapBonesByStandardNames(names);

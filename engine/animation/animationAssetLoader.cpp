@@ -8,7 +8,6 @@
 #include "engine/animation/avatar.h"
 #include "engine/animation/blendTree.h"
 #include "engine/core/engine.h"
-#include "engine/core/sceneContent.h"
 #include "engine/io/files.h"
 
 namespace engine {
@@ -21,10 +20,7 @@ namespace {
 // unloaded once nothing holds it (a library kept across levels keeps its own).
 template <typename T>
 T& newAsset(std::string name) {
-    Engine& e = *Engine::current();
-    T& asset = e.createAsset<T>(std::move(name));
-    SceneContent::noteAsset(e, asset);
-    return asset;
+    return Engine::current()->createSceneAsset<T>(std::move(name));
 }
 
 std::string readOrWarn(const std::string& path) {

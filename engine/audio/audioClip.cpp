@@ -2,7 +2,6 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
-#include "engine/core/sceneContent.h"
 
 namespace engine {
 
@@ -36,9 +35,7 @@ AudioClip* AudioClip::create(const std::string& name, int lengthSamples, int cha
         return nullptr;
     }
     // One made while a level plays goes with the level once nothing holds it.
-    AudioClip& clip = engine->createAsset<AudioClip>(name, lengthSamples, channels, frequency);
-    SceneContent::noteAsset(*engine, clip);
-    return &clip;
+    return &engine->createSceneAsset<AudioClip>(name, lengthSamples, channels, frequency);
 }
 
 AudioClip* AudioClip::create(const std::string& name, const std::vector<float>& data, int channels,

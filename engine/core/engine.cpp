@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
+#include "engine/core/sceneContent.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/taskScheduler.h"
@@ -576,6 +577,10 @@ void Engine::forEachSystem(F&& call) {
 
 void Engine::notifyScenesUnloaded() {
     forEachSystem([](EngineSystem& s) { s.onScenesUnloaded(); });
+}
+
+void Engine::noteSceneAsset(Object& asset) {
+    SceneContent::noteAsset(*this, asset);
 }
 
 void Engine::trimAfterUnload() {

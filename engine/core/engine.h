@@ -107,6 +107,14 @@ class Engine {
         assets_.push_back(std::move(asset));
         return result;
     }
+    // An asset made for the active scene: when that is a loaded one, the asset is freed after
+    // the scene is unloaded once no Ref holds it; otherwise it lasts the run, as createAsset's.
+    template <typename T, typename... Args>
+    T& createSceneAsset(Args&&... args) {
+        T& asset = createAsset<T>(std::forward<Args>(args)...);
+        noteSceneAsset(asset);
+        return asset;
+    }
 
     // Application notifications, delivered to every behaviour of active objects, enabled or
     // not, started or not.
@@ -204,6 +212,7 @@ class Engine {
     };
     std::unordered_map<std::type_index, ComponentList> componentsByType_;
     static void compact(ComponentList& list);
+    void noteSceneAsset(Object& asset);
     std::size_t objectHoles_ = 0;
     // query class -> (registered class -> does it match), filled lazily.
     mutable std::unordered_map<std::type_index, std::unordered_map<std::type_index, bool>>

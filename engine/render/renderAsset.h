@@ -8,7 +8,6 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
-#include "engine/core/sceneContent.h"
 
 namespace engine::render_asset {
 
@@ -19,9 +18,7 @@ T* create(const char* what, Args&&... args) {
         Debug::logError(std::string(what) + ": no running engine to own the asset");
         return nullptr;
     }
-    T& asset = e->createAsset<T>(std::forward<Args>(args)...);
-    SceneContent::noteAsset(*e, asset);
-    return &asset;
+    return &e->createSceneAsset<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace engine::render_asset

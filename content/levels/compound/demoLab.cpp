@@ -9,7 +9,6 @@
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
-#include "engine/core/sceneContent.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -162,8 +161,7 @@ engine::Text& label(SceneObject& parent, const char* name, Vector2 at, int size)
 // An arrow icon pointing left (0), right (1), up (2) or down (3).
 engine::Texture2D& arrowIcon(int direction) {
     constexpr int n = 32;
-    auto& icon = engine::Engine::current()->createAsset<engine::Texture2D>(n, n);
-    engine::SceneContent::noteAsset(*engine::Engine::current(), icon);  // goes with the level
+    auto& icon = engine::Engine::current()->createSceneAsset<engine::Texture2D>(n, n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             // u runs along the arrow (0 at its tail, 1 at its tip), v across it (-1..1).

@@ -11,7 +11,6 @@
 #include "content/weapons/sightOverlay.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
-#include "engine/core/sceneContent.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
@@ -60,8 +59,7 @@ const Vector3 kRiflePickup(-7.5f, 0.15f, -6.9f);
 // A round dark mark with a soft rim, on a transparent square.
 engine::Texture2D& holeTexture() {
     constexpr int size = 32;
-    auto& texture = engine::Engine::current()->createAsset<engine::Texture2D>(size, size);
-    engine::SceneContent::noteAsset(*engine::Engine::current(), texture);  // goes with the level
+    auto& texture = engine::Engine::current()->createSceneAsset<engine::Texture2D>(size, size);
     texture.setName("Bullet Hole Texture");
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {

@@ -9,7 +9,6 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/instantiate.h"
-#include "engine/core/sceneContent.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -164,9 +163,8 @@ SceneObject& grenadeTemplate() {
     SceneObject& shell = SceneObject::createTemplate("Range Grenade Shell", &grenade.transform());
     shell.setLayer(2);
     auto& solid = shell.addComponent<engine::SphereCollider>(0.11f);
-    auto& bounce = engine::Engine::current()->createAsset<engine::PhysicMaterial>("Grenade Bounce",
-                                                                                  0.4f, 0.4f, 0.6f);
-    engine::SceneContent::noteAsset(*engine::Engine::current(), bounce);  // goes with the level
+    auto& bounce = engine::Engine::current()->createSceneAsset<engine::PhysicMaterial>(
+        "Grenade Bounce", 0.4f, 0.4f, 0.6f);
     solid.setMaterial(&bounce);
     shell.setActive(false);
     SceneObject& beeper = SceneObject::createTemplate("Range Grenade Beep", &grenade.transform());

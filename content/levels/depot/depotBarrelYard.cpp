@@ -8,7 +8,6 @@
 #include "content/scenes/pilotLook.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
-#include "engine/core/sceneContent.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
@@ -92,8 +91,7 @@ SceneObject& cube(const char* name, Vector3 at, Vector3 scale, engine::Material*
 // A round dark mark with a soft rim, on a transparent square.
 engine::Texture2D& holeTexture() {
     constexpr int size = 32;
-    auto& texture = engine::Engine::current()->createAsset<engine::Texture2D>(size, size);
-    engine::SceneContent::noteAsset(*engine::Engine::current(), texture);  // goes with the level
+    auto& texture = engine::Engine::current()->createSceneAsset<engine::Texture2D>(size, size);
     texture.setName("Barrel Yard Hole Texture");
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
