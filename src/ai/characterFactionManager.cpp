@@ -5,19 +5,14 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 
 using relationType = factionSystem::relationInfo::relationType;
 
 void characterFactionManager::getFactionManager() {
     if (factionManagerAssigned) return;
-    factionManager = factionSystem::Instance();
-    if (!factionManager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainManagerName, componentClass::of<factionSystem>(), true);
-        factionManager = factionSystem::Instance();
-    }
-    if (!factionManager) factionManager = engine::findObjectOfType<factionSystem>();
+    factionManager = findOrCreateMainManager<factionSystem>(mainManagerName);
     factionManagerAssigned = factionManager.get() != nullptr;
 }
 

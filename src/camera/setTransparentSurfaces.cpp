@@ -10,17 +10,12 @@
 #include "engine/physics/physics.h"
 #include "src/camera/setTransparentSurfacesSystem.h"
 #include "src/character/controller/playerController.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void setTransparentSurfaces::start() {
     setTransparentSurfacesSystem* manager = setTransparentSurfacesManager.get();
-    if (!manager) manager = setTransparentSurfacesSystem::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainManagerName, componentClass::of<setTransparentSurfacesSystem>(), true);
-        manager = setTransparentSurfacesSystem::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<setTransparentSurfacesSystem>();
+    if (!manager) manager = findOrCreateMainManager<setTransparentSurfacesSystem>(mainManagerName);
     setTransparentSurfacesManager = manager;
     setTransparentSurfacesManagerLocated = manager != nullptr;
     if (!manager) {

@@ -5,6 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "src/ai/noiseMeshSystem.h"
 #include "src/combat/damage/applyDamage.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 
 const engine::MessageTable* customNoiseSystem::messageTable() const {
@@ -30,13 +31,7 @@ void customNoiseSystem::setNoiseState(const std::string& stateName) {
 
 noiseMeshSystem* customNoiseSystem::getNoiseMeshManager() {
     if (noiseMeshManager) return noiseMeshManager.get();
-    noiseMeshSystem* manager = noiseMeshSystem::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
-        manager = noiseMeshSystem::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshSystem* manager = findOrCreateMainManager<noiseMeshSystem>(mainNoiseMeshManagerName);
     noiseMeshManager = manager;
     return manager;
 }

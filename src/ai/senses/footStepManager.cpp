@@ -19,6 +19,7 @@
 #include "src/combat/damage/decalManager.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/behaviours/lifetime/fadeObject.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 
@@ -367,13 +368,7 @@ void footStepManager::createParticles(footStep::footType footSide, const footSte
 
 noiseMeshSystem* footStepManager::getNoiseMeshManager() {
     if (noiseMeshManager) return noiseMeshManager.get();
-    noiseMeshSystem* manager = noiseMeshSystem::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
-        manager = noiseMeshSystem::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshSystem* manager = findOrCreateMainManager<noiseMeshSystem>(mainNoiseMeshManagerName);
     noiseMeshManager = manager;
     return manager;
 }

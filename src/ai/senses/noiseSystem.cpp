@@ -11,6 +11,7 @@
 #include "src/combat/damage/decalManager.h"
 #include "src/combat/damage/decalTypeInformation.h"
 #include "src/combat/health/healthManagement.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 
 const engine::MessageTable* noiseSystem::messageTable() const {
@@ -48,13 +49,7 @@ Vector3 noiseSystem::getNoisePosition() const {
 
 noiseMeshSystem* noiseSystem::getNoiseMeshManager() {
     if (noiseMeshManagerFound && noiseMeshManager) return noiseMeshManager.get();
-    noiseMeshSystem* manager = noiseMeshSystem::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
-        manager = noiseMeshSystem::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshSystem* manager = findOrCreateMainManager<noiseMeshSystem>(mainNoiseMeshManagerName);
     noiseMeshManager = manager;
     noiseMeshManagerFound = manager != nullptr;
     return manager;
@@ -62,13 +57,7 @@ noiseMeshSystem* noiseSystem::getNoiseMeshManager() {
 
 decalManager* noiseSystem::getDecalManager() {
     if (impactDecalManager) return impactDecalManager.get();
-    decalManager* manager = decalManager::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainDecalManagerName, componentClass::of<decalManager>(), true);
-        manager = decalManager::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<decalManager>();
+    decalManager* manager = findOrCreateMainManager<decalManager>(mainDecalManagerName);
     impactDecalManager = manager;
     return manager;
 }

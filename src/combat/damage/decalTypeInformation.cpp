@@ -3,16 +3,11 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/combat/damage/decalManager.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void decalTypeInformation::setNewDecalType(const std::string& decalName) {
-    decalManager* manager = decalManager::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainManagerName, componentClass::of<decalManager>(), true);
-        manager = decalManager::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<decalManager>();
+    decalManager* manager = findOrCreateMainManager<decalManager>(mainManagerName);
     if (!manager) return;
     // A surface made in code carries no names yet: they are the manager's own.
     if (impactDecalList.empty())

@@ -19,6 +19,7 @@
 #include "src/combat/projectiles/weaponShellSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 
@@ -284,13 +285,7 @@ void playerWeaponSystem::checkWeaponShootNoise() {
 
 noiseMeshSystem* playerWeaponSystem::getNoiseMeshManager() {
     if (noiseMeshManagerFound && noiseMeshManager) return noiseMeshManager.get();
-    noiseMeshSystem* manager = noiseMeshSystem::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
-        manager = noiseMeshSystem::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshSystem* manager = findOrCreateMainManager<noiseMeshSystem>(mainNoiseMeshManagerName);
     noiseMeshManager = manager;
     noiseMeshManagerFound = manager != nullptr;
     return manager;

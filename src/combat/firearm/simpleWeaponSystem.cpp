@@ -29,6 +29,7 @@
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 
@@ -611,13 +612,7 @@ void simpleWeaponSystem::removeShells(bool all) {
 
 noiseMeshSystem* simpleWeaponSystem::getNoiseMeshManager() {
     if (noiseMeshManager) return noiseMeshManager.get();
-    noiseMeshSystem* manager = noiseMeshSystem::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
-        manager = noiseMeshSystem::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshSystem* manager = findOrCreateMainManager<noiseMeshSystem>(mainNoiseMeshManagerName);
     noiseMeshManager = manager;
     return manager;
 }

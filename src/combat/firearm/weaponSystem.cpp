@@ -35,6 +35,7 @@
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 
@@ -626,13 +627,7 @@ void weaponSystem::shotNoise() {
 
 noiseMeshSystem* weaponSystem::getNoiseMeshManager() {
     if (noiseMeshManager) return noiseMeshManager.get();
-    noiseMeshSystem* manager = noiseMeshSystem::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainNoiseMeshManagerName, componentClass::of<noiseMeshSystem>(), true);
-        manager = noiseMeshSystem::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<noiseMeshSystem>();
+    noiseMeshSystem* manager = findOrCreateMainManager<noiseMeshSystem>(mainNoiseMeshManagerName);
     noiseMeshManager = manager;
     return manager;
 }

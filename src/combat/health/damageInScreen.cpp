@@ -3,17 +3,13 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/combat/health/damageOnScreenInfoSystem.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 
 damageOnScreenInfoSystem* damageInScreen::findManager(Ref<damageOnScreenInfoSystem>& reference) {
-    if (!reference) reference = damageOnScreenInfoSystem::Instance();
-    if (!reference) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            damageOnScreenInfoSystem::getMainManagerName(),
-            componentClass::of<damageOnScreenInfoSystem>(), true);
-        reference = damageOnScreenInfoSystem::Instance();
-    }
-    if (!reference) reference = engine::findObjectOfType<damageOnScreenInfoSystem>();
+    if (!reference)
+        reference = findOrCreateMainManager<damageOnScreenInfoSystem>(
+            damageOnScreenInfoSystem::getMainManagerName());
     return reference.get();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/combat/health/playerHealthBarManagementSystem.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/managers/sceneManagerRegistration.h"
 #include "src/core/utils/QRN_Utils.h"
 
@@ -23,13 +24,8 @@ void healthBarManagementSystem::getComponentInstance() {
 
 healthBarManagementSystem* healthBarManagementSystem::findManager(
     Ref<healthBarManagementSystem>& reference) {
-    if (!reference) reference = Instance();
-    if (!reference) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            getMainManagerName(), componentClass::of<healthBarManagementSystem>(), true);
-        reference = Instance();
-    }
-    if (!reference) reference = engine::findObjectOfType<healthBarManagementSystem>();
+    if (!reference)
+        reference = findOrCreateMainManager<healthBarManagementSystem>(getMainManagerName());
     return reference.get();
 }
 

@@ -20,6 +20,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/managers/QRN_PlayerPrefabSpawner.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
@@ -163,13 +164,7 @@ void playerCharactersManager::setPlayerID(bool creatingCharactersOnEditor) {
 }
 
 void playerCharactersManager::assignMapSystem(bool creatingCharactersOnEditor) {
-    mapCreator* maps = mapCreator::Instance();
-    if (!maps) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mapCreator::getMainManagerName(), componentClass::of<mapCreator>(), true);
-        maps = mapCreator::Instance();
-    }
-    if (!maps) maps = engine::findObjectOfType<mapCreator>();
+    mapCreator* maps = findOrCreateMainManager<mapCreator>(mapCreator::getMainManagerName());
     if (!maps) {
         engine::Debug::logWarning(
             "WARNING: There is no map creator in the scene, make sure to drag and drop the prefab "

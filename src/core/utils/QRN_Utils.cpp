@@ -8,6 +8,7 @@
 #include "engine/io/application.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/mainManagerAdministrator.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/core/managers/prefabsManager.h"
 #include "src/items/inventory/inventoryListManager.h"
@@ -23,15 +24,10 @@ playerCharactersManager* findRoster() {
     return roster;
 }
 
-// The accessor pattern of the named managers: the registered instance, else one created through
-// the administrator, else one found in the scene (not told to register).
+// The named managers behind the catalogue and language accessors, by their own names.
 template <typename T>
 T* findNamedManager() {
-    if (T* manager = T::Instance()) return manager;
-    QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-        T::getMainManagerName(), componentClass::of<T>(), true);
-    if (T* manager = T::Instance()) return manager;
-    return engine::findObjectOfType<T>();
+    return findOrCreateMainManager<T>(T::getMainManagerName());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/core/audio/AudioPlayer.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/songsManager.h"
 
@@ -43,13 +44,8 @@ void radioSystem::InitializeAudioElements() {
 }
 
 void radioSystem::findSongsManager() {
-    if (!mainSongsManager) mainSongsManager = songsManager::Instance();
-    if (!mainSongsManager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainManagerName, componentClass::of<songsManager>(), true);
-        mainSongsManager = songsManager::Instance();
-    }
-    if (!mainSongsManager) mainSongsManager = engine::findObjectOfType<songsManager>();
+    if (!mainSongsManager)
+        mainSongsManager = findOrCreateMainManager<songsManager>(mainManagerName);
 }
 
 void radioSystem::start() {

@@ -13,6 +13,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/behaviours/lifetime/spawnObject.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/bank/inventoryBankManager.h"
@@ -48,13 +49,8 @@ void inventoryBankSystem::start() {
 
 inventoryListManager* inventoryBankSystem::findCatalog() {
     if (mainInventoryListManager) return mainInventoryListManager.get();
-    inventoryListManager* catalog = inventoryListManager::Instance();
-    if (!catalog) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainInventoryManagerName, componentClass::of<inventoryListManager>(), true);
-        catalog = inventoryListManager::Instance();
-    }
-    if (!catalog) catalog = engine::findObjectOfType<inventoryListManager>();
+    inventoryListManager* catalog =
+        findOrCreateMainManager<inventoryListManager>(mainInventoryManagerName);
     mainInventoryListManager = catalog;
     return catalog;
 }

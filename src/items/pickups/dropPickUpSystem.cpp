@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
 #include "engine/physics/rigidbody.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/pickups/pickUpObject.h"
@@ -48,14 +49,8 @@ void dropPickUpSystem::getMainInventoryManager() {
         mainInventoryManagerFound = true;
         return;
     }
-    inventoryListManager* catalog = inventoryListManager::Instance();
-    if (!catalog) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            inventoryListManager::getMainManagerName(), componentClass::of<inventoryListManager>(),
-            true);
-        catalog = inventoryListManager::Instance();
-    }
-    if (!catalog) catalog = engine::findObjectOfType<inventoryListManager>();
+    inventoryListManager* catalog =
+        findOrCreateMainManager<inventoryListManager>(inventoryListManager::getMainManagerName());
     mainInventoryListManager = catalog;
     mainInventoryManagerFound = catalog != nullptr;
 }

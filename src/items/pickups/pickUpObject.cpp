@@ -17,6 +17,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/core/audio/AudioPlayer.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
@@ -400,13 +401,8 @@ void pickUpObject::removePickupInfo() {
 void pickUpObject::setUpIcon() {
     if (!usePickupIconOnScreen) return;
     if (!mainPickupManager) {
-        pickUpManager* manager = pickUpManager::Instance();
-        if (!manager) {
-            QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-                pickUpManager::getMainManagerName(), componentClass::of<pickUpManager>(), true);
-            manager = pickUpManager::Instance();
-        }
-        if (!manager) manager = engine::findObjectOfType<pickUpManager>();
+        pickUpManager* manager =
+            findOrCreateMainManager<pickUpManager>(pickUpManager::getMainManagerName());
         mainPickupManager = manager;
     }
     pickUpManager* manager = mainPickupManager.get();

@@ -14,19 +14,15 @@
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/pickups/pickUpIcon.h"
 #include "src/items/pickups/pickUpManager.h"
 
 void playerPickupIconManager::awake() {
     if (!showIconsActive) return;
-    pickUpManager* manager = pickUpManager::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            pickUpManager::getMainManagerName(), componentClass::of<pickUpManager>(), true);
-        manager = pickUpManager::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<pickUpManager>();
+    pickUpManager* manager =
+        findOrCreateMainManager<pickUpManager>(pickUpManager::getMainManagerName());
     if (!manager) {
         showIconsActive = false;
         return;

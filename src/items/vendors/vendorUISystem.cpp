@@ -16,6 +16,7 @@
 #include "engine/ui/scrollRect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
@@ -64,13 +65,8 @@ void vendorUISystem::start() {
 
 inventoryListManager* vendorUISystem::catalog() {
     if (mainInventoryListManager) return mainInventoryListManager.get();
-    inventoryListManager* found = inventoryListManager::Instance();
-    if (!found) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainInventoryManagerName, componentClass::of<inventoryListManager>(), true);
-        found = inventoryListManager::Instance();
-    }
-    if (!found) found = engine::findObjectOfType<inventoryListManager>();
+    inventoryListManager* found =
+        findOrCreateMainManager<inventoryListManager>(mainInventoryManagerName);
     mainInventoryListManager = found;
     mainInventoryManagerLocated = found != nullptr;
     return found;

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/character/controller/playerController.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
@@ -285,13 +286,7 @@ void objectiveLogSystem::initializeMissionValues() {
         return;
     }
     objectiveManager* manager = mainObjectiveManager.get();
-    if (!manager) manager = objectiveManager::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            mainMissionManagerName, componentClass::of<objectiveManager>(), true);
-        manager = objectiveManager::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<objectiveManager>();
+    if (!manager) manager = findOrCreateMainManager<objectiveManager>(mainMissionManagerName);
     mainObjectiveManager = manager;
     mainObjectiveManagerLocated = manager != nullptr;
     clearDetails();

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
@@ -50,13 +51,9 @@ bool shown(const Ref<SceneObject>& object) {
 
 void objectiveStationUISystem::start() {
     if (!objectiveStationUIEnabled) return;
-    if (!mainObjectiveManager) mainObjectiveManager = objectiveManager::Instance();
-    if (!mainObjectiveManager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            objectiveManager::getMainManagerName(), componentClass::of<objectiveManager>(), true);
-        mainObjectiveManager = objectiveManager::Instance();
-    }
-    if (!mainObjectiveManager) mainObjectiveManager = engine::findObjectOfType<objectiveManager>();
+    if (!mainObjectiveManager)
+        mainObjectiveManager =
+            findOrCreateMainManager<objectiveManager>(objectiveManager::getMainManagerName());
     clearDetails();
     componentInitialized = true;
 }

@@ -4,19 +4,15 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/save/sceneElements/elementOnSceneManager.h"
 
 elementOnSceneManager* elementOnScene::getMainElementOnSceneManager() {
     elementOnSceneManager* manager = mainElementOnSceneManager.get();
-    if (!manager) manager = elementOnSceneManager::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            elementOnSceneManager::getMainManagerName(),
-            componentClass::of<elementOnSceneManager>(), true);
-        manager = elementOnSceneManager::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<elementOnSceneManager>();
+    if (!manager)
+        manager = findOrCreateMainManager<elementOnSceneManager>(
+            elementOnSceneManager::getMainManagerName());
     mainElementOnSceneManager = manager;
     mainElementOnSceneManagerLocated = manager != nullptr;
     return manager;

@@ -7,6 +7,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/sceneElements/elementOnScene.h"
@@ -34,14 +35,9 @@ std::string number(float value) {
 
 elementOnSceneManager* saveElementsOnSceneInfo::getMainManager() {
     elementOnSceneManager* manager = mainElementOnSceneManager.get();
-    if (!manager) manager = elementOnSceneManager::Instance();
-    if (!manager) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            elementOnSceneManager::getMainManagerName(),
-            componentClass::of<elementOnSceneManager>(), true);
-        manager = elementOnSceneManager::Instance();
-    }
-    if (!manager) manager = engine::findObjectOfType<elementOnSceneManager>();
+    if (!manager)
+        manager = findOrCreateMainManager<elementOnSceneManager>(
+            elementOnSceneManager::getMainManagerName());
     mainElementOnSceneManager = manager;
     return manager;
 }

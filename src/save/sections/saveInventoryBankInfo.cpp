@@ -2,20 +2,15 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
+#include "src/core/managers/mainManagerLookup.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/bank/inventoryBankManager.h"
 #include "src/items/inventory/inventoryListManager.h"
 
 void saveInventoryBankInfo::getMainManager() {
     if (mainInventoryBankManager) return;
-    inventoryListManager* catalog = inventoryListManager::Instance();
-    if (!catalog) {
-        QRN_Utils::instantiateMainManagerOnSceneWithTypeOnApplicationPlaying(
-            inventoryListManager::getMainManagerName(), componentClass::of<inventoryListManager>(),
-            true);
-        catalog = inventoryListManager::Instance();
-    }
-    if (!catalog) catalog = engine::findObjectOfType<inventoryListManager>();
+    inventoryListManager* catalog =
+        findOrCreateMainManager<inventoryListManager>(inventoryListManager::getMainManagerName());
     if (catalog) mainInventoryBankManager = catalog->mainInventoryBankManager.get();
 }
 
