@@ -24,6 +24,7 @@
 #include "src/character/gravity/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
+#include "src/combat/firearm/droppedShells.h"
 #include "src/combat/projectiles/copyShotSettings.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
@@ -568,46 +569,12 @@ void simpleWeaponSystem::update() {
 }
 
 void simpleWeaponSystem::createShells() {
-    weaponInfo& w = weaponSettings;
     shellCreated = true;
-    if (!w.shell) return;
-    for (const Ref<Transform>& place : w.shellPosition) {
-        Transform* at = place.get();
-        if (!at) continue;
-        SceneObject& shell = engine::instantiate(*w.shell, at->position(), at->rotation());
-        // Every drop sound is equally likely.
-        if (!w.shellDropSoundList.empty())
-            if (auto* source = shell.getComponent<AudioSource>()) {
-                const int i =
-                    engine::Random::range(0, static_cast<int>(w.shellDropSoundList.size()));
-                source->setClip(w.shellDropSoundList[static_cast<size_t>(i)].get());
-            }
-        Collider* shellCollider = shell.getComponent<Collider>();
-        if (shellCollider && playerCollider)
-            engine::Physics::ignoreCollision(*shellCollider, *playerCollider, true);
-        // In slow motion shells leave as slowly as everything else.
-        if (auto* body = shell.getComponent<Rigidbody>())
-            body->addForce(at->right() * (w.shellEjectionForce * QRN_Utils::getCurrentScaleTime()));
-        if (w.removeDroppedShellsAfterTime) {
-            shells.emplace_back(&shell);
-            shellsActive = true;
-            if (static_cast<int>(shells.size()) > w.maxAmountOfShellsBeforeRemoveThem) {
-                if (SceneObject* oldest = shells.front().get()) SceneObject::destroy(*oldest);
-                shells.erase(shells.begin());
-            }
-        }
-    }
+    droppedShells::eject(weaponSettings, playerCollider.get(), shells, shellsActive);
 }
 
 void simpleWeaponSystem::removeShells(bool all) {
-    if (!shellsActive) return;
-    destroyShellsTimer += engine::Time::deltaTime();
-    if (!all && destroyShellsTimer <= 3) return;
-    for (const Ref<SceneObject>& s : shells)
-        if (SceneObject* shell = s.get()) SceneObject::destroy(*shell);
-    shells.clear();
-    shellsActive = false;
-    destroyShellsTimer = 0;
+    droppedShells::removeAfterDelay(shells, shellsActive, destroyShellsTimer, all);
 }
 
 noiseMeshSystem* simpleWeaponSystem::getNoiseMeshManager() {

@@ -137,4 +137,30 @@ TEST_F(SimpleWeapon, AmmunitionQueries) {
     EXPECT_EQ(w.getCurrentAmmoText().substr(w.getCurrentAmmoText().find('/')), "/Inf");
 }
 
+TEST_F(SimpleWeapon, ShellsPastTheCapPushOutTheOldestAndAllGoThreeSecondsAfterTheLastShot) {
+    simpleWeaponSystem& w = shooter(1, 1, 10, 0);
+    w.weaponSettings.shell = &SceneObject::createTemplate("Shell");
+    for (int i = 0; i < 2; ++i)
+        w.weaponSettings.shellPosition.emplace_back(&object("Port", &w.transform()).transform());
+    w.weaponSettings.removeDroppedShellsAfterTime = true;
+    w.weaponSettings.maxAmountOfShellsBeforeRemoveThem = 3;
+    ready();
+    w.shootWeapon(true);
+    step();
+    ASSERT_EQ(w.shells.size(), 2u);
+    const Ref<SceneObject> oldest = w.shells.front();
+    step(15);
+    w.shootWeapon(true);
+    step();
+    // Four shells for a cap of three: the first one goes.
+    ASSERT_EQ(w.shells.size(), 3u);
+    EXPECT_FALSE(oldest);
+    EXPECT_TRUE(w.shellsActive);
+    step(170);  // under 3 s since the second shot
+    EXPECT_EQ(w.shells.size(), 3u);
+    step(15);
+    EXPECT_TRUE(w.shells.empty());
+    EXPECT_FALSE(w.shellsActive);
+}
+
 }  // namespace
