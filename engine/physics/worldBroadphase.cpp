@@ -200,6 +200,29 @@ void WorldBroadphase::setTreeBounds(btBroadphaseProxy* proxy, const btVector3& a
     updateLimb(*p, aabbMin, aabbMax);
 }
 
+bool WorldBroadphase::keepsLimb(btBroadphaseProxy& proxy, const btVector3& aabbMin,
+                                const btVector3& aabbMax) {
+    // The cases of setTreeBounds that keep the bounds, reached without setAabb's general path.
+    // The proxy's bounds stay those its leaf in the queries' trees was last given, so that leaf
+    // holds them.
+    const auto* o = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    if (o->getUserIndex2() != kLimbBoundsTag) return false;
+    auto& p = static_cast<btDbvtProxy&>(proxy);
+    const btVector3 &min = p.m_aabbMin, &max = p.m_aabbMax;
+    if (!(min.x() <= aabbMin.x() && min.y() <= aabbMin.y() && min.z() <= aabbMin.z() &&
+          max.x() >= aabbMax.x() && max.y() >= aabbMax.y() && max.z() >= aabbMax.z()))
+        return false;
+    const auto& b = *static_cast<const BodyState*>(o->getUserPointer());
+    const bool moving = b.limb && btRigidBody::upcast(o)->getLinearVelocity().length2() >
+                                      kLimbBoundsSpeed * kLimbBoundsSpeed;
+    // A slow limb keeps loose bounds that hold it only while it is among the moving proxies.
+    if (!moving && !(b.looseBounds && p.stage != STAGECOUNT)) return false;
+    // As setAabb: the bounds that wait go first.
+    applyDeferredBounds();
+    if (moving && p.stage != STAGECOUNT) keepMoving(p);
+    return true;
+}
+
 void WorldBroadphase::updateLimb(btDbvtProxy& p, const btVector3& aabbMin,
                                  const btVector3& aabbMax) {
     ATTRIBUTE_ALIGNED16(btDbvtVolume) aabb = btDbvtVolume::FromMM(aabbMin, aabbMax);

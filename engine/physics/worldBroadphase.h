@@ -60,6 +60,12 @@ class WorldBroadphase : public btDbvtBroadphase {
                   btBroadphaseAabbCallback& callback) override;
     void resetPool(btDispatcher* dispatcher) override;
 
+    // What setAabb does with a limb's new bounds that its loose bounds hold (they are kept): a
+    // moving limb's proxy stays with the moving ones, its leaves in the trees as they are.
+    // False: nothing done (not such a limb, the bounds leave its loose ones, or a slow limb's
+    // loose bounds go), the bounds are to be set.
+    bool keepsLimb(btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
+
     // While on, bounds set for bodies and colliders other than limbs wait (see above).
     void deferBounds(bool on) { deferring_ = on; }
     bool deferring() const { return deferring_; }

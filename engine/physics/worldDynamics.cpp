@@ -4,6 +4,7 @@
 
 #include "engine/physics/lanes.h"
 #include "engine/physics/physicsWorldState.h"
+#include "engine/physics/worldBroadphase.h"
 
 namespace engine::detail {
 
@@ -110,6 +111,9 @@ void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
 void WorldDynamics::updateAabbs() {
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                               gContactBreakingThreshold);
+    // The world's own broadphase keeps a moving limb's loose bounds: a limb still inside them
+    // is told so at once, without the broadphase's general path.
+    auto* loose = dynamic_cast<WorldBroadphase*>(m_broadphasePairCache);
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* o = m_collisionObjects[i];
         if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
@@ -134,6 +138,7 @@ void WorldDynamics::updateAabbs() {
             updateSingleAabb(o);
             continue;
         }
+        if (loose && loose->keepsLimb(*o->getBroadphaseHandle(), min, max)) continue;
         m_broadphasePairCache->setAabb(o->getBroadphaseHandle(), min, max, m_dispatcher1);
     }
 }
