@@ -109,6 +109,8 @@ WorldState::WorldState() {
 
 WorldState::~WorldState() {
     dissolveAll();
+    for (Transform* t : leftMoves)
+        if (TransformMirrors* m = t->mirrors(); m && m->left) t->releaseMoves();
     for (auto& j : joints) destroyJoint(*j);
     for (auto& c : colliders) {
         removeFromWorld(*c);
@@ -280,6 +282,7 @@ void WorldState::removeMirror(BodyState& b) {
     if (found == mirrors.end()) return;
     eraseFrom(found->second.bodies, &b);
     if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        if (found->second.left) b.transform->releaseMoves();
         std::erase(leftMoves, b.transform);  // flagged or not, it must not outlive its entry
         b.transform->setMirrors(nullptr);
         mirrors.erase(found);
@@ -291,6 +294,7 @@ void WorldState::removeMirror(ColliderState& c) {
     if (found == mirrors.end()) return;
     eraseFrom(found->second.colliders, &c);
     if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        if (found->second.left) c.transform->releaseMoves();
         std::erase(leftMoves, c.transform);  // flagged or not, it must not outlive its entry
         c.transform->setMirrors(nullptr);
         mirrors.erase(found);
@@ -603,9 +607,10 @@ void WorldState::dropWaitingPoses() {
     const int live = m.colliders.empty() ? 0 : t.sceneObject().layer();
     for (const ColliderState* c : m.colliders)
         if (c->layer != live) return Leave::LayerChanged;
-    // Moved again while left: what made it wait holds until a change of the world's
-    // structure, whose full pass drops it, or a change of a layer, whose sync takes every
-    // move left (the same record of a body is left only as a whole).
+    // Listed again while left (its moves are held, so by a change of layer that was undone):
+    // what made it wait holds until a change of the world's structure, whose full pass drops
+    // it, or a change of a layer, whose sync takes every move left (the same record of a body
+    // is left only as a whole).
     if (m.left) {
         if ((m.leftLayers & layers) != 0) return Leave::No;
         held = m.leftLayers;
@@ -640,6 +645,7 @@ void WorldState::syncLeftMoves(bool forQuery, std::uint32_t layers) {
             continue;
         }
         m->left = false;
+        t->releaseMoves();
         syncRecords(*m, forQuery);
     }
     leftMoves.resize(n);
@@ -655,6 +661,7 @@ void WorldState::dropLeftMoves() {
     for (Transform* t : leftMoves)
         if (TransformMirrors* m = t->mirrors(); m && m->left) {
             m->left = false;
+            t->releaseMoves();
             for (BodyState* b : m->bodies) syncBodyPose(*b);
             for (ColliderState* c : m->colliders)
                 if (c->object && !c->shapeDirty) placeOwnObject(*c);
@@ -713,7 +720,7 @@ void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
             std::uint32_t held = 0;
             const Leave leave = leaveFor(*t, *m, layers, held);
             if (leave == Leave::Yes) {
-                // Moved again while left: listed already.
+                // Listed again while left: listed already.
                 if (!m->left) {
                     leftMoves.push_back(t);
                     holdPlaces(*m);
@@ -721,11 +728,13 @@ void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
                 m->left = true;
                 m->leftLayers = held;
                 leftLayers |= held;
+                // Its further moves are not listed: syncLeftMoves reads whatever they set.
+                t->holdMoves();
                 continue;
             }
             if (leave == Leave::LayerChanged && !leftMoves.empty()) syncLeftMoves(true, ~0u);
         }
-        m->left = false;
+        if (std::exchange(m->left, false)) t->releaseMoves();
         syncRecords(*m, forQuery);
     }
     settleTouched();

@@ -77,7 +77,8 @@ struct TransformMirrors {
     MirrorList<BodyState, 2> bodies;
     MirrorList<ColliderState, 2> colliders;
     // Listed in WorldState::leftMoves: a query's sync left this transform's move for a later
-    // sync, as no record it moves is on a layer the query asked for (`leftLayers`).
+    // sync, as no record it moves is on a layer the query asked for (`leftLayers`). Its moves
+    // are held meanwhile (Transform::holdMoves), so moving it again lists it nowhere.
     bool left = false;
     std::uint32_t leftLayers = 0;
 };
