@@ -57,6 +57,20 @@ void eraseFrom(std::vector<T*>& v, T* item) {
     v.erase(std::remove(v.begin(), v.end(), item), v.end());
 }
 
+// Transform::lossyScale, the same products in the same order, and whether every scale on the way
+// up is even (the same on all three axes).
+Vector3 lossyScale(const Transform& t, bool& uniform) {
+    Vector3 s = t.localScale();
+    bool even = (s.x == s.y) & (s.y == s.z);
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        const Vector3 ps = p->localScale();
+        even &= (ps.x == ps.y) & (ps.y == ps.z);
+        s = Vector3::scale(s, ps);
+    }
+    uniform = even;
+    return s;
+}
+
 bool nearlyIdentity(const btTransform& t) {
     const btQuaternion q = t.getRotation();
     return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(q.w()) - 1.0f) < 1e-7f;
@@ -818,8 +832,16 @@ btTransform WorldState::localPose(const ColliderState& c) {
            toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
 }
 
-bool WorldState::localPoseMoved(const ColliderState& c) {
+bool WorldState::localPoseMoved(const ColliderState& c, bool uniform) {
     const BodyState& b = *c.body;
+    if (c.transform == b.transform && uniform) {
+        // Scaled evenly all the way up: the world matrix is the rotation times the scale, so
+        // the offset in the body's frame is the scaled offset from the centre of mass, whatever
+        // the object's pose (the form below gives it too, to rounding).
+        return (toBt((c.centre - b.comLocal) * c.scale.x) - c.local.getOrigin()).length2() >
+                   1e-10f ||
+               std::abs(c.local.getRotation().getW()) < 1.0f - 1e-7f;
+    }
     if (c.transform == b.transform) {
         // On the body's own object: no turn of its own, and an offset from the centre of mass
         // that only the object's scale (and a skewing parent's) changes. The same value as the
@@ -846,13 +868,14 @@ void WorldState::syncCollider(ColliderState& c) {
     }
     if (c.transform->poseVersion() != c.poseVersion) {
         c.poseVersion = c.transform->poseVersion();
-        const Vector3 scale = c.transform->lossyScale();
+        bool uniform = true;
+        const Vector3 scale = lossyScale(*c.transform, uniform);
         if (!(scale == c.scale) || scale.x != c.scale.x || scale.y != c.scale.y ||
             scale.z != c.scale.z) {
             c.scale = scale;
             c.shapeDirty = true;
         }
-        if (c.body && c.body->body && !c.shapeDirty && localPoseMoved(c)) {
+        if (c.body && c.body->body && !c.shapeDirty && localPoseMoved(c, uniform)) {
             c.local = localPose(c);
             if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
                 removeFromWorld(*c.body);
