@@ -93,7 +93,8 @@ struct Level {
 };
 
 // mode 0: clean casts; 1: all moved, then all cast; 2: each moved, then cast; 3: the moves
-// alone, no casts (what the moved cases spend outside the casts and their sync).
+// alone, no casts (what the moved cases spend outside the casts and their sync; a little more
+// where the casts leave the moves, as a move left holds the later ones off the moved list).
 void WorldSyncCasts(benchmark::State& state) {
     Level level;
     const int mode = static_cast<int>(state.range(0));

@@ -532,7 +532,7 @@ void Engine::compactObjects() {
 // ---- moved transforms ----
 
 void Engine::noteMoved(Transform& t) {
-    t.listedMoved_ = true;
+    t.moveListing_ |= Transform::kListedMoved;
     (moveLog_ ? moveLog_->moved : moved_).push_back(&t);
 }
 
@@ -544,7 +544,7 @@ void Engine::joinMoves(MoveLog& log) {
 }
 
 void Engine::forgetMoved(Transform& t) {
-    t.listedMoved_ = false;
+    t.moveListing_ &= ~Transform::kListedMoved;
     if (t.marked_) t.unmark();
     std::erase(moved_, &t);
 }
@@ -553,7 +553,7 @@ void Engine::takeMoved(std::vector<Transform*>& out) {
     out.clear();
     out.swap(moved_);
     for (Transform* t : out) {
-        t->listedMoved_ = false;
+        t->moveListing_ &= ~Transform::kListedMoved;
         if (t->marked_) t->unmark();
     }
 }

@@ -60,7 +60,9 @@ void SceneObject::setLayer(int layer) {
     if (layer_ == layer) return;
     layer_ = layer;
     Engine::current()->bumpSceneEpoch();
-    if (transform_->poseWatchers_ && !transform_->listedMoved_)
+    // Listed even while its moves are held (Transform::holdMoves): the watcher files those by
+    // layer.
+    if (transform_->poseWatchers_ && !(transform_->moveListing_ & Transform::kListedMoved))
         Engine::current()->noteMoved(*transform_);
 }
 

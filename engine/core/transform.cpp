@@ -39,7 +39,7 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 Transform::~Transform() {
-    if (listedMoved_)
+    if (moveListing_ & kListedMoved)
         if (Engine* e = Engine::current()) e->forgetMoved(*this);
 }
 
@@ -52,7 +52,7 @@ void Transform::markDirty() {
 }
 
 std::uint64_t Transform::markSubtree(Engine* e) {
-    if (e && poseWatchers_ && !listedMoved_) e->noteMoved(*this);
+    if (e && poseWatchers_ && !moveListing_) e->noteMoved(*this);
     worldDirty_ = true;
     hasChanged = true;
     ++poseVersion_;

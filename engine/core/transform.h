@@ -111,6 +111,15 @@ class Transform : public Component {
         if (marked_) unmark();
     }
     void removePoseWatcher() { poseWatchers_ -= poseWatchers_ > 0 ? 1 : 0; }
+    // The watching system may hold a transform's moves: while held, a change of its world
+    // pose is not listed, as that system keeps the transform on a list of its own and reads its
+    // pose when it syncs it (physics, for a move no query can meet yet). A change of its layer
+    // is still listed. Releasing ends its mark, so that the next change is listed again.
+    void holdMoves() { moveListing_ |= kMovesHeld; }
+    void releaseMoves() {
+        moveListing_ &= ~kMovesHeld;
+        if (marked_) unmark();
+    }
     // The watching system's records of this transform (physics), so its sync of the moved
     // list reaches them without a lookup. Set and cleared by that system; null otherwise.
     detail::TransformMirrors* mirrors() const { return mirrors_; }
@@ -146,7 +155,10 @@ class Transform : public Component {
     // change of a whole subtree stops there. Reading the pose, the version or the moved list,
     // or adding a watcher, ends the mark of that transform and of its marked ancestors.
     mutable bool marked_ = false;
-    bool listedMoved_ = false;
+    // kListedMoved: on the engine's moved list; kMovesHeld: see holdMoves. Either keeps a
+    // change of the pose off the list.
+    static constexpr std::uint8_t kListedMoved = 1, kMovesHeld = 2;
+    std::uint8_t moveListing_ = 0;
     mutable bool worldDirty_ = true;
     std::uint32_t poseWatchers_ = 0;
     std::uint64_t poseVersion_ = 0;

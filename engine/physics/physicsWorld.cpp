@@ -57,6 +57,20 @@ void eraseFrom(std::vector<T*>& v, T* item) {
     v.erase(std::remove(v.begin(), v.end(), item), v.end());
 }
 
+// Transform::lossyScale, the same products in the same order, and whether every scale on the way
+// up is even (the same on all three axes).
+Vector3 lossyScale(const Transform& t, bool& uniform) {
+    Vector3 s = t.localScale();
+    bool even = (s.x == s.y) & (s.y == s.z);
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        const Vector3 ps = p->localScale();
+        even &= (ps.x == ps.y) & (ps.y == ps.z);
+        s = Vector3::scale(s, ps);
+    }
+    uniform = even;
+    return s;
+}
+
 bool nearlyIdentity(const btTransform& t) {
     const btQuaternion q = t.getRotation();
     return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(q.w()) - 1.0f) < 1e-7f;
@@ -109,6 +123,8 @@ WorldState::WorldState() {
 
 WorldState::~WorldState() {
     dissolveAll();
+    for (Transform* t : leftMoves)
+        if (TransformMirrors* m = t->mirrors(); m && m->left) t->releaseMoves();
     for (auto& j : joints) destroyJoint(*j);
     for (auto& c : colliders) {
         removeFromWorld(*c);
@@ -280,6 +296,7 @@ void WorldState::removeMirror(BodyState& b) {
     if (found == mirrors.end()) return;
     eraseFrom(found->second.bodies, &b);
     if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        if (found->second.left) b.transform->releaseMoves();
         std::erase(leftMoves, b.transform);  // flagged or not, it must not outlive its entry
         b.transform->setMirrors(nullptr);
         mirrors.erase(found);
@@ -291,6 +308,7 @@ void WorldState::removeMirror(ColliderState& c) {
     if (found == mirrors.end()) return;
     eraseFrom(found->second.colliders, &c);
     if (found->second.bodies.empty() && found->second.colliders.empty()) {
+        if (found->second.left) c.transform->releaseMoves();
         std::erase(leftMoves, c.transform);  // flagged or not, it must not outlive its entry
         c.transform->setMirrors(nullptr);
         mirrors.erase(found);
@@ -603,9 +621,10 @@ void WorldState::dropWaitingPoses() {
     const int live = m.colliders.empty() ? 0 : t.sceneObject().layer();
     for (const ColliderState* c : m.colliders)
         if (c->layer != live) return Leave::LayerChanged;
-    // Moved again while left: what made it wait holds until a change of the world's
-    // structure, whose full pass drops it, or a change of a layer, whose sync takes every
-    // move left (the same record of a body is left only as a whole).
+    // Listed again while left (its moves are held, so by a change of layer that was undone):
+    // what made it wait holds until a change of the world's structure, whose full pass drops
+    // it, or a change of a layer, whose sync takes every move left (the same record of a body
+    // is left only as a whole).
     if (m.left) {
         if ((m.leftLayers & layers) != 0) return Leave::No;
         held = m.leftLayers;
@@ -640,6 +659,7 @@ void WorldState::syncLeftMoves(bool forQuery, std::uint32_t layers) {
             continue;
         }
         m->left = false;
+        t->releaseMoves();
         syncRecords(*m, forQuery);
     }
     leftMoves.resize(n);
@@ -655,6 +675,7 @@ void WorldState::dropLeftMoves() {
     for (Transform* t : leftMoves)
         if (TransformMirrors* m = t->mirrors(); m && m->left) {
             m->left = false;
+            t->releaseMoves();
             for (BodyState* b : m->bodies) syncBodyPose(*b);
             for (ColliderState* c : m->colliders)
                 if (c->object && !c->shapeDirty) placeOwnObject(*c);
@@ -713,7 +734,7 @@ void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
             std::uint32_t held = 0;
             const Leave leave = leaveFor(*t, *m, layers, held);
             if (leave == Leave::Yes) {
-                // Moved again while left: listed already.
+                // Listed again while left: listed already.
                 if (!m->left) {
                     leftMoves.push_back(t);
                     holdPlaces(*m);
@@ -721,11 +742,13 @@ void WorldState::syncMoved(bool forQuery, std::uint32_t layers) {
                 m->left = true;
                 m->leftLayers = held;
                 leftLayers |= held;
+                // Its further moves are not listed: syncLeftMoves reads whatever they set.
+                t->holdMoves();
                 continue;
             }
             if (leave == Leave::LayerChanged && !leftMoves.empty()) syncLeftMoves(true, ~0u);
         }
-        m->left = false;
+        if (std::exchange(m->left, false)) t->releaseMoves();
         syncRecords(*m, forQuery);
     }
     settleTouched();
@@ -809,8 +832,16 @@ btTransform WorldState::localPose(const ColliderState& c) {
            toBt(c.transform->transformPoint(c.centre), c.transform->rotation());
 }
 
-bool WorldState::localPoseMoved(const ColliderState& c) {
+bool WorldState::localPoseMoved(const ColliderState& c, bool uniform) {
     const BodyState& b = *c.body;
+    if (c.transform == b.transform && uniform) {
+        // Scaled evenly all the way up: the world matrix is the rotation times the scale, so
+        // the offset in the body's frame is the scaled offset from the centre of mass, whatever
+        // the object's pose (the form below gives it too, to rounding).
+        return (toBt((c.centre - b.comLocal) * c.scale.x) - c.local.getOrigin()).length2() >
+                   1e-10f ||
+               std::abs(c.local.getRotation().getW()) < 1.0f - 1e-7f;
+    }
     if (c.transform == b.transform) {
         // On the body's own object: no turn of its own, and an offset from the centre of mass
         // that only the object's scale (and a skewing parent's) changes. The same value as the
@@ -837,13 +868,14 @@ void WorldState::syncCollider(ColliderState& c) {
     }
     if (c.transform->poseVersion() != c.poseVersion) {
         c.poseVersion = c.transform->poseVersion();
-        const Vector3 scale = c.transform->lossyScale();
+        bool uniform = true;
+        const Vector3 scale = lossyScale(*c.transform, uniform);
         if (!(scale == c.scale) || scale.x != c.scale.x || scale.y != c.scale.y ||
             scale.z != c.scale.z) {
             c.scale = scale;
             c.shapeDirty = true;
         }
-        if (c.body && c.body->body && !c.shapeDirty && localPoseMoved(c)) {
+        if (c.body && c.body->body && !c.shapeDirty && localPoseMoved(c, uniform)) {
             c.local = localPose(c);
             if (!c.trigger && c.collider->kind() != ColliderKind::Wheel) {
                 removeFromWorld(*c.body);

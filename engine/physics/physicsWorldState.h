@@ -77,7 +77,8 @@ struct TransformMirrors {
     MirrorList<BodyState, 2> bodies;
     MirrorList<ColliderState, 2> colliders;
     // Listed in WorldState::leftMoves: a query's sync left this transform's move for a later
-    // sync, as no record it moves is on a layer the query asked for (`leftLayers`).
+    // sync, as no record it moves is on a layer the query asked for (`leftLayers`). Its moves
+    // are held meanwhile (Transform::holdMoves), so moving it again lists it nowhere.
     bool left = false;
     std::uint32_t leftLayers = 0;
 };
@@ -217,9 +218,10 @@ struct WorldState {
     void dropWaitingPoses();
     void syncCollider(ColliderState& c);
     // A collider's pose in its body's frame, as its transform and the body's now give it, and
-    // whether that differs from the one its body holds.
+    // whether that differs from the one its body holds (`uniform`: every scale from the
+    // collider's transform up is even, and c.scale is its lossy scale).
     static btTransform localPose(const ColliderState& c);
-    static bool localPoseMoved(const ColliderState& c);
+    static bool localPoseMoved(const ColliderState& c, bool uniform);
     void joinWorld(ColliderState& c);
     void rebuildAttachments();
     void detach(ColliderState& c);

@@ -150,6 +150,46 @@ TEST_F(Hierarchy, EveryChangeReachesTheWholeSubtreeWhateverWasReadBetween) {
     finger.transform().removePoseWatcher();
 }
 
+// A watcher may hold a transform's moves: they are not listed while held, a change of its layer
+// still is, and once released its next change is listed again, though nothing read its pose
+// since the hold began. A watched transform below a held one is listed as ever.
+TEST_F(Hierarchy, HeldMovesAreNotListedUntilReleased) {
+    auto& root = object("root");
+    auto& hand = object("hand", &root.transform());
+    auto& finger = object("finger", &hand.transform());
+    hand.transform().addPoseWatcher();
+    engine::Engine& e = *engine::Engine::current();
+    std::vector<engine::Transform*> moved;
+    const std::vector<engine::Transform*> none, handOnly{&hand.transform()};
+    e.takeMoved(moved);
+
+    hand.transform().holdMoves();
+    root.transform().setPosition(Vector3(0, 1, 0));
+    e.takeMoved(moved);
+    EXPECT_EQ(moved, none);
+    hand.setLayer(3);
+    e.takeMoved(moved);
+    EXPECT_EQ(moved, handOnly);
+    root.transform().setPosition(Vector3(0, 2, 0));  // still held after that listing
+    e.takeMoved(moved);
+    EXPECT_EQ(moved, none);
+
+    hand.transform().releaseMoves();
+    root.transform().setPosition(Vector3(0, 3, 0));
+    e.takeMoved(moved);
+    EXPECT_EQ(moved, handOnly);
+    EXPECT_EQ(hand.transform().position(), Vector3(0, 3, 0));
+
+    finger.transform().addPoseWatcher();
+    hand.transform().holdMoves();
+    root.transform().setPosition(Vector3(0, 4, 0));
+    e.takeMoved(moved);
+    EXPECT_EQ(moved, std::vector<engine::Transform*>{&finger.transform()});
+    hand.transform().releaseMoves();
+    hand.transform().removePoseWatcher();
+    finger.transform().removePoseWatcher();
+}
+
 TEST_F(Hierarchy, ChildrenKeepTheirOrderAndHearChangesPastTwo) {
     auto& root = object("root");
     auto& a = object("a", &root.transform());

@@ -266,7 +266,16 @@ TEST_F(QueriesTest, AnOffsetColliderOnItsBodysObjectFollowsATurnUnderAnUnevenSca
 TEST_F(QueriesTest, MovesOnLayersAQueryLeavesOutWaitForTheQueriesAndStepThatMeetThem) {
     constexpr int kLimb = 8;
     constexpr int kGround = ~(1 << kLimb);
-    enum class Then { QueryAll, Step, LimbLayer, PartLayer, MoveAgain, Destroy, WholeBody };
+    enum class Then {
+        QueryAll,
+        Step,
+        LimbLayer,
+        PartLayer,
+        MoveAgain,
+        Destroy,
+        ReplaceBox,
+        WholeBody
+    };
     struct Case {
         const char* name;
         int partLayer;  // -1: no part; the part sits 3 m along z
@@ -281,6 +290,8 @@ TEST_F(QueriesTest, MovesOnLayersAQueryLeavesOutWaitForTheQueriesAndStepThatMeet
         {"a part's layer changes while its body waits", kLimb, true, Then::PartLayer},
         {"moved again while it waits", kLimb, true, Then::MoveAgain},
         {"destroyed while it waits", kLimb, true, Then::Destroy},
+        {"a static box replaced while it waits", -1, false, Then::ReplaceBox},
+        {"a body's box replaced while it waits", -1, true, Then::ReplaceBox},
         {"a part on a layer asked for syncs its whole body", 0, true, Then::WholeBody},
     };
     float x0 = 0;
@@ -362,6 +373,15 @@ TEST_F(QueriesTest, MovesOnLayersAQueryLeavesOutWaitForTheQueriesAndStepThatMeet
                 physicsSteps(1);
                 EXPECT_EQ(hit(x0, 0, ~0), "-");
                 continue;
+            case Then::ReplaceBox:
+                // The moves after the new box joined are seen, as any others would be.
+                Object::destroyImmediate(limb.getComponent<BoxCollider>());
+                limb.addComponent<BoxCollider>();
+                EXPECT_EQ(hit(x1, 0, ~0), "limb");
+                limb.transform().setPosition(Vector3(x1 + 10, 0, 0));
+                EXPECT_EQ(hit(x1 + 10, 0, ~0), "limb");
+                EXPECT_EQ(hit(x1, 0, ~0), "-");
+                break;
             case Then::WholeBody:
                 EXPECT_EQ(hit(x1, 3, kGround), "part");
                 EXPECT_EQ(hit(x0, 3, kGround), "-");
