@@ -811,11 +811,22 @@ void Animator::ikCallbacks() {
     const std::vector<Ref<Behaviour>>& receivers = objectBehaviours();
     const size_t count = receivers.size();  // the behaviours the pass began with
     const AnimatorController* c = controller_.get();
+    // A character's behaviours lie apart from one another: in the first run over them, each
+    // one's life block and object are asked for a few behaviours ahead (their addresses sit in
+    // the links), so the misses overlap instead of coming one after another.
+    constexpr size_t ahead = 4;
+    bool first = true;
     for (size_t l = 0; c && l < c->layers.size(); ++l) {
         if (l > 0 && !c->layers[l].ikPass) continue;
-        for (size_t i = 0; i < count && i < receivers.size(); ++i)
+        for (size_t i = 0; i < count && i < receivers.size(); ++i) {
+            if (first && i + ahead < receivers.size()) {
+                __builtin_prefetch(receivers[i + ahead].lifeBlock());
+                __builtin_prefetch(receivers[i + ahead].rawPointer());
+            }
             if (Behaviour* b = receivers[i].get(); b && b->isActiveAndEnabled())
                 b->onAnimatorIK(static_cast<int>(l));
+        }
+        first = false;
         c = controller_.get();
     }
     ikPending_ = true;

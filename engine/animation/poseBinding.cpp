@@ -37,7 +37,23 @@ Quaternion toRotation(const Vector4& v) {
     return q.magnitude() > 1e-12f ? q.normalized() : Quaternion::identity();
 }
 
+struct LayerSumsOwner {
+    const void* binding = nullptr;
+};
+thread_local LayerSumsOwner layerSumsOwner;
+
 }  // namespace
+
+std::vector<PoseBinding::Accum>& PoseBinding::layerSums(bool beginning) {
+    thread_local std::vector<Accum> sums;
+    if (beginning || layerSumsOwner.binding != this) {
+        sums.assign(bones_.size(), Accum{});
+        layerSumsOwner.binding = this;
+    } else if (sums.size() < bones_.size()) {
+        sums.resize(bones_.size());
+    }
+    return sums;
+}
 
 void PoseBinding::reset(Transform* root, bool forgetBindPoses) {
     if (forgetBindPoses || root != root_.get()) savedBind_.clear();
@@ -138,7 +154,7 @@ void PoseBinding::beginPose() {
 }
 
 void PoseBinding::beginLayer() {
-    accum_.assign(bones_.size(), Accum{});
+    layerSums(true);
     for (ScaleSlot& s : scale_) {
         s.sum = Vector3();
         s.weight = 0.0f;
@@ -149,13 +165,13 @@ void PoseBinding::beginLayer() {
 void PoseBinding::addClip(const AnimationClip& clip, float time, float weight, bool additive) {
     if (!(weight > 0.0f)) return;
     const std::vector<int>& map = bindClip(clip);
-    if (accum_.size() < bones_.size()) accum_.resize(bones_.size());
+    std::vector<Accum>& sums = layerSums(false);
     if (posed_ < slots_.size()) beginPose();
     for (size_t c = 0; c < clip.bones.size(); ++c) {
         const int i = map[c];
         if (i < 0) continue;
         const auto& curves = clip.bones[c];
-        Accum& a = accum_[static_cast<size_t>(i)];
+        Accum& a = sums[static_cast<size_t>(i)];
         if (curves.hasPosition) {
             Vector3 p = sample3(curves.position, time);
             if (additive) p = p - sample3(curves.position, 0.0f);
@@ -190,11 +206,12 @@ void PoseBinding::addClip(const AnimationClip& clip, float time, float weight, b
 void PoseBinding::endLayer(float layerWeight, bool additive,
                            const std::vector<std::uint8_t>* mask) {
     if (!(layerWeight > 0.0f)) return;
-    const size_t n = std::min(accum_.size(), posed_);
+    const std::vector<Accum>& sums = layerSums(false);
+    const size_t n = std::min(sums.size(), posed_);
     auto masked = [mask](size_t i) { return mask && i < mask->size() && !(*mask)[i]; };
     for (size_t i = 0; i < n; ++i) {
         if (masked(i)) continue;
-        const Accum& a = accum_[i];
+        const Accum& a = sums[i];
         Slot& out = slots_[i];
         if (additive) {
             if (a.positionWeight > 0.0f) out.position = out.position + a.position * layerWeight;

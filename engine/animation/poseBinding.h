@@ -104,7 +104,12 @@ class PoseBinding {
     std::vector<ScaleSlot> scale_;
     // How many slots hold a pose begun (bones bound since then have none yet).
     size_t posed_ = 0;
-    std::vector<Accum> accum_;
+    // A layer's sums last from beginLayer to endLayer, and a thread builds one layer at a time:
+    // each thread keeps one buffer of sums for every binding, so a crowd's poses reuse a few
+    // warm cache lines instead of each character zeroing sums of its own. A binding whose layer
+    // another binding took over on the same thread starts its sums again from zero.
+    // `beginning` zeroes them for a new layer.
+    std::vector<Accum>& layerSums(bool beginning);
     std::unordered_map<std::string, float> floatValues_;
     std::unordered_map<std::string, std::pair<float, float>> floatAccum_;  // sum, weight
 };

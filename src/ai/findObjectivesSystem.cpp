@@ -187,15 +187,18 @@ void findObjectivesSystem::queryDetectionSphere() {
     const auto found = engine::Physics::overlapSphere(AITransform->position(), currentFovRadius,
                                                       layerToCheckTargets,
                                                       engine::QueryTriggerInteraction::Collide);
+    const SceneObject* self = AIGameObject.get();
+    const Transform& own = *AITransform;
     std::vector<Ref<engine::Collider>> now_inside;
     now_inside.reserve(found.size());
     for (engine::Collider* c : found) {
-        if (&c->sceneObject() == AIGameObject.get() || c->transform().isChildOf(*AITransform))
-            continue;
-        now_inside.push_back(c);
+        if (&c->sceneObject() == self || c->transform().isChildOf(own)) continue;
+        now_inside.emplace_back(c);
     }
     // Membership by sorted addresses taken before any call: a crowd in range costs n log n, not
-    // n squared. The calls keep the lists' order: leaving first, then entering.
+    // n squared. The calls keep the lists' order: leaving first, then entering. The last
+    // query's list is taken, not copied: each copy of a link writes to its collider's life
+    // block, and a crowd's colliders lie all over memory.
     const auto sortedAddresses = [](const std::vector<Ref<engine::Collider>>& list) {
         std::vector<const engine::Collider*> out;
         out.reserve(list.size());
@@ -208,7 +211,8 @@ void findObjectivesSystem::queryDetectionSphere() {
                              const engine::Collider* c) {
         return std::binary_search(sorted.begin(), sorted.end(), c);
     };
-    const auto before = inside;
+    const std::vector<Ref<engine::Collider>> before = std::move(inside);
+    // The calls below may clear the list (a forced full report); they walk copies of their own.
     inside = now_inside;
     const std::vector<const engine::Collider*> wasInside = sortedAddresses(before);
     const std::vector<const engine::Collider*> isInside = sortedAddresses(now_inside);

@@ -45,7 +45,15 @@ void findObjectivesSystem::closestTarget() {
     const Vector3 at = AITransform ? AITransform->position() : Vector3::zero();
     float minimumDistance = longDistance;
     int currentTargetIndex = -1;
+    // A crowd's enemies lie all over memory: each one's life block and scene object are asked
+    // for a few enemies ahead (their addresses sit in the links), so the misses of a long list
+    // overlap instead of coming one after another.
+    constexpr size_t ahead = 4;
     for (size_t i = 0; i < enemies.size();) {
+        if (i + ahead < enemies.size()) {
+            __builtin_prefetch(enemies[i + ahead].lifeBlock());
+            __builtin_prefetch(enemies[i + ahead].rawPointer());
+        }
         if (!enemies[i]) {
             engine::Debug::log("remove");
             enemies.erase(enemies.begin() + i);

@@ -1,5 +1,6 @@
 // Pose building on a two-bone rig: scale is blended and written only for bones whose clips
-// animate it, layered, masked and from the bind pose, like position and rotation.
+// animate it, layered, masked and from the bind pose, like position and rotation; rigs built in
+// turn on one thread keep their layers' sums apart.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -97,6 +98,54 @@ TEST_F(PoseBindingTest, aClipFirstBoundInsideAPoseStartsItsScaleFromTheBindPose)
     EXPECT_NEAR(a.localPosition().x, 1, 1e-5f);
     EXPECT_TRUE(pose.bones()[0].animatesScale);
     EXPECT_FALSE(pose.bones()[1].animatesScale);
+}
+
+// Rigs posed one after the other on one thread share one buffer of layer sums: each layer sums
+// only its own clips, whatever the other rig's bone count, and a layer that another rig took
+// over meanwhile starts again from zero rather than blending the other's sums.
+TEST_F(PoseBindingTest, rigsPosedInTurnOnOneThreadKeepTheirLayerSumsApart) {
+    Transform& other = object("Other").transform();
+    Transform& c0 = object("C0", &other).transform();
+    Transform& c1 = object("C1", &other).transform();
+    Transform& c2 = object("C2", &other).transform();
+    PoseBinding second;
+    second.reset(&other);
+    AnimationClip slide("slide"), far("far");
+    holdX(slide, "A", 1);
+    holdX(slide, "B", 4);
+    holdX(far, "C0", 6);
+    holdX(far, "C2", 10);
+    for (int frame = 0; frame < 2; ++frame) {
+        pose.beginPose();
+        pose.beginLayer();
+        pose.addClip(slide, 0.0f, 0.5f, false);
+        pose.endLayer(1.0f, false, nullptr);
+        pose.writePose();
+        EXPECT_NEAR(a.localPosition().x, 0.5f, 1e-6f);
+        EXPECT_NEAR(b.localPosition().x, 2.0f, 1e-6f);
+        second.beginPose();
+        second.beginLayer();
+        second.addClip(far, 0.0f, 1.0f, false);  // binds its three bones inside the layer
+        second.endLayer(1.0f, false, nullptr);
+        second.writePose();
+        EXPECT_EQ(c0.localPosition().x, 6.0f);
+        EXPECT_EQ(c1.localPosition().x, 0.0f);
+        EXPECT_EQ(c2.localPosition().x, 10.0f);
+    }
+    // A layer begun, then the other rig's whole layer, then this layer's end.
+    pose.beginPose();
+    pose.beginLayer();
+    pose.addClip(slide, 0.0f, 1.0f, false);
+    second.beginPose();
+    second.beginLayer();
+    second.addClip(far, 0.0f, 1.0f, false);
+    second.endLayer(1.0f, false, nullptr);
+    second.writePose();
+    pose.endLayer(1.0f, false, nullptr);
+    pose.writePose();
+    EXPECT_EQ(a.localPosition().x, 0.0f);
+    EXPECT_EQ(b.localPosition().x, 0.0f);
+    EXPECT_EQ(c2.localPosition().x, 10.0f);
 }
 
 }  // namespace
