@@ -5,6 +5,7 @@
 #include <span>
 #include <thread>
 
+#include "engine/core/allocatorSetup.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
 #include "engine/core/sceneContent.h"
@@ -17,6 +18,7 @@ namespace engine {
 
 Engine::Engine()
     : previous_(current_), tasks_(std::make_unique<TaskScheduler>()), scenes_(nullptr) {
+    detail::setUpAllocator();
     current_ = this;
     scenes_ = std::make_unique<SceneManagerState>();
 }
