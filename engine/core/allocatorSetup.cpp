@@ -40,4 +40,10 @@ void setUpAllocator() {
     });
 }
 
+void returnFreeHeapPages() {
+#if defined(__GLIBC__) && !defined(ENGINE_SANITIZED_HEAP)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine::detail

@@ -136,6 +136,12 @@ void Engine::resumeEndOfFrameTasks() {
 
 void Engine::endFrame() {
     forEachSystem([](EngineSystem& s) { s.endFrame(); });
+    // Between frames, while the workers are idle: a long level's freed pages go back each time
+    // the real-time clock passes a multiple of the interval, not only when the level is left.
+    const double now = clock_.realtimeSinceStartup / detail::heapTrimSeconds;
+    const double before =
+        (clock_.realtimeSinceStartup - clock_.unscaledDeltaTime) / detail::heapTrimSeconds;
+    if (std::floor(now) > std::floor(before)) detail::returnFreeHeapPages();
 }
 
 // ---- behaviours ----
