@@ -10,7 +10,10 @@
 // as the level arrived (heap in use and slabs, the mark of what the levels before it left
 // behind) and the peak reached by the time it was left. LEVEL_MEMORY_STOP=NAME (see
 // `stopLevel`) ends a case as level NAME arrives, for comparing what a heap profiler finds live
-// then in the whole run and in the level alone.
+// then in the whole run and in the level alone. Every 30 frames it also samples the resident
+// memory, so each level's highest sample tells how far the level grew after it arrived and how
+// much of that the render textures' pixels hold; the closing note says so for the largest
+// level, and splits the whole run's excess over that level into code and data.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -36,6 +39,8 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
+#include "engine/math/color.h"
+#include "engine/render/renderTexture.h"
 
 namespace {
 
@@ -79,6 +84,30 @@ std::pair<int, int> objectCounts() {
     return counts;
 }
 
+// The render textures made now: the bytes of their pixels and depth values, how many they are,
+// the size of the largest.
+struct Pictures {
+    double bytes = 0;
+    int count = 0;
+    int largestWidth = 0;
+    int largestHeight = 0;
+};
+Pictures renderTextures() {
+    Pictures p;
+    for (const auto& asset : engine::Engine::current()->assets()) {
+        const auto* t = dynamic_cast<const engine::RenderTexture*>(asset.get());
+        if (!t || !t->isCreated()) continue;
+        const double pixels = static_cast<double>(t->width()) * t->height();
+        p.bytes += pixels * (sizeof(engine::Color) + (t->depth() > 0 ? sizeof(float) : 0));
+        ++p.count;
+        if (pixels > static_cast<double>(p.largestWidth) * p.largestHeight) {
+            p.largestWidth = t->width();
+            p.largestHeight = t->height();
+        }
+    }
+    return p;
+}
+
 // One level of a run: what was held as it arrived, the peak by the time it was left.
 struct Stretch {
     std::string level;
@@ -90,7 +119,22 @@ struct Stretch {
     int objectsAtArrival = 0;
     int templatesAtArrival = 0;
     bool left = false;
+    // The highest resident sample while it played, over the resident memory on arrival; at that
+    // sample: the file-backed part (code and read-only data) and the render textures.
+    double residentAtArrival = 0;
+    double highestSample = 0;
+    double fileAtHighest = 0;
+    Pictures pictures;
 };
+
+// Samples the resident memory into the level being played.
+void sample(Stretch& s) {
+    const double resident = statusBytes("VmRSS");
+    if (resident <= s.highestSample) return;
+    s.highestSample = resident;
+    s.fileAtHighest = statusBytes("RssFile");
+    s.pictures = renderTextures();
+}
 
 // With LEVEL_MEMORY_STOP=NAME a case plays in this process (no child, so a heap profiler run
 // on the program sees it; saves go where ENGINE_DATA_PATH says) and ends the process as level
@@ -142,10 +186,14 @@ std::string playAndMeasure(const std::string& start, const std::string& lastLeve
                     const auto [objects, templates] = objectCounts();
                     stretches.push_back({loaded, 0, heldBytes(), 0, slabBytes(),
                                          statusBytes("RssAnon"), objects, templates});
+                    stretches.back().residentAtArrival = statusBytes("VmRSS");
                 }
                 loaded.clear();
             }
-            if (f % 30 == 0) anonPeak = std::max(anonPeak, statusBytes("RssAnon"));
+            if (f % 30 == 0) {
+                anonPeak = std::max(anonPeak, statusBytes("RssAnon"));
+                if (!stretches.empty() && !stretches.back().left) sample(stretches.back());
+            }
             if (!stretches.empty()) {
                 ++stretches.back().frames;
                 done = stretches.back().level == lastLevel && pastLastWindow();
@@ -160,7 +208,9 @@ std::string playAndMeasure(const std::string& start, const std::string& lastLeve
     for (const Stretch& s : stretches)
         out << s.level << ' ' << s.frames << ' ' << s.heldAtArrival << ' ' << s.peakWhenLeft << ' '
             << s.slabsAtArrival << ' ' << s.anonAtArrival << ' ' << s.objectsAtArrival << ' '
-            << s.templatesAtArrival << '\n';
+            << s.templatesAtArrival << ' ' << s.residentAtArrival << ' ' << s.highestSample << ' '
+            << s.fileAtHighest << ' ' << s.pictures.bytes << ' ' << s.pictures.count << ' '
+            << s.pictures.largestWidth << ' ' << s.pictures.largestHeight << '\n';
     out << "peak " << statusBytes("VmHWM") << '\n';
     out << "anonPeak " << anonPeak << '\n';
     return out.str();
@@ -217,31 +267,43 @@ Measured parse(const std::string& text) {
         Stretch s;
         s.level = name;
         in >> s.frames >> s.heldAtArrival >> s.peakWhenLeft >> s.slabsAtArrival >>
-            s.anonAtArrival >> s.objectsAtArrival >> s.templatesAtArrival;
+            s.anonAtArrival >> s.objectsAtArrival >> s.templatesAtArrival >> s.residentAtArrival >>
+            s.highestSample >> s.fileAtHighest >> s.pictures.bytes >> s.pictures.count >>
+            s.pictures.largestWidth >> s.pictures.largestHeight;
         m.stretches.push_back(s);
     }
     return m;
 }
 
-// The peaks of the levels played alone so far in this program, by level: resident, anonymous.
-std::map<std::string, std::pair<double, double>>& levelPeaks() {
-    static std::map<std::string, std::pair<double, double>> peaks;
+// The levels played alone so far in this program, by level: the peaks, resident and anonymous,
+// and the level's own line.
+struct AlonePeak {
+    double peak = 0;
+    double anonPeak = 0;
+    Stretch stretch;
+};
+std::map<std::string, AlonePeak>& levelPeaks() {
+    static std::map<std::string, AlonePeak> peaks;
     return peaks;
 }
 
 // One line per level played: what was held as it arrived (the heap in use and the slabs; the
 // slabs alone; the resident anonymous memory), the peak by the time it was left, the objects
-// alive on arrival. Returns the frames played.
+// alive on arrival, how far the resident memory grew after arrival and how much of it the
+// render textures held at its highest. Returns the frames played.
 int printStretches(const Measured& m) {
     int frames = 0;
-    std::printf("%-10s %8s %16s %12s %14s %16s %18s\n", "level", "frames", "held on arrival",
-                "of it slabs", "anon then", "peak when left", "objects/templates");
+    std::printf("%-10s %8s %16s %12s %14s %16s %18s %12s %14s\n", "level", "frames",
+                "held on arrival", "of it slabs", "anon then", "peak when left",
+                "objects/templates", "grown after", "of it pictures");
     for (const Stretch& s : m.stretches) {
         frames += s.frames;
-        std::printf("%-10s %8d %13.1f MB %9.1f MB %11.1f MB %13.1f MB %11d/%d\n", s.level.c_str(),
-                    s.frames, megabytes(s.heldAtArrival), megabytes(s.slabsAtArrival),
-                    megabytes(s.anonAtArrival), megabytes(s.peakWhenLeft), s.objectsAtArrival,
-                    s.templatesAtArrival);
+        std::printf(
+            "%-10s %8d %13.1f MB %9.1f MB %11.1f MB %13.1f MB %11d/%-6d %9.1f MB %11.1f MB\n",
+            s.level.c_str(), s.frames, megabytes(s.heldAtArrival), megabytes(s.slabsAtArrival),
+            megabytes(s.anonAtArrival), megabytes(s.peakWhenLeft), s.objectsAtArrival,
+            s.templatesAtArrival, megabytes(s.highestSample - s.residentAtArrival),
+            megabytes(s.pictures.bytes));
     }
     return frames;
 }
@@ -259,10 +321,32 @@ void LevelAlone(benchmark::State& state, const std::string& level) {
         return;
     }
     printStretches(m);
-    levelPeaks()[level] = {m.peak, m.anonPeak};
+    levelPeaks()[level] = {m.peak, m.anonPeak, m.stretches.front()};
     state.counters["frames"] = m.stretches.front().frames;
     state.counters["peak MB"] = megabytes(m.peak);
     state.counters["anon peak MB"] = megabytes(m.anonPeak);
+}
+
+// What the largest level alone grows by after it arrives, and what the whole run holds beyond
+// it at that level's highest sample: file-backed pages (the code the earlier levels ran) and
+// the rest (the C heap's holes and what is kept across levels).
+void closingNote(const AlonePeak& alone, const Measured& whole) {
+    const Stretch& a = alone.stretch;
+    std::printf(
+        "note: %s alone grows %.1f MB after it arrives (%.1f -> %.1f MB resident); %.1f MB "
+        "of it are the pixels and depth of %d render texture(s), the largest %dx%d",
+        a.level.c_str(), megabytes(a.highestSample - a.residentAtArrival),
+        megabytes(a.residentAtArrival), megabytes(a.highestSample), megabytes(a.pictures.bytes),
+        a.pictures.count, a.pictures.largestWidth, a.pictures.largestHeight);
+    for (const Stretch& w : whole.stretches) {
+        if (w.level != a.level) continue;
+        std::printf(
+            "; in the whole run it reaches %.1f MB: %+.1f MB file-backed, %+.1f MB other",
+            megabytes(w.highestSample), megabytes(w.fileAtHighest - a.fileAtHighest),
+            megabytes((w.highestSample - w.fileAtHighest) - (a.highestSample - a.fileAtHighest)));
+        break;
+    }
+    std::printf("\n");
 }
 
 void WholeRun(benchmark::State& state) {
@@ -282,12 +366,15 @@ void WholeRun(benchmark::State& state) {
     state.counters["peak MB"] = megabytes(m.peak);
     state.counters["anon peak MB"] = megabytes(m.anonPeak);
     double largest = 0, largestAnon = 0;
+    const AlonePeak* top = nullptr;
     for (const auto& [level, peaks] : levelPeaks()) {
-        largest = std::max(largest, peaks.first);
-        largestAnon = std::max(largestAnon, peaks.second);
+        if (peaks.peak > largest) top = &peaks;
+        largest = std::max(largest, peaks.peak);
+        largestAnon = std::max(largestAnon, peaks.anonPeak);
     }
     if (largest > 0) state.counters["x largest level"] = m.peak / largest;
     if (largestAnon > 0) state.counters["anon x largest"] = m.anonPeak / largestAnon;
+    if (top) closingNote(*top, m);
 }
 
 const bool registered = [] {

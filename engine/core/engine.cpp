@@ -5,6 +5,7 @@
 #include <span>
 #include <thread>
 
+#include "engine/core/allocatorSetup.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/debug.h"
 #include "engine/core/sceneContent.h"
@@ -17,6 +18,7 @@ namespace engine {
 
 Engine::Engine()
     : previous_(current_), tasks_(std::make_unique<TaskScheduler>()), scenes_(nullptr) {
+    detail::setUpAllocator();
     current_ = this;
     scenes_ = std::make_unique<SceneManagerState>();
 }
@@ -134,6 +136,12 @@ void Engine::resumeEndOfFrameTasks() {
 
 void Engine::endFrame() {
     forEachSystem([](EngineSystem& s) { s.endFrame(); });
+    // Between frames, while the workers are idle: a long level's freed pages go back each time
+    // the real-time clock passes a multiple of the interval, not only when the level is left.
+    const double now = clock_.realtimeSinceStartup / detail::heapTrimSeconds;
+    const double before =
+        (clock_.realtimeSinceStartup - clock_.unscaledDeltaTime) / detail::heapTrimSeconds;
+    if (std::floor(now) > std::floor(before)) detail::returnFreeHeapPages();
 }
 
 // ---- behaviours ----

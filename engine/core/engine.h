@@ -159,6 +159,7 @@ class Engine {
     }
     // The assets the engine owns now (what the levels made and nothing freed yet included).
     std::size_t assetCount() const { return assets_.size(); }
+    const std::vector<std::unique_ptr<Object>>& assets() const { return assets_; }
     void destroyAsset(Object& asset);
 
     // Behaviour calls in phase order, for the loop and for tests that drive phases alone.

@@ -1,10 +1,8 @@
 #include "engine/core/sceneManager.h"
 
 #include <algorithm>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
+#include "engine/core/allocatorSetup.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/objectHeap.h"
@@ -22,9 +20,7 @@ SceneManagerState& state() {
 // starts from what is still held and its peak is its own, not on top of the last one's: the C
 // heap's, and the object slabs the unloaded scenes left nearly empty.
 void returnFreedHeap() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    detail::returnFreeHeapPages();
     detail::ObjectHeap::objects().drainSparseSlabs();
     detail::ObjectHeap::transforms().drainSparseSlabs();
 }

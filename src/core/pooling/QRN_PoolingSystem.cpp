@@ -71,6 +71,14 @@ void QRN_PoolingSystem::Pool::Despawn(SceneObject* obj) {
     if (obj->activeSelf()) obj->setActive(false);
 }
 
+void QRN_PoolingSystem::Pool::dropDestroyed() {
+    std::erase_if(inactive, [this](const Ref<SceneObject>& entry) {
+        if (entry.get()) return false;
+        inactiveMembers.erase(entry.lifeBlock());
+        return true;
+    });
+}
+
 // ---- PoolMember ----
 
 void QRN_PoolingSystem::PoolMember::onDestroy() {
@@ -85,8 +93,25 @@ void QRN_PoolingSystem::PoolMember::onDestroy() {
 void QRN_PoolingSystem::Init(SceneObject* prefab, int quantity) {
     if (!maps) maps = new Maps();
     if (!prefab) return;
-    auto& pool = maps->pools[prefab->instanceId()];
-    if (!pool) pool = std::make_unique<Pool>(prefab, quantity);
+    if (maps->pools.contains(prefab->instanceId())) return;
+    // A new template means a new level has begun or goes on: what the earlier ones left goes.
+    dropFinishedPools();
+    maps->pools[prefab->instanceId()] = std::make_unique<Pool>(prefab, quantity);
+}
+
+void QRN_PoolingSystem::dropFinishedPools() {
+    // An instance still alive reaches its pool through its member component (and the cache).
+    std::unordered_set<const Pool*> reached;
+    for (const auto& [id, pool] : maps->memberCache) reached.insert(pool);
+    std::erase_if(maps->pools, [&reached](const auto& entry) {
+        Pool& pool = *entry.second;
+        pool.dropDestroyed();
+        return !pool.prefab.get() && !reached.contains(&pool);
+    });
+}
+
+std::size_t QRN_PoolingSystem::poolCount() {
+    return maps ? maps->pools.size() : 0;
 }
 
 QRN_PoolingSystem::Pool* QRN_PoolingSystem::getPool(const SceneObject* prefab) {

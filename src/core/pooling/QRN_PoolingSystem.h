@@ -2,11 +2,14 @@
 // instead of creating and destroying scene objects (projectiles, effects, shells, decals,
 // footsteps, spawned objects). A static service with no scene object of its own.
 //
-// Pools are created by the first Init of each template and never removed; they live for the
-// whole run, across scene loads. Templates are keyed by instance id (unique for the run, never
-// reused) and every instance is held through a Ref, so instances destroyed with their scene read
-// as absent and are skipped when popped, and a new run never receives an earlier run's object.
-// Pools never limit the number of instances: the quantity only sizes a new pool's stack.
+// Pools are created by the first Init of each template and live across scene loads as long as
+// their template does. A new pool first lets go of what can never be handed out again: the pools
+// of templates destroyed since (with their scene), once no instance of theirs is left, and the
+// destroyed entries of the other stacks, so a level left leaves no pool behind. Templates are keyed
+// by instance id (unique for the run, never reused) and every instance is held through a Ref, so
+// instances destroyed with their scene read as absent and are skipped when popped, and a new run
+// never receives an earlier run's object. Pools never limit the number of instances: the quantity
+// only sizes a new pool's stack.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +39,8 @@ class QRN_PoolingSystem {
         // Deactivates the instance (keeping its parent) and pushes it on the stack. An instance
         // already on the stack is left there: it is never handed to two users.
         void Despawn(SceneObject* obj);
+        // Drops the destroyed instances from the stack, keeping the order of the others.
+        void dropDestroyed();
 
       private:
         // The life blocks of the objects on the stack: membership that survives their
@@ -69,8 +74,13 @@ class QRN_PoolingSystem {
 
     // Inspection: the pool of a template, or null when it has none.
     static Pool* getPool(const SceneObject* prefab);
+    // Inspection: the pools that exist now.
+    static std::size_t poolCount();
 
   private:
+    // Removes the pools of destroyed templates that no instance points to any more.
+    static void dropFinishedPools();
+
     struct Maps {
         std::unordered_map<std::int32_t, std::unique_ptr<Pool>> pools;
         std::unordered_map<std::int32_t, Pool*> memberCache;

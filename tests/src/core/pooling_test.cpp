@@ -167,6 +167,44 @@ TEST_F(PoolingTest, TemplatesKeepTheirPoolsAcrossSceneLoads) {
     EXPECT_EQ(fresh->scene(), &engine::SceneManager::activeScene());
 }
 
+TEST_F(PoolingTest, ALevelLeftLeavesNoPoolBehind) {
+    // The level's template goes with it; "Kept" (made outside any loaded level) stays.
+    SceneObject* levelPrefab = nullptr;
+    engine::SceneManager::registerScene("Level",
+                                        [this, &levelPrefab] { levelPrefab = &bulletTemplate(); });
+    engine::SceneManager::registerScene("Next", [] {});
+    SceneObject& kept = bulletTemplate("Kept");
+    engine::SceneManager::loadScene("Level");
+    step();
+    ASSERT_NE(levelPrefab, nullptr);
+    QRN_PoolingSystem::Despawn(spawnAt(*levelPrefab, {}));
+    SceneObject* survivor = spawnAt(*levelPrefab, {});
+    engine::Object::dontDestroyOnLoad(survivor);
+    QRN_PoolingSystem::Despawn(spawnAt(kept, {}));
+    QRN_PoolingSystem::Despawn(spawnAt(kept, {}));
+    const std::size_t before = QRN_PoolingSystem::poolCount();
+
+    engine::SceneManager::loadScene("Next");
+    step();
+    SceneObject& shell = bulletTemplate("Shell");
+    spawnAt(shell, {});
+    // The level template's pool stays while its survivor can still come back to it; the kept
+    // pool's stack lets go of the instances destroyed with the level.
+    EXPECT_EQ(QRN_PoolingSystem::poolCount(), before + 1);
+    EXPECT_TRUE(QRN_PoolingSystem::getPool(&kept)->inactive.empty());
+    EXPECT_EQ(spawnAt(kept, {})->name(), "Kept (2)");
+    QRN_PoolingSystem::Despawn(survivor);
+    EXPECT_FALSE(survivor->activeSelf());
+    EXPECT_EQ(survivor->getComponent<QRN_PoolingSystem::PoolMember>()->myPool->inactive.size(), 1u);
+
+    // Once the survivor is gone too, the next new pool finds the level's pool finished.
+    engine::Object::destroy(survivor);
+    step();
+    SceneObject& casing = bulletTemplate("Casing");
+    spawnAt(casing, {});
+    EXPECT_EQ(QRN_PoolingSystem::poolCount(), before + 1);
+}
+
 TEST_F(PoolingTest, ObjectsNoPoolMadeAreDestroyedOnlyWhileTheClockRuns) {
     SceneObject& loose = object("Loose");
     SceneObject& frozen = object("Frozen");
