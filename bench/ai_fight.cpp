@@ -7,6 +7,8 @@
 // denser crowd, which is the part that grows). BM_AIFightOutcome plays a fixed stretch of the
 // same fight and reports a checksum of where it ends (every fighter's pose, hits taken, ammunition
 // left and target), so a change meant to be only faster can be shown to keep the fight the same.
+// The shared random generator is process-wide and a new engine does not reset it, so each fight
+// starts it where the process started it: a case's checksum is the same alone or after others.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/math/random.h"
 #include "engine/navigation/navMeshBuildSettings.h"
 #include "engine/navigation/navMeshBuilder.h"
 #include "engine/navigation/navMeshData.h"
@@ -37,7 +40,11 @@ namespace {
 using engine::Vector3;
 using relation = factionSystem::relationInfo::relationType;
 
+// Where the shared random generator stands when the process starts, before any fight draws.
+const engine::RandomGenerator::State processStart = engine::Random::state();
+
 std::vector<content::aiCharacterParts> buildLevel(int fighters) {
+    engine::Random::setState(processStart);
     auto& ground = engine::SceneObject::create("Ground");
     ground.transform().setPosition(Vector3(0, -0.5f, 0));
     ground.addComponent<engine::BoxCollider>(Vector3(200, 1, 200));
