@@ -135,19 +135,11 @@ void freeClimbSystem::setClimbActiveState(bool state) {
     const bool wasOnGround = motor->isPlayerOnGround();
 
     if (state) {
-        motor->setPlayerOnGroundState(false);
-        motor->setCheckOnGroungPausedState(true);
-        motor->setPlayerOnGroundAnimatorStateOnOverrideOnGroundWithTime(false);
-        motor->overrideOnGroundAnimatorValue(0);
-        motor->setPlayerOnGroundAnimatorStateOnOverrideOnGround(false);
+        suspendMotorGroundCheck(*motor);
         motor->setOnGroundAnimatorIDValue(false);
         motor->setPlayerVelocityToZero();
     } else {
-        motor->setCheckOnGroungPausedState(false);
-        motor->setPlayerOnGroundState(false);
-        motor->setPlayerOnGroundAnimatorStateOnOverrideOnGroundWithTime(true);
-        motor->disableOverrideOnGroundAnimatorValue();
-        motor->setPauseResetAnimatorStateFOrGroundAnimatorState(true);
+        resumeMotorGroundCheck(*motor);
         if (jumpInputUsed) {
             motor->setOnGroundAnimatorIDValue(false);
         } else if (motor->getCurrentSurfaceBelowPlayer() || stopClimbToWalkOnSurfaceActive) {
@@ -215,16 +207,9 @@ void freeClimbSystem::setClimbActiveState(bool state) {
                                                    cameraOffsetOnClimbActiveLerpSpeed);
         camera->setUpdatePlayerCameraPositionOnFixedUpdateActiveState(state);
     }
-    if (setNewCameraStateOnThirdPerson && !isFirstPersonActive && camera) {
-        if (state) {
-            previousCameraState = camera->getCurrentStateName();
-            camera->setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != newCameraStateOnThirdPerson)
-                camera->setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (setNewCameraStateOnThirdPerson && !isFirstPersonActive && camera)
+        swapThirdPersonCameraState(*camera, state, newCameraStateOnThirdPerson,
+                                   previousCameraState);
     jumpInputUsed = surfaceFoundOnSide = surfaceFoundOnCloseSide = false;
     lastClimbNormalValue = Vector3(-1, -1, -1);
     if (state) {

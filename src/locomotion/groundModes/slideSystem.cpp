@@ -150,11 +150,7 @@ void slideSystem::setSlideActiveState(bool state) {
         motor->playerOnGroundAnimatorStateOnOverrideOnGround = false;
         motor->setOnGroundAnimatorIDValue(false);
     } else {
-        motor->setCheckOnGroungPausedState(false);
-        motor->setPlayerOnGroundState(false);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        motor->disableOverrideOnGroundAnimatorValue();
-        motor->pauseResetAnimatorStateFOrGroundAnimator = true;
+        resumeMotorGroundCheck(*motor);
         if (jumpInputUsed) {
             motor->setOnGroundAnimatorIDValue(false);
         } else if (motor->checkIfPlayerOnGroundWithRaycast()) {
@@ -222,17 +218,10 @@ void slideSystem::setSlideActiveState(bool state) {
 
     const bool useState =
         (fba && setNewCameraStateOnFBA) || (!isFirstPersonActive && setNewCameraStateOnThirdPerson);
-    if (useState && camera) {
-        const std::string& configured = fba ? newCameraStateOnFBA : newCameraStateOnThirdPerson;
-        if (state) {
-            previousCameraState = camera->getCurrentStateName();
-            camera->setCameraStateOnlyOnThirdPerson(configured);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != configured)
-                camera->setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (useState && camera)
+        swapThirdPersonCameraState(*camera, state,
+                                   fba ? newCameraStateOnFBA : newCameraStateOnThirdPerson,
+                                   previousCameraState);
     if (state) {
         if (gravitySystem* gravity = mainGravitySystem.get())
             originalNormal = gravity->getCurrentNormal();
@@ -418,13 +407,7 @@ void slideSystem::setSlideImpulseForce(Vector3 forceAmount, bool) {
     playerController* motor = mainPlayerController.get();
     Rigidbody* rigidbody = mainRigidbody.get();
     if (!motor || !rigidbody) return;
-    Vector3 change = forceAmount;
-    if (maxVelocityChangeSlide > 0)
-        change =
-            Vector3::clampMagnitude(forceAmount - rigidbody->velocity(), maxVelocityChangeSlide);
-    velocityChange = change;
-    motor->setVelocityChangeValue(change);
-    rigidbody->addForce(change, engine::ForceMode::VelocityChange);
+    velocityChange = applyVelocityChange(*motor, *rigidbody, forceAmount, maxVelocityChangeSlide);
 }
 
 void slideSystem::setJumpActive(Vector3 newImpulseOnJumpAmount) {

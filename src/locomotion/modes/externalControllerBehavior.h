@@ -9,7 +9,11 @@
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
 
+namespace engine {
+class Task;
+}  // namespace engine
 class playerController;
+class playerCamera;
 
 class externalControllerBehavior : public engine::Behaviour {
   public:
@@ -60,4 +64,37 @@ class externalControllerBehavior : public engine::Behaviour {
     // Makes this the motor's current behaviour, or, when ending, clears it unless another
     // behaviour has already taken over.
     void handOverMotor(playerController& motor, bool state);
+
+    // Taking the character from the motor: off the ground, the motor's ground check paused and
+    // its on-ground animator value held at 0.
+    static void suspendMotorGroundCheck(playerController& motor);
+    // Handing it back: the ground check resumes and the held animator value is let go, eased
+    // back over time.
+    static void resumeMotorGroundCheck(playerController& motor);
+    // While aiming in third person the behaviour moves at `speedOnAim` with the motor's turn and
+    // forward animator values held (`turnAndForwardPaused` notes that this behaviour holds them);
+    // otherwise at full speed with them let go. Returns the speed multiplier.
+    static float aimSpeedMultiplier(playerController& motor, float speedOnAim,
+                                    bool& turnAndForwardPaused);
+    // Starting, the camera takes `cameraState` and the state it leaves is noted in
+    // `previousCameraState`; ending, the noted state comes back (unless it is `cameraState`
+    // itself) and the note is cleared.
+    static void swapThirdPersonCameraState(playerCamera& camera, bool state,
+                                           const std::string& cameraState,
+                                           std::string& previousCameraState);
+    // A change of velocity for leaving the behaviour: `forceAmount`, or with `maxVelocityChange`
+    // above 0 the step from the body's velocity toward it, capped at that. Told to the motor and
+    // applied to the body; returns the change.
+    static Vector3 applyVelocityChange(playerController& motor, Rigidbody& rigidbody,
+                                       Vector3 forceAmount, float maxVelocityChange);
+    // Riding a moving path as its child: starting, the character and its camera go under
+    // `parent`, the parent left noted in `previousParent` (unless one is noted already); ending,
+    // they go back under the noted parent and the note is cleared.
+    static void rideAsChild(playerController& motor, engine::Transform& body, bool state,
+                            engine::Transform* parent, Ref<engine::Transform>& previousParent);
+    // Jumps the character off with `impulse` along its own up (y) and forward (z).
+    static void jumpAlongBody(playerController& motor, const engine::Transform& body,
+                              Vector3 impulse);
+    // Turns `object` back upright against `normal` at `speed`, giving up after 2 seconds.
+    static engine::Task turnUprightTask(Ref<engine::Transform> object, Vector3 normal, float speed);
 };

@@ -241,21 +241,14 @@ void railSystem::setJumpActive(Vector3 newImpulseOnJumpAmount) {
     engine::Transform* body = playerTransform.get();
     if (!railSystemActive || !motor || !body) return;
     setRailSystemActivestate(false);
-    motor->useJumpPlatform(
-        body->up() * newImpulseOnJumpAmount.y + body->forward() * newImpulseOnJumpAmount.z,
-        engine::ForceMode::Impulse);
+    jumpAlongBody(*motor, *body, newImpulseOnJumpAmount);
 }
 
 void railSystem::setImpulseForce(Vector3 forceAmount, bool) {
     playerController* motor = mainPlayerController.get();
     Rigidbody* rigidbody = mainRigidbody.get();
     if (!motor || !rigidbody) return;
-    Vector3 change = forceAmount;
-    if (maxVelocityChangeOnJump > 0)
-        change =
-            Vector3::clampMagnitude(forceAmount - rigidbody->velocity(), maxVelocityChangeOnJump);
-    motor->setVelocityChangeValue(change);
-    rigidbody->addForce(change, engine::ForceMode::VelocityChange);
+    applyVelocityChange(*motor, *rigidbody, forceAmount, maxVelocityChangeOnJump);
 }
 
 void railSystem::enableOrDisableTurbo(bool state) {
@@ -287,19 +280,10 @@ void railSystem::setRailSystemActivestate(bool state) {
     if (showDebugPrint) Debug::log(std::string("Setting state as ") + (state ? "True" : "False"));
 
     motor->setExternalControlBehaviorForAirTypeActiveState(state);
-    if (state) {
-        motor->setPlayerOnGroundState(false);
-        motor->setCheckOnGroungPausedState(true);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = false;
-        motor->overrideOnGroundAnimatorValue(0);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGround = false;
-    } else {
-        motor->setCheckOnGroungPausedState(false);
-        motor->setPlayerOnGroundState(false);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        motor->disableOverrideOnGroundAnimatorValue();
-        motor->pauseResetAnimatorStateFOrGroundAnimator = true;
-    }
+    if (state)
+        suspendMotorGroundCheck(*motor);
+    else
+        resumeMotorGroundCheck(*motor);
     motor->setOnGroundAnimatorIDValue(false);
     motor->update2_5dClampedPositionPaused = state;
     motor->setAddExtraRotationPausedState(state);
@@ -339,16 +323,9 @@ void railSystem::setRailSystemActivestate(bool state) {
         }
     }
     isFirstPersonActive = motor->isPlayerOnFirstPerson();
-    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson && camera) {
-        if (state) {
-            previousCameraState = camera->getCurrentStateName();
-            camera->setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != newCameraStateOnThirdPerson)
-                camera->setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson && camera)
+        swapThirdPersonCameraState(*camera, state, newCameraStateOnThirdPerson,
+                                   previousCameraState);
     clearAimingFlags();
     currentInclinationSpeed = 1;
     resetCameraShakeActive = false;
@@ -393,20 +370,6 @@ void railSystem::resetPlayerRotation() {
     Ref<engine::Transform> turned =
         camera && camera->isFullBodyAwarenessActive() ? playerCameraTransform : playerTransform;
     if (!motor || !turned) return;
-    const Vector3 normal = motor->getCurrentNormal();
-    const float speed = resetPlayerRotationSpeed;
     resetPlayerCoroutine =
-        startTask([](Ref<engine::Transform> object, Vector3 normal, float speed) -> engine::Task {
-            float t = 0, elapsed = 0;
-            while (engine::Transform* o = object.get()) {
-                const Quaternion target =
-                    Quaternion::lookRotation(Vector3::cross(o->right(), normal), normal);
-                const float dt = engine::Time::deltaTime();
-                t += dt / 1.0f * speed;
-                elapsed += dt;
-                o->setRotation(Quaternion::slerp(o->rotation(), target, t));
-                if (Quaternion::angle(o->rotation(), target) < 0.01f || elapsed > 2) break;
-                co_await engine::nextFrame();
-            }
-        }(turned, normal, speed));
+        startTask(turnUprightTask(turned, motor->getCurrentNormal(), resetPlayerRotationSpeed));
 }

@@ -180,19 +180,8 @@ void walkOnBalanceSystem::updateControllerBehavior() {
         lastTimeNotMoving = now;
     }
     const float speed = turboActive ? turboSpeed : movementSpeed;
-    if (!motor->isPlayerOnFirstPerson() && motor->isPlayerAiming()) {
-        currentAimSpeedMultipler = speedOnAimMultiplier;
-        if (!turnAndForwardAnimatorValuesPaused) {
-            motor->turnAndForwardAnimatorValuesPaused = true;
-            turnAndForwardAnimatorValuesPaused = true;
-        }
-    } else {
-        currentAimSpeedMultipler = 1;
-        if (turnAndForwardAnimatorValuesPaused) {
-            motor->turnAndForwardAnimatorValuesPaused = false;
-            turnAndForwardAnimatorValuesPaused = false;
-        }
-    }
+    currentAimSpeedMultipler =
+        aimSpeedMultiplier(*motor, speedOnAimMultiplier, turnAndForwardAnimatorValuesPaused);
     engine::Transform* target = currentWayPoints[nextTargetWaypointIndex].get();
     if (!target) return;
     float distance = Vector3::distance(body->position(), target->position());
@@ -281,21 +270,14 @@ void walkOnBalanceSystem::setJumpActive(Vector3 newImpulseOnJumpAmount) {
     engine::Transform* body = playerTransform.get();
     if (!movementSystemActive || !motor || !body) return;
     setMovementSystemActivestate(false);
-    motor->useJumpPlatform(
-        body->up() * newImpulseOnJumpAmount.y + body->forward() * newImpulseOnJumpAmount.z,
-        engine::ForceMode::Impulse);
+    jumpAlongBody(*motor, *body, newImpulseOnJumpAmount);
 }
 
 void walkOnBalanceSystem::setImpulseForce(Vector3 forceAmount, bool) {
     playerController* motor = mainPlayerController.get();
     Rigidbody* rigidbody = mainRigidbody.get();
     if (!motor || !rigidbody) return;
-    Vector3 change = forceAmount;
-    if (maxVelocityChangeOnJump > 0)
-        change =
-            Vector3::clampMagnitude(forceAmount - rigidbody->velocity(), maxVelocityChangeOnJump);
-    motor->setVelocityChangeValue(change);
-    rigidbody->addForce(change, engine::ForceMode::VelocityChange);
+    applyVelocityChange(*motor, *rigidbody, forceAmount, maxVelocityChangeOnJump);
 }
 
 void walkOnBalanceSystem::enableOrDisableTurbo(bool state) {
@@ -342,19 +324,11 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state) {
     motor->setExternalControlBehaviorForAirTypeActiveState(state);
     motor->setAddExtraRotationPausedState(state);
     if (state) {
-        motor->setPlayerOnGroundState(false);
-        motor->setCheckOnGroungPausedState(true);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = false;
-        motor->overrideOnGroundAnimatorValue(0);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGround = false;
+        suspendMotorGroundCheck(*motor);
         motor->setOnGroundAnimatorIDValue(false);
         lastTimeWalkOnBalanceActive = now;
     } else {
-        motor->setCheckOnGroungPausedState(false);
-        motor->setPlayerOnGroundState(false);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        motor->disableOverrideOnGroundAnimatorValue();
-        motor->pauseResetAnimatorStateFOrGroundAnimator = true;
+        resumeMotorGroundCheck(*motor);
         motor->setOnGroundAnimatorIDValue(false);
         lastTimeWalkOnBalanceActive = 0;
         releaseCameraBlock();
@@ -392,16 +366,9 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state) {
         }
     }
     isFirstPersonActive = motor->isPlayerOnFirstPerson();
-    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson && camera) {
-        if (state) {
-            previousCameraState = camera->getCurrentStateName();
-            camera->setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != newCameraStateOnThirdPerson)
-                camera->setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson && camera)
+        swapThirdPersonCameraState(*camera, state, newCameraStateOnThirdPerson,
+                                   previousCameraState);
     if (turnAndForwardAnimatorValuesPaused) {
         motor->turnAndForwardAnimatorValuesPaused = false;
         turnAndForwardAnimatorValuesPaused = false;
@@ -410,15 +377,8 @@ void walkOnBalanceSystem::setMovementSystemActivestate(bool state) {
     targetRotation = 0;
     lastTimeNotMoving = now;
 
-    if (setPlayerAsChildActive && body) {
-        if (state) {
-            if (!previousParent) previousParent = body->parent();
-            motor->setPlayerAndCameraParent(playerParentTransform.get());
-        } else {
-            motor->setPlayerAndCameraParent(previousParent.get());
-            previousParent = nullptr;
-        }
-    }
+    if (setPlayerAsChildActive && body)
+        rideAsChild(*motor, *body, state, playerParentTransform.get(), previousParent);
 }
 
 void walkOnBalanceSystem::adjustPlayerToMovementOnStart(Vector3 initialPosition) {
@@ -471,17 +431,5 @@ void walkOnBalanceSystem::resetPlayerRotation() {
         camera && camera->isFullBodyAwarenessActive() ? playerCameraTransform : playerTransform;
     if (!motor || !turned) return;
     resetPlayerCoroutine =
-        startTask([](Ref<engine::Transform> object, Vector3 normal, float speed) -> engine::Task {
-            float t = 0, elapsed = 0;
-            while (engine::Transform* o = object.get()) {
-                const Quaternion target =
-                    Quaternion::lookRotation(Vector3::cross(o->right(), normal), normal);
-                const float dt = engine::Time::deltaTime();
-                t += dt * speed;
-                elapsed += dt;
-                o->setRotation(Quaternion::slerp(o->rotation(), target, t));
-                if (Quaternion::angle(o->rotation(), target) < 0.01f || elapsed > 2) break;
-                co_await engine::nextFrame();
-            }
-        }(turned, motor->getCurrentNormal(), resetPlayerRotationSpeed));
+        startTask(turnUprightTask(turned, motor->getCurrentNormal(), resetPlayerRotationSpeed));
 }

@@ -117,18 +117,10 @@ void climbRopeSystem::setMovementSystemActivestate(bool state) {
     motor->setExternalControlBehaviorForAirTypeActiveState(state);
     motor->setAddExtraRotationPausedState(state);
     if (state) {
-        motor->setPlayerOnGroundState(false);
-        motor->setCheckOnGroungPausedState(true);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = false;
-        motor->overrideOnGroundAnimatorValue(0);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGround = false;
+        suspendMotorGroundCheck(*motor);
         motor->setOnGroundAnimatorIDValue(false);
     } else {
-        motor->setCheckOnGroungPausedState(false);
-        motor->setPlayerOnGroundState(false);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        motor->disableOverrideOnGroundAnimatorValue();
-        motor->pauseResetAnimatorStateFOrGroundAnimator = true;
+        resumeMotorGroundCheck(*motor);
         motor->setOnGroundAnimatorIDValue(false);
         holdCameraBlock(false);
     }
@@ -177,16 +169,9 @@ void climbRopeSystem::setMovementSystemActivestate(bool state) {
         }
     }
     isFirstPersonActive = motor->isPlayerOnFirstPerson();
-    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson && camera) {
-        if (state) {
-            previousCameraState = camera->getCurrentStateName();
-            camera->setCameraStateOnlyOnThirdPerson(newCameraStateOnThirdPerson);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != newCameraStateOnThirdPerson)
-                camera->setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (!isFirstPersonActive && setNewCameraStateOnThirdPerson && camera)
+        swapThirdPersonCameraState(*camera, state, newCameraStateOnThirdPerson,
+                                   previousCameraState);
     if (turnAndForwardAnimatorValuesPaused) {
         motor->turnAndForwardAnimatorValuesPaused = false;
         turnAndForwardAnimatorValuesPaused = false;
@@ -194,15 +179,11 @@ void climbRopeSystem::setMovementSystemActivestate(bool state) {
     targetRotation = 0;
     jumpActivated = false;
     if (setPlayerAsChildActive && body) {
-        if (state) {
-            if (!previousParent) previousParent = body->parent();
-            motor->setPlayerAndCameraParent(playerParentTransform.get());
+        rideAsChild(*motor, *body, state, playerParentTransform.get(), previousParent);
+        if (state)
             ropeParent = playerParentTransform;
-        } else {
-            motor->setPlayerAndCameraParent(previousParent.get());
-            previousParent = nullptr;
+        else
             ropeParent = nullptr;
-        }
     } else if (!state && body && ropeParent && body->parent() == ropeParent.get()) {
         // The rope's trigger clears the parenting before it stops the mode; a character that
         // leaves the rope does not stay a child of the rope (which may be switched off or
@@ -254,19 +235,8 @@ void climbRopeSystem::updateControllerBehavior() {
         speed = movingUp ? movementUpTurboSpeed : movementDownTurboSpeed;
         climb *= 2;
     }
-    if (!motor->isPlayerOnFirstPerson() && motor->isPlayerAiming()) {
-        currentAimSpeedMultipler = speedOnAimMultiplier;
-        if (!turnAndForwardAnimatorValuesPaused) {
-            motor->turnAndForwardAnimatorValuesPaused = true;
-            turnAndForwardAnimatorValuesPaused = true;
-        }
-    } else {
-        currentAimSpeedMultipler = 1;
-        if (turnAndForwardAnimatorValuesPaused) {
-            motor->turnAndForwardAnimatorValuesPaused = false;
-            turnAndForwardAnimatorValuesPaused = false;
-        }
-    }
+    currentAimSpeedMultipler =
+        aimSpeedMultiplier(*motor, speedOnAimMultiplier, turnAndForwardAnimatorValuesPaused);
     if (movingUp || movingDown) {
         const Vector3 target = movingUp
                                    ? body->position() + body->up() * movementAmountMultiplierUp
@@ -300,8 +270,7 @@ void climbRopeSystem::setImpulseForce(Vector3 forceAmount, bool) {
     playerController* motor = mainPlayerController.get();
     Rigidbody* rigidbody = mainRigidbody.get();
     if (!motor || !rigidbody) return;
-    motor->setVelocityChangeValue(forceAmount);
-    rigidbody->addForce(forceAmount, engine::ForceMode::VelocityChange);
+    applyVelocityChange(*motor, *rigidbody, forceAmount, 0);
 }
 
 void climbRopeSystem::enableOrDisableTurbo(bool state) {
@@ -429,19 +398,7 @@ void climbRopeSystem::resetPlayerRotation() {
         fullBodyAwareness() && playerCameraTransform ? playerCameraTransform : playerTransform;
     if (!motor || !turned) return;
     resetPlayerCoroutine =
-        startTask([](Ref<engine::Transform> object, Vector3 normal, float speed) -> engine::Task {
-            float t = 0, elapsed = 0;
-            while (engine::Transform* o = object.get()) {
-                const Quaternion target =
-                    Quaternion::lookRotation(Vector3::cross(o->right(), normal), normal);
-                const float dt = engine::Time::deltaTime();
-                t += dt * speed;
-                elapsed += dt;
-                o->setRotation(Quaternion::slerp(o->rotation(), target, t));
-                if (Quaternion::angle(o->rotation(), target) < 0.01f || elapsed > 2) break;
-                co_await engine::nextFrame();
-            }
-        }(turned, motor->getCurrentNormal(), resetPlayerRotationSpeed));
+        startTask(turnUprightTask(turned, motor->getCurrentNormal(), resetPlayerRotationSpeed));
 }
 
 void climbRopeSystem::rotateCharacterOnJump() {

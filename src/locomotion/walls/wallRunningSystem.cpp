@@ -418,18 +418,11 @@ void wallRunningSystem::setWallRunningActiveState(bool state) {
                 steps->setWallRunningState(state, wallRunningOnRightSide);
     motor->setLastTimeFalling();
 
-    if (setNewCameraStateOnThirdPerson && camera && !motor->isPlayerOnFirstPerson()) {
-        const std::string& sideState = wallRunningOnRightSide ? newCameraStateOnThirdPersonRightSide
-                                                              : newCameraStateOnThirdPersonLeftSide;
-        if (state) {
-            previousCameraState = camera->getCurrentStateName();
-            camera->setCameraStateOnlyOnThirdPerson(sideState);
-        } else if (!previousCameraState.empty()) {
-            if (previousCameraState != sideState)
-                camera->setCameraStateOnlyOnThirdPerson(previousCameraState);
-            previousCameraState.clear();
-        }
-    }
+    if (setNewCameraStateOnThirdPerson && camera && !motor->isPlayerOnFirstPerson())
+        swapThirdPersonCameraState(*camera, state,
+                                   wallRunningOnRightSide ? newCameraStateOnThirdPersonRightSide
+                                                          : newCameraStateOnThirdPersonLeftSide,
+                                   previousCameraState);
     rotationAmount = 0;
     currentSurfaceDetected = previousSurfaceDetected = nullptr;
     checkSurfaceDetected = true;

@@ -299,12 +299,7 @@ void wallSlideJumpSystem::setSlideImpulseForce(Vector3 forceAmount, bool) {
     playerController* motor = mainPlayerController.get();
     Rigidbody* rigidbody = mainRigidbody.get();
     if (!motor || !rigidbody) return;
-    Vector3 impulse = forceAmount;
-    if (maxVelocityChangeSlide > 0)
-        impulse = Vector3::clampMagnitude(impulse - rigidbody->velocity(), maxVelocityChangeSlide);
-    velocityChange = impulse;
-    motor->setVelocityChangeValue(impulse);
-    rigidbody->addForce(impulse, engine::ForceMode::VelocityChange);
+    velocityChange = applyVelocityChange(*motor, *rigidbody, forceAmount, maxVelocityChangeSlide);
 }
 
 void wallSlideJumpSystem::setSlideEnabledState(bool state) {
@@ -375,19 +370,11 @@ void wallSlideJumpSystem::setSlideActiveState(bool state) {
     setBehaviorCurrentlyActiveState(state);
     setCurrentPlayerActionSystemCustomActionCategoryID();
     if (state) {
-        motor->setPlayerOnGroundState(false);
-        motor->setCheckOnGroungPausedState(true);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = false;
-        motor->overrideOnGroundAnimatorValue(0);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGround = false;
+        suspendMotorGroundCheck(*motor);
         motor->setOnGroundAnimatorIDValue(false);
         motor->setPlayerVelocityToZero();
     } else {
-        motor->setCheckOnGroungPausedState(false);
-        motor->setPlayerOnGroundState(false);
-        motor->playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-        motor->disableOverrideOnGroundAnimatorValue();
-        motor->pauseResetAnimatorStateFOrGroundAnimator = true;
+        resumeMotorGroundCheck(*motor);
         if (jumpInputUsed) {
             motor->setOnGroundAnimatorIDValue(false);
         } else if (motor->checkIfPlayerOnGroundWithRaycast() || motor->playerOnGround ||

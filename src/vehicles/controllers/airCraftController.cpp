@@ -42,13 +42,7 @@ void airCraftController::InitializeAudioElements() {
     if (p.engineClip) p.engineAudioElement.clip = p.engineClip;
     if (p.windClip) p.windAudioElement.clip = p.windClip;
     if (p.engineEndClip) p.engineEndAudioElement.clip = p.engineEndClip;
-    p.crashAudioElements.clear();
-    for (const Ref<AudioClip>& clip : p.crashClips) {
-        AudioElement element;
-        element.clip = clip;
-        element.audioSource = p.crashAudio;
-        p.crashAudioElements.push_back(element);
-    }
+    p.crashAudioElements = crashAudioElementsOf(p.crashClips, p.crashAudio);
     if (p.engineStartAudio) p.engineStartAudioElement.audioSource = p.engineStartAudio;
     if (p.engineAudio) {
         p.engineAudioElement.audioSource = p.engineAudio;
@@ -126,10 +120,7 @@ void airCraftController::vehicleUpdate() {
             } else {
                 usingBoost = false;
                 const vehicleGravityControl* gravity = gravityOf(hub);
-                if (camera && !(gravity && gravity->isGravityPowerActive()))
-                    camera->usingBoost(false, vehicleControllerSettings.boostCameraShakeStateName,
-                                       vehicleControllerSettings.useBoostCameraShake,
-                                       vehicleControllerSettings.moveCameraAwayOnBoost);
+                if (!(gravity && gravity->isGravityPowerActive())) setCameraBoost(camera, false);
                 usingBoosting();
                 boostInput = 1;
             }
@@ -497,10 +488,7 @@ void airCraftController::disableVehicle() {
     if (shipInterfaceInfo* panel = interfaceInfo.get()) panel->enableOrDisableInterface(false);
     if (usingBoost) {
         usingBoost = false;
-        if (vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get()))
-            camera->usingBoost(false, vehicleControllerSettings.boostCameraShakeStateName,
-                               vehicleControllerSettings.useBoostCameraShake,
-                               vehicleControllerSettings.moveCameraAwayOnBoost);
+        setCameraBoost(cameraOf(mainIKDrivingSystem.get()), false);
         usingBoosting();
         resetInputValues();
     }
@@ -511,14 +499,8 @@ void airCraftController::disableVehicle() {
 }
 
 void airCraftController::setCollisionDetected(const engine::Collision& collision) {
-    const SceneObject* other = collision.sceneObject();
-    if (other && other->tag() == "Player") return;
-    std::vector<AudioElement>& crashes = vehicleParts.crashAudioElements;
-    if (collision.relativeVelocity.magnitude() > static_cast<float>(collisionForceLimit) &&
-        !crashes.empty())
-        setAudioState(crashes[static_cast<std::size_t>(
-                          engine::Random::range(0, static_cast<int>(crashes.size())))],
-                      5, 1, false, true, false);
+    playCrashSound(collision, vehicleParts.crashAudioElements,
+                   static_cast<float>(collisionForceLimit));
 }
 
 void airCraftController::inputHoldOrReleaseTurbo(bool holdingButton) {

@@ -100,13 +100,7 @@ void carController::start() {
     setAudioState(otherCarParts.engineStartAudioElement, 5, 0.7f, false, false, false);
     if (Rigidbody* body = mainRigidbody.get()) body->setMaxAngularVelocity(5);
     defSteerAngle = settings.steerAngleLimit;
-    boostingParticles.clear();
-    if (SceneObject* boost = otherCarParts.boostParticles.get())
-        for (engine::ParticleSystem* effect :
-             boost->getComponentsInChildren<engine::ParticleSystem>(true)) {
-            boostingParticles.push_back(effect);
-            effect->sceneObject().setActive(false);
-        }
+    gatherBoostParticles(otherCarParts.boostParticles.get(), boostingParticles);
     originalJumpPower = vehicleControllerSettings.jumpPower;
 }
 
@@ -587,14 +581,8 @@ void carController::skidPass(float dt) {
 }
 
 void carController::setCollisionDetected(const engine::Collision& collision) {
-    const SceneObject* other = collision.sceneObject();
-    std::vector<AudioElement>& crashes = otherCarParts.crashAudioElements;
-    if (!(other && other->tag() == "Player") &&
-        collision.relativeVelocity.magnitude() > static_cast<float>(collisionForceLimit) &&
-        !crashes.empty())
-        setAudioState(crashes[static_cast<std::size_t>(
-                          engine::Random::range(0, static_cast<int>(crashes.size())))],
-                      5, 1, false, true, false);
+    playCrashSound(collision, otherCarParts.crashAudioElements,
+                   static_cast<float>(collisionForceLimit));
     if (Rigidbody* body = mainRigidbody.get()) body->setFreezeRotation(false);
     timeToStabilize = currentTimeStabilizing = 0;
     colliding = true;
@@ -703,21 +691,8 @@ void carController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || usingGravityControl || !isTurnedOn || usingHoverBoardWaypoint) return;
     vehicleCameraController* camera =
         mainIKDrivingSystem ? mainIKDrivingSystem->vehicleCameraManager.get() : nullptr;
-    const vehicleControllerSettingsInfo& s = vehicleControllerSettings;
-    if (holdingButton) {
-        if (!s.canUseBoost) return;
-        usingBoost = true;
-        if (camera)
-            camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
-    } else {
-        usingBoost = false;
-        if (camera)
-            camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
-        usingBoosting();
-        boostInput = 1;
-    }
+    if (holdingButton && !vehicleControllerSettings.canUseBoost) return;
+    setBoostState(camera, holdingButton);
 }
 
 void carController::inputSetTurnOnState() {
@@ -746,17 +721,5 @@ void carController::changeGravityControlUse(bool state) {
 void carController::usingBoosting() {
     vehicleController::usingBoosting();
     if (!otherCarParts.boostParticles) return;
-    for (Ref<engine::ParticleSystem>& effect : boostingParticles) {
-        engine::ParticleSystem* s = effect.get();
-        if (!s) continue;
-        if (usingBoost) {
-            if (!s->isPlaying()) {
-                s->sceneObject().setActive(true);
-                s->main.loop = true;
-                s->play();
-            }
-        } else if (s->isPlaying()) {
-            s->main.loop = false;
-        }
-    }
+    updateBoostParticles(boostingParticles, usingBoost);
 }

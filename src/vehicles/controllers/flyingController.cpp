@@ -37,13 +37,7 @@ void flyingController::InitializeAudioElements() {
     if (p.engineClip) p.engineAudioElement.clip = p.engineClip;
     if (p.engineEndClip) p.engineEndAudioElement.clip = p.engineEndClip;
     if (p.hornClip) p.hornAudioElement.clip = p.hornClip;
-    p.crashAudioElements.clear();
-    for (const Ref<AudioClip>& clip : p.crashClips) {
-        AudioElement element;
-        element.clip = clip;
-        element.audioSource = p.crashAudio;
-        p.crashAudioElements.push_back(element);
-    }
+    p.crashAudioElements = crashAudioElementsOf(p.crashClips, p.crashAudio);
     if (p.engineStartAudio) p.engineStartAudioElement.audioSource = p.engineStartAudio;
     if (p.engineAudio) {
         p.engineAudioElement.audioSource = p.engineAudio;
@@ -109,10 +103,7 @@ void flyingController::vehicleUpdate() {
                 usingBoosting();
             } else {
                 usingBoost = false;
-                if (camera && !usingGravityControl)
-                    camera->usingBoost(false, vehicleControllerSettings.boostCameraShakeStateName,
-                                       vehicleControllerSettings.useBoostCameraShake,
-                                       vehicleControllerSettings.moveCameraAwayOnBoost);
+                if (!usingGravityControl) setCameraBoost(camera, false);
                 usingBoosting();
                 boostInput = 1;
             }
@@ -185,17 +176,7 @@ void flyingController::leverStep(float dt) {
 }
 
 engine::Task flyingController::rightingTask() {
-    rotating = true;
-    const Quaternion from = transform().rotation();
-    const Quaternion to = Quaternion::lookRotation(transform().forward(), currentNormal);
-    float t = 0;
-    while (t < 1) {
-        t += 3 * Time::deltaTime();
-        transform().setRotation(Quaternion::slerp(from, to, t));
-        if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(Vector3());
-        co_await engine::nextFrame();
-    }
-    rotating = false;
+    return turnUprightTask(currentNormal, rotating);
 }
 
 void flyingController::fixedUpdate() {
@@ -322,14 +303,8 @@ void flyingController::stopVehicleParticles() {
 }
 
 void flyingController::setCollisionDetected(const engine::Collision& collision) {
-    const SceneObject* other = collision.sceneObject();
-    if (other && other->tag() == "Player") return;
-    std::vector<AudioElement>& crashes = otherCarParts.crashAudioElements;
-    if (collision.relativeVelocity.magnitude() > static_cast<float>(collisionForceLimit) &&
-        !crashes.empty())
-        setAudioState(crashes[static_cast<std::size_t>(
-                          engine::Random::range(0, static_cast<int>(crashes.size())))],
-                      5, 1, false, true, false);
+    playCrashSound(collision, otherCarParts.crashAudioElements,
+                   static_cast<float>(collisionForceLimit));
 }
 
 void flyingController::changeVehicleState() {
@@ -351,20 +326,7 @@ void flyingController::disableVehicle() {
 void flyingController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || usingGravityControl || !isTurnedOn || usingHoverBoardWaypoint) return;
     vehicleCameraController* camera = cameraOf(mainVehicleHUDManager.get());
-    const auto& s = vehicleControllerSettings;
-    if (holdingButton) {
-        usingBoost = true;
-        if (camera)
-            camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
-    } else {
-        usingBoost = false;
-        if (camera)
-            camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
-        usingBoosting();
-        boostInput = 1;
-    }
+    setBoostState(camera, holdingButton);
 }
 
 void flyingController::inputSetTurnOnState() {

@@ -150,22 +150,13 @@ void hoverBoardController::vehicleUpdate() {
 }
 
 void hoverBoardController::updateCameraSteerState() {
-    float x = localLook.x;
-    if (localLook.z < 0) x = x >= 0 ? 1.0f : -1.0f;
-    steering = Mathf::clamp(x, -1.0f, 1.0f);
     currentMinSteerInput = verticalAxis == 0 ? minSteerInputIdle : minSteerInputMoving;
-    horizontalAxis = std::fabs(steering) > currentMinSteerInput ? steering : 0;
+    steerAfterCameraOutsideDeadZone(currentMinSteerInput);
 }
 
 void hoverBoardController::setCollisionDetected(const engine::Collision& collision) {
-    const SceneObject* other = collision.sceneObject();
-    if (other && other->tag() == "Player") return;
-    std::vector<AudioElement>& crashes = otherCarParts.crashAudioElements;
-    if (collision.relativeVelocity.magnitude() > static_cast<float>(collisionForceLimit) &&
-        !crashes.empty())
-        setAudioState(crashes[static_cast<std::size_t>(
-                          engine::Random::range(0, static_cast<int>(crashes.size())))],
-                      5, 1, false, true, false);
+    playCrashSound(collision, otherCarParts.crashAudioElements,
+                   static_cast<float>(collisionForceLimit));
 }
 
 void hoverBoardController::changeVehicleState() {
@@ -187,44 +178,15 @@ void hoverBoardController::disableVehicle() {
 }
 
 void hoverBoardController::startJumpTask() {
-    stopTask(jumpCoroutine_);
-    jumpCoroutine_ = startTask(jumpTask());
-}
-
-engine::Task hoverBoardController::jumpTask() {
-    jumpInputPressed = true;
-    co_await engine::waitForSeconds(0.5f);
-    jumpInputPressed = false;
+    holdJumpInput(jumpCoroutine_);
 }
 
 engine::Task hoverBoardController::flipTask() {
-    rotating = true;
-    const Quaternion from = transform().rotation();
-    const Quaternion to = Quaternion::lookRotation(transform().forward(), gravityUp());
-    float t = 0;
-    while (t < 1) {
-        t += Time::deltaTime() * 3;
-        transform().setRotation(Quaternion::slerp(from, to, std::min(t, 1.0f)));
-        if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(Vector3());
-        co_await engine::nextFrame();
-    }
-    rotating = false;
+    return turnUprightTask(gravityUp(), rotating);
 }
 
 void hoverBoardController::inputJump() {
-    if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump)
-        return;
-    Rigidbody* body = mainRigidbody.get();
-    if (anyOnGround && !jumpInputPressed) {
-        startJumpTask();
-        if (body)
-            body->addForce(currentNormal * (body->mass() * vehicleControllerSettings.jumpPower),
-                           engine::ForceMode::Impulse);
-    }
-    if (usingHoverBoardWaypoint) {
-        startJumpTask();
-        jumpOffHoverboardWaypoint();
-    }
+    hoverJump(anyOnGround, jumpCoroutine_);
 }
 
 void hoverBoardController::inputHoldOrReleaseTurbo(bool holdingButton) {

@@ -134,7 +134,6 @@ class hoverBoardController : public vehicleController {
     Vector3 gravityUp() const;
 
   private:
-    engine::Task jumpTask();
     engine::Task flipTask();
     void startJumpTask();
     engine::TaskHandle jumpCoroutine_;

@@ -40,19 +40,12 @@ void hoverCraftController::InitializeAudioElements() {
     if (p.engineClip) p.engineAudioElement.clip = p.engineClip;
     if (p.engineEndClip) p.engineEndAudioElement.clip = p.engineEndClip;
     if (p.hornClip) p.hornAudioElement.clip = p.hornClip;
-    p.crashAudioElements.clear();
-    for (const Ref<AudioClip>& clip : p.crashClips) {
-        AudioElement element;
-        element.clip = clip;
-        p.crashAudioElements.push_back(element);
-    }
+    p.crashAudioElements = crashAudioElementsOf(p.crashClips, p.crashAudio);
     if (p.engineStartAudio) p.engineStartAudioElement.audioSource = p.engineStartAudio;
     if (p.engineAudio) {
         p.engineAudioElement.audioSource = p.engineAudio;
         p.engineEndAudioElement.audioSource = p.engineAudio;
     }
-    if (p.crashAudio)
-        for (AudioElement& e : p.crashAudioElements) e.audioSource = p.crashAudio;
     if (p.hornAudio) p.hornAudioElement.audioSource = p.hornAudio;
 }
 
@@ -213,22 +206,13 @@ void hoverCraftController::handlebarStep(float dt) {
 }
 
 void hoverCraftController::updateCameraSteerState() {
-    float x = localLook.x;
-    if (localLook.z < 0) x = x >= 0 ? 1.0f : -1.0f;
-    steering = Mathf::clamp(x, -1.0f, 1.0f);
     currentMinSteerInput = verticalAxis == 0 ? minSteerInputIdle : minSteerInputMoving;
-    horizontalAxis = std::fabs(steering) > currentMinSteerInput ? steering : 0;
+    steerAfterCameraOutsideDeadZone(currentMinSteerInput);
 }
 
 void hoverCraftController::setCollisionDetected(const engine::Collision& collision) {
-    const SceneObject* other = collision.sceneObject();
-    if (other && other->tag() == "Player") return;
-    std::vector<AudioElement>& crashes = otherCarParts.crashAudioElements;
-    if (collision.relativeVelocity.magnitude() > static_cast<float>(collisionForceLimit) &&
-        !crashes.empty())
-        setAudioState(crashes[static_cast<std::size_t>(
-                          engine::Random::range(0, static_cast<int>(crashes.size())))],
-                      5, 1, false, true, false);
+    playCrashSound(collision, otherCarParts.crashAudioElements,
+                   static_cast<float>(collisionForceLimit));
 }
 
 void hoverCraftController::disableVehicle() {
@@ -244,64 +228,22 @@ void hoverCraftController::disableVehicle() {
 }
 
 void hoverCraftController::startJumpTask() {
-    stopTask(jumpCoroutine_);
-    jumpCoroutine_ = startTask(jumpTask());
-}
-
-engine::Task hoverCraftController::jumpTask() {
-    jumpInputPressed = true;
-    co_await engine::waitForSeconds(0.5f);
-    jumpInputPressed = false;
+    holdJumpInput(jumpCoroutine_);
 }
 
 engine::Task hoverCraftController::flipTask() {
-    rotating = true;
-    const Quaternion from = transform().rotation();
-    const Quaternion to = Quaternion::lookRotation(transform().forward(), gravityUp());
-    float t = 0;
-    while (t < 1) {
-        t += Time::deltaTime() * 3;
-        transform().setRotation(Quaternion::slerp(from, to, std::min(t, 1.0f)));
-        if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(Vector3());
-        co_await engine::nextFrame();
-    }
-    rotating = false;
+    return turnUprightTask(gravityUp(), rotating);
 }
 
 void hoverCraftController::inputJump() {
-    if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump)
-        return;
-    Rigidbody* body = mainRigidbody.get();
-    if (anyOnGround && !jumpInputPressed) {
-        startJumpTask();
-        if (body)
-            body->addForce(currentNormal * (body->mass() * vehicleControllerSettings.jumpPower),
-                           engine::ForceMode::Impulse);
-    }
-    if (usingHoverBoardWaypoint) {
-        startJumpTask();
-        jumpOffHoverboardWaypoint();
-    }
+    hoverJump(anyOnGround, jumpCoroutine_);
 }
 
 void hoverCraftController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || usingGravityControl || !isTurnedOn || usingHoverBoardWaypoint) return;
     vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get());
-    const auto& s = vehicleControllerSettings;
-    if (holdingButton) {
-        // The state hub's boost supply still decides whether the multiplier applies.
-        usingBoost = true;
-        if (camera)
-            camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
-    } else {
-        usingBoost = false;
-        if (camera)
-            camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
-        usingBoosting();
-        boostInput = 1;
-    }
+    // The state hub's boost supply still decides whether the multiplier applies.
+    setBoostState(camera, holdingButton);
 }
 
 void hoverCraftController::inputSetTurnOnState() {

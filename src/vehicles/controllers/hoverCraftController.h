@@ -126,7 +126,6 @@ class hoverCraftController : public vehicleController {
     void exhaustStep();
     void handlebarStep(float dt);
     void startJumpTask();
-    engine::Task jumpTask();
     engine::Task flipTask();
     engine::TaskHandle jumpCoroutine_;
 };

@@ -47,13 +47,7 @@ void motorBikeController::InitializeAudioElements() {
     if (p.engineEndClip) p.engineEndAudioElement.clip = p.engineEndClip;
     if (p.skidClip) p.skidAudioElement.clip = p.skidClip;
     if (p.hornClip) p.hornAudioElement.clip = p.hornClip;
-    p.crashAudioElements.clear();
-    for (const Ref<AudioClip>& clip : p.crashClips) {
-        AudioElement element;
-        element.clip = clip;
-        element.audioSource = p.crashAudio;
-        p.crashAudioElements.push_back(element);
-    }
+    p.crashAudioElements = crashAudioElementsOf(p.crashClips, p.crashAudio);
     if (p.engineStartAudio) p.engineStartAudioElement.audioSource = p.engineStartAudio;
     if (p.engineAudio) {
         p.engineAudioElement.audioSource = p.engineAudio;
@@ -90,13 +84,7 @@ void motorBikeController::start() {
         body->setMaxAngularVelocity(2);
     }
     defSteerAngle = settings.steerAngleLimit;
-    boostingParticles.clear();
-    if (SceneObject* boost = otherCarParts.boostParticles.get())
-        for (engine::ParticleSystem* effect :
-             boost->getComponentsInChildren<engine::ParticleSystem>(true)) {
-            boostingParticles.push_back(effect);
-            effect->sceneObject().setActive(false);
-        }
+    gatherBoostParticles(otherCarParts.boostParticles.get(), boostingParticles);
     originalJumpPower = vehicleControllerSettings.jumpPower;
 }
 
@@ -364,14 +352,8 @@ void motorBikeController::stabilise() {
 }
 
 void motorBikeController::setCollisionDetected(const engine::Collision& collision) {
-    const SceneObject* other = collision.sceneObject();
-    if (other && other->tag() == "Player") return;
-    std::vector<AudioElement>& crashes = otherCarParts.crashAudioElements;
-    if (collision.relativeVelocity.magnitude() > static_cast<float>(collisionForceLimit) &&
-        !crashes.empty())
-        setAudioState(crashes[static_cast<std::size_t>(
-                          engine::Random::range(0, static_cast<int>(crashes.size())))],
-                      5, 1, false, true, false);
+    playCrashSound(collision, otherCarParts.crashAudioElements,
+                   static_cast<float>(collisionForceLimit));
 }
 
 void motorBikeController::changeVehicleState() {
@@ -441,19 +423,7 @@ void motorBikeController::changeGravityControlUse(bool state) {
 void motorBikeController::usingBoosting() {
     vehicleController::usingBoosting();
     if (!otherCarParts.boostParticles) return;
-    for (Ref<engine::ParticleSystem>& effect : boostingParticles) {
-        engine::ParticleSystem* s = effect.get();
-        if (!s) continue;
-        if (usingBoost) {
-            if (!s->isPlaying()) {
-                s->sceneObject().setActive(true);
-                s->main.loop = true;
-                s->play();
-            }
-        } else if (s->isPlaying()) {
-            s->main.loop = false;
-        }
-    }
+    updateBoostParticles(boostingParticles, usingBoost);
 }
 
 void motorBikeController::changeGear(int gear) {

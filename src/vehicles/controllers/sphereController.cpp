@@ -392,11 +392,7 @@ void sphereController::inputSetClimbState(bool state) {
         return;
     setDesiresClimbingState(state);
     // Climbing during a boost switches the camera's boost effect off; the boost itself stays.
-    if (state && usingBoost)
-        if (vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get()))
-            camera->usingBoost(false, vehicleControllerSettings.boostCameraShakeStateName,
-                               vehicleControllerSettings.useBoostCameraShake,
-                               vehicleControllerSettings.moveCameraAwayOnBoost);
+    if (state && usingBoost) setCameraBoost(cameraOf(mainIKDrivingSystem.get()), false);
 }
 
 void sphereController::inputToggleClimbState() {

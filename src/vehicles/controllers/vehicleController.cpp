@@ -1,11 +1,17 @@
 #include "src/vehicles/controllers/vehicleController.h"
 
+#include <cmath>
+
 #include "engine/audio/audioSource.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/math/random.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particleSystem.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/touch/touchJoystick.h"
@@ -58,7 +64,10 @@ void vehicleController::checkCameraType(bool free, bool on3dWorld) {
 }
 
 void vehicleController::setCameraBoost(bool state) {
-    vehicleCameraController* camera = getVehicleCamera();
+    setCameraBoost(getVehicleCamera(), state);
+}
+
+void vehicleController::setCameraBoost(vehicleCameraController* camera, bool state) {
     if (!camera) return;
     const vehicleControllerSettingsInfo& s = vehicleControllerSettings;
     camera->usingBoost(state, s.boostCameraShakeStateName, s.useBoostCameraShake,
@@ -325,10 +334,120 @@ bool vehicleController::isMovingBackwards() {
 }
 
 void vehicleController::endBoost() {
+    endBoost(getVehicleCamera());
+}
+
+void vehicleController::endBoost(vehicleCameraController* camera) {
     usingBoost = false;
-    setCameraBoost(false);
+    setCameraBoost(camera, false);
     usingBoosting();
     boostInput = 1;
+}
+
+void vehicleController::setBoostState(vehicleCameraController* camera, bool state) {
+    if (!state) {
+        endBoost(camera);
+        return;
+    }
+    usingBoost = true;
+    setCameraBoost(camera, true);
+}
+
+std::vector<Trelvik::Audio::AudioElement> vehicleController::crashAudioElementsOf(
+    const std::vector<Ref<AudioClip>>& clips, const Ref<AudioSource>& source) {
+    std::vector<Trelvik::Audio::AudioElement> elements;
+    for (const Ref<AudioClip>& clip : clips) {
+        Trelvik::Audio::AudioElement element;
+        element.clip = clip;
+        element.audioSource = source;
+        elements.push_back(element);
+    }
+    return elements;
+}
+
+void vehicleController::updateBoostParticles(std::vector<Ref<engine::ParticleSystem>>& particles,
+                                             bool boosting) {
+    for (Ref<engine::ParticleSystem>& effect : particles) {
+        engine::ParticleSystem* s = effect.get();
+        if (!s) continue;
+        if (boosting) {
+            if (!s->isPlaying()) {
+                s->sceneObject().setActive(true);
+                s->main.loop = true;
+                s->play();
+            }
+        } else if (s->isPlaying()) {
+            s->main.loop = false;
+        }
+    }
+}
+
+void vehicleController::gatherBoostParticles(SceneObject* holder,
+                                             std::vector<Ref<engine::ParticleSystem>>& particles) {
+    particles.clear();
+    if (!holder) return;
+    for (engine::ParticleSystem* effect :
+         holder->getComponentsInChildren<engine::ParticleSystem>(true)) {
+        particles.push_back(effect);
+        effect->sceneObject().setActive(false);
+    }
+}
+
+void vehicleController::playCrashSound(const engine::Collision& collision,
+                                       std::vector<Trelvik::Audio::AudioElement>& crashes,
+                                       float forceLimit) {
+    const SceneObject* other = collision.sceneObject();
+    if (other && other->tag() == "Player") return;
+    if (collision.relativeVelocity.magnitude() > forceLimit && !crashes.empty())
+        setAudioState(crashes[static_cast<std::size_t>(
+                          engine::Random::range(0, static_cast<int>(crashes.size())))],
+                      5, 1, false, true, false);
+}
+
+void vehicleController::steerAfterCameraOutsideDeadZone(float minSteerInput) {
+    float x = localLook.x;
+    if (localLook.z < 0) x = x >= 0 ? 1.0f : -1.0f;
+    steering = engine::Mathf::clamp(x, -1.0f, 1.0f);
+    horizontalAxis = std::fabs(steering) > minSteerInput ? steering : 0;
+}
+
+void vehicleController::hoverJump(bool onGround, engine::TaskHandle& jumpHold) {
+    if (!driving || usingGravityControl || !isTurnedOn || !vehicleControllerSettings.canJump)
+        return;
+    Rigidbody* body = mainRigidbody.get();
+    if (onGround && !jumpInputPressed) {
+        holdJumpInput(jumpHold);
+        if (body)
+            body->addForce(currentNormal * (body->mass() * vehicleControllerSettings.jumpPower),
+                           engine::ForceMode::Impulse);
+    }
+    if (usingHoverBoardWaypoint) {
+        holdJumpInput(jumpHold);
+        jumpOffHoverboardWaypoint();
+    }
+}
+
+void vehicleController::holdJumpInput(engine::TaskHandle& jumpHold) {
+    stopTask(jumpHold);
+    jumpHold = startTask([](vehicleController& vehicle) -> engine::Task {
+        vehicle.jumpInputPressed = true;
+        co_await engine::waitForSeconds(0.5f);
+        vehicle.jumpInputPressed = false;
+    }(*this));
+}
+
+engine::Task vehicleController::turnUprightTask(Vector3 up, bool& rotating) {
+    rotating = true;
+    const Quaternion from = transform().rotation();
+    const Quaternion to = Quaternion::lookRotation(transform().forward(), up);
+    float t = 0;
+    while (t < 1) {
+        t += Time::deltaTime() * 3;
+        transform().setRotation(Quaternion::slerp(from, to, t));
+        if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(Vector3());
+        co_await engine::nextFrame();
+    }
+    rotating = false;
 }
 
 void vehicleController::setAudioState(Trelvik::Audio::AudioElement& element, float minDistance,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/taskHandle.h"
@@ -20,6 +21,7 @@ class inputActionManager;
 class hoverBoardWayPoints;
 namespace engine {
 class Task;
+class ParticleSystem;
 struct Collision;
 }  // namespace engine
 
@@ -228,8 +230,39 @@ class vehicleController : public engine::Behaviour {
   protected:
     // Boost ends: camera effects off, the kinds told, no multiplier.
     void endBoost();
+    void endBoost(vehicleCameraController* camera);
     // The vehicle camera's boost pull-back and shake, on or off, with the boost settings.
     void setCameraBoost(bool state);
+    // The same on the camera a kind uses (none: nothing to do).
+    void setCameraBoost(vehicleCameraController* camera, bool state);
+    // The turbo held or released, with the camera a kind uses: held, the boost and the camera's
+    // effects start; released, the boost ends.
+    void setBoostState(vehicleCameraController* camera, bool state);
+    // The crash sounds' elements: one a clip, each played on `source`.
+    static std::vector<Trelvik::Audio::AudioElement> crashAudioElementsOf(
+        const std::vector<Ref<AudioClip>>& clips, const Ref<AudioSource>& source);
+    // Plays each boost effect while boosting (switched on and looping); off boost, the playing
+    // ones stop looping and run out.
+    static void updateBoostParticles(std::vector<Ref<engine::ParticleSystem>>& particles,
+                                     bool boosting);
+    // The boost effects under `holder` (none without one), switched off until a boost.
+    static void gatherBoostParticles(SceneObject* holder,
+                                     std::vector<Ref<engine::ParticleSystem>>& particles);
+    // A crash sound at random from `crashes` for a collision harder than `forceLimit`, unless it
+    // is with the player.
+    void playCrashSound(const engine::Collision& collision,
+                        std::vector<Trelvik::Audio::AudioElement>& crashes, float forceLimit);
+    // The hover kinds' camera steer: the look direction in the vehicle's space gives the lock,
+    // full lock when the camera looks behind, none below `minSteerInput`.
+    void steerAfterCameraOutsideDeadZone(float minSteerInput);
+    // The hover kinds' jump: on the ground, an impulse along the normal of the jump power times
+    // the mass, the jump input held for half a second in `jumpHold`; on a rail, the jump off it.
+    void hoverJump(bool onGround, engine::TaskHandle& jumpHold);
+    // Holds the jump input for half a second, a hold under way starting over.
+    void holdJumpInput(engine::TaskHandle& jumpHold);
+    // Turns the vehicle upright about `up`, keeping its heading, over a third of a second and
+    // holds its body still meanwhile; `rotating` is true until it is done.
+    engine::Task turnUprightTask(Vector3 up, bool& rotating);
     engine::Task moveThroughWayPointsCoroutine();
     engine::Task resetVehicleTransformRotationCoroutine();
     engine::TaskHandle hoverboardMovementCoroutine, rotateVehicleCoroutine;

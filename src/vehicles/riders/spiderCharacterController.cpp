@@ -76,22 +76,8 @@ void spiderCharacterController::inputHoldOrReleaseJump(bool holdingButton) {
 
 void spiderCharacterController::inputHoldOrReleaseTurbo(bool holdingButton) {
     if (!driving || usingGravityControl || !isTurnedOn) return;
-    const auto& s = vehicleControllerSettings;
-    vehicleCameraController* camera = cameraOf(mainIKDrivingSystem.get());
-    if (holdingButton) {
-        if (!s.canUseBoost) return;
-        usingBoost = true;
-        if (camera)
-            camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
-    } else {
-        usingBoost = false;
-        if (camera)
-            camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                               s.moveCameraAwayOnBoost);
-        usingBoosting();
-        boostInput = 1;
-    }
+    if (holdingButton && !vehicleControllerSettings.canUseBoost) return;
+    setBoostState(cameraOf(mainIKDrivingSystem.get()), holdingButton);
 }
 
 void spiderCharacterController::inputSetTurnOnState() {

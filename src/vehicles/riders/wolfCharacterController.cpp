@@ -123,17 +123,13 @@ void wolfCharacterController::inputHoldOrReleaseTurbo(bool holdingButton) {
         if (!s.canUseBoost) return;
         if (!usingBoost) {
             usingBoost = true;
-            if (camera)
-                camera->usingBoost(true, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                                   s.moveCameraAwayOnBoost);
+            setCameraBoost(camera, true);
         }
         if (character) character->inputStartToRun();
     } else {
         if (usingBoost) {
             usingBoost = false;
-            if (camera)
-                camera->usingBoost(false, s.boostCameraShakeStateName, s.useBoostCameraShake,
-                                   s.moveCameraAwayOnBoost);
+            setCameraBoost(camera, false);
         }
         usingBoosting();
         boostInput = 1;

@@ -5,7 +5,9 @@
 
 #include <ostream>
 
+#include "content/levels/course/demoCamera.h"
 #include "engine/core/time.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/utils/BezierSpline.h"
 #include "src/locomotion/groundModes/simpleWaypointSystem.h"
@@ -112,6 +114,41 @@ TEST_F(Rail, JumpEndsTheRailAndLeavingTheTriggerClearsTheSpline) {
     trigger->checkTriggerInfo(*character->getComponent<engine::Collider>(), false);
     EXPECT_FALSE(rail->railSystemActive);
     EXPECT_FALSE(rail->currentSpline);
+}
+
+// A capped impulse changes the velocity toward the impulse by the cap at most; uncapped it is
+// the impulse itself.
+TEST_F(Rail, TheImpulseOffTheRailIsCappedByTheMaximumVelocityChange) {
+    build({0, 2, 3});
+    body->setVelocity(Vector3(0, 0, 1));
+    rail->setImpulseForce(Vector3(0, 4, 1), false);
+    EXPECT_EQ(motor->velocityChange, Vector3(0, 4, 1));
+    rail->maxVelocityChangeOnJump = 2;
+    rail->setImpulseForce(Vector3(0, 4, 1), false);
+    EXPECT_NEAR(motor->velocityChange.y, 2, 1e-5f);
+    EXPECT_NEAR(motor->velocityChange.z, 0, 1e-5f);
+}
+
+// With a third-person state of its own the camera takes it on the rail and goes back to the one
+// it had when the character leaves.
+TEST_F(Rail, TheCameraTakesTheRailsStateAndGoesBackAfter) {
+    build({0.5f, 2.2f, 1});
+    playerCamera& camera = content::addPlayerCamera(*character);
+    cameraStateInfo grind = camera.playerCameraStates[0];
+    grind.Name = "Rail View";
+    camera.playerCameraStates.push_back(grind);
+    rail->mainPlayerCamera = &camera;
+    rail->setNewCameraStateOnThirdPerson = true;
+    rail->newCameraStateOnThirdPerson = "Rail View";
+    step(2);
+    const std::string before = camera.getCurrentStateName();
+    ASSERT_NE(before, "Rail View");
+    enter();
+    EXPECT_EQ(camera.getCurrentStateName(), "Rail View");
+    EXPECT_EQ(rail->previousCameraState, before);
+    rail->setRailSystemActivestate(false);
+    EXPECT_EQ(camera.getCurrentStateName(), before);
+    EXPECT_TRUE(rail->previousCameraState.empty());
 }
 
 // The reversal input is taken after 0.8 s, halts for 0.5 s and reverses after 1 s.

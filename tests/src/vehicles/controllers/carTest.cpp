@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audioClip.h"
+#include "engine/audio/audioSource.h"
 #include "engine/math/mathf.h"
+#include "engine/physics/boxCollider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/wheelCollider.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
@@ -209,6 +212,35 @@ TEST_F(CarTest, InTheAirItLevelsItselfAfterItsFirstTimeOnlyWithTheSettingOn) {
     steps(60);
     EXPECT_NEAR(parts.car->currentTimeStabilizing, 0.2f, 0.021f);
     EXPECT_GT(roll(), 25);
+}
+
+// A collision harder than the limit plays one of the crash sounds; a softer one, or one with the
+// player, plays none.
+TEST_F(CarTest, AHardCollisionPlaysACrashSoundButNotOneWithThePlayer) {
+    auto& source = object("Crash Speaker").addComponent<engine::AudioSource>();
+    Trelvik::Audio::AudioElement crash;
+    crash.clip = engine::AudioClip::create("Crash", 44100, 1, 44100);
+    crash.audioSource = &source;
+    parts.car->otherCarParts.crashAudioElements = {crash};
+    engine::SceneObject& player = object("Player");
+    player.setTag("Player");
+    auto& playerCollider = player.addComponent<engine::BoxCollider>();
+    auto& wallCollider = object("Wall").addComponent<engine::BoxCollider>();
+    struct Case {
+        const char* what;
+        engine::Collider* other;
+        float speed;
+        bool plays;
+    };
+    for (const Case& c : {Case{"hard", &wallCollider, 8, true}, Case{"soft", &wallCollider, 4, false},
+                          Case{"player", &playerCollider, 8, false}}) {
+        source.stop();
+        engine::Collision hit;
+        hit.collider = c.other;
+        hit.relativeVelocity = Vector3(0, 0, c.speed);
+        parts.car->setCollisionDetected(hit);
+        EXPECT_EQ(source.isPlaying(), c.plays) << c.what;
+    }
 }
 
 // A passenger getting on kicks the chassis's roll and pitch (within the lean limit); the lean
