@@ -8,14 +8,6 @@
 #include <unistd.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_SANITIZED_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
-#define ENGINE_SANITIZED_HEAP 1
-#endif
-#endif
-
 namespace engine::detail {
 
 unsigned long largeBlockBytes() {
@@ -29,7 +21,8 @@ unsigned long largeBlockBytes() {
 void setUpAllocator() {
     static std::once_flag once;
     std::call_once(once, [] {
-#if defined(__GLIBC__) && !defined(ENGINE_SANITIZED_HEAP)
+#if defined(__GLIBC__)
+        if (kSanitizedHeap) return;
         // Setting either threshold turns glibc's moving of both off. Freed space at the heap's
         // top beyond twice the threshold goes back at once, as glibc's own pairing has it;
         // scene unloads trim the rest.
@@ -41,8 +34,8 @@ void setUpAllocator() {
 }
 
 void returnFreeHeapPages() {
-#if defined(__GLIBC__) && !defined(ENGINE_SANITIZED_HEAP)
-    malloc_trim(0);
+#if defined(__GLIBC__)
+    if (!kSanitizedHeap) malloc_trim(0);
 #endif
 }
 

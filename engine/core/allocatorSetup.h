@@ -3,6 +3,20 @@
 
 namespace engine::detail {
 
+// Whether a sanitizer's allocator has taken over the heap: it takes no glibc settings, and the
+// engine's own slabs step aside for it so that it sees every object.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitizedHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+inline constexpr bool kSanitizedHeap = true;
+#else
+inline constexpr bool kSanitizedHeap = false;
+#endif
+#else
+inline constexpr bool kSanitizedHeap = false;
+#endif
+
 // On glibc: blocks of at least `largeBlockBytes()` are mapped on their own and go back to the
 // system whole when freed, and that threshold stays fixed. By default glibc raises it to the
 // size of each large block freed (up to 32 MB), so after a level frees its big buffers the next

@@ -4,24 +4,14 @@
 #include <cstdint>
 #include <new>
 
+#include "engine/core/allocatorSetup.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
 
 namespace engine::detail {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 void* mapSlab(std::size_t size) {
 #if defined(__linux__)
@@ -295,12 +285,12 @@ std::size_t ObjectHeap::reserved() const {
 }
 
 ObjectHeap& ObjectHeap::objects() {
-    static ObjectHeap* heap = new ObjectHeap(!kSanitized);
+    static ObjectHeap* heap = new ObjectHeap(!kSanitizedHeap);
     return *heap;
 }
 
 ObjectHeap& ObjectHeap::transforms() {
-    static ObjectHeap* heap = new ObjectHeap(!kSanitized);
+    static ObjectHeap* heap = new ObjectHeap(!kSanitizedHeap);
     return *heap;
 }
 

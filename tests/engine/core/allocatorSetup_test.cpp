@@ -11,25 +11,10 @@
 #include <malloc.h>
 #endif
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitizedHeap = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitizedHeap = true;
-#else
-constexpr bool sanitizedHeap = false;
-#endif
-#else
-constexpr bool sanitizedHeap = false;
-#endif
-
-}  // namespace
-
 TEST(AllocatorSetup, LargeBlocksStayMappedOnTheirOwnAfterALargerOneIsFreed) {
 #if defined(__GLIBC__)
-    if (sanitizedHeap) GTEST_SKIP() << "the sanitizer's allocator takes no glibc settings";
+    if (engine::detail::kSanitizedHeap)
+        GTEST_SKIP() << "the sanitizer's allocator takes no glibc settings";
     engine::Engine engine;
     // A level's big buffer freed: left to itself, glibc would then serve every block up to
     // its size from the heap, where it leaves a hole once freed.
