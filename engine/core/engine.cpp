@@ -560,7 +560,12 @@ void Engine::forgetMoved(Transform& t) {
 void Engine::takeMoved(std::vector<Transform*>& out) {
     out.clear();
     out.swap(moved_);
-    for (Transform* t : out) {
+    // The transforms were listed as they moved, long before: asked for a few ahead, so their
+    // misses overlap.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (i + ahead < out.size()) __builtin_prefetch(&out[i + ahead]->moveListing_, 1);
+        Transform* t = out[i];
         t->moveListing_ &= ~Transform::kListedMoved;
         if (t->marked_) t->unmark();
     }

@@ -52,7 +52,9 @@ void Joint::setSolverIterations(int iterations) {
         Debug::logWarning("Joint: solver iterations must be 0 or more; value ignored", this);
         return;
     }
-    solverIterations_ = iterations, changed();
+    solverIterations_ = iterations;
+    if (state_) state_->movingIterations = iterations;
+    changed();
 }
 
 void Joint::setRestingSolverIterations(int iterations) {
@@ -62,6 +64,7 @@ void Joint::setRestingSolverIterations(int iterations) {
         return;
     }
     restingSolverIterations_ = iterations;
+    if (state_) state_->restingIterations = iterations;
 }
 
 void Joint::setConnectedBody(Rigidbody* body) {

@@ -162,7 +162,8 @@ void WorldState::buildJoint(JointState& j) {
     std::unique_ptr<btTypedConstraint> c = isBallAndSocket(setup)
                                                ? ballAndSocket(setup, a, b, inA, connectedWorld)
                                                : sixAxis(setup, a, b, inA, connectedWorld);
-    if (joint.solverIterations() > 0) c->setOverrideNumSolverIterations(joint.solverIterations());
+    j.iterationsSet = joint.solverIterations() > 0 ? joint.solverIterations() : -1;
+    if (j.iterationsSet > 0) c->setOverrideNumSolverIterations(j.iterationsSet);
     c->setJointFeedback(&j.feedback);
     c->enableFeedback(true);
     j.constraint = std::move(c);
@@ -179,19 +180,29 @@ void WorldState::pickJointIterations() {
     constexpr float kRestingSpeed = 2.0f, kRestingSpin = 4.0f;
     const auto rests = [&](const BodyState* b) {
         if (!b || !b->body) return true;
+        // A kinematic body in the world without a move target was stopped by applyPending.
+        if (b->kinematic && b->inWorld && !b->reachedTarget) return true;
         const btRigidBody& body = *b->body;
         return !body.isActive() ||
                (body.getLinearVelocity().length2() < kRestingSpeed * kRestingSpeed &&
                 body.getAngularVelocity().length2() < kRestingSpin * kRestingSpin);
     };
-    for (auto& jp : joints) {
-        JointState& j = *jp;
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        prefetchRecords(joints, i, [](const JointState& ahead) {
+            if (ahead.restingIterations == 0) return;
+            __builtin_prefetch(ahead.bodyA);
+            __builtin_prefetch(ahead.bodyB);
+        });
+        JointState& j = *joints[i];
         if (!j.joint || !j.constraint || j.broken || j.articulation) continue;
-        const int resting = j.joint->restingSolverIterations();
+        const int resting = j.restingIterations;
         if (resting == 0) continue;
-        const int moving = j.joint->solverIterations();
-        const int n = rests(j.bodyA) && rests(j.bodyB) ? resting : moving;
-        j.constraint->setOverrideNumSolverIterations(n > 0 ? n : -1);
+        const int n = rests(j.bodyA) && rests(j.bodyB) ? resting : j.movingIterations;
+        // Written only when it changes: most joints keep their count from step to step.
+        if (const int count = n > 0 ? n : -1; count != j.iterationsSet) {
+            j.constraint->setOverrideNumSolverIterations(count);
+            j.iterationsSet = count;
+        }
     }
 }
 
@@ -269,6 +280,8 @@ void PhysicsWorld::addJoint(Joint& j) {
     if (j.physicsState()) return;
     auto st = std::make_unique<JointState>();
     st->joint = &j;
+    st->movingIterations = j.solverIterations();
+    st->restingIterations = j.restingSolverIterations();
     st->index = state_->joints.size();
     j.setPhysicsState(st.get());
     state_->joints.push_back(std::move(st));

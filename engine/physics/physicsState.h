@@ -40,6 +40,18 @@ struct PooledRecord {
     }
 };
 
+// A record whose first cache line holds what the step's passes over every record read: placed
+// on a line of its own, so a pass that finds nothing to do there reads one line of it.
+struct LinePooledRecord {
+    static void* operator new(std::size_t size) {
+        return ObjectHeap::objects().allocate(size, kLine, 0);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        ObjectHeap::objects().release(block, size);
+    }
+    static constexpr std::size_t kLine = 64;
+};
+
 // Tag kept in btCollisionObject::userIndex, naming what userPointer points to.
 enum : int { kBodyTag = 1, kColliderTag = 2 };
 
@@ -87,17 +99,35 @@ struct ColliderState : PooledRecord {
     int deferredBounds = -1;  // its own object's entry in WorldBroadphase's deferred bounds
 };
 
-struct BodyState : PooledRecord {
+struct BodyState : LinePooledRecord {
+    // The first line: what the step's passes over every body and the query's sync of moved
+    // transforms test first, so that a body they pass over costs one line.
     Rigidbody* rb = nullptr;
     Transform* transform = nullptr;
+    std::unique_ptr<btRigidBody> body;
+    // A limb of an articulation: `body` is then out of the world and follows the link, whose
+    // collider (`linkObject`) stands in the world for it.
+    ArticulationState* articulation = nullptr;
+    std::uint64_t poseVersion = ~0ull;
+    // Of a kinematic body: the step (WorldState::stepSerial) in whose sync or pending moves its
+    // bounds were last set, at the pose it then had; the world's own bounds pass of that step
+    // finds them set (see WorldDynamics::updateAabbs). 0: none.
+    std::uint64_t boundsStep = 0;
     // Listed in WorldState::waitingPoses: a query's sync left this body's pose and bounds for
-    // the step. Kept on the record's first line, which the sync of moved transforms asks for
-    // ahead: a query's sync of a body that waits already reads nothing else of it.
+    // the step. A query's sync of a body that waits already reads nothing else of it.
     bool poseWaiting = false;
+    // The component's isKinematic, kept equal to it by Rigidbody::setIsKinematic, so the passes
+    // need not read the component.
+    bool kinematic = false;
+    bool inWorld = false;
+    bool shapeDirty = true;
+    // Queued until the next step (the values below): whether there are any, and move targets.
+    bool pending = false;
+    bool hasMovePosition = false, hasMoveRotation = false;
+    bool reachedTarget = false;  // kinematic: driven to a move target in this step
+
     LifeBlock* rbLife = nullptr;  // as ColliderState::colliderLife
     LifeBlock* transformLife = nullptr;
-    std::uint64_t poseVersion = ~0ull;
-    std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> empty;
     std::vector<ColliderState*> solids;
@@ -107,26 +137,18 @@ struct BodyState : PooledRecord {
     // detaches them all, so no collider keeps pointing at a body that is gone.
     std::vector<ColliderState*> attached;
     Vector3 comLocal;  // centre of mass in the object's local space
-    bool shapeDirty = true;
-    bool inWorld = false;
     // Queued until the next step: velocity changes (already divided by mass) and continuous
     // forces, world axes.
     Vector3 deltaV, deltaW, force, torque, acceleration, angularAcceleration;
-    bool pending = false;
-    bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition;
     Quaternion moveRotation;
-    bool reachedTarget = false;  // kinematic: driven to a move target in this step
     btVector3 preStepVelocity = btVector3(0, 0, 0);
     float dampingDt = -1, dampingDrag = -1, dampingAngular = -1;
     // The velocity factors Bullet's damping makes over one step, (1 - d)^dt, for the step and
     // damping they were worked out for (see worldDynamics.h).
     float factorDt = -1, factorLinearDamping = -1, factorAngularDamping = -1;
     float linearFactor = 1, angularFactor = 1;
-    // A limb of an articulation: `body` is then out of the world and follows the link, whose
-    // collider (`linkObject`) stands in the world for it.
-    ArticulationState* articulation = nullptr;
-    btCollisionObject* linkObject = nullptr;
+    btCollisionObject* linkObject = nullptr;  // see `articulation`
     // A dynamic limb of a ragdoll: held to another body by a joint with firm anchors (see
     // WorldState::markLimbs). Its broadphase bounds are kept loose while it moves fast, and it
     // has no gyroscopic term.
@@ -171,18 +193,46 @@ struct BodyState : PooledRecord {
     std::vector<std::pair<int, const TransformMirrors*>> chainMirrors;
 };
 
-struct JointState {
+// The step's passes over every body or joint ask for the records a few items ahead, in two
+// stages, so that in a crowd (whose records no cache holds from one pass to the next) their
+// misses overlap instead of coming one after another: the record's first line `far` items
+// ahead, and what that line points to `near` items ahead, by when it has come.
+constexpr std::size_t kPrefetchNear = 4, kPrefetchFar = 8;
+
+template <typename Record, typename Then>
+inline void prefetchRecords(const std::vector<std::unique_ptr<Record>>& list, std::size_t i,
+                            Then&& then) {
+    if (i + kPrefetchFar < list.size()) __builtin_prefetch(list[i + kPrefetchFar].get());
+    if (i + kPrefetchNear < list.size()) then(*list[i + kPrefetchNear]);
+}
+
+// A body's object and transform, for the passes that read its velocity or its pose.
+inline void prefetchBodyParts(const BodyState& b) {
+    if (const btRigidBody* body = b.body.get()) {
+        __builtin_prefetch(&body->getLinearVelocity(), 1);
+        __builtin_prefetch(&body->getWorldTransform());
+    }
+    __builtin_prefetch(b.transform);
+}
+
+struct JointState : LinePooledRecord {
+    // The first line: what the step's choice of solver passes reads of every joint.
     Joint* joint = nullptr;
     std::unique_ptr<btTypedConstraint> constraint;
-    btJointFeedback feedback;
     BodyState* bodyA = nullptr;
     BodyState* bodyB = nullptr;
+    // The joint's solverIterations and restingSolverIterations, kept equal to them by its
+    // setters, and the count last given to the constraint (-1, Bullet's own: none).
+    int movingIterations = 0;
+    int restingIterations = 0;
+    int iterationsSet = -1;
     bool dirty = true;
     bool broken = false;
     // A character joint marked articulated, and the articulation that holds it in its place.
     bool articulated = false;
     ArticulationState* articulation = nullptr;
     std::size_t index = 0;
+    btJointFeedback feedback;
 };
 
 }  // namespace engine::detail

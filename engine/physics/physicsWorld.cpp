@@ -341,6 +341,14 @@ void WorldState::removeFromWorld(BodyState& b) {
     if (b.articulation) dissolve(*b.articulation);
     if (b.body && b.inWorld) world->removeRigidBody(b.body.get());
     b.inWorld = false;
+    b.boundsStep = 0;  // back in the world with new bounds
+}
+
+void WorldState::noteBounds(BodyState& b) {
+    // A body taken out of the simulation for bounds too large has had none set.
+    b.boundsStep = b.kinematic && b.body->getActivationState() != DISABLE_SIMULATION
+                       ? stepSerial
+                       : 0;
 }
 
 // ---- attachments ----
@@ -585,7 +593,11 @@ void WorldState::waitForStep(BodyState& b) {
 }
 
 void WorldState::syncWaitingPoses() {
-    for (BodyState* b : waitingPoses) {
+    const std::size_t n = waitingPoses.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchFar < n) __builtin_prefetch(waitingPoses[i + kPrefetchFar]);
+        if (i + kPrefetchNear < n) prefetchBodyParts(*waitingPoses[i + kPrefetchNear]);
+        BodyState* b = waitingPoses[i];
         b->poseWaiting = false;
         b->transform->addPoseWatcher();
         syncBodyPose(*b);
@@ -813,7 +825,10 @@ void WorldState::syncBodyPose(BodyState& b) {
     const btTransform frame = bodyFrame(b);
     b.body->setWorldTransform(frame);
     b.body->setInterpolationWorldTransform(frame);
-    if (b.inWorld) world->updateSingleAabb(b.body.get());
+    if (b.inWorld) {
+        world->updateSingleAabb(b.body.get());
+        noteBounds(b);
+    }
     b.body->activate(true);
 }
 
@@ -920,55 +935,64 @@ void WorldState::applyDamping(BodyState& b, float dt) {
     b.body->setDamping(equivalent(drag), equivalent(angular));
 }
 
-void WorldState::applyPending(float dt) {
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (!b.body || (!b.inWorld && !b.articulation)) continue;
-        btRigidBody& body = *b.body;
-        if ((b.hasMovePosition || b.hasMoveRotation) && b.articulation) dissolve(*b.articulation);
-        if (b.hasMovePosition || b.hasMoveRotation) {
-            btTransform target = body.getWorldTransform();
-            const Quaternion q = b.hasMoveRotation ? b.moveRotation : b.transform->rotation();
-            Vector3 objectPos = b.hasMovePosition ? b.movePosition : b.transform->position();
-            const Vector3 com =
-                objectPos + q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
-            target.setOrigin(toBt(com));
-            target.setRotation(toBt(q));
-            if (b.rb->isKinematic() && dt > 0) {
-                // A kinematic body travels to the target during the step, pushing what it meets.
-                const btTransform from = body.getWorldTransform();
-                btVector3 linear, angular;
-                btTransformUtil::calculateVelocity(from, target, dt, linear, angular);
-                body.setLinearVelocity(linear);
-                body.setAngularVelocity(angular);
-                body.setInterpolationWorldTransform(from);
-            }
-            body.setWorldTransform(target);
-            if (!b.rb->isKinematic()) body.setInterpolationWorldTransform(target);
-            world->updateSingleAabb(&body);
-            b.hasMovePosition = b.hasMoveRotation = false;
-            b.reachedTarget = b.rb->isKinematic();
-            body.activate(true);
-        } else if (b.rb->isKinematic()) {
-            body.setLinearVelocity(btVector3(0, 0, 0));
-            body.setAngularVelocity(btVector3(0, 0, 0));
-        }
-        if (!b.rb->isKinematic()) applyDamping(b, dt);
-        if (!b.pending) continue;
-        b.pending = false;
-        if (!b.rb->isKinematic()) {
-            const float invMass = body.getInvMass();
-            const btVector3 dv =
-                toBt(b.deltaV + b.acceleration * dt) + toBt(b.force) * (invMass * dt);
-            const btVector3 dw = toBt(b.deltaW + b.angularAcceleration * dt) +
-                                 body.getInvInertiaTensorWorld() * toBt(b.torque) * dt;
-            body.setLinearVelocity(body.getLinearVelocity() + dv * body.getLinearFactor());
-            body.setAngularVelocity(body.getAngularVelocity() + dw * body.getAngularFactor());
-            body.activate(true);
-        }
-        b.deltaV = b.deltaW = b.force = b.torque = b.acceleration = b.angularAcceleration =
-            Vector3::zero();
+void WorldState::applyPending(float dt, bool recordVelocities) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        prefetchRecords(bodies, i, [](const BodyState& ahead) { prefetchBodyParts(ahead); });
+        BodyState& b = *bodies[i];
+        if (!b.body) continue;
+        applyPendingTo(b, dt);
+        if (recordVelocities) b.preStepVelocity = b.body->getLinearVelocity();
     }
+}
+
+void WorldState::applyPendingTo(BodyState& b, float dt) {
+    if (!b.inWorld && !b.articulation) return;
+    btRigidBody& body = *b.body;
+    if ((b.hasMovePosition || b.hasMoveRotation) && b.articulation) dissolve(*b.articulation);
+    if (b.hasMovePosition || b.hasMoveRotation) {
+        btTransform target = body.getWorldTransform();
+        const Quaternion q = b.hasMoveRotation ? b.moveRotation : b.transform->rotation();
+        Vector3 objectPos = b.hasMovePosition ? b.movePosition : b.transform->position();
+        const Vector3 com =
+            objectPos + q * Vector3::scale(b.transform->lossyScale(), b.comLocal);
+        target.setOrigin(toBt(com));
+        target.setRotation(toBt(q));
+        if (b.kinematic && dt > 0) {
+            // A kinematic body travels to the target during the step, pushing what it meets.
+            const btTransform from = body.getWorldTransform();
+            btVector3 linear, angular;
+            btTransformUtil::calculateVelocity(from, target, dt, linear, angular);
+            body.setLinearVelocity(linear);
+            body.setAngularVelocity(angular);
+            body.setInterpolationWorldTransform(from);
+        }
+        body.setWorldTransform(target);
+        if (!b.kinematic) body.setInterpolationWorldTransform(target);
+        world->updateSingleAabb(&body);
+        noteBounds(b);
+        b.hasMovePosition = b.hasMoveRotation = false;
+        b.reachedTarget = b.kinematic;
+        targetsReached |= b.kinematic;
+        body.activate(true);
+    } else if (b.kinematic) {
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+    }
+    if (!b.kinematic) applyDamping(b, dt);
+    if (!b.pending) return;
+    b.pending = false;
+    if (!b.kinematic) {
+        const float invMass = body.getInvMass();
+        const btVector3 dv =
+            toBt(b.deltaV + b.acceleration * dt) + toBt(b.force) * (invMass * dt);
+        const btVector3 dw = toBt(b.deltaW + b.angularAcceleration * dt) +
+                             body.getInvInertiaTensorWorld() * toBt(b.torque) * dt;
+        body.setLinearVelocity(body.getLinearVelocity() + dv * body.getLinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() + dw * body.getAngularFactor());
+        body.activate(true);
+    }
+    b.deltaV = b.deltaW = b.force = b.torque = b.acceleration = b.angularAcceleration =
+        Vector3::zero();
 }
 
 void WorldState::syncedRiders(BodyState& b) {
@@ -990,16 +1014,22 @@ void PhysicsWorld::physicsStep(float dt) {
     WorldState& s = *state_;
     if (!(dt > 0)) return;
     s.lastStep = dt;
+    ++s.stepSerial;
+    if (!s.articulatedWorld) static_cast<WorldDynamics&>(*s.world).setBoundsStep(s.stepSerial);
     s.sync();
     if (s.limbsDirty) s.markLimbs();
     s.formArticulations();
     s.updateWheels(dt);
     s.applySprings(dt);
-    s.applyPending(dt);
+    // The velocities each body starts the step with (contacts report them) are taken as the
+    // pending changes are applied, unless an articulation may still change its parts'.
+    const bool recordVelocities = s.articulations.empty();
+    s.applyPending(dt, recordVelocities);
     s.pushArticulations(dt);
     s.pickJointIterations();
-    for (auto& b : s.bodies)
-        if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
+    if (!recordVelocities)
+        for (auto& b : s.bodies)
+            if (b->body) b->preStepVelocity = b->body->getLinearVelocity();
     s.world->stepSimulation(dt, 0, dt);
     s.pullArticulations(dt);
     s.settleStatics();
@@ -1075,6 +1105,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     if (rb.physicsState()) return;
     auto st = std::make_unique<BodyState>();
     st->rb = &rb;
+    st->kinematic = rb.isKinematic();
     st->transform = &rb.transform();
     st->rbLife = rb.lifeBlock();
     st->transformLife = rb.transform().lifeBlock();

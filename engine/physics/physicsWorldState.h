@@ -235,7 +235,10 @@ struct WorldState {
     void removeFromWorld(ColliderState& c);
     void removeFromWorld(BodyState& b);
     void syncedRiders(BodyState& b);
-    void applyPending(float dt);
+    // Move targets, velocity changes and forces queued since the last step; with
+    // `recordVelocities`, each body's velocity as the step starts (BodyState::preStepVelocity).
+    void applyPending(float dt, bool recordVelocities);
+    void applyPendingTo(BodyState& b, float dt);
     void applyDamping(BodyState& b, float dt);
 
     // Write-back (physicsWriteBack.cpp).
@@ -246,6 +249,14 @@ struct WorldState {
     void writeLimbPose(BodyState& b, const Vector3& origin, const Quaternion& rotation,
                        std::uint64_t passStart);
     std::uint64_t writeSeq = 0;  // counts the dynamic bodies' pose writes
+    // Set by applyPending when a kinematic body was driven to a move target in this step, whose
+    // pose the write-back then writes before the kinematic bodies follow their transforms.
+    bool targetsReached = false;
+    // Counts the steps, from 1. A kinematic body's bounds set in a step's sync or pending moves
+    // are noted with it (noteBounds), so the world's bounds pass of the step need not set them
+    // again at the same pose.
+    std::uint64_t stepSerial = 0;
+    void noteBounds(BodyState& b);
 
     // Limbs (physicsLimbs.cpp).
     // Marks the dynamic bodies held by joints with firm anchors as limbs (BodyState::limb),

@@ -123,7 +123,7 @@ void refreshChain(BodyState& b) {
 // Whether the write-back writes the body's pose to its transform (a dynamic body the world
 // steps, once awake).
 bool stepsDynamic(const BodyState& b) {
-    return b.body && (b.inWorld || b.articulation) && !b.rb->isKinematic();
+    return b.body && (b.inWorld || b.articulation) && !b.kinematic;
 }
 
 }  // namespace
@@ -222,9 +222,10 @@ void WorldState::writeBack() {
             ++held;
         }
     bool kinematic = false;  // whether the passes over kinematic bodies below have any
-    for (auto& bp : bodies) {
-        BodyState& b = *bp;
-        if (b.body && b.rb->isKinematic()) kinematic = true;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        prefetchRecords(bodies, i, [](const BodyState&) {});
+        BodyState& b = *bodies[i];
+        if (b.body && b.kinematic) kinematic = true;
         if (!stepsDynamic(b)) continue;
         btRigidBody& body = *b.body;
         const float maxW = b.rb->maxAngularVelocity();
@@ -254,13 +255,31 @@ void WorldState::writeBack() {
     // holds it. Then every other kinematic body follows its transform, which moved when a parent
     // was written above: it travels there as a kinematic move (the world works out its velocity
     // from the last pose at the next step), so it pushes what it meets as a carried object does.
+    // With no target reached, nothing is written before the bodies follow, and one pass does
+    // both.
+    const bool targets = std::exchange(targetsReached, false);
+    const auto follow = [&](BodyState& b) {
+        if (!b.body || !b.inWorld || b.shapeDirty || !b.kinematic) return;
+        if (b.transform->poseVersion() == b.poseVersion) return;
+        b.poseVersion = b.transform->poseVersion();
+        b.body->setWorldTransform(bodyFrame(b));
+        world->updateSingleAabb(b.body.get());
+        syncedRiders(b);
+    };
     if (kinematic)
-        for (auto& bp : bodies) {
-            BodyState& b = *bp;
-            if (!b.body || !b.rb->isKinematic()) continue;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            prefetchRecords(bodies, i, [](const BodyState& ahead) {
+                if (ahead.kinematic) prefetchBodyParts(ahead);
+            });
+            BodyState& b = *bodies[i];
+            if (!b.body || !b.kinematic) continue;
             // Kinematic bodies stop once they reached their target.
             b.body->setLinearVelocity(btVector3(0, 0, 0));
             b.body->setAngularVelocity(btVector3(0, 0, 0));
+            if (!targets) {
+                follow(b);
+                continue;
+            }
             if (!std::exchange(b.reachedTarget, false)) continue;
             const btTransform& t = b.body->getWorldTransform();
             const Quaternion q = toEngine(t.getRotation());
@@ -271,16 +290,8 @@ void WorldState::writeBack() {
                 syncedRiders(b);
             }
         }
-    if (kinematic)
-        for (auto& bp : bodies) {
-            BodyState& b = *bp;
-            if (!b.body || !b.inWorld || b.shapeDirty || !b.rb->isKinematic()) continue;
-            if (b.transform->poseVersion() == b.poseVersion) continue;
-            b.poseVersion = b.transform->poseVersion();
-            b.body->setWorldTransform(bodyFrame(b));
-            world->updateSingleAabb(b.body.get());
-            syncedRiders(b);
-        }
+    if (kinematic && targets)
+        for (auto& bp : bodies) follow(*bp);
     // Wheels' transforms moved with their body; their state is read from the body each step.
     for (auto& cp : colliders)
         if (cp->body && cp->collider->kind() == ColliderKind::Wheel)

@@ -87,6 +87,7 @@ void Rigidbody::setUseGravity(bool use) {
 void Rigidbody::setIsKinematic(bool kinematic) {
     if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
+    if (state_) state_->kinematic = kinematic;
     if (state_)
         if (PhysicsWorld* w = currentPhysicsWorld(false)) w->bodyMassChanged(*this);
 }

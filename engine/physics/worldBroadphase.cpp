@@ -223,6 +223,16 @@ bool WorldBroadphase::keepsLimb(btBroadphaseProxy& proxy, const btVector3& aabbM
     return true;
 }
 
+bool WorldBroadphase::keepsBounds(btBroadphaseProxy& proxy) {
+    const auto* o = static_cast<const btCollisionObject*>(proxy.m_clientObject);
+    auto& p = static_cast<btDbvtProxy&>(proxy);
+    if (deferring_ || o->getUserIndex2() == kLimbBoundsTag || p.stage == STAGECOUNT) return false;
+    // As setAabb: the bounds that wait go first. The queries' trees hold the bounds already.
+    applyDeferredBounds();
+    keepMoving(p);
+    return true;
+}
+
 void WorldBroadphase::updateLimb(btDbvtProxy& p, const btVector3& aabbMin,
                                  const btVector3& aabbMax) {
     ATTRIBUTE_ALIGNED16(btDbvtVolume) aabb = btDbvtVolume::FromMM(aabbMin, aabbMax);

@@ -65,6 +65,10 @@ class WorldBroadphase : public btDbvtBroadphase {
     // False: nothing done (not such a limb, the bounds leave its loose ones, or a slow limb's
     // loose bounds go), the bounds are to be set.
     bool keepsLimb(btBroadphaseProxy& proxy, const btVector3& aabbMin, const btVector3& aabbMax);
+    // The proxy is told again the bounds it was last given, as setAabb would be: what that does
+    // for a moving proxy whose leaves hold its bounds (keepMoving). False, with nothing done,
+    // for a proxy setAabb treats otherwise (a limb's, a resting one, or while bounds wait).
+    bool keepsBounds(btBroadphaseProxy& proxy);
 
     // While on, bounds set for bodies and colliders other than limbs wait (see above).
     void deferBounds(bool on) { deferring_ = on; }

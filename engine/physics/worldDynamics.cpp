@@ -108,15 +108,39 @@ void WorldDynamics::predictUnconstraintMotion(btScalar timeStep) {
     }
 }
 
+namespace {
+
+// The fields of an object the bounds pass tests first (its activation, flags, tags and record),
+// which lie on the object's later lines, apart from its poses.
+struct BoundsFields : btCollisionObject {
+    static void prefetch(const btCollisionObject& o) {
+        __builtin_prefetch(&(o.*(&BoundsFields::m_activationState1)));
+        __builtin_prefetch(&(o.*(&BoundsFields::m_userIndex)));
+    }
+};
+void prefetchBoundsFields(const btCollisionObject& o) { BoundsFields::prefetch(o); }
+
+}  // namespace
+
 void WorldDynamics::updateAabbs() {
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
                               gContactBreakingThreshold);
     // The world's own broadphase keeps a moving limb's loose bounds: a limb still inside them
     // is told so at once, without the broadphase's general path.
     auto* loose = dynamic_cast<WorldBroadphase*>(m_broadphasePairCache);
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    const int n = m_collisionObjects.size();
+    for (int i = 0; i < n; ++i) {
+        // Asked for ahead, as the step's other passes over bodies do (kPrefetchFar).
+        if (i + int(kPrefetchFar) < n) prefetchBoundsFields(*m_collisionObjects[i + kPrefetchFar]);
         btCollisionObject* o = m_collisionObjects[i];
         if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+        // Kinematic bodies are not moved by the step: one whose bounds this step's sync set
+        // still has them. (An animated character's limbs: most of the bodies in a crowd.)
+        if (o->getUserIndex() == kBodyTag && o->isKinematicObject() && loose &&
+            boundsStep_ != 0 &&
+            static_cast<const BodyState*>(o->getUserPointer())->boundsStep == boundsStep_ &&
+            loose->keepsBounds(*o->getBroadphaseHandle()))
+            continue;
         if (o->getUserIndex() != kBodyTag || o->isStaticOrKinematicObject() ||
             !static_cast<const BodyState*>(o->getUserPointer())->limb) {
             updateSingleAabb(o);

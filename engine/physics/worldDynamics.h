@@ -16,6 +16,9 @@ class WorldDynamics : public IslandSolverWorld {
 
     // The limbs awake as the last step began (counted by predictUnconstraintMotion).
     int activeLimbs() const { return activeLimbs_; }
+    // The step about to run (WorldState::stepSerial): a kinematic body whose bounds were noted
+    // in it keeps them in the bounds pass.
+    void setBoundsStep(std::uint64_t step) { boundsStep_ = step; }
 
   protected:
     // As btDiscreteDynamicsWorld's: damping, then the predicted pose from the damped velocity.
@@ -23,7 +26,9 @@ class WorldDynamics : public IslandSolverWorld {
     // As btCollisionWorld's, with one bounds computation for a limb instead of two: Bullet also
     // takes a moving body's bounds at its interpolation pose (for continuous collision), which
     // predictUnconstraintMotion has made a limb's world pose, so the second would equal the
-    // first. Every other object is updated by Bullet's updateSingleAabb, in the same order.
+    // first. A kinematic body whose bounds were set earlier in the step, at the pose it still
+    // has (BodyState::boundsStep), is told them again as Bullet's update would, without working
+    // them out. Every other object is updated by Bullet's updateSingleAabb, in the same order.
     void updateAabbs() override;
     // As btDiscreteDynamicsWorld's, in its order; ragdoll limbs without a continuous collision
     // check are moved by integrateLimb, the rest by Bullet's own loop.
@@ -35,6 +40,7 @@ class WorldDynamics : public IslandSolverWorld {
     static void integrateLimb(btRigidBody& body, btScalar timeStep);
     // With none, Bullet integrates every body.
     int activeLimbs_ = 0;
+    std::uint64_t boundsStep_ = 0;
 };
 
 }  // namespace engine::detail

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/physics/fixedJoint.h"
 #include "engine/physics/meshCollider.h"
 #include "tests/engine/physics/physicsFixture.h"
@@ -170,6 +174,45 @@ TEST_F(ShapelessKinematicTest, ABodyRemovedWhileItWaitsLeavesItsObjectsColliderF
     o.transform().setPosition(Vector3(10, 0, 0));
     EXPECT_FALSE(Physics::raycast(Vector3(0.5f, 5, -0.5f), Vector3::down(), 10.0f));
     EXPECT_TRUE(Physics::raycast(Vector3(9.5f, 5, -0.5f), Vector3::down(), 10.0f));
+}
+
+// A kinematic paddle put onto a floating ball between two steps, as an animation turns a limb:
+// by its transform, by its transform with its box resized in the same frame (its body is then
+// rebuilt in the step's sync), and by movePosition. The step meets the ball through the paddle's
+// bounds at the new pose, so that ball, and only it, is pushed out in that very step; a ray then
+// finds the paddle where it ends.
+TEST_F(KinematicChildTest, APaddlePutOntoABallBetweenStepsMeetsItInTheNextStep) {
+    SceneObject& paddle = object("paddle");
+    BoxCollider& blade = paddle.addComponent<BoxCollider>(Vector3(0.2f, 1, 1));
+    Rigidbody& body = paddle.addComponent<Rigidbody>();
+    body.setIsKinematic(true);
+    std::vector<Rigidbody*> balls;
+    for (int i = 0; i < 3; ++i) {
+        balls.push_back(&sphereBody("ball " + std::to_string(i), Vector3(10.0f * (i + 1), 0, 0),
+                                    0.2f));
+        balls.back()->setUseGravity(false);
+    }
+    physicsSteps(2);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("move " + std::to_string(i));
+        const Vector3 onto(10.0f * (i + 1) - 0.1f, 0, 0);
+        if (i == 1) blade.setSize(Vector3(0.3f, 1, 1));
+        if (i < 2)
+            paddle.transform().setPosition(onto);
+        else
+            body.movePosition(onto);
+        physicsSteps(1);
+        for (int j = 0; j < 3; ++j) {
+            const float moved = balls[j]->transform().position().x - 10.0f * (j + 1);
+            if (j == i)
+                EXPECT_GT(std::fabs(moved), 0.01f) << "ball " << j;
+            else if (j > i)
+                EXPECT_EQ(moved, 0.0f) << "ball " << j;
+        }
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(29.9f, 5, 0.4f), Vector3::down(), hit));
+    EXPECT_EQ(&hit.collider->sceneObject(), &paddle);
 }
 
 }  // namespace physics_test
