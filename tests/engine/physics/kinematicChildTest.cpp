@@ -204,10 +204,11 @@ TEST_F(KinematicChildTest, APaddlePutOntoABallBetweenStepsMeetsItInTheNextStep) 
         physicsSteps(1);
         for (int j = 0; j < 3; ++j) {
             const float moved = balls[j]->transform().position().x - 10.0f * (j + 1);
-            if (j == i)
+            if (j == i) {
                 EXPECT_GT(std::fabs(moved), 0.01f) << "ball " << j;
-            else if (j > i)
+            } else if (j > i) {
                 EXPECT_EQ(moved, 0.0f) << "ball " << j;
+            }
         }
     }
     RaycastHit hit;
