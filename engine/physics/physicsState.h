@@ -199,10 +199,10 @@ struct BodyState : LinePooledRecord {
 // ahead, and what that line points to `near` items ahead, by when it has come.
 constexpr std::size_t kPrefetchNear = 4, kPrefetchFar = 8;
 
-template <typename Record, typename Then>
-inline void prefetchRecords(const std::vector<std::unique_ptr<Record>>& list, std::size_t i,
-                            Then&& then) {
-    if (i + kPrefetchFar < list.size()) __builtin_prefetch(list[i + kPrefetchFar].get());
+// `list` holds pointers to the records (owning or not); `then` is given the record `near` ahead.
+template <typename List, typename Then>
+inline void prefetchRecords(const List& list, std::size_t i, Then&& then) {
+    if (i + kPrefetchFar < list.size()) __builtin_prefetch(std::to_address(list[i + kPrefetchFar]));
     if (i + kPrefetchNear < list.size()) then(*list[i + kPrefetchNear]);
 }
 

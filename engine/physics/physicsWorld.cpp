@@ -593,10 +593,8 @@ void WorldState::waitForStep(BodyState& b) {
 }
 
 void WorldState::syncWaitingPoses() {
-    const std::size_t n = waitingPoses.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchFar < n) __builtin_prefetch(waitingPoses[i + kPrefetchFar]);
-        if (i + kPrefetchNear < n) prefetchBodyParts(*waitingPoses[i + kPrefetchNear]);
+    for (std::size_t i = 0; i < waitingPoses.size(); ++i) {
+        prefetchRecords(waitingPoses, i, [](const BodyState& ahead) { prefetchBodyParts(ahead); });
         BodyState* b = waitingPoses[i];
         b->poseWaiting = false;
         b->transform->addPoseWatcher();
