@@ -47,6 +47,22 @@ void Joint::changed() {
         if (PhysicsWorld* w = currentPhysicsWorld(false)) w->jointChanged(*this);
 }
 
+void Joint::setBreakForce(float f) {
+    breakForce_ = f;
+    if (state_) state_->breakable = breakable();
+}
+
+void Joint::setBreakTorque(float t) {
+    breakTorque_ = t;
+    if (state_) state_->breakable = breakable();
+}
+
+bool Joint::breakable() const {
+    // A NaN limit is never exceeded, as an infinite one.
+    constexpr float never = std::numeric_limits<float>::infinity();
+    return breakForce_ < never || breakTorque_ < never;
+}
+
 void Joint::setSolverIterations(int iterations) {
     if (iterations < 0) {
         Debug::logWarning("Joint: solver iterations must be 0 or more; value ignored", this);

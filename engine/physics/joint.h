@@ -67,9 +67,11 @@ class Joint : public Component {
     bool autoConfigureConnectedAnchor() const { return autoConfigure_; }
     void setAutoConfigureConnectedAnchor(bool on);
     float breakForce() const { return breakForce_; }
-    void setBreakForce(float f) { breakForce_ = f; }
+    void setBreakForce(float f);
     float breakTorque() const { return breakTorque_; }
-    void setBreakTorque(float t) { breakTorque_ = t; }
+    void setBreakTorque(float t);
+    // Whether a force or torque could break it: false while both limits are infinite.
+    bool breakable() const;
     bool enableCollision() const { return enableCollision_; }
     void setEnableCollision(bool on);
     // Solver iterations for this joint; 0 (the default) keeps the world's 10. Fewer cost less

@@ -2,7 +2,9 @@
 // (btGeneric6DofSpring2Constraint) set up from each joint's JointSetup; character joints (a ball
 // and socket with limits) are the cheaper RagdollConstraint; spring joints are forces.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/messageArgument.h"
 #include "engine/core/object.h"
@@ -23,6 +25,11 @@ using namespace detail;
 
 namespace {
 constexpr float kDeg = 0.017453293f;
+
+bool bitsZero(const btVector3& v) {
+    return (std::bit_cast<std::uint32_t>(v.x()) | std::bit_cast<std::uint32_t>(v.y()) |
+            std::bit_cast<std::uint32_t>(v.z())) == 0;
+}
 
 // The joint frame in world space: origin at the anchor, X along the axis, Y along the
 // secondary axis made orthogonal.
@@ -253,9 +260,15 @@ void WorldState::checkJointBreaks() {
         if (j.broken || !j.joint) continue;
         Vector3 force, torque;
         if (j.constraint) {
-            force = toEngine(j.feedback.m_appliedForceBodyA);
-            torque = toEngine(j.feedback.m_appliedTorqueBodyA);
+            const btVector3& fa = j.feedback.m_appliedForceBodyA;
+            const btVector3& ta = j.feedback.m_appliedTorqueBodyA;
+            // Zero to the bit, so the joint's last measure is left exactly as it would be set.
+            const bool zero = bitsZero(fa) && bitsZero(ta);
+            if (zero && j.measuredZero && !j.breakable) continue;
+            force = toEngine(fa);
+            torque = toEngine(ta);
             j.joint->setMeasured(force, torque);
+            j.measuredZero = zero;
         } else {
             force = j.joint->currentForce();
         }
@@ -282,7 +295,8 @@ void PhysicsWorld::addJoint(Joint& j) {
     st->joint = &j;
     st->movingIterations = j.solverIterations();
     st->restingIterations = j.restingSolverIterations();
-    st->index = state_->joints.size();
+    st->breakable = j.breakable();
+    st->index = static_cast<std::uint32_t>(state_->joints.size());
     j.setPhysicsState(st.get());
     state_->joints.push_back(std::move(st));
     state_->jointsDirty = true;
@@ -297,7 +311,7 @@ void PhysicsWorld::removeJoint(Joint& j) {
     j.setPhysicsState(nullptr);
     const size_t i = st->index;
     std::swap(s.joints[i], s.joints.back());
-    s.joints[i]->index = i;
+    s.joints[i]->index = static_cast<std::uint32_t>(i);
     s.joints.pop_back();
 }
 

@@ -226,12 +226,19 @@ struct JointState : LinePooledRecord {
     int movingIterations = 0;
     int restingIterations = 0;
     int iterationsSet = -1;
+    std::uint32_t index = 0;  // in WorldState::joints
     bool dirty = true;
     bool broken = false;
     // A character joint marked articulated, and the articulation that holds it in its place.
     bool articulated = false;
+    // Whether the joint can break (a finite breakForce or breakTorque), kept equal to the
+    // joint's by its setters, and whether the force and torque last given to the joint were
+    // zero: the check after the step leaves an unbreakable joint that carries no load without
+    // reading or writing its component.
+    bool breakable = false;
+    bool measuredZero = false;
     ArticulationState* articulation = nullptr;
-    std::size_t index = 0;
+    // The second line: what the solver measured.
     btJointFeedback feedback;
 };
 
