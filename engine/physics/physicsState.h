@@ -114,7 +114,8 @@ struct BodyState : LinePooledRecord {
     // finds them set (see WorldDynamics::updateAabbs). 0: none.
     std::uint64_t boundsStep = 0;
     // Listed in WorldState::waitingPoses: a query's sync left this body's pose and bounds for
-    // the step. A query's sync of a body that waits already reads nothing else of it.
+    // the steps, and its transform is not watched. A query's sync of a body that waits
+    // already reads nothing else of it.
     bool poseWaiting = false;
     // The component's isKinematic, kept equal to it by Rigidbody::setIsKinematic, so the passes
     // need not read the component.

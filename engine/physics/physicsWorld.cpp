@@ -586,21 +586,32 @@ void WorldState::waitForStep(BodyState& b) {
     if (b.poseWaiting || b.transform->poseVersion() == b.poseVersion) return;
     b.poseWaiting = true;
     waitingPoses.push_back(&b);
-    // The step syncs it whatever moves it until then, so those moves need not be listed: an
-    // animated character's limbs, turned every frame, are then listed once a step, not once a
-    // frame, and the queries' syncs between do not visit them.
+    // The steps sync it whatever moves it, so those moves need not be listed: an animated
+    // character's limbs, turned every frame, are listed once, not once a frame, and the
+    // queries' syncs do not visit them (see syncWaitingPoses).
     b.transform->removePoseWatcher();
 }
 
 void WorldState::syncWaitingPoses() {
+    // A body that can still wait stays listed, unwatched: its pose is taken here step after
+    // step, and its moves between (an animated limb's, every frame) are never listed, nor
+    // visited by the queries' syncs. What could end its wait (a collider, a wheel or a joint
+    // added, a change of its kinematic flag or mass) changes the world's structure, whose full
+    // pass drops the list; one rebuilt in a sync (shapeDirty) is watched again here.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < waitingPoses.size(); ++i) {
         prefetchRecords(waitingPoses, i, [](const BodyState& ahead) { prefetchBodyParts(ahead); });
         BodyState* b = waitingPoses[i];
-        b->poseWaiting = false;
-        b->transform->addPoseWatcher();
+        const bool stillWaits =
+            b->body && !b->shapeDirty && b->inWorld && !b->articulation && b->kinematic;
+        if (!stillWaits) {
+            b->poseWaiting = false;
+            b->transform->addPoseWatcher();
+        }
         syncBodyPose(*b);
+        if (stillWaits) waitingPoses[kept++] = b;
     }
-    waitingPoses.clear();
+    waitingPoses.resize(kept);
 }
 
 void WorldState::dropWaitingPoses() {

@@ -113,8 +113,9 @@ struct WorldState {
     bool structureChanged = true;
     std::vector<Transform*> moved;    // taken from the engine at each sync
     std::vector<BodyState*> touched;  // bodies of the moved, to rebuild or follow
-    // Kinematic bodies without colliders whose moves a query's sync left for the next step's
-    // (see WorldState::poseWaits): each listed once, flagged by BodyState::poseWaiting.
+    // Kinematic bodies without colliders whose moves a query's sync left for the steps' syncs
+    // (see WorldState::poseWaits): each listed once, flagged by BodyState::poseWaiting, and
+    // kept until a full pass or a change that ends its wait.
     std::vector<BodyState*> waitingPoses;
     // Moved transforms a query's sync left as it could meet none of their records (see
     // WorldState::leaveFor), in the order first left, with the layers they hold together. Each
@@ -213,7 +214,8 @@ struct WorldState {
     // A query's sync of such a body: its pose (and with it its bounds) is listed in
     // waitingPoses.
     void waitForStep(BodyState& b);
-    // Syncs the bodies whose poses waited, or forgets them when a full pass syncs all.
+    // Syncs the bodies whose poses wait, keeping those that still may; dropWaitingPoses
+    // forgets them all when a full pass syncs every body.
     void syncWaitingPoses();
     void dropWaitingPoses();
     void syncCollider(ColliderState& c);

@@ -69,10 +69,10 @@ using ShapelessKinematicTest = PhysicsFixture;
 
 // A kinematic body without a collider (an animated limb) carries a ball on a fixed joint. Its
 // transform is written twice a frame, with queries after each write, as characters do; the ball
-// follows it in every step as it does with no queries. The anchor may also turn dynamic or go
-// away between a query and the step, or the joint may be made after its moves.
+// follows it in every step as it does with no queries. The anchor may also turn dynamic, go
+// away or be given a box between a query and the step, or the joint may be made after its moves.
 TEST_F(ShapelessKinematicTest, CarriesItsJointWhateverQueriesRunBetweenItsMoves) {
-    enum class Then { Keep, TurnDynamic, Destroy, JoinLate };
+    enum class Then { Keep, TurnDynamic, Destroy, JoinLate, GainBox };
     const struct {
         const char* name;
         bool queries;
@@ -81,7 +81,8 @@ TEST_F(ShapelessKinematicTest, CarriesItsJointWhateverQueriesRunBetweenItsMoves)
                  {"queries after each write", true, Then::Keep},
                  {"turns dynamic after a query", true, Then::TurnDynamic},
                  {"destroyed after a query", true, Then::Destroy},
-                 {"joint made after its moves", true, Then::JoinLate}};
+                 {"joint made after its moves", true, Then::JoinLate},
+                 {"given a box after a query", true, Then::GainBox}};
     std::vector<Vector3> carried;  // the ball's positions with no queries, step by step
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +143,15 @@ TEST_F(ShapelessKinematicTest, CarriesItsJointWhateverQueriesRunBetweenItsMoves)
                 Object::destroyImmediate(&anchor);
                 physicsSteps(5);
                 EXPECT_NEAR(ball.transform().position().y, 4, 0.05f);
+                break;
+            case Then::GainBox:
+                // Queries meet it from then on, wherever each later move puts it.
+                anchor.addComponent<BoxCollider>(Vector3(0.5f, 0.5f, 0.5f));
+                for (const float to : {x + 2, x + 4}) {
+                    anchor.transform().setPosition(Vector3(to, 5, 0));
+                    ASSERT_TRUE(Physics::raycast(Vector3(to, 10, 0), Vector3::down(), hit));
+                    EXPECT_EQ(&hit.collider->sceneObject(), &anchor);
+                }
                 break;
             case Then::JoinLate:
                 // Joined where both stand now: the ball keeps its place below the anchor.
