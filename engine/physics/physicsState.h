@@ -130,7 +130,6 @@ struct BodyState : LinePooledRecord {
     LifeBlock* rbLife = nullptr;  // as ColliderState::colliderLife
     LifeBlock* transformLife = nullptr;
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btEmptyShape> empty;
     std::vector<ColliderState*> solids;
     std::vector<ColliderState*> triggers;
     std::vector<WheelCollider*> wheels;

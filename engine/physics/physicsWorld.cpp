@@ -509,8 +509,7 @@ void WorldState::rebuildBody(BodyState& b) {
         for (ColliderState* c : shaped) b.compound->addChildShape(c->local, c->shape.get());
         shape = b.compound.get();
     } else {
-        if (!b.empty) b.empty = std::make_unique<btEmptyShape>();
-        shape = b.empty.get();
+        shape = &emptyShape;
     }
     const float mass = rb.isKinematic() ? 0.0f : rb.mass();
     btVector3 inertia(0, 0, 0);

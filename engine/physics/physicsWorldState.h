@@ -92,6 +92,9 @@ struct WorldState {
     WorldState();
     ~WorldState();
 
+    // The shape of every body without a collider shape (Bullet keeps no state in it), one line
+    // that the bounds updates of a crowd's shapeless limbs all read. Outlives the bodies.
+    btEmptyShape emptyShape;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<WorldBroadphase> broadphase;
