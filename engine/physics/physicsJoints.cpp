@@ -149,6 +149,8 @@ void WorldState::buildJoint(JointState& j) {
     Rigidbody* other = joint.connectedBody();
     j.bodyB = other && other->physicsState() && other->physicsState()->body ? other->physicsState()
                                                                             : nullptr;
+    joinIfTied(*j.bodyA, j.bodyB);
+    if (j.bodyB) joinIfTied(*j.bodyB, j.bodyA);
     const btTransform world = jointFrame(joint);
     if (joint.autoConfigureConnectedAnchor()) {
         const Vector3 w = toEngine(world.getOrigin());

@@ -126,6 +126,11 @@ struct BodyState : LinePooledRecord {
     bool pending = false;
     bool hasMovePosition = false, hasMoveRotation = false;
     bool reachedTarget = false;  // kinematic: driven to a move target in this step
+    // In the step (`inWorld`) but kept out of Bullet's world: a kinematic body without shapes
+    // that no joint ties to a body the step moves (see WorldState::rebuildBody and
+    // joinIfTied). It has no broadphase proxy and Bullet's passes never visit it; the syncs
+    // still set its pose.
+    bool apart = false;
 
     LifeBlock* rbLife = nullptr;  // as ColliderState::colliderLife
     LifeBlock* transformLife = nullptr;

@@ -339,8 +339,9 @@ void WorldState::settleStatics() {
 
 void WorldState::removeFromWorld(BodyState& b) {
     if (b.articulation) dissolve(*b.articulation);
-    if (b.body && b.inWorld) world->removeRigidBody(b.body.get());
+    if (b.body && b.inWorld && !b.apart) world->removeRigidBody(b.body.get());
     b.inWorld = false;
+    b.apart = false;
     b.boundsStep = 0;  // back in the world with new bounds
 }
 
@@ -540,7 +541,20 @@ void WorldState::rebuildBody(BodyState& b) {
     b.body->setCenterOfMassTransform(frame);
     b.poseVersion = b.transform->poseVersion();
     applyBodySettings(b);
-    world->addRigidBody(b.body.get());
+    bool tied = false;  // to a body the step moves, by a joint built already
+    for (auto& j : joints) {
+        if (j->bodyA == &b || j->bodyB == &b || !j->constraint) j->dirty = true, jointsDirty = true;
+        tied = tied || (j->bodyA == &b && movedByStep(j->bodyB)) ||
+               (j->bodyB == &b && movedByStep(j->bodyA));
+    }
+    // A kinematic body without shapes takes no part in Bullet's step: nothing meets it, the
+    // step never moves it, and a joint between it and another kinematic body (or the world) is
+    // never solved. Unless a joint ties it to a body the step moves, it stays out of Bullet's
+    // world, and the step's passes over every object never visit it: in a crowd of animated
+    // characters, whose ragdoll limbs are such bodies, that is most of the bodies.
+    b.apart = !articulatedWorld && shaped.empty() && rb.isKinematic() && b.triggers.empty() &&
+              b.wheels.empty() && !tied;
+    if (!b.apart) world->addRigidBody(b.body.get());
     b.inWorld = true;
     b.shapeDirty = false;
     b.body->activate(true);
@@ -549,8 +563,19 @@ void WorldState::rebuildBody(BodyState& b) {
             inverse * toBt(t->transform->transformPoint(t->centre), t->transform->rotation());
         placeOwnObject(*t);
     }
-    for (auto& j : joints)
-        if (j->bodyA == &b || j->bodyB == &b || !j->constraint) j->dirty = true, jointsDirty = true;
+}
+
+bool WorldState::movedByStep(const BodyState* b) {
+    return b && b->body && !b->kinematic;
+}
+
+void WorldState::joinIfTied(BodyState& b, const BodyState* other) {
+    // Tied to a body the step moves, it is one the solver reads: it takes its place in Bullet's
+    // world, where the islands solved side by side find the bodies they share (a body outside
+    // it would have them all solved on one thread).
+    if (!b.apart || !movedByStep(other)) return;
+    b.apart = false;
+    world->addRigidBody(b.body.get());
 }
 
 void WorldState::sync(bool forQuery, std::uint32_t layers) {
@@ -833,7 +858,7 @@ void WorldState::syncBodyPose(BodyState& b) {
     const btTransform frame = bodyFrame(b);
     b.body->setWorldTransform(frame);
     b.body->setInterpolationWorldTransform(frame);
-    if (b.inWorld) {
+    if (b.inWorld && !b.apart) {
         world->updateSingleAabb(b.body.get());
         noteBounds(b);
     }
@@ -976,8 +1001,10 @@ void WorldState::applyPendingTo(BodyState& b, float dt) {
         }
         body.setWorldTransform(target);
         if (!b.kinematic) body.setInterpolationWorldTransform(target);
-        world->updateSingleAabb(&body);
-        noteBounds(b);
+        if (!b.apart) {
+            world->updateSingleAabb(&body);
+            noteBounds(b);
+        }
         b.hasMovePosition = b.hasMoveRotation = false;
         b.reachedTarget = b.kinematic;
         targetsReached |= b.kinematic;

@@ -263,7 +263,7 @@ void WorldState::writeBack() {
         if (b.transform->poseVersion() == b.poseVersion) return;
         b.poseVersion = b.transform->poseVersion();
         b.body->setWorldTransform(bodyFrame(b));
-        world->updateSingleAabb(b.body.get());
+        if (!b.apart) world->updateSingleAabb(b.body.get());
         syncedRiders(b);
     };
     if (kinematic)

@@ -61,7 +61,7 @@ void limbChain(Vector3 at, int parts, std::vector<Rigidbody*>& bodies) {
 }
 
 // `chains` limb chains side by side, two of them on a kinematic board, and (with `extras`) a
-// hinge chain hanging from the world and a stack of boxes.
+// hinge chain hanging from a kinematic hook and a stack of boxes.
 Stepped step(int threads, int chains, bool extras, int minimumBatch, int steps) {
     // Worlds take the pool only when asked, before they are made.
     struct Parallel {
@@ -85,14 +85,18 @@ Stepped step(int threads, int chains, bool extras, int minimumBatch, int steps) 
         limbChain(at, 5, bodies);
     }
     if (extras) {
-        Rigidbody* previous = nullptr;
+        // The hinge chain hangs from a kinematic hook without a collider.
+        SceneObject& hook = SceneObject::create("Hook");
+        hook.transform().setPosition({-4.25f, 3.0f, -3.0f});
+        Rigidbody* previous = &hook.addComponent<Rigidbody>();
+        previous->setIsKinematic(true);
         for (int i = 0; i < 5; ++i) {
             Rigidbody& link =
                 box("Link", {-4.0f + 0.5f * float(i), 3.0f, -3.0f}, {0.45f, 0.1f, 0.1f});
             auto& hinge = link.sceneObject().addComponent<HingeJoint>();
             hinge.setAnchor({-0.25f, 0, 0});
             hinge.setAxis({0, 0, 1});
-            if (previous) hinge.setConnectedBody(previous);
+            hinge.setConnectedBody(previous);
             bodies.push_back(&link);
             previous = &link;
         }
