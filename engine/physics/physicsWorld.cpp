@@ -554,7 +554,14 @@ void WorldState::rebuildBody(BodyState& b) {
     // characters, whose ragdoll limbs are such bodies, that is most of the bodies.
     b.apart = !articulatedWorld && shaped.empty() && rb.isKinematic() && b.triggers.empty() &&
               b.wheels.empty() && !tied;
-    if (!b.apart) world->addRigidBody(b.body.get());
+    if (b.apart) {
+        // As Bullet marks a kinematic body in its world at every step: in no island, so its
+        // joints are solved with none (one that was dynamic keeps its last island otherwise).
+        b.body->setIslandTag(-1);
+        b.body->setCompanionId(-2);
+    } else {
+        world->addRigidBody(b.body.get());
+    }
     b.inWorld = true;
     b.shapeDirty = false;
     b.body->activate(true);
