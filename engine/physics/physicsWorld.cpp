@@ -71,6 +71,11 @@ Vector3 lossyScale(const Transform& t, bool& uniform) {
     return s;
 }
 
+// Whether the step moves `b` (a dynamic body; null: none).
+bool movedByStep(const BodyState* b) {
+    return b && b->body && !b->kinematic;
+}
+
 bool nearlyIdentity(const btTransform& t) {
     const btQuaternion q = t.getRotation();
     return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(q.w()) - 1.0f) < 1e-7f;
@@ -570,10 +575,6 @@ void WorldState::rebuildBody(BodyState& b) {
             inverse * toBt(t->transform->transformPoint(t->centre), t->transform->rotation());
         placeOwnObject(*t);
     }
-}
-
-bool WorldState::movedByStep(const BodyState* b) {
-    return b && b->body && !b->kinematic;
 }
 
 void WorldState::joinIfTied(BodyState& b, const BodyState* other) {

@@ -232,8 +232,6 @@ struct WorldState {
     void detach(ColliderState& c);
     void attach(ColliderState& c, BodyState* body);
     void rebuildBody(BodyState& b);
-    // Whether the step moves `b` (a dynamic body; null: none).
-    static bool movedByStep(const BodyState* b);
     // Puts a body kept apart from Bullet's world (BodyState::apart) into it once a joint ties
     // it to `other`, a body the step moves.
     void joinIfTied(BodyState& b, const BodyState* other);
