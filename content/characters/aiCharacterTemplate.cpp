@@ -1,5 +1,6 @@
 #include "content/characters/aiCharacterTemplate.h"
 
+#include "content/characters/characterWiring.h"
 #include "content/look/characterOutfits.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"
@@ -97,12 +98,17 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     life.impactDecalIndex = -1;
     life.healthAmount = life.maxHealthAmount = 60;
     motor->healthManager = &life;
+    if (auto* registry = body.getComponent<playerComponentsManager>()) {
+        registry->mainHealth = &life;
+        registry->mainFindObjectivesSystem = &core;
+    }
     life.deadFuncionCall.addListener([&nav, &core, &member] {
         nav.setAIStateToDead();
         nav.pauseAI(true);
         core.pauseAction(true);
         member.removeCharacterDeadFromFaction();
     });
+    completeCharacterWiring(body);
     return {&body, &core, &nav, &brain, &member, &life};
 }
 

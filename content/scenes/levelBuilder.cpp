@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/compound/demoDevices.h"
 #include "content/levels/compound/demoMelee.h"
@@ -224,6 +225,8 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
     for (const LevelArea& area : plan.areas)
         if (area.play && areaChosen(area)) area.play(player);
     if (!travelled && plan.startAlone) plan.startAlone(player);
+    // Every system the player now has is in his registry and known to his states manager.
+    completeCharacterWiring(player.object);
 
     if (!levelTravelEnabled) {
         // Stays in the level.

@@ -22,6 +22,7 @@
 #include "src/character/gravity/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/ragdoll/ragdollActivator.h"
+#include "src/character/states/playerStatesManager.h"
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/projectiles/projectilesOnCharacterBodyManager.h"
@@ -100,7 +101,7 @@ engine::SceneObject& createPlayerTemplate() {
     auto& body = player.addComponent<engine::Rigidbody>();
     body.setFreezeRotation(true);
     body.setUseGravity(false);
-    player.addComponent<engine::CapsuleCollider>(0.3f, 1.8f);
+    auto& capsule = player.addComponent<engine::CapsuleCollider>(0.3f, 1.8f);
     player.addComponent<engine::Animator>(animationLibrary().controller("locomotion"));
     if (const auto* skeleton = animationLibrary().skeleton("humanoid"))
         addPlayerBody(player, *skeleton);
@@ -137,6 +138,8 @@ engine::SceneObject& createPlayerTemplate() {
     motor.canDrive = true;
     motor.playerInput = &router;
     router.playerControllerManager = &motor;
+    // The capsule stands for the character: switched off and on, triggers see it anew.
+    motor.mainCollider = &capsule;
     // Without its own materials the capsule keeps the default friction in the air, and a body
     // resting on a wall's top edge by the rim of its capsule never slides off.
     giveCapsuleFrictionMaterials(motor);
@@ -159,9 +162,20 @@ engine::SceneObject& createPlayerTemplate() {
     melee.mainGrabObjects = &grab;
     melee.playerControllerManager = &motor;
 
+    // The player modes and the clearing of what the character holds before a seat, a hiding
+    // place or death takes it over; the level's systems join it as they are made.
+    auto& states = player.addComponent<playerStatesManager>();
+    states.playerManager = &motor;
+    states.grabManager = &grab;
+    states.gravityManager = &gravity;
+
     auto& registry = player.addComponent<playerComponentsManager>();
     registry.mainPlayerController = &motor;
     registry.mainPlayerInputManager = &router;
+    registry.mainGravitySystem = &gravity;
+    registry.mainGrabObjects = &grab;
+    registry.mainGrabbedObjectMeleeAttackSystem = &melee;
+    registry.mainPlayerStatesManager = &states;
     // Projectiles stuck in the body are listed here and removed after a while.
     registry.mainProjectilesOnCharacterBodyManager =
         &player.addComponent<projectilesOnCharacterBodyManager>();

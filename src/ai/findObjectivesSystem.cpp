@@ -1,6 +1,7 @@
 #include "src/ai/findObjectivesSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
@@ -10,15 +11,16 @@
 #include "engine/math/random.h"
 #include "engine/navigation/navMesh.h"
 #include "engine/navigation/navMeshHit.h"
+#include "engine/physics/colliderRegistration.h"
 #include "engine/physics/physics.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
-#include "src/core/utils/QRN_Utils.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/healthManagement.h"
+#include "src/core/utils/QRN_Utils.h"
 
 using engine::Time;
 
@@ -179,7 +181,9 @@ void findObjectivesSystem::resetVerticalCameraRotation() {
         resetVerticalCameraRotationActive = false;
 }
 
-// Reports what entered and what left the detection sphere since the last query.
+// Reports what entered and what left the detection sphere since the last query. A collider is
+// the same entry only under the same registration: one switched off and on in between (a
+// character seen anew after a change of side) leaves under its old one and enters again.
 void findObjectivesSystem::queryDetectionSphere() {
     const float now = Time::time();
     if (now < nextDetectionTime || !AITransform) return;
@@ -189,37 +193,39 @@ void findObjectivesSystem::queryDetectionSphere() {
                                                       engine::QueryTriggerInteraction::Collide);
     const SceneObject* self = AIGameObject.get();
     const Transform& own = *AITransform;
-    std::vector<Ref<engine::Collider>> now_inside;
-    now_inside.reserve(found.size());
+    std::vector<detectedCollider> nowInside;
+    nowInside.reserve(found.size());
     for (engine::Collider* c : found) {
         if (&c->sceneObject() == self || c->transform().isChildOf(own)) continue;
-        now_inside.emplace_back(c);
+        nowInside.push_back({Ref<engine::Collider>(c), engine::colliderRegistrationSerial(*c)});
     }
-    // Membership by sorted addresses taken before any call: a crowd in range costs n log n, not
-    // n squared. The calls keep the lists' order: leaving first, then entering. The last
-    // query's list is taken, not copied: each copy of a link writes to its collider's life
-    // block, and a crowd's colliders lie all over memory.
-    const auto sortedAddresses = [](const std::vector<Ref<engine::Collider>>& list) {
-        std::vector<const engine::Collider*> out;
+    // Membership by sorted (address, registration) keys taken before any call: a crowd in range
+    // costs n log n, not n squared. The calls keep the lists' order: leaving first, then
+    // entering. The last query's list is taken, not copied: each copy of a link writes to its
+    // collider's life block, and a crowd's colliders lie all over memory.
+    using key = std::pair<const engine::Collider*, std::uint32_t>;
+    const auto sortedKeys = [](const std::vector<detectedCollider>& list) {
+        std::vector<key> out;
         out.reserve(list.size());
-        for (const auto& r : list)
-            if (const engine::Collider* c = r.get()) out.push_back(c);
+        for (const detectedCollider& d : list)
+            if (const engine::Collider* c = d.collider.get()) out.emplace_back(c, d.serial);
         std::sort(out.begin(), out.end());
         return out;
     };
-    const auto contains = [](const std::vector<const engine::Collider*>& sorted,
-                             const engine::Collider* c) {
-        return std::binary_search(sorted.begin(), sorted.end(), c);
+    const auto contains = [](const std::vector<key>& sorted, const detectedCollider& d) {
+        return std::binary_search(sorted.begin(), sorted.end(), key(d.collider.get(), d.serial));
     };
-    const std::vector<Ref<engine::Collider>> before = std::move(inside);
+    const std::vector<detectedCollider> before = std::move(inside);
     // The calls below may clear the list (a forced full report); they walk copies of their own.
-    inside = now_inside;
-    const std::vector<const engine::Collider*> wasInside = sortedAddresses(before);
-    const std::vector<const engine::Collider*> isInside = sortedAddresses(now_inside);
-    for (const auto& r : before)
-        if (engine::Collider* c = r.get(); c && !contains(isInside, c)) checkTriggerInfo(*c, false);
-    for (const auto& r : now_inside)
-        if (engine::Collider* c = r.get(); c && !contains(wasInside, c)) checkTriggerInfo(*c, true);
+    inside = nowInside;
+    const std::vector<key> wasInside = sortedKeys(before);
+    const std::vector<key> isInside = sortedKeys(nowInside);
+    for (const detectedCollider& d : before)
+        if (engine::Collider* c = d.collider.get(); c && !contains(isInside, d))
+            checkTriggerInfo(*c, false);
+    for (const detectedCollider& d : nowInside)
+        if (engine::Collider* c = d.collider.get(); c && !contains(wasInside, d))
+            checkTriggerInfo(*c, true);
 }
 
 void findObjectivesSystem::forceFovTriggerToDetectAnythingAround() {

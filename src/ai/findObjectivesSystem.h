@@ -7,9 +7,12 @@
 //
 // The detection sphere is queried against the physics every `detectionInterval` seconds (each
 // character at its own phase), and what entered or left it since the last query is reported as
-// a trigger would: perception never tests every pair of characters every frame.
+// a trigger would: perception never tests every pair of characters every frame. A collider
+// switched off and on between two queries is reported leaving and entering again, as a trigger
+// sees it enter anew.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -686,8 +689,13 @@ class findObjectivesSystem : public engine::Behaviour {
     SceneObject* viewTriggerObject() const;
     engine::Task enableViewTrigger();
     float nextDetectionTime = 0;
-    // What the detection sphere held at the last query.
-    std::vector<Ref<engine::Collider>> inside;
+    // What the detection sphere held at the last query, each collider with the world's number
+    // for its registration then (a collider switched off and on since comes back under another).
+    struct detectedCollider {
+        Ref<engine::Collider> collider;
+        std::uint32_t serial = 0;
+    };
+    std::vector<detectedCollider> inside;
     void firstFrameSetUp();
     void queryDetectionSphere();
     void forEachBehaviour(void (AIBehaviorInfo::*call)());

@@ -164,8 +164,6 @@ class PowersArea : public engine::Behaviour {
         for (auto& power : powers->shootsettings.powersList)
             if (power.Name == kSeekerName) power.powerEnabled = true;
         powers->updateAmountPowersEnabled();
-        // The aim moves the player's camera, and seekers look for targets on its screen.
-        if (!powers->playerCameraManager) powers->playerCameraManager = camera;
         note("learned the power " + std::string(kSeekerName));
         if (post) post->sceneObject().setActive(true);
     }

@@ -23,8 +23,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/grab/grabObjects.h"
 #include "src/combat/health/health.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/input/playerInputManager.h"
@@ -491,6 +493,9 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     powers.regenerateTime = 3;
     powers.regenerateAmount = 10;
     powers.playerControllerManager = motor;
+    // Aiming turns the player's camera to its aiming view and lets go of a carried object.
+    powers.playerCameraManager = motor->playerCameraManager.get();
+    powers.grabObjectsManager = registry->getGrabObjects();
     powers.playerInput = router;
     powers.mainCameraTransform = motor->mainCameraTransform.get();
     powers.playerCollider = capsule;
