@@ -48,6 +48,8 @@ cmake --build "$build" --parallel "$(nproc)" --target game_demo
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 out=build/window-screenshots
 rm -rf "$out"
+# The ad service is an in-process stand-in: any key starts it; a real deployment sets its own.
+export ENGINE_AD_APP_KEY="${ENGINE_AD_APP_KEY:-demo-stand-in}"
 # Mesa's software rasteriser draws for the virtual display; OpenAL finds no sound card and the
 # game says so and plays on silently.
 # The virtual display is a little larger than the window, whatever its shape.
