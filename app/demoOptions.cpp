@@ -55,7 +55,7 @@ bool readSize(const char* text, int& width, int& height) {
 const char* DemoOptions::usage() {
     return "usage: game_demo [--frames N] [--dt SECONDS] [--screenshot-every S DIR] [--window]\n"
            "                 [--scripted] [--touch] [--size WxH] [--level NAME]\n"
-           "                 [--debug-lines]\n"
+           "                 [--debug-lines] [--data-path DIR]\n"
            "  --frames N                run N frames (default 300; in a window: until closed\n"
            "                            when not given)\n"
            "  --dt SECONDS              game time per frame, 0 < dt <= 1 (default 1/60)\n"
@@ -75,6 +75,14 @@ const char* DemoOptions::usage() {
            "  --menu                    start at the home menu (the default)\n"
            "  --debug-lines             draw the game's debug lines over the picture (in a\n"
            "                            window or the screenshots)\n"
+           "  --data-path DIR           the game's data folder (saves, settings). A scripted\n"
+           "                            run (headless, or --window --scripted) starts a new\n"
+           "                            game in it and needs it empty, missing or left by an\n"
+           "                            earlier scripted run, which it empties first; without\n"
+           "                            it, such a run takes ENGINE_DATA_PATH the same way, or\n"
+           "                            else a new temporary folder. Played by hand, the game\n"
+           "                            keeps its saves there (default: the player's own\n"
+           "                            folder, ~/.local/share/ShooterStudio/SurvivalShooter)\n"
            "  --help                    print this and exit\n";
 }
 
@@ -143,6 +151,17 @@ bool DemoOptions::parse(int argc, const char* const* argv, DemoOptions& out, std
             out.level.clear();
         } else if (arg == "--debug-lines") {
             out.debugLines = true;
+        } else if (arg == "--data-path" || arg.substr(0, 12) == "--data-path=") {
+            if (arg == "--data-path") {
+                if (!value(1)) return false;
+                out.dataPath = argv[++i];
+            } else {
+                out.dataPath = std::string(arg.substr(12));
+            }
+            if (out.dataPath.empty() || out.dataPath.front() == '-') {
+                error = "--data-path needs a folder, not '" + out.dataPath + "'";
+                return false;
+            }
         } else {
             error = (arg.substr(0, 1) == "-" ? "unknown option '" : "unexpected argument '") +
                     std::string(arg) + "'";

@@ -30,6 +30,9 @@ struct DemoOptions {
     std::string level;
     // The game's debug lines drawn over the picture (in a window or the screenshots).
     bool debugLines = false;
+    // The persistent data folder from `--data-path DIR` (or `--data-path=DIR`); empty when not
+    // given. A scripted run makes it fresh; a player in a window keeps his saves there.
+    std::string dataPath;
     bool help = false;
 
     // False with `error` ("unknown option '--fast'") when the line cannot be used.
@@ -41,6 +44,9 @@ struct DemoOptions {
     // for touch.
     int windowWidth() const { return sizeWidth > 0 ? sizeWidth : touch ? 1560 : 1280; }
     int windowHeight() const { return sizeHeight > 0 ? sizeHeight : 720; }
+    // Whether the demo's pilots play (headless, or a window with `--scripted`): such a run starts
+    // a new game in a data folder of its own, so that every run plays the same.
+    bool scriptedRun() const { return !window || scripted; }
     static const char* usage();
 };
 

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/demoDataFolder.h"
 #include "app/demoOptions.h"
 #include "app/journalPrinter.h"
 #include "app/keyMoments.h"
@@ -78,8 +80,30 @@ int main(int argc, char** argv) {
                          content::levelTime());
     });
 
-    // Declared before the engine: components removed at shutdown may still write to it.
+    // Both declared before the engine: components removed at shutdown may still write to the
+    // journal and to the data folder, which goes (when temporary) only after them.
+    std::optional<app::DemoDataFolder> dataFolder;
     std::vector<std::string> journal;
+    // A scripted run starts a new game in a data folder of its own, made fresh, so that every
+    // run plays the same and the player's saves stay untouched; played by hand, the game keeps
+    // the player's folder (--data-path DIR, ENGINE_DATA_PATH or the default).
+    if (options.scriptedRun()) {
+        const char* env = std::getenv("ENGINE_DATA_PATH");
+        std::string chosen = options.dataPath;
+        if (chosen.empty() && env) chosen = env;
+        std::string error;
+        dataFolder = app::DemoDataFolder::prepare(chosen, error);
+        if (!dataFolder) {
+            std::fprintf(stderr, "game_demo: %s\n", error.c_str());
+            engine::Debug::setSink({});
+            return 2;
+        }
+        engine::Application::setPersistentDataPath(dataFolder->path());
+        journalOut.print(dataFolder->journalLine(), 0);
+    } else {
+        engine::Application::applyCommandLine(argc, argv);
+        app::DemoDataFolder::claimForPlayer(engine::Application::persistentDataPath());
+    }
     engine::Engine engine;
     if (options.debugLines) engine::DebugLines::setEnabled(true);
     app::ScreenshotRecorder* recorder = nullptr;

@@ -19,7 +19,12 @@ suite="${1:-all}"
 build="${ARM64_BUILD:-build/arm64}"
 jobs="${JOBS:-$(nproc)}"
 # -O1: the emulator runs optimised code several times faster, at little extra compile time.
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=tools/cmake/aarch64-linux-gnu.cmake \
+# The toolchain is read on the first configure only: given again to a build folder whose cache
+# holds it, CMake reports it as unused.
+toolchain=()
+grep -qs '^CMAKE_TOOLCHAIN_FILE:' "$build/CMakeCache.txt" ||
+  toolchain=(-DCMAKE_TOOLCHAIN_FILE=tools/cmake/aarch64-linux-gnu.cmake)
+cmake -S . -B "$build" -G Ninja "${toolchain[@]}" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DENGINE_BUILD_TESTS=ON \
   -DENGINE_WITH_SDL2=OFF >/dev/null
 core_labels='^test_(engine_.*|src_save|src_input|src_character)$'

@@ -48,12 +48,16 @@ cmake --build "$build" --parallel "$(nproc)" --target game_demo
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 out=build/window-screenshots
 rm -rf "$out"
+# The ad service is an in-process stand-in: any key starts it; a real deployment sets its own.
+export ENGINE_AD_APP_KEY="${ENGINE_AD_APP_KEY:-demo-stand-in}"
 # Mesa's software rasteriser draws for the virtual display; OpenAL finds no sound card and the
 # game says so and plays on silently.
-# The virtual display is a little larger than the window, whatever its shape.
+# The virtual display is a little larger than the window, whatever its shape. The scripted run
+# starts a new game in a data folder of its own (emptied as it starts), never the player's.
 xvfb-run --auto-servernum --server-args="-screen 0 $((width + 64))x$((height + 64))x24" \
   "$build/app/game_demo" --window "${game[@]}" --scripted --frames "$frames" \
-  --screenshot-every "$(( frames / 6 > 0 ? frames / 6 : 1 ))" "$out"
+  --screenshot-every "$(( frames / 6 > 0 ? frames / 6 : 1 ))" "$out" \
+  --data-path build/window-demo-data
 count=$(find "$out" -name 'window-*.png' | wc -l)
 echo "window-demo: $count screenshots in $out"
 [ "$count" -gt 0 ]

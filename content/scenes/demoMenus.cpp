@@ -1,5 +1,7 @@
 #include "content/scenes/demoMenus.h"
 
+#include <cctype>
+
 #include "content/scenes/levelActions.h"
 
 #include "content/scenes/demoPilot.h"
@@ -13,7 +15,9 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/math/mathText.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
@@ -125,6 +129,24 @@ inputManager::Axes action(const std::string& name, engine::KeyCode key,
     return a;
 }
 
+// The main screen's buttons as they show, top to bottom ("start, scenes, options, quit"), so
+// the journal says what the menu offers.
+std::string buttonNames(const homeMenu& menu) {
+    std::string names;
+    const SceneObject* main =
+        menu.submenuInfoList.empty() ? nullptr : menu.submenuInfoList[0].menuGameObject.get();
+    if (!main) return "no buttons";
+    for (engine::Transform* child : main->transform().children()) {
+        const SceneObject& object = child->sceneObject();
+        if (!object.getComponent<engine::Button>()) continue;
+        const auto* label = object.getComponentInChildren<engine::Text>(true);
+        std::string name = label ? label->text : object.name();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names.empty() ? "no buttons" : names;
+}
+
 }  // namespace
 
 void buildHomeMenuScene(std::vector<std::string>& journal) {
@@ -138,7 +160,7 @@ void buildHomeMenuScene(std::vector<std::string>& journal) {
     auto& pilot = SceneObject::create("Menu Pilot").addComponent<MenuPilot>();
     pilot.journal = &journal;
     pilot.startButton = menu.initialUIElementSelected;
-    journal.push_back("MainMenu built: start, options, quit");
+    journal.push_back("MainMenu built: " + buttonNames(menu));
 }
 
 void buildLoadingScreenScene(std::vector<std::string>& journal) {

@@ -259,16 +259,24 @@ void Application::applyCommandLine(int argc, const char* const* argv) {
     State& s = state();
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i] ? argv[i] : "";
-        auto value = [&](std::string_view prefix) -> std::optional<std::string> {
-            if (arg.substr(0, prefix.size()) != prefix) return std::nullopt;
-            return std::string(arg.substr(prefix.size()));
+        // "--name=VALUE", or "--name VALUE" with the value as the next argument.
+        auto value = [&](std::string_view name) -> std::optional<std::string> {
+            if (arg.substr(0, name.size()) != name) return std::nullopt;
+            const std::string_view rest = arg.substr(name.size());
+            if (rest.empty() && i + 1 < argc && argv[i + 1]) return std::string(argv[++i]);
+            if (rest.substr(0, 1) != "=") return std::nullopt;
+            return std::string(rest.substr(1));
         };
-        if (auto v = value("--data-path=")) {
-            s.dataPath.commandLine = *v;
+        if (auto v = value("--data-path")) {
+            // An empty path is no folder, as for the setter: the default stays.
+            if (v->empty())
+                s.dataPath.commandLine.reset();
+            else
+                s.dataPath.commandLine = *v;
             s.dataPathCreated = false;
-        } else if (auto v = value("--assets-path=")) {
+        } else if (auto v = value("--assets-path")) {
             s.assetsPath.commandLine = *v;
-        } else if (auto v = value("--platform=")) {
+        } else if (auto v = value("--platform")) {
             Platform p;
             if (parsePlatform(*v, p))
                 s.platform.commandLine = std::string(platformName(p));

@@ -59,8 +59,9 @@ class Application {
     static bool runInBackground();
     static void setRunInBackground(bool run);
 
-    // Reads --data-path=PATH, --assets-path=PATH and --platform=NAME; other arguments are left
-    // to the caller. A bad platform name is reported and ignored.
+    // Reads --data-path=PATH, --assets-path=PATH and --platform=NAME, each also as two
+    // arguments (--data-path PATH); other arguments are left to the caller. A bad platform name
+    // is reported and ignored.
     static void applyCommandLine(int argc, const char* const* argv);
 
     // Opens a web page, mail draft or local file with the desktop's opener. Only http, https,

@@ -313,7 +313,12 @@ void WorldState::formArticulations() {
             if (JointState* j = link.joint) {
                 world->removeConstraint(j->constraint.get());
                 j->articulation = a.get();
-                j->feedback = btJointFeedback();
+                // Zeroed member by member: GCC 12 for arm64 takes a copied value-initialised
+                // record for uninitialised and warns.
+                j->feedback.m_appliedForceBodyA.setZero();
+                j->feedback.m_appliedTorqueBodyA.setZero();
+                j->feedback.m_appliedForceBodyB.setZero();
+                j->feedback.m_appliedTorqueBodyB.setZero();
             }
         }
         articulatedWorld->addMultiBody(&mb);

@@ -46,6 +46,17 @@ TEST(DemoOptions, ReadsEveryOption) {
     EXPECT_FALSE(o.debugLines);
     ASSERT_TRUE(parse({"--debug-lines"}, o, error));
     EXPECT_TRUE(o.debugLines);
+    // The data folder, in either of the engine's two forms; a headless run and a window with
+    // --scripted are the pilots' runs, a window alone the player's.
+    ASSERT_TRUE(parse({"--data-path", "build/demo-data"}, o, error));
+    EXPECT_EQ(o.dataPath, "build/demo-data");
+    EXPECT_TRUE(o.scriptedRun());
+    ASSERT_TRUE(parse({"--window", "--data-path=saves"}, o, error));
+    EXPECT_EQ(o.dataPath, "saves");
+    EXPECT_FALSE(o.scriptedRun());
+    ASSERT_TRUE(parse({"--window", "--scripted"}, o, error));
+    EXPECT_EQ(o.dataPath, "");
+    EXPECT_TRUE(o.scriptedRun());
 }
 
 TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
@@ -69,6 +80,9 @@ TEST(DemoOptions, RefusesWhatItDoesNotUnderstand) {
         {{"--touch"}, "--touch needs --window (it turns the window's mouse into a finger)"},
         {{"--window", "--size"}, "option '--size' needs a value"},
         {{"--size", "1280x720"}, "--size needs --window (it sets the window's size)"},
+        {{"--data-path"}, "option '--data-path' needs a value"},
+        {{"--data-path="}, "--data-path needs a folder, not ''"},
+        {{"--data-path", "--window"}, "--data-path needs a folder, not '--window'"},
     };
     for (const Case& c : cases) {
         DemoOptions o;

@@ -80,4 +80,36 @@ TEST_F(DepotLoadingBayArea, LootFromTheBanditTheCrateAndTheChestIsPickedUp) {
     }
 }
 
+// The bay after the areas before it, as the level plays them: the boxing ring's shield strapped
+// on and taken off leaves the player in the melee mode, and the motorbike's and the board's
+// get-offs draw the melee weapon of that mode again. The shield's empty grip is no longer
+// carried then, so nothing is drawn, and the pistol comes out at the bay on G.
+class DepotLoadingBayAfterTheRing : public testing_support::DemoLevelFixture {
+  protected:
+    DepotLoadingBayAfterTheRing() : DemoLevelFixture(content::kDepotLevel) {}
+    void SetUp() override {
+        content::setLevelAreasOnly({"boxing ring", "test track", "slipway", "loading bay"});
+        DemoLevelFixture::SetUp();
+    }
+    void TearDown() override { content::setLevelAreasOnly({}); }
+};
+
+TEST_F(DepotLoadingBayAfterTheRing, ThePistolIsDrawnAtTheBayAfterTheShieldAndTheRides) {
+    while (lineOf("loading bay: leaving") < 0 && content::levelTime() < content::kLoadingBayEnd)
+        step(1);
+    for (const char* line :
+         {"boxing ring: press H, take the shield off", "test track: got off the motorbike",
+          "slipway: the game resumes on the keyboard scheme",
+          "loading bay: the bandit is down and drops his loot",
+          "loading bay: leaving: the bay is cleared"}) {
+        SCOPED_TRACE(line);
+        EXPECT_GE(lineOf(line), 0);
+    }
+    // The shield's grip was dropped with the shield and never taken again.
+    const int dropped = lineOf("melee: dropped Shield Grip");
+    ASSERT_GE(dropped, 0);
+    EXPECT_LT(lineOf("melee: grabbed Shield Grip", "", dropped), 0);
+    EXPECT_LT(lineOf("loading bay: leaving: out of time"), 0);
+}
+
 }  // namespace

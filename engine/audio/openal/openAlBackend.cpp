@@ -10,6 +10,7 @@
 #include "engine/audio/audioClip.h"
 #include "engine/audio/audioListener.h"
 #include "engine/audio/audioSource.h"
+#include "engine/audio/openal/soundLibraryLog.h"
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/transform.h"
@@ -40,6 +41,8 @@ float panFor(const AudioVoice& v, const AudioSource* source, const AudioListener
 }  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::create(std::string& error) {
+    // A machine without a sound card gets the one warning of the caller, not the libraries'.
+    SoundLibraryLog::quiet();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         error = "OpenAL: no output device could be opened";

@@ -75,7 +75,10 @@ void MobileEffectsToggler::UpdateUIAndEffects() {
     const bool on = settings.effectsEnabled;
     if (engine::Scrollbar* bar = effectsScrollbar.get()) {
         bar->setValue(on ? 1.0f : 0.0f);
-        log(std::string("Ползунок принудительно установлен в: ") + (on ? "1" : "0"));
+        // Appended rather than joined with +: GCC 12 misjudges the bounds of the temporary.
+        std::string line = "Ползунок принудительно установлен в: ";
+        line += on ? '1' : '0';
+        log(line);
     }
     for (const Ref<SceneObject>& object : effectsGameObjects)
         if (object) object->setActive(on);

@@ -161,6 +161,19 @@ TEST_F(ApplicationTest, SettingsComeFromCodeThenCommandLineThenEnvironment) {
     EXPECT_EQ(Application::persistentDataPath(), dir / "code");
     Application::setPersistentDataPath("");
     EXPECT_EQ(Application::persistentDataPath(), dir / "cli");
+
+    // Each also as two arguments, the value after the name; an empty path is no folder.
+    Application::resetSettings();
+    const std::string dataPath = dir / "two";
+    const char* twoArgs[] = {"game", "--data-path", dataPath.c_str(), "--platform", "android"};
+    Application::applyCommandLine(5, twoArgs);
+    EXPECT_EQ(Application::persistentDataPath(), dir / "two");
+    EXPECT_EQ(Application::platform(), Platform::Android);
+    const std::string envPath = dir / "env";
+    ScopedEnv envData("ENGINE_DATA_PATH", envPath.c_str());
+    const char* emptyPath[] = {"game", "--data-path="};
+    Application::applyCommandLine(2, emptyPath);
+    EXPECT_EQ(Application::persistentDataPath(), envPath);
 }
 
 TEST_F(ApplicationTest, DefaultAssetsFolderIsFoundFromTheExecutable) {

@@ -20,7 +20,8 @@ std::string quote(const std::string& text) {
     std::string out = "\"";
     auto unit = [&](unsigned u) {
         if (u < 0x20 || u > 0x7E || u == '"' || u == '\\') {
-            char buf[8];
+            // Room for any unsigned value: the compiler cannot see that a unit has 4 digits.
+            char buf[16];
             std::snprintf(buf, sizeof buf, "\\u%04X", u);
             out += buf;
         } else {

@@ -74,7 +74,7 @@ TEST_F(DemoMenus, thePilotPausesWithThePauseKeyAndResumesWithTheResumeButton) {
 TEST_F(DemoMenus, theHomeSceneStartsTheLevel) {
     engine::SceneManager::loadScene("MainMenu");
     step(2);
-    EXPECT_TRUE(seen("MainMenu built: start, options, quit"));
+    EXPECT_TRUE(seen("MainMenu built: start, scenes, options, quit"));
     auto* menu = engine::SceneObject::find("Home Menu")->getComponent<homeMenu>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(engine::SceneObject::find("Main Menu")->activeInHierarchy());

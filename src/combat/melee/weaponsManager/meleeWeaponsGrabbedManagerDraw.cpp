@@ -43,10 +43,17 @@ void meleeWeaponsGrabbedManager::drawOrKeepMeleeWeapon(bool checkIfInputActive) 
     if (runner && runner->attackInProcess) return;
     if (checkIfInputActive && runner && !runner->canUseWeaponsInput()) return;
     if (runner && runner->isObjectThrownTravellingToTarget()) return;
-    if (isCarryingWeaponInHand())
+    if (isCarryingWeaponInHand()) {
         keepWeapon(currentWeaponIndex);
-    else
-        checkIfDrawWeapon();
+        return;
+    }
+    // Only a weapon still carried is drawn. The invisible weapon that held a shield is no longer
+    // carried once the shield comes off; drawn again (a vehicle's get-off draws the melee weapon
+    // of the mode it was left in) it would put an empty grip in the hand, and a hand that holds
+    // it draws no fire weapon.
+    if (const meleeWeaponGrabbedInfo* entry = currentEntry(); !entry || !entry->carryingWeapon)
+        return;
+    checkIfDrawWeapon();
 }
 
 bool meleeWeaponsGrabbedManager::drawCurrentWeapon() {
