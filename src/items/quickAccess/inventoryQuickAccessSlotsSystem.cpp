@@ -355,7 +355,7 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int quickAcce
         lastTimeQuickAccessSlotSelected = now;
         return;
     }
-    if (meleeModeActive()) {
+    if (!fireWeaponsModeActive()) {
         changeFromMeleeToFireWeapons(item.Name, quickAccessSlotIndex);
         return;
     }
