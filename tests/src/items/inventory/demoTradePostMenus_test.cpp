@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/levels/course/demoTradePost.h"
+#include "engine/ui/rectTransform.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/input/playerInputManager.h"
@@ -73,6 +74,16 @@ TEST_F(DemoTradePostMenus, ThePlayerCannotWalkWhileATradeMenuIsOpen) {
         ASSERT_TRUE(menu.isOpen());
         EXPECT_TRUE(hub->playerMenuActive);
         EXPECT_LT(walkedWithTheStickPushed(), 0.05f);
+    }
+    // The hub's copy of the crafting panel sits where the area's other panels do: the middle
+    // of the trade post's canvas.
+    auto* vendorPanel = vendor->vendorMenu->getComponent<engine::RectTransform>();
+    auto* craftingPanel = crafting->menuPanelObject->getComponent<engine::RectTransform>();
+    ASSERT_TRUE(vendorPanel && craftingPanel);
+    const auto a = vendorPanel->worldCorners(), b = craftingPanel->worldCorners();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(a[i].x, b[i].x, 0.5f) << i;
+        EXPECT_NEAR(a[i].y, b[i].y, 0.5f) << i;
     }
 }
 
