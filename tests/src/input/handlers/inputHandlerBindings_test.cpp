@@ -24,8 +24,9 @@
 #include "tests/src/input/handlers/headerHandlers.h"
 #include "tests/support/sceneFixture.h"
 
+// The component classes with input handlers, and what their inline code reads
+// (BezierSpline, climbRopeTriggerSystem).
 #include "src/actions/actionSystem.h"
-// Inline code of the headers below reads these.
 #include "src/actions/playerActionSystem.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/friendListManager.h"
