@@ -20,6 +20,7 @@
 #include "src/core/managers/gameManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/editControlPosition.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
 #include "src/ui/pause/menuPause.h"
@@ -195,6 +196,11 @@ void addLevelButtons(SceneObject& root) {
     if (router && !router->getTouchPanel()) router->touchPanel = &root;
 }
 
+// The pause menu's manager of the touch buttons, unless scene data gave it one.
+void giveTouchLayoutEditor(menuPause& hub, editControlPosition& editor) {
+    if (!hub.editControlPositionManager) hub.editControlPositionManager = &editor;
+}
+
 // A touch platform plays with touch controls: the level's table reads that from the game
 // manager, which the level builds without it. The root only runs on a touch platform, where it
 // gives the player the sticks and the level's buttons once the level is built.
@@ -205,6 +211,14 @@ class TouchLayoutStart : public engine::Behaviour {
         levelActionTable().usingTouchControls = true;
         addPlayerSticks(sceneObject());
         addLevelButtons(sceneObject());
+        // The layout's editor takes the buttons added now too, and the player's pause menu
+        // switches them off through it while the game is paused.
+        if (auto* editor = sceneObject().getComponent<editControlPosition>()) {
+            editor->getTouchButtonsComponents();
+            SceneObject* player = SceneObject::findWithTag("Player");
+            if (menuPause* hub = player ? player->getComponent<menuPause>() : nullptr)
+                giveTouchLayoutEditor(*hub, *editor);
+        }
     }
 };
 
@@ -236,6 +250,9 @@ SceneObject& layoutRoot(const inputManager& table) {
     root.addComponent<engine::Canvas>();
     scaleWithScreen(root);
     root.addComponent<TouchLayoutStart>();
+    // The layout's editor: it keeps the player's arrangement of the buttons (loaded as the
+    // layout first shows) and switches the buttons off and on for the pause menu.
+    root.addComponent<editControlPosition>().input = &levelActionTable();
     // Keyboard, mouse and gamepad players never see the buttons.
     root.setActive(engine::Application::isMobilePlatform());
     return root;
@@ -350,6 +367,12 @@ LevelControlsSwitch addLevelControlsSwitch(SceneObject& player) {
         // The table hands a change of scheme to the routers it knows, as the player spawner
         // registers its player.
         levelActionTable().setMainPlayerInfo(router, hub);
+    }
+    if (pauseSlot.button) {
+        engine::Transform* root = &pauseSlot.button->transform();
+        while (root->parent()) root = root->parent();
+        if (auto* editor = root->sceneObject().getComponent<editControlPosition>())
+            giveTouchLayoutEditor(*hub, *editor);
     }
     return parts;
 }

@@ -38,8 +38,14 @@ void turnBasedCombatSystem::start() {
 }
 
 const engine::MessageTable* turnBasedCombatSystem::messageTable() const {
-    static const engine::MessageTable table = engine::MessageTable().add(
-        "getComponentInstance", &turnBasedCombatSystem::getComponentInstance);
+    static const engine::MessageTable table =
+        engine::MessageTable()
+            .add("getComponentInstance", &turnBasedCombatSystem::getComponentInstance)
+            .add("inputCancelCommand", &turnBasedCombatSystem::inputCancelCommand)
+            .add("inputConfirmCommand", &turnBasedCombatSystem::inputConfirmCommand)
+            .add("inputSelectNextTarget", &turnBasedCombatSystem::inputSelectNextTarget)
+            .add("inputSelectPreviousTarget", &turnBasedCombatSystem::inputSelectPreviousTarget)
+            .add("inputToggleCombatMode", &turnBasedCombatSystem::inputToggleCombatMode);
     return &table;
 }
 

@@ -66,7 +66,16 @@ const engine::MessageTable* turnBasedCombatUISystem::messageTable() const {
             .add("showCurrentCommandDescription", &T::showCurrentCommandDescription)
             .add("disableCurrentCommandDescription", &T::disableCurrentCommandDescription)
             .add("runFromCurrentCombat", &T::runFromCurrentCombat)
-            .add("exitFromCombatAfterWinningOrLoosing", &T::exitFromCombatAfterWinningOrLoosing);
+            .add("exitFromCombatAfterWinningOrLoosing", &T::exitFromCombatAfterWinningOrLoosing)
+            .add("inputSelectNextOrPreviousCharacterTarget",
+                 &turnBasedCombatUISystem::inputSelectNextOrPreviousCharacterTarget)
+            .add("inputConfirmCommandOnCurrentCharacterTarget",
+                 &turnBasedCombatUISystem::inputConfirmCommandOnCurrentCharacterTarget)
+            .add("inputCancelCommand", &turnBasedCombatUISystem::inputCancelCommand)
+            .add("inputConfirmCommand", &turnBasedCombatUISystem::inputConfirmCommand)
+            .add("inputSelectNextTarget", &turnBasedCombatUISystem::inputSelectNextTarget)
+            .add("inputSelectPreviousTarget", &turnBasedCombatUISystem::inputSelectPreviousTarget)
+            .add("inputToggleCombatMode", &turnBasedCombatUISystem::inputToggleCombatMode);
     return &table;
 }
 

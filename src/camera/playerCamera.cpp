@@ -3,6 +3,7 @@
 #include "src/camera/playerCamera.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -115,4 +116,35 @@ void playerCamera::awake() {
     originalUseSmoothCameraFollowValue = useSmoothCameraFollow;
     originalSmoothCameraFollowSpeed = smoothCameraFollowSpeed;
     lastTimeMoved = lastTimeCameraRotated = 0;
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* playerCamera::messageTable() const {
+    using T = playerCamera;
+    static const engine::MessageTable table =
+        engine::MessageTable(cameraControllerManager::messageTable())
+            .add("inputCheckActivateStrafeModeIfNoTargetsToLookFound",
+                 &T::inputCheckActivateStrafeModeIfNoTargetsToLookFound)
+            .add("inputMoveSetRotateToLeftState", &T::inputMoveSetRotateToLeftState)
+            .add("inputMoveSetRotateToRightState", &T::inputMoveSetRotateToRightState)
+            .add("inputRotateLockedCameraToRight", &T::inputRotateLockedCameraToRight)
+            .add("inputRotateLockedCameraToLeft", &T::inputRotateLockedCameraToLeft)
+            .add("inputToggleLockedCameraRotation", &T::inputToggleLockedCameraRotation)
+            .add("inputMoveLockedCameraZoom", &T::inputMoveLockedCameraZoom)
+            .add("inputMoveLockedCameraZoomOn", &T::inputMoveLockedCameraZoomOn)
+            .add("inputMoveLockedCameraZoomOff", &T::inputMoveLockedCameraZoomOff)
+            .add("inputResetCameraRotation", &T::inputResetCameraRotation)
+            .add("inputChangeCameraView", &T::inputChangeCameraView)
+            .add("inputMoveCamerAway", &T::inputMoveCamerAway)
+            .add("inputZoom", &T::inputZoom)
+            .add("inputEnableOrDisableRightLean", &T::inputEnableOrDisableRightLean)
+            .add("inputEnableOrDisableLeftLean", &T::inputEnableOrDisableLeftLean)
+            .add("inputToggleRightLean", &T::inputToggleRightLean)
+            .add("inputToggleLeftLean", &T::inputToggleLeftLean)
+            .add("inputMoveCameraCloserOrFartherFromPlayer",
+                 &T::inputMoveCameraCloserOrFartherFromPlayer)
+            .add("inputLookAtTarget", &T::inputLookAtTarget)
+            .add("inputToogleCameraRotationInputState", &T::inputToogleCameraRotationInputState)
+            .add("inputSetExtraCameraRotation", &T::inputSetExtraCameraRotation);
+    return &table;
 }

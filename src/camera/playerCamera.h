@@ -584,6 +584,7 @@ class playerCamera : public cameraControllerManager {
     void checkRemoveEventOnLockedOnStart(Transform* objectToCheck);
     void checkRemoveEventOnLockOnEnd();
     // Strafing stands in for the lock-on when no target is found.
+    const engine::MessageTable* messageTable() const override;
     void inputCheckActivateStrafeModeIfNoTargetsToLookFound();
 
     // ---- Small switches and relays (playerCameraSwitches.cpp) ----

@@ -292,6 +292,8 @@ const engine::MessageTable* usingDevicesSystem::messageTable() const {
                  &self::setPauseUseDeviceButtonForDurationState)
             .add("setCanUseDevicesState", &self::setCanUseDevicesState)
             .add("checkDeviceName", &self::checkDeviceName)
-            .add("stopShowObjectMessage", &self::stopShowObjectMessage);
+            .add("stopShowObjectMessage", &self::stopShowObjectMessage)
+            .add("inputActivateDeviceByInteractionNameText",
+                 &usingDevicesSystem::inputActivateDeviceByInteractionNameText);
     return &table;
 }

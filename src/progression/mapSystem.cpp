@@ -490,6 +490,9 @@ const engine::MessageTable* mapSystem::messageTable() const {
         engine::MessageTable()
             .add("inputOpenOrCloseMap", &mapSystem::inputOpenOrCloseMap)
             .add("inputNextFloor", &mapSystem::inputNextFloor)
-            .add("inputPreviousFloor", &mapSystem::inputPreviousFloor);
+            .add("inputPreviousFloor", &mapSystem::inputPreviousFloor)
+            .add("inputOpenOrCloseMapMenu", &mapSystem::inputOpenOrCloseMapMenu)
+            .add("inputZoomIn", &mapSystem::inputZoomIn)
+            .add("inputZoomOut", &mapSystem::inputZoomOut);
     return &table;
 }

@@ -25,6 +25,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
 #include "src/items/bank/inventoryBankSystem.h"
 #include "src/items/bank/inventoryBankUISystem.h"
 #include "src/items/crafting/craftingBlueprintInfoTemplate.h"
@@ -41,6 +42,7 @@
 #include "src/items/vendors/vendorObjectSlotPanelInfo.h"
 #include "src/items/vendors/vendorSystem.h"
 #include "src/items/vendors/vendorUISystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {
@@ -56,6 +58,9 @@ const Vector3 kBench(33, 0, -30), kBenchStand(33, 0, -28.6f);
 constexpr float kCraftSeconds = 3;
 
 // Everything the area needs to reach while it plays, found or made on the player's first frame.
+// The crafting panel's name, by which the player's menu hub knows it.
+constexpr const char* kCraftingMenuName = "Crafting System Menu";
+
 struct TradePost {
     std::vector<std::string>* journal = nullptr;
     engine::Ref<inventoryBankSystem> counter, chest;
@@ -120,16 +125,16 @@ SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Tex
 }
 
 // A menu panel with its title, hidden until its menu opens.
-SceneObject& tradePanel(const std::string& name, const std::string& title) {
+SceneObject& tradePanel(SceneObject& parent, const std::string& name, const std::string& title) {
     SceneObject& panel =
-        menuPanel(*post().tradeCanvas, name, Vector2(900, 560), Color(0.06f, 0.08f, 0.1f, 0.94f));
+        menuPanel(parent, name, Vector2(900, 560), Color(0.06f, 0.08f, 0.1f, 0.94f));
     menuLabel(panel, title, Vector2(0, 240), 30);
     panel.setActive(false);
     return panel;
 }
 
 void buildVendorMenu(vendorUISystem& menu) {
-    SceneObject& panel = tradePanel("Vendor Menu", "Quartermaster");
+    SceneObject& panel = tradePanel(*post().tradeCanvas, "Vendor Menu", "Quartermaster");
     menu.vendorMenu = &panel;
     SceneObject& categories =
         column(panel, "Vendor Categories", Vector2(300, 200), Vector2(-260, 80));
@@ -188,7 +193,7 @@ SceneObject& bankSlot(SceneObject& list, inventoryBankUISystem& menu, const std:
 }
 
 void buildBankMenu(inventoryBankUISystem& menu) {
-    SceneObject& panel = tradePanel("Bank Menu", "Bank Chest");
+    SceneObject& panel = tradePanel(*post().tradeCanvas, "Bank Menu", "Bank Chest");
     menu.inventoryMenu = &panel;
     menu.dragAndDropIcons = false;
     menu.allowToDropPlayerInventoryIntoCustomInventoryBanks = true;
@@ -232,8 +237,8 @@ SceneObject& craftingRow(SceneObject& list, craftingUISystem& menu, const std::s
 }
 
 void buildCraftingMenu(craftingUISystem& menu, TradePostBlueprints& p) {
-    SceneObject& panel = tradePanel("Crafting Menu", "Workbench");
-    menu.menuPanelName = "Crafting System Menu";
+    SceneObject& panel = tradePanel(menu.sceneObject(), "Crafting Menu", "Workbench");
+    menu.menuPanelName = kCraftingMenuName;
     menu.menuPanelObject = &panel;
     SceneObject& rows = column(panel, "Blueprint Rows", Vector2(300, 160), Vector2(-260, 100));
     menu.craftingButtonInfoPrefab = &craftingRow(rows, menu, "Blueprint Row", false);
@@ -585,8 +590,13 @@ class TradePostSetup : public engine::Behaviour {
         setEnabled(false);
         TradePost& p = post();
 
+        // The menus reach the player's hub, which freezes the player and the camera while one
+        // is open.
+        menuPause* hub = registry->getPauseManager();
         auto& vendor = player->addComponent<vendorUISystem>();
         vendor.playerInventoryManager = inventory;
+        vendor.pauseManager = hub;
+        vendor.playerInput = registry->getPlayerInputManager();
         vendor.mainCurrencySystem = registry->getCurrencySystem();
         // The menus' Close buttons leave the counter and the chest through the device user.
         vendor.usingDevicesManager = registry->getUsingDevicesSystem();
@@ -594,6 +604,8 @@ class TradePostSetup : public engine::Behaviour {
         buildVendorMenu(vendor);
         auto& bank = player->addComponent<inventoryBankUISystem>();
         bank.playerInventoryManager = inventory;
+        bank.pauseManager = hub;
+        bank.playerInput = registry->getPlayerInputManager();
         bank.usingDevicesManager = registry->getUsingDevicesSystem();
         registry->mainInventoryBankUISystem = &bank;
         buildBankMenu(bank);
@@ -606,12 +618,11 @@ class TradePostSetup : public engine::Behaviour {
         facade->mainInventorymanager = inventory;
         facade->playerGameObject = player;
         facade->positionToSpawnObjectsIfNotSpaceOnInventory = &player->transform();
-        auto& crafting = p.tradeCanvas->addComponent<craftingUISystem>();
-        crafting.mainCraftingSystem = facade;
-        crafting.componentsAssigned = true;
+        facade->pauseManager = hub;
+        craftingUISystem& crafting =
+            craftingMenu(hub, *facade, sceneObject().addComponent<TradePostBlueprints>());
         facade->mainCraftingUISystem = &crafting;
         facade->mainCraftingUISystemAssigned = true;
-        buildCraftingMenu(crafting, sceneObject().addComponent<TradePostBlueprints>());
         addExamineControls(*inventory);
 
         auto& driver = player->addComponent<TradePostDriver>();
@@ -620,6 +631,39 @@ class TradePostSetup : public engine::Behaviour {
     }
 
   private:
+    // The crafting panel, made by the player's hub from its template as the hub makes every
+    // in-game panel it lists: the hub hands itself to the panel. Without a hub the panel is made
+    // on the area's canvas.
+    static craftingUISystem& craftingMenu(menuPause* hub, craftingSystem& facade,
+                                          TradePostBlueprints& blueprints) {
+        SceneObject& canvas = *post().tradeCanvas;
+        if (hub) {
+            SceneObject& holder = SceneObject::createTemplate("Crafting Menu Holder");
+            auto& rect = holder.addComponent<engine::RectTransform>();
+            rect.anchorMin = Vector2(0, 0);
+            rect.anchorMax = Vector2(1, 1);
+            rect.sizeDelta = Vector2(0, 0);
+            auto& menu = holder.addComponent<craftingUISystem>();
+            menu.mainCraftingSystem = &facade;
+            menu.componentsAssigned = true;
+            buildCraftingMenu(menu, blueprints);
+            menuPause::ingameMenuInfo entry;
+            entry.Name = kCraftingMenuName;
+            entry.menuPanelPrefab = &holder;
+            entry.parentForMenuPanelInstantiated = &canvas.transform();
+            hub->ingameMenuInfoList.push_back(entry);
+            hub->checkcreateIngameMenuPanel(kCraftingMenuName);
+            if (auto* made = dynamic_cast<craftingUISystem*>(
+                    hub->getIngameMenuPanelByName(kCraftingMenuName)))
+                return *made;
+        }
+        auto& menu = canvas.addComponent<craftingUISystem>();
+        menu.mainCraftingSystem = &facade;
+        menu.componentsAssigned = true;
+        buildCraftingMenu(menu, blueprints);
+        return menu;
+    }
+
     // The Examine button on the inventory menu and the examine panel over it.
     static void addExamineControls(inventoryManager& inventory) {
         SceneObject* menu = inventory.inventoryPanel.get();

@@ -1,6 +1,7 @@
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
@@ -462,4 +463,13 @@ void AIFireWeaponsSystemBrain::checkAIBehaviorStateOnCharacterSpawn() {
     if (!checkInitialWeaponsOnCharacterSpawnEnabled) return;
     if (playerWeaponsManager* w = mainPlayerWeaponsManager.get())
         w->resetInitialWeaponCheckedOnCharacterSpawn();
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* AIFireWeaponsSystemBrain::messageTable() const {
+    using T = AIFireWeaponsSystemBrain;
+    static const engine::MessageTable table =
+        engine::MessageTable(AICombatBrain::messageTable())
+            .add("inputWeaponMeleeAttack", &T::inputWeaponMeleeAttack);
+    return &table;
 }

@@ -132,6 +132,7 @@ class AIFireWeaponsSystemBrain : public AICombatBrain {
     // Takes the current target's fire weapon when the chance and the rules allow; whether it did.
     bool checkIfStealWeaponFromCurrentTarget();
     // A strike with the fire weapon in hand.
+    const engine::MessageTable* messageTable() const override;
     void inputWeaponMeleeAttack();
     bool isSearchingWeapon() const override { return searchingWeapon; }
     void resetSetWaitTimeOnFireWeaponBlastValues();

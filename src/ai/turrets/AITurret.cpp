@@ -32,7 +32,10 @@ const engine::MessageTable* AITurret::messageTable() const {
             .add("setOnSpottedState", &AITurret::setOnSpottedState)
             .add("cancelCheckSuspectTurret", &AITurret::cancelCheckSuspectTurret)
             .add("setReducedVelocity", &AITurret::setReducedVelocity)
-            .add("setNormalVelocity", &AITurret::setNormalVelocity);
+            .add("setNormalVelocity", &AITurret::setNormalVelocity)
+            .add("inputSetNextOrPreviousWeapon", &AITurret::inputSetNextOrPreviousWeapon)
+            .add("inputSetWeaponsState", &AITurret::inputSetWeaponsState)
+            .add("inputSetShootState", &AITurret::inputSetShootState);
     return &table;
 }
 

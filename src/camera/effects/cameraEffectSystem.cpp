@@ -1,6 +1,7 @@
 #include "src/camera/effects/cameraEffectSystem.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/render/camera.h"
 #include "src/camera/effects/cameraEffect.h"
 #include "src/camera/effects/extraCameraEffectSystem.h"
@@ -140,4 +141,16 @@ void cameraEffectSystem::onRenderImage(engine::RenderTexture& source,
 void cameraEffectSystem::extraRenderImage(engine::RenderTexture& source,
                                           engine::RenderTexture& destination, Camera& camera) {
     if (drawsCurrentEffect()) currentCameraEffect->renderEffect(source, destination, camera);
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* cameraEffectSystem::messageTable() const {
+    using T = cameraEffectSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(engine::Behaviour::messageTable())
+            .add("inputEnableOrDisableCameraEffectActive",
+                 &T::inputEnableOrDisableCameraEffectActive)
+            .add("inputSetNextCameraEffect", &T::inputSetNextCameraEffect)
+            .add("inputSetPreviousCameraEffect", &T::inputSetPreviousCameraEffect);
+    return &table;
 }

@@ -44,6 +44,7 @@ class cameraEffectSystem : public engine::Behaviour, public engine::ImageEffect 
 
     void setCameraEffectActiveState(bool state);
     void enableOrDisableCameraEffectActive() { setCameraEffectActiveState(!cameraEffectActive); }
+    const engine::MessageTable* messageTable() const override;
     void inputEnableOrDisableCameraEffectActive() { enableOrDisableCameraEffectActive(); }
     void setCameraEffectByName(const std::string& name);
     void setMainCameraEffectByName(const std::string& name);

@@ -2,6 +2,7 @@
 #include "src/character/appearance/nameLists.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
@@ -387,4 +388,14 @@ engine::Task characterAspectCustomizationUISystem::menuTask() {
         updateMenu();
         co_await engine::waitForSecondsRealtime(0.0001f);
     }
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* characterAspectCustomizationUISystem::messageTable() const {
+    using T = characterAspectCustomizationUISystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(ingameMenuPanel::messageTable())
+            .add("inputSetRotationInputActive", &T::inputSetRotationInputActive)
+            .add("inputToggleRotationInputActive", &T::inputToggleRotationInputActive);
+    return &table;
 }

@@ -111,6 +111,7 @@ class characterAspectCustomizationUISystem : public ingameMenuPanel {
     void openPanelInfo(SceneObject* buttonObject);
     void closeAllPanelInfo();
     void setSliderValuesFromBlendShapes();
+    const engine::MessageTable* messageTable() const override;
     void inputSetRotationInputActive(bool state);
     void inputToggleRotationInputActive();
     void enableOrDisableHeadTemporaly(bool state);

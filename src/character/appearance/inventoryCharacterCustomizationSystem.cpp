@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
@@ -274,4 +275,13 @@ float inventoryCharacterCustomizationSystem::getTemporalStatValue(const std::str
     for (const temporalStatValue& r : temporalStatValueList)
         if (statRecordMatches(r, false, statName, objectName, isFullSetActive)) found = &r;
     return found ? found->statValue : -1.0f;
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* inventoryCharacterCustomizationSystem::messageTable() const {
+    using T = inventoryCharacterCustomizationSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(engine::Behaviour::messageTable())
+            .add("inputSetRotationInputActive", &T::inputSetRotationInputActive);
+    return &table;
 }

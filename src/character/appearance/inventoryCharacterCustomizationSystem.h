@@ -168,6 +168,7 @@ class inventoryCharacterCustomizationSystem : public engine::Behaviour {
 
     // ---- Customization mode ----
     void openOrCloseCustomizationMenu(bool state);
+    const engine::MessageTable* messageTable() const override;
     void inputSetRotationInputActive(bool state);
     void stopMenuCoroutineUpdate();
     void checkCameraViewToFirstOrThirdPerson(bool state);

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -356,4 +357,13 @@ IKSystem* bulletTimeFiringSystem::handsIK() const {
     if (auto* registry = self->sceneObject().getComponent<playerComponentsManager>())
         if (IKSystem* ik = registry->getIKSystem()) return ik;
     return self->sceneObject().getComponent<IKSystem>();
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* bulletTimeFiringSystem::messageTable() const {
+    using T = bulletTimeFiringSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(OnAnimatorIKComponent::messageTable())
+            .add("inputSetTimeBullettFiring", &T::inputSetTimeBullettFiring);
+    return &table;
 }

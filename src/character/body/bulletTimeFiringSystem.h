@@ -98,6 +98,7 @@ class bulletTimeFiringSystem : public OnAnimatorIKComponent {
     void updateOnAnimatorIKState() override;
 
     // The input handler: starts a dive on the ground, ends a running one.
+    const engine::MessageTable* messageTable() const override;
     void inputSetTimeBullettFiring() { checkIfSetBulletTimeFiringState(); }
     void checkIfSetBulletTimeFiringState();
     void setMovementActiveState(bool state);

@@ -564,6 +564,7 @@ class playerController : public engine::Behaviour {
     bool canMoveVerticallyAndHorizontal = false;
     bool movingVertically = false;
     float currentVerticalSpeed = 0;
+    const engine::MessageTable* messageTable() const override;
     void inputSetMoveVerticallyState(bool state);
     void update2_5dTurn();
     Vector3 navMeshMoveInput;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -475,4 +476,17 @@ void gravitySystem::setNewParent(Transform* newParent) {
     if (playerController* controller = playerControllerManager.get())
         if (SceneObject* rig = controller->playerCameraGameObject.get())
             rig->transform().setParent(newParent);
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* gravitySystem::messageTable() const {
+    using T = gravitySystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(gravityObjectManager::messageTable())
+            .add("inputSetGravityPowerState", &T::inputSetGravityPowerState)
+            .add("inputChangeGravitySpeed", &T::inputChangeGravitySpeed)
+            .add("inputToggleReverseGravity", &T::inputToggleReverseGravity)
+            .add("inputResetRotationOnZeroGravity", &T::inputResetRotationOnZeroGravity)
+            .add("inputAdjustToSurfaceOnZeroGravity", &T::inputAdjustToSurfaceOnZeroGravity);
+    return &table;
 }

@@ -196,6 +196,7 @@ class gravitySystem : public gravityObjectManager {
     Vector3 rightAxis;
 
     void setGravityPowerState(bool enablePower);
+    const engine::MessageTable* messageTable() const override;
     void inputSetGravityPowerState(bool enablePower) {
         if (gravityPowerInputEnabled) setGravityPowerState(enablePower);
     }

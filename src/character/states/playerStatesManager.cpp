@@ -1,5 +1,6 @@
 #include "src/character/states/playerStatesManager.h"
 
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/math/random.h"
 #include "src/combat/grab/grabObjects.h"
@@ -139,4 +140,15 @@ void playerStatesManager::setNextPlayerControl() {
             return;
         }
     }
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* playerStatesManager::messageTable() const {
+    using T = playerStatesManager;
+    static const engine::MessageTable table =
+        engine::MessageTable(engine::Behaviour::messageTable())
+            .add("inputChangeMode", &T::inputChangeMode)
+            .add("inputChangePlayerControlMode", &T::inputChangePlayerControlMode)
+            .add("inputSetNextPlayerControl", &T::inputSetNextPlayerControl);
+    return &table;
 }

@@ -126,6 +126,7 @@ class playerStatesManager : public engine::Behaviour {
     bool isUseRandomPlayerModeOnStartActive() const { return useRandomPlayerModeOnStart; }
     void openOrCloseControlMode(bool state);
     void openOrCLoseControlModeMenuFromTouch() { openOrCloseControlMode(!menuOpened); }
+    const engine::MessageTable* messageTable() const override;
     void inputChangeMode();
     void inputChangePlayerControlMode();
     void inputSetNextPlayerControl();

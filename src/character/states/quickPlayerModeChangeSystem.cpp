@@ -2,6 +2,7 @@
 #include "src/character/states/quickPlayerModeChangeSystem.h"
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -335,4 +336,17 @@ void quickPlayerModeChangeSystem::stopUpdateCheckChangeOfModeCoroutine() {
     stopTask(checkChangeOfModeCoroutine);
     changeOfModeInProcess = false;
     selectionInfoActive = false;
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* quickPlayerModeChangeSystem::messageTable() const {
+    using T = quickPlayerModeChangeSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(engine::Behaviour::messageTable())
+            .add("inputActivateMode", &T::inputActivateMode)
+            .add("inputActiveModePressHold", &T::inputActiveModePressHold)
+            .add("inputActiveModePressUp", &T::inputActiveModePressUp)
+            .add("inputActivateModeDownHoldUpExternally", &T::inputActivateModeDownHoldUpExternally)
+            .add("inputSetNextOrPreviousSelectionInfo", &T::inputSetNextOrPreviousSelectionInfo);
+    return &table;
 }

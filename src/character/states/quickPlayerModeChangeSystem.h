@@ -117,6 +117,7 @@ class quickPlayerModeChangeSystem : public engine::Behaviour {
     void start() override;
 
     // ---- Input ----
+    const engine::MessageTable* messageTable() const override;
     void inputActivateMode(const std::string& modeName);
     void inputActiveModePressHold(const std::string& modeName);
     void inputActiveModePressUp(const std::string& modeName);

@@ -370,6 +370,27 @@ const engine::MessageTable* playerWeaponsManager::messageTable() const {
             .add("enableAllAttachmentsInCurrentWeapon",
                  &playerWeaponsManager::enableAllAttachmentsInCurrentWeapon)
             .add("drawWeaponAIInput", &playerWeaponsManager::drawWeaponAIInput)
-            .add("keepWeaponAIInput", &playerWeaponsManager::keepWeaponAIInput);
+            .add("keepWeaponAIInput", &playerWeaponsManager::keepWeaponAIInput)
+            .add("inputHoldShootRightWeapon", &playerWeaponsManager::inputHoldShootRightWeapon)
+            .add("inputHoldShootLeftWeapon", &playerWeaponsManager::inputHoldShootLeftWeapon)
+            .add("inputActivateSecondaryAction",
+                 &playerWeaponsManager::inputActivateSecondaryAction)
+            .add("inputActivateSecondaryActionOnPressDown",
+                 &playerWeaponsManager::inputActivateSecondaryActionOnPressDown)
+            .add("inputActivateSecondaryActionOnPressUp",
+                 &playerWeaponsManager::inputActivateSecondaryActionOnPressUp)
+            .add("inputActivateSecondaryActionOnPressHold",
+                 &playerWeaponsManager::inputActivateSecondaryActionOnPressHold)
+            .add("inputLockOrUnLockCursor", &playerWeaponsManager::inputLockOrUnLockCursor)
+            .add("inputHoldShootWeapon", &playerWeaponsManager::inputHoldShootWeapon)
+            .add("inputStartOrStopAimWeapon", &playerWeaponsManager::inputStartOrStopAimWeapon)
+            .add("inputSetCurrentWeaponAsOneOrTwoHandsWield",
+                 &playerWeaponsManager::inputSetCurrentWeaponAsOneOrTwoHandsWield)
+            .add("inputNextOrPreviousWeaponByButton",
+                 &playerWeaponsManager::inputNextOrPreviousWeaponByButton)
+            .add("inputHoldOrReleaseShootRightWeapon",
+                 &playerWeaponsManager::inputHoldOrReleaseShootRightWeapon)
+            .add("inputHoldOrReleaseShootLeftWeapon",
+                 &playerWeaponsManager::inputHoldOrReleaseShootLeftWeapon);
     return &table;
 }

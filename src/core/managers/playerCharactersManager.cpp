@@ -38,8 +38,11 @@ void playerCharactersManager::getComponentInstanceOnApplicationPlaying() {
 }
 
 const engine::MessageTable* playerCharactersManager::messageTable() const {
-    static const engine::MessageTable table = engine::MessageTable().add(
-        "getComponentInstance", &playerCharactersManager::getComponentInstance);
+    static const engine::MessageTable table =
+        engine::MessageTable()
+            .add("getComponentInstance", &playerCharactersManager::getComponentInstance)
+            .add("inputSetNextCharacterToControl",
+                 &playerCharactersManager::inputSetNextCharacterToControl);
     return &table;
 }
 

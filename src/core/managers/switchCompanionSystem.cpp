@@ -1,5 +1,6 @@
 #include "src/core/managers/switchCompanionSystem.h"
 
+#include "engine/core/messageTable.h"
 #include "src/character/controller/playerController.h"
 #include "src/core/managers/playerCharactersManager.h"
 
@@ -13,4 +14,13 @@ void switchCompanionSystem::inputSwitchToNextCharacter() {
     if (controller->usingDevice && !controller->driving) return;
     if (controller->gamePaused || !controller->canPlayerMove()) return;
     roster->inputSetNextCharacterToControl();
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* switchCompanionSystem::messageTable() const {
+    using T = switchCompanionSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(engine::Behaviour::messageTable())
+            .add("inputSwitchToNextCharacter", &T::inputSwitchToNextCharacter);
+    return &table;
 }

@@ -19,6 +19,7 @@ class switchCompanionSystem : public engine::Behaviour {
 
     // Switches to the next character unless the player is in its menu, paused, unable to
     // move, or using a device other than a driven vehicle.
+    const engine::MessageTable* messageTable() const override;
     void inputSwitchToNextCharacter();
     void activateEventToSetCharacterAsPlayer() { eventToSetCharacterAsPlayer.invoke(); }
     void activateEventToSetCharacterAsAI() { eventToSetCharacterAsAI.invoke(); }

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "src/input/inputManager.h"
 #include "src/input/touch/touchJoystick.h"
 
 namespace {
@@ -26,7 +27,19 @@ void touchButtonListener::start() {
     touchPlatform = touchJoystick::checkTouchPlatform();
 }
 
+namespace {
+
+// While the game is paused no press counts: its flag would wait for game time that does not
+// pass and fire once the game resumes.
+bool gamePaused() {
+    const inputManager* table = inputManager::Instance();
+    return table && table->gameCurrentlyPaused;
+}
+
+}  // namespace
+
 void touchButtonListener::onPointerDown(engine::PointerEventData&) {
+    if (gamePaused()) return;
     downReportedFrame_ = -1;
     pressedDown = true;
     pressed = true;
@@ -36,6 +49,13 @@ void touchButtonListener::onPointerDown(engine::PointerEventData&) {
 }
 
 void touchButtonListener::onPointerUp(engine::PointerEventData&) {
+    // The finger is off the button whatever the game does, but a release during a pause is no
+    // action of the game's.
+    if (gamePaused()) {
+        pressed = false;
+        if (changeColorOnPress) changeColor(false);
+        return;
+    }
     upReportedFrame_ = -1;
     pressedUp = true;
     pressed = false;

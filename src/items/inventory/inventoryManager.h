@@ -407,6 +407,7 @@ class inventoryManager : public inventoryManagerInfo {
     void useCurrentObject();
     // The use of the current object at the current use place (the last steps of a use).
     void useCurrentObjectAtPlace();
+    void useThrownPickupAtPlace(useInventoryObject& place, int needed);
     void useInventoryObjectByName(const std::string& objectName, int amountToUse);
     void useInventoryObjectByNameExternally(const std::string& objectName);
     bool playerIsBusy() const;
@@ -415,9 +416,9 @@ class inventoryManager : public inventoryManagerInfo {
     void setCurrentUseInventoryGameObject(SceneObject* useObjectPlace);
     void removeCurrentUseInventoryObject();
     void removeCurrentInventoryObject();
-    void setCurrenInventoryInfoByPickup(const inventoryInfo& record) {
-        setCurrentInventoryObject(record);
-    }
+    // A pickup's record thrown into a use place: the current object, standing for no slot of
+    // this inventory, so its use at the place charges nothing here.
+    void setCurrenInventoryInfoByPickup(const inventoryInfo& record);
     // Re-checks the current use place (it selects its needed object again).
     void checkCurrentUseInventoryObject();
     void setCurrenObjectByPrefab(const SceneObject* inventoryGameObject,
@@ -741,6 +742,8 @@ class inventoryManager : public inventoryManagerInfo {
     void stepHeldAmountButtons();
     void clearCurrentObject();
     int currentSlotIndex = -1;
+    // The current object is a pickup's record (setCurrenInventoryInfoByPickup), not a slot.
+    bool currentObjectIsPickup = false;
     void checkNumberKeys();
     // Builds the bar and puts the items that remember a slot back in it.
     void initializeQuickAccessSlots();

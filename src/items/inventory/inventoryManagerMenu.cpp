@@ -471,7 +471,11 @@ const engine::MessageTable* inventoryManager::messageTable() const {
                  &inventoryManager::inputEquipCurrentObjectFromMenu)
             .add("inputUnEquipCurrentObjectFromMenu",
                  &inventoryManager::inputUnEquipCurrentObjectFromMenu)
-            .add("inputDropCurrentObject", &inventoryManager::inputDropCurrentObject);
+            .add("inputDropCurrentObject", &inventoryManager::inputDropCurrentObject)
+            .add("inputSetZoomInState", &inventoryManager::inputSetZoomInState)
+            .add("inputSetZoomOutState", &inventoryManager::inputSetZoomOutState)
+            .add("inputConfirmToPickCurrentObjectInExaminingPanel",
+                 &inventoryManager::inputConfirmToPickCurrentObjectInExaminingPanel);
     return &table;
 }
 

@@ -28,7 +28,7 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 }  // namespace
 
 inventoryInfo* inventoryManager::currentSlot() {
-    if (!currentInventoryObject.inventoryGameObject) return nullptr;
+    if (!currentInventoryObject.inventoryGameObject || currentObjectIsPickup) return nullptr;
     if (currentSlotIndex >= 0 && currentSlotIndex < static_cast<int>(inventoryList.size()) &&
         inventoryList[static_cast<size_t>(currentSlotIndex)].Name == currentInventoryObject.Name)
         return &inventoryList[static_cast<size_t>(currentSlotIndex)];
@@ -38,6 +38,7 @@ inventoryInfo* inventoryManager::currentSlot() {
 
 void inventoryManager::selectSlot(int index) {
     currentSlotIndex = index;
+    currentObjectIsPickup = false;
     currentInventoryObject = inventoryList[static_cast<size_t>(index)];
 }
 
@@ -45,6 +46,7 @@ void inventoryManager::clearCurrentObject() {
     // Nothing is selected any more: no slot shows the pressed mark.
     setMenuIconElementPressedState(false);
     currentSlotIndex = -1;
+    currentObjectIsPickup = false;
     currentInventoryObject = inventoryInfo();
     currentInventoryObject.inventoryGameObject = nullptr;
 }
@@ -78,7 +80,8 @@ void inventoryManager::useCurrentObject() {
     }
     if (!currentInventoryObject.canBeUsed) return;
 
-    if (currentInventoryObject.useNewBehaviorOnUse) {
+    // A pickup thrown into a use place serves the place, not its item's own behaviour.
+    if (currentInventoryObject.useNewBehaviorOnUse && !currentObjectIsPickup) {
         inventoryListManager* list = catalog();
         inventoryObject* item = list ? list->getInventoryObjectComponentByInventoryGameObject(
                                            currentInventoryObject.inventoryGameObject.get())
@@ -116,6 +119,10 @@ void inventoryManager::useCurrentObjectAtPlace() {
     const int needed = place->getInventoryObjectNeededAmount(display, name);
     int units = std::max(1, numberOfObjectsToUse);
     if (needed > 0 && (useOnlyWhenNeededAmountToUseObject || units >= needed)) units = needed;
+    if (currentObjectIsPickup) {
+        useThrownPickupAtPlace(*place, needed);
+        return;
+    }
     inventoryInfo* slot = currentSlot();
     if (!slot) {
         clearCurrentObject();
@@ -215,6 +222,8 @@ void inventoryManager::checkNumberKeys() {
 void inventoryManager::searchForObjectNeed(SceneObject* useObjectPlace) {
     setCurrentUseInventoryGameObject(useObjectPlace);
     useCurrentObject();
+    // A pickup's record never stays the current object: it is no slot of this inventory.
+    if (currentObjectIsPickup) clearCurrentObject();
 }
 
 void inventoryManager::setCurrentUseInventoryGameObject(SceneObject* useObjectPlace) {
@@ -250,7 +259,39 @@ void inventoryManager::setCurrenObjectByPrefab(const SceneObject* inventoryGameO
 void inventoryManager::setCurrentInventoryObject(const inventoryInfo& record) {
     // A copy (a pick-up request) stands for the first slot of its name.
     currentSlotIndex = getInventoryObjectIndexByInventoryInfo(&record);
+    currentObjectIsPickup = false;
     currentInventoryObject = record;
+}
+
+void inventoryManager::setCurrenInventoryInfoByPickup(const inventoryInfo& record) {
+    currentSlotIndex = -1;
+    currentObjectIsPickup = true;
+    currentInventoryObject = record;
+}
+
+// The pickup's own units go to the place, as many as it still needs; the pickup is destroyed
+// by the place, and the units the player carries stay where they are.
+void inventoryManager::useThrownPickupAtPlace(useInventoryObject& place, int needed) {
+    Ref<useInventoryObject> placeRef = &place;
+    const std::string name = currentInventoryObject.Name;
+    const SceneObject* display = currentInventoryObject.inventoryGameObject.get();
+    int units = std::max(1, currentInventoryObject.amount);
+    if (needed > 0) units = std::min(units, needed);
+    const int perUnit = currentInventoryObject.amountPerUnit;
+    place.useObject(perUnit >= 2 ? units * perUnit : units, name, display);
+    if (showMessageWhenObjectUsed && placeRef && !place.getObjectUsedMessage().empty())
+        showObjectMessage(place.getObjectUsedMessage());
+    if (placeRef) place.setToNullCurrentInventoryObject();
+    clearCurrentObject();
+    if (placeRef && currentUseInventoryObject.get() == &place) {
+        if (place.isInventoryPlaceUsed())
+            removeCurrentUseInventoryObject();
+        else
+            place.updateUseInventoryObjectState();
+    }
+    numberOfObjectsToUse = 1;
+    lastObjectWasUsedSuccessfully = true;
+    eventOnClickInventoryChange.invoke();
 }
 
 void inventoryManager::setExternalCharacterForInventoryUsage(SceneObject* character) {

@@ -355,7 +355,7 @@ void inventoryQuickAccessSlotsSystem::checkQuickAccessSlotToSelect(int quickAcce
         lastTimeQuickAccessSlotSelected = now;
         return;
     }
-    if (meleeModeActive()) {
+    if (!fireWeaponsModeActive()) {
         changeFromMeleeToFireWeapons(item.Name, quickAccessSlotIndex);
         return;
     }
@@ -602,6 +602,11 @@ const engine::MessageTable* inventoryQuickAccessSlotsSystem::messageTable() cons
             .add("inputSelectNextQuickAccessSlot",
                  &inventoryQuickAccessSlotsSystem::inputSelectNextQuickAccessSlot)
             .add("inputSelectPreviousQuickAccessSlot",
-                 &inventoryQuickAccessSlotsSystem::inputSelectPreviousQuickAccessSlot);
+                 &inventoryQuickAccessSlotsSystem::inputSelectPreviousQuickAccessSlot)
+            .add("inputSetSlotByIndex", &inventoryQuickAccessSlotsSystem::inputSetSlotByIndex)
+            .add("inputNextOrPreviousQuickAccessSlotByMouseWheel",
+                 &inventoryQuickAccessSlotsSystem::inputNextOrPreviousQuickAccessSlotByMouseWheel)
+            .add("inputSelectNextOrPreviousQuickAccessSlot",
+                 &inventoryQuickAccessSlotsSystem::inputSelectNextOrPreviousQuickAccessSlot);
     return &table;
 }

@@ -182,6 +182,7 @@ class inventoryQuickAccessSlotsSystem : public engine::Behaviour {
     std::string getFirstSingleWeaponSlot(const std::string& weaponNameToAvoid) const;
     // Whether the character is in the melee mode.
     bool meleeModeActive() const;
+    bool fireWeaponsModeActive() const;
     // The change between weapon kinds: the weapon in the hands goes away (at most 4 s are
     // waited for it), the mode switches and the slot's weapon is selected.
     void changeToMeleeWeapons(const std::string& meleeWeaponName);

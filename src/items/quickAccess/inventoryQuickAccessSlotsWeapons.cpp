@@ -83,6 +83,14 @@ bool inventoryQuickAccessSlotsSystem::meleeModeActive() const {
     return controller && controller->isPlayerUsingMeleeWeapons();
 }
 
+// The weapons manager's mode, when the bar knows the manager. Without one nothing tells the
+// mode, and only the melee mode calls for a change.
+bool inventoryQuickAccessSlotsSystem::fireWeaponsModeActive() const {
+    if (meleeModeActive()) return false;
+    const playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    return !weapons || weapons->weaponsModeActive;
+}
+
 void inventoryQuickAccessSlotsSystem::stopChangeOfWeaponsCoroutine() {
     stopTask(changeOfWeapons);
     changeOfWeaponsInProccess = false;

@@ -49,7 +49,9 @@ const engine::MessageTable* jetpackSystem::messageTable() const {
             .add("inputStartJetpack", &jetpackSystem::inputStartJetpack)
             .add("inputStopJetpack", &jetpackSystem::inputStopJetpack)
             .add("enableOrDisableJetpack", &jetpackSystem::enableOrDisableJetpack)
-            .add("getJetpackFuel", &jetpackSystem::getJetpackFuel);
+            .add("getJetpackFuel", &jetpackSystem::getJetpackFuel)
+            .add("inputStartOrStopJetpack", &jetpackSystem::inputStartOrStopJetpack)
+            .add("inputChangeTurboState", &jetpackSystem::inputChangeTurboState);
     return &table;
 }
 

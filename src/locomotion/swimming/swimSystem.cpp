@@ -28,7 +28,10 @@ const engine::MessageTable* swimSystem::messageTable() const {
             .add("inputStopMoveUp", &swimSystem::inputStopMoveUp)
             .add("inputStartMoveDown", &swimSystem::inputStartMoveDown)
             .add("inputStopMoveDown", &swimSystem::inputStopMoveDown)
-            .add("setSwimSystemActivestate", &swimSystem::setSwimSystemActivestate);
+            .add("setSwimSystemActivestate", &swimSystem::setSwimSystemActivestate)
+            .add("inputMoveUp", &swimSystem::inputMoveUp)
+            .add("inputMoveDown", &swimSystem::inputMoveDown)
+            .add("inputChangeTurboState", &swimSystem::inputChangeTurboState);
     return &table;
 }
 

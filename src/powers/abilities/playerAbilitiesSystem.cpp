@@ -32,7 +32,13 @@ const engine::MessageTable* playerAbilitiesSystem::messageTable() const {
             .add("setPauseCheckUsingDeviceOnAbilityInputState",
                  &self::setPauseCheckUsingDeviceOnAbilityInputState)
             .add("togglePauseCheckUsingDeviceOnAbilityInputState",
-                 &self::togglePauseCheckUsingDeviceOnAbilityInputState);
+                 &self::togglePauseCheckUsingDeviceOnAbilityInputState)
+            .add("inputSelectAndPressDownNewSeparatedAbility",
+                 &playerAbilitiesSystem::inputSelectAndPressDownNewSeparatedAbility)
+            .add("inputSelectAndPressHoldNewSeparatedAbility",
+                 &playerAbilitiesSystem::inputSelectAndPressHoldNewSeparatedAbility)
+            .add("inputSelectAndPressUpNewSeparatedAbility",
+                 &playerAbilitiesSystem::inputSelectAndPressUpNewSeparatedAbility);
     return &table;
 }
 

@@ -54,8 +54,9 @@ const engine::MessageTable* otherPowers::messageTable() const {
             .add("usePowerBar", &Self::usePowerBar)
             .add("setPowersModeState", &Self::setPowersModeState)
             .add("setCurrentPowerByName", &Self::setCurrentPowerByName)
-            .add("shootPowerExternally",
-                 static_cast<void (Self::*)()>(&Self::shootPowerExternally));
+            .add("shootPowerExternally", static_cast<void (Self::*)()>(&Self::shootPowerExternally))
+            .add("inputNextOrPreviousPowerByButton", &otherPowers::inputNextOrPreviousPowerByButton)
+            .add("inputHoldOrReleaseShootPower", &otherPowers::inputHoldOrReleaseShootPower);
     return &table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -416,4 +417,13 @@ void objectiveLogSystem::loadSavedSlot(const savedSlot& saved) {
         setText(icons->objectiveNameText, localized(slot.objectiveName));
         setText(icons->objectiveLocationText, localized(slot.objectiveLocation));
     }
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* objectiveLogSystem::messageTable() const {
+    using T = objectiveLogSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(engine::Behaviour::messageTable())
+            .add("inputOpenOrCloseObjectiveMenu", &T::inputOpenOrCloseObjectiveMenu);
+    return &table;
 }

@@ -117,6 +117,7 @@ class objectiveLogSystem : public engine::Behaviour {
 
     // The menu and its buttons.
     void openOrCloseObjectiveMenu(bool state);
+    const engine::MessageTable* messageTable() const override;
     void inputOpenOrCloseObjectiveMenu();
     // The touch button: toggles unless the pause hub holds the player's menus closed.
     void checkOpenOrCloseObjectiveMenuFromTouch();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -297,4 +298,15 @@ void vehicleCameraController::adjustCameraToCurrentCollisionDistance() {
     if (!lens) return;
     currentCameraDistance = Mathf::clamp(checkCameraCollision(), 0.0f, originalCameraDistance);
     lens->setLocalPosition(Vector3(0, 0, -currentCameraDistance));
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* vehicleCameraController::messageTable() const {
+    using T = vehicleCameraController;
+    static const engine::MessageTable table =
+        engine::MessageTable(cameraControllerManager::messageTable())
+            .add("inputChangeCamera", &T::inputChangeCamera)
+            .add("inputZoom", &T::inputZoom)
+            .add("inputTakeCapture", &T::inputTakeCapture);
+    return &table;
 }

@@ -222,6 +222,7 @@ class vehicleCameraController : public cameraControllerManager {
     bool isPlayerMovingOn3dWorld() const { return playerMovingOn3dWorld; }
     bool gameIsPaused() const;
     // ---- input actions ----
+    const engine::MessageTable* messageTable() const override;
     void inputChangeCamera();
     void inputZoom();
     void inputTakeCapture();

@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animationState.h"
 #include "engine/audio/audioSource.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -545,4 +546,15 @@ void airCraftController::usingBoosting() {
             s->main.loop = false;
         }
     }
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* airCraftController::messageTable() const {
+    using T = airCraftController;
+    static const engine::MessageTable table =
+        engine::MessageTable(vehicleController::messageTable())
+            .add("inputSetRotateToLeftState", &T::inputSetRotateToLeftState)
+            .add("inputSetRotateToRightState", &T::inputSetRotateToRightState)
+            .add("inputLandOrTakeOff", &T::inputLandOrTakeOff);
+    return &table;
 }

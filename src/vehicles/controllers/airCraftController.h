@@ -138,6 +138,7 @@ class airCraftController : public vehicleController {
     bool isDrivingActive() override { return driving; }
     float getCurrentSpeed() override { return currentSpeed; }
 
+    const engine::MessageTable* messageTable() const override;
     void inputSetRotateToLeftState(bool state);
     void inputSetRotateToRightState(bool state);
     void inputLandOrTakeOff();

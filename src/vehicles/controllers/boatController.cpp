@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -259,4 +260,16 @@ void boatController::useVehicleJumpPlatform(Vector3 direction) {
 void boatController::useJumpPlatformParable(Vector3 velocity) {
     if (Rigidbody* body = mainRigidbody.get())
         body->addForce(velocity, engine::ForceMode::VelocityChange);
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* boatController::messageTable() const {
+    using T = boatController;
+    static const engine::MessageTable table =
+        engine::MessageTable(vehicleController::messageTable())
+            .add("inputToggleWindCheckState", &T::inputToggleWindCheckState)
+            .add("inputToggleSailActive", &T::inputToggleSailActive)
+            .add("inputIncreaseDensity", &T::inputIncreaseDensity)
+            .add("inputDecreaseDensity", &T::inputDecreaseDensity);
+    return &table;
 }

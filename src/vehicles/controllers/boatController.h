@@ -98,6 +98,7 @@ class boatController : public vehicleController {
 
     void setWindCheckState(bool state);
     void setSailActiveState(bool state);
+    const engine::MessageTable* messageTable() const override;
     void inputToggleWindCheckState();
     void inputToggleSailActive();
     void inputIncreaseDensity();

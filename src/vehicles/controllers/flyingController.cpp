@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audioSource.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -401,4 +402,16 @@ void flyingController::usingBoosting() {
             s->main.loop = false;
         }
     }
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* flyingController::messageTable() const {
+    using T = flyingController;
+    static const engine::MessageTable table =
+        engine::MessageTable(vehicleController::messageTable())
+            .add("inputIncreaseHeightState", &T::inputIncreaseHeightState)
+            .add("inputDecreaseHeightState", &T::inputDecreaseHeightState)
+            .add("inputSetRotateToLeftState", &T::inputSetRotateToLeftState)
+            .add("inputSetRotateToRightState", &T::inputSetRotateToRightState);
+    return &table;
 }

@@ -113,6 +113,7 @@ class flyingController : public vehicleController {
     bool isDrivingActive() override { return driving; }
     bool isVehicleOnGround() override { return groundFound; }
 
+    const engine::MessageTable* messageTable() const override;
     void inputIncreaseHeightState(bool state);
     void inputDecreaseHeightState(bool state);
     void inputSetRotateToLeftState(bool state);

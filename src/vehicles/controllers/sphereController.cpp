@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -437,4 +438,14 @@ void sphereController::useVehicleJumpPlatform(Vector3 direction) {
 void sphereController::useJumpPlatformParable(Vector3 direction) {
     if (Rigidbody* body = mainRigidbody.get())
         body->addForce(direction, engine::ForceMode::VelocityChange);
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* sphereController::messageTable() const {
+    using T = sphereController;
+    static const engine::MessageTable table =
+        engine::MessageTable(vehicleController::messageTable())
+            .add("inputSetClimbState", &T::inputSetClimbState)
+            .add("inputToggleClimbState", &T::inputToggleClimbState);
+    return &table;
 }

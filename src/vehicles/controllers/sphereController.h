@@ -104,6 +104,7 @@ class sphereController : public vehicleController {
     bool isSwimmingActive() const { return submergence >= swimThreshold; }
     bool insideWater() const { return submergence > 0; }
 
+    const engine::MessageTable* messageTable() const override;
     void inputSetClimbState(bool state);
     void inputToggleClimbState();
     void setDesiresClimbingState(bool state);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/audioSource.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -460,4 +461,18 @@ void vehicleController::setAudioState(Trelvik::Audio::AudioElement& element, flo
     }
     if (play) Trelvik::Audio::AudioPlayer::Play(&element, &sceneObject());
     if (stop) Trelvik::Audio::AudioPlayer::Stop(&element, &sceneObject());
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* vehicleController::messageTable() const {
+    using T = vehicleController;
+    static const engine::MessageTable table =
+        engine::MessageTable(engine::Behaviour::messageTable())
+            .add("inputJump", &T::inputJump)
+            .add("inputHoldOrReleaseJump", &T::inputHoldOrReleaseJump)
+            .add("inputHoldOrReleaseTurbo", &T::inputHoldOrReleaseTurbo)
+            .add("inputSetTurnOnState", &T::inputSetTurnOnState)
+            .add("inputHorn", &T::inputHorn)
+            .add("inputHoldOrReleaseBrake", &T::inputHoldOrReleaseBrake);
+    return &table;
 }

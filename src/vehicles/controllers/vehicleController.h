@@ -142,6 +142,7 @@ class vehicleController : public engine::Behaviour {
     virtual void fixDestroyedVehicle();
     virtual void disableVehicle();
     virtual float getCurrentSpeed() { return 100; }
+    const engine::MessageTable* messageTable() const override;
     virtual void inputJump();
     virtual void inputHoldOrReleaseJump(bool holdingButton);
     virtual void inputHoldOrReleaseTurbo(bool holdingButton);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -374,4 +375,13 @@ void IKDrivingSystem::onDestroy() {
     const bool clockRunning = engine::Time::timeScale() > 0 || engine::Time::deltaTime() > 0;
     if (clockRunning && forcePassengersToGetOffOnExternalDestroy)
         forceAllPassengersToGetOffFromVehicle();
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* IKDrivingSystem::messageTable() const {
+    using T = IKDrivingSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(mainRiderSystem::messageTable())
+            .add("inputOpenOrCloseControlsMenu", &T::inputOpenOrCloseControlsMenu);
+    return &table;
 }

@@ -421,6 +421,7 @@ class IKDrivingSystem : public mainRiderSystem {
     // ---- the driver's controls menu and cursor (IKDrivingSystemMenus.cpp) ----
     void openOrCloseControlsMenu(bool state);
     // The show-controls input: ignored while the driver's menus by name are paused.
+    const engine::MessageTable* messageTable() const override;
     void inputOpenOrCloseControlsMenu(bool state);
     void checkDisableShowControlsMenu() {
         if (controlsMenuOpened) openOrCloseControlsMenu(false);

@@ -31,11 +31,13 @@ Vector3 normalizedOrZero(Vector3 v) {
 
 const engine::MessageTable* QRNSimpleRiderSystem::messageTable() const {
     using R = QRNSimpleRiderSystem;
-    static const engine::MessageTable table = engine::MessageTable()
-                                                  .add("activateDevice", &R::activateDevice)
-                                                  .add("setCurrentUser", &R::setCurrentUser)
-                                                  .add("setRiderState", &R::setRiderState)
-                                                  .add("getOffFromVehicle", &R::getOffFromVehicle);
+    static const engine::MessageTable table =
+        engine::MessageTable()
+            .add("activateDevice", &R::activateDevice)
+            .add("setCurrentUser", &R::setCurrentUser)
+            .add("setRiderState", &R::setRiderState)
+            .add("getOffFromVehicle", &R::getOffFromVehicle)
+            .add("inputGetOffFromVehicle", &QRNSimpleRiderSystem::inputGetOffFromVehicle);
     return &table;
 }
 

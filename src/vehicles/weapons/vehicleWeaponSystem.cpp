@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/debug.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/time.h"
@@ -409,4 +410,15 @@ void vehicleWeaponSystem::setVehicleWeaponsComponents() {
         if (w.startWithEmptyClip) w.clipSize = 0;
         w.auxRemainAmmo = w.remainAmmo;
     }
+}
+
+// The input handlers scene data binds by name.
+const engine::MessageTable* vehicleWeaponSystem::messageTable() const {
+    using T = vehicleWeaponSystem;
+    static const engine::MessageTable table =
+        engine::MessageTable(engine::Behaviour::messageTable())
+            .add("inputShootWeapon", &T::inputShootWeapon)
+            .add("inputHoldOrReleaseShootWeapon", &T::inputHoldOrReleaseShootWeapon)
+            .add("inputNextOrPreviousWeapon", &T::inputNextOrPreviousWeapon);
+    return &table;
 }

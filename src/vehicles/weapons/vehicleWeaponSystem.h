@@ -330,6 +330,7 @@ class vehicleWeaponSystem : public engine::Behaviour {
     void setWeaponsEnabledState(bool state);
     void setWeaponsEnabedStateAndWeaponMeshes(bool state);
     void setMainVehicleWeaponsGameObjectParent(Transform* newParent);
+    const engine::MessageTable* messageTable() const override;
     void inputShootWeapon();
     void inputHoldOrReleaseShootWeapon(bool holdingButton);
     void inputNextOrPreviousWeapon(bool setNextWeapon);

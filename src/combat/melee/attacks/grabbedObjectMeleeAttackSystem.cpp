@@ -62,7 +62,15 @@ const engine::MessageTable* grabbedObjectMeleeAttackSystem::messageTable() const
                  &grabbedObjectMeleeAttackSystem::inputPressUpThrowObject)
             .add("inputActivateTeleport", &grabbedObjectMeleeAttackSystem::inputActivateTeleport)
             .add("inputSetPressDownState", &grabbedObjectMeleeAttackSystem::inputSetPressDownState)
-            .add("inputSetPressUpState", &grabbedObjectMeleeAttackSystem::inputSetPressUpState);
+            .add("inputSetPressUpState", &grabbedObjectMeleeAttackSystem::inputSetPressUpState)
+            .add("inputSetNextMeleeWeaponAttackInfoTemplate",
+                 &grabbedObjectMeleeAttackSystem::inputSetNextMeleeWeaponAttackInfoTemplate)
+            .add("inputEnableOrDisableCuttingMode",
+                 &grabbedObjectMeleeAttackSystem::inputEnableOrDisableCuttingMode)
+            .add("inputSetNextExtraActionOnMeleeWeapon",
+                 &grabbedObjectMeleeAttackSystem::inputSetNextExtraActionOnMeleeWeapon)
+            .add("inputActivateCurrentExtraActionOnMeleeWeapon",
+                 &grabbedObjectMeleeAttackSystem::inputActivateCurrentExtraActionOnMeleeWeapon);
     return &table;
 }
 
