@@ -24,6 +24,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/progression/missions/objectiveLogSystem.h"
@@ -31,6 +32,7 @@
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/sections/saveMissionsInfo.h"
 #include "src/save/sections/savePlayerInventoryInfo.h"
+#include "src/save/sections/savePlayerWeaponsInfo.h"
 #include "src/save/sections/saveSkillsInfo.h"
 #include "src/save/sections/saveStatsInfo.h"
 #include "src/save/system/saveGameSystem.h"
@@ -366,14 +368,27 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
         saves.saveInfoList.push_back(
             {"Player Skills", true, true, "Player Skills", false, &section});
     }
+    // The fire weapons, saved with the slot and carried by level travel: which are owned and
+    // in the hands, their rounds and attachments. The section sets the weapons up when the
+    // level's game manager has the sections load or start afresh.
+    if (auto* weapons = player.getComponent<playerWeaponsManager>()) {
+        weapons->saveCurrentPlayerWeaponsToSaveFile = true;
+        weapons->saveWeaponAttachmentsInfoToSaveFile = true;
+        weapons->loadCurrentPlayerWeaponsFromSaveFile = true;
+        weapons->loadWeaponAttachmentsInfoFromSaveFile = true;
+        auto& section = player.addComponent<savePlayerWeaponsInfo>();
+        section.mainPlayerWeaponsManager = weapons;
+        saves.saveInfoList.push_back(
+            {"Player Weapons", true, true, "Player Weapons", false, &section});
+    }
     // The slot menu's entries are copied from its template when the hub starts, as many as
     // the level's game manager asks for.
     buildSaveSlotCanvas(saves);
     if (SceneObject* point = SceneObject::find("Save Point"))
         if (auto* finger = point->getComponent<DemoSlotMenuFinger>()) finger->saves = &saves;
     journal.push_back(
-        "save: the player carries a save hub with its inventory, missions, stats and skills "
-        "sections");
+        "save: the player carries a save hub with its inventory, missions, stats, skills and "
+        "weapons sections");
 }
 
 std::vector<DemoPilot::Step> saveAreaSteps() {
