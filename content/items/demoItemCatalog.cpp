@@ -6,6 +6,7 @@
 
 #include "content/items/demoItemIcons.h"
 
+#include "content/scenes/levelElements.h"
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -269,8 +270,11 @@ SceneObject* placeItemPickup(inventoryListManager& catalog, const std::string& i
                              float y, float z, int amount) {
     SceneObject* pickup = catalog.spawnInventoryObjectByName(
         itemName, amount, engine::Vector3(x, y, z), engine::Quaternion::identity());
-    if (!pickup)
+    if (!pickup) {
         engine::Debug::logWarning("WARNING: no pickup of " + itemName + " in the item catalog");
+        return nullptr;
+    }
+    makePickupPersistent(*pickup);
     return pickup;
 }
 

@@ -4,8 +4,8 @@
 
 #include "content/levels/compound/compoundLevel.h"
 #include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
-#include "content/scenes/levelTravel.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -21,14 +21,11 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
-#include "src/core/managers/gameManager.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/save/checkpoints/checkpointElement.h"
 #include "src/save/checkpoints/checkpointSystem.h"
 #include "src/save/sceneElements/elementOnScene.h"
-#include "src/save/sceneElements/elementOnSceneManager.h"
-#include "src/save/sections/saveElementsOnSceneInfo.h"
 #include "src/save/system/saveGameSystem.h"
 
 namespace content {
@@ -67,18 +64,6 @@ std::string compoundState() {
             if (auto* life = o->getComponent<health>())
                 text += std::string(", ") + name + (life->dead ? " down" : " standing");
     return text;
-}
-
-elementOnScene& persistent(SceneObject& object, int id, const char* statName) {
-    auto& element = object.addComponent<elementOnScene>();
-    element.elementScene = levelSceneIndex(kCompoundLevel);
-    element.elementID = id;
-    element.useStats = true;
-    elementOnScene::statInfo stat;
-    stat.Name = statName;
-    stat.statIsAmount = false;
-    element.statInfoList.push_back(std::move(stat));
-    return element;
 }
 
 // The checkpoint and the save keys: the checkpoint's callback and the keys write the journal,
@@ -267,15 +252,11 @@ void buildSaveRebuildArea(std::vector<std::string>& journal) {
 
     // The doors and the bandits keep their state through a save: a door its "Open" flag, a
     // bandit its "Down" flag.
-    auto& manager =
-        SceneObject::create("Elements On Scene Manager").addComponent<elementOnSceneManager>();
-    manager.elementsScene = levelSceneIndex(kCompoundLevel);
-    int id = 1;
     for (const char* name : kDoors) {
         SceneObject* object = SceneObject::find(name);
         auto* door = object ? object->getComponent<doorSystem>() : nullptr;
         if (!door) continue;
-        elementOnScene& element = persistent(*object, id++, "Open");
+        elementOnScene& element = addLevelElement(*object, "Open");
         engine::Ref<doorSystem> ref(door);
         engine::Ref<elementOnScene> self(&element);
         element.statInfoList[0].eventToGetBoolStat.addListener([ref, self] {
@@ -286,13 +267,12 @@ void buildSaveRebuildArea(std::vector<std::string>& journal) {
             ref->locked = false;
             ref->openDoorsIfClosed();
         });
-        manager.elementOnSceneList.emplace_back(&element);
     }
     for (const char* name : kBandits) {
         SceneObject* object = SceneObject::find(name);
         auto* life = object ? object->getComponent<health>() : nullptr;
         if (!life) continue;
-        elementOnScene& element = persistent(*object, id++, "Down");
+        elementOnScene& element = addLevelElement(*object, "Down");
         engine::Ref<health> ref(life);
         engine::Ref<elementOnScene> self(&element);
         element.statInfoList[0].eventToGetBoolStat.addListener([ref, self] {
@@ -301,7 +281,6 @@ void buildSaveRebuildArea(std::vector<std::string>& journal) {
         element.statInfoList[0].eventToInitializeBoolStat.addListener([ref](bool down) {
             if (ref && down && !ref->dead) ref->killByButton();
         });
-        manager.elementOnSceneList.emplace_back(&element);
     }
 
     // Built again from the area's slot: the clock goes on from the load.
@@ -328,22 +307,11 @@ void addSaveRebuildDriver(LevelPlayer& player) {
     auto& hand = object.addComponent<RebuildHand>();
     hand.journal = &player.journal;
     hand.saves = saves;
-    if (saves) {
-        auto& section = object.addComponent<saveElementsOnSceneInfo>();
-        saves->saveInfoList.push_back(
-            {"Scene Elements", true, true, "Scene Elements", false, &section});
-        // The game manager had the other sections read the slot as it was created, before this
-        // section was added: this one reads it now, the same way.
-        const int slot = engine::Preferences::getInt("saveNumber", -1);
-        if (engine::Preferences::getInt("loadingGame", 0) == 1 && slot >= 0)
-            if (gameManager* manager = gameManager::Instance()) {
-                section.loadGame(slot, 0,
-                                 manager->getDataPath() + "Scene Elements" + " " +
-                                     manager->getVersionNumber() + manager->getFileExtension(),
-                                 false);
-                hand.loaded = resumeAt >= 0;
-                hand.loadedAt = engine::Time::time();
-            }
+    // The player's scene elements section read the slot as the game manager was created.
+    if (saves && engine::Preferences::getInt("loadingGame", 0) == 1 &&
+        engine::Preferences::getInt("saveNumber", -1) >= 0) {
+        hand.loaded = resumeAt >= 0;
+        hand.loadedAt = engine::Time::time();
     }
     const bool resuming = resumeAt >= 0 && engine::Preferences::getInt("loadingGame", 0) == 1;
     if (resuming) {

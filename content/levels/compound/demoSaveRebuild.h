@@ -24,7 +24,7 @@ inline constexpr int kRebuildSlot = 5;
 // on a level built again from the area's slot, the clock resumes after the load.
 void buildSaveRebuildArea(std::vector<std::string>& journal);
 
-// The player's part: the scene elements section on his save hub, the keys, and the pilot.
+// The player's part: the keys and the pilot (his save hub keeps the scene elements).
 void addSaveRebuildDriver(LevelPlayer& player);
 
 }  // namespace content

@@ -637,8 +637,20 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     experience.levelInfoList[1].statInfoList.push_back(unlock);
     registry->mainPlayerExperienceSystem = &experience;
 
+    // The money is mirrored into the stat "Money", the last of the list so that slots saved
+    // before it read the other stats at their places; a loaded stat gives the money back.
     if (!registry->mainCurrencySystem)
         registry->mainCurrencySystem = &player.addComponent<currencySystem>();
+    currencySystem& money = *registry->mainCurrencySystem;
+    money.playerStatsManager = &stats;
+    if (stats.getStatValueIndex(money.statName) < 0) {
+        playerStatsSystem::statInfo stat;
+        stat.Name = money.statName;
+        stat.currentValue = static_cast<float>(money.currentMoneyAmount);
+        stat.eventToInitializeStat.addPersistentListener(money,
+                                                         &currencySystem::initializeMoneyAmount);
+        stats.statInfoList.push_back(std::move(stat));
+    }
 
     // The menu first: within a canvas, widgets draw in the order they were made, and the bar
     // moved into the menu must draw over the menu's panel.

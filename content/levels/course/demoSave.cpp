@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/saveSlotMenuCanvas.h"
@@ -24,13 +25,17 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/progression/missions/objectiveLogSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
+#include "src/save/sections/saveElementsOnSceneInfo.h"
 #include "src/save/sections/saveMissionsInfo.h"
 #include "src/save/sections/savePlayerInventoryInfo.h"
+#include "src/save/sections/savePlayerWeaponsInfo.h"
 #include "src/save/sections/saveSkillsInfo.h"
 #include "src/save/sections/saveStatsInfo.h"
 #include "src/save/system/saveGameSystem.h"
@@ -366,14 +371,35 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
         saves.saveInfoList.push_back(
             {"Player Skills", true, true, "Player Skills", false, &section});
     }
+    // The fire weapons, saved with the slot and carried by level travel: which are owned and
+    // in the hands, their rounds and attachments. The section sets the weapons up when the
+    // level's game manager has the sections load or start afresh.
+    if (auto* weapons = player.getComponent<playerWeaponsManager>()) {
+        weapons->saveCurrentPlayerWeaponsToSaveFile = true;
+        weapons->saveWeaponAttachmentsInfoToSaveFile = true;
+        weapons->loadCurrentPlayerWeaponsFromSaveFile = true;
+        weapons->loadWeaponAttachmentsInfoFromSaveFile = true;
+        auto& section = player.addComponent<savePlayerWeaponsInfo>();
+        section.mainPlayerWeaponsManager = weapons;
+        saves.saveInfoList.push_back(
+            {"Player Weapons", true, true, "Player Weapons", false, &section});
+    }
+    // The level's persistent elements (pickups, doors and the like): taken or changed before a
+    // save, they stay so in a level built again from the slot and on the player's journeys
+    // between levels. Every level has the manager, so a level without elements of its own
+    // still writes the records of the levels the player has left.
+    auto& elements = player.addComponent<saveElementsOnSceneInfo>();
+    elements.mainElementOnSceneManager = &levelElementsManager();
+    saves.saveInfoList.push_back(
+        {"Scene Elements", true, true, "Scene Elements", false, &elements});
     // The slot menu's entries are copied from its template when the hub starts, as many as
     // the level's game manager asks for.
     buildSaveSlotCanvas(saves);
     if (SceneObject* point = SceneObject::find("Save Point"))
         if (auto* finger = point->getComponent<DemoSlotMenuFinger>()) finger->saves = &saves;
     journal.push_back(
-        "save: the player carries a save hub with its inventory, missions, stats and skills "
-        "sections");
+        "save: the player carries a save hub with its inventory, missions, stats, skills, "
+        "weapons and scene elements sections");
 }
 
 std::vector<DemoPilot::Step> saveAreaSteps() {

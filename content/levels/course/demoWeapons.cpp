@@ -319,9 +319,8 @@ void addPlayerWeapons(SceneObject& player) {
         weapons.playerInput = router;
         routeWeaponActions(*router, weapons);
     }
-    // The player's save keeps no weapons: the start-up set (owned weapons, their parents) is
-    // put in place now, as a weapons save section would before the first frame.
-    weapons.initializePlayerWeaponsValues();
+    // The start-up set (owned weapons, their parents) is put in place by the player's weapons
+    // save section, which gives a loaded game its saved weapons instead.
 }
 
 std::vector<DemoPilot::Step> weaponsAreaSteps() {

@@ -157,11 +157,16 @@ void gameManager::applyLoadRequest() {
 }
 
 void gameManager::restoreDrivenVehicle(const Vector3& position, const Quaternion& rotation) {
+    const std::string vehicleName = Preferences::getString("currentVehicleName");
     prefabsManager* catalog = engine::findObjectOfType<prefabsManager>();
     if (!catalog) catalog = QRN_Utils::addPrefabsManagerToScene();
-    if (!catalog) return;
+    if (!catalog) {
+        engine::Debug::logWarning(
+            "WARNING: the scene has no prefabs manager, so the vehicle called " + vehicleName +
+            " that the player drove cannot be created; he starts on foot");
+        return;
+    }
 
-    const std::string vehicleName = Preferences::getString("currentVehicleName");
     SceneObject* prefab = catalog->getPrefabGameObject(vehicleName);
     if (!prefab) {
         engine::Debug::log("WARNING: No prefab of the vehicle called " + vehicleName +

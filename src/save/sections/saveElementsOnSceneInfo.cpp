@@ -158,21 +158,38 @@ void saveElementsOnSceneInfo::saveGameContent(int currentSaveNumber, int playerI
     const bool playerLocated = player != nullptr;
     // The one slot this save changes (or adds): the others are written back as they were read.
     const size_t changed = slot ? static_cast<size_t>(slot - slots.data()) : slots.size();
+    // After a load the other scenes' records are those of the game being played, the ones the
+    // load brought, whatever the slot held before: a journey's save into a fresh slot keeps the
+    // levels the player has left, and a save into another game's slot takes none of its levels.
+    const bool carried = temporalPersistancePlayerElementOnSceneInfo.has_value();
+    std::vector<persistanceElementOnSceneInfo> others;
+    if (carried)
+        for (const persistanceElementOnSceneInfo& record :
+             temporalPersistancePlayerElementOnSceneInfo->elementOnSceneList)
+            if (record.elementScene != sceneIndex) others.push_back(record);
     if (player) {
         // The current scene's old records go; every other scene's stay.
         std::vector<persistanceElementOnSceneInfo>& kept = player->elementOnSceneList;
-        std::erase_if(kept, [sceneIndex](const persistanceElementOnSceneInfo& record) {
-            return record.elementScene == sceneIndex;
-        });
+        if (carried)
+            kept = others;
+        else
+            std::erase_if(kept, [sceneIndex](const persistanceElementOnSceneInfo& record) {
+                return record.elementScene == sceneIndex;
+            });
         for (persistanceElementOnSceneInfo& record : fresh.elementOnSceneList)
             kept.push_back(record);
-    } else if (slot) {
-        slot->playerElementsOnSceneList.push_back(fresh);
     } else {
-        persistanceElementsOnSceneBySaveSlotInfo added;
-        added.saveNumber = currentSaveNumber;
-        added.playerElementsOnSceneList.push_back(fresh);
-        slots.push_back(std::move(added));
+        others.insert(others.end(), fresh.elementOnSceneList.begin(),
+                      fresh.elementOnSceneList.end());
+        fresh.elementOnSceneList = std::move(others);
+        if (slot) {
+            slot->playerElementsOnSceneList.push_back(fresh);
+        } else {
+            persistanceElementsOnSceneBySaveSlotInfo added;
+            added.saveNumber = currentSaveNumber;
+            added.playerElementsOnSceneList.push_back(fresh);
+            slots.push_back(std::move(added));
+        }
     }
     if (showDebugInfo) {
         Debug::log("\n\n");
@@ -286,6 +303,11 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
             element->setNewRotationValues(
                 Vector3(record.rotationX, record.rotationY, record.rotationZ));
         element->setElementActiveState(record.elementActiveState);
+        // A level-placed element loaded as absent stays absent in the saves that follow, also
+        // once its load reaction has removed it from the scene (and from the list).
+        if (!record.elementActiveState && element->objectOriginallyOnScene)
+            manager->setTemporalElementActiveState(element->elementID, element->elementScene,
+                                                   false);
         element->checkStateOnLoad();
         if (!record.elementActiveState) continue;
         if (manager->canLoadStatsOn(*element) && element->useStats) applyStats(record, *element);

@@ -1,5 +1,7 @@
 #include "src/save/sections/savePlayerWeaponsInfo.h"
 
+#include <algorithm>
+
 #include "engine/core/debug.h"
 #include "src/combat/attachments/weaponAttachmentSystem.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
@@ -159,8 +161,18 @@ void savePlayerWeaponsInfo::loadInfoOnMainComponent() {
         if (!weapon) continue;
         weapon->setWeaponEnabledState(saved.isWeaponEnabled);
         weapon->setCurrentWeaponState(saved.isCurrentWeapon);
-        if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
-            firearm->weaponSettings.remainAmmo = saved.remainingAmmo - clipOf(*weapon);
+        // The record holds the rounds of the reserve and the magazine together: the magazine
+        // keeps what it holds and the reserve the rest; rounds too few to fill it go into the
+        // magazine, so a reload never makes the reserve negative.
+        if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
+            const int magazine = clipOf(*weapon);
+            if (saved.remainingAmmo >= magazine) {
+                firearm->weaponSettings.remainAmmo = saved.remainingAmmo - magazine;
+            } else {
+                firearm->weaponSettings.clipSize = std::max(0, saved.remainingAmmo);
+                firearm->weaponSettings.remainAmmo = 0;
+            }
+        }
         if (weapons->loadWeaponAttachmentsInfoFromSaveFile) restoreAttachments(*weapon, saved);
     }
     for (const Ref<IKWeaponSystem>& weapon : weapons->weaponsList)

@@ -289,9 +289,9 @@ class saveGameSystem : public engine::Behaviour {
     std::vector<saveStationInfo> loadFile() const;
     // False when the disk refused the write; the old file is then kept.
     bool writeFile(const std::vector<saveStationInfo>& list) const;
-    // Drops every record that a later record of the same slot replaces, keeping the order of
-    // the records that count.
-    static void keepLastRecordOfEachSlot(std::vector<saveStationInfo>& list);
+    // Drops every record that a later record of the same slot and kind (checkpoint, shown or
+    // hidden) replaces, keeping the order of the records that count.
+    static void keepLastRecordOfEachKind(std::vector<saveStationInfo>& list);
     // True when the last save reached the disk (the master list and every section).
     bool lastSaveSucceeded() const { return lastSaveWritten; }
 

@@ -46,12 +46,25 @@ bool saveGameSystem::writeFile(const std::vector<saveStationInfo>& list) const {
     return saveFileStore::writeList(masterListPath(), list);
 }
 
-void saveGameSystem::keepLastRecordOfEachSlot(std::vector<saveStationInfo>& list) {
-    std::unordered_set<int> seen;
+namespace {
+
+// The kinds of record that the readers of the list tell apart: checkpoint records (the death
+// reload), shown ones (the menu and continue) and hidden ones (the rewards' saves).
+int recordKind(const saveGameSystem::saveStationInfo& record) {
+    if (record.isCheckpointSave) return 0;
+    return record.showSaveSlot ? 1 : 2;
+}
+
+}  // namespace
+
+void saveGameSystem::keepLastRecordOfEachKind(std::vector<saveStationInfo>& list) {
+    std::unordered_set<long long> seen;
     std::vector<saveStationInfo> kept;
     kept.reserve(list.size());
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (seen.insert(it->saveNumber).second) kept.push_back(std::move(*it));
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const long long key = static_cast<long long>(it->saveNumber) * 4 + recordKind(*it);
+        if (seen.insert(key).second) kept.push_back(std::move(*it));
+    }
     list.assign(std::make_move_iterator(kept.rbegin()), std::make_move_iterator(kept.rend()));
 }
 
@@ -127,13 +140,12 @@ void saveGameSystem::saveCurrentGame(int saveSlotIndex, bool useCustomSaveTransf
         engine::Debug::log("Warning: Player controller game object not found!");
     }
 
-    // A slot's record is its last one: the save replaces the slot's earlier records (and those
-    // of other slots that older saves left), so the list stays as long as the slots in use.
-    std::erase_if(list, [saveSlotIndex](const saveStationInfo& record) {
-        return record.saveNumber == saveSlotIndex;
-    });
-    keepLastRecordOfEachSlot(list);
+    // A save replaces the earlier record of its slot and kind only: a reward's hidden save into
+    // the slot being played leaves the player's shown record and the last checkpoint for the
+    // menu, continue and the death reload. The list stays at most three records a slot in use,
+    // and a slot's last record is still the one a load of it takes.
     list.push_back(save);
+    keepLastRecordOfEachKind(list);
     if (showDebugInfo && !ignoreShowDebugInfoOnSave)
         engine::Debug::log("Added new save to slot: " + std::to_string(saveSlotIndex));
 
