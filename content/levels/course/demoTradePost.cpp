@@ -119,11 +119,13 @@ SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Tex
     return row;
 }
 
-// A menu panel with its title, hidden until its menu opens.
+// A menu panel with its title, hidden until its menu opens. It fills the band between the
+// survival bars (top left) and the hotbar (bottom), so the HUD stays whole beside it.
 SceneObject& tradePanel(const std::string& name, const std::string& title) {
     SceneObject& panel =
-        menuPanel(*post().tradeCanvas, name, Vector2(900, 560), Color(0.06f, 0.08f, 0.1f, 0.94f));
-    menuLabel(panel, title, Vector2(0, 240), 30);
+        menuPanel(*post().tradeCanvas, name, Vector2(900, 500), Color(0.06f, 0.08f, 0.1f, 0.94f));
+    panel.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, -14);
+    menuLabel(panel, title, Vector2(0, 214), 30);
     panel.setActive(false);
     return panel;
 }
