@@ -3,6 +3,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/touchJoystick.h"
 
 namespace content {
 
@@ -20,6 +21,17 @@ inputManager& levelActionTable() {
     table->loadOption = inputManager::loadType::loadEditorConfig;
     o.setActive(true);
     return *table;
+}
+
+void loadLevelKeyBindings() {
+    inputManager& table = levelActionTable();
+    // The start-up the table skips: the file's name and folder come from the game manager, and
+    // a touch platform writes the level's keys without reading the file.
+    table.touchPlatform = touchJoystick::checkTouchPlatform();
+    table.getGameManagerSettings();
+    table.loadOption = inputManager::loadType::loadFile;
+    table.loadButtonsInput();
+    table.loadOption = inputManager::loadType::loadEditorConfig;
 }
 
 int addLevelActionGroup(const inputManager::multiAxes& group) {
