@@ -50,6 +50,18 @@ bool endsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// What a mask cuts away is not seen: the box becomes the part inside the masks above `o`.
+void clipToMasks(const engine::SceneObject& o, Box& b) {
+    for (engine::Transform* t = o.transform().parent(); t; t = t->parent()) {
+        if (!t->sceneObject().getComponent<engine::RectMask2D>()) continue;
+        const auto m = static_cast<engine::RectTransform*>(t)->worldCorners();
+        b.xmin = std::max(b.xmin, m[0].x);
+        b.ymin = std::max(b.ymin, m[0].y);
+        b.xmax = std::min(b.xmax, m[2].x);
+        b.ymax = std::min(b.ymax, m[2].y);
+    }
+}
+
 // The HUD's parts: the screen-space root canvases drawn under the menus (sorting order below
 // 10), each with every element it holds shown, as it may be at some moment of play, but for
 // the bars that follow things in the world rather than an anchor. A touch
@@ -76,15 +88,7 @@ std::vector<Box> layOut(int width, int height) {
             if (const engine::SceneObject* control = touchControlOf(o))
                 part += " / " + control->name();
             Box b{part, o.name(), c[0].x, c[0].y, c[2].x, c[2].y};
-            // What a mask cuts away is not seen: the box is the part inside the masks.
-            for (engine::Transform* t = o.transform().parent(); t; t = t->parent()) {
-                if (!t->sceneObject().getComponent<engine::RectMask2D>()) continue;
-                const auto m = static_cast<engine::RectTransform*>(t)->worldCorners();
-                b.xmin = std::max(b.xmin, m[0].x);
-                b.ymin = std::max(b.ymin, m[0].y);
-                b.xmax = std::min(b.xmax, m[2].x);
-                b.ymax = std::min(b.ymax, m[2].y);
-            }
+            clipToMasks(o, b);
             if (b.xmax - b.xmin < 1 || b.ymax - b.ymin < 1) continue;
             boxes.push_back(b);
         }
@@ -111,7 +115,7 @@ void expectWholeAndApart(const std::vector<Box>& boxes, int width, int height) {
 }
 
 // The elements the HUD shows now, as a player sees them: shown, drawn and not see-through, a
-// text only with something to say. Parts as in layOut, masks left aside.
+// text only with something to say, cut by its masks. Parts as in layOut.
 std::vector<Box> shownHud(int width, int height, bool& texts) {
     engine::Screen::setSize(width, height);
     std::vector<Box> boxes;
@@ -132,8 +136,10 @@ std::vector<Box> shownHud(int width, int height, bool& texts) {
             std::string part = root.name();
             if (const engine::SceneObject* control = touchControlOf(o))
                 part += " / " + control->name();
-            boxes.push_back(
-                {part, (text ? "text " : "") + o.name(), c[0].x, c[0].y, c[2].x, c[2].y});
+            Box b{part, (text ? "text " : "") + o.name(), c[0].x, c[0].y, c[2].x, c[2].y};
+            clipToMasks(o, b);
+            if (b.xmax - b.xmin < 1 || b.ymax - b.ymin < 1) continue;
+            boxes.push_back(b);
             texts = texts || text;
         }
     }
