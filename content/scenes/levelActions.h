@@ -18,7 +18,7 @@ inputManager& levelActionTable();
 
 // Reads the player's keys for the level's actions from the key-binding file (written from the
 // level's table when there is none, or when it lacks some of the level's groups), once every
-// area has added its groups. A group added later keeps the level's keys.
+// area has added its groups. A group added later takes its keys from the file as it is added.
 void loadLevelKeyBindings();
 
 // Adds `group` to the level's table unless a group of that name is already there, resolves the
