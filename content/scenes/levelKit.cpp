@@ -55,7 +55,9 @@ engine::Text& hudCornerNumber(engine::SceneObject& canvas, const char* name, flo
 engine::Text& hudCornerReading(engine::SceneObject& canvas, const char* name, float y) {
     engine::Text& number = hudCornerNumber(canvas, name, y);
     auto* numberRect = number.sceneObject().getComponent<engine::RectTransform>();
+    // Narrow, so the meter keeps to its corner beside a menu that opens over the middle.
     numberRect->anchoredPosition = {86, y};
+    numberRect->sizeDelta = {80, 30};
     engine::SceneObject& o =
         engine::SceneObject::create(std::string(name) + " Label", &canvas.transform());
     auto& rect = o.addComponent<engine::RectTransform>();

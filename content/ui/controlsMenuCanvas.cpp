@@ -113,7 +113,9 @@ SceneObject& buildControlsScreen(SceneObject& holder, playerInputManager& router
                                            true);
     info.eventOnOpen.addPersistentListener(router, &playerInputManager::openInputMenu);
     info.useEventOnClose = true;
-    info.eventOnClose.addPersistentListener(router, &playerInputManager::cancelEditingInput);
+    info.eventOnClose.addListener([capture = engine::Ref<inputManager>(&table)] {
+        if (capture && capture->isEditingInput()) capture->cancelEditingInput();
+    });
     info.eventOnClose.addPersistentListener(
         router, &playerInputManager::setEditInputMenuOpenedState, false);
     info.eventOnClose.addPersistentListener(router,

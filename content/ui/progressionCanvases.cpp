@@ -148,8 +148,8 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     SceneObject& canvas = menuCanvas("Mission Board Menu", 20);
 
     // Between the survival bars (top left) and the hotbar (bottom), clear of both.
-    SceneObject& board = placedPanel(canvas, "Mission Board Panel", Vector2(900, 500),
-                                     Vector2(0, -14), Color(0.08f, 0.1f, 0.14f, 0.92f));
+    SceneObject& board = placedPanel(canvas, "Mission Board Panel", Vector2(900, 488),
+                                     Vector2(0, -4), Color(0.08f, 0.1f, 0.14f, 0.92f));
     menuLabel(board, "MISSIONS", Vector2(0, 212), 32);
     SceneObject& list = placedPanel(board, "Mission List", Vector2(380, 380), Vector2(-230, -10),
                                     Color(0.12f, 0.15f, 0.2f, 1));

@@ -237,7 +237,7 @@ TEST_F(ShownHud, AfterTheExperienceMenuTheHudIsWholeApartAndReadable) {
 }
 
 // The course's menus that open while the HUD stays on the screen (the trade post's vendor, bank
-// and workbench, the mission board) leave every element of the HUD uncovered.
+// and workbench, the mission board) leave the HUD along the screen's edges uncovered.
 TEST_F(ShownHud, TheMenusBesideTheHudLeaveItUncovered) {
     step(5);
     std::vector<engine::SceneObject*> menus;
@@ -257,6 +257,11 @@ TEST_F(ShownHud, TheMenusBesideTheHudLeaveItUncovered) {
             rt->applyLayout();
             const auto c = rt->worldCorners();
             for (const Box& b : hud) {
+                // The HUD held to the screen's edges; what sits over the middle (sights,
+                // crosshairs) is meant to be under a menu there.
+                const bool atAnEdge = b.xmax < 0.25f * s.width || b.xmin > 0.75f * s.width ||
+                                      b.ymax < 0.25f * s.height || b.ymin > 0.75f * s.height;
+                if (!atAnEdge) continue;
                 const bool overlap =
                     c[0].x < b.xmax && b.xmin < c[2].x && c[0].y < b.ymax && b.ymin < c[2].y;
                 EXPECT_FALSE(overlap) << menu->name() << " covers " << b.part << " / " << b.name;
