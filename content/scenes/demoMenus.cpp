@@ -7,6 +7,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "content/ui/controlsMenuCanvas.h"
 #include "content/ui/demoMenuCanvases.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneManager.h"
@@ -243,6 +244,8 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
         router->multiAxesList.push_back(group);
         router->input = &table;
         router->bindInputHandler("Menus", "Pause", hub, "inputPauseGame");
+        // The pause menu's options hold the player's rebind menu.
+        addPauseOptionsEntries(hub, *router, table);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/touchJoystick.h"
 
 namespace content {
 
@@ -22,11 +23,46 @@ inputManager& levelActionTable() {
     return *table;
 }
 
+namespace {
+
+// A group added once the level's keys were read finds the player's keys for it among the file's
+// groups the level lacked then; the file's copy goes, as the table now writes the group.
+void takeStoredKeys(inputManager& table, inputManager::multiAxes& group) {
+    auto& stored = table.bindingsOfOtherScenes;
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (it->axesName != group.axesName) continue;
+        for (inputManager::Axes& action : group.axes)
+            for (const inputManager::Axes& kept : it->axes)
+                if (kept.Name == action.Name) {
+                    action.key = kept.key;
+                    action.keyButton = engine::keyCodeName(kept.key);
+                    action.joystickButton = kept.joystickButton;
+                    break;
+                }
+        stored.erase(it);
+        return;
+    }
+}
+
+}  // namespace
+
+void loadLevelKeyBindings() {
+    inputManager& table = levelActionTable();
+    // The start-up the table skips: the file's name and folder come from the game manager, and
+    // a touch platform writes the level's keys without reading the file.
+    table.touchPlatform = touchJoystick::checkTouchPlatform();
+    table.getGameManagerSettings();
+    table.loadOption = inputManager::loadType::loadFile;
+    table.loadButtonsInput();
+    table.loadOption = inputManager::loadType::loadEditorConfig;
+}
+
 int addLevelActionGroup(const inputManager::multiAxes& group) {
     inputManager& table = levelActionTable();
     for (size_t i = 0; i < table.multiAxesList.size(); ++i)
         if (table.multiAxesList[i].axesName == group.axesName) return static_cast<int>(i);
     table.multiAxesList.push_back(group);
+    takeStoredKeys(table, table.multiAxesList.back());
     table.loadOption = inputManager::loadType::loadEditorConfig;
     table.loadButtonsInput();
     return static_cast<int>(table.multiAxesList.size()) - 1;

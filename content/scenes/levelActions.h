@@ -12,9 +12,14 @@ class playerInputManager;
 
 namespace content {
 
-// The scene's action table, made on first use. It holds the level's own bindings: no
-// key-binding file is read or written for it.
+// The scene's action table, made on first use. Areas add their groups to it as the level is
+// built; `loadLevelKeyBindings` then takes the player's keys from the key-binding file.
 inputManager& levelActionTable();
+
+// Reads the player's keys for the level's actions from the key-binding file (written from the
+// level's table when there is none, or when it lacks some of the level's groups), once every
+// area has added its groups. A group added later takes its keys from the file as it is added.
+void loadLevelKeyBindings();
 
 // Adds `group` to the level's table unless a group of that name is already there, resolves the
 // table's indexes again, and returns the group's index.

@@ -227,6 +227,7 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
     if (!travelled && plan.startAlone) plan.startAlone(player);
     // Every system the player now has is in his registry and known to his states manager.
     completeCharacterWiring(player.object);
+    loadLevelKeyBindings();
 
     if (!levelTravelEnabled) {
         // Stays in the level.

@@ -52,4 +52,23 @@ engine::Text& hudCornerNumber(engine::SceneObject& canvas, const char* name, flo
     return o.addComponent<engine::Text>();
 }
 
+engine::Text& hudCornerReading(engine::SceneObject& canvas, const char* name, float y) {
+    engine::Text& number = hudCornerNumber(canvas, name, y);
+    auto* numberRect = number.sceneObject().getComponent<engine::RectTransform>();
+    // Narrow, so the meter keeps to its corner beside a menu that opens over the middle.
+    numberRect->anchoredPosition = {86, y};
+    numberRect->sizeDelta = {80, 30};
+    engine::SceneObject& o =
+        engine::SceneObject::create(std::string(name) + " Label", &canvas.transform());
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+    rect.anchoredPosition = {12, y};
+    rect.sizeDelta = {70, 30};
+    auto& label = o.addComponent<engine::Text>();
+    label.text = name;
+    label.fontSize = 14;
+    label.color = engine::Color(0.95f, 0.95f, 0.9f, 1);
+    return number;
+}
+
 }  // namespace content

@@ -29,6 +29,10 @@ std::string timeStamp();
 // `canvas` is made to span the screen.
 engine::Text& hudCornerNumber(engine::SceneObject& canvas, const char* name, float y);
 
+// The same number with its name before it, in the column of the survival bars' names: a meter
+// of the player's (oxygen, fuel, stamina, money) that shows on its own says what it counts.
+engine::Text& hudCornerReading(engine::SceneObject& canvas, const char* name, float y);
+
 // Seconds since the level started (LevelClock): the level's scripted windows count from it.
 float levelTime();
 

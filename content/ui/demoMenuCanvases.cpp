@@ -93,24 +93,40 @@ void buildPauseCanvas(menuPause& hub) {
                            screen(hub.mainDeathMenuName, death, again)};
 }
 
-void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves) {
+float makeRoomUnderPauseRow(menuPause& hub, const std::string& row, int count) {
     SceneObject* pause = hub.pauseMenu.get();
-    SceneObject* slotMenu = saves.saveMenu.get();
-    if (!pause || !slotMenu) return;
-    // Two more rows under Resume: the panel grows, the title and Resume move up and the rows
-    // below them down, so every row keeps its 70 px pitch.
-    pause->getComponent<engine::RectTransform>()->sizeDelta = Vector2(420, 540);
+    if (!pause) return 0;
     engine::Transform& rows = pause->transform();
+    float rowY = 0;
+    for (int i = 0; i < rows.childCount(); ++i)
+        if (rows.getChild(i)->sceneObject().name() == row)
+            if (auto* rect = rows.getChild(i)->sceneObject().getComponent<engine::RectTransform>())
+                rowY = rect->anchoredPosition.y;
+    // The panel grows by the new rows; the row and those above it move up by half of that and
+    // the rows below it down by the other half, so the panel stays centred and every row keeps
+    // its pitch.
+    const float half = kPauseRowPitch * static_cast<float>(count) / 2;
+    auto* panel = pause->getComponent<engine::RectTransform>();
+    panel->sizeDelta = Vector2(panel->sizeDelta.x, panel->sizeDelta.y + 2 * half);
     for (int i = 0; i < rows.childCount(); ++i) {
         auto* rect = rows.getChild(i)->sceneObject().getComponent<engine::RectTransform>();
         if (!rect) continue;
         const Vector2 at = rect->anchoredPosition;
-        rect->anchoredPosition = Vector2(at.x, at.y + (at.y >= 50 ? 70.0f : -70.0f));
+        rect->anchoredPosition = Vector2(at.x, at.y + (at.y >= rowY ? half : -half));
     }
-    engine::Button& save = menuButton(*pause, "Pause Save Button", "Save", Vector2(0, 50));
+    return rowY + half - kPauseRowPitch;
+}
+
+void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves) {
+    SceneObject* pause = hub.pauseMenu.get();
+    SceneObject* slotMenu = saves.saveMenu.get();
+    if (!pause || !slotMenu) return;
+    const float y = makeRoomUnderPauseRow(hub, "Resume Button", 2);
+    engine::Button& save = menuButton(*pause, "Pause Save Button", "Save", Vector2(0, y));
     save.onClick.addPersistentListener(hub, &menuPause::openPauseMenuByName,
                                        std::string(kPauseSaveMenuName));
-    engine::Button& load = menuButton(*pause, "Pause Load Button", "Load", Vector2(0, -20));
+    engine::Button& load =
+        menuButton(*pause, "Pause Load Button", "Load", Vector2(0, y - kPauseRowPitch));
     load.onClick.addPersistentListener(hub, &menuPause::openPauseMenuByName,
                                        std::string(kPauseLoadMenuName));
 

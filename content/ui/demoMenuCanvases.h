@@ -3,6 +3,8 @@
 // (start, options, quit) with its options screen.
 #pragma once
 
+#include <string>
+
 class menuPause;
 class homeMenu;
 class QRNLoadingScreenSystem;
@@ -12,6 +14,11 @@ namespace content {
 
 // Builds the pause canvas and registers its screens ("Pause Menu", "Die Menu") on `hub`.
 void buildPauseCanvas(menuPause& hub);
+// The distance between two rows of the pause menu.
+inline constexpr float kPauseRowPitch = 70;
+// Makes room for `count` more rows right under the pause menu's row named `row` (the panel grows,
+// the rows keep their pitch) and returns the height of the first new row.
+float makeRoomUnderPauseRow(menuPause& hub, const std::string& row, int count);
 // The pause menu's screens of the save hub's slot panel, opened by its Save and Load rows.
 inline constexpr const char* kPauseSaveMenuName = "Save Menu";
 inline constexpr const char* kPauseLoadMenuName = "Load Menu";

@@ -68,11 +68,12 @@ void buildExperienceHud(playerExperienceSystem& experience) {
     // the top centre): level number, then the bar that fills with the level's experience. It
     // is narrow enough to leave the compass room on a 4:3 screen.
     // The bar's place on the HUD; the experience menu takes the bar into itself while open
-    // and gives it back here.
+    // and gives it back here, at the place's origin: so the place's pivot is its centre, where
+    // the bar's own centre belongs, 12 units in from the top right corner.
     SceneObject& barPlace = placedPanel(canvas, "Experience Bar Place", Vector2(280, 40),
-                                        Vector2(-12, -12), Color(0, 0, 0, 0));
+                                        Vector2(-12 - 140, -12 - 20), Color(0, 0, 0, 0));
     engine::RectTransform& placeRect = rectOf(barPlace);
-    placeRect.anchorMin = placeRect.anchorMax = placeRect.pivot = Vector2(1, 1);
+    placeRect.anchorMin = placeRect.anchorMax = Vector2(1, 1);
     experience.experienceSliderPanelPositionOutsideMenu = &barPlace.transform();
     SceneObject& barPanel = placedPanel(barPlace, "Experience Bar Panel", Vector2(280, 40),
                                         Vector2(0, 0), Color(0, 0, 0, 0.45f));
@@ -146,9 +147,10 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
 void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     SceneObject& canvas = menuCanvas("Mission Board Menu", 20);
 
-    SceneObject& board = menuPanel(canvas, "Mission Board Panel", Vector2(900, 520),
-                                   Color(0.08f, 0.1f, 0.14f, 0.92f));
-    menuLabel(board, "MISSIONS", Vector2(0, 225), 32);
+    // Between the survival bars (top left) and the hotbar (bottom), clear of both.
+    SceneObject& board = placedPanel(canvas, "Mission Board Panel", Vector2(900, 488),
+                                     Vector2(0, -4), Color(0.08f, 0.1f, 0.14f, 0.92f));
+    menuLabel(board, "MISSIONS", Vector2(0, 212), 32);
     SceneObject& list = placedPanel(board, "Mission List", Vector2(380, 380), Vector2(-230, -10),
                                     Color(0.12f, 0.15f, 0.2f, 1));
     menu.objectiveListContent = &list.transform();

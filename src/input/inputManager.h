@@ -215,6 +215,9 @@ class inputManager : public engine::Behaviour {
     int currentTouchCount = 0;
     int currentTouchIndex = 0;
     int currentNumberOfTouchButtonsPressed = 0;
+    // The key-binding file's groups that this scene's table lacks (other scenes' actions), as
+    // read at start-up: every write of the file keeps them after the table's own groups.
+    std::vector<multiAxes> bindingsOfOtherScenes;
     // Scratch: the value under check.
     float currentAxisValue = 0;
     std::string currentAxisString;
@@ -378,9 +381,10 @@ class inputManager : public engine::Behaviour {
     bool captureRebindKey();
     void pollGamepads();
     engine::Task startEditingInputCoroutine(Ref<SceneObject> button);
-    // How a binding file read went: taken, not readable at all (left alone), or read but
-    // damaged or foreign (set aside before the scene's table replaces it).
-    enum class bindingFileRead { taken, unreadable, rejected };
+    // How a binding file read went: taken, taken but lacking groups of this scene (rewritten
+    // with them), not readable at all (left alone), or read but damaged or foreign (set aside
+    // before the scene's table replaces it); `absent` when there was no file to read.
+    enum class bindingFileRead { taken, extended, unreadable, rejected, absent };
     // Reads the file into the table, matching groups and actions by name. Anything but `taken`
     // comes with a warning.
     bindingFileRead readBindingFile(const std::string& path);

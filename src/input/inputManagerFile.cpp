@@ -2,6 +2,11 @@
 // reader. A file that cannot be read, or whose actions differ from the scene's, never remaps
 // controls: keys are taken only for actions found by name, and the file is set aside (".damaged")
 // and rewritten. A file that cannot be opened at all is left alone.
+//
+// One file serves every scene of the game, and scenes need not hold the same groups: a group of
+// the file that this scene lacks belongs to another scene and is written back with the table, and
+// a group of this scene that the file lacks is added to it, so a key rebound in one scene stays
+// rebound when another scene saves.
 #include <optional>
 #include <set>
 
@@ -76,6 +81,12 @@ nrbf::ReadOptions bindingReadOptions() {
     return options;
 }
 
+// Whether a stored action names a key and a gamepad control that exist.
+bool validStoredBinding(const storedAxes& action) {
+    return engine::isValidKeyCode(action.key) && action.key != 0 && action.joystickButton >= -1 &&
+           action.joystickButton <= 15;
+}
+
 }  // namespace
 
 std::string inputManager::getDataPath(const std::string& fileNameToUse) {
@@ -92,9 +103,13 @@ void inputManager::loadButtonsInput() {
         const std::string path = getDataPath(saveFileName);
         // Writes killed mid-way leave temporary files nothing else removes.
         engine::StaleTemporaryFiles::remove(path);
-        if (touchPlatform || !engine::Files::exists(path)) {
+        bindingsOfOtherScenes.clear();
+        const bindingFileRead read = touchPlatform || !engine::Files::exists(path)
+                                         ? bindingFileRead::absent
+                                         : readBindingFile(path);
+        if (read == bindingFileRead::absent || read == bindingFileRead::extended) {
             saveButtonsInputFromInspector(saveFileName);
-        } else if (readBindingFile(path) == bindingFileRead::rejected) {
+        } else if (read == bindingFileRead::rejected) {
             // The scene's table (with whatever keys could be kept) replaces the file, once the
             // player's file is safe beside it.
             if (const auto kept = engine::DamagedFile::keepAside(path)) {
@@ -142,22 +157,24 @@ inputManager::bindingFileRead inputManager::readBindingFile(const std::string& p
 
     // Keys are taken by group and action name; the scene's table keeps its shape, so routers
     // bound by position keep calling the handlers they were authored for.
-    bool matches = stored.value().size() == multiAxesList.size();
-    std::set<std::pair<std::string, std::string>> usedFromFile;
-    for (std::size_t g = 0; g < multiAxesList.size(); ++g) {
-        multiAxes& group = multiAxesList[g];
+    bool matches = true;
+    bool extended = false;
+    std::set<const storedMultiAxes*> usedGroups;
+    for (multiAxes& group : multiAxesList) {
         const storedMultiAxes* storedGroup = nullptr;
         for (const storedMultiAxes& candidate : stored.value())
-            if (candidate.axesName.value_or("") == group.axesName) {
+            if (candidate.axesName.value_or("") == group.axesName &&
+                !usedGroups.count(&candidate)) {
                 storedGroup = &candidate;
                 break;
             }
         if (!storedGroup) {
-            matches = false;
+            // A group this scene brings that no scene saved yet: its keys are the scene's.
+            extended = true;
             continue;
         }
-        if (&stored.value()[g] != storedGroup || storedGroup->axes.size() != group.axes.size())
-            matches = false;
+        usedGroups.insert(storedGroup);
+        if (storedGroup->axes.size() != group.axes.size()) matches = false;
         for (std::size_t a = 0; a < group.axes.size(); ++a) {
             Axes& action = group.axes[a];
             const storedAxes* storedAction = nullptr;
@@ -172,17 +189,34 @@ inputManager::bindingFileRead inputManager::readBindingFile(const std::string& p
             }
             if (a >= storedGroup->axes.size() || &storedGroup->axes[a] != storedAction)
                 matches = false;
-            const bool keyValid =
-                engine::isValidKeyCode(storedAction->key) && storedAction->key != 0;
-            const bool buttonValid =
-                storedAction->joystickButton >= -1 && storedAction->joystickButton <= 15;
-            if (!keyValid || !buttonValid) {
+            if (!validStoredBinding(*storedAction)) {
                 matches = false;
                 continue;
             }
             action.key = static_cast<engine::KeyCode>(storedAction->key);
             action.joystickButton = static_cast<joystickButtons>(storedAction->joystickButton);
         }
+    }
+    // The other scenes' groups are kept as read, but for bindings no scene could use.
+    for (const storedMultiAxes& storedGroup : stored.value()) {
+        if (usedGroups.count(&storedGroup)) continue;
+        multiAxes kept;
+        kept.axesName = storedGroup.axesName.value_or("");
+        for (const storedAxes& storedAction : storedGroup.axes) {
+            if (!validStoredBinding(storedAction)) {
+                matches = false;
+                continue;
+            }
+            Axes action;
+            action.Name = storedAction.Name.value_or("");
+            action.actionEnabled = storedAction.actionEnabled;
+            action.key = static_cast<engine::KeyCode>(storedAction.key);
+            action.joystickButton = static_cast<joystickButtons>(storedAction.joystickButton);
+            action.touchButtonIndex = storedAction.touchButtonIndex;
+            action.touchButtonPanelIndex = storedAction.touchButtonPanelIndex;
+            kept.axes.push_back(std::move(action));
+        }
+        bindingsOfOtherScenes.push_back(std::move(kept));
     }
     if (!matches) {
         Debug::logWarning("WARNING: The key-binding file " + path +
@@ -191,28 +225,29 @@ inputManager::bindingFileRead inputManager::readBindingFile(const std::string& p
                           this);
         return bindingFileRead::rejected;
     }
-    return bindingFileRead::taken;
+    return extended ? bindingFileRead::extended : bindingFileRead::taken;
 }
 
 bool inputManager::writeBindingFile(const std::string& fileNameToUse) {
     std::vector<storedMultiAxes> copy;
-    copy.reserve(multiAxesList.size());
-    for (const multiAxes& group : multiAxesList) {
-        storedMultiAxes storedGroup;
-        storedGroup.axesName = group.axesName;
-        for (const Axes& action : group.axes) {
-            storedAxes storedAction;
-            storedAction.Name = action.Name;
-            storedAction.actionEnabled = action.actionEnabled;
-            storedAction.key = static_cast<int>(action.key);
-            storedAction.keyButton = engine::keyCodeName(action.key);
-            storedAction.touchButtonIndex = action.touchButtonIndex;
-            storedAction.joystickButton = static_cast<int>(action.joystickButton);
-            storedAction.touchButtonPanelIndex = action.touchButtonPanelIndex;
-            storedGroup.axes.push_back(std::move(storedAction));
+    copy.reserve(multiAxesList.size() + bindingsOfOtherScenes.size());
+    for (const std::vector<multiAxes>* groups : {&multiAxesList, &bindingsOfOtherScenes})
+        for (const multiAxes& group : *groups) {
+            storedMultiAxes storedGroup;
+            storedGroup.axesName = group.axesName;
+            for (const Axes& action : group.axes) {
+                storedAxes storedAction;
+                storedAction.Name = action.Name;
+                storedAction.actionEnabled = action.actionEnabled;
+                storedAction.key = static_cast<int>(action.key);
+                storedAction.keyButton = engine::keyCodeName(action.key);
+                storedAction.touchButtonIndex = action.touchButtonIndex;
+                storedAction.joystickButton = static_cast<int>(action.joystickButton);
+                storedAction.touchButtonPanelIndex = action.touchButtonPanelIndex;
+                storedGroup.axes.push_back(std::move(storedAction));
+            }
+            copy.push_back(std::move(storedGroup));
         }
-        copy.push_back(std::move(storedGroup));
-    }
     const std::string path = getDataPath(fileNameToUse);
     nrbf::Result<std::vector<std::uint8_t>> bytes = nrbf::write(copy);
     std::string error;
@@ -244,6 +279,7 @@ void inputManager::loadButtonsInputFromInspector(const std::string& fileNameToUs
                    this);
         return;
     }
-    if (readBindingFile(path) == bindingFileRead::taken)
+    const bindingFileRead read = readBindingFile(path);
+    if (read == bindingFileRead::taken || read == bindingFileRead::extended)
         Debug::log("Input File Loaded from " + fileNameToUse, this);
 }

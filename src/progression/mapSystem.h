@@ -63,6 +63,10 @@ class mapSystem : public engine::Behaviour {
         float lastIconAngle = 0;
         float currentCompassTargetRotation = 0;
         bool firstValueAssigned = false;
+        // The side of the strip the icon was placed on (true: left of the centre). Both
+        // measures above are the same for an object as far to the left as it was to the right,
+        // so a turn that mirrors it across the heading is told by this side alone.
+        bool placedOnTheLeft = false;
     };
 
     // One registered map object on this map: its icon, building, floor and map part.

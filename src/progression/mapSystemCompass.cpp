@@ -141,14 +141,23 @@ void mapSystem::updateCompassIcons() {
         if (length < 1e-5f) continue;
         d = d / length;
         const float distance = (d - forward).magnitude();
-        if (std::abs(icon.lastIconAngle - distance) <= 0.01f && icon.firstValueAssigned) continue;
-        icon.lastIconAngle = distance;
         const float angle = Vector3::signedAngle(d, forward, Vector3::up());
+        // x = -angle * scale: a positive angle is drawn left of the centre.
+        const bool onTheLeft = angle > 0;
+        // Straight ahead or behind, either side draws the same place.
+        const bool mirrored = icon.firstValueAssigned && onTheLeft != icon.placedOnTheLeft &&
+                              std::abs(angle) > minDifferenceToUpdateDistanceToObject &&
+                              180 - std::abs(angle) > minDifferenceToUpdateDistanceToObject;
+        if (std::abs(icon.lastIconAngle - distance) <= 0.01f && icon.firstValueAssigned &&
+            !mirrored)
+            continue;
+        icon.lastIconAngle = distance;
         if (std::abs(icon.currentCompassTargetRotation - std::abs(angle)) >
                 minDifferenceToUpdateDistanceToObject ||
-            !icon.firstValueAssigned) {
+            !icon.firstValueAssigned || mirrored) {
             icon.currentCompassTargetRotation = std::abs(angle);
             icon.firstValueAssigned = true;
+            icon.placedOnTheLeft = onTheLeft;
             float x = -angle * compassScale;
             if (icon.useCompassClamp) x = std::clamp(x, maximumLeftDistance, maximumRightDistance);
             if (engine::RectTransform* rt = icon.iconRectTransform.get())

@@ -2,7 +2,8 @@
 // the sword drawn and the buckler strapped on at the sparring post, one swing taken, the next
 // blocked by the buckler, the one after dodged in its wind-up (the perfect dodge slows the
 // post), the crate cut in two by the sword's slicing edge, the sword thrown into a target board
-// and called back into the hand, and the walk back to the strip.
+// and called back into the hand, and the walk back to the strip; the yard's keys leave the
+// player's own (the jetpack's) alone.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/melee/slicing/surfaceToSlice.h"
+#include "src/locomotion/flight/jetpackSystem.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -35,10 +37,10 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesCutsTheCrateAndThrowsTheSwordThenR
         step(1);
 
     const std::vector<std::string> expected = {
-        "blade yard: press H to strap on the buckler",
+        "blade yard: press ' to strap on the buckler",
         "blade yard: the buckler is on the arm",
         "blade yard: the post's swing hits the player for 5",
-        "blade yard: hold J to block",
+        "blade yard: hold ; to block",
         "blade yard: the buckler is raised",
         "blade yard: the post's swing hits the player for 0",
         "blade yard: the buckler is lowered",
@@ -56,7 +58,7 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesCutsTheCrateAndThrowsTheSwordThenR
         "blade yard: press , to call the sword back",
         "blade yard: the sword is pulled out of the board",
         "blade yard: the sword flies back into the hand",
-        "blade yard: press H to put the buckler away",
+        "blade yard: press ' to put the buckler away",
         "blade yard: the rack hands over a Yard Axe: 2 melee weapons carried",
         "blade yard: press N to take the next melee weapon",
         "blade yard: for the axe: Yard Axe in hand, Training Sword kept",
@@ -95,6 +97,12 @@ TEST_F(DemoBladeYardArea, ThePilotBlocksDodgesCutsTheCrateAndThrowsTheSwordThenR
     ASSERT_NE(melee, nullptr);
     EXPECT_FALSE(melee->carryingObject);
     EXPECT_FALSE(melee->shieldActive);
+    // The yard's keys are its own: the player's jetpack was never put on, nor its fuel shown.
+    auto* pack = runner->getComponent<jetpackSystem>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(pack->jetPackEquiped);
+    ASSERT_NE(pack->jetpackHUDInfo.get(), nullptr);
+    EXPECT_FALSE(pack->jetpackHUDInfo->activeSelf());
     expectOnStrip(runner->transform().position());
 
     while (content::levelTime() < content::kBladeYardEnd + 1) step(30);

@@ -1,7 +1,9 @@
 // The demo's HUD laid out at the window sizes and aspect ratios the options offer: every element
 // stays on the screen at its anchor, and the elements of different HUD parts never overlap. On a
 // touch platform each touch control is a part of its own: no two controls overlap, and none
-// covers any other element of the HUD.
+// covers any other element of the HUD. What the HUD shows as the level plays (after the
+// experience menu took its bar in and gave it back) is whole, apart and never one text over
+// another, and the menus that open beside the HUD leave it uncovered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +12,13 @@
 
 #include "content/levels/compound/compoundLevel.h"
 #include "content/levels/course/courseLevel.h"
+#include "content/levels/course/demoProgression.h"
 #include "content/levels/depot/depotLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -45,6 +50,18 @@ bool endsWith(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// What a mask cuts away is not seen: the box becomes the part inside the masks above `o`.
+void clipToMasks(const engine::SceneObject& o, Box& b) {
+    for (engine::Transform* t = o.transform().parent(); t; t = t->parent()) {
+        if (!t->sceneObject().getComponent<engine::RectMask2D>()) continue;
+        const auto m = static_cast<engine::RectTransform*>(t)->worldCorners();
+        b.xmin = std::max(b.xmin, m[0].x);
+        b.ymin = std::max(b.ymin, m[0].y);
+        b.xmax = std::min(b.xmax, m[2].x);
+        b.ymax = std::min(b.ymax, m[2].y);
+    }
+}
+
 // The HUD's parts: the screen-space root canvases drawn under the menus (sorting order below
 // 10), each with every element it holds shown, as it may be at some moment of play, but for
 // the bars that follow things in the world rather than an anchor. A touch
@@ -71,15 +88,7 @@ std::vector<Box> layOut(int width, int height) {
             if (const engine::SceneObject* control = touchControlOf(o))
                 part += " / " + control->name();
             Box b{part, o.name(), c[0].x, c[0].y, c[2].x, c[2].y};
-            // What a mask cuts away is not seen: the box is the part inside the masks.
-            for (engine::Transform* t = o.transform().parent(); t; t = t->parent()) {
-                if (!t->sceneObject().getComponent<engine::RectMask2D>()) continue;
-                const auto m = static_cast<engine::RectTransform*>(t)->worldCorners();
-                b.xmin = std::max(b.xmin, m[0].x);
-                b.ymin = std::max(b.ymin, m[0].y);
-                b.xmax = std::min(b.xmax, m[2].x);
-                b.ymax = std::min(b.ymax, m[2].y);
-            }
+            clipToMasks(o, b);
             if (b.xmax - b.xmin < 1 || b.ymax - b.ymin < 1) continue;
             boxes.push_back(b);
         }
@@ -105,9 +114,65 @@ void expectWholeAndApart(const std::vector<Box>& boxes, int width, int height) {
         }
 }
 
+// The elements the HUD shows now, as a player sees them: shown, drawn and not see-through, a
+// text only with something to say, cut by its masks. Parts as in layOut.
+std::vector<Box> shownHud(int width, int height, bool& texts) {
+    engine::Screen::setSize(width, height);
+    std::vector<Box> boxes;
+    for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(false)) {
+        if (!canvas->isRootCanvas() || !canvas->isScreenSpace() || canvas->sortingOrder >= 10)
+            continue;
+        engine::SceneObject& root = canvas->sceneObject();
+        if (root.isTemplate() || root.name() == "Barrel Yard HUD") continue;
+        for (engine::Graphic* g : root.getComponentsInChildren<engine::Graphic>(false)) {
+            engine::SceneObject& o = g->sceneObject();
+            if (!g->enabled() || g->color.a < 0.02f || endsWith(o.name(), " Zone")) continue;
+            const auto* text = dynamic_cast<engine::Text*>(g);
+            if (text && text->text.empty()) continue;
+            auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
+            if (!rt) continue;
+            rt->applyLayout();
+            const auto c = rt->worldCorners();
+            std::string part = root.name();
+            if (const engine::SceneObject* control = touchControlOf(o))
+                part += " / " + control->name();
+            Box b{part, (text ? "text " : "") + o.name(), c[0].x, c[0].y, c[2].x, c[2].y};
+            clipToMasks(o, b);
+            if (b.xmax - b.xmin < 1 || b.ymax - b.ymin < 1) continue;
+            boxes.push_back(b);
+            texts = texts || text;
+        }
+    }
+    return boxes;
+}
+
+// Two texts drawn over each other cannot both be read, whichever parts they belong to.
+void expectTextsApart(const std::vector<Box>& boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            if (a.name.rfind("text ", 0) != 0 || b.name.rfind("text ", 0) != 0) continue;
+            const bool overlap =
+                a.xmin < b.xmax && b.xmin < a.xmax && a.ymin < b.ymax && b.ymin < a.ymax;
+            EXPECT_FALSE(overlap) << a.part << " / " << a.name << " is drawn over " << b.part
+                                  << " / " << b.name;
+        }
+}
+
+// The panel of that name, shown or not.
+engine::SceneObject* panelNamed(const std::string& name) {
+    for (engine::Graphic* g : engine::findObjectsOfType<engine::Graphic>(true))
+        if (g->sceneObject().name() == name && !g->sceneObject().isTemplate())
+            return &g->sceneObject();
+    return nullptr;
+}
+
 struct Size {
     int width, height;
 };
+
+// The screen shapes the README shows: a tablet's 4:3, 16:9, and a phone's 19.5:9 and 21:9.
+constexpr Size kReadmeShapes[] = {{960, 720}, {1280, 720}, {1560, 720}, {1680, 720}};
 
 // Each level of the demo builds the HUD parts of its own areas.
 class HudLayout : public testing_support::DemoLevelFixture,
@@ -119,12 +184,90 @@ class HudLayout : public testing_support::DemoLevelFixture,
 TEST_P(HudLayout, HudPartsStayOnScreenAndNeverOverlap) {
     step(5);
     const int width = engine::Screen::width(), height = engine::Screen::height();
-    for (const Size s : {Size{1280, 720}, Size{1920, 1080}, Size{1024, 768}, Size{1440, 1080},
-                         Size{1560, 720}, Size{2340, 1080}}) {
+    for (const Size s : {Size{960, 720}, Size{1280, 720}, Size{1560, 720}, Size{1680, 720},
+                         Size{1920, 1080}, Size{1024, 768}, Size{1440, 1080}, Size{2340, 1080}}) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         const std::vector<Box> boxes = layOut(s.width, s.height);
         ASSERT_FALSE(boxes.empty());
         expectWholeAndApart(boxes, s.width, s.height);
+    }
+    engine::Screen::setSize(width, height);
+}
+
+// The HUD as the course shows it after the experience menu has been opened and closed with its
+// key: the menu takes the experience bar in and gives it back to its place in the top right
+// corner, where it stays whole and clear of the rest.
+class ShownHud : public testing_support::DemoLevelFixture {};
+
+TEST_F(ShownHud, AfterTheExperienceMenuTheHudIsWholeApartAndReadable) {
+    // Past the router's first wait, and the level's fade-in.
+    step(180);
+    auto& keys = engine::InputSystem::current()->scripted();
+    for (int i = 0; i < 2; ++i) {
+        keys.pressKey(content::kExperienceMenuKey);
+        step(1);
+        keys.releaseKey(content::kExperienceMenuKey);
+        step(30);
+        engine::SceneObject* menu = panelNamed("Experience Menu Panel");
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->activeSelf(), i == 0);
+    }
+    engine::SceneObject* bar = panelNamed("Experience Bar Panel");
+    ASSERT_NE(bar, nullptr);
+    bar->setActive(true);  // shown as after a gain
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : kReadmeShapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        bool texts = false;
+        const std::vector<Box> boxes = shownHud(s.width, s.height, texts);
+        ASSERT_TRUE(texts);
+        ASSERT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                [](const Box& b) { return b.name == "Experience Bar Panel"; }));
+        expectWholeAndApart(boxes, s.width, s.height);
+        expectTextsApart(boxes);
+        // The bar sits in its corner: 12 units from the top and right edges.
+        const float scale = std::min(s.width / 1280.0f, s.height / 720.0f);
+        for (const Box& b : boxes)
+            if (b.name == "Experience Bar Panel") {
+                EXPECT_NEAR(b.xmax, s.width - 12 * scale, 1);
+                EXPECT_NEAR(b.ymax, s.height - 12 * scale, 1);
+            }
+    }
+    engine::Screen::setSize(width, height);
+}
+
+// The course's menus that open while the HUD stays on the screen (the trade post's vendor, bank
+// and workbench, the mission board) leave the HUD along the screen's edges uncovered.
+TEST_F(ShownHud, TheMenusBesideTheHudLeaveItUncovered) {
+    step(5);
+    std::vector<engine::SceneObject*> menus;
+    for (const char* name : {"Vendor Menu", "Bank Menu", "Crafting Menu", "Mission Board Panel"}) {
+        engine::SceneObject* menu = panelNamed(name);
+        ASSERT_NE(menu, nullptr) << name;
+        menus.push_back(menu);
+    }
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : kReadmeShapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        const std::vector<Box> hud = layOut(s.width, s.height);
+        for (engine::SceneObject* menu : menus) {
+            const bool shown = menu->activeSelf();
+            menu->setActive(true);
+            auto* rt = menu->getComponent<engine::RectTransform>();
+            rt->applyLayout();
+            const auto c = rt->worldCorners();
+            for (const Box& b : hud) {
+                // The HUD held to the screen's edges; what sits over the middle (sights,
+                // crosshairs) is meant to be under a menu there.
+                const bool atAnEdge = b.xmax < 0.25f * s.width || b.xmin > 0.75f * s.width ||
+                                      b.ymax < 0.25f * s.height || b.ymin > 0.75f * s.height;
+                if (!atAnEdge) continue;
+                const bool overlap =
+                    c[0].x < b.xmax && b.xmin < c[2].x && c[0].y < b.ymax && b.ymin < c[2].y;
+                EXPECT_FALSE(overlap) << menu->name() << " covers " << b.part << " / " << b.name;
+            }
+            menu->setActive(shown);
+        }
     }
     engine::Screen::setSize(width, height);
 }

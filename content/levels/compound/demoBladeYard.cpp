@@ -231,7 +231,7 @@ class BladeYardDriver : public engine::Behaviour {
                 break;
             case 1:
                 if (runner->carryingObject)
-                    press(keys, KeyCode::H, "press H to strap on the buckler");
+                    press(keys, KeyCode::Quote, "press ' to strap on the buckler");
                 break;
             case 2:
                 if (runner->shieldActive) {
@@ -242,7 +242,7 @@ class BladeYardDriver : public engine::Behaviour {
                 break;
             case 3:  // the first swing lands; the block goes up for the second
                 if (post->swings >= 1 && now > post->nextSwingAt - 1.2f) {
-                    press(keys, KeyCode::J, "hold J to block", 1.6f);
+                    press(keys, KeyCode::Semicolon, "hold ; to block", 1.6f);
                 }
                 break;
             case 4:
@@ -294,7 +294,7 @@ class BladeYardDriver : public engine::Behaviour {
                 break;
             case 11:
                 if (now > lastPress + 0.5f)
-                    press(keys, KeyCode::H, "press H to put the buckler away");
+                    press(keys, KeyCode::Quote, "press ' to put the buckler away");
                 break;
             case 12:  // a second weapon from the yard's rack; N switches between the two
                 if (now > lastPress + 0.5f) {
@@ -536,9 +536,10 @@ void addBladeYardDriver(SceneObject& player, std::vector<std::string>& journal) 
 
     auto& keys = player.addComponent<BladeYardKeys>();
     using B = inputManager::buttonType;
+    // The buckler and the block keep off the player's own keys (J and H are the jetpack's).
     addLevelKeyGroup(*router, "Blade Yard",
-                     {{"Buckler", KeyCode::H},
-                      {"Block", KeyCode::J},
+                     {{"Buckler", KeyCode::Quote},
+                      {"Block", KeyCode::Semicolon},
                       {"Dodge", KeyCode::LeftAlt},
                       {"Throw", KeyCode::Comma},
                       {"Next Melee Weapon", KeyCode::N}},

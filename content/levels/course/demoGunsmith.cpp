@@ -148,7 +148,7 @@ void setOutGunsmith(GunsmithDriver& d, SceneObject& player) {
         canvas.addComponent<engine::Canvas>().sortingOrder = 5;
         SceneObject& panel = SceneObject::create("Money Panel", &canvas.transform());
         panel.addComponent<engine::RectTransform>();
-        engine::Text& number = hudCornerNumber(panel, "Money", -210);
+        engine::Text& number = hudCornerReading(panel, "Money", -210);
         number.font = engine::TrueTypeFont::systemDefault();
         number.fontSize = 22;
         number.text = "$" + std::to_string(d.wallet->currentMoneyAmount);

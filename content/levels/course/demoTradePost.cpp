@@ -124,11 +124,17 @@ SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Tex
     return row;
 }
 
-// A menu panel with its title, hidden until its menu opens.
+// The height of a menu's row of buttons, at the foot of its panel.
+constexpr float kButtonRowY = -212;
+
+// A menu panel with its title, hidden until its menu opens. It fills the band between the
+// survival bars (top left) and the hotbar with its selected slot's marker (bottom), so the HUD
+// stays whole beside it.
 SceneObject& tradePanel(SceneObject& parent, const std::string& name, const std::string& title) {
     SceneObject& panel =
-        menuPanel(parent, name, Vector2(900, 560), Color(0.06f, 0.08f, 0.1f, 0.94f));
-    menuLabel(panel, title, Vector2(0, 240), 30);
+        menuPanel(parent, name, Vector2(900, 488), Color(0.06f, 0.08f, 0.1f, 0.94f));
+    panel.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, -4);
+    menuLabel(panel, title, Vector2(0, 214), 30);
     panel.setActive(false);
     return panel;
 }
@@ -161,10 +167,10 @@ void buildVendorMenu(vendorUISystem& menu) {
     menu.totalMoneyAmountAvailable = &menuLabel(panel, "", Vector2(0, -150), 22);
     menu.currentObjectNameText = &menuLabel(panel, "", Vector2(320, 100), 22);
     menu.totalPriceText = &menuLabel(panel, "", Vector2(320, 40), 22);
-    menuButton(panel, "Buy Button", "Buy", Vector2(-220, -220))
+    menuButton(panel, "Buy Button", "Buy", Vector2(-220, kButtonRowY))
         .onClick.addPersistentListener(menu, &vendorUISystem::confirmBuyObject);
     // Sell mode, used by the gunsmith on the strip (the same menu serves every counter).
-    menuButton(panel, "Sell Button", "Sell", Vector2(0, -220))
+    menuButton(panel, "Sell Button", "Sell", Vector2(0, kButtonRowY))
         .onClick.addPersistentListener(menu, &vendorUISystem::confirmSellObject);
     // The two modes, small, on either side of the money.
     engine::Button& buyMode =
@@ -176,7 +182,7 @@ void buildVendorMenu(vendorUISystem& menu) {
     for (engine::Button* mode : {&buyMode, &sellMode})
         if (auto* rect = mode->sceneObject().getComponent<engine::RectTransform>())
             rect->sizeDelta = Vector2(200, 48);
-    menuButton(panel, "Vendor Close Button", "Close", Vector2(220, -220))
+    menuButton(panel, "Vendor Close Button", "Close", Vector2(220, kButtonRowY))
         .onClick.addPersistentListener(menu, &vendorUISystem::openOrCloseVendorMenuByButton);
 }
 
@@ -205,13 +211,13 @@ void buildBankMenu(inventoryBankUISystem& menu) {
     menu.bankInventorySlots = &theirs;
     menu.bankInventorySlotsContent = &theirs;
     menu.bankInventorySlot = &bankSlot(theirs, menu, "Bank Slot");
-    menuButton(panel, "Store All Button", "Store all", Vector2(-300, -220))
+    menuButton(panel, "Store All Button", "Store all", Vector2(-300, kButtonRowY))
         .onClick.addPersistentListener(
             menu, &inventoryBankUISystem::confirmMoveFullPlayerInventoryToBankInventory);
-    menuButton(panel, "Take All Button", "Take all", Vector2(0, -220))
+    menuButton(panel, "Take All Button", "Take all", Vector2(0, kButtonRowY))
         .onClick.addPersistentListener(
             menu, &inventoryBankUISystem::confirmMoveFullInventoryBankToPlayerInventory);
-    menuButton(panel, "Bank Close Button", "Close", Vector2(300, -220))
+    menuButton(panel, "Bank Close Button", "Close", Vector2(300, kButtonRowY))
         .onClick.addPersistentListener(
             menu, &inventoryBankUISystem::openOrCloseInventoryBankMenuByButton);
 }
@@ -268,14 +274,15 @@ void buildCraftingMenu(craftingUISystem& menu, TradePostBlueprints& p) {
     all.panelButton = &SceneObject::create("All Button", &panel.transform());
     group.panelInfoList.push_back(all);
     menu.panelCategoryInfoList.push_back(group);
-    menuButton(panel, "Create Button", "Create", Vector2(-300, -220))
+    menuButton(panel, "Create Button", "Create", Vector2(-300, kButtonRowY))
         .onClick.addPersistentListener(menu, &craftingUISystem::confirmToCreate);
-    menuButton(panel, "Carried Button", "Carried", Vector2(-100, -220))
+    menuButton(panel, "Carried Button", "Carried", Vector2(-100, kButtonRowY))
         .onClick.addPersistentListener(menu, &craftingUISystem::showInventoryList);
-    engine::Button& repair = menuButton(panel, "Repair Button", "Repair", Vector2(100, -220));
+    engine::Button& repair =
+        menuButton(panel, "Repair Button", "Repair", Vector2(100, kButtonRowY));
     repair.onClick.addPersistentListener(menu, &craftingUISystem::repairObject);
     menu.repairObjectButton = &repair.sceneObject();
-    menuButton(panel, "Crafting Close Button", "Close", Vector2(300, -220))
+    menuButton(panel, "Crafting Close Button", "Close", Vector2(300, kButtonRowY))
         .onClick.addPersistentListener(menu, &craftingUISystem::openOrCloseMenuPanel, false);
 
     p.kit.Name = kHealthKit;

@@ -399,7 +399,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     scaleWithScreen(canvas);
     SceneObject& oxygenPanel = SceneObject::create("Oxygen Panel", &canvas.transform());
     oxygenPanel.addComponent<engine::RectTransform>();
-    engine::Text& oxygenNumber = hudCornerNumber(oxygenPanel, "Oxygen", -150);
+    engine::Text& oxygenNumber = hudCornerReading(oxygenPanel, "Oxygen", -150);
     oxygenNumber.text = "30";
     oxygen.oxygenAmountText = &oxygenNumber;
     oxygen.oxygenObject = &oxygenPanel;
@@ -468,7 +468,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     SceneObject& fuelPanel = SceneObject::create("Jetpack Panel", &canvas.transform());
     fuelPanel.addComponent<engine::RectTransform>();
     pack.jetpackHUDInfo = &fuelPanel;
-    pack.fuelAmountText = &hudCornerNumber(fuelPanel, "Fuel", -180);
+    pack.fuelAmountText = &hudCornerReading(fuelPanel, "Fuel", -180);
     fuelPanel.setActive(false);
     registry->mainJetpackSystem = &pack;
 

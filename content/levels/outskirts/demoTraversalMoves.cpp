@@ -386,7 +386,7 @@ void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
     scaleWithScreen(canvas);
     SceneObject& panel = SceneObject::create("Stamina Panel", &canvas.transform());
     panel.addComponent<engine::RectTransform>();
-    engine::Text& number = hudCornerNumber(panel, "Stamina", -120);
+    engine::Text& number = hudCornerReading(panel, "Stamina", -120);
     number.text = "100";
     stamina.staminaAmountText = &number;
     stamina.staminaPanel = &panel;

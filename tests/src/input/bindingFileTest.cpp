@@ -197,7 +197,7 @@ TEST_F(InputScene, AnUnreadableBindingFileIsLeftAlone) {
 }
 
 TEST_F(InputScene, StaleFileKeepsKeysByNameAndNeverShiftsActions) {
-    // Written before "Jump" was inserted ahead of "Fire", and with a group that no longer exists.
+    // Written before "Jump" was inserted ahead of "Fire", and with a group of another scene.
     writeStored(bindingFilePath(), {{"Movements", true, {stored("Fire", 103, 15)}, true},
                                     {"Old", true, {stored("Gone", 104, 0)}, true},
                                     {"Camera", true, {stored("Aim", 99999, 10)}, true}});
@@ -212,9 +212,39 @@ TEST_F(InputScene, StaleFileKeepsKeysByNameAndNeverShiftsActions) {
                              " does not match the actions of this scene; keys were kept only "
                              "for the actions found by name and the file is rewritten"));
     auto groups = readStored(bindingFilePath());
-    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].axes[1].key, 103);
     EXPECT_EQ(groups[1].axesName, "Camera");
+    EXPECT_EQ(groups[2].axesName, "Old");  // the other scene's keys stay for it
+    EXPECT_EQ(groups[2].axes[0].key, 104);
+}
+
+// Scenes with different groups share the one file: each takes its own groups' keys, adds the
+// groups the file lacks without a warning, and writes the others back untouched.
+TEST_F(InputScene, ScenesWithOtherGroupsShareTheFile) {
+    writeStored(bindingFilePath(),
+                {{"Vehicles", true, {stored("Horn", 104, 3)}, true},
+                 {"Movements", true, {stored("Jump", 98, 1), stored("Fire", 102, 15)}, true}});
+    buildLevel();
+    step(1);
+    EXPECT_EQ(table->multiAxesList[0].axes[0].key, KeyCode::B);
+    EXPECT_EQ(table->multiAxesList[1].axes[0].key, KeyCode::Mouse1);  // Camera: the scene's
+    for (const std::string& line : log.messages())
+        EXPECT_EQ(line.find("WARNING"), std::string::npos) << line;
+    EXPECT_TRUE(log.contains("Current Input Saved in Input File 3-01.txt"));
+    auto groups = readStored(bindingFilePath());
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[0].axesName, "Movements");
+    EXPECT_EQ(groups[1].axesName, "Camera");
+    EXPECT_EQ(groups[2].axesName, "Vehicles");
+    EXPECT_EQ(groups[2].axes[0].key, 104);
+    EXPECT_EQ(groups[2].axes[0].joystickButton, 3);
+
+    // A file that already holds every group of the scene is read without a write.
+    log.clear();
+    table->loadButtonsInput();
+    EXPECT_FALSE(log.contains("Current Input Saved in Input File 3-01.txt"));
+    EXPECT_EQ(readStored(bindingFilePath()).size(), 3u);
 }
 
 TEST_F(InputScene, TouchPlatformWritesTheFileAndNeverReadsIt) {

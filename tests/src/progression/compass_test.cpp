@@ -81,6 +81,30 @@ TEST_F(Compass, LettersSlideWithThePlayersHeading) {
     EXPECT_NEAR(x(panel->north), -180, 1e-3);
 }
 
+// A turn that puts a letter as far to one side as it was to the other changes neither the
+// letter's angle from the heading nor its distance from it: the letter still changes sides.
+TEST_F(Compass, ALetterMirroredAcrossTheHeadingChangesSides) {
+    map->showIntermediateDirections = true;
+    engine::SceneObject& directions = map->compassDirections->sceneObject();
+    const auto point = [&](const char* name, Vector3 at) {
+        engine::SceneObject& o = object(name, &directions.transform());
+        o.transform().setLocalPosition(at);
+        return engine::Ref<engine::SceneObject>(&o);
+    };
+    map->northEastGameObject = point("North East", Vector3(7, 0, 7));
+    map->northwestGameObject = point("North West", Vector3(-7, 0, 7));
+    map->southEastGameObject = point("South East", Vector3(7, 0, -7));
+    map->southWestGameObject = point("South West", Vector3(-7, 0, -7));
+    turnTo(90);  // facing east: north east 45 degrees left
+    EXPECT_NEAR(x(panel->northEast), -90, 1e-3);
+    turnTo(0);  // facing north, at once: north east 45 degrees right, north west left
+    EXPECT_NEAR(x(panel->northEast), 90, 1e-3);
+    EXPECT_NEAR(x(panel->northWest), -90, 1e-3);
+    turnTo(180);  // turned round: east on the left
+    EXPECT_NEAR(x(panel->east), -180, 1e-3);
+    EXPECT_NEAR(x(panel->west), 180, 1e-3);
+}
+
 TEST_F(Compass, ClampedIconsStopAtTheStripsEndsAndGoWithTheirObject) {
     engine::SceneObject& behind = object("Behind");
     behind.transform().setPosition(Vector3(0.5f, 0, -20));

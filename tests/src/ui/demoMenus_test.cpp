@@ -45,7 +45,8 @@ TEST_F(DemoMenus, thePilotPausesWithThePauseKeyAndResumesWithTheResumeButton) {
     ASSERT_NE(player, nullptr);
     menuPause* hub = player->getComponent<menuPause>();
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->submeneInfoList.size(), 4u);  // pause, death, save and load
+    // pause, death, options, controls, save and load
+    EXPECT_EQ(hub->submeneInfoList.size(), 6u);
 
     // Earlier areas may run a little late: wait for the pause itself.
     while (!hub->gamePaused && content::levelTime() < content::kPauseMenuTime + 30) step(1);
