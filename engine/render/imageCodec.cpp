@@ -6,6 +6,8 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "engine/render/jpegStructure.h"
+
 namespace engine::image_codec {
 namespace {
 
@@ -27,48 +29,6 @@ bool isPNG(std::span<const std::uint8_t> b) {
 
 bool isJPEG(std::span<const std::uint8_t> b) {
     return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-}
-
-// The decoder builds each Huffman table into room for 256 codes plus an end mark without
-// checking the counts; more codes than that write past the table. Walks the markers of the
-// file as the decoder does (skipping entropy-coded data) and refuses such a table.
-bool jpegTablesSound(std::span<const std::uint8_t> b, std::string& error) {
-    const std::size_t n = b.size();
-    // Past the end the decoder reads zeros.
-    auto at = [&](std::size_t k) -> std::size_t { return k < n ? b[k] : 0; };
-    std::size_t i = 2;
-    while (i < n) {
-        if (b[i] != 0xFF) {
-            ++i;  // entropy-coded data, or bytes between segments the decoder skips too
-            continue;
-        }
-        while (i < n && b[i] == 0xFF) ++i;  // fill bytes
-        if (i >= n) break;
-        const std::uint8_t marker = b[i++];
-        // Stuffed bytes, restart marks and markers without a length.
-        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 ||
-            (marker >= 0xD0 && marker <= 0xD7))
-            continue;
-        if (marker == 0xD9) break;  // end of image
-        const std::size_t length = at(i) << 8 | at(i + 1);
-        if (length < 2) {
-            error = "Corrupt JPEG: bad segment length";
-            return false;
-        }
-        if (marker == 0xC4) {
-            for (std::size_t t = i + 2; t < i + length;) {
-                std::size_t codes = 0;
-                for (std::size_t k = 1; k <= 16; ++k) codes += at(t + k);
-                if (codes > 256) {
-                    error = "Corrupt JPEG: bad DHT header";
-                    return false;
-                }
-                t += 17 + codes;
-            }
-        }
-        i += length;
-    }
-    return true;
 }
 
 // Two faults of the decoder are refused before it runs: it copies an empty first image-data
@@ -136,7 +96,7 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error)
         error = "not a PNG or JPEG image";
         return false;
     }
-    if (isJPEG(head) && !jpegTablesSound(head, error)) return false;
+    if (isJPEG(head) && !jpegStructureSound(head, error)) return false;
     if (isPNG(head) && !pngChunksSound(head, error)) return false;
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
