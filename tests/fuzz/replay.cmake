@@ -66,6 +66,7 @@ fuzz_replay(keyFile DEPS game)
 fuzz_replay(scanDataBase DEPS game)
 fuzz_replay(navMeshData DEPS engine_navigation)
 fuzz_replay(animationAsset DEPS engine_animation)
+fuzz_replay(skeletonFile DEPS engine_animation)
 fuzz_replay(audioClip DEPS engine_audio)
 # The image decoder compiled in, so the sanitizers see inside it.
 fuzz_replay(imageCodec
