@@ -408,14 +408,37 @@ void Engine::destroyNow(Object& object) {
     }
 }
 
-void Engine::destroySceneObject(SceneObject& so) {
-    if (so.destroying_ || !so.alive()) return;
-    // Children first (copy: destruction detaches them).
-    const std::span<Transform* const> kids = so.transform().children();
-    const std::vector<Transform*> children(kids.begin(), kids.end());
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        destroySceneObject((*it)->sceneObject());
+void Engine::destroySceneObject(SceneObject& root) {
+    if (root.destroying_ || !root.alive()) return;
+    // Children first, the last child first, each object's children as they were when its turn
+    // came (destruction detaches them). The walk keeps its own stack, so a hierarchy as deep as a
+    // file makes it cannot exhaust the thread's; each child leaves from the end of its parent's
+    // list, so a wide one is torn down in time linear in its size.
+    struct Visit {
+        SceneObject* object;
+        std::vector<Transform*> children;  // those not visited yet, the next one last
+    };
+    std::vector<Visit> stack;
+    const auto enter = [&stack](SceneObject& object) {
+        const std::span<Transform* const> kids = object.transform().children();
+        stack.push_back({&object, {kids.begin(), kids.end()}});
+    };
+    enter(root);
+    while (!stack.empty()) {
+        if (!stack.back().children.empty()) {
+            SceneObject& child = stack.back().children.back()->sceneObject();
+            stack.back().children.pop_back();
+            if (!child.destroying_ && child.alive()) enter(child);
+            continue;
+        }
+        SceneObject& so = *stack.back().object;
+        stack.pop_back();
+        // A child's calls may have destroyed this one already.
+        if (!so.destroying_ && so.alive()) destroyAlone(so);
+    }
+}
 
+void Engine::destroyAlone(SceneObject& so) {
     forEachSystem([&so](EngineSystem& s) { s.onObjectDestroyed(so); });
     so.destroying_ = true;
     if (so.activeInHierarchy_) ++so.activationEpoch_;  // ends its timed tasks

@@ -186,6 +186,8 @@ class Engine {
     void forEachBehaviourOfActiveObject(F&& call);
     void addSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     void destroySceneObject(SceneObject& object);
+    // One object's calls and removal, once its children are gone.
+    void destroyAlone(SceneObject& object);
     void destroyComponent(Component& component);
     void eraseDestroyed();
     void removeFromLoop(Behaviour& b);

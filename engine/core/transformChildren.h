@@ -45,10 +45,17 @@ class TransformChildren {
         d[index] = child;
         ++size_;
     }
-    // Removes every occurrence of `child`, keeping the others' order.
+    // Removes `child` (a transform is listed once by its parent), keeping the others' order.
+    // The search runs from the end, so removing the last child takes constant time: a teardown
+    // that removes children last first, as destruction does, is linear in their number.
     void remove(const Transform* child) {
         Transform** d = data();
-        size_ = static_cast<std::uint32_t>(std::remove(d, d + size_, child) - d);
+        for (std::size_t i = size_; i-- > 0;)
+            if (d[i] == child) {
+                std::memmove(d + i, d + i + 1, (size_ - i - 1) * sizeof(Transform*));
+                --size_;
+                return;
+            }
     }
     void clear() {
         release();

@@ -1,12 +1,12 @@
 #include "engine/io/orderedJson.h"
 
 #include <algorithm>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
 #include "engine/io/jsonError.h"
+#include "engine/io/jsonKeyIndex.h"
 
 namespace engine {
 
@@ -18,48 +18,11 @@ using Members = std::vector<std::pair<const std::string, Json>>;
 // Objects up to this many keys are searched in place; past it they get an index.
 constexpr std::size_t kUnindexedKeys = 8;
 
-// The positions of an object's members by key: open addressing over the member list itself, so
-// a key is neither copied nor given a node of its own. At most half the slots are in use.
-class KeyIndex {
-  public:
-    bool empty() const { return slots_.empty(); }
-
-    Json* find(Members& members, const std::string& key) const {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = std::hash<std::string>{}(key)&mask;; i = (i + 1) & mask) {
-            const std::size_t slot = slots_[i];
-            if (slot == 0) return nullptr;
-            if (members[slot - 1].first == key) return &members[slot - 1].second;
-        }
-    }
-
-    // Takes in the member just added at the end of `members`.
-    void addLast(const Members& members) {
-        if (members.size() * 2 <= slots_.size()) {
-            put(members, members.size() - 1);
-            return;
-        }
-        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
-        while (members.size() * 2 > slots_.size()) slots_.resize(slots_.size() * 2);
-        for (std::size_t i = 0; i < members.size(); ++i) put(members, i);
-    }
-
-  private:
-    std::vector<std::size_t> slots_;  // a member's position + 1, or 0 for a free slot
-
-    void put(const Members& members, std::size_t position) {
-        const std::size_t mask = slots_.size() - 1;
-        std::size_t i = std::hash<std::string>{}(members[position].first) & mask;
-        while (slots_[i] != 0) i = (i + 1) & mask;
-        slots_[i] = position + 1;
-    }
-};
-
 // One array or object being read, and for an object its pending key and key index.
 struct Open {
     Json* value;
     std::string key;
-    KeyIndex index;
+    JsonKeyIndex index;
 };
 
 // Builds the value from the parser's events without the library's per-insert key search.
@@ -119,7 +82,10 @@ class Builder {
     }
 
     static Json* find(const Open& top, Members& members) {
-        if (!top.index.empty()) return top.index.find(members, top.key);
+        if (!top.index.empty()) {
+            const std::optional<std::size_t> at = top.index.find(members, top.key);
+            return at ? &members[*at].second : nullptr;
+        }
         for (auto& member : members)
             if (member.first == top.key) return &member.second;
         return nullptr;

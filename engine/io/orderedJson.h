@@ -1,8 +1,8 @@
 // JSON text to an ordered JSON value in time linear in the text. The JSON library's ordered
 // object searches its keys one by one on every insert, so a plain parse of an object with many
 // keys takes time quadratic in their number; here each open object with more than a few keys
-// gets a hash index of its keys while it is read. Keys keep the order of the text; a key given
-// twice keeps its first place and takes its last value, as the library's own parse does.
+// gets an index of its keys (JsonKeyIndex) while it is read. Keys keep the order of the text; a key
+// given twice keeps its first place and takes its last value, as the library's own parse does.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,10 +1,13 @@
 #include "engine/render/imageCodec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+
+#include "engine/render/jpegStructure.h"
 
 namespace engine::image_codec {
 namespace {
@@ -27,48 +30,6 @@ bool isPNG(std::span<const std::uint8_t> b) {
 
 bool isJPEG(std::span<const std::uint8_t> b) {
     return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
-}
-
-// The decoder builds each Huffman table into room for 256 codes plus an end mark without
-// checking the counts; more codes than that write past the table. Walks the markers of the
-// file as the decoder does (skipping entropy-coded data) and refuses such a table.
-bool jpegTablesSound(std::span<const std::uint8_t> b, std::string& error) {
-    const std::size_t n = b.size();
-    // Past the end the decoder reads zeros.
-    auto at = [&](std::size_t k) -> std::size_t { return k < n ? b[k] : 0; };
-    std::size_t i = 2;
-    while (i < n) {
-        if (b[i] != 0xFF) {
-            ++i;  // entropy-coded data, or bytes between segments the decoder skips too
-            continue;
-        }
-        while (i < n && b[i] == 0xFF) ++i;  // fill bytes
-        if (i >= n) break;
-        const std::uint8_t marker = b[i++];
-        // Stuffed bytes, restart marks and markers without a length.
-        if (marker == 0x00 || marker == 0x01 || marker == 0xD8 ||
-            (marker >= 0xD0 && marker <= 0xD7))
-            continue;
-        if (marker == 0xD9) break;  // end of image
-        const std::size_t length = at(i) << 8 | at(i + 1);
-        if (length < 2) {
-            error = "Corrupt JPEG: bad segment length";
-            return false;
-        }
-        if (marker == 0xC4) {
-            for (std::size_t t = i + 2; t < i + length;) {
-                std::size_t codes = 0;
-                for (std::size_t k = 1; k <= 16; ++k) codes += at(t + k);
-                if (codes > 256) {
-                    error = "Corrupt JPEG: bad DHT header";
-                    return false;
-                }
-                t += 17 + codes;
-            }
-        }
-        i += length;
-    }
-    return true;
 }
 
 // Two faults of the decoder are refused before it runs: it copies an empty first image-data
@@ -122,7 +83,8 @@ std::vector<std::uint8_t> encodeJPG(int width, int height, int channels,
     return out;
 }
 
-bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error) {
+bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error,
+            std::int64_t maxPixels) {
     if (bytes.empty()) {
         error = "no data";
         return false;
@@ -136,7 +98,7 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error)
         error = "not a PNG or JPEG image";
         return false;
     }
-    if (isJPEG(head) && !jpegTablesSound(head, error)) return false;
+    if (isJPEG(head) && !jpegStructureSound(head, error)) return false;
     if (isPNG(head) && !pngChunksSound(head, error)) return false;
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
@@ -148,7 +110,8 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error)
         error = "the image has no pixels";
         return false;
     }
-    if (w > maxImageSide || h > maxImageSide || std::int64_t(w) * h > maxImagePixels) {
+    if (w > maxImageSide || h > maxImageSide ||
+        std::int64_t(w) * h > std::min(maxPixels, maxImagePixels)) {
         error = "the image is " + std::to_string(w) + " x " + std::to_string(h) +
                 " pixels, more than an image may have";
         return false;
@@ -170,6 +133,38 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error)
     out.rgba.assign(data, data + size_t(w) * size_t(h) * 4);
     stbi_image_free(data);
     return true;
+}
+
+void scaleDownToFit(Image& image, int maxWidth, int maxHeight) {
+    maxWidth = std::max(1, maxWidth);
+    maxHeight = std::max(1, maxHeight);
+    if (image.width <= maxWidth && image.height <= maxHeight) return;
+    // The side that must shrink most decides the scale; the other follows, rounded.
+    const double scale = std::min(double(maxWidth) / image.width, double(maxHeight) / image.height);
+    const int width = std::clamp(int(std::lround(image.width * scale)), 1, maxWidth);
+    const int height = std::clamp(int(std::lround(image.height * scale)), 1, maxHeight);
+    std::vector<std::uint8_t> scaled(std::size_t(width) * height * 4);
+    // Each target pixel averages the source block between its edges: every source pixel is
+    // read once, whatever the scale.
+    const auto edge = [](int i, int from, int to) { return int(std::int64_t(i) * from / to); };
+    for (int y = 0; y < height; ++y) {
+        const int y0 = edge(y, image.height, height), y1 = edge(y + 1, image.height, height);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = edge(x, image.width, width), x1 = edge(x + 1, image.width, width);
+            std::uint64_t sum[4] = {0, 0, 0, 0};
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint8_t* row = &image.rgba[(std::size_t(sy) * image.width + x0) * 4];
+                for (int sx = x0; sx < x1; ++sx, row += 4)
+                    for (int c = 0; c < 4; ++c) sum[c] += row[c];
+            }
+            const std::uint64_t count = std::uint64_t(y1 - y0) * (x1 - x0);
+            std::uint8_t* out = &scaled[(std::size_t(y) * width + x) * 4];
+            for (int c = 0; c < 4; ++c) out[c] = std::uint8_t((sum[c] + count / 2) / count);
+        }
+    }
+    image.width = width;
+    image.height = height;
+    image.rgba = std::move(scaled);
 }
 
 }  // namespace engine::image_codec

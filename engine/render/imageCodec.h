@@ -23,9 +23,17 @@ std::vector<std::uint8_t> encodeJPG(int width, int height, int channels,
 // Largest image decoded: 8192 pixels a side and 16 M pixels in all (64 MB as RGBA).
 constexpr int maxImageSide = 8192;
 constexpr std::int64_t maxImagePixels = std::int64_t{1} << 24;
+// Largest picture from a folder of the player's (captures, slot screenshots) decoded, 32 MB as
+// RGBA for a moment: a 4K screen's picture (3840 x 2160) fits.
+constexpr std::int64_t maxPicturePixels = std::int64_t{1} << 23;
 
-// False with a reason when the bytes are not a readable PNG or JPEG, or exceed the size above.
-// Sizes are checked from the header before anything is decoded.
-bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error);
+// False with a reason when the bytes are not a readable PNG or JPEG, or exceed the size above
+// or `maxPixels` pixels. Sizes are checked from the header before anything is decoded.
+bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error,
+            std::int64_t maxPixels = maxImagePixels);
+
+// `image` scaled down, its proportions kept, to fit within `maxWidth` x `maxHeight` (each pixel
+// the average of the pixels it covers); an image that fits already is left as it is.
+void scaleDownToFit(Image& image, int maxWidth, int maxHeight);
 
 }  // namespace engine::image_codec

@@ -243,6 +243,27 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> bytes, bool markNonReada
                           this);
         return false;
     }
+    takeImage(image, markNonReadable);
+    return true;
+}
+
+bool Texture2D::loadPicture(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight,
+                            std::string_view source) {
+    image_codec::Image image;
+    std::string error;
+    if (!image_codec::decode(bytes, image, error, image_codec::maxPicturePixels)) {
+        Debug::logWarning("Texture2D.loadPicture: '" + std::string(source) +
+                              "' is not a readable PNG or JPEG image (" + error +
+                              "); the texture is unchanged",
+                          this);
+        return false;
+    }
+    image_codec::scaleDownToFit(image, maxWidth, maxHeight);
+    takeImage(image, false);
+    return true;
+}
+
+void Texture2D::takeImage(const image_codec::Image& image, bool markNonReadable) {
     bool alpha = image.channels == 2 || image.channels == 4;
     width_ = image.width;
     height_ = image.height;
@@ -257,7 +278,6 @@ bool Texture2D::loadImage(std::span<const std::uint8_t> bytes, bool markNonReada
                 texture_format::store(format_, Color32(p[0], p[1], p[2], p[3]).toColor());
         }
     apply(true, markNonReadable);
-    return true;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -14,6 +15,10 @@
 #include "engine/render/textureFormat.h"
 
 namespace engine {
+
+namespace image_codec {
+struct Image;
+}
 
 class Texture2D : public Texture {
   public:
@@ -62,9 +67,17 @@ class Texture2D : public Texture {
     // alpha and RGB24 when not. Bytes that are not a readable image leave the texture as it
     // was, with a warning, and give false.
     bool loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
+    // As loadImage, for a picture from a folder of the player's that the game shows at most
+    // `maxWidth` x `maxHeight`: one larger is scaled down to fit (its proportions kept), so the
+    // texture holds no more than is shown; one of more than image_codec::maxPicturePixels is
+    // refused from its header before anything is decoded. `source` (the file) is named in the
+    // warning.
+    bool loadPicture(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight,
+                     std::string_view source);
 
   private:
     bool checkReadable(const char* what) const;
+    void takeImage(const image_codec::Image& image, bool markNonReadable);
     int index(int x, int y) const { return y * width_ + x; }
 
     int width_ = 0;

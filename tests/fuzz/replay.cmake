@@ -61,15 +61,18 @@ fuzz_replay(jsonRecord TIMEOUT 3 DEPS engine_io)
 fuzz_replay(orderedJson DEPS engine_io)
 fuzz_replay(optionsQuickSave TIMEOUT 3 DEPS engine_io)
 fuzz_replay(phoneSettings DEPS engine_io)
+fuzz_replay(rewardState DEPS game)
 fuzz_replay(hudBackup DEPS game)
 fuzz_replay(keyFile DEPS game)
 fuzz_replay(scanDataBase DEPS game)
 fuzz_replay(navMeshData DEPS engine_navigation)
 fuzz_replay(animationAsset DEPS engine_animation)
+fuzz_replay(skeletonFile DEPS engine_animation)
 fuzz_replay(audioClip DEPS engine_audio)
 # The image decoder compiled in, so the sanitizers see inside it.
 fuzz_replay(imageCodec
-  SOURCES ${PROJECT_SOURCE_DIR}/engine/render/imageCodec.cpp ${FUZZ_REPLAY_DIR}/stbImageImplementation.cpp
+  SOURCES ${PROJECT_SOURCE_DIR}/engine/render/imageCodec.cpp
+    ${PROJECT_SOURCE_DIR}/engine/render/jpegStructure.cpp ${FUZZ_REPLAY_DIR}/stbImageImplementation.cpp
   DEPS ${FUZZ_REPLAY_STB_LIBRARY})
 fuzz_replay(fontReader SOURCES ${PROJECT_SOURCE_DIR}/engine/ui/trueTypeFont.cpp
   DEPS engine_core Freetype::Freetype)

@@ -13,9 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "tests/fuzz/fuzzReplay.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 int main(int argc, char** argv) {
+    fuzz::replaying() = true;
     for (int i = 1; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary | std::ios::ate);
         const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;

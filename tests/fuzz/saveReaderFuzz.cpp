@@ -2,7 +2,8 @@
 // inventory, bank, vendor, scene elements, missions, travel, stats, skills, fire weapons,
 // melee weapons, options or appearance file read without a crash, hang or unbounded allocation,
 // either as a whole list or as damaged (never half); what reads must write and read back to the
-// same list. tools/fuzz-all.sh builds and runs it; by hand:
+// same list. Replayed, a kept input must get past the stream's header (a refusal at offset 0
+// would leave the code it was kept for untested). tools/fuzz-all.sh builds and runs it; by hand:
 //
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I. tests/fuzz/saveReaderFuzz.cpp
 //     engine/io/nrbf/*.cpp -o build/fuzz-save/saveReaderFuzz   (one command line)
@@ -26,6 +27,7 @@
 #include "src/save/records/persistanceWeaponInfo.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveGameSystem.h"
+#include "tests/fuzz/fuzzReplay.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void readOne(std::string_view bytes) {
     std::vector<T> list;
     std::string reason;
     const auto state = saveFileStore::parse(bytes, list, &reason);
+    // Every kept input is a stream whose header reads: the reader's faults lie past it.
+    if (fuzz::replaying() && reason.rfind("offset 0:", 0) == 0) std::abort();
     if (state != saveFileStore::readState::loaded) {
         // Damaged: nothing of it is handed on, and the reason is given.
         if (!list.empty() || reason.empty()) std::abort();

@@ -74,14 +74,17 @@ std::string cameraCaptureSystem::newCaptureName() {
     return name;
 }
 
+std::pair<int, int> cameraCaptureSystem::captureSize() const {
+    const engine::Resolution screen = engine::Screen::currentResolution();
+    return {
+        std::max(1, useScreenResolution ? screen.width : static_cast<int>(captureResolution.x)),
+        std::max(1, useScreenResolution ? screen.height : static_cast<int>(captureResolution.y))};
+}
+
 bool cameraCaptureSystem::takeCapture(Camera* camera) {
     if (!camera) return false;
     const std::string folder = captureFolder();
-    const engine::Resolution screen = engine::Screen::currentResolution();
-    const int width =
-        std::max(1, useScreenResolution ? screen.width : static_cast<int>(captureResolution.x));
-    const int height =
-        std::max(1, useScreenResolution ? screen.height : static_cast<int>(captureResolution.y));
+    const auto [width, height] = captureSize();
 
     Ref<engine::RenderTexture> ownTarget = camera->targetTexture;
     engine::RenderTexture* previous = engine::RenderTexture::active();
@@ -150,6 +153,9 @@ void cameraCaptureSystem::loadCaptures() {
     slotTextures_.clear();
     if (!captureSlotPrefab) return;
     SceneObject& prefab = *captureSlotPrefab;
+    // Pictures are shown at most at the size the game captures them; a larger one is kept
+    // scaled down to that size, and one too large to decode keeps the texture's grey.
+    const auto [shownWidth, shownHeight] = captureSize();
     for (const std::string& name : files) {
         const std::string path = currentSaveDataPath + name;
         const std::optional<std::string> bytes = engine::Files::readAll(path);
@@ -159,8 +165,9 @@ void cameraCaptureSystem::loadCaptures() {
                                                 std::max(1, static_cast<int>(captureResolution.y)));
         texture->filterMode = engine::FilterMode::Trilinear;
         // A file that is not a picture still gets its slot (the decoder warns).
-        texture->loadImage(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+        texture->loadPicture(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+            shownWidth, shownHeight, path);
         SceneObject& slot =
             engine::instantiate(prefab, prefab.transform().position(),
                                 prefab.transform().rotation(), prefab.transform().parent());

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -89,6 +90,8 @@ class cameraCaptureSystem : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    // The size of a capture: the screen's or `captureResolution`, at least 1 x 1.
+    std::pair<int, int> captureSize() const;
     // Textures of the slots' thumbnails, by slot.
     std::vector<std::shared_ptr<engine::Texture2D>> slotTextures_;
     void loadCaptures();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
+#include <unordered_set>
 
 #include "engine/core/debug.h"
 #include "engine/core/object.h"
@@ -13,6 +15,8 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/io/damagedFile.h"
+#include "engine/io/files.h"
 #include "engine/io/jsonRecord.h"
 #include "engine/io/preferences.h"
 #include "engine/platform/dailyRewardsService.h"
@@ -21,6 +25,7 @@
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/vendors/currencySystem.h"
+#include "src/mobile/rewards/RewardStateLimits.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/save/system/saveGameSystem.h"
 
@@ -51,6 +56,14 @@ int activeLevel() {
 
 bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The whole stored state, copied next to the preferences file before a cut one replaces it:
+// the new name, or nothing when the copy could not be written.
+std::optional<std::string> keepStateAside(const std::string& text) {
+    const std::string path = Preferences::filePath() + "." + RewardManager::kStateKey;
+    if (!engine::Files::writeAtomic(path, text)) return std::nullopt;
+    return engine::DamagedFile::keepAside(path);
 }
 
 playerComponentsManager* registryOf(SceneObject* player) {
@@ -113,6 +126,7 @@ void RewardManager::EnsureInitialized() {
 
 void RewardManager::LoadState() {
     state = RewardState{};
+    flagPositions_.clear();
     const std::string text = Preferences::getString(kStateKey);
     if (text.empty()) return;
     std::string error;
@@ -121,7 +135,23 @@ void RewardManager::LoadState() {
                                       error + "), начинаем с пустого",
                                   this);
         state = RewardState{};
+        return;
     }
+    // A state past the bounds keeps what fits. The whole text is kept beside the preferences
+    // file first; then the cut state is stored at once, so the next start reads it alone. When
+    // no copy could be written the stored text stays as it is until the state next changes.
+    if (const std::string cut = RewardStateLimits::trim(state); !cut.empty()) {
+        const std::optional<std::string> aside = keepStateAside(text);
+        engine::Debug::logWarning(
+            "RewardManager: состояние наград в '" + Preferences::filePath() + "' (" + kStateKey +
+                ") больше допустимого: " + cut + "; оставлено то, что помещается, " +
+                (aside ? "полное состояние сохранено в '" + *aside + "'"
+                       : std::string("полное состояние сохранить рядом не удалось")),
+            this);
+        if (aside) SaveState();
+    }
+    for (std::size_t i = 0; i < state.flags.size(); ++i)
+        flagPositions_.emplace(state.flags[i].name, i);  // a repeated name: its first entry
 }
 
 void RewardManager::SaveState() {
@@ -282,13 +312,26 @@ bool RewardManager::isComplete(const Entitlement& e) const {
 }
 
 void RewardManager::PruneCompleted() {
+    // From the last entitlement to the first, as the ids are recorded; the recorded ids are
+    // looked up in a set and the complete entries leave in one compaction, so the pass is
+    // linear in the state.
+    std::unordered_set<std::string, engine::SeededHash, std::equal_to<>> recorded(
+        state.completedEntitlementIds.begin(), state.completedEntitlementIds.end());
+    std::vector<bool> complete(state.entitlements.size(), false);
     for (std::size_t i = state.entitlements.size(); i-- > 0;) {
         const Entitlement& e = state.entitlements[i];
         if (!isComplete(e)) continue;
-        if (e.preventRedelivery && !contains(state.completedEntitlementIds, e.id))
+        complete[i] = true;
+        if (e.preventRedelivery && recorded.insert(e.id).second)
             state.completedEntitlementIds.push_back(e.id);
-        state.entitlements.erase(state.entitlements.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < state.entitlements.size(); ++i) {
+        if (complete[i]) continue;
+        if (kept != i) state.entitlements[kept] = std::move(state.entitlements[i]);
+        ++kept;
+    }
+    state.entitlements.resize(kept);
 }
 
 // ---- grants ----
@@ -412,15 +455,13 @@ bool RewardManager::GivePreset(const std::string& presetName) {
 
 void RewardManager::SetRewardFlagInternal(const std::string& name, bool value) {
     if (name.empty()) return;
-    for (FlagEntry& f : state.flags)
-        if (f.name == name) {
-            f.value = value;
-            return;
-        }
-    FlagEntry made;
-    made.name = name;
-    made.value = value;
-    state.flags.push_back(made);
+    const auto [at, added] = flagPositions_.emplace(name, state.flags.size());
+    if (added) {
+        FlagEntry made;
+        made.name = name;
+        state.flags.push_back(made);
+    }
+    state.flags[at->second].value = value;
 }
 
 void RewardManager::SetRewardFlag(const std::string& name, bool value) {
@@ -431,15 +472,13 @@ void RewardManager::SetRewardFlag(const std::string& name, bool value) {
 
 bool RewardManager::HasRewardFlag(const std::string& name) {
     EnsureInitialized();
-    return std::any_of(state.flags.begin(), state.flags.end(),
-                       [&](const FlagEntry& f) { return f.name == name; });
+    return flagPositions_.find(name) != flagPositions_.end();
 }
 
 bool RewardManager::GetRewardFlag(const std::string& name, bool defaultValue) {
     EnsureInitialized();
-    for (const FlagEntry& f : state.flags)
-        if (f.name == name) return f.value;
-    return defaultValue;
+    const auto at = flagPositions_.find(name);
+    return at == flagPositions_.end() ? defaultValue : state.flags[at->second].value;
 }
 
 // ---- reset ----
@@ -451,6 +490,7 @@ int RewardManager::GetGeneration() {
 void RewardManager::ResetRewardProgress() {
     initialized_ = true;
     state = RewardState{};
+    flagPositions_.clear();
     SaveState();
     // The daily-rewards package's own keys: the cycle starts again with the new game.
     // Without a package in the scene its first instance's keys are those of instance number 1.

@@ -9,11 +9,14 @@
 // One persistent manager: it survives scene loads and the first instance wins.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
+#include "engine/core/seededHash.h"
 #include "engine/core/task.h"
 #include "src/mobile/rewards/RewardPreset.h"
 #include "src/mobile/rewards/RewardTypes.h"
@@ -108,6 +111,9 @@ class RewardManager : public engine::Behaviour {
     bool isComplete(const Entitlement& e) const;
 
     RewardState state;
+    // The position of each flag in `state.flags` by name (a repeated name: its first entry).
+    std::unordered_map<std::string, std::size_t, engine::SeededHash, std::equal_to<>>
+        flagPositions_;
     bool initialized_ = false;
     bool duplicate_ = false;
 };

@@ -271,10 +271,12 @@ void saveGameSystem::updateSaveSlotContent(int saveSlotIndex, const saveStationI
                 false);
             picture->filterMode = engine::FilterMode::Trilinear;
             const std::optional<std::string> bytes = engine::Files::readAll(path);
-            // An unreadable picture is reported by the decoder and shows as no picture.
+            // An unreadable picture is reported by the decoder and shows as no picture; one
+            // larger than the game captures is kept at that size.
             if (bytes &&
-                picture->loadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                             bytes->size()))) {
+                picture->loadPicture(
+                    std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+                    picture->width(), picture->height(), path)) {
                 icon->texture = picture.get();
                 slotPictures_[saveSlotIndex] = std::move(picture);
             } else {

@@ -74,6 +74,42 @@ TEST_F(Destruction, ChildrenFirstDisableThenDestroy) {
                                                        "parent:onDisable", "parent:onDestroy"}));
 }
 
+TEST_F(Destruction, AHierarchyGoesLastChildFirstHoweverDeepOrWide) {
+    auto& root = object("root");
+    root.addComponent<Recorder>(&journal);
+    auto& a = object("a", &root.transform());
+    a.addComponent<Recorder>(&journal);
+    object("a1", &a.transform()).addComponent<Recorder>(&journal);
+    object("b", &root.transform()).addComponent<Recorder>(&journal);
+    step();
+    journal.clear();
+    engine::Object::destroy(root);
+    step();
+    std::erase_if(journal.lines,
+                  [](const std::string& l) { return l.find(":onDestroy") == std::string::npos; });
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"b:onDestroy", "a1:onDestroy", "a:onDestroy",
+                                                       "root:onDestroy"}));
+
+    // A chain far deeper than a thread's stack holds calls, and as many siblings.
+    for (const bool deep : {true, false}) {
+        SCOPED_TRACE(deep ? "deep" : "wide");
+        auto& top = object("top");
+        engine::Transform* parent = &top.transform();
+        Ref<SceneObject> first, last;
+        for (int i = 0; i < 100000; ++i) {
+            SceneObject& bone = SceneObject::create("bone", parent);
+            if (deep) parent = &bone.transform();
+            if (!first) first = bone;
+            last = bone;
+        }
+        engine::Object::destroy(top);
+        step();
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(last);
+        EXPECT_EQ(SceneObject::find("bone"), nullptr);
+    }
+}
+
 TEST_F(Destruction, ImmediateAndDelayedDestroy) {
     auto& a = object("a");
     Ref<SceneObject> ra(a);

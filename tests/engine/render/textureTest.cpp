@@ -138,6 +138,60 @@ TEST(ImageCodec, JpegAndTheLargestAllowedSidesStillDecode) {
     EXPECT_EQ(image.width, 8192);
 }
 
+// The offset of the first segment with `marker` in a JPEG the encoder wrote (its segments, up
+// to the scan, are back to back).
+std::size_t segment(const std::vector<std::uint8_t>& jpg, std::uint8_t marker) {
+    std::size_t i = 2;
+    while (i + 4 <= jpg.size() && jpg[i + 1] != marker) i += 2 + (jpg[i + 2] << 8 | jpg[i + 3]);
+    return i;
+}
+
+TEST(ImageCodec, AJpegThatUsesATableItNeverDefinedIsRefusedBeforeDecoding) {
+    std::vector<std::uint8_t> pixels(16 * 16 * 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t(i * 7);
+    const std::vector<std::uint8_t> jpg = image_codec::encodeJPG(16, 16, 3, pixels, 90);
+    const std::size_t sos = segment(jpg, 0xDA);
+    ASSERT_LT(sos, jpg.size());
+
+    std::vector<std::uint8_t> noQuantization = jpg;
+    const std::size_t dqt = segment(jpg, 0xDB);
+    noQuantization.erase(
+        noQuantization.begin() + std::ptrdiff_t(dqt),
+        noQuantization.begin() + std::ptrdiff_t(dqt + 2 + (jpg[dqt + 2] << 8 | jpg[dqt + 3])));
+    // The scan's first component takes DC table 2, then AC table 3: neither is defined.
+    std::vector<std::uint8_t> undefinedDc = jpg;
+    undefinedDc[sos + 6] = 0x20;
+    std::vector<std::uint8_t> undefinedAc = jpg;
+    undefinedAc[sos + 6] = 0x03;
+    // A scan of the first component alone, then the end: the others are never decoded.
+    std::vector<std::uint8_t> oneComponent(jpg.begin(), jpg.begin() + std::ptrdiff_t(sos));
+    oneComponent.insert(oneComponent.end(), {0xFF, 0xDA, 0, 8, 1, jpg[sos + 5], 0x00, 0, 63, 0,
+                                             0x12, 0x34, 0xFF, 0xD9});
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"no quantization table", noQuantization,
+         "Corrupt JPEG: a component's quantization table is not defined"},
+        {"undefined DC table", undefinedDc,
+         "Corrupt JPEG: a scan uses a DC Huffman table not defined"},
+        {"undefined AC table", undefinedAc,
+         "Corrupt JPEG: a scan uses an AC Huffman table not defined"},
+        {"a component in no scan", oneComponent, "Corrupt JPEG: a component is in no scan"},
+    };
+    for (const Case& c : cases) {
+        image_codec::Image image;
+        std::string error;
+        EXPECT_FALSE(image_codec::decode(c.bytes, image, error)) << c.name;
+        EXPECT_EQ(error, c.error) << c.name;
+    }
+    image_codec::Image image;
+    std::string error;
+    EXPECT_TRUE(image_codec::decode(jpg, image, error)) << error;
+}
+
 TEST_F(TextureTest, PixelsAreStoredAsTheFormatHoldsThem) {
     Texture2D& tex = engine.createAsset<Texture2D>(2, 2, TextureFormat::RGB24);
     tex.setPixel(1, 1, Color(0.3f, 2.0f, -1.0f, 0.1f));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <regex>
 #include <span>
@@ -11,6 +12,7 @@
 #include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/imageCodec.h"
 #include "engine/render/texture2D.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rawImage.h"
@@ -140,6 +142,56 @@ TEST_F(Captures, deletingInTheFullSizeViewMovesOnAndTheLastOneClosesIt) {
     EXPECT_FALSE(expanded->activeSelf());
     EXPECT_FALSE(captures->canExpand);
     EXPECT_TRUE(engine::Files::list(captures->currentSaveDataPath).empty());
+}
+
+// The header of a PNG of `width` x `height` RGBA pixels, without its data: the decoder refuses
+// a picture too large from the header alone.
+std::vector<std::uint8_t> pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) b.push_back(std::uint8_t(v >> shift));
+    for (int v : {8, 6, 0, 0, 0, 0, 0, 0, 0}) b.push_back(std::uint8_t(v));
+    return b;
+}
+
+TEST_F(Captures, theGalleryKeepsPicturesAtTheCaptureSizeAndRefusesOnesTooLargeToDecode) {
+    // A picture of four times the capture's sides, its left half red and its right half blue,
+    // and the header of one of 4096 x 4096 pixels (256 MB as the texture's colours).
+    std::vector<std::uint8_t> pixels(128 * 72 * 3);
+    for (int y = 0; y < 72; ++y)
+        for (int x = 0; x < 128; ++x) pixels[(y * 128 + x) * 3 + (x < 64 ? 0 : 2)] = 255;
+    const std::string folder = captures->captureFolder();
+    const std::vector<std::uint8_t> big = engine::image_codec::encodePNG(128, 72, 3, pixels);
+    const std::vector<std::uint8_t> huge = pngHeader(4096, 4096);
+    ASSERT_TRUE(engine::Files::writeAtomic(
+        folder + "big.png",
+        std::string_view(reinterpret_cast<const char*>(big.data()), big.size())));
+    ASSERT_TRUE(engine::Files::writeAtomic(
+        folder + "huge.png",
+        std::string_view(reinterpret_cast<const char*>(huge.data()), huge.size())));
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(folder + "big.png", now - std::chrono::seconds(2));
+    std::filesystem::last_write_time(folder + "huge.png", now - std::chrono::seconds(1));
+    captures->openCaptureGallery();
+    ASSERT_EQ(captures->captureList.size(), 2u);
+
+    auto* shown = dynamic_cast<engine::Texture2D*>(captures->captureList[0].capture->texture.get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->width(), 32);
+    EXPECT_EQ(shown->height(), 18);
+    EXPECT_EQ(shown->getPixel(0, 0), engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(shown->getPixel(31, 17), engine::Color(0, 0, 1, 1));
+    // The refused picture keeps its slot, with the texture's grey, and the warning names it.
+    auto* refused =
+        dynamic_cast<engine::Texture2D*>(captures->captureList[1].capture->texture.get());
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->width(), 32);
+    EXPECT_EQ(refused->getPixel(0, 0).r, 205 / 255.0f);
+    EXPECT_TRUE(log.contains("Texture2D.loadPicture: '" + folder +
+                             "huge.png' is not a readable PNG or JPEG image (the image is 4096 x "
+                             "4096 pixels, more than an image may have); the texture is unchanged"))
+        << testing::PrintToString(log.messages());
 }
 
 }  // namespace

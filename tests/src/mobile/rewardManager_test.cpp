@@ -2,8 +2,11 @@
 // for a player and a level of their range, survive a restart, and are gone after a reset.
 #include <gtest/gtest.h>
 
+#include "engine/io/files.h"
+#include "engine/io/jsonRecord.h"
 #include "engine/io/preferences.h"
 #include "src/mobile/rewards/NewGameMenu.h"
+#include "src/mobile/rewards/RewardStateLimits.h"
 #include "src/mobile/rewards/RewardToggleTarget.h"
 #include "tests/src/mobile/rewardScene.h"
 
@@ -135,4 +138,65 @@ TEST_F(RewardScene, AnOlderPendingRecordIsMigratedAndAnUnreadableStateStartsEmpt
     Preferences::setString(RewardManager::kStateKey, "{not json");
     restart();
     EXPECT_TRUE(rewards().currentState().entitlements.empty());
+}
+
+TEST_F(RewardScene, AStateOfTooManyEntriesKeepsWhatFitsAndTheWholeTextBesideThePreferences) {
+    // 5,000 flag-only entitlements, each guarded against redelivery and setting a flag of its
+    // own, and the 5,000 flags: past the bounds of both lists.
+    constexpr std::size_t count = 5000;
+    RewardState stored;
+    for (std::size_t i = 0; i < count; ++i) {
+        Entitlement e;
+        e.id = "e" + std::to_string(i);
+        e.flagsOn = {"f" + std::to_string(i)};
+        e.preventRedelivery = true;
+        stored.entitlements.push_back(e);
+        FlagEntry flag;
+        flag.name = "f" + std::to_string(i);
+        stored.flags.push_back(flag);
+    }
+    stored.entitlements[0].deliveredKeys.assign(100, "R2_13");
+    const std::string text = engine::JsonRecord::write(stored, -1);
+    Preferences::setString(RewardManager::kStateKey, text);
+    Preferences::save();
+    restart();
+
+    constexpr std::size_t bound = RewardStateLimits::maxEntitlements;
+    const RewardState& state = rewards().currentState();
+    EXPECT_EQ(state.entitlements.size(), bound);
+    EXPECT_EQ(state.flags.size(), RewardStateLimits::maxFlags);
+    EXPECT_EQ(state.entitlements[0].deliveredKeys.size(), RewardStateLimits::maxListEntries);
+    const std::string aside = Preferences::filePath() + ".RewardManager_State.damaged";
+    EXPECT_TRUE(log->contains(
+        "RewardManager: состояние наград в '" + Preferences::filePath() +
+        "' (RewardManager_State) больше допустимого: прав 5000 (допустимо 4096), флагов 5000 "
+        "(допустимо 4096), прав со списками длиннее 64 элементов 1; оставлено то, что "
+        "помещается, полное состояние сохранено в '" +
+        aside + "'"))
+        << testing::PrintToString(log->messages());
+    EXPECT_EQ(engine::Files::readAll(aside), text);
+    // The cut state is stored at once: the next start reads it alone and warns no more.
+    restart();
+    const RewardState& kept = rewards().currentState();
+    EXPECT_EQ(kept.entitlements.size(), bound);
+    EXPECT_FALSE(engine::Files::exists(aside + ".1"));
+    for (const std::string& message : log->messages())
+        EXPECT_EQ(message.find("больше допустимого"), std::string::npos) << message;
+
+    // One delivery pass sets every kept entitlement's flag and records its id once, from the
+    // last entitlement to the first.
+    wait(2.5f);
+    EXPECT_TRUE(kept.entitlements.empty());
+    ASSERT_EQ(kept.completedEntitlementIds.size(), bound);
+    EXPECT_EQ(kept.completedEntitlementIds.front(), "e" + std::to_string(bound - 1));
+    EXPECT_EQ(kept.completedEntitlementIds.back(), "e0");
+    EXPECT_EQ(kept.flags.size(), RewardStateLimits::maxFlags);
+    // The first had been delivered already (it has keys): removed and recorded, not set again.
+    EXPECT_FALSE(rewards().GetRewardFlag("f0"));
+    EXPECT_TRUE(rewards().GetRewardFlag("f1"));
+    EXPECT_TRUE(rewards().GetRewardFlag("f" + std::to_string(bound - 1)));
+    EXPECT_FALSE(rewards().HasRewardFlag("f" + std::to_string(bound)));
+    restart();
+    EXPECT_EQ(rewards().currentState().completedEntitlementIds.size(), bound);
+    EXPECT_EQ(engine::Files::readAll(aside), text);
 }

@@ -147,6 +147,33 @@ TEST_F(SaveSlotMenu, AnEntryShowsItsSlotScreenshotAndSkipsADamagedOne) {
     EXPECT_FALSE(entry(1).icon->sceneObject().activeSelf());  // no save, no picture
 }
 
+TEST_F(SaveSlotMenu, AScreenshotLargerThanTheCaptureIsKeptAtItsSizeAndAHugeOneIsRefused) {
+    buildWithMenu(2);
+    save(0);
+    save(1);
+    h.saves->captureResolution = Vector2(32, 18);
+    // Twice the capture's sides, green; and the header of a picture of 4096 x 4096 pixels.
+    engine::Texture2D shot(64, 36, engine::TextureFormat::RGB24, false);
+    shot.setPixels(std::vector<engine::Color>(64 * 36, engine::Color(0, 1, 0, 1)));
+    ASSERT_TRUE(saveFileStore::writeBytes(h.saves->screenshotPath(0), shot.encodeToPNG()));
+    std::vector<std::uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0,  0,
+                                      0,    13,  'I', 'H', 'D',  'R',  0,    0,    16, 0,
+                                      0,    0,   16,  0,   8,    6,    0,    0,    0};
+    ASSERT_TRUE(saveFileStore::writeBytes(h.saves->screenshotPath(1), huge));
+    open();
+
+    auto* picture = dynamic_cast<engine::Texture2D*>(entry(0).icon->texture.get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 32);
+    EXPECT_EQ(picture->height(), 18);
+    EXPECT_EQ(picture->getPixel(5, 5), engine::Color(0, 1, 0, 1));
+    EXPECT_FALSE(entry(1).icon->sceneObject().activeSelf());
+    EXPECT_TRUE(log.contains("Texture2D.loadPicture: '" + h.saves->screenshotPath(1) +
+                             "' is not a readable PNG or JPEG image (the image is 4096 x 4096 "
+                             "pixels, more than an image may have); the texture is unchanged"))
+        << testing::PrintToString(log.messages());
+}
+
 TEST_F(SaveSlotMenu, KeysGamepadAndMouseSelectEntries) {
     buildWithMenu(3);
     save(1);
