@@ -22,6 +22,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/input/inputManager.h"
@@ -189,6 +190,7 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
     hub.playerControllerManager = controller;
     hub.playerCameraManager = controller ? controller->playerCameraManager.get() : nullptr;
     hub.playerInput = router;
+    hub.mainWeaponsManager = player.getComponent<playerWeaponsManager>();
     buildPauseCanvas(hub);
     // The player's parts reach the hub through his registry: the weapon editor and the wheels
     // open their menus through it and refuse while another one is open.

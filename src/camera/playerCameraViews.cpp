@@ -9,9 +9,11 @@
 
 #include "src/character/controller/playerController.h"
 #include "src/character/gravity/gravityObjectManager.h"
+#include "src/character/gravity/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/states/characterStateIconSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/powers/energyPowers/otherPowers.h"
 #include "src/powers/scanner/scannerSystem.h"
 
 void playerCamera::inputChangeCameraView() {
@@ -74,17 +76,27 @@ void playerCamera::changeCameraView() {
         activateFirstPersonCamera();
     }
     setFirstOrThirdHeadBobView(firstPersonActive);
-    // The weapons follow the view to their new parents.
     if (playerController* controller = playerControllerManager.get()) {
-        if (auto* registry = controller->sceneObject().getComponent<playerComponentsManager>())
-            if (playerWeaponsManager* weapons = registry->getPlayerWeaponsManager()) {
-                if (fba)
-                    weapons->setFullBodyAwarenessActiveState(fullBodyAwarenessActive, false,
-                                                             pivotCameraTransform.get());
-                else
-                    weapons->setCurrentWeaponsParent(firstPersonActive);
-            }
         controller->setLastTimeMoved();
+        SceneObject& character = controller->sceneObject();
+        auto* registry = character.getComponent<playerComponentsManager>();
+        // The powers move their shooting point to the view and drop a running aim; the gravity
+        // shows its arrow only in third person.
+        otherPowers* powers = registry ? registry->getOtherPowers() : nullptr;
+        if (!powers) powers = character.getComponent<otherPowers>();
+        if (powers) powers->changeCameraToThirdOrFirstView(firstPersonActive);
+        gravitySystem* gravity = registry ? registry->getGravitySystem() : nullptr;
+        if (!gravity) gravity = character.getComponent<gravitySystem>();
+        if (gravity) gravity->changeCameraView(firstPersonActive);
+        // The weapons follow the view to their new parents.
+        if (playerWeaponsManager* weapons =
+                registry ? registry->getPlayerWeaponsManager() : nullptr) {
+            if (fba)
+                weapons->setFullBodyAwarenessActiveState(fullBodyAwarenessActive, false,
+                                                         pivotCameraTransform.get());
+            else
+                weapons->setCurrentWeaponsParent(firstPersonActive);
+        }
     }
     if (fba) {
         resetCurrentCameraStateAtOnce();

@@ -46,6 +46,7 @@
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/behaviours/lifetime/destroyGameObject.h"
 #include "src/input/playerInputManager.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {
@@ -263,6 +264,8 @@ SceneObject& yardHud(SceneObject& player) {
     barDrawer.layer = 0;  // nothing hides a bar in this open yard
     barDrawer.checkBarType = 1;
     barDrawer.distanceToShowSlider = 60;
+    // The pause hub hides these bars while a menu or an action hides the HUD.
+    if (auto* hub = player.getComponent<menuPause>()) hub->mainPlayerHealthBarManager = &barDrawer;
 
     SceneObject& container = SceneObject::createTemplate("Damage Numbers");
     auto& containerRect = container.addComponent<engine::RectTransform>();

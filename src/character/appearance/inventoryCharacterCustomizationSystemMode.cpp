@@ -317,7 +317,10 @@ void inventoryCharacterCustomizationSystem::openOrCloseCustomizationMenu(bool st
     rotationInputActive = false;
     axisValues = Vector2::zero();
     playerController* controller = inventory ? inventory->playerControllerManager.get() : nullptr;
-    if (setUnscaledTimeOnAnimator && controller) controller->setAnimatorUnscaledTimeState(state);
+    // The menu hub runs the player's animator on unscaled time, so the mode animates while a
+    // menu's custom time scale holds the world.
+    if (setUnscaledTimeOnAnimator)
+        if (menuPause* hub = pauseManager.get()) hub->setAnimatorUnscaledTimeState(state);
     if (controller) {
         if (state && setNewAnimatorIdle) {
             if (previousIdleID == -1) previousIdleID = controller->currentIdleID;

@@ -30,8 +30,8 @@ void IKSystem::setIKWeaponState(bool state, IKWeaponInfo* IKPositions, bool useH
     const Ref<SceneObject> owner = IKPositions->weapon;
     // A weapon drawn and kept by a character animation moves no hand.
     if (playerWeaponsManager* weapons = weaponsManager.get())
-        if (IKPositions->useDrawKeepWeaponAnimation && !weapons->ignoreUseDrawKeepWeaponAnimation &&
-            !weapons->usingDualWeapon) {
+        if (weapons->isUseDrawKeepWeaponAnimationActiveOnCurrentWeapon() &&
+            !weapons->ignoreUseDrawKeepWeaponAnimation && !weapons->usingDualWeapon) {
             if (state) weapons->weaponReadyToMove();
             return;
         }

@@ -337,8 +337,7 @@ void IKSystem::checkHandsInPosition(bool drawingWeapon) {
     }
     // A weapon drawn by an animation holds its grips with the animator's grabbing poses.
     const playerWeaponsManager* manager = weaponsManager.get();
-    const IKWeaponSystem* weapon = manager ? manager->currentIKWeapon.get() : nullptr;
-    if (!weapon || !weapon->isUseDrawKeepWeaponAnimationActive() ||
+    if (!manager || !manager->isUseDrawKeepWeaponAnimationActiveOnCurrentWeapon() ||
         manager->ignoreUseDrawKeepWeaponAnimation || manager->usingDualWeapon)
         return;
     if (IKWeaponInfo* settings = weaponSettings())

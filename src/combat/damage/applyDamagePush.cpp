@@ -14,6 +14,7 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/damage/characterDamageReceiver.h"
 #include "src/combat/health/health.h"
+#include "src/vehicles/hud/vehicleDamageReceiver.h"
 #include "src/vehicles/hud/vehicleHUDManager.h"
 
 namespace {
@@ -269,9 +270,13 @@ bool applyDamage::setObjectParentOnDetectedSurface(Transform* objectToSet, bool 
     if (isVehicle(&surface)) {
         if (Transform* aim = getPlaceToShoot(&surface)) objectToSet->setParent(aim, true);
         // What sticks in a vehicle no longer collides with the vehicle's solid colliders.
-        if (ignoreCollisionsOnObjects && own)
-            if (vehicleHUDManager* vehicle = getVehicleHUDManager(&surface))
+        if (ignoreCollisionsOnObjects && own) {
+            // A part of the vehicle answers through its receiver, the body through its hub.
+            if (auto* receiver = surface.getComponent<vehicleDamageReceiver>())
+                receiver->ignoreCollisionWithSolidVehicleColliderList(own, true);
+            else if (vehicleHUDManager* vehicle = getVehicleHUDManager(&surface))
                 vehicle->ignoreCollisionWithSolidVehicleColliderList(own, true);
+        }
         return true;
     }
     if (auto* assigned = surface.getComponent<parentAssignedSystem>()) {

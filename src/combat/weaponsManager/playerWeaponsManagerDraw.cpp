@@ -21,8 +21,9 @@ bool handIKCallsBackOnDraw(const IKSystem* ik, const playerWeaponsManager& manag
                            IKWeaponSystem& weapon) {
     if (!ik || ik->weaponsManager.get() != &manager) return false;
     IKWeaponSystem::IKWeaponInfo& info = weapon.thirdPersonWeaponInfo;
-    if (info.useDrawKeepWeaponAnimation && !manager.ignoreUseDrawKeepWeaponAnimation &&
-        !manager.usingDualWeapon)
+    // The hub answers an animated draw at once, asking the manager as here.
+    if (manager.isUseDrawKeepWeaponAnimationActiveOnCurrentWeapon() &&
+        !manager.ignoreUseDrawKeepWeaponAnimation && !manager.usingDualWeapon)
         return true;
     if (ik->usingDualWeapon) {
         const auto& hands = info.usedOnRightHand ? info.rightHandDualWeaopnInfo.handsInfo
@@ -91,7 +92,8 @@ void playerWeaponsManager::drawOrKeepWeapon(bool state) {
         const playerWeaponSystem* firearm = usingDualWeapon && currentRightWeaponSystem
                                                 ? currentRightWeaponSystem.get()
                                                 : currentWeaponSystem.get();
-        if (firearm) checkShowWeaponSlotsParentWhenWeaponSelected(firearm->weaponSettings.numberKey);
+        if (firearm)
+            checkShowWeaponSlotsParentWhenWeaponSelected(firearm->weaponSettings.numberKey);
         updateCurrentChoosedDualWeaponIndex();
         checkToUpdateInventoryWeaponAmmoText();
     }
@@ -161,7 +163,8 @@ void playerWeaponsManager::drawOrKeepWeaponThirdPerson(bool state) {
     // arrives (`weaponReadyToMove`).
     IKSystem* ik = sceneObject().getComponent<IKSystem>();
     const bool handTravels = handIKCallsBackOnDraw(ik, *this, *weapon);
-    if (ik) ik->setIKWeaponState(true, &weapon->thirdPersonWeaponInfo, true, weapon->getWeaponName());
+    if (ik)
+        ik->setIKWeaponState(true, &weapon->thirdPersonWeaponInfo, true, weapon->getWeaponName());
     if (!handTravels) weaponReadyToMove();
     enableOrDisableWeaponCursor(true);
 }
@@ -207,7 +210,8 @@ void playerWeaponsManager::setNextOrPreviousWeapon(bool setNextWeapon) {
     if (!canMove || !weaponsModeActive || playerCurrentlyBusy || !anyWeaponAvailable) return;
     if (!currentIKWeapon || !currentIKWeapon->currentWeapon || currentWeaponIsMoving()) return;
     if (isReloadingWithAnimationActive()) return;
-    if (const playerController* motor = playerControllerManager.get(); motor && motor->isGamePaused())
+    if (const playerController* motor = playerControllerManager.get();
+        motor && motor->isGamePaused())
         return;
     if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return;
     if (changingWeapon || keepingWeapon) return;

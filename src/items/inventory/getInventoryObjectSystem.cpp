@@ -3,8 +3,8 @@
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/items/inventory/inventoryObjectGiver.h"
 
 void getInventoryObjectSystem::removeCurrentPlayer(SceneObject* player) {
     if (currentPlayer.get() == player) currentPlayer = nullptr;
@@ -30,7 +30,7 @@ void getInventoryObjectSystem::giveObjectToPlayer() {
     }
     if (!positionToPlaceInventoryObject) positionToPlaceInventoryObject = &transform();
     auto give = [this](const std::string& name, int amount, bool refill) {
-        return inventoryObjectGiver::giveInventoryObjectToCharacter(
+        return applyDamage::giveInventoryObjectToCharacter(
             currentPlayer.get(), name, amount, positionToPlaceInventoryObject.get(), forceAmount,
             maxRadiusToInstantiate, inventoryObjectForceMode, forceRadius, spawnAllInventoryObjects,
             refill, spawnObjectIfNotEnoughSpaceOnInventory);

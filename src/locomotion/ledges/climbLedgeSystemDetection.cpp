@@ -133,7 +133,7 @@ void climbLedgeSystem::finishGrab() {
     lastTimeHoldOnEdge = Time::time();
     if (keepWeaponsOnLedgeDetected)
         if (playerWeaponsManager* weapons = weaponsManager.get()) {
-            carryingWeaponsPreviously = weapons->isPlayerCarringWeapon();
+            carryingWeaponsPreviously = weapons->isUsingWeapons();
             // A drawn pair leaves both hands and is remembered for the redraw on release.
             if (carryingWeaponsPreviously) weapons->checkIfDisableCurrentWeapon();
         }

@@ -3,6 +3,7 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/canvas.h"
+#include "src/camera/playerCamera.h"
 #include "src/ui/pause/menuPause.h"
 
 void ingameMenuPanel::closeMenuPanelIfOpened() {
@@ -18,6 +19,9 @@ void ingameMenuPanel::openOrCloseMenuPanel(bool state) {
                                    useBlurUIPanel);
         hub->setIngameMenuOpenedState(menuPanelName, state, activateEventsOnOpenState);
         hub->enableOrDisablePlayerMenu(state, playerCanMoveStatePausedOnMenuOpened, false);
+        // The camera's reticle makes way for the open panel.
+        if (playerCamera* camera = hub->playerCameraManager.get())
+            camera->checkUpdateReticleActiveState(state);
     }
     if (state)
         openMenuPanelState();

@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "src/character/controller/playerController.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/inputManager.h"
@@ -43,9 +44,12 @@ void menuPause::resolveManagers() {
 
 void menuPause::awake() {
     resolveManagers();
+    findPlayerParts();
 }
 
 void menuPause::start() {
+    // Scene data may have named the player only after creation.
+    findPlayerParts();
     engine::AudioListener::setPause(false);
     if (blackBottomImage) blackBottomImage->setEnabled(true);
     gameManager* game = mainGameManager.get();
@@ -203,6 +207,10 @@ void menuPause::pause() {
             controller->resetPlayerControllerInput();
         }
     }
+    // The weapons count the pause as the last shot and move, so a free-fire aim ends its full
+    // time after the game resumes.
+    if (playerWeaponsManager* weapons = mainWeaponsManager.get())
+        weapons->setGamePausedState(gamePaused);
 
     const int playerID = playerControllerManager ? playerControllerManager->playerID : 0;
     if (isUsingGamepad()) {

@@ -19,6 +19,8 @@ class inputManager;
 class playerInputManager;
 class playerController;
 class playerCamera;
+class playerWeaponsManager;
+class playerHealthBarManagementSystem;
 namespace engine {
 class CanvasGroup;
 class Image;
@@ -169,6 +171,10 @@ class menuPause : public engine::Behaviour {
     Ref<playerCamera> playerCameraManager;
     Ref<editControlPosition> editControlPositionManager;
     Ref<timeBullet> timeManager;
+    // The player's weapons manager: a pause or a menu restarts its fire and move timers.
+    Ref<playerWeaponsManager> mainWeaponsManager;
+    // The player's drawer of floating health bars, wherever the HUD places it.
+    Ref<playerHealthBarManagementSystem> mainPlayerHealthBarManager;
 
     // Run-time state.
     cursorStateInfo cursorState;
@@ -438,6 +444,8 @@ class menuPause : public engine::Behaviour {
     void applyFadeColor(bool imageEnabled);
     void closeEntry(submenuInfo& entry);
     void resolveManagers();
+    // The player's weapons manager and health-bar drawer, when scene data left them unset.
+    void findPlayerParts();
     void checkClickToHideCursor();
     void stepPlayerMenu(int direction);
 };

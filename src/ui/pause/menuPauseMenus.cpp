@@ -4,6 +4,7 @@
 #include "engine/ui/eventSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/mouseCursorController.h"
 #include "src/input/touch/editControlPosition.h"
@@ -119,6 +120,8 @@ void menuPause::setPauseScreenWithoutPausingGameState(bool state) {
     if (useBlurUIPanelOnPause) changeBlurUIPanelValue(state, pauseMenuParent.get(), true);
     if (playerController* controller = playerControllerManager.get())
         controller->setGamePausedState(state);
+    if (playerWeaponsManager* weapons = mainWeaponsManager.get())
+        weapons->setGamePausedState(state);
     if (mouseCursorController* cursor = mouseCursorController::Instance()) {
         if (isUsingGamepad())
             cursor->showOrHideMouseController(

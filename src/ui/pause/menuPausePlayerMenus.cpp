@@ -5,6 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/ui/canvasGroup.h"
 #include "src/character/controller/playerController.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 #include "src/ui/pause/ingameMenuPanel.h"
@@ -20,6 +21,7 @@ void menuPause::openOrClosePlayerMenu(bool state, engine::Transform* blurUIParen
         controller->setPlayerMenuActiveState(state);
         controller->setLastTimeMoved();
     }
+    if (playerWeaponsManager* weapons = mainWeaponsManager.get()) weapons->setLastTimeMoved();
     if (useBlurUIPanelOnPlayerMenu && useBlurUIPanel)
         changeBlurUIPanelValue(state, blurUIParent, true);
 }
@@ -74,12 +76,18 @@ void menuPause::enableOrDisablePlayerMenu(bool state, bool pausePlayerMovement,
     changeCameraState(!state);
     playerController* controller = playerControllerManager.get();
     if (controller && !controller->driving && pausePlayerMovement) {
-        // A running action keeps the player as it is; the change waits for the action's end.
         if (!controller->actionActive || ignoreActionActiveCheck ||
             (!state && controller->canMove)) {
+            controller->setEnableChangeScriptStateAfterFinishActionState(false);
+            controller->setDisableChangeScriptStateAfterFinishActionState(false);
             controller->setCanMoveState(!state);
             controller->resetPlayerControllerInput();
             controller->resetOtherInputFields();
+        } else {
+            // A running action keeps the player as it is; the controller makes the change when
+            // the action ends, so a menu still open then keeps the player still.
+            controller->setDisableChangeScriptStateAfterFinishActionState(state);
+            controller->setEnableChangeScriptStateAfterFinishActionState(!state);
         }
     }
     usingSubMenu = state;

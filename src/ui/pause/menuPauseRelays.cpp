@@ -1,6 +1,7 @@
 // The hub's small relays: cursor and click-to-hide switches, touch controls around vehicle
 // screens, the single steps of hiding the on-screen dynamic elements, the canvas mode, and
 // the player controller's values other menus reach through the hub.
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/health/playerHealthBarManagementSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/managers/gameManager.h"
 #include "src/input/mouseCursorController.h"
 #include "src/input/playerInputManager.h"
@@ -29,6 +32,28 @@ T* onPlayer(const Ref<playerController>& controller) {
 }
 
 }  // namespace
+
+void menuPause::findPlayerParts() {
+    SceneObject& player =
+        playerControllerManager ? playerControllerManager->sceneObject() : sceneObject();
+    if (!mainWeaponsManager) {
+        auto* registry = player.getComponent<playerComponentsManager>();
+        playerWeaponsManager* weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
+        mainWeaponsManager = weapons ? weapons : player.getComponent<playerWeaponsManager>();
+    }
+    if (!mainPlayerHealthBarManager) {
+        // The drawer sits on the player, or on a HUD canvas of its own that names the player.
+        playerHealthBarManagementSystem* drawer =
+            onPlayer<playerHealthBarManagementSystem>(playerControllerManager);
+        if (!drawer)
+            for (auto* candidate : engine::findObjectsOfType<playerHealthBarManagementSystem>(true))
+                if (candidate->getPlayerGameObject() == &player) {
+                    drawer = candidate;
+                    break;
+                }
+        mainPlayerHealthBarManager = drawer;
+    }
+}
 
 // ---- cursor ----
 
@@ -77,7 +102,8 @@ void menuPause::enableOrDisableTouchControlsExternally(bool state) {
 // ---- HUD ----
 
 void menuPause::pauseOrResumeShowHealthSliders(bool state) {
-    if (auto* bars = onPlayer<playerHealthBarManagementSystem>(playerControllerManager))
+    if (!mainPlayerHealthBarManager) findPlayerParts();
+    if (playerHealthBarManagementSystem* bars = mainPlayerHealthBarManager.get())
         bars->pauseOrResumeShowHealthSliders(state);
 }
 

@@ -2,6 +2,8 @@
 // person, where the body's animator stops, the motor walks without it and the feet's steps go
 // quiet and switch to the ray; back in third person the animator runs and the steps sound again.
 // The ground state is measured at the switch, so a player standing on the floor stays grounded.
+// The powers and the gravity hear of the switch at once: the powers take the view for their
+// shooting point, and the gravity shows its arrow only in third person.
 #include <gtest/gtest.h>
 
 #include "content/levels/course/demoCamera.h"
@@ -14,7 +16,9 @@
 #include "src/ai/senses/footStepManager.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
+#include "src/character/gravity/gravitySystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/powers/energyPowers/otherPowers.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -95,6 +99,24 @@ TEST_F(FirstPersonBody, TheFirstPersonViewWalksWithoutTheAnimatorAndWithoutSteps
         EXPECT_TRUE(foot->sceneObject().activeSelf());
     }
     EXPECT_GT(walkForward(60), 0.5f);
+}
+
+TEST_F(FirstPersonBody, TheViewChangeTellsThePowersAndTheGravityAtOnce) {
+    auto& powers = player->addComponent<otherPowers>();
+    auto* gravity = player->getComponent<gravitySystem>();
+    ASSERT_NE(gravity, nullptr);
+    SceneObject& arrow = object("Gravity Arrow");
+    gravity->setGravityArrow(&arrow);
+    step(2);
+
+    camera->inputChangeCameraView();
+    ASSERT_TRUE(camera->isFirstPersonActive());
+    EXPECT_TRUE(powers.isFirstPersonActive());
+    EXPECT_FALSE(arrow.activeSelf());
+    camera->inputChangeCameraView();
+    ASSERT_FALSE(camera->isFirstPersonActive());
+    EXPECT_FALSE(powers.isFirstPersonActive());
+    EXPECT_TRUE(arrow.activeSelf());
 }
 
 }  // namespace

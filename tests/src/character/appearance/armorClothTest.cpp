@@ -1,8 +1,9 @@
 // Armor and cloth pieces: their effects on stats applied once and taken back exactly, full
 // sets, durability records hit by category, drops, initial aspects; and the aspect menu's
-// controls.
+// controls; the customization mode's animator on unscaled time through the menu hub.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/render/mesh.h"
 #include "engine/render/skinnedMeshRenderer.h"
 #include "engine/ui/slider.h"
@@ -10,7 +11,9 @@
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
 #include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/progression/playerStatsSystem.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {
@@ -166,6 +169,26 @@ TEST_F(ArmorClothTest, AnInitialAspectCarriesEffectsButNoDurabilityRecords) {
     EXPECT_EQ(armor->currentPiecesList, std::vector<std::string>{"Iron Helmet"});
     EXPECT_TRUE(armor->currentPiecesInfoList.empty());
     EXPECT_FLOAT_EQ(stat("Speed"), 12);
+}
+
+// The mode runs the player's animator on unscaled time through the menu hub while it is open,
+// so the character still animates under a menu's custom time scale.
+TEST_F(ArmorClothTest, TheModeRunsThePlayersAnimatorOnUnscaledTimeThroughTheHub) {
+    SceneObject& player = object("Player");
+    auto& anim = player.addComponent<engine::Animator>();
+    auto& motor = player.addComponent<playerController>();
+    motor.setEnabled(false);
+    motor.animator = &anim;
+    auto& hub = player.addComponent<menuPause>();
+    hub.playerControllerManager = &motor;
+    armor->pauseManager = &hub;
+    armor->setUnscaledTimeOnAnimator = true;
+    step(1);
+
+    armor->openOrCloseCustomizationMenu(true);
+    EXPECT_EQ(anim.updateMode, engine::AnimatorUpdateMode::UnscaledTime);
+    armor->openOrCloseCustomizationMenu(false);
+    EXPECT_EQ(anim.updateMode, engine::AnimatorUpdateMode::Normal);
 }
 
 class AspectMenuTest : public testing_support::SceneFixture {
