@@ -28,6 +28,7 @@
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 
 namespace content {
 namespace {
@@ -307,6 +308,15 @@ void addPlayerWeapons(SceneObject& player) {
         weapons.mainInventoryManager = registry->getInventoryManager();
         if (inventoryManager* inventory = registry->getInventoryManager()) {
             inventory->weaponsManager = &weapons;
+            // The bar was made with the inventory, before the manager: it learns the manager
+            // here, so its fire-weapon slots draw the player's weapons, and a fire weapon's
+            // slot chosen outside the fire-weapons mode switches the mode on first.
+            if (inventoryQuickAccessSlotsSystem* bar =
+                    inventory->mainInventoryQuickAccessSlotsSystem.get()) {
+                bar->mainPlayerWeaponsManager = &weapons;
+                bar->eventToSetFireWeaponsMode.addPersistentListener(
+                    weapons, &playerWeaponsManager::setWeaponsModeActive, true);
+            }
             inventory->eventOnInventoryInitialized.addListener(
                 [manager = engine::Ref<playerWeaponsManager>(&weapons)] {
                     if (playerWeaponsManager* m = manager.get())
