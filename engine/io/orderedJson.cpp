@@ -102,7 +102,7 @@ class Builder {
             return false;
         }
         Json* at = place(std::move(v));
-        stack_.push_back({at, {}, {}});
+        stack_.push_back(Open{at, std::string(), JsonKeyIndex()});
         return true;
     }
 
