@@ -136,9 +136,10 @@ void playerInputManager::update() {
                             useOnlyKeyboard))
                         continue;
                     if (showDebugActions) Debug::log(entry.Name, this);
-                    // A copy keeps the call safe if a handler edits this router's lists.
-                    const Event<> handlers = entry.buttonEvent;
-                    handlers.invoke();
+                    // The event keeps its own listener lists alive while it runs, so a handler
+                    // may edit this router's lists; a copy would drop the listeners added by
+                    // code, which copies never carry.
+                    entry.buttonEvent.invoke();
                 }
             }
         }

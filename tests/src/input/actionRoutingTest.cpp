@@ -26,6 +26,30 @@ TEST_F(InputScene, KeyPressFiresItsHandlerOnlyAfterTheInitialWait) {
     EXPECT_TRUE(engine::Files::exists(bindingFilePath()));
 }
 
+TEST_F(InputScene, ListenersAddedByCodeRunWithTheBoundOnesAndMayEditTheListsTheyRunFrom) {
+    buildLevel();
+    passInitialWait();
+    playerInputManager::Axes& jump = hero.input->multiAxesList[0].axes[0];
+    std::vector<std::string> order;
+    engine::ListenerToken second;
+    // The first run-time listener adds another and takes itself away; the one added runs from
+    // the next press on, and the bound handler still runs first each time.
+    engine::ListenerToken first;
+    first = jump.buttonEvent.addListener([&] {
+        order.push_back("first");
+        second = jump.buttonEvent.addListener([&] { order.push_back("second"); });
+        jump.buttonEvent.removeListener(first);
+    });
+    for (int press = 0; press < 2; ++press) {
+        scripted().pressKey(KeyCode::Space);
+        step(1);
+        scripted().releaseKey(KeyCode::Space);
+        step(1);
+    }
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"jump", "jump"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(InputScene, BlockingSwitchesStopTheHandlers) {
     buildLevel();
     passInitialWait();
