@@ -294,24 +294,40 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
                                : std::string("Element On Scene Not Found"));
         if (!element) continue;
         if (debug) showDetailedDebugInfo(record);
-        if (!element->saveElementEnabled) continue;
-        // The element's own flags decide what is restored, not the record's.
-        if (element->savePositionValues)
-            element->setNewPositionValues(
-                Vector3(record.positionX, record.positionY, record.positionZ));
-        if (element->saveRotationValues)
-            element->setNewRotationValues(
-                Vector3(record.rotationX, record.rotationY, record.rotationZ));
-        element->setElementActiveState(record.elementActiveState);
-        // A level-placed element loaded as absent stays absent in the saves that follow, also
-        // once its load reaction has removed it from the scene (and from the list).
-        if (!record.elementActiveState && element->objectOriginallyOnScene)
-            manager->setTemporalElementActiveState(element->elementID, element->elementScene,
-                                                   false);
-        element->checkStateOnLoad();
-        if (!record.elementActiveState) continue;
-        if (manager->canLoadStatsOn(*element) && element->useStats) applyStats(record, *element);
+        applyRecord(record, *element, *manager);
     }
+}
+
+void saveElementsOnSceneInfo::applyRecord(const persistanceElementOnSceneInfo& record,
+                                          elementOnScene& element, elementOnSceneManager& manager) {
+    if (!element.saveElementEnabled) return;
+    // The element's own flags decide what is restored, not the record's.
+    if (element.savePositionValues)
+        element.setNewPositionValues(Vector3(record.positionX, record.positionY, record.positionZ));
+    if (element.saveRotationValues)
+        element.setNewRotationValues(Vector3(record.rotationX, record.rotationY, record.rotationZ));
+    element.setElementActiveState(record.elementActiveState);
+    // A level-placed element loaded as absent stays absent in the saves that follow, also once
+    // its load reaction has removed it from the scene (and from the list).
+    if (!record.elementActiveState && element.objectOriginallyOnScene)
+        manager.setTemporalElementActiveState(element.elementID, element.elementScene, false);
+    element.checkStateOnLoad();
+    if (!record.elementActiveState) return;
+    if (manager.canLoadStatsOn(element) && element.useStats) applyStats(record, element);
+}
+
+bool saveElementsOnSceneInfo::applyPendingRecordTo(elementOnScene& element) {
+    if (!persistanceInfoList) return false;
+    elementOnSceneManager* manager = getMainManager();
+    if (!manager) return false;
+    const int index =
+        getElementOnSceneIndex(*persistanceInfoList, element.elementID, element.elementScene);
+    if (index < 0) return false;
+    // Copied: the element's load reaction may change the pending list.
+    const persistanceElementOnSceneInfo record =
+        (*persistanceInfoList)[static_cast<size_t>(index)];
+    applyRecord(record, element, *manager);
+    return true;
 }
 
 void saveElementsOnSceneInfo::applyStats(const persistanceElementOnSceneInfo& record,
