@@ -1,5 +1,6 @@
 #include "src/save/sections/saveElementsOnSceneInfo.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/debug.h"
@@ -267,8 +268,17 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
     for (const persistanceElementOnSceneInfo& record : records) {
         elementOnScene* element =
             manager->getElementOnSceneInfo(record.elementID, record.elementScene);
-        if (!element && manager->useElementsOnSceneData && record.useElementPrefabID &&
-            record.elementActiveState) {
+        // A record applied again (the same load run twice) takes the copy made the first time,
+        // or none when that copy has been taken or destroyed since.
+        const auto earlier = std::find_if(
+            recreatedElements.begin(), recreatedElements.end(), [&](const recreatedElement& r) {
+                return r.elementScene == record.elementScene && r.elementID == record.elementID;
+            });
+        if (!element && earlier != recreatedElements.end()) {
+            element = earlier->element.get();
+            if (!element) continue;
+        } else if (!element && manager->useElementsOnSceneData && record.useElementPrefabID &&
+                   record.elementActiveState) {
             const elementsOnSceneData* data = manager->mainElementsOnSceneData.get();
             SceneObject* prefab =
                 data ? data->getElementScenePrefabById(record.elementPrefabID) : nullptr;
@@ -280,6 +290,7 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
                 if (element) {
                     element->setSaveElementEnabledState(true);
                     manager->setNewInstantiatedElementOnSceneManagerIngameWithInfo(*element);
+                    recreatedElements.push_back({record.elementScene, record.elementID, element});
                     if (debug)
                         Debug::log("INSTANTIATING ELEMENT ON SCENE FROM PREFAB " + copy.name() +
                                    " " + std::to_string(element->elementID));
@@ -324,8 +335,7 @@ bool saveElementsOnSceneInfo::applyPendingRecordTo(elementOnScene& element) {
         getElementOnSceneIndex(*persistanceInfoList, element.elementID, element.elementScene);
     if (index < 0) return false;
     // Copied: the element's load reaction may change the pending list.
-    const persistanceElementOnSceneInfo record =
-        (*persistanceInfoList)[static_cast<size_t>(index)];
+    const persistanceElementOnSceneInfo record = (*persistanceInfoList)[static_cast<size_t>(index)];
     applyRecord(record, element, *manager);
     return true;
 }

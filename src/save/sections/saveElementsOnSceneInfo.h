@@ -57,6 +57,14 @@ class saveElementsOnSceneInfo : public saveGameInfo {
     static void showDetailedDebugInfo(const persistanceElementOnSceneInfo& record);
 
   private:
+    // An element recreated from its template, by the identity its record was saved under.
+    struct recreatedElement {
+        int elementScene = 0;
+        int elementID = 0;
+        Ref<elementOnScene> element;
+    };
+    std::vector<recreatedElement> recreatedElements;
+
     // The record's presence, pose and stats, restored on its element (steps 5 to 9 of a load).
     static void applyRecord(const persistanceElementOnSceneInfo& record, elementOnScene& element,
                             elementOnSceneManager& manager);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/course/courseLevel.h"
+#include "content/levels/course/demoStoreroom.h"
 #include "content/levels/depot/depotLevel.h"
 #include "content/levels/depot/depotLoadingBay.h"
 #include "content/scenes/demoPilot.h"
@@ -37,9 +39,16 @@ using engine::Vector3;
 const Vector3 kChestStand(0, 0.02f, 61);
 const Vector3 kAside(0, 0.02f, 55);
 
-class LevelCratesChests : public testing_support::DemoLevelFixture {
+// One area of a level played by hand, saved and loaded back.
+class LevelAreaSaves : public testing_support::DemoLevelFixture {
   protected:
-    LevelCratesChests() : DemoLevelFixture(content::kDepotLevel) {}
+    LevelAreaSaves(std::string level, std::string area, float start)
+        : DemoLevelFixture(level), levelName(level), area(std::move(area)), areaStart(start) {}
+    std::string levelName;
+    std::string area;
+    float areaStart;
+    // Where the player waits and saves, clear of anything to take or use.
+    Vector3 aside = kAside;
     std::string folder;
 
     void SetUp() override {
@@ -49,7 +58,7 @@ class LevelCratesChests : public testing_support::DemoLevelFixture {
         engine::Application::setPersistentDataPath(folder);
         engine::Preferences::setFolder(folder);
         engine::Preferences::deleteAll();
-        content::setLevelAreasOnly({"loading bay"});
+        content::setLevelAreasOnly({area});
         DemoLevelFixture::SetUp();
         playByHand();
     }
@@ -59,8 +68,8 @@ class LevelCratesChests : public testing_support::DemoLevelFixture {
         std::filesystem::remove_all(folder);
     }
 
-    // The scripted pilot stands aside: the test moves the player; the bay's driver sets out the
-    // crate and the chest as its window opens and waits for the player at its own spot.
+    // The scripted pilot stands aside: the test moves the player; the area's driver sets out
+    // its objects as its window opens and waits for the player at its own spots.
     void playByHand() {
         player = SceneObject::findWithTag("Player");
         ASSERT_NE(player, nullptr);
@@ -94,17 +103,18 @@ class LevelCratesChests : public testing_support::DemoLevelFixture {
         for (pickUpObject* pickup : pickups) places.push_back(pickup->transform().position());
         return places;
     }
-    // Walks over every pickup of `item` lying in the level.
-    void takeAll(const char* item) {
+    // Walks over every pickup of `item` lying in the level, stepping `from` off its middle (to
+    // reach it without reaching its neighbour).
+    void takeAll(const char* item, Vector3 from = Vector3()) {
         for (pickUpObject* pickup : lying(item)) {
-            Vector3 at = pickup->transform().position();
+            Vector3 at = pickup->transform().position() + from;
             at.y = 0.02f;
             walkTo(at, 30);
         }
-        walkTo(kAside, 5);
+        walkTo(aside, 5);
     }
     void setOut() {
-        runUntil(content::kLoadingBayStart + 0.2f);
+        runUntil(areaStart + 0.2f);
         step(5);
         ASSERT_NE(theCrate(), nullptr);
         ASSERT_NE(theChest(), nullptr);
@@ -120,7 +130,7 @@ class LevelCratesChests : public testing_support::DemoLevelFixture {
     // The use key at the chest: the player steps into its reach, waits to be offered it, and
     // presses E; then its content lands.
     void pressUseAtTheChest() {
-        walkTo(kAside, 10);
+        walkTo(aside, 10);
         walkTo(kChestStand, 10);
         auto* devices = player->getComponent<usingDevicesSystem>();
         for (int i = 0; i < 60 && devices->getCurrentDeviceToUse() != &theChest()->sceneObject();
@@ -142,11 +152,17 @@ class LevelCratesChests : public testing_support::DemoLevelFixture {
         saves().loadGame();
         for (int i = 0; i < 10; ++i) step(1);
         playByHand();
-        ASSERT_EQ(engine::SceneManager::activeScene().name(), content::kDepotLevel);
-        // The bay is set out again as its window opens on the rebuilt level's clock.
-        runUntil(content::kLoadingBayStart + 0.2f);
+        ASSERT_EQ(engine::SceneManager::activeScene().name(), levelName);
+        // The area is set out again as its window opens on the rebuilt level's clock.
+        runUntil(areaStart + 0.2f);
         step(5);
     }
+};
+
+class LevelCratesChests : public LevelAreaSaves {
+  protected:
+    LevelCratesChests()
+        : LevelAreaSaves(content::kDepotLevel, "loading bay", content::kLoadingBayStart) {}
 };
 
 struct Case {
@@ -174,16 +190,20 @@ TEST_P(LevelCratesChestsCases, KeepTheirStateThroughALoad) {
         pressUseAtTheChest();
         ASSERT_TRUE(theChest()->opened);
         ASSERT_EQ(lying(content::kBattery).size() + lying(content::kRope).size(), 2u);
-        if (c.takeTheBattery) takeAll(content::kBattery);
+        // The battery lies west of the rope.
+        if (c.takeTheBattery) takeAll(content::kBattery, Vector3(-0.8f, 0, 0));
         if (c.takeTheRope) takeAll(content::kRope);
     }
     // Saved out of reach of the chest and of anything lying.
-    walkTo(kAside, 5);
+    walkTo(aside, 5);
     const std::vector<Vector3> kitsAt = placesOf(lying(content::kHealthKit));
     const size_t batteries = lying(content::kBattery).size();
     const size_t ropes = lying(content::kRope).size();
     const int kits = carried(content::kHealthKit), cells = carried(content::kBattery),
               coils = carried(content::kRope);
+    ASSERT_EQ(kitsAt.size(), c.breakTheCrate && !c.takeItsKits ? 2u : 0u);
+    ASSERT_EQ(batteries, c.openTheChest && !c.takeTheBattery ? 1u : 0u);
+    ASSERT_EQ(ropes, c.openTheChest && !c.takeTheRope ? 1u : 0u);
 
     saveAndLoadBack();
     EXPECT_EQ(theCrate() != nullptr, !c.breakTheCrate);
@@ -203,10 +223,9 @@ TEST_P(LevelCratesChestsCases, KeepTheirStateThroughALoad) {
 
 INSTANTIATE_TEST_SUITE_P(
     , LevelCratesChestsCases,
-    ::testing::Values(
-        Case{"CrateBrokenKitsLyingChestClosed", true, false, false, false, false},
-        Case{"CrateBrokenKitsTakenChestEmptied", true, true, true, true, true},
-        Case{"CrateWholeChestOpenedRopeLeft", false, false, true, true, false}),
+    ::testing::Values(Case{"CrateBrokenKitsLyingChestClosed", true, false, false, false, false},
+                      Case{"CrateBrokenKitsTakenChestEmptied", true, true, true, true, true},
+                      Case{"CrateWholeChestOpenedRopeLeft", false, false, true, true, false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // Loaded back, an emptied chest lays nothing out again and a broken crate drops nothing more.
@@ -227,7 +246,7 @@ TEST_F(LevelCratesChests, AnEmptiedChestLaysNothingOutAfterTheLoad) {
 // its content after the load.
 TEST_F(LevelCratesChests, AnUntouchedCrateAndChestWorkAfterTheLoad) {
     setOut();
-    walkTo(kAside, 5);
+    walkTo(aside, 5);
     saveAndLoadBack();
     ASSERT_NE(theCrate(), nullptr);
     hitTheCrate();
@@ -235,6 +254,34 @@ TEST_F(LevelCratesChests, AnUntouchedCrateAndChestWorkAfterTheLoad) {
     pressUseAtTheChest();
     EXPECT_TRUE(theChest()->opened);
     EXPECT_EQ(lying(content::kBattery).size() + lying(content::kRope).size(), 2u);
+}
+
+// The course's storeroom: the crate on the loft breaks in its fall when the player steps on the
+// plate; the pickups lying there are set out as the area opens, after the load.
+class StoreroomSaves : public LevelAreaSaves {
+  protected:
+    StoreroomSaves()
+        : LevelAreaSaves(content::kCourseLevel, "storeroom", content::kStoreroomStart) {
+        aside = Vector3(43.5f, 0.02f, 12.5f);
+    }
+};
+
+TEST_F(StoreroomSaves, ACrateBrokenInItsFallAndATakenPickupStayGone) {
+    setOut();
+    ASSERT_EQ(lying(content::kFlashlight).size(), 1u);
+    takeAll(content::kFlashlight);
+    // The plate under the loft drops its floor: the crate falls and shatters.
+    walkTo(Vector3(47, 0.02f, 10), 120);
+    ASSERT_TRUE(!theCrate() || theCrate()->broken) << "the crate did not break in its fall";
+    walkTo(aside, 5);
+    saveAndLoadBack();
+    EXPECT_EQ(theCrate(), nullptr);
+    EXPECT_EQ(lying(content::kFlashlight).size(), 0u)
+        << "the flashlight taken before the save lies in the storeroom again";
+    EXPECT_EQ(lying(content::kBattery).size(), 1u);
+    EXPECT_EQ(lying(content::kRope).size(), 1u);
+    ASSERT_NE(theChest(), nullptr);
+    EXPECT_FALSE(theChest()->opened);
 }
 
 }  // namespace
