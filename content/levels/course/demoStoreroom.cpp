@@ -7,6 +7,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/menuWidgets.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/health/health.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/containers/chestSystem.h"
@@ -183,6 +185,8 @@ void setOutChest(StoreroomDriver& d) {
     body.transform().setParent(&device.transform(), true);
     d.chest = &chest;
     d.setOut.push_back(&device);
+    // Opened, it stays open in the saves from now on; its content lying is kept too.
+    makeChestPersistent(chest);
 }
 
 // The crate on its loft over the plate, and the pieces it breaks into.
@@ -205,6 +209,10 @@ void setOutCrate(StoreroomDriver& d) {
         cube("Crate Board", Vector3(i % 2 ? 0.2f : -0.2f, 0, i < 2 ? 0.2f : -0.2f),
              Vector3(0.38f, 0.7f, 0.38f), wood, &pieces.transform(), true);
     breakable.brokenCrate = &pieces;
+    // Its break kills its damage receiver, which reports it broken: it stays so in the saves.
+    auto& life = crateObject.addComponent<health>();
+    life.healthAmount = life.maxHealthAmount = 20;
+    makeCratePersistent(breakable);
     d.box = &breakable;
     d.setOut.push_back(&crateObject);
     SceneObject& plate = SceneObject::create("Storeroom Plate");

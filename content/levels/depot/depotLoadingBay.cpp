@@ -7,6 +7,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -386,6 +387,8 @@ class LoadingBayDriver : public AreaDriver {
             if (crate* c = b.get()) c->breakCrate();
             if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
         });
+        // Broken, it stays broken in the saves from now on; its contents lying are kept too.
+        makeCratePersistent(breakableCrate);
     }
 
     // The chest against the dock wall: a device that lays a battery and two coils of rope out in
@@ -437,6 +440,8 @@ class LoadingBayDriver : public AreaDriver {
         body.transform().setParent(&device.transform(), true);
         chest = &store;
         setOut.push_back(&device);
+        // Opened, it stays open in the saves from now on; its content lying is kept too.
+        makeChestPersistent(store);
     }
 
     // Journal lines for what happens on its own: the crate's break.

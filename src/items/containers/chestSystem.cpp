@@ -70,6 +70,22 @@ void chestSystem::openOrCloseChest() {
     if (!refillChestAfterDelay) endInteraction();
 }
 
+void chestSystem::setOpenedOnLoad() {
+    if (opened || closing) return;
+    if (chestAnim)
+        if (engine::AnimationState* clip = chestAnim->state(openAnimationName)) {
+            clip->speed = 1;
+            clip->time = clip->length();
+            chestAnim->play(openAnimationName);
+        }
+    opened = true;
+    numberOfObjects = 0;
+    // A refilling chest finds itself emptied and closes for new content.
+    stopTask(watchHandle);
+    watchHandle = startTask(watchTask());
+    if (!refillChestAfterDelay) endInteraction();
+}
+
 void chestSystem::endInteraction() {
     sceneObject().setTag("Untagged");
     if (enter && usingDevicesManager) usingDevicesManager->removeDeviceFromList(&sceneObject());

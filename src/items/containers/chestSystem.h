@@ -87,6 +87,10 @@ class chestSystem : public engine::Behaviour {
 
     void activateDevice();
     void openOrCloseChest();
+    // The chest as a save left it after its opening: the lid open, nothing spawned (what it
+    // laid out and was still lying comes back on its own), and, unless it refills, no longer
+    // usable. Does nothing on a chest already open.
+    void setOpenedOnLoad();
     void unlockChest() { setLockedState(false); }
     void setLockedState(bool state);
 

@@ -1,5 +1,6 @@
 #include "src/save/sections/saveElementsOnSceneInfo.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/debug.h"
@@ -267,8 +268,17 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
     for (const persistanceElementOnSceneInfo& record : records) {
         elementOnScene* element =
             manager->getElementOnSceneInfo(record.elementID, record.elementScene);
-        if (!element && manager->useElementsOnSceneData && record.useElementPrefabID &&
-            record.elementActiveState) {
+        // A record applied again (the same load run twice) takes the copy made the first time,
+        // or none when that copy has been taken or destroyed since.
+        const auto earlier = std::find_if(
+            recreatedElements.begin(), recreatedElements.end(), [&](const recreatedElement& r) {
+                return r.elementScene == record.elementScene && r.elementID == record.elementID;
+            });
+        if (!element && earlier != recreatedElements.end()) {
+            element = earlier->element.get();
+            if (!element) continue;
+        } else if (!element && manager->useElementsOnSceneData && record.useElementPrefabID &&
+                   record.elementActiveState) {
             const elementsOnSceneData* data = manager->mainElementsOnSceneData.get();
             SceneObject* prefab =
                 data ? data->getElementScenePrefabById(record.elementPrefabID) : nullptr;
@@ -280,6 +290,7 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
                 if (element) {
                     element->setSaveElementEnabledState(true);
                     manager->setNewInstantiatedElementOnSceneManagerIngameWithInfo(*element);
+                    recreatedElements.push_back({record.elementScene, record.elementID, element});
                     if (debug)
                         Debug::log("INSTANTIATING ELEMENT ON SCENE FROM PREFAB " + copy.name() +
                                    " " + std::to_string(element->elementID));
@@ -294,24 +305,39 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
                                : std::string("Element On Scene Not Found"));
         if (!element) continue;
         if (debug) showDetailedDebugInfo(record);
-        if (!element->saveElementEnabled) continue;
-        // The element's own flags decide what is restored, not the record's.
-        if (element->savePositionValues)
-            element->setNewPositionValues(
-                Vector3(record.positionX, record.positionY, record.positionZ));
-        if (element->saveRotationValues)
-            element->setNewRotationValues(
-                Vector3(record.rotationX, record.rotationY, record.rotationZ));
-        element->setElementActiveState(record.elementActiveState);
-        // A level-placed element loaded as absent stays absent in the saves that follow, also
-        // once its load reaction has removed it from the scene (and from the list).
-        if (!record.elementActiveState && element->objectOriginallyOnScene)
-            manager->setTemporalElementActiveState(element->elementID, element->elementScene,
-                                                   false);
-        element->checkStateOnLoad();
-        if (!record.elementActiveState) continue;
-        if (manager->canLoadStatsOn(*element) && element->useStats) applyStats(record, *element);
+        applyRecord(record, *element, *manager);
     }
+}
+
+void saveElementsOnSceneInfo::applyRecord(const persistanceElementOnSceneInfo& record,
+                                          elementOnScene& element, elementOnSceneManager& manager) {
+    if (!element.saveElementEnabled) return;
+    // The element's own flags decide what is restored, not the record's.
+    if (element.savePositionValues)
+        element.setNewPositionValues(Vector3(record.positionX, record.positionY, record.positionZ));
+    if (element.saveRotationValues)
+        element.setNewRotationValues(Vector3(record.rotationX, record.rotationY, record.rotationZ));
+    element.setElementActiveState(record.elementActiveState);
+    // A level-placed element loaded as absent stays absent in the saves that follow, also once
+    // its load reaction has removed it from the scene (and from the list).
+    if (!record.elementActiveState && element.objectOriginallyOnScene)
+        manager.setTemporalElementActiveState(element.elementID, element.elementScene, false);
+    element.checkStateOnLoad();
+    if (!record.elementActiveState) return;
+    if (manager.canLoadStatsOn(element) && element.useStats) applyStats(record, element);
+}
+
+bool saveElementsOnSceneInfo::applyPendingRecordTo(elementOnScene& element) {
+    if (!persistanceInfoList) return false;
+    elementOnSceneManager* manager = getMainManager();
+    if (!manager) return false;
+    const int index =
+        getElementOnSceneIndex(*persistanceInfoList, element.elementID, element.elementScene);
+    if (index < 0) return false;
+    // Copied: the element's load reaction may change the pending list.
+    const persistanceElementOnSceneInfo record = (*persistanceInfoList)[static_cast<size_t>(index)];
+    applyRecord(record, element, *manager);
+    return true;
 }
 
 void saveElementsOnSceneInfo::applyStats(const persistanceElementOnSceneInfo& record,

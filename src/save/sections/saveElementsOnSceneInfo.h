@@ -39,6 +39,10 @@ class saveElementsOnSceneInfo : public saveGameInfo {
     void loadGameContent(int saveNumberToLoad, int playerID, const std::string& currentSaveDataPath,
                          bool showDebugInfo);
     void loadInfoOnMainComponent();
+    // An element that joins the level after the load was applied (an object a level sets out
+    // while it plays) takes its pending record now, as the load would have given it; false
+    // when none is pending for its identity.
+    bool applyPendingRecordTo(elementOnScene& element);
     // The player's record built from the live scene.
     persistancePlayerElementOnSceneInfo getPersistanceList(int playerID, bool showDebugInfo);
     static int getElementOnSceneIndex(const std::vector<persistanceElementOnSceneInfo>& list,
@@ -53,6 +57,17 @@ class saveElementsOnSceneInfo : public saveGameInfo {
     static void showDetailedDebugInfo(const persistanceElementOnSceneInfo& record);
 
   private:
+    // An element recreated from its template, by the identity its record was saved under.
+    struct recreatedElement {
+        int elementScene = 0;
+        int elementID = 0;
+        Ref<elementOnScene> element;
+    };
+    std::vector<recreatedElement> recreatedElements;
+
+    // The record's presence, pose and stats, restored on its element (steps 5 to 9 of a load).
+    static void applyRecord(const persistanceElementOnSceneInfo& record, elementOnScene& element,
+                            elementOnSceneManager& manager);
     // The k-th amount stat takes the k-th float and the k-th yes/no stat the k-th bool, each
     // only when the record holds that many; then the element restores them.
     static void applyStats(const persistanceElementOnSceneInfo& record, elementOnScene& element);

@@ -1,6 +1,7 @@
 // The scene elements save section: a save replaces the current scene's records and keeps other
 // scenes', removed level elements are written as absent, and a load finds each element by its
 // identity, recreates created ones from their template and restores pose and stats.
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
@@ -228,6 +229,31 @@ TEST_F(SceneElementsSection, ALoadRestoresPresencePoseAndCreatedElements) {
     EXPECT_EQ(recreated->elementID, idBefore + 1);
     EXPECT_EQ(box->transform().position(), Vector3(-5, 0, 6));
     EXPECT_EQ(SceneObject::find("Barrel"), nullptr);
+}
+
+// The same records applied again (a load run twice over one level) make no second copy of a
+// created element, and none of one taken since the first.
+TEST_F(SceneElementsSection, ALoadRunAgainRecreatesACreatedElementOnce) {
+    elementOnScene& kept = dropBox("Box", Vector3(-5, 0, 6));
+    save(0);
+    engine::Object::destroy(&kept.sceneObject());
+    step();
+    const auto boxes = [] {
+        int count = 0;
+        for (elementOnScene* e : engine::findObjectsOfType<elementOnScene>())
+            if (e->sceneObject().name() == "Box") ++count;
+        return count;
+    };
+    load(0);
+    load(0);
+    section->initializeValuesOnComponent();
+    EXPECT_EQ(boxes(), 1);
+
+    engine::Object::destroy(
+        &SceneObject::find("Box")->getComponent<elementOnScene>()->sceneObject());
+    step();
+    load(0);
+    EXPECT_EQ(boxes(), 0);
 }
 
 TEST_F(SceneElementsSection, ADamagedFileOrAnotherSlotAppliesNothing) {
