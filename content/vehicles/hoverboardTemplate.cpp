@@ -69,12 +69,10 @@ SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts, Vehicle
     element.boolNoActiveCustomText = "Lights OFF";
     panel.interfaceElementList.push_back(element);
     panel.interfaceCanvas = &canvas;
-    // The switch hands its change to the panel, as the panel's scene wiring does.
-    engine::Ref<vehicleInterface> owner = &panel;
-    engine::Ref<SceneObject> ui = &lights;
-    toggle.onValueChanged.addListener([owner, ui](bool) {
-        if (owner && ui) owner->checkPressedUIElememt(ui.get());
-    });
+    // The switch hands its change to the panel, as the panel's scene wiring does (a binding
+    // that a copy of the board's template carries over to its own switch and panel).
+    toggle.onValueChanged.addPersistentListener(panel, &vehicleInterface::checkPressedUIElememt,
+                                                &lights);
     parts.lightsSwitch = &lights;
     return canvas;
 }

@@ -13,6 +13,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/ui/toggle.h"
 #include "src/core/managers/prefabsManager.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/vehicleInterface.h"
@@ -109,6 +110,19 @@ TEST_F(VehicleTemplates, aCopyHasItsOwnRigAtTheTopOfTheSceneAndTheSceneVehicleKe
         }
     }
     step(2);
+    // The board's lights switch reaches its own copy's panel only.
+    SceneObject& board = engine::instantiate(*vehicles.getPrefabGameObject("Hoverboard"),
+                                             Vector3(40, 2, 0), Quaternion::identity());
+    SceneObject& other = engine::instantiate(*vehicles.getPrefabGameObject("Hoverboard"),
+                                             Vector3(50, 2, 0), Quaternion::identity());
+    step(1);
+    vehicleInterface::interfaceElement& lights =
+        board.getComponent<vehicleInterface>()->interfaceElementList[0];
+    lights.uiElement->getComponent<engine::Toggle>()->setIsOn(true);
+    EXPECT_TRUE(lights.currentBoolValue);
+    EXPECT_EQ(lights.valuetText->text, "Lights ON");
+    EXPECT_FALSE(other.getComponent<vehicleInterface>()->interfaceElementList[0].currentBoolValue);
+
     EXPECT_EQ(standing.rider->vehicelCameraGameObject.get(), standingRig);
     EXPECT_EQ(standing.camera->vehicle.get(), standing.root);
     EXPECT_EQ(standingRig->transform().parent(), nullptr);
