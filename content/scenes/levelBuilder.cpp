@@ -27,6 +27,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/io/preferences.h"
@@ -40,6 +41,7 @@
 #include "engine/physics/boxCollider.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/health/health.h"
+#include "src/core/managers/gameManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/travel/levelManagerIngame.h"
@@ -155,6 +157,9 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     // created, the travel stations' among them.
     addPlayerTravelMenu(player);
     addPauseMenu(player, journal);
+    // The load's rays down (the player onto the ground, a vehicle he drove at the save onto it)
+    // see the levels' ground, on the default layer.
+    if (auto* game = engine::findObjectOfType<gameManager>()) game->layer = 1 << 0;
     // The action table hands a change of control scheme and the pause state to the routers it
     // knows: the player's is the main one.
     if (pilot.router)

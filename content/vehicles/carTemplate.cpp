@@ -57,10 +57,8 @@ IKDrivingSystem::IKDrivingInformation seat(const char* name, engine::Transform& 
     return info;
 }
 
-}  // namespace
-
-CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
-                  bool withLook) {
+CarParts makeCar(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
+                 bool withLook, bool asTemplate) {
     // The use trigger reaches beside the doors.
     const VehicleBody spec{.name = "Car",
                            .action = "Get in",
@@ -72,7 +70,7 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
                            .reachSize = Vector3(5.2f, 2, 5.4f),
                            .reachCenter = Vector3(0, 0.4f, 0),
                            .health = 100};
-    VehicleShell shell = startVehicle(spec, position, rotation);
+    VehicleShell shell = startVehicle(spec, position, rotation, asTemplate);
     SceneObject& root = *shell.root;
     engine::Rigidbody& body = *shell.body;
     // Lower the centre of mass so that hard turns do not roll the car.
@@ -177,7 +175,7 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
     // The vehicle camera: a rig that follows the car, a chase view that swings back behind the
     // car's heading (the look input may turn it for a while), and a driver's view that looks
     // round within limits. The chase camera comes in at once before a wall and eases out after.
-    SceneObject& cameraRig = SceneObject::create("Car Camera");
+    SceneObject& cameraRig = separatePart(shell, "Car Camera");
     cameraRig.transform().setPositionAndRotation(position, rotation);
     auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
     vehicleCamera.vehicle = &root;
@@ -255,6 +253,17 @@ CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* s
 
     hub.setColliderList();
     return parts;
+}
+
+}  // namespace
+
+CarParts buildCar(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
+                  bool withLook) {
+    return makeCar(position, rotation, skids, withLook, false);
+}
+
+SceneObject& buildCarTemplate() {
+    return *makeCar(Vector3::zero(), engine::Quaternion::identity(), nullptr, true, true).root;
 }
 
 skidsManager& buildSkidMarks(bool withLook) {

@@ -38,6 +38,10 @@ constexpr float kCarTopSpeed = 60;
 CarParts buildCar(engine::Vector3 position, engine::Quaternion rotation, skidsManager* skids,
                   bool withLook = true);
 
+// The car as a template for the levels' catalog, at the origin facing +z, without skid marks: a
+// copy of it is a car like `buildCar`'s, with a camera rig of its own.
+engine::SceneObject& buildCarTemplate();
+
 // The scene's skid-mark manager with a mesh holder that draws the marks.
 skidsManager& buildSkidMarks(bool withLook = true);
 

@@ -20,7 +20,10 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-FlyerParts buildFlyer(Vector3 position, engine::Quaternion rotation, bool withLook) {
+namespace {
+
+FlyerParts makeFlyer(Vector3 position, engine::Quaternion rotation, bool withLook,
+                     bool asTemplate) {
     // The craft's own gravity pulls it down; the engine's is off.
     const VehicleBody spec{.name = "Flyer",
                            .action = "Get in",
@@ -32,7 +35,7 @@ FlyerParts buildFlyer(Vector3 position, engine::Quaternion rotation, bool withLo
                            .reachSize = Vector3(4.4f, 5, 4.4f),
                            .reachCenter = Vector3(0, -1, 0),
                            .health = 100};
-    VehicleShell shell = startVehicle(spec, position, rotation);
+    VehicleShell shell = startVehicle(spec, position, rotation, asTemplate);
     SceneObject& root = *shell.root;
     engine::Rigidbody& body = *shell.body;
     auto& flyer = rigVehicle<flyingController>(shell, spec);
@@ -90,7 +93,7 @@ FlyerParts buildFlyer(Vector3 position, engine::Quaternion rotation, bool withLo
         }
     }
 
-    SceneObject& cameraRig = SceneObject::create("Flyer Camera");
+    SceneObject& cameraRig = separatePart(shell, "Flyer Camera");
     cameraRig.transform().setPositionAndRotation(position, rotation);
     auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
     vehicleCamera.vehicle = &root;
@@ -127,6 +130,16 @@ FlyerParts buildFlyer(Vector3 position, engine::Quaternion rotation, bool withLo
 
     hub.setColliderList();
     return parts;
+}
+
+}  // namespace
+
+FlyerParts buildFlyer(Vector3 position, engine::Quaternion rotation, bool withLook) {
+    return makeFlyer(position, rotation, withLook, false);
+}
+
+SceneObject& buildFlyerTemplate() {
+    return *makeFlyer(Vector3::zero(), engine::Quaternion::identity(), true, true).root;
 }
 
 }  // namespace content

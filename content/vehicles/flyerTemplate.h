@@ -35,4 +35,8 @@ constexpr float kFlyerHoverRay = 3;
 
 FlyerParts buildFlyer(engine::Vector3 position, engine::Quaternion rotation, bool withLook = true);
 
+// The craft as a template for the levels' catalog, at the origin facing +z: a copy of it is a
+// craft like `buildFlyer`'s, with a camera rig of its own.
+engine::SceneObject& buildFlyerTemplate();
+
 }  // namespace content

@@ -30,8 +30,8 @@ namespace {
 
 // The board's own panel: a canvas with one lights switch at the bottom right, left of the touch
 // layout's buttons and above the hotbar.
-SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts) {
-    SceneObject& canvas = SceneObject::create("Hoverboard Panel Canvas");
+SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts, VehicleShell& shell) {
+    SceneObject& canvas = separatePart(shell, "Hoverboard Panel Canvas");
     auto& area = canvas.addComponent<engine::RectTransform>();
     area.anchorMin = {0, 0};
     area.anchorMax = {1, 1};
@@ -69,19 +69,16 @@ SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts) {
     element.boolNoActiveCustomText = "Lights OFF";
     panel.interfaceElementList.push_back(element);
     panel.interfaceCanvas = &canvas;
-    // The switch hands its change to the panel, as the panel's scene wiring does.
-    engine::Ref<vehicleInterface> owner = &panel;
-    engine::Ref<SceneObject> ui = &lights;
-    toggle.onValueChanged.addListener([owner, ui](bool) {
-        if (owner && ui) owner->checkPressedUIElememt(ui.get());
-    });
+    // The switch hands its change to the panel, as the panel's scene wiring does (a binding
+    // that a copy of the board's template carries over to its own switch and panel).
+    toggle.onValueChanged.addPersistentListener(panel, &vehicleInterface::checkPressedUIElememt,
+                                                &lights);
     parts.lightsSwitch = &lights;
     return canvas;
 }
 
-}  // namespace
-
-HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, bool withLook) {
+HoverboardParts makeHoverboard(Vector3 position, engine::Quaternion rotation, bool withLook,
+                               bool asTemplate) {
     const VehicleBody spec{.name = "Hoverboard",
                            .action = "Ride",
                            .mass = 40,
@@ -92,7 +89,7 @@ HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, b
                            .reachSize = Vector3(3, 3, 3.4f),
                            .reachCenter = Vector3::zero(),
                            .health = 100};
-    VehicleShell shell = startVehicle(spec, position, rotation);
+    VehicleShell shell = startVehicle(spec, position, rotation, asTemplate);
     SceneObject& root = *shell.root;
     engine::Rigidbody& body = *shell.body;
     auto& board = rigVehicle<hoverBoardController>(shell, spec);
@@ -134,7 +131,7 @@ HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, b
     panel.vehicle = &root;
     panel.HUDManager = &hub;
     parts.panel = &panel;
-    buildPanel(panel, parts);
+    buildPanel(panel, parts, shell);
     // The panel is on while the board is ridden.
     hub.useEventsOnStateChanged = true;
     hub.eventOnGetOn.addPersistentListener(panel, &vehicleInterface::enableOrDisableInterface,
@@ -147,7 +144,7 @@ HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, b
         giveBoxLook(deck, Vector3(0.7f, 0.12f, 1.8f));
     }
 
-    SceneObject& cameraRig = SceneObject::create("Hoverboard Camera");
+    SceneObject& cameraRig = separatePart(shell, "Hoverboard Camera");
     cameraRig.transform().setPositionAndRotation(position, rotation);
     auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
     vehicleCamera.vehicle = &root;
@@ -179,6 +176,16 @@ HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, b
 
     hub.setColliderList();
     return parts;
+}
+
+}  // namespace
+
+HoverboardParts buildHoverboard(Vector3 position, engine::Quaternion rotation, bool withLook) {
+    return makeHoverboard(position, rotation, withLook, false);
+}
+
+SceneObject& buildHoverboardTemplate() {
+    return *makeHoverboard(Vector3::zero(), engine::Quaternion::identity(), true, true).root;
 }
 
 }  // namespace content

@@ -35,4 +35,8 @@ struct HoverboardParts {
 HoverboardParts buildHoverboard(engine::Vector3 position, engine::Quaternion rotation,
                                 bool withLook = true);
 
+// The board as a template for the levels' catalog, at the origin facing +z: a copy of it is a
+// board like `buildHoverboard`'s, with a camera rig and a panel of its own.
+engine::SceneObject& buildHoverboardTemplate();
+
 }  // namespace content

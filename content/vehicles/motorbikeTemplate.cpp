@@ -22,8 +22,10 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
-                         bool withLook) {
+namespace {
+
+BikeParts makeMotorbike(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
+                        bool withLook, bool asTemplate) {
     const VehicleBody spec{.name = "Motorbike",
                            .action = "Ride",
                            .mass = 220,
@@ -34,7 +36,7 @@ BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsMan
                            .reachSize = Vector3(3.6f, 2, 3.4f),
                            .reachCenter = Vector3(0, 0.4f, 0),
                            .health = 60};
-    VehicleShell shell = startVehicle(spec, position, rotation);
+    VehicleShell shell = startVehicle(spec, position, rotation, asTemplate);
     SceneObject& root = *shell.root;
     engine::Rigidbody& body = *shell.body;
     auto& bike = rigVehicle<motorBikeController>(shell, spec);
@@ -124,7 +126,7 @@ BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsMan
         giveBoxLook(bar, Vector3(0.7f, 0.05f, 0.05f));
     }
 
-    SceneObject& cameraRig = SceneObject::create("Motorbike Camera");
+    SceneObject& cameraRig = separatePart(shell, "Motorbike Camera");
     cameraRig.transform().setPositionAndRotation(position, rotation);
     auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
     vehicleCamera.vehicle = &root;
@@ -157,6 +159,18 @@ BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsMan
     parts.camera = &vehicleCamera;
     hub.setColliderList();
     return parts;
+}
+
+}  // namespace
+
+BikeParts buildMotorbike(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
+                         bool withLook) {
+    return makeMotorbike(position, rotation, skids, withLook, false);
+}
+
+SceneObject& buildMotorbikeTemplate() {
+    return *makeMotorbike(Vector3::zero(), engine::Quaternion::identity(), nullptr, true, true)
+                .root;
 }
 
 }  // namespace content

@@ -36,4 +36,8 @@ constexpr float kBikeTopSpeed = 45;
 BikeParts buildMotorbike(engine::Vector3 position, engine::Quaternion rotation, skidsManager* skids,
                          bool withLook = true);
 
+// The motorbike as a template for the levels' catalog, at the origin facing +z, without skid
+// marks: a copy of it is a motorbike like `buildMotorbike`'s, with a camera rig of its own.
+engine::SceneObject& buildMotorbikeTemplate();
+
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/vehicles/vehicleShell.h"
 
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/vehicleTemplateParts.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/layerMask.h"
@@ -18,9 +19,13 @@ engine::Transform& vehiclePoint(const char* name, engine::Transform& parent, Vec
     return o.transform();
 }
 
-VehicleShell startVehicle(const VehicleBody& spec, Vector3 position, engine::Quaternion rotation) {
+VehicleShell startVehicle(const VehicleBody& spec, Vector3 position, engine::Quaternion rotation,
+                          bool asTemplate) {
     engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
-    SceneObject& root = SceneObject::create(spec.name);
+    SceneObject& root =
+        asTemplate ? SceneObject::createTemplate(spec.name) : SceneObject::create(spec.name);
+    // First on the root: a copy's separate parts leave it before the rest of the copy wakes.
+    if (asTemplate) root.addComponent<VehicleTemplateParts>();
     root.setLayer(kVehicleLayer);
     root.setTag("vehicle");
     root.transform().setPositionAndRotation(position, rotation);
@@ -36,7 +41,16 @@ VehicleShell startVehicle(const VehicleBody& spec, Vector3 position, engine::Qua
     auto& prompt = root.addComponent<deviceStringAction>();
     prompt.deviceName = spec.name;
     prompt.deviceAction = spec.action;
-    return {&root, &body, &reach};
+    VehicleShell shell{&root, &body, &reach};
+    shell.asTemplate = asTemplate;
+    return shell;
+}
+
+SceneObject& separatePart(VehicleShell& shell, const char* name) {
+    if (!shell.asTemplate) return SceneObject::create(name);
+    SceneObject& part = SceneObject::create(name, &shell.root->transform());
+    shell.root->getComponent<VehicleTemplateParts>()->topLevelParts.emplace_back(&part);
+    return part;
 }
 
 void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController& controller) {

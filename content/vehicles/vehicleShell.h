@@ -43,14 +43,22 @@ struct VehicleShell {
     inputActionManager* router = nullptr;
     vehicleHUDManager* hub = nullptr;
     IKDrivingSystem* rider = nullptr;
+    // Built as a template (for the levels' catalog) rather than in the scene.
+    bool asTemplate = false;
 };
 
 // An empty child of `parent` at `local`: seats, get-off places, ray origins, camera pivots.
 engine::Transform& vehiclePoint(const char* name, engine::Transform& parent, engine::Vector3 local);
 
-// The root with its body, colliders and use prompt, at `position` facing `rotation`.
+// The root with its body, colliders and use prompt, at `position` facing `rotation`; in the
+// scene, or as a template root when `asTemplate` is set.
 VehicleShell startVehicle(const VehicleBody& spec, engine::Vector3 position,
-                          engine::Quaternion rotation);
+                          engine::Quaternion rotation, bool asTemplate = false);
+
+// A part of the vehicle that stands at the top of the scene, apart from the vehicle (its camera
+// rig, its panel canvas), named `name`: made there for a vehicle built in the scene, inside the
+// vehicle for a template, whose copies take it out when they wake (VehicleTemplateParts).
+engine::SceneObject& separatePart(VehicleShell& shell, const char* name);
 
 // Adds the router, the hub and the rider system, then the controller, and wires the four
 // together (the hub's health and get-off layer, the rider's trigger, the controller's links).

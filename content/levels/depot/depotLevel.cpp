@@ -11,6 +11,7 @@
 #include "content/levels/depot/depotTestTrack.h"
 
 #include "content/scenes/levelBuilder.h"
+#include "content/vehicles/vehicleCatalog.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
 
@@ -63,6 +64,7 @@ const LevelPlan& depotPlan() {
 
 void buildDepotLevel(std::vector<std::string>& journal) {
     buildLevel(depotPlan(), journal);
+    buildVehicleCatalog({VehicleKind::motorbike, VehicleKind::car, VehicleKind::hoverboard});
 }
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "content/levels/harbour/demoWater.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/vehicles/vehicleCatalog.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
 
@@ -92,6 +93,7 @@ const LevelPlan& harbourPlan() {
 
 void buildHarbourLevel(std::vector<std::string>& journal) {
     buildLevel(harbourPlan(), journal);
+    buildVehicleCatalog({VehicleKind::car, VehicleKind::flyer, VehicleKind::hoverboard});
 }
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "content/levels/outskirts/demoWardrobe.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/vehicles/vehicleCatalog.h"
 
 namespace content {
 namespace {
@@ -86,6 +87,7 @@ const LevelPlan& outskirtsPlan() {
 
 void buildOutskirtsLevel(std::vector<std::string>& journal) {
     buildLevel(outskirtsPlan(), journal);
+    buildVehicleCatalog({VehicleKind::car, VehicleKind::motorbike, VehicleKind::flyer});
 }
 
 }  // namespace content
