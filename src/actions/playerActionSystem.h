@@ -442,6 +442,65 @@ class playerActionSystem : public engine::Behaviour {
     float angleToForwardOf(const Transform& reference) const;
     void handleEndOfAnimation();
 
+    // ---- pausing and restoring, step by step ----
+    // What one pausing or restoring works on (playerActionSystemActionScope.h).
+    struct actionScope;
+    // Pausing (playerActionSystemPause.cpp), in its order; the first pausing of an action does
+    // more than the later ones of a chain.
+    void keepOrDropGrabbedObjectsForAction(const actionScope& scope, bool firstPausing);
+    void pauseHeadTrackForAction(const actionScope& scope);
+    void setControllerForAction(const actionScope& scope);
+    void noteViewOnFirstPausing(const actionScope& scope);
+    // Undoes the view and pivot changes of an earlier pausing within the same action.
+    void undoViewOfEarlierPausing(const actionScope& scope);
+    void restorePivotParentAndHeadTrackTarget(playerCamera& camera);
+    void adjustFullBodyAwarenessViewForAction(const actionScope& scope);
+    void lookAtCustomHeadTrackTarget(const actionScope& scope);
+    void pauseInputsForAction(const actionScope& scope);
+    void pauseMovementInputForAction(const actionScope& scope);
+    void disableDeviceButtonForAction(const actionScope& scope);
+    void setActionStateAndGravityForAction(const actionScope& scope);
+    void pauseHeadBobForAction(const actionScope& scope);
+    void setColliderForAction(const actionScope& scope);
+    void ignoreCameraDirectionForAction(const actionScope& scope);
+    void pauseLimbIKForAction(const actionScope& scope);
+    void pauseOnFirstPausing(const actionScope& scope);
+    void pauseStrafeModeForAction(playerController& controller);
+    void hideHUDForAction();
+    void putWeaponsAsideForAction(const actionScope& scope);
+    void pausePowersForAction();
+    void setCameraStateOnActionStart(const actionScope& scope);
+    void setHealthOnActionStart(const actionScope& scope);
+    // Restoring (playerActionSystemResume.cpp), in its order.
+    void releaseGrabbedObjectsAfterAction(const actionScope& scope);
+    void restoreHeadTrackAndMotionAfterAction(const actionScope& scope);
+    void restoreInputsAfterAction(const actionScope& scope);
+    void resetCameraRotationOnFullBodyAwareness(const actionScope& scope);
+    void restoreRotationAndMovementAfterAction(const actionScope& scope);
+    void enableDeviceButtonAfterAction(const actionScope& scope);
+    void restoreActionStateGravityAndCollider(const actionScope& scope);
+    void resetActionAnimatorParameters(const actionScope& scope);
+    void resumeHeadBobAfterAction(const actionScope& scope);
+    void restoreCameraDirectionOnMovement(const actionScope& scope);
+    void resumeLimbIKAfterAction(const actionScope& scope);
+    void restoreFullBodyAwarenessSwitches(const actionScope& scope);
+    void showHUDAfterAction();
+    void forgetWeaponsAndPowersOfDeadCharacter(playerWeaponsManager* weapons);
+    void restoreWeaponsAndPowersAfterAction(const actionScope& scope,
+                                            playerWeaponsManager* weapons);
+    void drawWeaponsAfterAction(const actionScope& scope, playerWeaponsManager& weapons);
+    void restoreFullBodyAwarenessStrafe(const actionScope& scope);
+    void releaseInputGroupsAfterAction();
+    void restoreCameraStateAfterAction(const actionScope& scope, playerWeaponsManager* weapons);
+    void restoreCameraViewAfterAction(const actionScope& scope, playerCamera& camera);
+    void clearSavedViewState();
+    void startActionWaitingForResume();
+    void restoreTurnAndCrouchAfterAction(const actionScope& scope);
+    void restoreNavigationAfterAction(const actionScope& scope);
+    void restoreObstacleDetection();
+    // The restoring's last steps: events, parent, damage reactions and the end-time health.
+    void finishRestoring(const actionScope& scope);
+
     engine::Task playbackTask();
     engine::Task walkTask(bool playAnimationAtEnd);
     engine::Task movePlayerOnDirectionTask();

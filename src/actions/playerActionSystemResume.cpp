@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "src/actions/actionEntryAccess.h"
+#include "src/actions/playerActionSystemActionScope.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectivesSystem.h"
 #include "src/camera/headBob.h"
@@ -27,67 +28,134 @@ void playerActionSystem::resumePlayer() {
     // Without an entry there is nothing of the action's own to undo; the character is still
     // handed back.
     actionSystem::actionInfo none;
-    actionSystem::actionInfo& entry = found ? *found : none;
-    playerController* controller = mainPlayerController.get();
-    playerCamera* camera = mainPlayerCamera.get();
-    SceneObject* self = character();
+    const actionScope scope{definition, found ? *found : none, mainPlayerController.get(),
+                            mainPlayerCamera.get(), character()};
+    const actionSystem::actionInfo& entry = scope.entry;
+    playerController* controller = scope.controller;
 
-    // 1.
     log("RESUMING");
     log("resume player " + (controller ? controller->name() : std::string()));
     actionActive = false;
     currentActionCategoryActive.clear();
-    // 2, 3.
-    if (entry.dropGrabbedObjectsOnAction) {
+    releaseGrabbedObjectsAfterAction(scope);
+    eventOnEndAction.invoke();
+    // A character that died during the action keeps still: nothing gives it back movement,
+    // camera rotation or its camera state.
+    const bool dead = controller && controller->isDead;
+    restoreHeadTrackAndMotionAfterAction(scope);
+    restoreInputsAfterAction(scope);
+    resetCameraRotationOnFullBodyAwareness(scope);
+    if (!dead) restoreRotationAndMovementAfterAction(scope);
+    enableDeviceButtonAfterAction(scope);
+    restoreActionStateGravityAndCollider(scope);
+    resetActionAnimatorParameters(scope);
+    resumeHeadBobAfterAction(scope);
+    restoreCameraDirectionOnMovement(scope);
+    currentAnimationChecked = waitingForNextPlayerInput = actionMovementInputActive = false;
+    resumeLimbIKAfterAction(scope);
+    restoreFullBodyAwarenessSwitches(scope);
+    playingAnimation = startAction = false;
+    if (definition) definition->checkEventOnEndAction();
+    checkSetActionState();
+    if (hudDisabledDuringAction) showHUDAfterAction();
+    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
+    if (dead) {
+        forgetWeaponsAndPowersOfDeadCharacter(weapons);
+    } else {
+        if (!(definition && definition->activateCustomActionAfterActionComplete))
+            restoreWeaponsAndPowersAfterAction(scope, weapons);
+        if (entry.pauseStrafeState && controller)
+            controller->activateOrDeactivateStrafeModeDuringActionSystem(
+                strafeModeActivePreviously);
+    }
+    restoreFullBodyAwarenessStrafe(scope);
+    releaseInputGroupsAfterAction();
+    if (dead) {
+        previousCameraStateName.clear();
+    } else if (playerCamera* camera = scope.camera) {
+        if (entry.useNewCameraStateOnActionStart) restoreCameraStateAfterAction(scope, weapons);
+        restoreCameraViewAfterAction(scope, *camera);
+    }
+    clearSavedViewState();
+    if (!dead) {
+        startActionWaitingForResume();
+        restoreTurnAndCrouchAfterAction(scope);
+        restoreNavigationAfterAction(scope);
+        if (entry.activateDynamicObstacleDetection) restoreObstacleDetection();
+        if (entry.drawMeleeWeaponGrabbedOnActionEnd)
+            QRN_Utils::drawMeleeWeaponGrabbedCheckingAnimationDelay(scope.self);
+    } else {
+        removeActionFoundWaitingToPlayerResume();
+        if (controller) controller->setOverrideTurnAmount(0, false);
+    }
+    finishRestoring(scope);
+}
+
+void playerActionSystem::releaseGrabbedObjectsAfterAction(const actionScope& scope) {
+    if (scope.entry.dropGrabbedObjectsOnAction) {
         QRN_Utils::checkIfKeepGrabbedObjectDuringAction(
-            self, entry.keepGrabbedObjectOnActionIfNotDropped, false);
+            scope.self, scope.entry.keepGrabbedObjectOnActionIfNotDropped, false);
     } else if (dropGrabbedObjectsOnActionActivatedPreviously) {
-        QRN_Utils::disableKeepGrabbedObjectStateAfterAction(self);
+        QRN_Utils::disableKeepGrabbedObjectStateAfterAction(scope.self);
         log("carrying weapon previously and it was set as kept, setting the state back to regular "
             "value");
     }
-    eventOnEndAction.invoke();
-    // 4.
-    const bool dead = controller && controller->isDead;
+}
+
+void playerActionSystem::restoreHeadTrackAndMotionAfterAction(const actionScope& scope) {
     if (headTrack* head = mainHeadTrack.get()) head->useSmoothHeadTrackDisable = false;
-    if (controller) {
-        if (!controller->ragdollCurrentlyActive) controller->headTrackCanBeUsed = true;
-        controller->actionActiveWithMovement = false;
-        controller->physicMaterialAssigmentPaused = false;
-        if (!entry.ignoreSetLastTimeFallingOnActionEnd) controller->setLastTimeFalling();
-        // 5.
-        if (entry.pausePlayerActionsInput) controller->playerActionsInputEnabled = true;
-    }
-    if (camera) {
+    playerController* controller = scope.controller;
+    if (!controller) return;
+    if (!controller->ragdollCurrentlyActive) controller->headTrackCanBeUsed = true;
+    controller->actionActiveWithMovement = false;
+    controller->physicMaterialAssigmentPaused = false;
+    if (!scope.entry.ignoreSetLastTimeFallingOnActionEnd) controller->setLastTimeFalling();
+}
+
+void playerActionSystem::restoreInputsAfterAction(const actionScope& scope) {
+    const actionSystem::actionInfo& entry = scope.entry;
+    if (entry.pausePlayerActionsInput && scope.controller)
+        scope.controller->playerActionsInputEnabled = true;
+    if (playerCamera* camera = scope.camera) {
         if (entry.pausePlayerCameraActionsInput) camera->cameraActionsInputEnabled = true;
         if (entry.pausePlayerCameraViewChange) camera->pausePlayerCameraViewChange = false;
         if (entry.pausePlayerCameraMouseWheel)
             camera->setOriginalMoveCameraPositionWithMouseWheelActiveState();
-        // 6.
-        if (entry.resetCameraRotationForwardOnFBA && camera->fullBodyAwarenessActive) {
-            const Transform* body = playerTransform.get() ? playerTransform.get() : &transform();
-            camera->setPlayerCameraTransformRotation(body->rotation());
-            camera->setLookAngleValue(Vector2());
-        }
     }
-    // 7.
-    if (!dead) {
-        if (entry.pausePlayerCameraRotationInput && camera) camera->cameraCanRotate = true;
-        if (controller) {
-            if (entry.pausePlayerMovementInput) {
-                if (entry.resetPlayerMovementInput)
-                    controller->changeScriptState(true);
-                else
-                    controller->setCanMoveState(true);
-            }
-            if (entry.enablePlayerCanMoveAfterAction) controller->setCanMoveState(true);
-        }
+}
+
+void playerActionSystem::resetCameraRotationOnFullBodyAwareness(const actionScope& scope) {
+    playerCamera* camera = scope.camera;
+    if (!camera || !scope.entry.resetCameraRotationForwardOnFBA || !camera->fullBodyAwarenessActive)
+        return;
+    const Transform* body = playerTransform.get() ? playerTransform.get() : &transform();
+    camera->setPlayerCameraTransformRotation(body->rotation());
+    camera->setLookAngleValue(Vector2());
+}
+
+void playerActionSystem::restoreRotationAndMovementAfterAction(const actionScope& scope) {
+    const actionSystem::actionInfo& entry = scope.entry;
+    if (entry.pausePlayerCameraRotationInput && scope.camera) scope.camera->cameraCanRotate = true;
+    playerController* controller = scope.controller;
+    if (!controller) return;
+    if (entry.pausePlayerMovementInput) {
+        if (entry.resetPlayerMovementInput)
+            controller->changeScriptState(true);
+        else
+            controller->setCanMoveState(true);
     }
-    // 8.
-    if (entry.pauseInteractionButton)
+    if (entry.enablePlayerCanMoveAfterAction) controller->setCanMoveState(true);
+}
+
+void playerActionSystem::enableDeviceButtonAfterAction(const actionScope& scope) {
+    if (scope.entry.pauseInteractionButton)
         if (usingDevicesSystem* devices = mainUsingDevicesSystem.get())
             devices->setUseDeviceButtonEnabledState(true);
-    // 9.
+}
+
+void playerActionSystem::restoreActionStateGravityAndCollider(const actionScope& scope) {
+    const actionSystem::actionInfo& entry = scope.entry;
+    playerController* controller = scope.controller;
     if (controller) {
         controller->applyRootMotionAlwaysActive = false;
         controller->setActionActiveState(false);
@@ -102,31 +170,39 @@ void playerActionSystem::resumePlayer() {
     }
     if (entry.reloadMainColliderOnCharacterOnActionEnd && controller)
         controller->reactivateColliderIfPossible();
-    // 10.
-    if (Animator* animator = mainAnimator.get()) {
-        animator->setInteger(actionIDAnimatorID, 0);
-        if (definition && definition->animationUsedOnUpperBody) {
-            animator->setBool(actionActiveUpperBodyAnimatorID, false);
-            if (definition->disableRegularActionActiveStateOnEnd)
-                animator->setBool(actionActiveAnimatorID, false);
-        } else {
+}
+
+void playerActionSystem::resetActionAnimatorParameters(const actionScope& scope) {
+    Animator* animator = mainAnimator.get();
+    if (!animator) return;
+    animator->setInteger(actionIDAnimatorID, 0);
+    const actionSystem* definition = scope.definition;
+    if (definition && definition->animationUsedOnUpperBody) {
+        animator->setBool(actionActiveUpperBodyAnimatorID, false);
+        if (definition->disableRegularActionActiveStateOnEnd)
             animator->setBool(actionActiveAnimatorID, false);
-        }
+    } else {
+        animator->setBool(actionActiveAnimatorID, false);
     }
-    // 11.
-    if (headBob* bob = mainHeadbob.get()) {
-        if (entry.pauseHeadBob || entry.disableHeadBob) {
-            bob->pauseHeadBodWithDelay(0.5f);
-            bob->headBobCanBeUsed = true;
-        }
+}
+
+void playerActionSystem::resumeHeadBobAfterAction(const actionScope& scope) {
+    headBob* bob = mainHeadbob.get();
+    if (bob && (scope.entry.pauseHeadBob || scope.entry.disableHeadBob)) {
+        bob->pauseHeadBodWithDelay(0.5f);
+        bob->headBobCanBeUsed = true;
     }
-    // 12.
-    if (controller) {
+}
+
+void playerActionSystem::restoreCameraDirectionOnMovement(const actionScope& scope) {
+    if (playerController* controller = scope.controller) {
         controller->setIgnoreCameraDirectionOnMovementState(false);
         controller->ignoreCameraDirectionOnStrafeMovement = false;
     }
-    currentAnimationChecked = waitingForNextPlayerInput = actionMovementInputActive = false;
-    // 13.
+}
+
+void playerActionSystem::resumeLimbIKAfterAction(const actionScope& scope) {
+    const actionSystem::actionInfo& entry = scope.entry;
     if (entry.disableIKOnFeet)
         if (IKFootSystem* feet = footIK()) feet->setIKFootPausedState(false);
     if (entry.disableIKOnHands)
@@ -134,114 +210,121 @@ void playerActionSystem::resumePlayer() {
             hands->setAdjustHandsPausedState(false);
             hands->setSmoothBusyDisableActiveState(false);
         }
-    if (entry.ignorePivotCameraCollision && camera)
-        camera->ignorePivotCameraCollisionActive = false;
-    // 14.
-    if (camera) {
-        if (useExtraFollowTransformPositionOffsetActiveFBAPreviouslyActive)
-            camera->setExtraFollowTransformPositionOffsetFBA(Vector3::zero());
-        if (ignorePlayerRotationToCameraOnFBA) {
-            camera->ignorePlayerRotationToCameraOnFBA = false;
-            if (camera->fullBodyAwarenessActive && controller)
-                controller->fullBodyAwarenessActive = true;
-        }
-        if (ignoreHorizontalCameraRotationOnFBA)
-            camera->ignoreHorizontalCameraRotationOnFBA = false;
-        if (ignoreVerticalCameraRotationOnFBA) camera->ignoreVerticalCameraRotationOnFBA = false;
+    if (entry.ignorePivotCameraCollision && scope.camera)
+        scope.camera->ignorePivotCameraCollisionActive = false;
+}
+
+void playerActionSystem::restoreFullBodyAwarenessSwitches(const actionScope& scope) {
+    playerCamera* camera = scope.camera;
+    if (!camera) return;
+    if (useExtraFollowTransformPositionOffsetActiveFBAPreviouslyActive)
+        camera->setExtraFollowTransformPositionOffsetFBA(Vector3::zero());
+    if (ignorePlayerRotationToCameraOnFBA) {
+        camera->ignorePlayerRotationToCameraOnFBA = false;
+        if (camera->fullBodyAwarenessActive && scope.controller)
+            scope.controller->fullBodyAwarenessActive = true;
     }
-    // 15.
-    playingAnimation = startAction = false;
-    if (definition) definition->checkEventOnEndAction();
-    checkSetActionState();
-    // 16.
-    if (hudDisabledDuringAction) {
-        if (menuPause* pause = pauseManager.get()) {
-            pause->ignoreChangeHUDElements = false;
-            pause->enableOrDisablePlayerHUD(true);
-            pause->enableOrDisableDynamicElementsOnScreen(true);
-        }
-        hudDisabledDuringAction = false;
+    if (ignoreHorizontalCameraRotationOnFBA) camera->ignoreHorizontalCameraRotationOnFBA = false;
+    if (ignoreVerticalCameraRotationOnFBA) camera->ignoreVerticalCameraRotationOnFBA = false;
+}
+
+void playerActionSystem::showHUDAfterAction() {
+    if (menuPause* pause = pauseManager.get()) {
+        pause->ignoreChangeHUDElements = false;
+        pause->enableOrDisablePlayerHUD(true);
+        pause->enableOrDisableDynamicElementsOnScreen(true);
     }
-    // 17.
-    playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
-    otherPowers* powers = mainOtherPowers.get();
-    if (dead) {
-        if (weapons) weapons->setActionActiveState(false);
-        carryingWeaponsPreviously = false;
-        if (powers) powers->actionActive = false;
+    hudDisabledDuringAction = false;
+}
+
+void playerActionSystem::forgetWeaponsAndPowersOfDeadCharacter(playerWeaponsManager* weapons) {
+    if (weapons) weapons->setActionActiveState(false);
+    carryingWeaponsPreviously = false;
+    if (otherPowers* powers = mainOtherPowers.get()) powers->actionActive = false;
+    usingPowersPreviosly = false;
+}
+
+void playerActionSystem::restoreWeaponsAndPowersAfterAction(const actionScope& scope,
+                                                            playerWeaponsManager* weapons) {
+    const actionSystem::actionInfo& entry = scope.entry;
+    if (carryingWeaponsPreviously && weapons &&
+        !(scope.controller && scope.controller->ragdollCurrentlyActive))
+        drawWeaponsAfterAction(scope, *weapons);
+    carryingWeaponsPreviously = false;
+    if (usingPowersPreviosly) {
+        if (otherPowers* powers = mainOtherPowers.get())
+            powers->enableOrDisableIKOnPowersDuringAction(true);
         usingPowersPreviosly = false;
-    } else {
-        if (!(definition && definition->activateCustomActionAfterActionComplete)) {
-            if (carryingWeaponsPreviously && weapons &&
-                !(controller && controller->ragdollCurrentlyActive)) {
-                if (entry.drawWeaponsAfterAction) {
-                    weapons->checkIfDrawWeaponWithAnimationAfterAction();
-                    weapons->checkIfDrawSingleOrDualWeapon();
-                } else if (entry.disableIKWeaponsDuringAction) {
-                    weapons->enableOrDisableIKOnWeaponsDuringAction(true);
-                }
-                if (shootingWeaponBeforeStartingActionActive && weapons->isPlayerCarringWeapon() &&
-                    weapons->isAimingWeapons()) {
-                    weapons->enableFreeFireModeState();
-                    weapons->aimingWeaponFromShooting = true;
-                    weapons->setLastTimeFired();
-                    log("resume free fire mode state");
-                }
-            }
-            carryingWeaponsPreviously = false;
-            if (usingPowersPreviosly) {
-                if (powers) powers->enableOrDisableIKOnPowersDuringAction(true);
-                usingPowersPreviosly = false;
-            }
-            if (entry.hideMeleWeaponMeshOnAction)
-                QRN_Utils::enableOrDisableMeleeWeaponMeshActiveState(self, true);
-        }
-        if (entry.pauseStrafeState && controller)
-            controller->activateOrDeactivateStrafeModeDuringActionSystem(
-                strafeModeActivePreviously);
     }
-    // 18.
-    if (camera && camera->fullBodyAwarenessActive && controller) {
-        controller->activateOrDeactivateStrafeModeDuringActionSystem(true);
-        controller->fullBodyAwarenessActive = true;
+    if (entry.hideMeleWeaponMeshOnAction)
+        QRN_Utils::enableOrDisableMeleeWeaponMeshActiveState(scope.self, true);
+}
+
+void playerActionSystem::drawWeaponsAfterAction(const actionScope& scope,
+                                                playerWeaponsManager& weapons) {
+    const actionSystem::actionInfo& entry = scope.entry;
+    if (entry.drawWeaponsAfterAction) {
+        weapons.checkIfDrawWeaponWithAnimationAfterAction();
+        weapons.checkIfDrawSingleOrDualWeapon();
+    } else if (entry.disableIKWeaponsDuringAction) {
+        weapons.enableOrDisableIKOnWeaponsDuringAction(true);
     }
-    // 19.
+    // A weapon fired freely before the action fires freely again while it is still aimed.
+    if (shootingWeaponBeforeStartingActionActive && weapons.isPlayerCarringWeapon() &&
+        weapons.isAimingWeapons()) {
+        weapons.enableFreeFireModeState();
+        weapons.aimingWeaponFromShooting = true;
+        weapons.setLastTimeFired();
+        log("resume free fire mode state");
+    }
+}
+
+void playerActionSystem::restoreFullBodyAwarenessStrafe(const actionScope& scope) {
+    // Full-body awareness strafes whatever the action paused.
+    if (scope.camera && scope.camera->fullBodyAwarenessActive && scope.controller) {
+        scope.controller->activateOrDeactivateStrafeModeDuringActionSystem(true);
+        scope.controller->fullBodyAwarenessActive = true;
+    }
+}
+
+void playerActionSystem::releaseInputGroupsAfterAction() {
     pausePlayerActivated = false;
     checkIfPauseInputListDuringActionActive(false);
     pausePlayerInputDuringWalk = false;
     strafeModeActivePreviously = false;
     updateCurrentInputList();
-    // 20.
-    if (dead) {
+}
+
+void playerActionSystem::restoreCameraStateAfterAction(const actionScope& scope,
+                                                       playerWeaponsManager* weapons) {
+    const actionSystem::actionInfo& entry = scope.entry;
+    playerCamera* camera = scope.camera;
+    if (entry.setPreviousCameraStateOnActionEnd && !previousCameraStateName.empty()) {
+        if (!camera->fullBodyAwarenessActive)
+            camera->setCameraStateExternally(previousCameraStateName);
         previousCameraStateName.clear();
-    } else if (camera) {
-        if (entry.useNewCameraStateOnActionStart) {
-            if (entry.setPreviousCameraStateOnActionEnd && !previousCameraStateName.empty()) {
-                if (!camera->fullBodyAwarenessActive)
-                    camera->setCameraStateExternally(previousCameraStateName);
-                previousCameraStateName.clear();
-                if (!camera->isFirstPersonActive() && camera->isCameraTypeFree() && weapons &&
-                    weapons->isAimingWeapons())
-                    camera->activateAiming();
-            }
-            if (entry.useNewCameraStateOnActionEnd &&
-                !entry.newCameraStateNameOnActionEnd.empty() && !camera->fullBodyAwarenessActive)
-                camera->setCameraStateExternally(entry.newCameraStateNameOnActionEnd);
-        }
-        if (((definition && definition->changeCameraViewToThirdPersonOnAction) ||
-             changeCameraViewToThirdPersonOnActionOnAnyAction) &&
-            firstPersonViewPreviouslyActive)
-            camera->changeCameraToThirdOrFirstView();
-        if (fullBodyAwarenessPreviusolyActive && !camera->fullBodyAwarenessActive)
-            camera->changeCameraToThirdOrFirstView();
-        if (setPivotCameraTransformParentCurrentTransformToFollowPreviouslyActive) {
-            camera->setPivotCameraTransformOriginalParent();
-            camera->resetPivotCameraTransformLocalRotation();
-            if (newHeadTrackTargetUsed)
-                if (headTrack* head = mainHeadTrack.get()) head->setOriginalCameraTargetToLook();
-        }
+        if (!camera->isFirstPersonActive() && camera->isCameraTypeFree() && weapons &&
+            weapons->isAimingWeapons())
+            camera->activateAiming();
     }
-    // 21.
+    if (entry.useNewCameraStateOnActionEnd && !entry.newCameraStateNameOnActionEnd.empty() &&
+        !camera->fullBodyAwarenessActive)
+        camera->setCameraStateExternally(entry.newCameraStateNameOnActionEnd);
+}
+
+void playerActionSystem::restoreCameraViewAfterAction(const actionScope& scope,
+                                                      playerCamera& camera) {
+    if (((scope.definition && scope.definition->changeCameraViewToThirdPersonOnAction) ||
+         changeCameraViewToThirdPersonOnActionOnAnyAction) &&
+        firstPersonViewPreviouslyActive)
+        camera.changeCameraToThirdOrFirstView();
+    if (fullBodyAwarenessPreviusolyActive && !camera.fullBodyAwarenessActive)
+        camera.changeCameraToThirdOrFirstView();
+    if (setPivotCameraTransformParentCurrentTransformToFollowPreviouslyActive)
+        restorePivotParentAndHeadTrackTarget(camera);
+}
+
+void playerActionSystem::clearSavedViewState() {
     customActionActive = actionActivatedOnFirstPerson = isFirstPersonActive = false;
     firstPersonViewPreviouslyActive = fullBodyAwarenessPreviusolyActive = false;
     useExtraFollowTransformPositionOffsetActiveFBAPreviouslyActive = false;
@@ -249,79 +332,81 @@ void playerActionSystem::resumePlayer() {
     ignoreVerticalCameraRotationOnFBA = false;
     setPivotCameraTransformParentCurrentTransformToFollowPreviouslyActive = false;
     newHeadTrackTargetUsed = false;
-    // 22.
-    if (!dead) {
-        if (actionFoundWaitingToPlayerResume) {
-            log("action waiting for resume to being activated");
-            Ref<actionSystem> waiting = actionFoundWaitingResume;
-            removeActionFoundWaitingToPlayerResume();
-            if (actionSystem* w = waiting.get()) setPlayerActionActive(w);
-        }
-        if (controller) {
-            controller->setOverrideTurnAmount(0, false);
-            if (entry.crouchOnActionEnd)
-                controller->setCrouchState(true);
-            else if (entry.setPreviousCrouchStateOnActionEnd)
-                controller->setCrouchState(playerCrouchingPreviously);
-        }
-        if (usingAINavmesh) {
-            if (AINavMesh* nav = mainAINavmesh.get()) {
-                if (!(controller && controller->ragdollCurrentlyActive) &&
-                    entry.resumeAIOnActionEnd) {
-                    nav->pauseAI(false);
-                    if (entry.assignPartnerOnActionEnd && nav->partnerLocated) {
-                        nav->setTarget(nav->getCurrentPartner());
-                        nav->setTargetType(true, false);
-                    } else if (findObjectivesSystem* objectives = mainFindObjectivesSystem.get()) {
-                        objectives->checkPauseOrResumePatrolStateDuringActionActive(false);
-                    }
-                }
-                if (entry.setMoveNavMeshPaused) nav->moveNavMeshPausedDuringAction = false;
-            }
-        } else if (playerNavMeshSystem* tapToMove = mainPlayerNavMeshSystem.get()) {
-            if (navmeshUsedOnAction &&
-                (tapToMove->usingPlayerNavmeshExternally || tapToMove->playerNavMeshEnabled)) {
-                tapToMove->setPlayerNavMeshEnabledState(false);
-                tapToMove->usingPlayerNavmeshExternally = false;
-                tapToMove->disableCustomNavMeshSpeed();
-                tapToMove->disableCustomMinDistance();
-                tapToMove->showCursorPaused = false;
-                if (navmeshPreviouslyActive) {
-                    Debug::log("navmesh previously active", this);
-                    tapToMove->setPlayerNavMeshEnabledState(true);
-                }
+}
+
+void playerActionSystem::startActionWaitingForResume() {
+    if (!actionFoundWaitingToPlayerResume) return;
+    log("action waiting for resume to being activated");
+    Ref<actionSystem> waiting = actionFoundWaitingResume;
+    removeActionFoundWaitingToPlayerResume();
+    // It may start at once, inside this restoring; the restoring's later steps still run.
+    if (actionSystem* w = waiting.get()) setPlayerActionActive(w);
+}
+
+void playerActionSystem::restoreTurnAndCrouchAfterAction(const actionScope& scope) {
+    playerController* controller = scope.controller;
+    if (!controller) return;
+    controller->setOverrideTurnAmount(0, false);
+    if (scope.entry.crouchOnActionEnd)
+        controller->setCrouchState(true);
+    else if (scope.entry.setPreviousCrouchStateOnActionEnd)
+        controller->setCrouchState(playerCrouchingPreviously);
+}
+
+void playerActionSystem::restoreNavigationAfterAction(const actionScope& scope) {
+    const actionSystem::actionInfo& entry = scope.entry;
+    if (usingAINavmesh) {
+        AINavMesh* nav = mainAINavmesh.get();
+        if (!nav) return;
+        if (!(scope.controller && scope.controller->ragdollCurrentlyActive) &&
+            entry.resumeAIOnActionEnd) {
+            nav->pauseAI(false);
+            if (entry.assignPartnerOnActionEnd && nav->partnerLocated) {
+                nav->setTarget(nav->getCurrentPartner());
+                nav->setTargetType(true, false);
+            } else if (findObjectivesSystem* objectives = mainFindObjectivesSystem.get()) {
+                objectives->checkPauseOrResumePatrolStateDuringActionActive(false);
             }
         }
-        if (entry.activateDynamicObstacleDetection) {
-            if (AINavMesh* nav = mainAINavmesh.get()) nav->setOriginalUseDynamicObstacleDetection();
-            if (playerNavMeshSystem* tapToMove = mainPlayerNavMeshSystem.get())
-                tapToMove->setOriginalUseDynamicObstacleDetection();
+        if (entry.setMoveNavMeshPaused) nav->moveNavMeshPausedDuringAction = false;
+    } else if (playerNavMeshSystem* tapToMove = mainPlayerNavMeshSystem.get()) {
+        if (navmeshUsedOnAction &&
+            (tapToMove->usingPlayerNavmeshExternally || tapToMove->playerNavMeshEnabled)) {
+            tapToMove->setPlayerNavMeshEnabledState(false);
+            tapToMove->usingPlayerNavmeshExternally = false;
+            tapToMove->disableCustomNavMeshSpeed();
+            tapToMove->disableCustomMinDistance();
+            tapToMove->showCursorPaused = false;
+            if (navmeshPreviouslyActive) {
+                Debug::log("navmesh previously active", this);
+                tapToMove->setPlayerNavMeshEnabledState(true);
+            }
         }
-        if (entry.drawMeleeWeaponGrabbedOnActionEnd)
-            QRN_Utils::drawMeleeWeaponGrabbedCheckingAnimationDelay(self);
-    } else {
-        removeActionFoundWaitingToPlayerResume();
-        if (controller) controller->setOverrideTurnAmount(0, false);
     }
-    // 23.
+}
+
+void playerActionSystem::restoreObstacleDetection() {
+    if (AINavMesh* nav = mainAINavmesh.get()) nav->setOriginalUseDynamicObstacleDetection();
+    if (playerNavMeshSystem* tapToMove = mainPlayerNavMeshSystem.get())
+        tapToMove->setOriginalUseDynamicObstacleDetection();
+}
+
+void playerActionSystem::finishRestoring(const actionScope& scope) {
+    const actionSystem* definition = scope.definition;
+    playerController* controller = scope.controller;
     if (controller) controller->setExtraCharacterVelocity(Vector3::zero());
     activateCustomActionsPaused = navmeshUsedOnAction = navmeshPreviouslyActive = false;
-    // 24.
     if (definition && definition->useEventAfterResumePlayer)
-        checkEventAfterResumePlayerCoroutine(definition);
-    // 25.
+        checkEventAfterResumePlayerCoroutine(scope.definition);
     if (controller) controller->allowDownVelocityDuringAction = false;
     dropGrabbedObjectsOnActionActivatedPreviously = false;
     stopMovePlayerOnDirectionCorotuine();
-    // 26. Damage reactions run again, whatever the entry paused.
+    // Damage reactions run again, whatever the entry paused.
     if (health* h = mainHealth.get()) h->setDamageReactionPausedState(false);
-    // 27.
     if (definition && definition->setPlayerParentDuringActionActive && controller)
         controller->setPlayerAndCameraParent(nullptr);
-    // 28.
     eventAfterEndAction.invoke();
     currentActionDuration = 0;
     usePositionToAdjustPlayerActive = waitToPlayAnimationAfterAdjustPositionActive = false;
-    // 29.
-    if (entry.setHealthOnActionEnd) applyActionHealthChanges(mainHealth.get(), entry);
+    if (scope.entry.setHealthOnActionEnd) applyActionHealthChanges(mainHealth.get(), scope.entry);
 }

@@ -7,564 +7,60 @@
 // default); after the frame's updates it reads the look input, places the pivot and resolves
 // collision; each physics step it applies yaw and pitch and blends the live state towards the
 // target state, so turning speed does not depend on the frame rate.
+//
+// The rig's state lives in named parts, one header each beside this one (playerCamera*State.h),
+// which the class derives from so that every field keeps its name; this header holds the
+// operations.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/core/task.h"
-#include "engine/math/color.h"
-#include "engine/math/matrix4x4.h"
 #include "engine/math/ray.h"
 #include "src/camera/cameraControllerManager.h"
 #include "src/camera/cameraStateInfo.h"
 #include "src/camera/lockedCameraSystem.h"
+#include "src/camera/playerCamera2_5dState.h"
+#include "src/camera/playerCameraDistanceState.h"
+#include "src/camera/playerCameraEffectsState.h"
+#include "src/camera/playerCameraFollowState.h"
+#include "src/camera/playerCameraFullBodyAwarenessState.h"
+#include "src/camera/playerCameraHandOverState.h"
+#include "src/camera/playerCameraLockOnState.h"
+#include "src/camera/playerCameraLockedAimState.h"
+#include "src/camera/playerCameraLockedState.h"
+#include "src/camera/playerCameraLookState.h"
+#include "src/camera/playerCameraRigState.h"
+#include "src/camera/playerCameraViewState.h"
 #include "src/prelude.h"
 
-class playerInputManager;
-class playerController;
-class scannerSystem;
 class headBob;
-class cameraCaptureSystem;
-class grabObjects;
-class outlineObjectSystem;
 namespace engine {
 class RectTransform;
-class Shader;
-class SphereCollider;
 }  // namespace engine
 
-class playerCamera : public cameraControllerManager {
+// The camera controller base comes first: the character controller reaches the rig through it.
+class playerCamera : public cameraControllerManager,
+                     public playerCameraRigState,
+                     public playerCameraFollowState,
+                     public playerCameraLookState,
+                     public playerCameraViewState,
+                     public playerCameraFullBodyAwarenessState,
+                     public playerCameraEffectsState,
+                     public playerCameraDistanceState,
+                     public playerCameraLockOnState,
+                     public playerCameraLockedState,
+                     public playerCamera2_5dState,
+                     public playerCameraLockedAimState,
+                     public playerCameraHandOverState {
   public:
     playerCamera() = default;
     // Defined in the source file: cloning copies the whole component, and an inline copy would
     // be generated again in every file that adds one.
     playerCamera(const playerCamera&);
-    enum class typeOfCamera { free = 0, locked = 1 };
-    enum class sideToAim { Right = 1, Left = -1 };
-
-    struct cameraSettings {
-        int layer = 0;
-        bool zoomEnabled = false;
-        bool moveAwayCameraEnabled = false;
-        bool enableMoveAwayInAir = true;
-        bool enableShakeCamera = true;
-        bool showCameraGizmo = true;
-        float gizmoRadius = 0;
-        bool shakingCameraActive = false;
-        bool accelerateShaking = false;
-        bool useAcelerometer = false;
-        bool reverseVerticalAccelerometer = false;
-        bool reverseHorizontalAccelerometer = false;
-    };
-
-    struct cameraStateEventInfo {
-        std::string Name;
-        Event<> eventOnCameraStart;
-        Event<> eventOnCameraEnd;
-    };
-
-    struct cameraNoiseState {
-        std::string Name;
-        Vector2 noiseAmount;
-        Vector2 noiseSpeed;
-        Vector2 currentNoise;
-        float roughness = 0;
-    };
-
-    // ---- Rig hierarchy and siblings (scene data) ----
-    Ref<Transform> playerCameraTransform;
-    Ref<Transform> pivotCameraTransform;
-    Ref<Transform> mainCameraTransform;
-    Ref<Transform> mainCameraParent;
-    Ref<Camera> mainCamera;
-    bool mainCameraAssigned = false;
-    std::vector<Ref<Camera>> cameraList;
-    Ref<Transform> targetToFollow;
-    Ref<SceneObject> playerControllerGameObject;
-    Ref<Transform> hipsTransform;
-    Ref<playerInputManager> playerInput;
-    Ref<playerController> playerControllerManager;
-    Ref<headBob> headBobManager;
-    Ref<cameraCaptureSystem> mainCameraCaptureSystem;
-    Ref<grabObjects> grabObjectsManager;
-    // The look target's outline.
-    bool useObjectToGrabFoundShader = false;
-    Ref<engine::Shader> objectToGrabFoundShader;
-    float shaderOutlineWidth = 0;
-    Color shaderOutlineColor;
-    Ref<outlineObjectSystem> currentOutlineObjectSystem;
-    bool pauseOutlineShaderChecking = false;
-
-    cameraSettings settings;
-
-    // ---- Camera states ----
-    std::vector<cameraStateInfo> playerCameraStates;
-    cameraStateInfo currentState;
-    cameraStateInfo lerpState;
-    std::string currentStateName;
-    std::string defaultStateName;
-    float smoothBetweenState = 0;
-    bool ignoreMainCameraFovOnSetCameraState = false;
-    bool useEventsOnCameraStateChange = false;
-    std::vector<cameraStateEventInfo> cameraStateEventInfoList;
-
-    std::string defaultThirdPersonStateName = "Third Person";
-    std::string defaultFirstPersonStateName = "First Person";
-    std::string defaultThirdPersonCrouchStateName = "Third Person Crouch";
-    std::string defaultFirstPersonCrouchStateName = "First Person Crouch";
-    std::string defaultThirdPersonAimRightStateName = "Aim Right";
-    std::string defaultThirdPersonAimLeftStateName = "Aim Left";
-    std::string defaultThirdPersonAimRightCrouchStateName = "Aim Right Crouch";
-    std::string defaultThirdPersonAimLeftCrouchStateName = "Aim Left Crouch";
-    std::string defaultMoveCameraAwayStateName = "Move Away";
-    std::string defaultLockedCameraStateName = "Locked Camera";
-    std::string defaultAICameraStateName = "AI Camera";
-    std::string defaultVehiclePassengerStateName = "Vehicle Passenger";
-    std::string defaultFullBodyAwarenessStateName = "Full Body Awareness";
-    std::string defaultFullBodyAwarenessCrouchStateName = "Full Body Awareness Crouch";
-    std::string defaultFullBodyAwarenessAimStateName = "Full Body Awareness Aim";
-    std::string defaultFullBodyAwarenessCrouchAimStateName = "Full Body Awareness Crouch Aim";
-    std::string defaultFullBodyAwarenessDualAimStateName = "Full Body Awareness Dual Aim";
-    std::string defaultFullBodyAwarenessCrouchDualAimStateName =
-        "Full Body Awareness Crouch Dual Aim";
-    std::string previousFreeCameraStateName;
-
-    // ---- Follow ----
-    typeOfCamera cameraType = typeOfCamera::free;
-    bool cameraCanBeUsed = false;
-    bool usedByAI = false;
-    bool dead = false;
-    bool smoothFollow = false;
-    bool smoothReturn = false;
-    bool smoothGo = false;
-    bool updatePlayerCameraPositionOnLateUpdateActiveState = false;
-    bool updatePlayerCameraPositionOnFixedUpdateActiveState = false;
-    bool pauseUpdateRegularPlayerCameraPositionState = false;
-    bool useSmoothCameraFollow = false;
-    float smoothCameraFollowSpeed = 0;
-    float smoothCameraFollowSpeedOnAim = 0;
-    float smoothCameraFollowMaxDistance = 0;
-    float smoothCameraFollowMaxDistanceSpeed = 0;
-    Vector3 cameraVelocity;
-    bool originalUseSmoothCameraFollowValue = false;
-    float originalSmoothCameraFollowSpeed = 0;
-    bool cameraPositionOffsetActive = false;
-    bool disableCameraPositionOffsetActive = false;
-    Vector3 currentCameraPositionOffset;
-    Vector3 currentCameraPositionOffsetLerp;
-    float currentCameraPositionOffsetLerpSpeed = 0;
-    bool regularMovementOnBulletTime = false;
-    bool useUnscaledTimeOnBulletTime = false;
-    float currentDeltaTime = 0;
-    float currentUpdateDeltaTime = 0;
-    float currentLateUpdateDeltaTime = 0;
-    float currentFixedUpdateDeltaTime = 0;
-    float currentScaleTime = 1;
-    int cachedScreenWidth = 0;
-    int cachedScreenHeight = 0;
-    Vector3 cameraInitialPosition;
-    Vector3 offsetInitialPosition;
-
-    // ---- Look rotation ----
-    Vector2 axisValues;
-    float horizontalInput = 0;
-    float verticalInput = 0;
-    bool cameraCanRotate = true;
-    bool cameraRotationInputEnabled = true;
-    bool cameraActionsInputEnabled = true;
-    bool characterRotatingToSurface = false;
-    bool turnBasedCombatActionActive = false;
-    bool ignoreHorizontalCameraRotationOnFBA = false;
-    bool ignoreVerticalCameraRotationOnFBA = false;
-    // x: the yaw step of the current input; y: the accumulated pitch in degrees.
-    Vector2 lookAngle;
-    Vector2 playerLookAngle;
-    Vector2 currentYLimits;
-    float firstPersonVerticalRotationSpeed = 5;
-    float firstPersonHorizontalRotationSpeed = 5;
-    float thirdPersonVerticalRotationSpeed = 5;
-    float thirdPersonHorizontalRotationSpeed = 5;
-    float firstPersonVerticalRotationSpeedZoomIn = 2.5f;
-    float firstPersonHorizontalRotationSpeedZoomIn = 2.5f;
-    float thirdPersonVerticalRotationSpeedZoomIn = 2.5f;
-    float thirdPersonHorizontalRotationSpeedZoomIn = 2.5f;
-    float originalFirstPersonVerticalRotationSpeed = 0;
-    float originalFirstPersonHorizontalRotationSpeed = 0;
-    float originalThirdPersonVerticalRotationSpeed = 0;
-    float originalThirdPersonHorizontalRotationSpeed = 0;
-    float currentVerticalRotationSpeed = 0;
-    float currentHorizontalRotationSpeed = 0;
-    bool useSmoothCameraRotation = false;
-    bool useSmoothCameraRotationThirdPerson = false;
-    bool useSmoothCameraRotationFirstPerson = false;
-    float smoothCameraRotationSpeedVerticalThirdPerson = 10;
-    float smoothCameraRotationSpeedHorizontalThirdPerson = 10;
-    float smoothCameraRotationSpeedVerticalFirstPerson = 10;
-    float smoothCameraRotationSpeedHorizontalFirstPerson = 10;
-    float currentSmoothCameraRotationSpeedVertical = 0;
-    float currentSmoothCameraRotationSpeedHorizontal = 0;
-    Quaternion currentPivotRotation;
-    float currentPivotRotationZ = 0;
-    float currentCameraUpRotation = 0;
-    bool onGround = true;
-    bool adjustPivotAngle = false;
-    bool horizontalCameraLimitActiveOnGround = true;
-    bool horizontalCameraLimitActiveOnAir = true;
-    bool resetRotationLookAngleYActive = false;
-    bool previouslyAimingThirdPerson = false;
-    bool currentlyAimingThirdPerson = false;
-    bool zeroGravityModeOn = false;
-    bool freeFloatingModeOn = false;
-    Quaternion currentCameraRotation;
-    bool canRotateForwardOnZeroGravityModeOn = false;
-    float forwardRotationAngle = 0;
-    float targetForwardRotationAngle = 0;
-    Quaternion currentForwardRotation;
-    float rotateForwardOnZeroGravitySpeed = 0;
-    bool usingAutoCameraRotation = false;
-    Vector3 navMeshCurrentLookPos;
-    bool playerNavMeshEnabled = false;
-    bool isMoving = false;
-    float lastTimeMoved = 0;
-    float lastTimeCameraRotated = 0;
-    bool resetingCameraActive = false;
-    bool resetCameraRotationAfterTime = false;
-    float timeToResetCameraRotation = 0;
-    float resetCameraRotationSpeed = 0;
-    bool resetVerticalCameraRotationActive = false;
-    float lastTimeInputUsedWhenLookInPlayerDirectionActive = 0;
-    Vector2 shotCameraNoise;
-    bool addNoiseToCamera = false;
-    bool shotCameraNoiseDurationActive = false;
-    float shotCameraNoiseDuration = 0;
-    float lastTimeShotCameraNoiseDurationActive = 0;
-    std::vector<cameraNoiseState> cameraNoiseStateList;
-    cameraNoiseState currentCameraNoiseState;
-    bool cameraNoiseActive = false;
-    Vector2 currentNoiseValues;
-    float tick = 0;
-
-    // ---- Tilt look ----
-    float AccelerometerUpdateInterval = 0.01f;
-    float LowPassKernelWidthInSeconds = 0.001f;
-    Vector3 lowPassValue;
-    Vector2 acelerationAxis;
-    engine::Matrix4x4 calibrationMatrix = engine::Matrix4x4::identity();
-
-    // ---- Collision ----
-    float maxCheckDist = 0.1f;
-    float extraCameraCollisionDistance = 0;
-    bool cameraCollisionAlwaysActive = true;
-    float movementLerpSpeed = 5;
-    bool collisionSurfaceFound = false;
-    float collisionDistance = 0;
-    bool usePivotCameraCollisionEnabled = false;
-    bool ignorePivotCameraCollisionActive = false;
-    float pivotCameraCollisionHeightOffset = 0.7f;
-    float pivotCameraMovementLerpSpeed = 5;
-    bool pivotCollisionSurfaceFound = false;
-
-    // ---- Views, aiming, crouch, shakes ----
-    bool firstPersonActive = false;
-    bool fullBodyAwarenessActive = false;
-    bool fullBodyAwarenessEnabled = false;
-    bool usingGenericModelActive = false;
-    bool changeCameraViewEnabled = true;
-    bool originalChangeCameraViewEnabled = true;
-    bool pausePlayerCameraViewChange = false;
-    bool toogleCameraViewToThirdFirstAndLockedEnabled = true;
-    bool temporalCameraViewToLockedCameraActive = false;
-    bool changeToNextFreeViewActive = false;
-    bool useEventOnThirdFirstPersonViewChange = false;
-    Event<> setThirdPersonEvent;
-    Event<> setFirstPersonEvent;
-    bool aimingInThirdPerson = false;
-    sideToAim aimSide = sideToAim::Right;
-    bool changeCameraSideActive = true;
-    bool checkToKeepAfterAimingFromShooting = false;
-    bool aimingFromShooting = false;
-    bool playerAiming = false;
-    bool playerAimingPreviously = false;
-    float lastTimeAiming = 0;
-    bool useCustomThirdPersonAimActive = false;
-    std::string customDefaultThirdPersonAimRightStateName;
-    std::string customDefaultThirdPersonAimLeftStateName;
-    bool useCustomThirdPersonAimCrouchActive = false;
-    std::string customDefaultThirdPersonAimRightCrouchStateName;
-    std::string customDefaultThirdPersonAimLeftCrouchStateName;
-    bool useCustomThirdPersonAimActivePaused = false;
-    bool crouching = false;
-    std::string currentCameraShakeStateName;
-    bool driving = false;
-
-    // ---- Full-body awareness ----
-    Ref<Transform> FBAPivotCameraTransform;
-    bool FBAPivotCameraTransformAssigned = false;
-    Vector3 FBAPivotCameraTransformTargetPosition;
-    bool updateFBAPivotCameraTransformInsideHeadPositionActive = false;
-    bool checkCameraCollisionEvenOnFullBodyAwarenessActive = false;
-    bool useExtraFollowTransformPositionOffsetActiveFBA = false;
-    Vector3 extraFollowTransformPositionOffsetFBA;
-    Vector3 currentExtraFollowTransformPositionOffsetFBA;
-    bool ignorePlayerRotationToCameraOnFBA = false;
-    bool useHeadColliderOnFBA = false;
-    bool useHeadColliderOnThirdPerson = false;
-    Ref<Collider> headColliderOnFBA;
-    bool headColliderOnFBAActive = false;
-    Event<> eventToActivateHeadColliderOnFBA;
-    Event<> eventToDeactivateHeadColliderOnFBA;
-
-    // ---- Field of view and zoom ----
-    float defaultNearClipPlane = 0.02f;
-    float zoomSpeed = 120;
-    float fovChangeSpeed = 0;
-    bool fieldOfViewChanging = false;
-    bool usingZoomOff = false;
-    bool pauseChangeCameraFovActive = false;
-    // Zoom: input allowed, zoomed in.
-    bool zoomEnabled = true;
-    bool usingZoomOn = false;
-
-    // ---- Reticles ----
-    struct customReticleInfo {
-        std::string Name;
-        Ref<SceneObject> customReticleObject;
-        bool isCurrentReticle = false;
-    };
-    // The camera decides whether its own reticle shows while weapons and powers show theirs.
-    bool updateReticleActiveState = false;
-    bool externalReticleCurrentlyActive = false;
-    bool cameraReticleCurrentlyActive = false;
-    bool useCameraReticleThirdPerson = false;
-    bool useCameraReticleFirstPerson = false;
-    Ref<SceneObject> cameraReticleGameObject;
-    // Hidden in locked views.
-    Ref<SceneObject> mainCameraReticleGameObject;
-    Ref<Transform> mainCustomReticleParent;
-    std::vector<customReticleInfo> customReticleInfoList;
-    // The lock-on icon's rectangle; custom reticles sit beside it in the free camera.
-    Ref<Transform> lookAtTargetIconRectTransform;
-
-    // ---- Lean ----
-    bool leanActive = false;
-    bool leanToRightActive = false;
-    bool leanToLeftActive = false;
-    bool obstacleOnLeanDetected = false;
-    bool leanInputEnabled = true;
-    float currentLeanAmount = 0;
-    float currentLeanSpeed = 0;
-    float currentLeanAmountToLerp = 0;
-    bool checkToRemoveMainCameraPivotFromLeanPivot = false;
-    // The pair between the rig root and the pivot: the roll turns about a point `leanHeight`
-    // above the pivot.
-    Ref<Transform> pivotLeanTransform;
-    Ref<Transform> pivotLeanChildTransform;
-
-    // ---- Camera distance by mouse wheel ----
-    struct cameraMouseWheelStates {
-        std::string Name;
-        // Minimum and maximum of the camera's distance behind the pivot, metres.
-        Vector2 cameraDistanceRange;
-        bool changeCameraIfDistanceChanged = false;
-        float minCameraDistanceToChange = 0;
-        bool changeToAboveCameraState = false;
-        bool changeCameraFromAboveStateWithName = false;
-        bool changeCameraFromBelowStateWithName = false;
-        bool isFirstPerson = false;
-        bool isCurrentCameraState = false;
-        Event<> eventFromAboveCameraState;
-        Event<> eventFromBelowCameraState;
-    };
-    bool moveCameraPositionWithMouseWheelActive = false;
-    bool originalMoveCameraPositionWithMouseWheelActive = false;
-    bool cameraPositionMouseWheelEnabled = true;
-    float moveCameraPositionBackwardWithMouseWheelSpeed = 0.3f;
-    float moveCameraPositionForwardWithMouseWheelSpeed = 0.3f;
-    float minDistanceToChangeToFirstPerson = 0.1f;
-    float maxExtraDistanceOnThirdPerson = 1;
-    bool reverseMouseWheelDirectionEnabled = false;
-    bool useCameraMouseWheelStates = false;
-    std::vector<cameraMouseWheelStates> cameraMouseWheelStatesList;
-    int currentMouseWheelStateIndex = 0;
-
-    // ---- Lock-on ----
-    std::vector<std::string> tagToLookList;
-    bool useLayerToSearchTargets = false;
-    int layerToLook = 0;
-    bool lookOnlyIfTargetOnScreen = false;
-    bool checkObstaclesToTarget = false;
-    bool getClosestToCameraCenter = false;
-    bool useMaxDistanceToCameraCenter = false;
-    float maxDistanceToCameraCenter = 0;
-    std::vector<Ref<Transform>> targetsListToLookTransform;
-    // Aim at these named weak spots of characters instead of their aim point.
-    bool lookAtBodyPartsOnCharacters = false;
-    std::vector<std::string> bodyPartsToLook;
-    Ref<Transform> lookAtTargetTransform;
-    Ref<Transform> lastCharacterToLook;
-    bool targetOnScreen = false;
-    bool lookintAtTargetByInput = false;
-    float lookCloserAtTargetSpeed = 3;
-    bool canChangeTargetToLookWithCameraAxis = false;
-    bool useOnlyHorizontalCameraDragValue = false;
-    float minimumCameraDragToChangeTargetToLook = 1;
-    float waitTimeToNextChangeTargetToLook = 0.5f;
-    bool searchingToChangeTargetToLook = false;
-    float lastTimeChangeCurrentTargetToLook = 0;
-    int currentTargetToLookIndex = 0;
-    float currentLookAtTargetSpeed = 0;
-    // ---- Lock-on (read by the character and scene scripting) ----
-    bool useLookTargetIcon = false;
-    float maxDistanceToFindTarget = 0;
-    float lookAtTargetSpeed = 0;
-    bool usingScreenSpaceCamera = false;
-    bool useEventsOnLockOn = false;
-    Event<> eventOnLockOnEnd;
-    bool lookingAtTarget = false;
-    Ref<Transform> targetToLook;
-    bool lookAtTargetSetByInput = false;
-    bool lookAtTargetEnabled = false;
-    bool canActivateLookAtTargetEnabled = true;
-    bool lookAtTargetForcedDisabled = false;
-    float originalLookAtTargetSpeed = 0;
-    float originalMaxDistanceToFindTarget = 0;
-    bool originalUseLookTargetIconValue = false;
-
-    // ---- Locked and 2.5D views (read by the character) ----
-    Ref<Transform> lockedMainCameraTransform;
-    bool using2_5ViewActive = false;
-    Vector3 originalLockedCameraPivotPosition;
-    bool moveInXAxisOn2_5d = false;
-
-    // ---- Locked views: scene objects under lockedCameraElementsParent ----
-    // Detached from the character at creation and placed at the world origin, so that a locked
-    // view does not move with the character.
-    Ref<Transform> lockedCameraElementsParent;
-    Ref<Transform> lockedCameraPivot;
-    Ref<Transform> lockedCameraAxis;
-    Ref<Transform> lockedCameraPosition;
-    Ref<Transform> lookCameraParent;
-    Ref<Transform> lookCameraPivot;
-    Ref<Transform> lookCameraDirection;
-    Ref<Transform> clampAimDirectionTransform;
-    Ref<Transform> lookDirectionTransform;
-    Ref<Transform> auxLockedCameraAxis;
-    Ref<Transform> putCameraOutsideOfPivotTransform;
-
-    // ---- Locked views: state ----
-    bool showDebugPrint = false;
-    bool cameraCurrentlyLocked = false;
-    bool previouslyOnFreeCamera = false;
-    bool previouslyInFirstPerson = false;
-    // The record in force and the one entered before it; they belong to the zone component,
-    // whose record lists do not change while the game runs.
-    lockedCameraSystem::cameraAxis* currentLockedCameraAxisInfo = nullptr;
-    lockedCameraSystem::cameraAxis* previousLockedCameraAxisInfo = nullptr;
-    Ref<Transform> currentLockedCameraAxisTransform;
-    Ref<Transform> previousLockedCameraAxisTransform;
-    bool followFixedCameraPosition = false;
-    bool lockedCameraChanged = false;
-    bool lockedCameraCanFollow = false;
-    bool inputNotPressed = false;
-    bool lockedCameraMoving = false;
-    engine::TaskHandle lockedCameraCoroutine;
-    bool usingLockedZoomOn = false;
-    float lockedCameraZoomMovingCameraValue = 0;
-    bool activatingLockedCameraByInputActive = false;
-    bool usingSetTransparentSurfacesPreviously = false;
-    bool usingPlayerNavMeshPreviously = false;
-    Vector3 customOriginalLockedCameraPivotPosition;
-    bool useCustomOriginalLockedCameraPivotPositionTransform = false;
-    Ref<Transform> customOriginalLockedCameraPivotPositionTransform;
-    bool useTopDownView = false;
-    bool setLookDirection = false;
-    bool clampAimDirections = false;
-    lockedCameraSystem::cameraAxis::numberOfAimDirection numberOfAimDirections =
-        lockedCameraSystem::cameraAxis::numberOfAimDirection::eight;
-    bool useMouseInputToRotateCameraHorizontally = false;
-    bool lockedCameraRotationInputToggleActive = false;
-
-    // ---- Locked view motion ----
-    // x yaw, y pitch, degrees.
-    Vector2 currentLockedLoonAngle;
-    Quaternion currentLockedCameraRotation;
-    Quaternion currentLockedPivotRotation;
-    float lastTimeLockedSpringRotation = 0;
-    float lastTimeLockedSpringMovement = 0;
-    Vector3 currentLockedMoveCameraPosition;
-    Vector3 currentLockedCameraMovementPosition;
-    // x pitch, y yaw, degrees.
-    Vector2 currentLockedLimitLookAngle;
-    Vector3 lockedCameraFollowPlayerPositionVelocity;
-    float newVerticalPosition = 0;
-    float newVerticalPositionVelocity = 0;
-    float newHorizontalPosition = 0;
-    float newHorizontalPositionVelocity = 0;
-    int closestWaypointIndex = -1;
-    Ref<Transform> closestWaypoint;
-    bool rotatingLockedCameraToRight = false;
-    bool rotatingLockedCameraToLeft = false;
-    int lockedCameraRotationDirection = 1;
-    bool rotatingLockedCameraFixedRotationAmountActive = false;
-    engine::TaskHandle rotateLockedCameraFixedAmountCoroutine;
-    engine::TaskHandle adjustLockedCameraAxisPositionOnGravityChangeCoroutine;
-    bool useEventOnMovingLockedCamera = false;
-    bool useEventOnFreeCamereToo = false;
-    Event<> eventOnStartMovingLockedCamera;
-    Event<> eventOnKeepMovingLockedCamera;
-    Event<> eventOnStopMovingLockedCamera;
-    bool movingCameraState = false;
-    bool movingCameraPrevioslyState = false;
-
-    // ---- 2.5D and top-down placement ----
-    struct FocusArea {
-        Vector3 centre;
-        Vector3 velocity;
-        float left = 0, right = 0, top = 0, bottom = 0, front = 0, backward = 0;
-    };
-    bool useMultipleTargetFov = false;
-    float multipleTargetsMinFov = 20;
-    float multipleTargetsMaxFov = 70;
-    float multipleTargetsFovSpeed = 40;
-    float currentMultipleTargetsFov = 0;
-    float multipleTargetsYPositionSpeed = 0;
-    float multipleTargetsMaxHeight = 30;
-    float multipleTargetsHeightMultiplier = 0.5f;
-    float maxMultipleTargetHeight = 30;
-    float minMultipleTargetHeight = -1;
-    float multipleTargetsCurrentYPosition = 0;
-    Vector3 extraPositionOffset;
-    FocusArea focusArea;
-    Vector3 focusTargetPosition;
-    Vector3 horizontalOffsetOnSide;
-    Vector3 horizontalOffsetOnSideOnMoving;
-    Vector3 verticalOffsetOnMove;
-    Vector3 horizontalOffsetOnFaceSideSpeed;
-    Vector3 horizontalOffsetOnFaceSideOnMovingSpeed;
-    Vector3 verticalOffsetOnMoveSpeed;
-    bool useCameraLimit = false;
-    Vector3 currentCameraLimitPosition;
-    bool useWidthLimit = false;
-    float widthLimitRight = 0;
-    float widthLimitLeft = 0;
-    bool useHeightLimit = false;
-    float heightLimitUpper = 0;
-    float heightLimitLower = 0;
-    bool useDepthLimit = false;
-    float depthLimitFront = 0;
-    float depthLimitBackward = 0;
-    engine::TaskHandle fixPlayerZPositionCoroutine;
 
     // ---- Lock-on in locked views (playerCameraLockOnLocked.cpp) ----
-    bool lookingAtPoint = false;
-    bool activeLookAtTargetOnLockedCamera = false;
-    bool canActiveLookAtTargetOnLockedCamera = false;
-    float lastTimeAimAsisst = 0;
-    // How long an aim assist asked for by a weapon keeps lock-on available at a time.
-    float timeToStopAimAssist = 0;
-    bool originalUseMaxDistanceToCameraCenter = false;
-    float originalMaxDistanceToCameraCenter = 0;
     // The nearest unblocked candidate (on screen and visible where the view asks for it).
     bool getClosestTargetToLookOnLockedCamera();
     // Weapons and powers aiming by hand: the cursor, the screen limit and the lock-on together.
@@ -572,12 +68,6 @@ class playerCamera : public cameraControllerManager {
     void setManualAimStateOnLockedCamera(bool state);
 
     // ---- Lock-on remote events and strafing (playerCameraLockOnEvents.cpp) ----
-    Ref<Transform> temporalObjectToLookAtTarget;
-    bool activateStrafeModeIfNoTargetsToLookFound = false;
-    bool useRemoteEventsOnLockOn = false;
-    std::vector<std::string> remoteEventOnLockOnStart;
-    std::vector<std::string> remoteEventOnLockOnEnd;
-    Ref<Transform> previousTargetToLook;
     // Locks on to `temporalObjectToLookAtTarget` when one is set.
     void lookAtTemporalObjectToLookAtTarget();
     // The named remote events sent to a newly locked target, and to it again when the lock ends.
@@ -588,9 +78,6 @@ class playerCamera : public cameraControllerManager {
     void inputCheckActivateStrafeModeIfNoTargetsToLookFound();
 
     // ---- Small switches and relays (playerCameraSwitches.cpp) ----
-    Event<> eventOnLockOnStart;
-    engine::TaskHandle pivotFollowWithDurationCoroutine;
-    bool pivotFollowWithDurationActive = false;
     void slerpCameraState(cameraStateInfo& to, const cameraStateInfo& from, float lerpSpeed);
     void slerpCameraStateAtOnce(cameraStateInfo& to, const cameraStateInfo& from);
     void setMainCameraParent(Transform* newParent);
@@ -617,9 +104,6 @@ class playerCamera : public cameraControllerManager {
         usingZoomOn = state;
         setScannerManagerState(state);
     }
-    // The scanner on the character, told of the zoom; the view does not switch while it scans.
-    Ref<::scannerSystem> scannerManager;
-    bool scannerLocated = false;
     void setScannerManagerState(bool state);
     void setForwardRotationValue(float value) { targetForwardRotationAngle = value; }
     void inputMoveSetRotateToLeftState(bool keyDown);
@@ -632,9 +116,6 @@ class playerCamera : public cameraControllerManager {
     void stopPivotCameraTransformParentCurrentTransformToFollowWithDurationCoroutine();
 
     // ---- Hand-over and full-body awareness queries (playerCameraSwitches.cpp) ----
-    engine::TaskHandle vehicleCameraMovementCoroutine;
-    Ref<engine::SphereCollider> headSphereColliderOnFBA;
-    float originalHeadColliderRadiusOnFBA = 0;
     // While the controller uses a device, a sub-menu or a player menu.
     bool playerIsBusy();
     void setUsingGenericModelActiveState(bool state) { usingGenericModelActive = state; }
@@ -667,38 +148,6 @@ class playerCamera : public cameraControllerManager {
     void setUseHeadColliderOnThirdPersonState(bool state) { useHeadColliderOnThirdPerson = state; }
 
     // ---- Aiming in locked views ----
-    Vector2 currentLockedCameraCursorSize;
-    float horizontaLimit = 0;
-    float verticalLimit = 0;
-    // The aim point in the world, read by the weapons.
-    Vector3 pointTargetPosition;
-    Vector3 screenPoint;
-    Vector2 mainCanvasSizeDelta;
-    Vector2 halfMainCanvasSizeDelta;
-    Vector3 iconPositionViewPoint;
-    Vector2 iconPosition2d;
-    Vector3 currentCameraMovementPosition;
-    Vector3 targetToFollowForward;
-    Vector2 moveCameraLimitsX2_5d;
-    Vector2 moveCameraLimitsY2_5d;
-    bool useCircleCameraLimit2_5d = false;
-    float circleCameraLimit2_5d = 0;
-    float originalCircleCameraLimit2_5d = 0;
-    float minDistanceToCenterClampAim = 1.2f;
-    Vector2 moveCameraLimitsXTopDown;
-    Vector2 moveCameraLimitsYTopDown;
-    bool useCircleCameraLimitTopDown = false;
-    float circleCameraLimitTopDown = 0;
-    float originalCircleCameraLimitTopDown = 0;
-    float customPivotOffset = 0;
-    float extraPivotOffset = 0;
-    LayerMask layerToCheckPossibleTargetsBelowCursor;
-    Ref<SceneObject> currentDetectedSurface;
-    Ref<SceneObject> currentTargetDetected;
-    Ref<Transform> currentTargetToAim;
-    bool activateIconWhenNotAiming = false;
-    bool settingShowCameraCursorWhenNotAimingBackToActive = false;
-    bool lookingAtFixedTarget = false;
 
     // The screen-canvas position of a world point (viewport point times the canvas size, less
     // half of it).
@@ -770,15 +219,6 @@ class playerCamera : public cameraControllerManager {
     }
     Transform* getCurrentLookDirection2_5d() { return lookCameraDirection.get(); }
     Transform* getCurrentLookDirectionTopDown() { return lookCameraDirection.get(); }
-
-    // The character controlled before the last control switch.
-    Ref<SceneObject> previousCharacterControl;
-    Vector3 previousCharacterCameraPosition;
-    Quaternion previousCharacterCameraRotation;
-    bool previousCharacterFirstPerson = false;
-    bool movingInsideVehicle = false;
-    bool followingMultipleTargets = false;
-    std::vector<Ref<Transform>> multipleTargetsToFollowList;
 
     // ---- Engine callbacks (playerCameraFollow.cpp) ----
     void awake() override;
@@ -1089,9 +529,6 @@ class playerCamera : public cameraControllerManager {
         strafeModeActivateFromNoTargetsFoundActive = false;
     }
     void setCurrentLockedCameraCursor(engine::RectTransform* currentCursor);
-    bool searchingToTargetOnLockedCamera = false;
-    bool strafeModeActivateFromNoTargetsFoundActive = false;
-    Ref<engine::RectTransform> currentLockedCameraCursor;
     // Each frame while locked on: the direction the rig turns to, and the speed it turns at.
     void lookAtTarget();
     // Each frame while locked on: a flick of the look input moves the lock to the next target
@@ -1119,15 +556,6 @@ class playerCamera : public cameraControllerManager {
     virtual void setOriginalUseLookTargetIconValue();
 
     // ---- Control hand-over (playerCameraHandOver.cpp) ----
-    bool setNewCharacterAlwaysInPreviousCharacterView = false;
-    bool setNewCharacterAlwaysInThirdPerson = false;
-    bool setNewCharacterAlwaysInFirstPerson = false;
-    bool adjustCameraToPreviousCharacterDirectionActive = false;
-    bool setExtraCameraRotationEnabled = true;
-    bool useCameraForwardDirection = true;
-    float extraCameraRotationAmount = 180;
-    float extraCameraRotationSpeed = 3;
-    bool resetingCameraFromMovingInsideVehicleActive = false;
     void setUsedByAIState(bool state) { usedByAI = state; }
     void enableOrDisableAICamera(bool state);
     void enableAICamera() { enableOrDisableAICamera(true); }
