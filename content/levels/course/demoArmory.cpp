@@ -340,14 +340,6 @@ void buildArmoryArea(std::vector<std::string>& journal) {
     journal.push_back("Armory area built: a plastered wall at (-10, 0, -14), spot at (-10, 0, -9)");
 }
 
-void addArmoryDropKey(SceneObject& player) {
-    auto* router = player.getComponent<playerInputManager>();
-    if (!router) return;
-    addLevelKeyGroup(*router, "Weapon Drop", {{"Drop", KeyCode::Backspace}},
-                     {{"Drop", 0, inputManager::buttonType::getKeyDown},
-                      {"Drop Release", 0, inputManager::buttonType::getKeyUp}});
-}
-
 std::vector<DemoPilot::Step> armoryAreaSteps() {
     using S = DemoPilot;
     return {

@@ -5,7 +5,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
-#include "content/levels/course/demoArmory.h"
+#include "content/player/playerWeaponDrop.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/levels/outskirts/demoPowerWheel.h"
+#include "content/player/playerPowerWheel.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"

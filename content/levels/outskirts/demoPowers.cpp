@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/scenes/levelActions.h"
+#include "content/player/playerPowers.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -13,13 +13,10 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/sphereCollider.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
-#include "src/combat/projectiles/projectileSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
 
@@ -30,9 +27,6 @@ using engine::KeyCode;
 using engine::SceneObject;
 using engine::Vector3;
 
-constexpr const char* kGroup = "Powers";
-constexpr const char* kPostTag = "Seeker Target";
-constexpr const char* kSeekerName = "Seeker Orb";
 // The view rests this far north of the post: the orb leaves well off the line to it.
 const Vector3 kAimOffset{0, 0.2f, 2.6f};
 
@@ -197,53 +191,6 @@ void buildPowersArea(std::vector<std::string>& journal) {
     post.setActive(false);
     seekerPost() = &post;
     journal.push_back("Powers area built: a seeker's target post on the strip");
-}
-
-void addPlayerPowers(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
-    auto* registry = player.getComponent<playerComponentsManager>();
-    auto* router = player.getComponent<playerInputManager>();
-    auto* motor = player.getComponent<playerController>();
-    otherPowers* powers = registry ? registry->getOtherPowers() : nullptr;
-    if (!powers || !router || !motor) return;
-
-    // The orb: a small trigger sphere flown by its body, on the layer the aim rays pass.
-    SceneObject& orb = SceneObject::createTemplate(kSeekerName);
-    orb.setLayer(kTriggerVolumeLayer);
-    orb.addComponent<engine::Rigidbody>().setUseGravity(false);
-    orb.addComponent<engine::SphereCollider>(0.15f).setIsTrigger(true);
-    giveBoxLook(orb, Vector3(0.25f, 0.25f, 0.25f));
-    orb.addComponent<projectileSystem>();
-    otherPowers::Powers seeker;
-    seeker.Name = kSeekerName;
-    seeker.projectile = &orb;
-    seeker.numberKey = 2;
-    seeker.powerEnabled = false;
-    seeker.amountPowerNeeded = 20;
-    seeker.projectileDamage = 20;
-    seeker.projectileSpeed = 12;
-    seeker.isSeeker = true;
-    seeker.tagToLocate = {kPostTag};
-    seeker.useDisableTimer = true;
-    seeker.noImpactDisableTimer = 4;
-    powers->shootsettings.powersList.push_back(seeker);
-    powers->shootsettings.powersSlotsAmount = 2;
-    // Shots hit what the motor stands on: not the player, not trigger volumes.
-    powers->shootsettings.targetToDamageLayer = motor->layer;
-
-    using press = inputManager::buttonType;
-    addLevelKeyGroup(
-        *router, kGroup,
-        {{"Next Power", KeyCode::N}, {"Aim Power", KeyCode::U}, {"Fire Power", KeyCode::B}},
-        {{"Next Power", 0, press::getKeyDown},
-         {"Aim Power", 1, press::getKeyDown},
-         {"Fire Power", 2, press::getKeyDown},
-         {"Fire Power Held", 2, press::getKey},
-         {"Fire Power Released", 2, press::getKeyUp}});
-    router->bindInputHandler(kGroup, "Next Power", *powers, "inputNextPower");
-    router->bindInputHandler(kGroup, "Aim Power", *powers, "inputAimPower");
-    router->bindInputHandler(kGroup, "Fire Power", *powers, "inputPressShootPower");
-    router->bindInputHandler(kGroup, "Fire Power Held", *powers, "inputHoldShootPower");
-    router->bindInputHandler(kGroup, "Fire Power Released", *powers, "inputReleaseShootPower");
 }
 
 void addPowersAreaDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {

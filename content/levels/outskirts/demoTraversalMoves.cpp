@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -37,8 +38,6 @@ using engine::SceneObject;
 using engine::Time;
 using engine::Vector3;
 
-constexpr const char* kGroup = "Traversal Moves";
-constexpr const char* kSprintState = "Sprint";
 // On the strip's west part, switched on for this show only so that no other walk meets it: a
 // lift whose ledge rises with the player hanging from it, and west of it a basin of
 // water walled 2.2 m high.
@@ -75,44 +74,6 @@ class MovingLedge : public engine::Behaviour {
     }
 };
 
-}  // namespace
-
-// Stops the run a frame after the meter ran dry, outside the sprint's own start and the
-// meter's drain step that raised it.
-class SprintStaminaLink : public engine::Behaviour {
-  public:
-    Ref<playerController> motor;
-    bool stopPending = false;
-    void update() override {
-        if (!stopPending) return;
-        stopPending = false;
-        if (playerController* m = motor.get())
-            if (m->isPlayerRunning()) m->forceStopRun();
-    }
-};
-
-void bindSprintStamina(playerController& motor, staminaSystem& stamina,
-                       const std::string& stateName) {
-    auto& link = motor.sceneObject().addComponent<SprintStaminaLink>();
-    link.motor = &motor;
-    motor.useEventOnSprint = true;
-    motor.eventOnStartSprint.addListener(
-        [&stamina, stateName] { stamina.activeStaminaState(stateName); });
-    motor.eventOnStopSprint.addListener(
-        [&stamina, stateName] { stamina.disableStaminaState(stateName); });
-    for (auto& state : stamina.staminaStateInfoList) {
-        if (state.Name != stateName) continue;
-        state.eventOnStaminaEmpty.addListener([&motor, &link] {
-            motor.sprintEnabled = false;
-            link.stopPending = true;
-        });
-        state.eventOnStaminaRefilled.addListener([&motor] { motor.sprintEnabled = true; });
-        break;
-    }
-}
-
-namespace {
-
 // Plays the show through the input layer: the stick, the run and jump requests, the key.
 class TraversalMoves : public engine::Behaviour {
   public:
@@ -124,8 +85,8 @@ class TraversalMoves : public engine::Behaviour {
     Ref<swimSystem> swimmer;
     Ref<staminaSystem> stamina;
     Ref<MovingLedge> ledge;
-    // Set by the climb-out action with the height of the edge it grabbed.
-    float climbOutEdge = -1;
+    // The player's record of the edge the climb-out action grabbed.
+    Ref<SwimClimbOut> climbOut;
 
     void update() override {
         const float now = levelTime();
@@ -193,9 +154,9 @@ class TraversalMoves : public engine::Behaviour {
                 if (keyDown) {
                     keys().releaseKey(KeyCode::Y);
                     keyDown = false;
-                    if (climbOutEdge > 0) {
+                    if (climbOut && climbOut->edgeHeight > 0) {
                         note(format("climbing out: hanging from the edge at height %.2f",
-                                    climbOutEdge));
+                                    climbOut->edgeHeight));
                         enter(Phase::climbingOut);
                     }
                 } else if (at.x < kBasinX - 0.5f && now > lastPress + 0.3f) {
@@ -355,68 +316,6 @@ void buildTraversalMovesArea(std::vector<std::string>& journal) {
     journal.push_back("Traversal moves built: a lift with a ledge and a walled basin on the strip");
 }
 
-void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
-                             std::vector<std::string>& journal) {
-    auto* motor = player.getComponent<playerController>();
-    auto* router = player.getComponent<playerInputManager>();
-    auto* registry = player.getComponent<playerComponentsManager>();
-    auto* climber = player.getComponent<climbLedgeSystem>();
-    auto* swimmer = player.getComponent<swimSystem>();
-    if (!motor || !router || !registry || !climber || !swimmer) return;
-
-    // The stamina meter, spent by sprinting: 50 lasts 2.5 seconds of it; it refills at 40 a
-    // second a second after the sprint ends, and once dry only when full again. It is on for
-    // this show only, so the other areas' runs keep their pace.
-    auto& stamina = player.addComponent<staminaSystem>();
-    stamina.staminaAmount = 50;
-    stamina.refillStaminaRate = 40;
-    stamina.refillStaminaDelayAfterUse = 1;
-    stamina.waitToStaminaFilledToUseAgain = true;
-    stamina.timeToDisableStaminaObject = 1;
-    stamina.useSliderCircle = true;
-    staminaSystem::staminaStateInfo sprintState;
-    sprintState.Name = kSprintState;
-    sprintState.staminaUseRate = 20;
-    stamina.staminaStateInfoList.push_back(std::move(sprintState));
-    stamina.useStaminaEnabled = false;
-    registry->mainStaminaSystem = &stamina;
-    SceneObject& canvas = SceneObject::create("Stamina HUD");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
-    scaleWithScreen(canvas);
-    SceneObject& panel = SceneObject::create("Stamina Panel", &canvas.transform());
-    panel.addComponent<engine::RectTransform>();
-    engine::Text& number = hudCornerReading(panel, "Stamina", -120);
-    number.text = "100";
-    stamina.staminaAmountText = &number;
-    stamina.staminaPanel = &panel;
-    bindSprintStamina(*motor, stamina, kSprintState);
-
-    // Climbing out: the rise key on the surface looks for an edge ahead; the climb-out ends
-    // the swim and hangs the player from that edge, to climb on as from any ledge.
-    swimmer->canJumpWhenSwimmingOnSurface = true;
-    swimmer->onlyClimbOnCloseSurfaces = true;
-    swimmer->maxClimbSurfaceHeight = 2;
-    SceneObject& edge = SceneObject::create("Climb Out Edge");
-    edge.setActive(false);
-    swimmer->climbSurfaceActionSystemTransform = &edge.transform();
-
-    swimmer->eventToActivateClimbSurfaceActionSystem.addListener(
-        [swimmer, climber, &edge, &player](SceneObject*) {
-            swimmer->disableExternalControllerState();
-            if (climber->activateGrabLedgeAtEdge(&edge.transform()))
-                if (auto* show = player.getComponent<TraversalMoves>())
-                    show->climbOutEdge = edge.transform().position().y;
-        });
-
-    // The rise key, one group in the level's action table.
-    using press = inputManager::buttonType;
-    addLevelKeyGroup(*router, kGroup, {{"Swim Up", KeyCode::Y}},
-                     {{"Swim Up", 0, press::getKeyDown}, {"Swim Up Released", 0, press::getKeyUp}});
-    router->bindInputHandler(kGroup, "Swim Up", *swimmer, "inputStartMoveUp");
-    router->bindInputHandler(kGroup, "Swim Up Released", *swimmer, "inputStopMoveUp");
-}
-
 void addTraversalMovesDriver(SceneObject& player, DemoPilot& pilot,
                              std::vector<std::string>& journal) {
     auto& show = player.addComponent<TraversalMoves>();
@@ -427,6 +326,7 @@ void addTraversalMovesDriver(SceneObject& player, DemoPilot& pilot,
     show.climber = player.getComponent<climbLedgeSystem>();
     show.swimmer = player.getComponent<swimSystem>();
     show.stamina = player.getComponent<staminaSystem>();
+    show.climbOut = player.getComponent<SwimClimbOut>();
     show.installation = installationObjects();
     if (!show.installation.empty() && show.installation.front())
         show.ledge = show.installation.front()->getComponent<MovingLedge>();
