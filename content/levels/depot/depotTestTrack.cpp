@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/rigs/roofGunRig.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -427,42 +428,7 @@ void buildTestTrackArea(std::vector<std::string>& journal) {
     gun.hub->receiveDamageFromCollision = true;
     gun.hub->useCurrentVelocityAsDamage = true;
     gun.hub->minVelocityToDamageCollision = 3;
-    SceneObject& barrel = SceneObject::create("Track Roof Gun", &gun.root->transform());
-    barrel.transform().setLocalPosition(Vector3(0, 1.5f, 0.6f));
-    barrel.transform().setLocalRotation(engine::Quaternion::euler(5, 0, 0));
-    giveBoxLook(barrel, Vector3(0.25f, 0.25f, 1.6f));
-    SceneObject& muzzle = SceneObject::create("Track Roof Gun Muzzle", &gun.root->transform());
-    muzzle.transform().setLocalPosition(Vector3(0, 1.31f, 2.8f));
-    SceneObject& bullet = SceneObject::createTemplate("Track Gun Car Bullet");
-    bullet.setLayer(2);
-    bullet.addComponent<engine::Rigidbody>().setUseGravity(false);
-    SceneObject::createTemplate("Track Gun Car Bullet Mesh", &bullet.transform());
-    bullet.addComponent<projectileSystem>();
-    auto& weapons = gun.root->addComponent<vehicleWeaponSystem>();
-    weapons.hudManager = gun.hub;
-    weapons.vehicleCameraManager = gun.camera;
-    weapons.mainRigidbody = gun.car->mainRigidbody.get();
-    weapons.actionManager = gun.router;
-    weapons.layer = ~(1 << kTriggerVolumeLayer);
-    weapons.hasBaseRotation = false;
-    vehicleWeaponSystem::vehicleWeapons w;
-    w.Name = "Roof Gun";
-    w.enabled = true;
-    w.fireWeaponForward = true;
-    w.useRayCastShoot = true;
-    w.ammoPerClip = 10;
-    w.clipSize = 10;
-    w.remainAmmo = 40;
-    w.auxRemainAmmo = 40;
-    w.fireRate = 0.3f;
-    w.reloadTime = 1;
-    w.projectilesPerShoot = 1;
-    w.projectileDamage = 25;
-    w.projectileToShoot = &bullet;
-    w.weapon = &barrel;
-    w.projectilePosition = {&muzzle.transform()};
-    weapons.weapons = {w};
-    gun.hub->weaponsManager = &weapons;
+    vehicleWeaponSystem& weapons = mountRoofGun(gun, "Track ");
     keys.weapons = &weapons;
     addVehicleHoldKey(*gun.router, "Test Track Weapons Fire", {"Fire", kFireKey, "F1"},
                       inputManager::buttonType::getKey, keys, &TestTrackKeys::fireHeld,

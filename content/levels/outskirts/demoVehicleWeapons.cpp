@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/rigs/roofGunRig.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -441,43 +442,7 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     // The gun car: a gun on its roof that fires along the car, ray-cast shots of 25.
     CarParts gun = buildCar(kGunCarAt, engine::Quaternion::euler(0, -90, 0), nullptr);
     gun.root->setName("Gun Car");
-    SceneObject& barrel = SceneObject::create("Roof Gun", &gun.root->transform());
-    barrel.transform().setLocalPosition(Vector3(0, 1.5f, 0.6f));
-    // Pitched 5 degrees down: the shots meet the target's body 18 m ahead.
-    barrel.transform().setLocalRotation(engine::Quaternion::euler(5, 0, 0));
-    giveBoxLook(barrel, Vector3(0.25f, 0.25f, 1.6f));
-    SceneObject& muzzle = SceneObject::create("Roof Gun Muzzle", &gun.root->transform());
-    muzzle.transform().setLocalPosition(Vector3(0, 1.31f, 2.8f));
-    SceneObject& bullet = SceneObject::createTemplate("Gun Car Bullet");
-    bullet.setLayer(2);
-    bullet.addComponent<engine::Rigidbody>().setUseGravity(false);
-    SceneObject::createTemplate("Gun Car Bullet Mesh", &bullet.transform());
-    bullet.addComponent<projectileSystem>();
-    auto& weapons = gun.root->addComponent<vehicleWeaponSystem>();
-    weapons.hudManager = gun.hub;
-    weapons.vehicleCameraManager = gun.camera;
-    weapons.mainRigidbody = gun.car->mainRigidbody.get();
-    weapons.actionManager = gun.router;
-    weapons.layer = ~(1 << kTriggerVolumeLayer);
-    weapons.hasBaseRotation = false;
-    vehicleWeaponSystem::vehicleWeapons w;
-    w.Name = "Roof Gun";
-    w.enabled = true;
-    w.fireWeaponForward = true;
-    w.useRayCastShoot = true;
-    w.ammoPerClip = 10;
-    w.clipSize = 10;
-    w.remainAmmo = 40;
-    w.auxRemainAmmo = 40;
-    w.fireRate = 0.3f;
-    w.reloadTime = 1;
-    w.projectilesPerShoot = 1;
-    w.projectileDamage = 25;
-    w.projectileToShoot = &bullet;
-    w.weapon = &barrel;
-    w.projectilePosition = {&muzzle.transform()};
-    weapons.weapons = {w};
-    gun.hub->weaponsManager = &weapons;
+    vehicleWeaponSystem& weapons = mountRoofGun(gun, "");
     keys.weapons = &weapons;
     addVehicleHoldKey(*gun.router, "Vehicle Weapons Fire", {"Fire", kFireKey, "F1"},
                       inputManager::buttonType::getKey, keys, &VehicleWeaponsKeys::fireHeld,
