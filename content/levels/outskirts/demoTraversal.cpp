@@ -83,153 +83,177 @@ class TraversalArea : public engine::Behaviour {
         // The player's health comes with the damage area, after this area was added.
         if (!oxygen->mainHealth) oxygen->mainHealth = sceneObject().getComponent<health>();
         const Vector3 at = transform().position();
-        switch (phase) {
-            case Phase::starting:
-                walkIn();
-                enter(Phase::walking);
-                break;
-            case Phase::walking: {
-                Vector3 d = kJumpSpot - at;
-                d.y = 0;
-                const bool atRest = router->manualMovementHorizontalInput == 0 &&
-                                    router->manualMovementVerticalInput == 0;
-                if (d.magnitude() < 0.5f && (atRest || facingWall)) {
-                    // The ledge probes look ahead of the body: it turns to the wall first (the
-                    // walk may arrive at a slant), then jumps.
-                    stick(Vector3(kPoolX, 0, 40));
-                    facingWall = true;
-                    if (transform().forward().z < 0.95f) break;
-                    note("at the wall: jump at it with the stick toward it");
-                    motor->inputJump();
-                    enter(Phase::jumping);
-                }
-                break;
-            }
-            case Phase::jumping:
-                stick(Vector3(kPoolX, 0, 40));
-                if (climber->climbingLedge) {
-                    note(format("grabbed the ledge, hands at height %.2f",
-                                climber->holdLedgeZone->position().y));
-                    enter(Phase::hanging);
-                } else if (motor->isPlayerOnGround() && now > since + 0.6f) {
-                    motor->inputJump();  // missed: once more
-                    since = now;
-                }
-                break;
-            case Phase::hanging:
-                // Holding the stick toward the wall climbs once the hang has settled.
-                stick(Vector3(kPoolX, 0, 40));
-                if (!climber->climbingLedge) {
-                    note(format("climbed onto the wall, standing at height %.2f", at.y));
-                    enter(Phase::toWater);
-                }
-                break;
-            case Phase::toWater:
-                stick(Vector3(kPoolX, 0, 40));
-                if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
-                    note(std::string("in the pool, swimming ") +
-                         (swimmer->currentlyDiving ? "under water" : "on the surface"));
-                    enter(Phase::swimming);
-                }
-                break;
-            case Phase::swimming:
-                stick(Vector3(kPoolX, 0, 40));
-                if (now > since + 0.6f) {
-                    keys.pressKey(KeyCode::C);
-                    note("dive key down");
-                    enter(Phase::diving);
-                }
-                break;
-            case Phase::diving:
-                stick(Vector3(kPoolX, 0, 40));
-                if (oxygen->usingOxygen && !oxygenNoted) {
-                    oxygenNoted = true;
-                    note("under water: the oxygen meter shows " + oxygenText());
-                }
-                if (now > since + 1.0f) {
-                    keys.releaseKey(KeyCode::C);
-                    note(format("%.2f m under the surface, oxygen ",
-                                swimmer->currentDistanceToSurface) +
-                         oxygenText() + ": the jetpack key");
-                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-                    keys.pressKey(KeyCode::J);
-                    keyJ = true;
-                    enter(Phase::equipping);
-                }
-                break;
-            case Phase::equipping:
-                if (keyJ) {
-                    keys.releaseKey(KeyCode::J);
-                    keyJ = false;
-                }
-                if (pack->jetPackEquiped) {
-                    note(std::string("jetpack on, swimming ") +
-                         (swimmer->swimSystemActive ? "goes on" : "ended") +
-                         format(", fuel %.0f: thrust", pack->jetpackFuelAmount));
-                    keys.pressKey(KeyCode::H);
-                    enter(Phase::flying);
-                }
-                break;
-            case Phase::flying:
-                // Straight up out of the water until clear of the pool's side, then east over it.
-                if (at.y > kPoolWallHeight + 0.6f) stick(kLanding);
-                if (at.y > peak) peak = at.y;
-                if ((at.y > kPoolWallHeight + 1.0f && at.x > kPoolX + 2.3f) || now > since + 2.0f) {
-                    keys.releaseKey(KeyCode::H);
-                    note(format("thrust released at height %.1f", at.y) +
-                         format(", fuel left %.1f", pack->jetpackFuelAmount));
-                    enter(Phase::landing);
-                }
-                break;
-            case Phase::landing:
-                stick(kLanding);
-                if (at.y > peak) peak = at.y;
-                if (motor->isPlayerOnGround() && now > since + 0.2f) {
-                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-                    note(format("landed at x %.1f", at.x) + format(", z %.1f", at.z) +
-                         format(" after a flight up to height %.1f", peak));
-                    keys.pressKey(KeyCode::J);
-                    keyJ = true;
-                    enter(Phase::facing);
-                }
-                break;
-            case Phase::facing:
-                // The bolt flies along the camera's aim: the look input turns the camera onto
-                // the target, whichever way it faced when the flight ended.
-                if (keyJ) {
-                    keys.releaseKey(KeyCode::J);
-                    keyJ = false;
-                }
-                if (lookAt(kPowerTarget) || now > since + 3.0f) {
-                    router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
-                    enter(Phase::firing);
-                }
-                break;
-            case Phase::firing:
-                if (!firePressed) {
-                    firePressed = true;
-                    keys.pressKey(KeyCode::T);
-                    keyT = true;
-                    energyBefore = powers->getCurrentEnergyAmount();
-                    break;
-                }
-                if (keyT) {
-                    keys.releaseKey(KeyCode::T);
-                    keyT = false;
-                    break;
-                }
-                note(format("power fired: energy %.0f", energyBefore) +
-                     format(" -> %.0f", powers->getCurrentEnergyAmount()) +
-                     format(", target health %.0f", target ? target->healthAmount : -1));
-                headHome();
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &TraversalArea::starting, &TraversalArea::walking,   &TraversalArea::jumping,
+            &TraversalArea::hanging,  &TraversalArea::toWater,   &TraversalArea::swimming,
+            &TraversalArea::diving,   &TraversalArea::equipping, &TraversalArea::flying,
+            &TraversalArea::landing,  &TraversalArea::facing,    &TraversalArea::firing,
+            &TraversalArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, keys, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& keys;
+        Vector3 at;
+    };
+    using PhaseStep = void (TraversalArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        walkIn();
+        enter(Phase::walking);
+    }
+
+    void walking(const Frame& f) {
+        Vector3 d = kJumpSpot - f.at;
+        d.y = 0;
+        const bool atRest =
+            router->manualMovementHorizontalInput == 0 && router->manualMovementVerticalInput == 0;
+        if (d.magnitude() < 0.5f && (atRest || facingWall)) {
+            // The ledge probes look ahead of the body: it turns to the wall first (the
+            // walk may arrive f.at a slant), then jumps.
+            stick(Vector3(kPoolX, 0, 40));
+            facingWall = true;
+            if (transform().forward().z < 0.95f) return;
+            note("at the wall: jump at it with the stick toward it");
+            motor->inputJump();
+            enter(Phase::jumping);
+        }
+    }
+
+    void jumping(const Frame& f) {
+        stick(Vector3(kPoolX, 0, 40));
+        if (climber->climbingLedge) {
+            note(format("grabbed the ledge, hands at height %.2f",
+                        climber->holdLedgeZone->position().y));
+            enter(Phase::hanging);
+        } else if (motor->isPlayerOnGround() && f.now > since + 0.6f) {
+            motor->inputJump();  // missed: once more
+            since = f.now;
+        }
+    }
+
+    void hanging(const Frame& f) {
+        // Holding the stick toward the wall climbs once the hang has settled.
+        stick(Vector3(kPoolX, 0, 40));
+        if (!climber->climbingLedge) {
+            note(format("climbed onto the wall, standing at height %.2f", f.at.y));
+            enter(Phase::toWater);
+        }
+    }
+
+    void toWater(const Frame&) {
+        stick(Vector3(kPoolX, 0, 40));
+        if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
+            note(std::string("in the pool, swimming ") +
+                 (swimmer->currentlyDiving ? "under water" : "on the surface"));
+            enter(Phase::swimming);
+        }
+    }
+
+    void swimming(const Frame& f) {
+        stick(Vector3(kPoolX, 0, 40));
+        if (f.now > since + 0.6f) {
+            f.keys.pressKey(KeyCode::C);
+            note("dive key down");
+            enter(Phase::diving);
+        }
+    }
+
+    void diving(const Frame& f) {
+        stick(Vector3(kPoolX, 0, 40));
+        if (oxygen->usingOxygen && !oxygenNoted) {
+            oxygenNoted = true;
+            note("under water: the oxygen meter shows " + oxygenText());
+        }
+        if (f.now > since + 1.0f) {
+            f.keys.releaseKey(KeyCode::C);
+            note(format("%.2f m under the surface, oxygen ", swimmer->currentDistanceToSurface) +
+                 oxygenText() + ": the jetpack key");
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+            f.keys.pressKey(KeyCode::J);
+            keyJ = true;
+            enter(Phase::equipping);
+        }
+    }
+
+    void equipping(const Frame& f) {
+        if (keyJ) {
+            f.keys.releaseKey(KeyCode::J);
+            keyJ = false;
+        }
+        if (pack->jetPackEquiped) {
+            note(std::string("jetpack on, swimming ") +
+                 (swimmer->swimSystemActive ? "goes on" : "ended") +
+                 format(", fuel %.0f: thrust", pack->jetpackFuelAmount));
+            f.keys.pressKey(KeyCode::H);
+            enter(Phase::flying);
+        }
+    }
+
+    void flying(const Frame& f) {
+        // Straight up out of the water until clear of the pool's side, then east over it.
+        if (f.at.y > kPoolWallHeight + 0.6f) stick(kLanding);
+        if (f.at.y > peak) peak = f.at.y;
+        if ((f.at.y > kPoolWallHeight + 1.0f && f.at.x > kPoolX + 2.3f) || f.now > since + 2.0f) {
+            f.keys.releaseKey(KeyCode::H);
+            note(format("thrust released at height %.1f", f.at.y) +
+                 format(", fuel left %.1f", pack->jetpackFuelAmount));
+            enter(Phase::landing);
+        }
+    }
+
+    void landing(const Frame& f) {
+        stick(kLanding);
+        if (f.at.y > peak) peak = f.at.y;
+        if (motor->isPlayerOnGround() && f.now > since + 0.2f) {
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+            note(format("landed at x %.1f", f.at.x) + format(", z %.1f", f.at.z) +
+                 format(" after a flight up to height %.1f", peak));
+            f.keys.pressKey(KeyCode::J);
+            keyJ = true;
+            enter(Phase::facing);
+        }
+    }
+
+    void facing(const Frame& f) {
+        // The bolt flies along the camera's aim: the look input turns the camera onto
+        // the target, whichever way it faced when the flight ended.
+        if (keyJ) {
+            f.keys.releaseKey(KeyCode::J);
+            keyJ = false;
+        }
+        if (lookAt(kPowerTarget) || f.now > since + 3.0f) {
+            router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
+            enter(Phase::firing);
+        }
+    }
+
+    void firing(const Frame& f) {
+        if (!firePressed) {
+            firePressed = true;
+            f.keys.pressKey(KeyCode::T);
+            keyT = true;
+            energyBefore = powers->getCurrentEnergyAmount();
+            return;
+        }
+        if (keyT) {
+            f.keys.releaseKey(KeyCode::T);
+            keyT = false;
+            return;
+        }
+        note(format("power fired: energy %.0f", energyBefore) +
+             format(" -> %.0f", powers->getCurrentEnergyAmount()) +
+             format(", target health %.0f", target ? target->healthAmount : -1));
+        headHome();
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         walking,
