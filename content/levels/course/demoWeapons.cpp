@@ -63,65 +63,85 @@ class WeaponsArea : public AreaDriver {
         if (now < waitUntil) return;
         playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
         const Vector3 at = weapons->sceneObject().transform().position();
-        switch (phase) {
-            case Phase::walking:
-                if (Vector3::distance(Vector3(at.x, 0, at.z), kSpot) > 0.35f) return;
-                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
-                next(Phase::drawing, 0.1f);
-                break;
-            case Phase::drawing:
-                if (!weapons->isPlayerCarringWeapon()) return;
-                aimAt(kDummyBody);
-                mouseTap(1, "right mouse button, aim the pistol at the dummy");
-                next(Phase::shooting, 0.6f);
-                break;
-            case Phase::shooting:
-                if (shots == 3 || gun->getProjectilesInMagazine() == 0) {
-                    tap(KeyCode::R, "press R, reload (" + gun->getCurrentAmmoText() + ")");
-                    next(Phase::reloading, 0.1f);
-                    return;
-                }
-                // The first shot at the body, the next ones at the head; the shot waits until
-                // the look has come to rest on the point.
-                aimAt(shots == 0 ? kDummyBody : kDummyHead);
-                if (!onTarget || !steerLook()) return;
-                mouseTap(0, "left mouse button, shoot the dummy's " +
-                                std::string(shots == 0 ? "body" : "head"));
-                ++shots;
-                next(Phase::shot, 0.05f);
-                break;
-            case Phase::shot:
-                note("" + gun->weaponSettings.Name + " " + gun->getCurrentAmmoText());
-                next(Phase::shooting, 0.5f);
-                break;
-            case Phase::reloading:
-                lookTarget = false;
-                if (gun->isWeaponReloading()) return;
-                note("reloaded, " + gun->weaponSettings.Name + " " + gun->getCurrentAmmoText());
-                tap(KeyCode::Q, "press Q, change to the next weapon");
-                next(Phase::changing, 0.1f);
-                break;
-            case Phase::changing:
-                if (weapons->changingWeapon || !weapons->isPlayerCarringWeapon()) return;
-                note("" + weapons->currentWeaponName + " drawn, " + gun->getCurrentAmmoText());
-                // A moment with the rifle in the hands (and its ammunition on the HUD).
-                next(Phase::rifleDrawn, 0.6f);
-                break;
-            case Phase::rifleDrawn:
-                tap(KeyCode::G, "press G, holster the " + weapons->currentWeaponName);
-                next(Phase::holstering, 0.1f);
-                break;
-            case Phase::holstering:
-                if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
-                note("holstered");
-                phase = Phase::done;
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &WeaponsArea::walking,    &WeaponsArea::drawing,    &WeaponsArea::shooting,
+            &WeaponsArea::shot,       &WeaponsArea::reloading,  &WeaponsArea::changing,
+            &WeaponsArea::rifleDrawn, &WeaponsArea::holstering, &WeaponsArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({onTarget, gun, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        bool onTarget;
+        playerWeaponSystem* gun;
+        Vector3 at;
+    };
+    using PhaseStep = void (WeaponsArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame& f) {
+        if (Vector3::distance(Vector3(f.at.x, 0, f.at.z), kSpot) > 0.35f) return;
+        tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
+        next(Phase::drawing, 0.1f);
+    }
+
+    void drawing(const Frame&) {
+        if (!weapons->isPlayerCarringWeapon()) return;
+        aimAt(kDummyBody);
+        mouseTap(1, "right mouse button, aim the pistol at the dummy");
+        next(Phase::shooting, 0.6f);
+    }
+
+    void shooting(const Frame& f) {
+        if (shots == 3 || f.gun->getProjectilesInMagazine() == 0) {
+            tap(KeyCode::R, "press R, reload (" + f.gun->getCurrentAmmoText() + ")");
+            next(Phase::reloading, 0.1f);
+            return;
+        }
+        // The first shot f.at the body, the next ones f.at the head; the shot waits until
+        // the look has come to rest on the point.
+        aimAt(shots == 0 ? kDummyBody : kDummyHead);
+        if (!f.onTarget || !steerLook()) return;
+        mouseTap(
+            0, "left mouse button, shoot the dummy's " + std::string(shots == 0 ? "body" : "head"));
+        ++shots;
+        next(Phase::shot, 0.05f);
+    }
+
+    void shot(const Frame& f) {
+        note("" + f.gun->weaponSettings.Name + " " + f.gun->getCurrentAmmoText());
+        next(Phase::shooting, 0.5f);
+    }
+
+    void reloading(const Frame& f) {
+        lookTarget = false;
+        if (f.gun->isWeaponReloading()) return;
+        note("reloaded, " + f.gun->weaponSettings.Name + " " + f.gun->getCurrentAmmoText());
+        tap(KeyCode::Q, "press Q, change to the next weapon");
+        next(Phase::changing, 0.1f);
+    }
+
+    void changing(const Frame& f) {
+        if (weapons->changingWeapon || !weapons->isPlayerCarringWeapon()) return;
+        note("" + weapons->currentWeaponName + " drawn, " + f.gun->getCurrentAmmoText());
+        // A moment with the rifle in the hands (and its ammunition on the HUD).
+        next(Phase::rifleDrawn, 0.6f);
+    }
+
+    void rifleDrawn(const Frame&) {
+        tap(KeyCode::G, "press G, holster the " + weapons->currentWeaponName);
+        next(Phase::holstering, 0.1f);
+    }
+
+    void holstering(const Frame&) {
+        if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+        note("holstered");
+        phase = Phase::done;
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         walking,
         drawing,
