@@ -46,74 +46,89 @@ class PowersArea : public engine::Behaviour {
         const float now = levelTime();
         if (now < kPowersStart || phase == Phase::done || !motor || !router || !powers) return;
         if (now > kPowersEnd - 0.5f && phase != Phase::leaving) finish("out of time");
-        switch (phase) {
-            case Phase::starting:
-                learnSeeker();
-                if (DemoPilot* p = pilot.get())
-                    p->addSteps({DemoPilot::walkToStep(now, "walk to the firing spot", kSeekerSpot,
-                                                       false, 0.4f)});
-                enter(Phase::walking);
-                break;
-            case Phase::walking:
-                if (flatDistance(transform().position(), kSeekerSpot) < 0.5f && !walkingOn()) {
-                    note(format("at the firing spot, the post %.1f m east",
-                                kSeekerPost.x - transform().position().x));
-                    tap(KeyCode::N);
-                    enter(Phase::selecting);
-                }
-                break;
-            case Phase::selecting:
-                if (release(KeyCode::N)) break;
-                if (const otherPowers::Powers* power = powers->getCurrentPower())
-                    note("next-power key: " + power->Name + " selected");
-                tap(KeyCode::U);
-                enter(Phase::aiming);
-                break;
-            case Phase::aiming: {
-                if (release(KeyCode::U)) break;
-                const bool onAim =
-                    steerLookToward(*router, *motor->mainCameraTransform, kSeekerPost + kAimOffset);
-                if ((onAim && powers->isAimingPower()) || levelTime() > since + 2.5f) {
-                    releaseLook(*router);
-                    note(
-                        format("aiming the power, the view %.0f degrees off the post", offAngle()));
-                    energyBefore = powers->getCurrentEnergyAmount();
-                    tap(KeyCode::B);
-                    enter(Phase::firing);
-                }
-                break;
-            }
-            case Phase::firing:
-                if (release(KeyCode::B)) break;
-                if (SceneObject* target = powers->closestEnemy.get())
-                    note("seeker fired: energy " + format("%.0f", energyBefore) + " -> " +
-                         format("%.0f", powers->getCurrentEnergyAmount()) + ", homing on " +
-                         target->name());
-                else
-                    note("seeker fired with no target found");
-                enter(Phase::flying);
-                break;
-            case Phase::flying:
-                if (post && post->healthAmount < post->maxHealthAmount) {
-                    note(format("the seeker curved onto the post: its health %.0f", 100) +
-                         format(" -> %.0f", post->healthAmount));
-                    finish("aim put down");
-                } else if (levelTime() > since + 3) {
-                    finish("the seeker missed");
-                }
-                break;
-            case Phase::leaving:
-                if (release(KeyCode::U)) break;
-                note(format("back on the strip at x %.1f", transform().position().x));
-                if (post) post->sceneObject().setActive(false);
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&PowersArea::starting,  &PowersArea::walking,
+                                              &PowersArea::selecting, &PowersArea::aiming,
+                                              &PowersArea::firing,    &PowersArea::flying,
+                                              &PowersArea::leaving,   &PowersArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+    };
+    using PhaseStep = void (PowersArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame& f) {
+        learnSeeker();
+        if (DemoPilot* p = pilot.get())
+            p->addSteps({DemoPilot::walkToStep(f.now, "walk to the firing spot", kSeekerSpot, false,
+                                               0.4f)});
+        enter(Phase::walking);
+    }
+
+    void walking(const Frame&) {
+        if (flatDistance(transform().position(), kSeekerSpot) < 0.5f && !walkingOn()) {
+            note(format("at the firing spot, the post %.1f m east",
+                        kSeekerPost.x - transform().position().x));
+            tap(KeyCode::N);
+            enter(Phase::selecting);
+        }
+    }
+
+    void selecting(const Frame&) {
+        if (release(KeyCode::N)) return;
+        if (const otherPowers::Powers* power = powers->getCurrentPower())
+            note("next-power key: " + power->Name + " selected");
+        tap(KeyCode::U);
+        enter(Phase::aiming);
+    }
+
+    void aiming(const Frame&) {
+        if (release(KeyCode::U)) return;
+        const bool onAim =
+            steerLookToward(*router, *motor->mainCameraTransform, kSeekerPost + kAimOffset);
+        if ((onAim && powers->isAimingPower()) || levelTime() > since + 2.5f) {
+            releaseLook(*router);
+            note(format("aiming the power, the view %.0f degrees off the post", offAngle()));
+            energyBefore = powers->getCurrentEnergyAmount();
+            tap(KeyCode::B);
+            enter(Phase::firing);
+        }
+    }
+
+    void firing(const Frame&) {
+        if (release(KeyCode::B)) return;
+        if (SceneObject* target = powers->closestEnemy.get())
+            note("seeker fired: energy " + format("%.0f", energyBefore) + " -> " +
+                 format("%.0f", powers->getCurrentEnergyAmount()) + ", homing on " +
+                 target->name());
+        else
+            note("seeker fired with no target found");
+        enter(Phase::flying);
+    }
+
+    void flying(const Frame&) {
+        if (post && post->healthAmount < post->maxHealthAmount) {
+            note(format("the seeker curved onto the post: its health %.0f", 100) +
+                 format(" -> %.0f", post->healthAmount));
+            finish("aim put down");
+        } else if (levelTime() > since + 3) {
+            finish("the seeker missed");
+        }
+    }
+
+    void leaving(const Frame&) {
+        if (release(KeyCode::U)) return;
+        note(format("back on the strip at x %.1f", transform().position().x));
+        if (post) post->sceneObject().setActive(false);
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { starting, walking, selecting, aiming, firing, flying, leaving, done };
     Phase phase = Phase::starting;
     float since = 0;
