@@ -93,107 +93,127 @@ class TraversalMoves : public engine::Behaviour {
         if (now < kTraversalMovesStart || phase == Phase::done || !motor || !router) return;
         const Vector3 at = transform().position();
         if (sprinting) sprint(now);
-        switch (phase) {
-            case Phase::starting:
-                setInstallationActive(true);
-                stamina->setUseStaminaEnabledState(true);
-                walkIn();
-                sprinting = true;
-                sprintSince = now;
-                enter(Phase::walking);
-                break;
-            case Phase::walking: {
-                Vector3 d = kLiftJumpSpot - at;
-                d.y = 0;
-                if (d.magnitude() < 0.3f && !walkingOn()) {
-                    sprinting = false;
-                    note("at the lift: jump at its ledge");
-                    stick(kWestOut);
-                    motor->inputJump();
-                    enter(Phase::jumping);
-                }
-                break;
-            }
-            case Phase::jumping:
-                stick(kWestOut);
-                if (climber->climbingLedge) {
-                    handsFrom = climber->holdLedgeZone->position().y;
-                    note(format("grabbed the lift's ledge, hands at height %.2f", handsFrom));
-                    stop();
-                    ledge->moving = true;
-                    enter(Phase::carried);
-                } else if (motor->isPlayerOnGround() && now > since + 0.6f) {
-                    motor->inputJump();  // missed: once more
-                    since = now;
-                }
-                break;
-            case Phase::carried:
-                if (ledge->arrived() && !climber->adjustingToSurfaceToGrabInProcess) {
-                    note(format("lifted with the ledge: hands from %.2f", handsFrom) +
-                         format(" to %.2f,", climber->holdLedgeZone->position().y) +
-                         format(" the player's feet at %.2f", at.y));
-                    enter(Phase::climbing);
-                }
-                break;
-            case Phase::climbing:
-                stick(kWestOut);
-                if (!climber->climbingLedge) {
-                    note(format("climbed onto the lift, standing at height %.2f", at.y));
-                    enter(Phase::toPool);
-                }
-                break;
-            case Phase::toPool:
-                stick(kIntoBasin);
-                if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
-                    note("dropped into the basin: swim to its west wall");
-                    enter(Phase::swimming);
-                }
-                break;
-            case Phase::swimming:
-                stick(kWestOut);
-                if (keyDown) {
-                    keys().releaseKey(KeyCode::Y);
-                    keyDown = false;
-                    if (climbOut && climbOut->edgeHeight > 0) {
-                        note(format("climbing out: hanging from the edge at height %.2f",
-                                    climbOut->edgeHeight));
-                        enter(Phase::climbingOut);
-                    }
-                } else if (at.x < kBasinX - 0.5f && now > lastPress + 0.3f) {
-                    keys().pressKey(KeyCode::Y);
-                    keyDown = true;
-                    lastPress = now;
-                    if (!pressNoted) note("at the west wall: the rise key");
-                    pressNoted = true;
-                }
-                break;
-            case Phase::climbingOut:
-                stick(kWestOut);
-                if (!climber->climbingLedge) {
-                    note(format("climbed out of the water onto the wall, at height %.2f", at.y));
-                    enter(Phase::droppingOff);
-                }
-                break;
-            case Phase::droppingOff:
-                stick(kWestGround);
-                if (motor->isPlayerOnGround() && at.y < 0.3f && now > since + 0.3f) {
-                    stop();
-                    setInstallationActive(false);
-                    stamina->setUseStaminaEnabledState(false);
-                    motor->sprintEnabled = true;
-                    note(format("back on the strip west of the basin, stamina %.0f",
-                                stamina->getCurrentStaminaAmount()));
-                    enter(Phase::done);
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &TraversalMoves::starting, &TraversalMoves::walking,     &TraversalMoves::jumping,
+            &TraversalMoves::carried,  &TraversalMoves::climbing,    &TraversalMoves::toPool,
+            &TraversalMoves::swimming, &TraversalMoves::climbingOut, &TraversalMoves::droppingOff,
+            &TraversalMoves::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
     std::vector<Ref<SceneObject>> installation;
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (TraversalMoves::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame& f) {
+        setInstallationActive(true);
+        stamina->setUseStaminaEnabledState(true);
+        walkIn();
+        sprinting = true;
+        sprintSince = f.now;
+        enter(Phase::walking);
+    }
+
+    void walking(const Frame& f) {
+        Vector3 d = kLiftJumpSpot - f.at;
+        d.y = 0;
+        if (d.magnitude() < 0.3f && !walkingOn()) {
+            sprinting = false;
+            note("at the lift: jump at its ledge");
+            stick(kWestOut);
+            motor->inputJump();
+            enter(Phase::jumping);
+        }
+    }
+
+    void jumping(const Frame& f) {
+        stick(kWestOut);
+        if (climber->climbingLedge) {
+            handsFrom = climber->holdLedgeZone->position().y;
+            note(format("grabbed the lift's ledge, hands at height %.2f", handsFrom));
+            stop();
+            ledge->moving = true;
+            enter(Phase::carried);
+        } else if (motor->isPlayerOnGround() && f.now > since + 0.6f) {
+            motor->inputJump();  // missed: once more
+            since = f.now;
+        }
+    }
+
+    void carried(const Frame& f) {
+        if (ledge->arrived() && !climber->adjustingToSurfaceToGrabInProcess) {
+            note(format("lifted with the ledge: hands from %.2f", handsFrom) +
+                 format(" to %.2f,", climber->holdLedgeZone->position().y) +
+                 format(" the player's feet at %.2f", f.at.y));
+            enter(Phase::climbing);
+        }
+    }
+
+    void climbing(const Frame& f) {
+        stick(kWestOut);
+        if (!climber->climbingLedge) {
+            note(format("climbed onto the lift, standing at height %.2f", f.at.y));
+            enter(Phase::toPool);
+        }
+    }
+
+    void toPool(const Frame&) {
+        stick(kIntoBasin);
+        if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
+            note("dropped into the basin: swim to its west wall");
+            enter(Phase::swimming);
+        }
+    }
+
+    void swimming(const Frame& f) {
+        stick(kWestOut);
+        if (keyDown) {
+            keys().releaseKey(KeyCode::Y);
+            keyDown = false;
+            if (climbOut && climbOut->edgeHeight > 0) {
+                note(format("climbing out: hanging from the edge at height %.2f",
+                            climbOut->edgeHeight));
+                enter(Phase::climbingOut);
+            }
+        } else if (f.at.x < kBasinX - 0.5f && f.now > lastPress + 0.3f) {
+            keys().pressKey(KeyCode::Y);
+            keyDown = true;
+            lastPress = f.now;
+            if (!pressNoted) note("at the west wall: the rise key");
+            pressNoted = true;
+        }
+    }
+
+    void climbingOut(const Frame& f) {
+        stick(kWestOut);
+        if (!climber->climbingLedge) {
+            note(format("climbed out of the water onto the wall, at height %.2f", f.at.y));
+            enter(Phase::droppingOff);
+        }
+    }
+
+    void droppingOff(const Frame& f) {
+        stick(kWestGround);
+        if (motor->isPlayerOnGround() && f.at.y < 0.3f && f.now > since + 0.3f) {
+            stop();
+            setInstallationActive(false);
+            stamina->setUseStaminaEnabledState(false);
+            motor->sprintEnabled = true;
+            note(format("back on the strip west of the basin, stamina %.0f",
+                        stamina->getCurrentStaminaAmount()));
+            enter(Phase::done);
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         walking,
