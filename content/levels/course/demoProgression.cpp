@@ -407,90 +407,125 @@ class BoardDriver : public engine::Behaviour {
         if (now < kBoardStart || now > kBoardEnd) return;
         objectiveStationUISystem* m = menu.get();
         if (!m) return;
-        switch (phase) {
-            case 0:
-                for (SceneObject* o : {boardObjects().board.get(), boardObjects().post.get()})
-                    if (o) o->setActive(true);
-                note("the mission board and the east post are up");
-                ++phase;
-                break;
-            case 1:
-                if (flatDistance(transform().position(), Vector3(kBoardX, 0, kBoardZ)) < 0.7f) {
-                    note("press the use key at the mission board");
-                    keys.pressKey(engine::KeyCode::E);
-                    keyHeld = true;
-                    mark = now;
-                    ++phase;
-                }
-                break;
-            case 2:
-                if (m->menuOpened && now > mark + 0.5f) {
-                    std::string entries;
-                    for (const auto& slot : m->objectiveSlotInfoList)
-                        entries += (entries.empty() ? "" : ", ") + slot.objectiveName +
-                                   (slot.missionComplete ? " (complete)" : "");
-                    note("board open: " + entries + "; showing \"" +
-                         (m->objectiveNameText ? m->objectiveNameText->text : "") + "\"");
-                    clickEntry(keys, kScoutMission);
-                    mark = now;
-                    ++phase;
-                }
-                break;
-            case 3:
-                if (now > mark + 0.5f) {
-                    note("click Accept on \"" +
-                         (m->objectiveNameText ? m->objectiveNameText->text : "") + "\"");
-                    if (SceneObject* button = SceneObject::find("Accept Mission Button"))
-                        click(keys, *button);
-                    mark = now;
-                    ++phase;
-                }
-                break;
-            case 4:
-                if (now > mark + 1.0f) {
-                    note(std::string("accepted panel ") +
-                         (m->isMissionAcceptedPanelOpen()
-                              ? "shows \"" + m->missionAcceptedNameText->text + "\""
-                              : "is closed") +
-                         "; click Close");
-                    if (SceneObject* button = SceneObject::find("Close Board Button"))
-                        click(keys, *button);
-                    ++phase;
-                }
-                break;
-            case 5:
-                if (!m->menuOpened) {
-                    note("board closed");
-                    ++phase;
-                }
-                break;
-            case 6:
-                if (!experience || experience->experienceObtainedList.empty()) break;
-                {
-                    const auto& gain = experience->experienceObtainedList.back();
-                    note("HUD: gain text \"" +
-                         (gain.experienceAmountText ? gain.experienceAmountText->text : "") +
-                         "\" flies to the bar; " +
-                         (experience->currentLevelText ? experience->currentLevelText->text : "") +
-                         ", bar " + std::to_string(experience->currentLevelExperienceAmount) + "/" +
-                         std::to_string(experience->currentLevelExperienceToNextLevel));
-                }
-                ++phase;
-                break;
-            case 7:
-                if (experience && experience->experienceObtainedList.empty()) {
-                    note("HUD: the gain text reached the bar");
-                    ++phase;
-                }
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &BoardDriver::settingOut, &BoardDriver::toBoard,      &BoardDriver::boardOpen,
+            &BoardDriver::accepting,  &BoardDriver::closingBoard, &BoardDriver::boardClosed,
+            &BoardDriver::gainShown,  &BoardDriver::gainLanded,   &BoardDriver::done};
+        (this->*steps[static_cast<size_t>(phase)])({keys, now, m});
     }
 
   private:
-    int phase = 0;
+    // What the phases read this frame.
+    struct Frame {
+        engine::ScriptedInput& keys;
+        float now;
+        objectiveStationUISystem* m;
+    };
+    using PhaseStep = void (BoardDriver::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void settingOut(const Frame&) {
+        for (SceneObject* o : {boardObjects().board.get(), boardObjects().post.get()})
+            if (o) o->setActive(true);
+        note("the mission board and the east post are up");
+        nextPhase();
+    }
+
+    void toBoard(const Frame& f) {
+        if (flatDistance(transform().position(), Vector3(kBoardX, 0, kBoardZ)) < 0.7f) {
+            note("press the use key at the mission board");
+            f.keys.pressKey(engine::KeyCode::E);
+            keyHeld = true;
+            mark = f.now;
+            nextPhase();
+        }
+    }
+
+    void boardOpen(const Frame& f) {
+        if (f.m->menuOpened && f.now > mark + 0.5f) {
+            std::string entries;
+            for (const auto& slot : f.m->objectiveSlotInfoList)
+                entries += (entries.empty() ? "" : ", ") + slot.objectiveName +
+                           (slot.missionComplete ? " (complete)" : "");
+            note("board open: " + entries + "; showing \"" +
+                 (f.m->objectiveNameText ? f.m->objectiveNameText->text : "") + "\"");
+            clickEntry(f.keys, kScoutMission);
+            mark = f.now;
+            nextPhase();
+        }
+    }
+
+    void accepting(const Frame& f) {
+        if (f.now > mark + 0.5f) {
+            note("click Accept on \"" +
+                 (f.m->objectiveNameText ? f.m->objectiveNameText->text : "") + "\"");
+            if (SceneObject* button = SceneObject::find("Accept Mission Button"))
+                click(f.keys, *button);
+            mark = f.now;
+            nextPhase();
+        }
+    }
+
+    void closingBoard(const Frame& f) {
+        if (f.now > mark + 1.0f) {
+            note(std::string("accepted panel ") +
+                 (f.m->isMissionAcceptedPanelOpen()
+                      ? "shows \"" + f.m->missionAcceptedNameText->text + "\""
+                      : "is closed") +
+                 "; click Close");
+            if (SceneObject* button = SceneObject::find("Close Board Button"))
+                click(f.keys, *button);
+            nextPhase();
+        }
+    }
+
+    void boardClosed(const Frame& f) {
+        if (!f.m->menuOpened) {
+            note("board closed");
+            nextPhase();
+        }
+    }
+
+    void gainShown(const Frame&) {
+        if (!experience || experience->experienceObtainedList.empty()) return;
+        {
+            const auto& gain = experience->experienceObtainedList.back();
+            note("HUD: gain text \"" +
+                 (gain.experienceAmountText ? gain.experienceAmountText->text : "") +
+                 "\" flies to the bar; " +
+                 (experience->currentLevelText ? experience->currentLevelText->text : "") +
+                 ", bar " + std::to_string(experience->currentLevelExperienceAmount) + "/" +
+                 std::to_string(experience->currentLevelExperienceToNextLevel));
+        }
+        nextPhase();
+    }
+
+    void gainLanded(const Frame&) {
+        if (experience && experience->experienceObtainedList.empty()) {
+            note("HUD: the gain text reached the bar");
+            nextPhase();
+        }
+    }
+
+    void done(const Frame&) {}
+
+    // The board set out, walked to and opened, the mission picked and accepted, the board
+    // closed, and the experience's flight to the bar.
+    enum class Phase {
+        settingOut,
+        toBoard,
+        boardOpen,
+        accepting,
+        closingBoard,
+        boardClosed,
+        gainShown,
+        gainLanded,
+        done
+    };
+    Phase phase = Phase::settingOut;
     float mark = 0;
+
+    void nextPhase() { phase = static_cast<Phase>(static_cast<int>(phase) + 1); }
     bool keyHeld = false;
     bool mouseHeld = false;
 
