@@ -122,89 +122,127 @@ class InventoryMenuPilot : public engine::Behaviour {
             input->scripted().releaseMouseButton(0);
             mouseDown = false;
         }
-        switch (phase) {
-            case 0:
-                if (now < kInventoryMenuOpenTime) return;
-                journal->push_back(timeStamp() + "items: press the inventory key I");
-                press(*input, engine::KeyCode::I);
-                phase = 1;
-                return;
-            case 1:
-                if (!inventory->isInventoryMenuOpened()) return;
-                journal->push_back(timeStamp() + "items: the inventory menu is open, " +
-                                   std::to_string(inventory->menuIconElementList.size()) +
-                                   " slots shown");
-                phase = 2;
-                return;
-            case 2: {
-                if (now < kInventoryMenuSelectTime) return;
-                const int index = inventory->getInventoryObjectIndexByName(kCannedFood);
-                if (index < 0 || index >= static_cast<int>(inventory->menuIconElementList.size())) {
-                    journal->push_back(timeStamp() + "items: no canned food in the menu");
-                    phase = 4;
-                    return;
-                }
-                click(*input,
-                      inventory->menuIconElementList[static_cast<size_t>(index)]->sceneObject());
-                phase = 3;
-                return;
-            }
-            case 3:
-                if (now < kInventoryMenuSelectTime + 0.2f) return;
-                journal->push_back(timeStamp() + "items: selected in the menu: " +
-                                   inventory->getCurrentInventoryObjectInfo().Name);
-                phase = 4;
-                return;
-            case 4:
-                if (now < kInventoryMenuUseTime) return;
-                if (SceneObject* use = useButton()) {
-                    journal->push_back(timeStamp() + "items: click Use");
-                    click(*input, *use);
-                }
-                phase = 5;
-                return;
-            // The box of cartridges, then Combine, then the pistol: the box's behaviour loads
-            // the cartridges into the pistol.
-            case 5:
-                if (now < kInventoryMenuCombineTime) return;
-                journal->push_back(timeStamp() + "items: before the combine, " + ammoState());
-                phase = clickSlot(*input, kPistolAmmo) ? 6 : 9;
-                return;
-            case 6:
-                if (now < kInventoryMenuCombineTime + 0.4f) return;
-                if (SceneObject* combine = menuButton("Combine Button")) {
-                    journal->push_back(timeStamp() + "items: click Combine");
-                    click(*input, *combine);
-                }
-                phase = 7;
-                return;
-            case 7:
-                if (now < kInventoryMenuCombineTime + 0.8f) return;
-                phase = clickSlot(*input, kPistol) ? 8 : 9;
-                return;
-            case 8:
-                if (now < kInventoryMenuCombineTime + 1.2f) return;
-                journal->push_back(timeStamp() + "items: after the combine, " + ammoState());
-                phase = 9;
-                return;
-            case 9:
-                if (now < kInventoryMenuCloseTime) return;
-                journal->push_back(timeStamp() + "items: press the inventory key I again");
-                press(*input, engine::KeyCode::I);
-                phase = 10;
-                return;
-            case 10:
-                if (inventory->isInventoryMenuOpened()) return;
-                journal->push_back(timeStamp() + "items: the inventory menu is closed");
-                phase = 11;
-                return;
-            default:
-                return;
-        }
+        static constexpr PhaseStep steps[] = {
+            &InventoryMenuPilot::opening,       &InventoryMenuPilot::menuOpen,
+            &InventoryMenuPilot::selectingFood, &InventoryMenuPilot::foodSelected,
+            &InventoryMenuPilot::usingFood,     &InventoryMenuPilot::pickingBox,
+            &InventoryMenuPilot::combining,     &InventoryMenuPilot::pickingPistol,
+            &InventoryMenuPilot::combined,      &InventoryMenuPilot::closing,
+            &InventoryMenuPilot::menuClosing,   &InventoryMenuPilot::done};
+        (this->*steps[static_cast<size_t>(phase)])({input, now});
     }
 
   private:
-    int phase = 0;
+    // What the phases read this frame.
+    struct Frame {
+        engine::InputSystem* input;
+        float now;
+    };
+    using PhaseStep = void (InventoryMenuPilot::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void opening(const Frame& f) {
+        if (f.now < kInventoryMenuOpenTime) return;
+        journal->push_back(timeStamp() + "items: press the inventory key I");
+        press(*f.input, engine::KeyCode::I);
+        phase = Phase::menuOpen;
+    }
+
+    void menuOpen(const Frame&) {
+        if (!inventory->isInventoryMenuOpened()) return;
+        journal->push_back(timeStamp() + "items: the inventory menu is open, " +
+                           std::to_string(inventory->menuIconElementList.size()) + " slots shown");
+        phase = Phase::selectingFood;
+    }
+
+    void selectingFood(const Frame& f) {
+        if (f.now < kInventoryMenuSelectTime) return;
+        const int index = inventory->getInventoryObjectIndexByName(kCannedFood);
+        if (index < 0 || index >= static_cast<int>(inventory->menuIconElementList.size())) {
+            journal->push_back(timeStamp() + "items: no canned food in the menu");
+            phase = Phase::usingFood;
+            return;
+        }
+        click(*f.input, inventory->menuIconElementList[static_cast<size_t>(index)]->sceneObject());
+        phase = Phase::foodSelected;
+    }
+
+    void foodSelected(const Frame& f) {
+        if (f.now < kInventoryMenuSelectTime + 0.2f) return;
+        journal->push_back(timeStamp() + "items: selected in the menu: " +
+                           inventory->getCurrentInventoryObjectInfo().Name);
+        phase = Phase::usingFood;
+    }
+
+    void usingFood(const Frame& f) {
+        if (f.now < kInventoryMenuUseTime) return;
+        if (SceneObject* use = useButton()) {
+            journal->push_back(timeStamp() + "items: click Use");
+            click(*f.input, *use);
+        }
+        phase = Phase::pickingBox;
+    }
+
+    void pickingBox(const Frame& f) {
+        // The box of cartridges, then Combine, then the pistol: the box's behaviour
+        // loads the cartridges into the pistol.
+        if (f.now < kInventoryMenuCombineTime) return;
+        journal->push_back(timeStamp() + "items: before the combine, " + ammoState());
+        phase = clickSlot(*f.input, kPistolAmmo) ? Phase::combining : Phase::closing;
+    }
+
+    void combining(const Frame& f) {
+        if (f.now < kInventoryMenuCombineTime + 0.4f) return;
+        if (SceneObject* combine = menuButton("Combine Button")) {
+            journal->push_back(timeStamp() + "items: click Combine");
+            click(*f.input, *combine);
+        }
+        phase = Phase::pickingPistol;
+    }
+
+    void pickingPistol(const Frame& f) {
+        if (f.now < kInventoryMenuCombineTime + 0.8f) return;
+        phase = clickSlot(*f.input, kPistol) ? Phase::combined : Phase::closing;
+    }
+
+    void combined(const Frame& f) {
+        if (f.now < kInventoryMenuCombineTime + 1.2f) return;
+        journal->push_back(timeStamp() + "items: after the combine, " + ammoState());
+        phase = Phase::closing;
+    }
+
+    void closing(const Frame& f) {
+        if (f.now < kInventoryMenuCloseTime) return;
+        journal->push_back(timeStamp() + "items: press the inventory key I again");
+        press(*f.input, engine::KeyCode::I);
+        phase = Phase::menuClosing;
+    }
+
+    void menuClosing(const Frame&) {
+        if (inventory->isInventoryMenuOpened()) return;
+        journal->push_back(timeStamp() + "items: the inventory menu is closed");
+        phase = Phase::done;
+    }
+
+    void done(const Frame&) {}
+
+    // The menu opened, the canned food selected and used, the box of cartridges combined with
+    // the pistol, and the menu closed.
+    enum class Phase {
+        opening,
+        menuOpen,
+        selectingFood,
+        foodSelected,
+        usingFood,
+        pickingBox,
+        combining,
+        pickingPistol,
+        combined,
+        closing,
+        menuClosing,
+        done
+    };
+    Phase phase = Phase::opening;
     engine::KeyCode release = engine::KeyCode::None;
     bool mouseDown = false;
 
@@ -242,12 +280,13 @@ class InventoryMenuPilot : public engine::Behaviour {
     }
     // The boxes carried and the pistol's magazine and reserve, for the journal.
     std::string ammoState() const {
-        std::string text = std::to_string(std::max(
-                               0, inventory->getInventoryObjectAmountByName(kPistolAmmo))) +
-                           " boxes";
+        std::string text =
+            std::to_string(std::max(0, inventory->getInventoryObjectAmountByName(kPistolAmmo))) +
+            " boxes";
         auto* registry = sceneObject().getComponent<playerComponentsManager>();
         playerWeaponsManager* weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
-        if (playerWeaponSystem* pistol = weapons ? weapons->getWeaponSystemByName(kPistol) : nullptr)
+        if (playerWeaponSystem* pistol =
+                weapons ? weapons->getWeaponSystemByName(kPistol) : nullptr)
             text += ", pistol " + std::to_string(pistol->getWeaponClipSize()) + " + " +
                     std::to_string(pistol->weaponSettings.remainAmmo);
         return text;
