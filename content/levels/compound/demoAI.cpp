@@ -110,52 +110,63 @@ class AIArea : public engine::Behaviour {
         noteEngagements();
         callFriendWhenSpotted(now);
         const Vector3 at = weapons->sceneObject().transform().position();
-        switch (phase) {
-            case Phase::walking:
-                if (Vector3::distance(Vector3(at.x, 0, at.z), kFightSpot) > 0.6f &&
-                    now < kAIAreaEnd - 15)
-                    return;
-                fight.press(KeyCode::G, "ai: press G, draw the " + weapons->currentWeaponName);
-                next(Phase::drawing, 0.2f);
-                break;
-            case Phase::drawing:
-                if (!weapons->isPlayerCarringWeapon()) return;
-                aimAtNearest();
-                fight.click(1, "ai: right mouse button, aim at the bandits");
-                next(Phase::fighting, 0.5f);
-                break;
-            case Phase::fighting: {
-                if (standing() == 0 || now > kAIAreaEnd - 11) {
-                    if (standing() == 0) frameDownedBandits(at);
-                    note(standing() == 0 ? "ai: both bandits are down" : "ai: out of time");
-                    noteShots();
-                    fight.press(KeyCode::G, "ai: press G, holster");
-                    fight.stopAiming();
-                    fight.steerLook();
-                    next(Phase::done, 0.2f);
-                    return;
-                }
-                switch (fight.reloadIfNeeded(KeyCode::R, "ai: press R, reload")) {
-                    case GunfightDriver::Reload::underWay:
-                        return;
-                    case GunfightDriver::Reload::pressed:
-                        next(Phase::fighting, 0.3f);
-                        return;
-                    case GunfightDriver::Reload::none:
-                        break;
-                }
-                // The player holds fire until a bandit comes within 20 m and the look rests on it.
-                if (!fight.fireIfOnTarget(aimAtNearest())) return;
-                ++shots;
-                next(Phase::fighting, 0.3f);
-                break;
-            }
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&AIArea::walking, &AIArea::drawing, &AIArea::fighting,
+                                              &AIArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (AIArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame& f) {
+        if (Vector3::distance(Vector3(f.at.x, 0, f.at.z), kFightSpot) > 0.6f &&
+            f.now < kAIAreaEnd - 15)
+            return;
+        fight.press(KeyCode::G, "ai: press G, draw the " + weapons->currentWeaponName);
+        next(Phase::drawing, 0.2f);
+    }
+
+    void drawing(const Frame&) {
+        if (!weapons->isPlayerCarringWeapon()) return;
+        aimAtNearest();
+        fight.click(1, "ai: right mouse button, aim at the bandits");
+        next(Phase::fighting, 0.5f);
+    }
+
+    void fighting(const Frame& f) {
+        if (standing() == 0 || f.now > kAIAreaEnd - 11) {
+            if (standing() == 0) frameDownedBandits(f.at);
+            note(standing() == 0 ? "ai: both bandits are down" : "ai: out of time");
+            noteShots();
+            fight.press(KeyCode::G, "ai: press G, holster");
+            fight.stopAiming();
+            fight.steerLook();
+            next(Phase::done, 0.2f);
+            return;
+        }
+        switch (fight.reloadIfNeeded(KeyCode::R, "ai: press R, reload")) {
+            case GunfightDriver::Reload::underWay:
+                return;
+            case GunfightDriver::Reload::pressed:
+                next(Phase::fighting, 0.3f);
+                return;
+            case GunfightDriver::Reload::none:
+                break;
+        }
+        // The player holds fire until a bandit comes within 20 m and the look rests on it.
+        if (!fight.fireIfOnTarget(aimAtNearest())) return;
+        ++shots;
+        next(Phase::fighting, 0.3f);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { walking, drawing, fighting, done };
     Phase phase = Phase::walking;
     bool awake = false;

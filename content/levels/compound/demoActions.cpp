@@ -363,46 +363,72 @@ class ActionsArea : public engine::Behaviour {
         playerActionSystem* r = runner.get();
         if (!r) return;
         const Vector3 at = transform().position();
-        const auto near = [&](Vector3 spot, float radius) {
-            return std::hypot(at.x - spot.x, at.z - spot.z) < radius;
-        };
-        switch (phase) {
-            case 0:
-                if (near(kLeverSpot, 0.5f) && r->actionFound) press(keys, KeyCode::B, "pull key");
-                break;
-            case 1:
-                if (!r->actionActive && now > lastPress + 1) ++phase;
-                break;
-            case 2: {
-                // Behind the bandit and facing him, as a player lines up a takedown.
-                Vector3 toBandit = kBanditAt - at;
-                toBandit.y = 0;
-                const bool facing =
-                    Vector3::dot(transform().forward(), toBandit.normalized()) > 0.7f;
-                if (near(kBehindBanditSpot, 0.4f) && facing && now > lastPress + 0.5f)
-                    press(keys, KeyCode::K, "takedown key");
-                break;
-            }
-            case 3:
-                if (shared && !shared->sharedActionActive && now > lastPress + 1) {
-                    report(shared->isLastSharedActionFound() ? "actions: the takedown is over"
-                                                             : "actions: the takedown was refused");
-                    ++phase;
-                }
-                break;
-            case 4:
-                if (now > lastPress + 2.5f) press(keys, KeyCode::T, "stretch key");
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &ActionsArea::pullingLever,    &ActionsArea::leverPulled, &ActionsArea::takedown,
+            &ActionsArea::takedownPlaying, &ActionsArea::stretching,  &ActionsArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({keys, now, r, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        engine::ScriptedInput& keys;
+        float now;
+        playerActionSystem* r;
+        Vector3 at;
+    };
+    using PhaseStep = void (ActionsArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void pullingLever(const Frame& f) {
+        if (near(f.at, kLeverSpot, 0.5f) && f.r->actionFound) press(f.keys, KeyCode::B, "pull key");
+    }
+
+    void leverPulled(const Frame& f) {
+        if (!f.r->actionActive && f.now > lastPress + 1) nextPhase();
+    }
+
+    void takedown(const Frame& f) {
+        // Behind the bandit and facing him, as a player lines up a takedown.
+        Vector3 toBandit = kBanditAt - f.at;
+        toBandit.y = 0;
+        const bool facing = Vector3::dot(transform().forward(), toBandit.normalized()) > 0.7f;
+        if (near(f.at, kBehindBanditSpot, 0.4f) && facing && f.now > lastPress + 0.5f)
+            press(f.keys, KeyCode::K, "takedown key");
+    }
+
+    void takedownPlaying(const Frame& f) {
+        if (shared && !shared->sharedActionActive && f.now > lastPress + 1) {
+            report(shared->isLastSharedActionFound() ? "actions: the takedown is over"
+                                                     : "actions: the takedown was refused");
+            nextPhase();
+        }
+    }
+
+    void stretching(const Frame& f) {
+        if (f.now > lastPress + 2.5f) press(f.keys, KeyCode::T, "stretch key");
+    }
+
+    void done(const Frame&) {}
+
     engine::Ref<playerActionSystem> runner;
     engine::Ref<sharedActionSystem> shared;
     engine::Ref<sharedActionButtonActivator> button;
-    int phase = 0;
+    // The lever pulled and let go, the takedown lined up and played, the stretch, and over.
+    enum class Phase {
+        pullingLever,
+        leverPulled,
+        takedown,
+        takedownPlaying,
+        stretching,
+        done,
+    };
+    Phase phase = Phase::pullingLever;
+    // Whether `at` lies within `radius` of `spot` on the ground.
+    static bool near(Vector3 at, Vector3 spot, float radius) {
+        return std::hypot(at.x - spot.x, at.z - spot.z) < radius;
+    }
+    void nextPhase() { phase = static_cast<Phase>(static_cast<int>(phase) + 1); }
     float lastPress = 0;
     std::optional<KeyCode> held;
 
@@ -415,7 +441,7 @@ class ActionsArea : public engine::Behaviour {
         held = key;
         lastPress = levelTime();
         report(std::string("actions: press the ") + what);
-        ++phase;
+        nextPhase();
     }
 
     void setUp() {

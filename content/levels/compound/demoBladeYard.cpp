@@ -215,123 +215,193 @@ class BladeYardDriver : public engine::Behaviour {
         if (!runner || !post) return;
         const Vector3 at = transform().position();
         // The block is watched while its key is held.
-        if (phase == 4 && runner->blockActive && !blockNoted) {
+        if (phase == Phase::blocking && runner->blockActive && !blockNoted) {
             note("the buckler is raised");
             blockNoted = true;
         }
         if (now < kBladeYardStart || now > kBladeYardEnd || held) return;
-        switch (phase) {
-            case 0:  // at the post: the sword in hand
-                if (flatDistance(at, kPostSpot) < 0.5f) {
-                    if (runner->carryingObject)
-                        ++phase;
-                    else
-                        press(keys, KeyCode::V, "press V to draw the sword");
-                }
-                break;
-            case 1:
-                if (runner->carryingObject)
-                    press(keys, KeyCode::Quote, "press ' to strap on the buckler");
-                break;
-            case 2:
-                if (runner->shieldActive) {
-                    note("the buckler is on the arm");
-                    post->startSwinging(now + 1.5f);
-                    ++phase;
-                }
-                break;
-            case 3:  // the first swing lands; the block goes up for the second
-                if (post->swings >= 1 && now > post->nextSwingAt - 1.2f) {
-                    press(keys, KeyCode::Semicolon, "hold ; to block", 1.6f);
-                }
-                break;
-            case 4:
-                if (post->swings >= 2 && !runner->blockActive) {
-                    note("the buckler is lowered");
-                    ++phase;
-                }
-                break;
-            case 5:  // the third swing is dodged in its wind-up
-                if (post->windingUp() && now > post->nextSwingAt - 0.25f)
-                    press(keys, KeyCode::LeftAlt, "press left Alt to dodge");
-                break;
-            case 6:
-                if (post->swings >= 3) {
-                    post->swinging = false;
-                    ++phase;
-                }
-                break;
-            case 7:  // at the crate: the edge becomes a slicing blade for one slash
-                if (flatDistance(at, kCrateSpot) < 0.4f && now > kBladeYardStart + 20) {
-                    armSlicingEdge();
-                    press(keys, KeyCode::Mouse0, "click to slash the crate");
-                }
-                break;
-            case 8:
-                if (!cutNoted && SceneObject::find("Blade Yard Crate piece 1") &&
-                    SceneObject::find("Blade Yard Crate piece 2")) {
-                    note("the crate is cut in two");
-                    cutNoted = true;
-                }
-                if (now > lastPress + 1.5f && !runner->isAttackInProcess()) {
-                    aimAtBoard();
-                    press(keys, KeyCode::Comma, "press , to throw the sword at the target board");
-                }
-                break;
-            case 9:  // the sword sticks in the board; the same key calls it back
-                if (auto* thrower = getComponent<meleeCombatThrowReturnWeaponSystem>();
-                    thrower && thrower->surfaceDetected && now > lastPress + 0.5f) {
-                    if (thrower->isAttachedToSurface) note("the sword sticks in the target board");
-                    press(keys, KeyCode::Comma, "press , to call the sword back");
-                }
-                break;
-            case 10:
-                if (auto* thrower = getComponent<meleeCombatThrowReturnWeaponSystem>();
-                    thrower && !thrower->objectThrown) {
-                    note("the sword flies back into the hand");
-                    ++phase;
-                }
-                break;
-            case 11:
-                if (now > lastPress + 0.5f)
-                    press(keys, KeyCode::Quote, "press ' to put the buckler away");
-                break;
-            case 12:  // a second weapon from the yard's rack; N switches between the two
-                if (now > lastPress + 0.5f) {
-                    auto* manager = getComponent<meleeWeaponsGrabbedManager>();
-                    if (manager && !manager->isWeaponInGrabbedInfoList(kYardAxe) &&
-                        manager->addWeaponToListByName(kYardAxe))
-                        note("the rack hands over a Yard Axe: " +
-                             std::to_string(manager->getCurrentNumberOfWeaponsAvailable()) +
-                             " melee weapons carried");
-                    press(keys, KeyCode::N, "press N to take the next melee weapon");
-                }
-                break;
-            case 13:
-                if (now > lastPress + 0.6f) {
-                    noteHands("the axe");
-                    press(keys, KeyCode::N, "press N to take the sword again");
-                }
-                break;
-            case 14:
-                if (now > lastPress + 0.6f) {
-                    noteHands("the sword");
-                    press(keys, KeyCode::V, "press V to sheathe the sword");
-                }
-                break;
-            case 15:
-                if (flatDistance(at, Vector3(14, 0, -3)) < 1.0f) {
-                    note("back on the strip");
-                    ++phase;
-                }
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&BladeYardDriver::drawingSword,
+                                              &BladeYardDriver::strappingBuckler,
+                                              &BladeYardDriver::bucklerOn,
+                                              &BladeYardDriver::firstSwing,
+                                              &BladeYardDriver::blocking,
+                                              &BladeYardDriver::dodging,
+                                              &BladeYardDriver::dodged,
+                                              &BladeYardDriver::slashingCrate,
+                                              &BladeYardDriver::throwingSword,
+                                              &BladeYardDriver::callingBack,
+                                              &BladeYardDriver::swordReturning,
+                                              &BladeYardDriver::bucklerAway,
+                                              &BladeYardDriver::takingAxe,
+                                              &BladeYardDriver::axeInHand,
+                                              &BladeYardDriver::sheathing,
+                                              &BladeYardDriver::toStrip,
+                                              &BladeYardDriver::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, keys, runner, post, at});
     }
 
   private:
-    int phase = 0;
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& keys;
+        grabbedObjectMeleeAttackSystem* runner;
+        SparringPost* post;
+        Vector3 at;
+    };
+    using PhaseStep = void (BladeYardDriver::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void drawingSword(const Frame& f) {
+        // f.at the f.post: the sword in hand
+        if (flatDistance(f.at, kPostSpot) < 0.5f) {
+            if (f.runner->carryingObject)
+                nextPhase();
+            else
+                press(f.keys, KeyCode::V, "press V to draw the sword");
+        }
+    }
+
+    void strappingBuckler(const Frame& f) {
+        if (f.runner->carryingObject)
+            press(f.keys, KeyCode::Quote, "press ' to strap on the buckler");
+    }
+
+    void bucklerOn(const Frame& f) {
+        if (f.runner->shieldActive) {
+            note("the buckler is on the arm");
+            f.post->startSwinging(f.now + 1.5f);
+            nextPhase();
+        }
+    }
+
+    void firstSwing(const Frame& f) {
+        // the first swing lands; the block goes up for the second
+        if (f.post->swings >= 1 && f.now > f.post->nextSwingAt - 1.2f) {
+            press(f.keys, KeyCode::Semicolon, "hold ; to block", 1.6f);
+        }
+    }
+
+    void blocking(const Frame& f) {
+        if (f.post->swings >= 2 && !f.runner->blockActive) {
+            note("the buckler is lowered");
+            nextPhase();
+        }
+    }
+
+    void dodging(const Frame& f) {
+        // the third swing is dodged in its wind-up
+        if (f.post->windingUp() && f.now > f.post->nextSwingAt - 0.25f)
+            press(f.keys, KeyCode::LeftAlt, "press left Alt to dodge");
+    }
+
+    void dodged(const Frame& f) {
+        if (f.post->swings >= 3) {
+            f.post->swinging = false;
+            nextPhase();
+        }
+    }
+
+    void slashingCrate(const Frame& f) {
+        // f.at the crate: the edge becomes a slicing blade for one slash
+        if (flatDistance(f.at, kCrateSpot) < 0.4f && f.now > kBladeYardStart + 20) {
+            armSlicingEdge();
+            press(f.keys, KeyCode::Mouse0, "click to slash the crate");
+        }
+    }
+
+    void throwingSword(const Frame& f) {
+        if (!cutNoted && SceneObject::find("Blade Yard Crate piece 1") &&
+            SceneObject::find("Blade Yard Crate piece 2")) {
+            note("the crate is cut in two");
+            cutNoted = true;
+        }
+        if (f.now > lastPress + 1.5f && !f.runner->isAttackInProcess()) {
+            aimAtBoard();
+            press(f.keys, KeyCode::Comma, "press , to throw the sword at the target board");
+        }
+    }
+
+    void callingBack(const Frame& f) {
+        // the sword sticks in the board; the same key calls it back
+        if (auto* thrower = getComponent<meleeCombatThrowReturnWeaponSystem>();
+            thrower && thrower->surfaceDetected && f.now > lastPress + 0.5f) {
+            if (thrower->isAttachedToSurface) note("the sword sticks in the target board");
+            press(f.keys, KeyCode::Comma, "press , to call the sword back");
+        }
+    }
+
+    void swordReturning(const Frame&) {
+        if (auto* thrower = getComponent<meleeCombatThrowReturnWeaponSystem>();
+            thrower && !thrower->objectThrown) {
+            note("the sword flies back into the hand");
+            nextPhase();
+        }
+    }
+
+    void bucklerAway(const Frame& f) {
+        if (f.now > lastPress + 0.5f)
+            press(f.keys, KeyCode::Quote, "press ' to put the buckler away");
+    }
+
+    void takingAxe(const Frame& f) {
+        // a second weapon from the yard's rack; N switches between the two
+        if (f.now > lastPress + 0.5f) {
+            auto* manager = getComponent<meleeWeaponsGrabbedManager>();
+            if (manager && !manager->isWeaponInGrabbedInfoList(kYardAxe) &&
+                manager->addWeaponToListByName(kYardAxe))
+                note("the rack hands over a Yard Axe: " +
+                     std::to_string(manager->getCurrentNumberOfWeaponsAvailable()) +
+                     " melee weapons carried");
+            press(f.keys, KeyCode::N, "press N to take the next melee weapon");
+        }
+    }
+
+    void axeInHand(const Frame& f) {
+        if (f.now > lastPress + 0.6f) {
+            noteHands("the axe");
+            press(f.keys, KeyCode::N, "press N to take the sword again");
+        }
+    }
+
+    void sheathing(const Frame& f) {
+        if (f.now > lastPress + 0.6f) {
+            noteHands("the sword");
+            press(f.keys, KeyCode::V, "press V to sheathe the sword");
+        }
+    }
+
+    void toStrip(const Frame& f) {
+        if (flatDistance(f.at, Vector3(14, 0, -3)) < 1.0f) {
+            note("back on the strip");
+            nextPhase();
+        }
+    }
+
+    void done(const Frame&) {}
+
+    // The sword and the buckler at the sparring post (a block, a dodge), the crate slashed, the
+    // sword thrown and called back, the rack's axe and back to the sword, and the strip.
+    enum class Phase {
+        drawingSword,
+        strappingBuckler,
+        bucklerOn,
+        firstSwing,
+        blocking,
+        dodging,
+        dodged,
+        slashingCrate,
+        throwingSword,
+        callingBack,
+        swordReturning,
+        bucklerAway,
+        takingAxe,
+        axeInHand,
+        sheathing,
+        toStrip,
+        done,
+    };
+    Phase phase = Phase::drawingSword;
     bool blockNoted = false;
     bool cutNoted = false;
     float lastPress = 0;
@@ -386,8 +456,9 @@ class BladeYardDriver : public engine::Behaviour {
         lastPress = levelTime();
         releaseAt = lastPress + holdFor;
         note(what);
-        ++phase;
+        nextPhase();
     }
+    void nextPhase() { phase = static_cast<Phase>(static_cast<int>(phase) + 1); }
     // The sword's edge: a slicing blade a hand ahead of the grip, armed for the coming slash.
     void armSlicingEdge() {
         auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();

@@ -209,74 +209,88 @@ class BrawlArea : public engine::Behaviour {
             tapped.reset();
         }
         const float now = levelTime();
-        if (now < kBrawlStart || phase == 4) return;
+        if (now < kBrawlStart || phase == Phase::done) return;
         if (!bandit) findBandit();
         if (!bandit) return;
         wake();
         noteBandit();
         noteSteps();
         const Vector3 at = transform().position();
-        switch (phase) {
-            case 0:
-                if (flatDistance(at, kWaitSpot) < 0.5f && now > kBrawlStart + 3) {
-                    tap(keys, KeyCode::Z, "brawl: press Z, fists up");
-                    phase = 1;
-                }
-                break;
-            case 1: {
-                if (banditLife->healthAmount <= 0 || now > kBrawlEnd - 9) {
-                    if (turning) stopTurning();
-                    if (blocking) {
-                        keys.releaseKey(KeyCode::O);
-                        blocking = false;
-                    }
-                    note(banditLife->healthAmount <= 0 ? "brawl: the bandit is down"
-                                                       : "brawl: out of time");
-                    phase = 2;
-                    break;
-                }
-                const Vector3 him = bandit->transform().position();
-                const float d = flatDistance(at, him);
-                const bool swinging = banditCombat && banditCombat->combatPlaying;
-                // The fists reach 0.85 m ahead of the chest, one each side of it: a bandit
-                // standing off to one side is out of the far fist's reach, so the player turns
-                // to face him between punches, as a player keeps his opponent in front of him.
-                const float off = angleTo(him);
-                if (turning && (off < 6 || blocking || d > 2.5f)) stopTurning();
-                if (swinging && d < 2.5f && !blocking && !ownCombat->combatPlaying) {
-                    keys.pressKey(KeyCode::O);
-                    blocking = true;
-                    blockSince = now;
-                    note("brawl: hold O, block the bandit's swing");
-                } else if (blocking && !swinging && now > blockSince + 0.4f) {
-                    keys.releaseKey(KeyCode::O);
-                    blocking = false;
-                } else if (!blocking && d < 2.5f && off > 12 && !ownCombat->combatPlaying) {
-                    if (!turning) note("brawl: turn to face the bandit");
-                    turning = true;
-                    if (auto* router = sceneObject().getComponent<playerInputManager>())
-                        if (auto* motor = sceneObject().getComponent<playerController>())
-                            stickToward(*router, *motor, at, him);
-                } else if (!blocking && !turning && d < 1.8f && now > lastPunch + 0.7f &&
-                           !ownCombat->combatPlaying) {
-                    tap(keys, KeyCode::L, "brawl: press L, punch");
-                    lastPunch = now;
-                }
-                break;
-            }
-            case 2:
-                if (!ownCombat->combatPlaying) {
-                    tap(keys, KeyCode::Z, "brawl: press Z, fists down");
-                    phase = 4;
-                }
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&BrawlArea::waiting, &BrawlArea::fighting,
+                                              &BrawlArea::fistsDown, &BrawlArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({keys, now, at});
     }
 
   private:
-    int phase = 0;
+    // What the phases read this frame.
+    struct Frame {
+        engine::ScriptedInput& keys;
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (BrawlArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void waiting(const Frame& f) {
+        if (flatDistance(f.at, kWaitSpot) < 0.5f && f.now > kBrawlStart + 3) {
+            tap(f.keys, KeyCode::Z, "brawl: press Z, fists up");
+            phase = Phase::fighting;
+        }
+    }
+
+    void fighting(const Frame& f) {
+        if (banditLife->healthAmount <= 0 || f.now > kBrawlEnd - 9) {
+            if (turning) stopTurning();
+            if (blocking) {
+                f.keys.releaseKey(KeyCode::O);
+                blocking = false;
+            }
+            note(banditLife->healthAmount <= 0 ? "brawl: the bandit is down"
+                                               : "brawl: out of time");
+            phase = Phase::fistsDown;
+            return;
+        }
+        const Vector3 him = bandit->transform().position();
+        const float d = flatDistance(f.at, him);
+        const bool swinging = banditCombat && banditCombat->combatPlaying;
+        // The fists reach 0.85 m ahead of the chest, one each side of it: a bandit
+        // standing off to one side is out of the far fist's reach, so the player turns
+        // to face him between punches, as a player keeps his opponent in front of him.
+        const float off = angleTo(him);
+        if (turning && (off < 6 || blocking || d > 2.5f)) stopTurning();
+        if (swinging && d < 2.5f && !blocking && !ownCombat->combatPlaying) {
+            f.keys.pressKey(KeyCode::O);
+            blocking = true;
+            blockSince = f.now;
+            note("brawl: hold O, block the bandit's swing");
+        } else if (blocking && !swinging && f.now > blockSince + 0.4f) {
+            f.keys.releaseKey(KeyCode::O);
+            blocking = false;
+        } else if (!blocking && d < 2.5f && off > 12 && !ownCombat->combatPlaying) {
+            if (!turning) note("brawl: turn to face the bandit");
+            turning = true;
+            if (auto* router = sceneObject().getComponent<playerInputManager>())
+                if (auto* motor = sceneObject().getComponent<playerController>())
+                    stickToward(*router, *motor, f.at, him);
+        } else if (!blocking && !turning && d < 1.8f && f.now > lastPunch + 0.7f &&
+                   !ownCombat->combatPlaying) {
+            tap(f.keys, KeyCode::L, "brawl: press L, punch");
+            lastPunch = f.now;
+        }
+    }
+
+    void fistsDown(const Frame& f) {
+        if (!ownCombat->combatPlaying) {
+            tap(f.keys, KeyCode::Z, "brawl: press Z, fists down");
+            phase = Phase::done;
+        }
+    }
+
+    void done(const Frame&) {}
+
+    // Fists up once at the spot, the fight, fists down, and over.
+    enum class Phase { waiting, fighting, fistsDown, done };
+    Phase phase = Phase::waiting;
     bool awake = false, blocking = false, turning = false, heardNoted = false, spottedNoted = false,
          banditBlockNoted = false;
     float lastPunch = 0, blockSince = 0, lastStepSeen = 0;

@@ -75,77 +75,104 @@ class CompanionDriver : public engine::Behaviour {
         auto* friends = sceneObject().getComponent<friendListManager>();
         findObjectivesSystem* core = a->core.get();
         if (!friends || !core) return;
-        switch (step) {
-            case Step::asleep:
-                for (auto& object : a->sleeping)
-                    if (object) object->setActive(true);
-                core->setEnabled(true);
-                a->note("a friendly guard waits at the north edge");
-                step = Step::meeting;
-                break;
-            case Step::meeting:
-                if (!core->partnerFound) return;
-                a->note(a->companion->name() + " follows the player");
-                friends->addFriend(a->companion.get());
-                // Each button of the new row gives its order to its companion.
-                if (!friends->friendsList.empty())
-                    for (auto& button : friends->friendsList.back().orderButtonList)
-                        if (button)
-                            button->onClick.addPersistentListener(
-                                *friends, &friendListManager::setIndividualOrder, button.get());
-                step = Step::walkingEast;
-                walk(kWalkEast, "run east with the companion");
-                break;
-            case Step::walkingEast:
-                if (!arrived(kWalkEast)) return;
-                noteDistance(*a);
-                openMenu();
-                step = Step::orderWait;
-                break;
-            case Step::orderWait:
-                if (!clickOrder(*friends, "Wait")) return;
-                step = Step::closeAfterWait;
-                break;
-            case Step::closeAfterWait:
-                closeMenu();
-                walk(kWalkBackWest, "run back west past the waiting companion");
-                step = Step::walkingWest;
-                break;
-            case Step::walkingWest:
-                if (!arrived(kWalkBackWest)) return;
-                noteDistance(*a);
-                openMenu();
-                step = Step::orderFollow;
-                break;
-            case Step::orderFollow:
-                if (!clickOrder(*friends, "Follow")) return;
-                step = Step::closeAfterFollow;
-                break;
-            case Step::closeAfterFollow:
-                closeMenu();
-                waitUntil = now + 3;
-                step = Step::caughtUp;
-                break;
-            case Step::caughtUp:
-                noteDistance(*a);
-                openMenu();
-                step = Step::lastWait;
-                break;
-            case Step::lastWait:
-                if (!clickOrder(*friends, "Wait")) return;
-                step = Step::leaving;
-                break;
-            case Step::leaving:
-                closeMenu();
-                walkHome();
-                step = Step::done;
-                break;
-            case Step::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &CompanionDriver::asleep,         &CompanionDriver::meeting,
+            &CompanionDriver::walkingEast,    &CompanionDriver::orderWait,
+            &CompanionDriver::closeAfterWait, &CompanionDriver::walkingWest,
+            &CompanionDriver::orderFollow,    &CompanionDriver::closeAfterFollow,
+            &CompanionDriver::caughtUp,       &CompanionDriver::lastWait,
+            &CompanionDriver::leaving,        &CompanionDriver::done};
+        (this->*steps[static_cast<size_t>(step)])({a, now, friends, core});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        CompanionArea* a;
+        float now;
+        friendListManager* friends;
+        findObjectivesSystem* core;
+    };
+    using PhaseStep = void (CompanionDriver::*)(const Frame&);
+
+    // The steps, one function each, in the order of Step.
+    void asleep(const Frame& f) {
+        for (auto& object : f.a->sleeping)
+            if (object) object->setActive(true);
+        f.core->setEnabled(true);
+        f.a->note("a friendly guard waits at the north edge");
+        step = Step::meeting;
+    }
+
+    void meeting(const Frame& f) {
+        if (!f.core->partnerFound) return;
+        f.a->note(f.a->companion->name() + " follows the player");
+        f.friends->addFriend(f.a->companion.get());
+        // Each button of the new row gives its order to its companion.
+        if (!f.friends->friendsList.empty())
+            for (auto& button : f.friends->friendsList.back().orderButtonList)
+                if (button)
+                    button->onClick.addPersistentListener(
+                        *f.friends, &friendListManager::setIndividualOrder, button.get());
+        step = Step::walkingEast;
+        walk(kWalkEast, "run east with the companion");
+    }
+
+    void walkingEast(const Frame& f) {
+        if (!arrived(kWalkEast)) return;
+        noteDistance(*f.a);
+        openMenu();
+        step = Step::orderWait;
+    }
+
+    void orderWait(const Frame& f) {
+        if (!clickOrder(*f.friends, "Wait")) return;
+        step = Step::closeAfterWait;
+    }
+
+    void closeAfterWait(const Frame&) {
+        closeMenu();
+        walk(kWalkBackWest, "run back west past the waiting companion");
+        step = Step::walkingWest;
+    }
+
+    void walkingWest(const Frame& f) {
+        if (!arrived(kWalkBackWest)) return;
+        noteDistance(*f.a);
+        openMenu();
+        step = Step::orderFollow;
+    }
+
+    void orderFollow(const Frame& f) {
+        if (!clickOrder(*f.friends, "Follow")) return;
+        step = Step::closeAfterFollow;
+    }
+
+    void closeAfterFollow(const Frame& f) {
+        closeMenu();
+        waitUntil = f.now + 3;
+        step = Step::caughtUp;
+    }
+
+    void caughtUp(const Frame& f) {
+        noteDistance(*f.a);
+        openMenu();
+        step = Step::lastWait;
+    }
+
+    void lastWait(const Frame& f) {
+        if (!clickOrder(*f.friends, "Wait")) return;
+        step = Step::leaving;
+    }
+
+    void leaving(const Frame&) {
+        closeMenu();
+        walkHome();
+        step = Step::done;
+    }
+
+    void done(const Frame&) {}
+
     enum class Step {
         asleep,
         meeting,

@@ -22,11 +22,6 @@ inline constexpr float kDevicesStart = 95.0f, kDevicesEnd = 115.0f;
 // Builds the building, its doors and its terminal.
 void buildDevicesArea(std::vector<std::string>& journal);
 
-// Gives the player its device user, the use action ("Activate Device", the E key or the
-// gamepad's X button) in the scene's action table and its router, and the area's driver, which
-// presses the use key where the area's devices wait and writes the journal lines "devices: ...".
-void addPlayerDevices(engine::SceneObject& player, std::vector<std::string>& journal);
-
 // The devices area's moves on the player: the terminal, the doors and the locked door's key.
 void addDevicesAreaDriver(engine::SceneObject& player, std::vector<std::string>& journal);
 

@@ -116,84 +116,132 @@ class GrabYardDriver : public engine::Behaviour {
                 power->mainCameraTransform = &view->transform();
         const Vector3 at = transform().position();
         GrabYard& y = yard();
-        switch (stage) {
-            case 0:
-                note("the player comes in, the yard opens");
-                ++stage;
-                break;
-            case 1:
-                if (flat(at, kCrateSpot) < 0.6f && stickIdle()) {
-                    press(KeyCode::F, now, 0, "press F at the crate");
-                    ++stage;
-                }
-                break;
-            case 2:
-                if (grab->isCarryingPhysicalObject() && grab->getGrabbedObject() == y.crate.get()) {
-                    note("the crate is carried in both hands");
-                    ++stage;
-                }
-                break;
-            case 3:
-                if (flat(at, kStandSpot) < 0.5f && stickIdle() && grab->grabbed) {
-                    press(KeyCode::F, now, 0, "press F at the stand, set the crate down");
-                    ++stage;
-                }
-                break;
-            case 4:
-                if (!grab->isGrabbedObject()) {
-                    note("the crate is let go over the stand");
-                    ++stage;
-                }
-                break;
-            case 5:
-                if (auto* mount = getMount(); mount && mount->taken) ++stage;
-                break;
-            case 6:
-                if (flat(at, kPowerSpot) < 0.5f && stickIdle() && lookAtTarget()) {
-                    press(kPowerKey, now, 0, "press 3, the grab power reaches out");
-                    ++stage;
-                }
-                break;
-            case 7:
-                if (power->carryingObjects) {
-                    note("the power lifts the loose crate");
-                    liftedAt = now;
-                    ++stage;
-                }
-                break;
-            case 8:
-                if (now > liftedAt + 1.5f) {
-                    press(kPowerKey, now, 0.6f, "hold 3 and let go, the power hurls the crate");
-                    ++stage;
-                }
-                break;
-            case 9:
-                if (!power->carryingObjects && y.looseCrate) {
-                    note(y.looseCrate->getComponent<launchedObjects>()
-                             ? "the loose crate is launched"
-                             : "the loose crate is only dropped");
-                    ++stage;
-                }
-                break;
-            case 10:
-                if (y.looseCrate && y.looseCrate->transform().position().z > 17.5f) {
-                    note("the thrown crate reaches the target wall");
-                    ++stage;
-                }
-                break;
-            case 11:
-                if (transform().position().z < -1.2f && transform().position().x > -6) {
-                    note("back on the strip");
-                    ++stage;
-                }
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &GrabYardDriver::opening,      &GrabYardDriver::toCrate,
+            &GrabYardDriver::carrying,     &GrabYardDriver::toStand,
+            &GrabYardDriver::settingDown,  &GrabYardDriver::mountTaken,
+            &GrabYardDriver::toPowerSpot,  &GrabYardDriver::lifting,
+            &GrabYardDriver::hurling,      &GrabYardDriver::launched,
+            &GrabYardDriver::reachingWall, &GrabYardDriver::toStrip,
+            &GrabYardDriver::done};
+        (this->*steps[static_cast<size_t>(stage)])({now, grab, power, at, y});
     }
 
   private:
-    int stage = 0;
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        grabObjects* grab;
+        grabObjectsPowerSystem* power;
+        Vector3 at;
+        GrabYard& y;
+    };
+    using PhaseStep = void (GrabYardDriver::*)(const Frame&);
+
+    // The steps, one function each, in the order of Stage.
+    void opening(const Frame&) {
+        note("the player comes in, the yard opens");
+        nextStage();
+    }
+
+    void toCrate(const Frame& f) {
+        if (flat(f.at, kCrateSpot) < 0.6f && stickIdle()) {
+            press(KeyCode::F, f.now, 0, "press F at the crate");
+            nextStage();
+        }
+    }
+
+    void carrying(const Frame& f) {
+        if (f.grab->isCarryingPhysicalObject() && f.grab->getGrabbedObject() == f.y.crate.get()) {
+            note("the crate is carried in both hands");
+            nextStage();
+        }
+    }
+
+    void toStand(const Frame& f) {
+        if (flat(f.at, kStandSpot) < 0.5f && stickIdle() && f.grab->grabbed) {
+            press(KeyCode::F, f.now, 0, "press F at the stand, set the crate down");
+            nextStage();
+        }
+    }
+
+    void settingDown(const Frame& f) {
+        if (!f.grab->isGrabbedObject()) {
+            note("the crate is let go over the stand");
+            nextStage();
+        }
+    }
+
+    void mountTaken(const Frame&) {
+        if (auto* mount = getMount(); mount && mount->taken) nextStage();
+    }
+
+    void toPowerSpot(const Frame& f) {
+        if (flat(f.at, kPowerSpot) < 0.5f && stickIdle() && lookAtTarget()) {
+            press(kPowerKey, f.now, 0, "press 3, the grab power reaches out");
+            nextStage();
+        }
+    }
+
+    void lifting(const Frame& f) {
+        if (f.power->carryingObjects) {
+            note("the power lifts the loose crate");
+            liftedAt = f.now;
+            nextStage();
+        }
+    }
+
+    void hurling(const Frame& f) {
+        if (f.now > liftedAt + 1.5f) {
+            press(kPowerKey, f.now, 0.6f, "hold 3 and let go, the power hurls the crate");
+            nextStage();
+        }
+    }
+
+    void launched(const Frame& f) {
+        if (!f.power->carryingObjects && f.y.looseCrate) {
+            note(f.y.looseCrate->getComponent<launchedObjects>()
+                     ? "the loose crate is launched"
+                     : "the loose crate is only dropped");
+            nextStage();
+        }
+    }
+
+    void reachingWall(const Frame& f) {
+        if (f.y.looseCrate && f.y.looseCrate->transform().position().z > 17.5f) {
+            note("the thrown crate reaches the target wall");
+            nextStage();
+        }
+    }
+
+    void toStrip(const Frame&) {
+        if (transform().position().z < -1.2f && transform().position().x > -6) {
+            note("back on the strip");
+            nextStage();
+        }
+    }
+
+    void done(const Frame&) {}
+
+    // The yard opened, the crate carried to the stand and set down, the mount taken, the loose
+    // crate lifted and hurled by the grab power, and the strip.
+    enum class Stage {
+        opening,
+        toCrate,
+        carrying,
+        toStand,
+        settingDown,
+        mountTaken,
+        toPowerSpot,
+        lifting,
+        hurling,
+        launched,
+        reachingWall,
+        toStrip,
+        done,
+    };
+    Stage stage = Stage::opening;
+    void nextStage() { stage = static_cast<Stage>(static_cast<int>(stage) + 1); }
     bool keyDown = false;
     KeyCode heldKey = KeyCode::F;
     float releaseAt = 0;

@@ -155,53 +155,64 @@ class HideoutArea : public engine::Behaviour {
         fight.steerLook();
         if (fight.releaseHeld() || fight.waiting()) return;
         const Vector3 at = weapons->sceneObject().transform().position();
-        switch (phase) {
-            case Phase::walking:
-                if (flatDistance(at, kFightSpot) > 0.6f && now < kHideoutEnd - 25) return;
-                fight.press(kDrawKey, "hideout: press 5, draw the " + weapons->currentWeaponName);
-                next(Phase::drawing, 0.2f);
-                break;
-            case Phase::drawing:
-                if (!weapons->isPlayerCarringWeapon()) return;
-                aimAtNext();
-                fight.click(1, "hideout: right mouse button, aim at the bandits");
-                next(Phase::fighting, 0.5f);
-                break;
-            case Phase::fighting: {
-                const bool shockDown = shock.parts.life->isDead();
-                if (shockDown && !shockDownNoted) {
-                    shockDownNoted = true;
-                    note("hideout: the Shock Bandit is down");
-                }
-                if ((shockDown && blade.parts.life->isDead() &&
-                     (cover.hidden || cover.parts.life->isDead())) ||
-                    now > kHideoutEnd - 14) {
-                    if (now > kHideoutEnd - 14) note("hideout: out of time");
-                    fight.press(kDrawKey, "hideout: press 5, holster");
-                    fight.stopAiming();
-                    fight.steerLook();
-                    next(Phase::done, 0.2f);
-                    return;
-                }
-                switch (fight.reloadIfNeeded(kReloadKey, "hideout: press 4, reload")) {
-                    case GunfightDriver::Reload::underWay:
-                        return;
-                    case GunfightDriver::Reload::pressed:
-                        next(Phase::fighting, 0.3f);
-                        return;
-                    case GunfightDriver::Reload::none:
-                        break;
-                }
-                if (!fight.fireIfOnTarget(aimAtNext())) return;
-                next(Phase::fighting, 0.35f);
-                break;
-            }
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&HideoutArea::walking, &HideoutArea::drawing,
+                                              &HideoutArea::fighting, &HideoutArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (HideoutArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame& f) {
+        if (flatDistance(f.at, kFightSpot) > 0.6f && f.now < kHideoutEnd - 25) return;
+        fight.press(kDrawKey, "hideout: press 5, draw the " + weapons->currentWeaponName);
+        next(Phase::drawing, 0.2f);
+    }
+
+    void drawing(const Frame&) {
+        if (!weapons->isPlayerCarringWeapon()) return;
+        aimAtNext();
+        fight.click(1, "hideout: right mouse button, aim at the bandits");
+        next(Phase::fighting, 0.5f);
+    }
+
+    void fighting(const Frame& f) {
+        const bool shockDown = shock.parts.life->isDead();
+        if (shockDown && !shockDownNoted) {
+            shockDownNoted = true;
+            note("hideout: the Shock Bandit is down");
+        }
+        if ((shockDown && blade.parts.life->isDead() &&
+             (cover.hidden || cover.parts.life->isDead())) ||
+            f.now > kHideoutEnd - 14) {
+            if (f.now > kHideoutEnd - 14) note("hideout: out of time");
+            fight.press(kDrawKey, "hideout: press 5, holster");
+            fight.stopAiming();
+            fight.steerLook();
+            next(Phase::done, 0.2f);
+            return;
+        }
+        switch (fight.reloadIfNeeded(kReloadKey, "hideout: press 4, reload")) {
+            case GunfightDriver::Reload::underWay:
+                return;
+            case GunfightDriver::Reload::pressed:
+                next(Phase::fighting, 0.3f);
+                return;
+            case GunfightDriver::Reload::none:
+                break;
+        }
+        if (!fight.fireIfOnTarget(aimAtNext())) return;
+        next(Phase::fighting, 0.35f);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { walking, drawing, fighting, done };
     Phase phase = Phase::walking;
     enum class Locker { away, steppingIn, hidden, steppingOut, left };

@@ -133,115 +133,169 @@ class VaultAreaDriver : public engine::Behaviour {
         }
         if (keyHeld) return;
         VaultDevices& v = vault();
-        switch (stage) {
-            case 0:
-                if (useAt(kSwitchStand, "Vault Switch")) stage = 1;
-                break;
-            case 1:
-                if (v.panel && !v.panel->doorLocked) {
-                    note("the vault door's panel is unlocked");
-                    stage = 2;
-                }
-                break;
-            case 2:
-                if (useAt(kPanelStand, "Vault Door Panel")) stage = 3;
-                break;
-            case 3:
-                if (v.door && v.door->isDoorOpened()) {
-                    note("the vault door is open");
-                    stage = 4;
-                }
-                break;
-            case 4:
-                if (useAt(kPadlockStand, "Vault Padlock")) stage = 5;
-                break;
-            case 5:
-                if (v.padlock && v.padlock->usingDevice) {
-                    if (digit < 3) {
-                        const char d = kCombination[digit++];
-                        hold(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (d - '0')),
-                             now, 0.05f);
-                        note(std::string("press ") + d + " on the padlock");
-                    }
-                } else if (v.padlock && v.padlock->unlocked) {
-                    note("the padlock is open: " + v.padlock->getCurrentCodeOnWheels());
-                    stage = 6;
-                }
-                break;
-            case 6:
-                if (useAt(kConsoleStand, "Security Console")) stage = 7;
-                break;
-            case 7:
-                if (v.console && v.console->controlEnabled) {
-                    note("the console shows the vault camera's view");
-                    hold(KeyCode::D, now, 1.0f);
-                    note("hold D to turn the camera");
-                    stage = 8;
-                }
-                break;
-            case 8:
-                if (v.camera)
-                    note("the vault camera turned to " + format("%.0f", v.camera->lookAngle.x) +
-                         " degrees");
-                press("press E to leave the console", now);
-                stage = 9;
-                break;
-            case 9:
-                if (v.console && !v.console->controlEnabled && useAt(kLiftStand, "Lift Button"))
-                    stage = 10;
-                break;
-            case 10:
-                if (v.lift && !v.lift->moving && v.lift->currentFloor == 1 &&
-                    transform().position().y > kUpperFloor - 0.5f) {
-                    note("the lift carried the player to the upper floor");
-                    arrivedAt = now;
-                    stage = 11;
-                }
-                break;
-            case 11:
-                if (now > arrivedAt + 0.5f && selected() == "Lift Button") {
-                    press("press E to ride down", now);
-                    stage = 12;
-                }
-                break;
-            case 12:
-                if (v.lift && !v.lift->moving && v.lift->currentFloor == 0 &&
-                    transform().position().y < 0.5f) {
-                    note("the lift is back down");
-                    stage = 13;
-                }
-                break;
-            case 13:
-                if (tilePress < 4) {
-                    const char* tile = kTilePresses[tilePress];
-                    if (useAt(tileStand(tile), tile)) {
-                        ++tilePress;
-                        stage = 14;
-                    }
-                } else if (v.tiles && v.tiles->allPositionsPressed) {
-                    note("the tile puzzle is solved");
-                    stage = 15;
-                }
-                break;
-            case 14:
-                // Reported on the frame after the press reached the puzzle.
-                if (v.tiles && tilePress == 1 && v.tiles->correctPressedIndex == 0)
-                    note("the tiles start over");
-                stage = 13;
-                break;
-            case 15:
-                if (transform().position().z > -3.6f && transform().position().x < 15) {
-                    note("back on the strip");
-                    stage = 16;
-                }
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &VaultAreaDriver::toSwitch,      &VaultAreaDriver::panelUnlocking,
+            &VaultAreaDriver::toPanel,       &VaultAreaDriver::doorOpening,
+            &VaultAreaDriver::toPadlock,     &VaultAreaDriver::dialling,
+            &VaultAreaDriver::toConsole,     &VaultAreaDriver::consoleView,
+            &VaultAreaDriver::turningCamera, &VaultAreaDriver::toLift,
+            &VaultAreaDriver::liftUp,        &VaultAreaDriver::atUpperFloor,
+            &VaultAreaDriver::liftDown,      &VaultAreaDriver::tiles,
+            &VaultAreaDriver::tilePressed,   &VaultAreaDriver::toStrip,
+            &VaultAreaDriver::done};
+        (this->*steps[static_cast<size_t>(stage)])({now, v});
     }
 
   private:
-    int stage = 0;
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        VaultDevices& v;
+    };
+    using PhaseStep = void (VaultAreaDriver::*)(const Frame&);
+
+    // The steps, one function each, in the order of Stage.
+    void toSwitch(const Frame&) {
+        if (useAt(kSwitchStand, "Vault Switch")) stage = Stage::panelUnlocking;
+    }
+
+    void panelUnlocking(const Frame& f) {
+        if (f.v.panel && !f.v.panel->doorLocked) {
+            note("the vault door's panel is unlocked");
+            stage = Stage::toPanel;
+        }
+    }
+
+    void toPanel(const Frame&) {
+        if (useAt(kPanelStand, "Vault Door Panel")) stage = Stage::doorOpening;
+    }
+
+    void doorOpening(const Frame& f) {
+        if (f.v.door && f.v.door->isDoorOpened()) {
+            note("the vault door is open");
+            stage = Stage::toPadlock;
+        }
+    }
+
+    void toPadlock(const Frame&) {
+        if (useAt(kPadlockStand, "Vault Padlock")) stage = Stage::dialling;
+    }
+
+    void dialling(const Frame& f) {
+        if (f.v.padlock && f.v.padlock->usingDevice) {
+            if (digit < 3) {
+                const char d = kCombination[digit++];
+                hold(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (d - '0')), f.now,
+                     0.05f);
+                note(std::string("press ") + d + " on the padlock");
+            }
+        } else if (f.v.padlock && f.v.padlock->unlocked) {
+            note("the padlock is open: " + f.v.padlock->getCurrentCodeOnWheels());
+            stage = Stage::toConsole;
+        }
+    }
+
+    void toConsole(const Frame&) {
+        if (useAt(kConsoleStand, "Security Console")) stage = Stage::consoleView;
+    }
+
+    void consoleView(const Frame& f) {
+        if (f.v.console && f.v.console->controlEnabled) {
+            note("the console shows the vault camera's view");
+            hold(KeyCode::D, f.now, 1.0f);
+            note("hold D to turn the camera");
+            stage = Stage::turningCamera;
+        }
+    }
+
+    void turningCamera(const Frame& f) {
+        if (f.v.camera)
+            note("the vault camera turned to " + format("%.0f", f.v.camera->lookAngle.x) +
+                 " degrees");
+        press("press E to leave the console", f.now);
+        stage = Stage::toLift;
+    }
+
+    void toLift(const Frame& f) {
+        if (f.v.console && !f.v.console->controlEnabled && useAt(kLiftStand, "Lift Button"))
+            stage = Stage::liftUp;
+    }
+
+    void liftUp(const Frame& f) {
+        if (f.v.lift && !f.v.lift->moving && f.v.lift->currentFloor == 1 &&
+            transform().position().y > kUpperFloor - 0.5f) {
+            note("the lift carried the player to the upper floor");
+            arrivedAt = f.now;
+            stage = Stage::atUpperFloor;
+        }
+    }
+
+    void atUpperFloor(const Frame& f) {
+        if (f.now > arrivedAt + 0.5f && selected() == "Lift Button") {
+            press("press E to ride down", f.now);
+            stage = Stage::liftDown;
+        }
+    }
+
+    void liftDown(const Frame& f) {
+        if (f.v.lift && !f.v.lift->moving && f.v.lift->currentFloor == 0 &&
+            transform().position().y < 0.5f) {
+            note("the lift is back down");
+            stage = Stage::tiles;
+        }
+    }
+
+    void tiles(const Frame& f) {
+        if (tilePress < 4) {
+            const char* tile = kTilePresses[tilePress];
+            if (useAt(tileStand(tile), tile)) {
+                ++tilePress;
+                stage = Stage::tilePressed;
+            }
+        } else if (f.v.tiles && f.v.tiles->allPositionsPressed) {
+            note("the tile puzzle is solved");
+            stage = Stage::toStrip;
+        }
+    }
+
+    void tilePressed(const Frame& f) {
+        // Reported on the frame after the press reached the puzzle.
+        if (f.v.tiles && tilePress == 1 && f.v.tiles->correctPressedIndex == 0)
+            note("the tiles start over");
+        stage = Stage::tiles;
+    }
+
+    void toStrip(const Frame&) {
+        if (transform().position().z > -3.6f && transform().position().x < 15) {
+            note("back on the strip");
+            stage = Stage::done;
+        }
+    }
+
+    void done(const Frame&) {}
+
+    // The switch, the door's panel and the padlock, the console and its camera, the lift up and
+    // down, the tile puzzle, and the strip.
+    enum class Stage {
+        toSwitch,
+        panelUnlocking,
+        toPanel,
+        doorOpening,
+        toPadlock,
+        dialling,
+        toConsole,
+        consoleView,
+        turningCamera,
+        toLift,
+        liftUp,
+        atUpperFloor,
+        liftDown,
+        tiles,
+        tilePressed,
+        toStrip,
+        done,
+    };
+    Stage stage = Stage::toSwitch;
     int digit = 0;
     int tilePress = 0;
     bool keyHeld = false;

@@ -371,62 +371,83 @@ class WatchPostDriver : public engine::Behaviour {
         if (now < waitUntil) return;
         const Vector3 at = transform().position();
         auto* weapons = sceneObject().getComponent<playerWeaponsManager>();
-        switch (phase) {
-            case Phase::toOrderSpot:
-                if (flatDistance(at, kOrderSpot) > 0.8f) return;
-                press(KeyCode::Alpha7, "watch post: press 7, follow me");
-                next(Phase::toWaitSpot, 0.2f);
-                break;
-            case Phase::toWaitSpot:
-                if (flatDistance(at, kWaitSpot) > 0.8f) return;
-                press(KeyCode::Alpha8, "watch post: press 8, wait here");
-                next(Phase::toShotSpot, 0.2f);
-                break;
-            case Phase::toShotSpot:
-                if (flatDistance(at, kShotSpot) > 0.8f || !weapons) return;
-                drawSince = now;
-                // A weapon still out from before is fired as it is.
-                if (weapons->isPlayerCarringWeapon()) {
-                    next(Phase::drawing, 0);
-                    break;
-                }
-                press(KeyCode::Alpha6,
-                      "watch post: press 6, draw the " + weapons->currentWeaponName);
-                next(Phase::drawing, 0.3f);
-                break;
-            case Phase::drawing:
-                if (!weapons || !weapons->isPlayerCarringWeapon()) {
-                    if (now > drawSince + 3) {
-                        note("watch post: the weapon did not come out");
-                        next(Phase::toHideSpot, 0);
-                    }
-                    return;
-                }
-                click(1, "watch post: right mouse button, aim");
-                next(Phase::aiming, 0.6f);
-                break;
-            case Phase::aiming:
-                click(0, "watch post: left mouse button, fire a shot north of the wall");
-                next(Phase::holstering, 0.5f);
-                break;
-            case Phase::holstering:
-                press(KeyCode::Alpha6, "watch post: press 6, holster");
-                next(Phase::toHideSpot, 0.3f);
-                break;
-            case Phase::toHideSpot:
-                if (flatDistance(at, kHideSpot) > 0.8f) return;
-                next(Phase::throwing, 0.2f);
-                break;
-            case Phase::throwing:
-                press(KeyCode::Alpha9, "watch post: press 9, throw a grenade");
-                next(Phase::done, 0.2f);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &WatchPostDriver::toOrderSpot, &WatchPostDriver::toWaitSpot,
+            &WatchPostDriver::toShotSpot,  &WatchPostDriver::drawing,
+            &WatchPostDriver::aiming,      &WatchPostDriver::holstering,
+            &WatchPostDriver::toHideSpot,  &WatchPostDriver::throwing,
+            &WatchPostDriver::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at, weapons});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+        playerWeaponsManager* weapons;
+    };
+    using PhaseStep = void (WatchPostDriver::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void toOrderSpot(const Frame& f) {
+        if (flatDistance(f.at, kOrderSpot) > 0.8f) return;
+        press(KeyCode::Alpha7, "watch post: press 7, follow me");
+        next(Phase::toWaitSpot, 0.2f);
+    }
+
+    void toWaitSpot(const Frame& f) {
+        if (flatDistance(f.at, kWaitSpot) > 0.8f) return;
+        press(KeyCode::Alpha8, "watch post: press 8, wait here");
+        next(Phase::toShotSpot, 0.2f);
+    }
+
+    void toShotSpot(const Frame& f) {
+        if (flatDistance(f.at, kShotSpot) > 0.8f || !f.weapons) return;
+        drawSince = f.now;
+        // A weapon still out from before is fired as it is.
+        if (f.weapons->isPlayerCarringWeapon()) {
+            next(Phase::drawing, 0);
+            return;
+        }
+        press(KeyCode::Alpha6, "watch post: press 6, draw the " + f.weapons->currentWeaponName);
+        next(Phase::drawing, 0.3f);
+    }
+
+    void drawing(const Frame& f) {
+        if (!f.weapons || !f.weapons->isPlayerCarringWeapon()) {
+            if (f.now > drawSince + 3) {
+                note("watch post: the weapon did not come out");
+                next(Phase::toHideSpot, 0);
+            }
+            return;
+        }
+        click(1, "watch post: right mouse button, aim");
+        next(Phase::aiming, 0.6f);
+    }
+
+    void aiming(const Frame&) {
+        click(0, "watch post: left mouse button, fire a shot north of the wall");
+        next(Phase::holstering, 0.5f);
+    }
+
+    void holstering(const Frame&) {
+        press(KeyCode::Alpha6, "watch post: press 6, holster");
+        next(Phase::toHideSpot, 0.3f);
+    }
+
+    void toHideSpot(const Frame& f) {
+        if (flatDistance(f.at, kHideSpot) > 0.8f) return;
+        next(Phase::throwing, 0.2f);
+    }
+
+    void throwing(const Frame&) {
+        press(KeyCode::Alpha9, "watch post: press 9, throw a grenade");
+        next(Phase::done, 0.2f);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         toOrderSpot,
         toWaitSpot,

@@ -116,100 +116,123 @@ class ArmoryArea : public AreaDriver {
         if (now < waitUntil) return;
         playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
         const Vector3 at = weapons->sceneObject().transform().position();
-        switch (phase) {
-            case Phase::walking:
-                if (Vector3::distance(Vector3(at.x, 0, at.z), kSpot) > 0.35f) return;
-                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
-                next(Phase::drawing, 0.1f);
-                break;
-            case Phase::drawing:
-                if (!weapons->isPlayerCarringWeapon() || !gun) return;
-                gun->weaponSettings.sniperSightThirdPersonEnabled = true;
-                lookAt(kHoles[0]);
-                mouseTap(1, "right mouse button, aim through the sniper sight");
-                next(Phase::zoomed, 0.6f);
-                break;
-            case Phase::zoomed:
-                note("sniper sight on, field of view " + degrees());
-                next(Phase::shooting, 0.3f);
-                break;
-            case Phase::shooting:
-                if (shots == 3) {
-                    // The last round is still in flight; the count waits for it to land.
-                    next(Phase::counting, 1.0f);
-                    return;
-                }
-                lookAt(kHoles[shots]);
-                if (!onTarget || !steerLook()) return;
-                mouseTap(0, "left mouse button, shoot the wall");
-                ++shots;
-                next(Phase::shooting, 0.7f);
-                break;
-            case Phase::counting:
-                note("bullet holes on the wall: " + std::to_string(holesShown()));
-                next(Phase::unaiming, 1.5f);
-                break;
-            case Phase::unaiming:
-                looking = false;
-                mouseTap(1, "right mouse button, leave the sight");
-                next(Phase::unaimed, 0.5f);
-                break;
-            case Phase::unaimed:
-                note("sight off, field of view " + degrees());
-                if (gun) gun->weaponSettings.sniperSightThirdPersonEnabled = false;
-                rifleName = weapons->currentWeaponName;
-                tap(KeyCode::Backspace, "press Backspace, drop the " + rifleName + " on the floor");
-                next(Phase::dropping, 0.1f);
-                break;
-            case Phase::dropping: {
-                if (weapons->checkIfWeaponIsAvailable(rifleName)) {
-                    if (now > waitUntil + 2) {
-                        note("the " + rifleName + " could not be dropped");
-                        next(Phase::holstering, 0);
-                    }
-                    return;
-                }
-                SceneObject* dropped = weapons->getLastWeaponDroppedObject();
-                const Vector3 lies = dropped ? dropped->transform().position() : Vector3();
-                note("the " + rifleName + " left the hands, " +
-                     std::to_string(weapons->getNumberOfWeaponsAvailable()) +
-                     " weapon owned; it lies at (" + format("%.1f", lies.x) + ", " +
-                     format("%.1f", lies.z) + ")");
-                // The rifle on the way back is there to be taken only now.
-                if (pickup) pickup->setActive(true);
-                next(Phase::pickingUp, 0.2f);
-                break;
-            }
-            case Phase::pickingUp:
-                if (!weapons->checkIfWeaponIsAvailable(rifleName)) return;
-                note("walked over a " + rifleName + " on the floor: picked up, " +
-                     std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
-                next(Phase::holstering, 0.3f);
-                break;
-            case Phase::holstering:
-                // Back as the area found it: nothing drawn, the rifle selected.
-                if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
-                if (weapons->isPlayerCarringWeapon()) {
-                    tap(KeyCode::G, "press G, holster the " + weapons->currentWeaponName);
-                    next(Phase::holstering, 0.3f);
-                    return;
-                }
-                if (weapons->currentWeaponName != rifleName) {
-                    tap(KeyCode::Q, "press Q, select the " + rifleName);
-                    next(Phase::holstering, 0.3f);
-                    return;
-                }
-                note("holstered, the " + rifleName + " selected");
-                weapons->canDropWeapons = false;
-                if (pickup) pickup->setActive(false);
-                phase = Phase::done;
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &ArmoryArea::walking,    &ArmoryArea::drawing,  &ArmoryArea::zoomed,
+            &ArmoryArea::shooting,   &ArmoryArea::counting, &ArmoryArea::unaiming,
+            &ArmoryArea::unaimed,    &ArmoryArea::dropping, &ArmoryArea::pickingUp,
+            &ArmoryArea::holstering, &ArmoryArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, onTarget, gun, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        bool onTarget;
+        playerWeaponSystem* gun;
+        Vector3 at;
+    };
+    using PhaseStep = void (ArmoryArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame& f) {
+        if (Vector3::distance(Vector3(f.at.x, 0, f.at.z), kSpot) > 0.35f) return;
+        tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
+        next(Phase::drawing, 0.1f);
+    }
+
+    void drawing(const Frame& f) {
+        if (!weapons->isPlayerCarringWeapon() || !f.gun) return;
+        f.gun->weaponSettings.sniperSightThirdPersonEnabled = true;
+        lookAt(kHoles[0]);
+        mouseTap(1, "right mouse button, aim through the sniper sight");
+        next(Phase::zoomed, 0.6f);
+    }
+
+    void zoomed(const Frame&) {
+        note("sniper sight on, field of view " + degrees());
+        next(Phase::shooting, 0.3f);
+    }
+
+    void shooting(const Frame& f) {
+        if (shots == 3) {
+            // The last round is still in flight; the count waits for it to land.
+            next(Phase::counting, 1.0f);
+            return;
+        }
+        lookAt(kHoles[shots]);
+        if (!f.onTarget || !steerLook()) return;
+        mouseTap(0, "left mouse button, shoot the wall");
+        ++shots;
+        next(Phase::shooting, 0.7f);
+    }
+
+    void counting(const Frame&) {
+        note("bullet holes on the wall: " + std::to_string(holesShown()));
+        next(Phase::unaiming, 1.5f);
+    }
+
+    void unaiming(const Frame&) {
+        looking = false;
+        mouseTap(1, "right mouse button, leave the sight");
+        next(Phase::unaimed, 0.5f);
+    }
+
+    void unaimed(const Frame& f) {
+        note("sight off, field of view " + degrees());
+        if (f.gun) f.gun->weaponSettings.sniperSightThirdPersonEnabled = false;
+        rifleName = weapons->currentWeaponName;
+        tap(KeyCode::Backspace, "press Backspace, drop the " + rifleName + " on the floor");
+        next(Phase::dropping, 0.1f);
+    }
+
+    void dropping(const Frame& f) {
+        if (weapons->checkIfWeaponIsAvailable(rifleName)) {
+            if (f.now > waitUntil + 2) {
+                note("the " + rifleName + " could not be dropped");
+                next(Phase::holstering, 0);
+            }
+            return;
+        }
+        SceneObject* dropped = weapons->getLastWeaponDroppedObject();
+        const Vector3 lies = dropped ? dropped->transform().position() : Vector3();
+        note("the " + rifleName + " left the hands, " +
+             std::to_string(weapons->getNumberOfWeaponsAvailable()) +
+             " weapon owned; it lies at (" + format("%.1f", lies.x) + ", " +
+             format("%.1f", lies.z) + ")");
+        // The rifle on the way back is there to be taken only f.now.
+        if (pickup) pickup->setActive(true);
+        next(Phase::pickingUp, 0.2f);
+    }
+
+    void pickingUp(const Frame&) {
+        if (!weapons->checkIfWeaponIsAvailable(rifleName)) return;
+        note("walked over a " + rifleName + " on the floor: picked up, " +
+             std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
+        next(Phase::holstering, 0.3f);
+    }
+
+    void holstering(const Frame&) {
+        // Back as the area found it: nothing drawn, the rifle selected.
+        if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
+        if (weapons->isPlayerCarringWeapon()) {
+            tap(KeyCode::G, "press G, holster the " + weapons->currentWeaponName);
+            next(Phase::holstering, 0.3f);
+            return;
+        }
+        if (weapons->currentWeaponName != rifleName) {
+            tap(KeyCode::Q, "press Q, select the " + rifleName);
+            next(Phase::holstering, 0.3f);
+            return;
+        }
+        note("holstered, the " + rifleName + " selected");
+        weapons->canDropWeapons = false;
+        if (pickup) pickup->setActive(false);
+        phase = Phase::done;
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         walking,
         drawing,
@@ -338,14 +361,6 @@ void buildArmoryArea(std::vector<std::string>& journal) {
     rifle.setActive(false);
     area.pickup = &rifle;
     journal.push_back("Armory area built: a plastered wall at (-10, 0, -14), spot at (-10, 0, -9)");
-}
-
-void addArmoryDropKey(SceneObject& player) {
-    auto* router = player.getComponent<playerInputManager>();
-    if (!router) return;
-    addLevelKeyGroup(*router, "Weapon Drop", {{"Drop", KeyCode::Backspace}},
-                     {{"Drop", 0, inputManager::buttonType::getKeyDown},
-                      {"Drop Release", 0, inputManager::buttonType::getKeyUp}});
 }
 
 std::vector<DemoPilot::Step> armoryAreaSteps() {

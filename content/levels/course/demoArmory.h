@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/player/playerWeaponDrop.h"
 #include "content/scenes/demoPilot.h"
 
 namespace engine {
@@ -21,9 +22,6 @@ inline constexpr float kArmoryStart = 420.0f, kArmoryEnd = 440.0f;
 
 // Builds the wall, its surface kind and the area's driver; its lines go to `journal`.
 void buildArmoryArea(std::vector<std::string>& journal);
-
-// The level's drop key (Backspace) on the player's router, read from the start of the level.
-void addArmoryDropKey(engine::SceneObject& player);
 
 // The pilot's walks of the area.
 std::vector<DemoPilot::Step> armoryAreaSteps();

@@ -1,14 +1,11 @@
-// The player's camera in the demo level: the camera rig that follows the player in third person
-// (carrying the scene's "Main Camera"), and the camera area east of the course, where a wall
-// presses the camera in while the player stands in front of it.
+// The camera area east of the course, where a wall presses the player's camera in while the
+// player stands in front of it (the camera rig itself is the player's: player/playerCameraRig.h).
 #pragma once
 
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
 #include "engine/core/sceneObject.h"
-
-class playerCamera;
 
 namespace content {
 
@@ -19,10 +16,6 @@ inline constexpr float kCameraAreaStart = 72.0f;
 inline constexpr float kCameraWallPressed = 75.0f;
 inline constexpr float kCameraWallLeave = 75.6f;
 inline constexpr float kCameraAreaEnd = 80.0f;
-
-// Builds the rig "Player Camera" at the player and links it with the player's motor, input
-// router and registry; the rig looks along +z behind the player. Returns the rig's component.
-playerCamera& addPlayerCamera(engine::SceneObject& player);
 
 // The wall of the camera area (x 16..19, z 12..12.4); built before the navigation mesh is baked.
 void buildCameraArea();

@@ -5,6 +5,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/course/demoItemsUse.h"
+#include "content/player/playerInventory.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/inventoryMenuCanvas.h"
@@ -56,27 +57,22 @@ class SpikeStrip : public engine::Behaviour {
     }
 };
 
-// Reports the player's pickup texts, inventory messages and health changes to the journal, and
-// presses the quick-use key of the health kit at its time, as a player's finger would.
-class ItemsReporter : public engine::Behaviour {
+// The items area's own moves on the player: the stick taken over from tap-to-move (left on
+// after the tap's walk, switched off as a player would in the controls menu), the health kit
+// and the canned food put on the quick-access bar's first two slots, and the health kit's
+// quick-use key pressed at its time, as a player's finger would.
+class ItemsAreaDriver : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
-    engine::Ref<pickUpsScreenInfo> texts;
-    engine::Ref<inventoryManager> inventory;
     engine::Ref<inventoryQuickAccessSlotsSystem> bar;
     bool slotsAssigned = false;
     bool keyPressed = false;
     bool keyReleased = false;
     bool stickTaken = false;
-    // The items area's own moves (the stick taken over, the quick slots filled, the kit used)
-    // are played only in the level that holds the area; the pickups are reported everywhere.
-    bool playsItemsArea = false;
 
     void update() override {
         const float now = levelTime();
-        // The area is walked with the stick: tap-to-move, left on after the tap's walk, is
-        // switched off as a player would in the controls menu.
-        if (playsItemsArea && !stickTaken && now >= kItemsStart) {
+        if (!stickTaken && now >= kItemsStart) {
             stickTaken = true;
             auto* tapToMove = sceneObject().getComponent<playerNavMeshSystem>();
             if (tapToMove && tapToMove->playerNavMeshEnabled) {
@@ -84,19 +80,8 @@ class ItemsReporter : public engine::Behaviour {
                 journal->push_back(timeStamp() + "items: tap-to-move off, the stick walks");
             }
         }
-        if (texts && texts->textList.size() > seenLines) {
-            journal->push_back(timeStamp() + "items: \"" + texts->textList.back().text + "\"");
-        }
-        if (texts) seenLines = texts->textList.size();
-        if (inventory && inventory->lastObjectMessageShown != seenMessage) {
-            seenMessage = inventory->lastObjectMessageShown;
-            journal->push_back(timeStamp() + "items: \"" + seenMessage + "\"");
-            inventory->lastObjectMessageShown.clear();
-            seenMessage.clear();
-        }
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input || !playsItemsArea) return;
-        // The player puts the health kit and the canned food on the bar's first two slots.
+        if (!input) return;
         if (!slotsAssigned && bar && now >= kAssignQuickSlotsTime) {
             slotsAssigned = true;
             for (const auto& [name, slot] : {std::pair<const char*, int>{kHealthKit, 0},
@@ -115,10 +100,6 @@ class ItemsReporter : public engine::Behaviour {
             input->scripted().releaseKey(engine::KeyCode::Alpha1);
         }
     }
-
-  private:
-    size_t seenLines = 0;
-    std::string seenMessage;
 };
 
 // Opens the inventory menu on the strip, selects the canned food with the mouse, uses it with
@@ -141,89 +122,127 @@ class InventoryMenuPilot : public engine::Behaviour {
             input->scripted().releaseMouseButton(0);
             mouseDown = false;
         }
-        switch (phase) {
-            case 0:
-                if (now < kInventoryMenuOpenTime) return;
-                journal->push_back(timeStamp() + "items: press the inventory key I");
-                press(*input, engine::KeyCode::I);
-                phase = 1;
-                return;
-            case 1:
-                if (!inventory->isInventoryMenuOpened()) return;
-                journal->push_back(timeStamp() + "items: the inventory menu is open, " +
-                                   std::to_string(inventory->menuIconElementList.size()) +
-                                   " slots shown");
-                phase = 2;
-                return;
-            case 2: {
-                if (now < kInventoryMenuSelectTime) return;
-                const int index = inventory->getInventoryObjectIndexByName(kCannedFood);
-                if (index < 0 || index >= static_cast<int>(inventory->menuIconElementList.size())) {
-                    journal->push_back(timeStamp() + "items: no canned food in the menu");
-                    phase = 4;
-                    return;
-                }
-                click(*input,
-                      inventory->menuIconElementList[static_cast<size_t>(index)]->sceneObject());
-                phase = 3;
-                return;
-            }
-            case 3:
-                if (now < kInventoryMenuSelectTime + 0.2f) return;
-                journal->push_back(timeStamp() + "items: selected in the menu: " +
-                                   inventory->getCurrentInventoryObjectInfo().Name);
-                phase = 4;
-                return;
-            case 4:
-                if (now < kInventoryMenuUseTime) return;
-                if (SceneObject* use = useButton()) {
-                    journal->push_back(timeStamp() + "items: click Use");
-                    click(*input, *use);
-                }
-                phase = 5;
-                return;
-            // The box of cartridges, then Combine, then the pistol: the box's behaviour loads
-            // the cartridges into the pistol.
-            case 5:
-                if (now < kInventoryMenuCombineTime) return;
-                journal->push_back(timeStamp() + "items: before the combine, " + ammoState());
-                phase = clickSlot(*input, kPistolAmmo) ? 6 : 9;
-                return;
-            case 6:
-                if (now < kInventoryMenuCombineTime + 0.4f) return;
-                if (SceneObject* combine = menuButton("Combine Button")) {
-                    journal->push_back(timeStamp() + "items: click Combine");
-                    click(*input, *combine);
-                }
-                phase = 7;
-                return;
-            case 7:
-                if (now < kInventoryMenuCombineTime + 0.8f) return;
-                phase = clickSlot(*input, kPistol) ? 8 : 9;
-                return;
-            case 8:
-                if (now < kInventoryMenuCombineTime + 1.2f) return;
-                journal->push_back(timeStamp() + "items: after the combine, " + ammoState());
-                phase = 9;
-                return;
-            case 9:
-                if (now < kInventoryMenuCloseTime) return;
-                journal->push_back(timeStamp() + "items: press the inventory key I again");
-                press(*input, engine::KeyCode::I);
-                phase = 10;
-                return;
-            case 10:
-                if (inventory->isInventoryMenuOpened()) return;
-                journal->push_back(timeStamp() + "items: the inventory menu is closed");
-                phase = 11;
-                return;
-            default:
-                return;
-        }
+        static constexpr PhaseStep steps[] = {
+            &InventoryMenuPilot::opening,       &InventoryMenuPilot::menuOpen,
+            &InventoryMenuPilot::selectingFood, &InventoryMenuPilot::foodSelected,
+            &InventoryMenuPilot::usingFood,     &InventoryMenuPilot::pickingBox,
+            &InventoryMenuPilot::combining,     &InventoryMenuPilot::pickingPistol,
+            &InventoryMenuPilot::combined,      &InventoryMenuPilot::closing,
+            &InventoryMenuPilot::menuClosing,   &InventoryMenuPilot::done};
+        (this->*steps[static_cast<size_t>(phase)])({input, now});
     }
 
   private:
-    int phase = 0;
+    // What the phases read this frame.
+    struct Frame {
+        engine::InputSystem* input;
+        float now;
+    };
+    using PhaseStep = void (InventoryMenuPilot::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void opening(const Frame& f) {
+        if (f.now < kInventoryMenuOpenTime) return;
+        journal->push_back(timeStamp() + "items: press the inventory key I");
+        press(*f.input, engine::KeyCode::I);
+        phase = Phase::menuOpen;
+    }
+
+    void menuOpen(const Frame&) {
+        if (!inventory->isInventoryMenuOpened()) return;
+        journal->push_back(timeStamp() + "items: the inventory menu is open, " +
+                           std::to_string(inventory->menuIconElementList.size()) + " slots shown");
+        phase = Phase::selectingFood;
+    }
+
+    void selectingFood(const Frame& f) {
+        if (f.now < kInventoryMenuSelectTime) return;
+        const int index = inventory->getInventoryObjectIndexByName(kCannedFood);
+        if (index < 0 || index >= static_cast<int>(inventory->menuIconElementList.size())) {
+            journal->push_back(timeStamp() + "items: no canned food in the menu");
+            phase = Phase::usingFood;
+            return;
+        }
+        click(*f.input, inventory->menuIconElementList[static_cast<size_t>(index)]->sceneObject());
+        phase = Phase::foodSelected;
+    }
+
+    void foodSelected(const Frame& f) {
+        if (f.now < kInventoryMenuSelectTime + 0.2f) return;
+        journal->push_back(timeStamp() + "items: selected in the menu: " +
+                           inventory->getCurrentInventoryObjectInfo().Name);
+        phase = Phase::usingFood;
+    }
+
+    void usingFood(const Frame& f) {
+        if (f.now < kInventoryMenuUseTime) return;
+        if (SceneObject* use = useButton()) {
+            journal->push_back(timeStamp() + "items: click Use");
+            click(*f.input, *use);
+        }
+        phase = Phase::pickingBox;
+    }
+
+    void pickingBox(const Frame& f) {
+        // The box of cartridges, then Combine, then the pistol: the box's behaviour
+        // loads the cartridges into the pistol.
+        if (f.now < kInventoryMenuCombineTime) return;
+        journal->push_back(timeStamp() + "items: before the combine, " + ammoState());
+        phase = clickSlot(*f.input, kPistolAmmo) ? Phase::combining : Phase::closing;
+    }
+
+    void combining(const Frame& f) {
+        if (f.now < kInventoryMenuCombineTime + 0.4f) return;
+        if (SceneObject* combine = menuButton("Combine Button")) {
+            journal->push_back(timeStamp() + "items: click Combine");
+            click(*f.input, *combine);
+        }
+        phase = Phase::pickingPistol;
+    }
+
+    void pickingPistol(const Frame& f) {
+        if (f.now < kInventoryMenuCombineTime + 0.8f) return;
+        phase = clickSlot(*f.input, kPistol) ? Phase::combined : Phase::closing;
+    }
+
+    void combined(const Frame& f) {
+        if (f.now < kInventoryMenuCombineTime + 1.2f) return;
+        journal->push_back(timeStamp() + "items: after the combine, " + ammoState());
+        phase = Phase::closing;
+    }
+
+    void closing(const Frame& f) {
+        if (f.now < kInventoryMenuCloseTime) return;
+        journal->push_back(timeStamp() + "items: press the inventory key I again");
+        press(*f.input, engine::KeyCode::I);
+        phase = Phase::menuClosing;
+    }
+
+    void menuClosing(const Frame&) {
+        if (inventory->isInventoryMenuOpened()) return;
+        journal->push_back(timeStamp() + "items: the inventory menu is closed");
+        phase = Phase::done;
+    }
+
+    void done(const Frame&) {}
+
+    // The menu opened, the canned food selected and used, the box of cartridges combined with
+    // the pistol, and the menu closed.
+    enum class Phase {
+        opening,
+        menuOpen,
+        selectingFood,
+        foodSelected,
+        usingFood,
+        pickingBox,
+        combining,
+        pickingPistol,
+        combined,
+        closing,
+        menuClosing,
+        done
+    };
+    Phase phase = Phase::opening;
     engine::KeyCode release = engine::KeyCode::None;
     bool mouseDown = false;
 
@@ -261,60 +280,18 @@ class InventoryMenuPilot : public engine::Behaviour {
     }
     // The boxes carried and the pistol's magazine and reserve, for the journal.
     std::string ammoState() const {
-        std::string text = std::to_string(std::max(
-                               0, inventory->getInventoryObjectAmountByName(kPistolAmmo))) +
-                           " boxes";
+        std::string text =
+            std::to_string(std::max(0, inventory->getInventoryObjectAmountByName(kPistolAmmo))) +
+            " boxes";
         auto* registry = sceneObject().getComponent<playerComponentsManager>();
         playerWeaponsManager* weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
-        if (playerWeaponSystem* pistol = weapons ? weapons->getWeaponSystemByName(kPistol) : nullptr)
+        if (playerWeaponSystem* pistol =
+                weapons ? weapons->getWeaponSystemByName(kPistol) : nullptr)
             text += ", pistol " + std::to_string(pistol->getWeaponClipSize()) + " + " +
                     std::to_string(pistol->weaponSettings.remainAmmo);
         return text;
     }
 };
-
-inputManager::Axes action(const std::string& name, engine::KeyCode key,
-                          inputManager::joystickButtons pad) {
-    inputManager::Axes a;
-    a.Name = name;
-    a.key = key;
-    a.joystickButton = pad;
-    return a;
-}
-
-// The inventory's actions in the level's table and on the player's router: the menu key and
-// the bar's next and previous slot.
-void bindInventoryActions(SceneObject& player, inventoryManager& inventory,
-                          inventoryQuickAccessSlotsSystem& bar) {
-    using pad = inputManager::joystickButtons;
-    inputManager::multiAxes group;
-    group.axesName = "Inventory";
-    group.axes = {action("Open Inventory", engine::KeyCode::I, pad::Back),
-                  action("Next Quick Access Slot", engine::KeyCode::Period, pad::RightDPadX),
-                  action("Previous Quick Access Slot", engine::KeyCode::Comma, pad::LeftDPadX)};
-    const int groupIndex = addLevelActionGroup(group);
-    auto* router = player.getComponent<playerInputManager>();
-    if (!router) return;
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Inventory";
-    entries.multiAxesStringIndex = groupIndex;
-    for (int i = 0; i < 3; ++i) {
-        playerInputManager::Axes entry;
-        entry.Name = group.axes[static_cast<size_t>(i)].Name;
-        entry.actionName = entry.Name;
-        entry.axesStringIndex = i;
-        entry.buttonPressType = inputManager::buttonType::getKeyDown;
-        entries.axes.push_back(entry);
-    }
-    entries.axesCount = 3;
-    router->multiAxesList.push_back(entries);
-    router->input = &levelActionTable();
-    router->bindInputHandler("Inventory", "Open Inventory", inventory, "inputOpenOrCloseInventory");
-    router->bindInputHandler("Inventory", "Next Quick Access Slot", bar,
-                             "inputSelectNextQuickAccessSlot");
-    router->bindInputHandler("Inventory", "Previous Quick Access Slot", bar,
-                             "inputSelectPreviousQuickAccessSlot");
-}
 
 }  // namespace
 
@@ -335,66 +312,12 @@ void buildItemsArea(std::vector<std::string>& journal) {
     buildItemsUseArea(catalog, journal);
 }
 
-void addPlayerInventory(SceneObject& player, std::vector<std::string>& journal) {
-    auto* registry = player.getComponent<playerComponentsManager>();
-    if (!registry) return;
-    if (!registry->mainHealth) {
-        health* existing = player.getComponent<health>();
-        registry->mainHealth = existing ? existing : &player.addComponent<health>();
-        if (!existing) registry->mainHealth->impactDecalIndex = -1;
-    }
-
-    auto& inventory = player.addComponent<inventoryManager>();
-    inventory.inventoryEnabled = true;
-    inventory.inventorySlotAmount = 12;
-    inventory.amountPerSlot = 10;
-    inventory.storePickedWeaponsOnInventory = true;
-    inventory.checkWeightLimitToPickObjects = true;
-    inventory.weightLimitReachedMessage = "You can't carry any more weight";
-    inventory.objectTooMuchHeavyToCarryMessage = "This object is too heavy to carry";
-    inventory.nonNeededAmountAvaliable = "You don't have enough of this object";
-    inventory.cantUseThisObjectHereMessage = "You can't use this object here";
-    inventory.objectNotFoundMessage = "No object selected";
-    inventory.usableInventoryObjectInfoList = {{kHealthKit, 1}, {kCannedFood, 1}};
-    inventory.playerInput = player.getComponent<playerInputManager>();
-    inventory.playerControllerManager = player.getComponent<playerController>();
-    registry->mainInventoryManager = &inventory;
-
-    auto& weight = player.addComponent<inventoryWeightManager>();
-    weight.useInventoryWeightLimit = true;
-    weight.inventoryWeightLimit = 30;
-    weight.mainInventoryManager = &inventory;
-    inventory.mainInventoryWeightManager = &weight;
-
-    // The quick-access bar on its HUD canvas; it takes the number keys over.
-    auto& bar = player.addComponent<inventoryQuickAccessSlotsSystem>();
-    bar.mainInventoryManager = &inventory;
-    bar.playerInput = inventory.playerInput.get();
-    bar.changeWeaponsWithKeysActive = true;
-    buildQuickAccessBarCanvas(bar);
-    inventory.mainInventoryQuickAccessSlotsSystem = &bar;
-    buildInventoryMenuCanvas(inventory, &weight);
-    bindInventoryActions(player, inventory, bar);
-    registry->mainInventoryWeightManager = &weight;
-
-    auto& texts = player.addComponent<pickUpsScreenInfo>();
-    texts.pickUpScreenInfoEnabled = true;
-    texts.durationTimerPerText = 3;
-    texts.verticalDistance = 30;
-    texts.mainPlayerController = player.getComponent<playerController>();
-    registry->mainPickUpsScreenInfo = &texts;
-
-    auto& reporter = player.addComponent<ItemsReporter>();
-    reporter.journal = &journal;
-    reporter.texts = &texts;
-    reporter.inventory = &inventory;
-    reporter.bar = &bar;
-}
-
 void addItemsAreaDrivers(SceneObject& player, std::vector<std::string>& journal) {
     auto* inventory = player.getComponent<inventoryManager>();
     if (!inventory) return;
-    if (auto* reporter = player.getComponent<ItemsReporter>()) reporter->playsItemsArea = true;
+    auto& driver = player.addComponent<ItemsAreaDriver>();
+    driver.journal = &journal;
+    driver.bar = inventory->mainInventoryQuickAccessSlotsSystem.get();
     auto& menuPilot = player.addComponent<InventoryMenuPilot>();
     menuPilot.journal = &journal;
     menuPilot.inventory = inventory;

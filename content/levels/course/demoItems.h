@@ -36,10 +36,6 @@ inline constexpr float kInventoryMenuOpenTime = 388.0f, kInventoryMenuSelectTime
 // Builds the area's pickups and spike strip (and the level's item catalog when it has none).
 void buildItemsArea(std::vector<std::string>& journal);
 
-// Gives the player its inventory, weight manager, pickup texts (reported in the journal) and
-// (when it has none) health.
-void addPlayerInventory(engine::SceneObject& player, std::vector<std::string>& journal);
-
 // The items area's moves on the player: the stick taken over from tap-to-move, the quick slots
 // filled, the health kit's quick-use key, and the inventory menu's window.
 void addItemsAreaDrivers(engine::SceneObject& player, std::vector<std::string>& journal);

@@ -6,6 +6,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/course/demoProgressionHud.h"
 #include "content/missions/levelMission.h"
+#include "content/player/playerDevices.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -55,9 +56,6 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector3;
-
-// The tag the player's devices user looks for.
-constexpr const char* kDeviceTag = "device";
 
 // A place that completes a sub-objective when the player walks into it.
 class ObjectivePlace : public engine::Behaviour {
@@ -109,13 +107,6 @@ mapTileBuilder& mapPart(SceneObject& floor, const char* name, float x0, float z0
         part.verticesPosition.push_back(&corner.transform());
     }
     return part;
-}
-
-// The level's "Map" group holds the map key, M; the router's entry calls the map's toggle.
-void bindMapAction(playerInputManager& router, mapSystem& map) {
-    addLevelKeyGroup(router, "Map", {{"Open Map", engine::KeyCode::M}},
-                     {{"Open Map", 0, inputManager::buttonType::getKeyDown}});
-    router.bindInputHandler("Map", "Open Map", map, "inputOpenOrCloseMap");
 }
 
 void buildMap(std::vector<std::string>& journal) {
@@ -173,6 +164,14 @@ class ProgressionReporter : public engine::Behaviour {
 
     void start() override {
         SceneObject* player = SceneObject::findWithTag("Player");
+        // The player's map and its menu, and the target dummy's reward goes to the player.
+        if (player) {
+            map = player->getComponent<mapSystem>();
+            panel = player->getComponent<mapWindowPanel>();
+            if (SceneObject* dummy = SceneObject::find("Target Dummy"))
+                if (auto* reward = dummy->getComponent<objectExperienceSystem>())
+                    reward->playerToConfigure = player;
+        }
         auto* registry = player ? player->getComponent<playerComponentsManager>() : nullptr;
         if (!registry || !mission) return;
         playerExperienceSystem* experience = registry->getPlayerExperienceSystem();
@@ -408,90 +407,125 @@ class BoardDriver : public engine::Behaviour {
         if (now < kBoardStart || now > kBoardEnd) return;
         objectiveStationUISystem* m = menu.get();
         if (!m) return;
-        switch (phase) {
-            case 0:
-                for (SceneObject* o : {boardObjects().board.get(), boardObjects().post.get()})
-                    if (o) o->setActive(true);
-                note("the mission board and the east post are up");
-                ++phase;
-                break;
-            case 1:
-                if (flatDistance(transform().position(), Vector3(kBoardX, 0, kBoardZ)) < 0.7f) {
-                    note("press the use key at the mission board");
-                    keys.pressKey(engine::KeyCode::E);
-                    keyHeld = true;
-                    mark = now;
-                    ++phase;
-                }
-                break;
-            case 2:
-                if (m->menuOpened && now > mark + 0.5f) {
-                    std::string entries;
-                    for (const auto& slot : m->objectiveSlotInfoList)
-                        entries += (entries.empty() ? "" : ", ") + slot.objectiveName +
-                                   (slot.missionComplete ? " (complete)" : "");
-                    note("board open: " + entries + "; showing \"" +
-                         (m->objectiveNameText ? m->objectiveNameText->text : "") + "\"");
-                    clickEntry(keys, kScoutMission);
-                    mark = now;
-                    ++phase;
-                }
-                break;
-            case 3:
-                if (now > mark + 0.5f) {
-                    note("click Accept on \"" +
-                         (m->objectiveNameText ? m->objectiveNameText->text : "") + "\"");
-                    if (SceneObject* button = SceneObject::find("Accept Mission Button"))
-                        click(keys, *button);
-                    mark = now;
-                    ++phase;
-                }
-                break;
-            case 4:
-                if (now > mark + 1.0f) {
-                    note(std::string("accepted panel ") +
-                         (m->isMissionAcceptedPanelOpen()
-                              ? "shows \"" + m->missionAcceptedNameText->text + "\""
-                              : "is closed") +
-                         "; click Close");
-                    if (SceneObject* button = SceneObject::find("Close Board Button"))
-                        click(keys, *button);
-                    ++phase;
-                }
-                break;
-            case 5:
-                if (!m->menuOpened) {
-                    note("board closed");
-                    ++phase;
-                }
-                break;
-            case 6:
-                if (!experience || experience->experienceObtainedList.empty()) break;
-                {
-                    const auto& gain = experience->experienceObtainedList.back();
-                    note("HUD: gain text \"" +
-                         (gain.experienceAmountText ? gain.experienceAmountText->text : "") +
-                         "\" flies to the bar; " +
-                         (experience->currentLevelText ? experience->currentLevelText->text : "") +
-                         ", bar " + std::to_string(experience->currentLevelExperienceAmount) + "/" +
-                         std::to_string(experience->currentLevelExperienceToNextLevel));
-                }
-                ++phase;
-                break;
-            case 7:
-                if (experience && experience->experienceObtainedList.empty()) {
-                    note("HUD: the gain text reached the bar");
-                    ++phase;
-                }
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &BoardDriver::settingOut, &BoardDriver::toBoard,      &BoardDriver::boardOpen,
+            &BoardDriver::accepting,  &BoardDriver::closingBoard, &BoardDriver::boardClosed,
+            &BoardDriver::gainShown,  &BoardDriver::gainLanded,   &BoardDriver::done};
+        (this->*steps[static_cast<size_t>(phase)])({keys, now, m});
     }
 
   private:
-    int phase = 0;
+    // What the phases read this frame.
+    struct Frame {
+        engine::ScriptedInput& keys;
+        float now;
+        objectiveStationUISystem* m;
+    };
+    using PhaseStep = void (BoardDriver::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void settingOut(const Frame&) {
+        for (SceneObject* o : {boardObjects().board.get(), boardObjects().post.get()})
+            if (o) o->setActive(true);
+        note("the mission board and the east post are up");
+        nextPhase();
+    }
+
+    void toBoard(const Frame& f) {
+        if (flatDistance(transform().position(), Vector3(kBoardX, 0, kBoardZ)) < 0.7f) {
+            note("press the use key at the mission board");
+            f.keys.pressKey(engine::KeyCode::E);
+            keyHeld = true;
+            mark = f.now;
+            nextPhase();
+        }
+    }
+
+    void boardOpen(const Frame& f) {
+        if (f.m->menuOpened && f.now > mark + 0.5f) {
+            std::string entries;
+            for (const auto& slot : f.m->objectiveSlotInfoList)
+                entries += (entries.empty() ? "" : ", ") + slot.objectiveName +
+                           (slot.missionComplete ? " (complete)" : "");
+            note("board open: " + entries + "; showing \"" +
+                 (f.m->objectiveNameText ? f.m->objectiveNameText->text : "") + "\"");
+            clickEntry(f.keys, kScoutMission);
+            mark = f.now;
+            nextPhase();
+        }
+    }
+
+    void accepting(const Frame& f) {
+        if (f.now > mark + 0.5f) {
+            note("click Accept on \"" +
+                 (f.m->objectiveNameText ? f.m->objectiveNameText->text : "") + "\"");
+            if (SceneObject* button = SceneObject::find("Accept Mission Button"))
+                click(f.keys, *button);
+            mark = f.now;
+            nextPhase();
+        }
+    }
+
+    void closingBoard(const Frame& f) {
+        if (f.now > mark + 1.0f) {
+            note(std::string("accepted panel ") +
+                 (f.m->isMissionAcceptedPanelOpen()
+                      ? "shows \"" + f.m->missionAcceptedNameText->text + "\""
+                      : "is closed") +
+                 "; click Close");
+            if (SceneObject* button = SceneObject::find("Close Board Button"))
+                click(f.keys, *button);
+            nextPhase();
+        }
+    }
+
+    void boardClosed(const Frame& f) {
+        if (!f.m->menuOpened) {
+            note("board closed");
+            nextPhase();
+        }
+    }
+
+    void gainShown(const Frame&) {
+        if (!experience || experience->experienceObtainedList.empty()) return;
+        {
+            const auto& gain = experience->experienceObtainedList.back();
+            note("HUD: gain text \"" +
+                 (gain.experienceAmountText ? gain.experienceAmountText->text : "") +
+                 "\" flies to the bar; " +
+                 (experience->currentLevelText ? experience->currentLevelText->text : "") +
+                 ", bar " + std::to_string(experience->currentLevelExperienceAmount) + "/" +
+                 std::to_string(experience->currentLevelExperienceToNextLevel));
+        }
+        nextPhase();
+    }
+
+    void gainLanded(const Frame&) {
+        if (experience && experience->experienceObtainedList.empty()) {
+            note("HUD: the gain text reached the bar");
+            nextPhase();
+        }
+    }
+
+    void done(const Frame&) {}
+
+    // The board set out, walked to and opened, the mission picked and accepted, the board
+    // closed, and the experience's flight to the bar.
+    enum class Phase {
+        settingOut,
+        toBoard,
+        boardOpen,
+        accepting,
+        closingBoard,
+        boardClosed,
+        gainShown,
+        gainLanded,
+        done
+    };
+    Phase phase = Phase::settingOut;
     float mark = 0;
+
+    void nextPhase() { phase = static_cast<Phase>(static_cast<int>(phase) + 1); }
     bool keyHeld = false;
     bool mouseHeld = false;
 
@@ -587,114 +621,6 @@ void buildProgressionArea(std::vector<std::string>& journal) {
     reporter.mission = &mission;
     journal.push_back("Progression built: mission \"" + std::string(kLevelMissionName) +
                       "\" with 3 objectives, lookout, dummy reward, map");
-}
-
-void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal) {
-    auto* registry = player.getComponent<playerComponentsManager>();
-    if (!registry) return;
-
-    auto& stats = player.addComponent<playerStatsSystem>();
-    for (const char* name :
-         {"Experience", "Level", "Skill Points", "Current Level Experience Amount",
-          "Current Level Experience To Next Level Amount"}) {
-        playerStatsSystem::statInfo stat;
-        stat.Name = name;
-        stats.statInfoList.push_back(std::move(stat));
-    }
-    stats.updateStatValue("Level", 1);
-    registry->mainPlayerStatsSystem = &stats;
-
-    auto& skills = player.addComponent<playerSkillsSystem>();
-    playerSkillsSystem::skillCategoryInfo survival;
-    survival.Name = "Survival";
-    playerSkillsSystem::skillInfo tough;
-    tough.Name = "Tough Skin";
-    tough.skillDescription = "More health";
-    tough.neededSkillPoints = 1;
-    survival.skillInfoList.push_back(std::move(tough));
-    skills.skillCategoryInfoList.push_back(std::move(survival));
-    registry->mainPlayerSkillsSystem = &skills;
-
-    auto& experience = player.addComponent<playerExperienceSystem>();
-    experience.playerStatsManager = &stats;
-    experience.playerSkillManager = &skills;
-    const int requirements[] = {100, 150, 250, 400};
-    const int points[] = {0, 1, 1, 2};
-    for (int k = 0; k < 4; ++k) {
-        playerExperienceSystem::levelInfo level;
-        level.Name = "Level " + std::to_string(k + 1);
-        level.levelNumber = k + 1;
-        level.experienceRequiredToNextLevel = requirements[k];
-        level.experiencePointsAmount = points[k];
-        experience.levelInfoList.push_back(std::move(level));
-    }
-    // Reaching level 2 opens the first skill.
-    playerExperienceSystem::statInfo unlock;
-    unlock.Name = "Skill Points";
-    unlock.statExtraValue = 0;
-    unlock.unlockSkill = true;
-    unlock.skillNameToUnlock = "Tough Skin";
-    experience.levelInfoList[1].statInfoList.push_back(unlock);
-    registry->mainPlayerExperienceSystem = &experience;
-
-    // The money is mirrored into the stat "Money", the last of the list so that slots saved
-    // before it read the other stats at their places; a loaded stat gives the money back.
-    if (!registry->mainCurrencySystem)
-        registry->mainCurrencySystem = &player.addComponent<currencySystem>();
-    currencySystem& money = *registry->mainCurrencySystem;
-    money.playerStatsManager = &stats;
-    if (stats.getStatValueIndex(money.statName) < 0) {
-        playerStatsSystem::statInfo stat;
-        stat.Name = money.statName;
-        stat.currentValue = static_cast<float>(money.currentMoneyAmount);
-        stat.eventToInitializeStat.addPersistentListener(money,
-                                                         &currencySystem::initializeMoneyAmount);
-        stats.statInfoList.push_back(std::move(stat));
-    }
-
-    // The menu first: within a canvas, widgets draw in the order they were made, and the bar
-    // moved into the menu must draw over the menu's panel.
-    buildExperienceMenu(experience);
-    buildExperienceHud(experience);
-    experience.mainPlayerCamera = registry->getPlayerCamera();
-    experience.playerControllerManager = player.getComponent<playerController>();
-    if (auto* router = player.getComponent<playerInputManager>())
-        bindExperienceMenuAction(*router, experience);
-
-    // The station menu of the mission board.
-    auto& stationMenu = player.addComponent<objectiveStationUISystem>();
-    stationMenu.playerControllerGameObject = &player;
-    stationMenu.mainPlayerExperienceSystem = &experience;
-    stationMenu.playerControllerManager = player.getComponent<playerController>();
-    // The accepted panel stays up 4 s: the level's mission is given under the level's fade-in,
-    // and its panel still shows once the fade has cleared.
-    stationMenu.dissableObjectiveAcceptedPanelDelay = 4;
-    buildMissionBoardMenu(stationMenu);
-    registry->mainObjectiveStationUISystem = &stationMenu;
-
-    auto& map = player.addComponent<mapSystem>();
-    map.mapEnabled = true;
-    map.searchBuildingListIfNotAssigned = true;
-    map.player = &player;
-    // The map menu's widgets; without a mini-map the map window shows only with the full map.
-    auto& view = player.addComponent<mapWindowPanel>();
-    map.mainMapUISystem = view.getMenuPanel();
-    map.miniMapWindowEnabledInGame = false;
-    registry->mainMapSystem = &map;
-    addCompass(map);
-
-    // The map key: the "Map" group of the level's action table, bound on the player's router.
-    auto* router = player.getComponent<playerInputManager>();
-    if (router) bindMapAction(*router, map);
-    if (SceneObject* dummy = SceneObject::find("Target Dummy"))
-        if (auto* reward = dummy->getComponent<objectExperienceSystem>())
-            reward->playerToConfigure = &player;
-    if (SceneObject* reporterObject = SceneObject::find("Progression Reporter"))
-        if (auto* reporter = reporterObject->getComponent<ProgressionReporter>()) {
-            reporter->map = &map;
-            reporter->panel = &view;
-        }
-    journal.push_back("Player progression: stats, experience (4 levels), skills, map");
 }
 
 void addBoardDrivers(SceneObject& player, std::vector<std::string>& journal) {

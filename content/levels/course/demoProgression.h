@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/player/playerProgression.h"
 #include "content/scenes/demoPilot.h"
-#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -26,7 +26,6 @@ inline constexpr float kBoardX = 12.0f, kBoardZ = -2.5f;
 inline constexpr float kPostX = 4.0f, kPostZ = -2.5f;
 // The experience menu is opened and closed with its key at the end of the board window.
 inline constexpr float kExperienceMenuOpenTime = 402.2f, kExperienceMenuCloseTime = 403.2f;
-inline constexpr engine::KeyCode kExperienceMenuKey = engine::KeyCode::X;
 inline constexpr const char* kScoutMission = "Scout The Strip";
 inline constexpr const char* kReachPost = "Reach The East Post";
 // The lookout the pilot passes on the strip before the damage area.
@@ -42,9 +41,5 @@ void addBoardDrivers(engine::SceneObject& player, std::vector<std::string>& jour
 
 // The pilot's steps of the board window.
 std::vector<DemoPilot::Step> progressionBoardSteps();
-
-// Gives the player its stats, experience and levels, skills and map, and the map key of the level's
-// action table (M).
-void addPlayerProgression(engine::SceneObject& player, std::vector<std::string>& journal);
 
 }  // namespace content

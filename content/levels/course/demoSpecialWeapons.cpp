@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
+#include "content/rigs/bowRig.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "engine/core/behaviour.h"
@@ -23,11 +24,8 @@
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/lineRenderer.h"
 #include "engine/render/material.h"
-#include "src/combat/bow/bowHolderSystem.h"
 #include "src/combat/bow/bowSystem.h"
 #include "src/combat/health/health.h"
-#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/projectiles/arrowProjectile.h"
 #include "src/combat/projectiles/launchTrayectory.h"
 #include "src/combat/projectiles/projectileSystem.h"
@@ -127,20 +125,7 @@ class SpecialWeaponsDriver : public AreaDriver {
     // The tools' key wiring, as the input table would bind it.
     void readKeys() {
         using engine::Input;
-        if (bowSystem* b = bow.get()) {
-            if (Input::getKeyDown(kBowKey)) b->setBowActiveState(!b->bowActive);
-            if (Input::getKeyDown(kAimKey)) {
-                b->inputSetAimBowState(true);
-                // The arrow sits on the string: the pull starts (the load action's moment).
-                if (b->bowLoadedActive) b->setPullBowState(true);
-            }
-            if (Input::getKeyUp(kAimKey)) b->inputSetAimBowState(false);
-            if (Input::getKeyDown(kFireKey)) {
-                b->inputFireArrow();
-                b->fireCurrentBowWeapon();
-                b->setPullBowState(false);
-            }
-        }
+        if (bowSystem* b = bow.get()) readBowKeys(*b, kBowKey, kAimKey, kFireKey);
         if (weaponLaser* l = laserBeam.get(); l && Input::getKeyDown(kLaserKey))
             l->setWeaponLaserState(!l->weaponLaserEnabled);
         if (gravityGun* g = gun.get()) {
@@ -271,42 +256,12 @@ class SpecialWeaponsDriver : public AreaDriver {
         h.healthAmount = h.maxHealthAmount = 1000;
         setOut.push_back(&target);
 
-        SceneObject& rig = child("Bow Rig", Vector3::zero());
-        auto& melee = rig.addComponent<grabbedObjectMeleeAttackSystem>();
-        SceneObject& bowMesh = child("Bow", Vector3(0.3f, 1.3f, 0.4f));
-        giveBoxLook(bowMesh, Vector3(0.05f, 1.2f, 0.08f));
-        bowObject = &bowMesh;
-        melee.currentMeleeWeapon = &bowMesh.addComponent<grabPhysicalObjectMeleeAttackSystem>();
-        melee.carryingObject = true;
-        bowMesh.addComponent<bowHolderSystem>();
-        SceneObject& sight = child("Bow Sight", Vector3(0, 1.6f, 0.5f));
-        auto& line = bowMesh.addComponent<engine::LineRenderer>();
-        line.setEnabled(false);
-        auto& arc = bowMesh.addComponent<launchTrayectory>();
-        arc.lineRenderer = &line;
-        arc.layer.value = ~(1 << kIgnoreRaycast);
-        arc.numberOfPoints = 12;
-        arc.width = 0.05f;
-        arc.shootPosition = &bowMesh.transform();
-        arc.mainCameraTransform = &sight.transform();
-        preview = &arc;
-        auto& b = sceneObject().addComponent<bowSystem>();
-        b.mainGrabbedObjectMeleeAttackSystem = &melee;
-        bowSystem::bowWeaponSystemInfo type;
-        type.Name = "Regular Arrow";
-        b.bowWeaponSystemInfoList.push_back(type);
-        b.eventOnStartAim.addListener([this] {
-            preview->changeParableState(true);
-            note("the bow is drawn to aim: the arc of the shot is shown");
-        });
-        b.eventOnEndAim.addListener([this] {
-            preview->changeParableState(false);
-            note("the aim is let go: the arc is hidden");
-        });
-        b.eventOnFireArrow.addListener([this] { fireArrow(); });
-        b.eventOnBowEnabled.addListener([this] { note("the bow is drawn"); });
-        b.eventOnBowDisabled.addListener([this] { note("the bow is put away"); });
-        bow = &b;
+        const BowRig rig = handOverBow(
+            sceneObject(), 1.6f, setOut, [this](const std::string& line) { note(line); },
+            [this] { fireArrow(); });
+        bowObject = rig.bowObject;
+        preview = rig.preview;
+        bow = rig.bow;
 
         // The laser station: an emitter shining north onto the player, its connector, a receiver.
         SceneObject& emitterObject = box("Laser Emitter", kEmitter, Vector3(0.3f, 0.3f, 0.3f));

@@ -21,16 +21,9 @@ inline constexpr float kSurvivalStart = 168.0f, kSurvivalEnd = 185.0f;
 inline constexpr float kSurvivalEatTime = 190.0f;
 // Radiation added per second inside the zone; it keeps the player below the red stages.
 inline constexpr float kZoneRadiationRate = 16.0f;
-// Hunger restored by one can, percent of the maximum.
-inline constexpr float kCannedFoodHunger = 25.0f;
 
 // Builds the radiation zone.
 void buildSurvivalArea(std::vector<std::string>& journal);
-
-// Gives the player its survival parameters and the survival HUD (and the scene a game manager
-// when it has none), and
-// the reporter that writes the area's journal lines and presses the food's quick-use key.
-void addPlayerSurvival(engine::SceneObject& player, std::vector<std::string>& journal);
 
 // The survival area's move on the player: the can eaten after the radiation zone.
 void addSurvivalAreaDriver(engine::SceneObject& player);

@@ -104,82 +104,100 @@ class TouchAutoFireArea : public engine::Behaviour {
         }
         steerLook();
         const float now = levelTime();
-        switch (phase) {
-            case Phase::waiting:
-                if (now < kSwitchOnTime) return;
-                pressKey(KeyCode::Escape, "press the pause key (Escape)");
-                phase = Phase::pausingOn;
-                return;
-            case Phase::pausingOn:
-                if (!hub->gamePaused || !clickRow()) return;
-                phase = Phase::switchingOn;
-                return;
-            case Phase::switchingOn:
-                if (hub->gamePaused || !touch) return;
-                note(journal,
-                     "the game resumes on the touch scheme: auto-fire on, crosshair shown");
-                looking = true;
-                if (engine::BoxCollider* b = targetBody.get()) b->setEnabled(true);
-                {
-                    // The pause button joined the action table after the table took its list.
-                    inputManager& table = levelActionTable();
-                    table.numberOfTouchControls = static_cast<int>(table.touchButtonList.size());
-                }
-                startHealth = target ? target->healthAmount : 0;
-                phase = Phase::aiming;
-                return;
-            case Phase::aiming:
-                watch();
-                if (now < kLookAwayTime) return;
-                report();
-                // A quarter turn to the right: nothing on the post's layer there.
-                lookPoint = kSpot + Vector3(0, 1.3f, -10);
-                note(journal, "turn the view away from the target");
-                phase = Phase::lookingAway;
-                return;
-            case Phase::lookingAway:
-                if (autoFire->isFiring) return;
-                if (!released) {
-                    released = true;
-                    note(journal,
-                         std::string("target lost: the fire input is released, crosshair ") +
-                             crosshairColour());
-                }
-                if (now < kSwitchOffTime) return;
-                looking = false;
-                // On the touch scheme the keys do nothing: the finger taps the pause button.
-                if (touchButtonListener* b = pauseButton.get()) {
-                    note(journal, "tap the pause button on the screen");
-                    clicked = pressMouseOn(b->sceneObject());
-                }
-                phase = Phase::pausingOff;
-                return;
-            case Phase::pausingOff:
-                if (!hub->gamePaused || !clickRow()) return;
-                phase = Phase::switchingOff;
-                return;
-            case Phase::switchingOff:
-                if (hub->gamePaused || touch) return;
-                note(journal,
-                     "the game resumes on the keyboard scheme: auto-fire off, crosshair hidden");
-                if (weapons() && weapons()->isPlayerCarringWeapon())
-                    pressKey(KeyCode::G, "press G, holster the " + weapons()->currentWeaponName);
-                phase = Phase::holstering;
-                return;
-            case Phase::holstering:
-                if (playerWeaponsManager* w = weapons();
-                    w && (w->isPlayerCarringWeapon() || w->currentWeaponIsMoving()))
-                    return;
-                note(journal, "holstered");
-                if (engine::BoxCollider* b = targetBody.get()) b->setEnabled(false);
-                phase = Phase::done;
-                return;
-            case Phase::done:
-                return;
-        }
+        static constexpr PhaseStep steps[] = {
+            &TouchAutoFireArea::waiting,      &TouchAutoFireArea::pausingOn,
+            &TouchAutoFireArea::switchingOn,  &TouchAutoFireArea::aiming,
+            &TouchAutoFireArea::lookingAway,  &TouchAutoFireArea::pausingOff,
+            &TouchAutoFireArea::switchingOff, &TouchAutoFireArea::holstering,
+            &TouchAutoFireArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({touch, now});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        bool touch;
+        float now;
+    };
+    using PhaseStep = void (TouchAutoFireArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void waiting(const Frame& f) {
+        if (f.now < kSwitchOnTime) return;
+        pressKey(KeyCode::Escape, "press the pause key (Escape)");
+        phase = Phase::pausingOn;
+    }
+
+    void pausingOn(const Frame&) {
+        if (!hub->gamePaused || !clickRow()) return;
+        phase = Phase::switchingOn;
+    }
+
+    void switchingOn(const Frame& f) {
+        if (hub->gamePaused || !f.touch) return;
+        note(journal, "the game resumes on the touch scheme: auto-fire on, crosshair shown");
+        looking = true;
+        if (engine::BoxCollider* b = targetBody.get()) b->setEnabled(true);
+        {
+            // The pause button joined the action table after the table took its list.
+            inputManager& table = levelActionTable();
+            table.numberOfTouchControls = static_cast<int>(table.touchButtonList.size());
+        }
+        startHealth = target ? target->healthAmount : 0;
+        phase = Phase::aiming;
+    }
+
+    void aiming(const Frame& f) {
+        watch();
+        if (f.now < kLookAwayTime) return;
+        report();
+        // A quarter turn to the right: nothing on the post's layer there.
+        lookPoint = kSpot + Vector3(0, 1.3f, -10);
+        note(journal, "turn the view away from the target");
+        phase = Phase::lookingAway;
+    }
+
+    void lookingAway(const Frame& f) {
+        if (autoFire->isFiring) return;
+        if (!released) {
+            released = true;
+            note(journal, std::string("target lost: the fire input is released, crosshair ") +
+                              crosshairColour());
+        }
+        if (f.now < kSwitchOffTime) return;
+        looking = false;
+        // On the f.touch scheme the keys do nothing: the finger taps the pause button.
+        if (touchButtonListener* b = pauseButton.get()) {
+            note(journal, "tap the pause button on the screen");
+            clicked = pressMouseOn(b->sceneObject());
+        }
+        phase = Phase::pausingOff;
+    }
+
+    void pausingOff(const Frame&) {
+        if (!hub->gamePaused || !clickRow()) return;
+        phase = Phase::switchingOff;
+    }
+
+    void switchingOff(const Frame& f) {
+        if (hub->gamePaused || f.touch) return;
+        note(journal, "the game resumes on the keyboard scheme: auto-fire off, crosshair hidden");
+        if (weapons() && weapons()->isPlayerCarringWeapon())
+            pressKey(KeyCode::G, "press G, holster the " + weapons()->currentWeaponName);
+        phase = Phase::holstering;
+    }
+
+    void holstering(const Frame&) {
+        if (playerWeaponsManager* w = weapons();
+            w && (w->isPlayerCarringWeapon() || w->currentWeaponIsMoving()))
+            return;
+        note(journal, "holstered");
+        if (engine::BoxCollider* b = targetBody.get()) b->setEnabled(false);
+        phase = Phase::done;
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         waiting,
         pausingOn,

@@ -23,10 +23,6 @@ inline constexpr float kWeaponsAreaStart = 80.0f, kWeaponsAreaEnd = 95.0f;
 // Builds the area's driver; its lines go to `journal`.
 void buildWeaponsArea(std::vector<std::string>& journal);
 
-// Arms the player: the weapons manager with the pistol and rifle, shooting along the player's
-// camera, and the weapons HUD.
-void addPlayerWeapons(engine::SceneObject& player);
-
 // The pilot's walks of the area.
 std::vector<DemoPilot::Step> weaponsAreaSteps();
 

@@ -5,7 +5,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
-#include "content/levels/course/demoArmory.h"
+#include "content/player/playerWeaponDrop.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -102,162 +102,212 @@ class DepotArmouryArea : public AreaDriver {
         }
         playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
         const Vector3 at = weapons->sceneObject().transform().position();
-        switch (phase) {
-            case Phase::walkingIn:
-                if (flatDistance(at, kFiringLine) > 0.4f) return;
-                note("at the firing line facing the target board");
-                next(Phase::selectPistol, 0.2f);
-                break;
-            case Phase::selectPistol:
-                if (!select(kPistolWeapon.name)) return;
-                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
-                next(Phase::pistolDrawn, 0.2f);
-                break;
-            case Phase::pistolDrawn:
-                if (!weapons->isPlayerCarringWeapon() || !gun || weapons->currentWeaponIsMoving())
-                    return;
-                lookAt(kBoardMarks[0]);
-                mouseTap(1, "right mouse button, aim the pistol");
-                next(Phase::pistolShooting, 0.5f);
-                break;
-            case Phase::pistolShooting:
-                if (shots == 4) {
-                    next(Phase::reloading, 0.4f);
-                    return;
-                }
-                if (!onTarget) return;
-                mouseTap(0, "left mouse button, shoot the board");
-                ++shots;
-                next(Phase::pistolShooting, 0.4f);
-                break;
-            case Phase::reloading:
-                ammoBefore = inventoryAmmo();
-                tap(KeyCode::R, "press R, reload the pistol (" + gun->getCurrentAmmoText() + ", " +
-                                    std::to_string(ammoBefore) + " " + kPistolAmmo +
-                                    " in the inventory)");
-                next(Phase::reloaded, 0.3f);
-                break;
-            case Phase::reloaded:
-                if (gun->isWeaponReloading()) return;
-                note("reloaded from the inventory: magazine " +
-                     std::to_string(gun->getWeaponClipSize()) + ", " + kPistolAmmo + " " +
-                     std::to_string(ammoBefore) + " -> " + std::to_string(inventoryAmmo()));
-                looking = false;
-                mouseTap(1, "right mouse button, stop aiming");
-                next(Phase::holsterPistol, 0.4f);
-                break;
-            case Phase::holsterPistol:
-                tap(KeyCode::G, "press G, holster the pistol");
-                next(Phase::selectRifle, 0.5f);
-                break;
-            case Phase::selectRifle:
-                if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
-                if (!select(kRifleWeapon.name)) return;
-                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
-                next(Phase::droppingRifle, 0.3f);
-                break;
-            case Phase::droppingRifle:
-                if (!weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
-                tap(KeyCode::Backspace, "press Backspace, drop the Rifle");
-                next(Phase::rifleDropped, 0.2f);
-                break;
-            case Phase::rifleDropped: {
-                if (weapons->checkIfWeaponIsAvailable(kRifleWeapon.name)) {
-                    if (now > waitUntil + 2) {
-                        note("the Rifle could not be dropped");
-                        next(Phase::walkingToMarksman, 0);
-                    }
-                    return;
-                }
-                SceneObject* dropped = weapons->getLastWeaponDroppedObject();
-                const Vector3 lies = dropped ? dropped->transform().position() : Vector3();
-                note("the Rifle is dropped, " +
-                     std::to_string(weapons->getNumberOfWeaponsAvailable()) +
-                     " weapon owned; it lies at (" + format("%.1f", lies.x) + ", " +
-                     format("%.1f", lies.z) + ")");
-                next(Phase::walkingToMarksman, 0.3f);
-                break;
-            }
-            case Phase::walkingToMarksman:
-                if (marksmanPickup) marksmanPickup->setActive(true);
-                walkTo(kMarksmanLies, "walk over the marksman rifle by the wall");
-                next(Phase::pickingUp, 0.1f);
-                break;
-            case Phase::pickingUp:
-                if (!weapons->checkIfWeaponIsAvailable(kMarksmanWeapon.name)) return;
-                note("picked up the Marksman Rifle from the floor, " +
-                     std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
-                walkTo(kFiringLine, "walk back to the firing line");
-                next(Phase::backOnLine, 0.5f);
-                break;
-            case Phase::backOnLine:
-                if (flatDistance(at, kFiringLine) > 0.4f) return;
-                next(Phase::selectMarksman, 0.2f);
-                break;
-            case Phase::selectMarksman:
-                if (!select(kMarksmanWeapon.name)) return;
-                tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
-                next(Phase::marksmanDrawn, 0.3f);
-                break;
-            case Phase::marksmanDrawn:
-                if (!weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
-                lookAt(kBoardMarks[1]);
-                if (!onTarget) return;
-                fovBefore = degrees();
-                mouseTap(1, "right mouse button, aim through the sniper sight");
-                next(Phase::zoomed, 0.8f);
-                break;
-            case Phase::zoomed:
-                note("sniper sight on, field of view " + fovBefore + " -> " + degrees());
-                next(Phase::marksmanShot, 0.4f);
-                break;
-            case Phase::marksmanShot:
-                if (!onTarget) return;
-                mouseTap(0, "left mouse button, one shot through the sight");
-                next(Phase::unaiming, 1.2f);
-                break;
-            case Phase::unaiming:
-                looking = false;
-                mouseTap(1, "right mouse button, leave the sight");
-                next(Phase::unaimed, 0.6f);
-                break;
-            case Phase::unaimed:
-                note("sight off, field of view " + degrees());
-                tap(KeyCode::G, "press G, holster the Marksman Rifle");
-                next(Phase::walkingOut, 0.5f);
-                break;
-            case Phase::walkingOut:
-                if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
-                if (sparePickup) sparePickup->setActive(true);
-                walkTo(kSpareRifleLies, "walk out over the rack's spare rifle");
-                next(Phase::takingSpare, 0.1f);
-                break;
-            case Phase::takingSpare:
-                if (!weapons->checkIfWeaponIsAvailable(kRifleWeapon.name)) {
-                    if (now < kDepotArmouryEnd - 2.5f) return;
-                    note("the spare rifle was not reached");
-                } else {
-                    note("took the rack's spare Rifle, " +
-                         std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
-                }
-                if (sparePickup) sparePickup->setActive(false);
-                walkTo(kStrip, "run back from the armoury to the strip");
-                next(Phase::leaving, 0.2f);
-                break;
-            case Phase::leaving:
-                if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
-                if (!select(kPistolWeapon.name)) return;
-                if (flatDistance(at, kStrip) > 0.6f) return;
-                handBack();
-                note("back on the strip, the pistol selected");
-                phase = Phase::done;
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&DepotArmouryArea::walkingIn,
+                                              &DepotArmouryArea::selectPistol,
+                                              &DepotArmouryArea::pistolDrawn,
+                                              &DepotArmouryArea::pistolShooting,
+                                              &DepotArmouryArea::reloading,
+                                              &DepotArmouryArea::reloaded,
+                                              &DepotArmouryArea::holsterPistol,
+                                              &DepotArmouryArea::selectRifle,
+                                              &DepotArmouryArea::droppingRifle,
+                                              &DepotArmouryArea::rifleDropped,
+                                              &DepotArmouryArea::walkingToMarksman,
+                                              &DepotArmouryArea::pickingUp,
+                                              &DepotArmouryArea::backOnLine,
+                                              &DepotArmouryArea::selectMarksman,
+                                              &DepotArmouryArea::marksmanDrawn,
+                                              &DepotArmouryArea::zoomed,
+                                              &DepotArmouryArea::marksmanShot,
+                                              &DepotArmouryArea::unaiming,
+                                              &DepotArmouryArea::unaimed,
+                                              &DepotArmouryArea::walkingOut,
+                                              &DepotArmouryArea::takingSpare,
+                                              &DepotArmouryArea::leaving,
+                                              &DepotArmouryArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, onTarget, gun, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        bool onTarget;
+        playerWeaponSystem* gun;
+        Vector3 at;
+    };
+    using PhaseStep = void (DepotArmouryArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walkingIn(const Frame& f) {
+        if (flatDistance(f.at, kFiringLine) > 0.4f) return;
+        note("at the firing line facing the target board");
+        next(Phase::selectPistol, 0.2f);
+    }
+
+    void selectPistol(const Frame&) {
+        if (!select(kPistolWeapon.name)) return;
+        tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
+        next(Phase::pistolDrawn, 0.2f);
+    }
+
+    void pistolDrawn(const Frame& f) {
+        if (!weapons->isPlayerCarringWeapon() || !f.gun || weapons->currentWeaponIsMoving()) return;
+        lookAt(kBoardMarks[0]);
+        mouseTap(1, "right mouse button, aim the pistol");
+        next(Phase::pistolShooting, 0.5f);
+    }
+
+    void pistolShooting(const Frame& f) {
+        if (shots == 4) {
+            next(Phase::reloading, 0.4f);
+            return;
+        }
+        if (!f.onTarget) return;
+        mouseTap(0, "left mouse button, shoot the board");
+        ++shots;
+        next(Phase::pistolShooting, 0.4f);
+    }
+
+    void reloading(const Frame& f) {
+        ammoBefore = inventoryAmmo();
+        tap(KeyCode::R, "press R, reload the pistol (" + f.gun->getCurrentAmmoText() + ", " +
+                            std::to_string(ammoBefore) + " " + kPistolAmmo + " in the inventory)");
+        next(Phase::reloaded, 0.3f);
+    }
+
+    void reloaded(const Frame& f) {
+        if (f.gun->isWeaponReloading()) return;
+        note("reloaded from the inventory: magazine " + std::to_string(f.gun->getWeaponClipSize()) +
+             ", " + kPistolAmmo + " " + std::to_string(ammoBefore) + " -> " +
+             std::to_string(inventoryAmmo()));
+        looking = false;
+        mouseTap(1, "right mouse button, stop aiming");
+        next(Phase::holsterPistol, 0.4f);
+    }
+
+    void holsterPistol(const Frame&) {
+        tap(KeyCode::G, "press G, holster the pistol");
+        next(Phase::selectRifle, 0.5f);
+    }
+
+    void selectRifle(const Frame&) {
+        if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+        if (!select(kRifleWeapon.name)) return;
+        tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
+        next(Phase::droppingRifle, 0.3f);
+    }
+
+    void droppingRifle(const Frame&) {
+        if (!weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+        tap(KeyCode::Backspace, "press Backspace, drop the Rifle");
+        next(Phase::rifleDropped, 0.2f);
+    }
+
+    void rifleDropped(const Frame& f) {
+        if (weapons->checkIfWeaponIsAvailable(kRifleWeapon.name)) {
+            if (f.now > waitUntil + 2) {
+                note("the Rifle could not be dropped");
+                next(Phase::walkingToMarksman, 0);
+            }
+            return;
+        }
+        SceneObject* dropped = weapons->getLastWeaponDroppedObject();
+        const Vector3 lies = dropped ? dropped->transform().position() : Vector3();
+        note("the Rifle is dropped, " + std::to_string(weapons->getNumberOfWeaponsAvailable()) +
+             " weapon owned; it lies at (" + format("%.1f", lies.x) + ", " +
+             format("%.1f", lies.z) + ")");
+        next(Phase::walkingToMarksman, 0.3f);
+    }
+
+    void walkingToMarksman(const Frame&) {
+        if (marksmanPickup) marksmanPickup->setActive(true);
+        walkTo(kMarksmanLies, "walk over the marksman rifle by the wall");
+        next(Phase::pickingUp, 0.1f);
+    }
+
+    void pickingUp(const Frame&) {
+        if (!weapons->checkIfWeaponIsAvailable(kMarksmanWeapon.name)) return;
+        note("picked up the Marksman Rifle from the floor, " +
+             std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
+        walkTo(kFiringLine, "walk back to the firing line");
+        next(Phase::backOnLine, 0.5f);
+    }
+
+    void backOnLine(const Frame& f) {
+        if (flatDistance(f.at, kFiringLine) > 0.4f) return;
+        next(Phase::selectMarksman, 0.2f);
+    }
+
+    void selectMarksman(const Frame&) {
+        if (!select(kMarksmanWeapon.name)) return;
+        tap(KeyCode::G, "press G, draw the " + weapons->currentWeaponName);
+        next(Phase::marksmanDrawn, 0.3f);
+    }
+
+    void marksmanDrawn(const Frame& f) {
+        if (!weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+        lookAt(kBoardMarks[1]);
+        if (!f.onTarget) return;
+        fovBefore = degrees();
+        mouseTap(1, "right mouse button, aim through the sniper sight");
+        next(Phase::zoomed, 0.8f);
+    }
+
+    void zoomed(const Frame&) {
+        note("sniper sight on, field of view " + fovBefore + " -> " + degrees());
+        next(Phase::marksmanShot, 0.4f);
+    }
+
+    void marksmanShot(const Frame& f) {
+        if (!f.onTarget) return;
+        mouseTap(0, "left mouse button, one shot through the sight");
+        next(Phase::unaiming, 1.2f);
+    }
+
+    void unaiming(const Frame&) {
+        looking = false;
+        mouseTap(1, "right mouse button, leave the sight");
+        next(Phase::unaimed, 0.6f);
+    }
+
+    void unaimed(const Frame&) {
+        note("sight off, field of view " + degrees());
+        tap(KeyCode::G, "press G, holster the Marksman Rifle");
+        next(Phase::walkingOut, 0.5f);
+    }
+
+    void walkingOut(const Frame&) {
+        if (weapons->isPlayerCarringWeapon() || weapons->currentWeaponIsMoving()) return;
+        if (sparePickup) sparePickup->setActive(true);
+        walkTo(kSpareRifleLies, "walk out over the rack's spare rifle");
+        next(Phase::takingSpare, 0.1f);
+    }
+
+    void takingSpare(const Frame& f) {
+        if (!weapons->checkIfWeaponIsAvailable(kRifleWeapon.name)) {
+            if (f.now < kDepotArmouryEnd - 2.5f) return;
+            note("the spare rifle was not reached");
+        } else {
+            note("took the rack's spare Rifle, " +
+                 std::to_string(weapons->getNumberOfWeaponsAvailable()) + " weapons owned");
+        }
+        if (sparePickup) sparePickup->setActive(false);
+        walkTo(kStrip, "run back from the armoury to the strip");
+        next(Phase::leaving, 0.2f);
+    }
+
+    void leaving(const Frame& f) {
+        if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
+        if (!select(kPistolWeapon.name)) return;
+        if (flatDistance(f.at, kStrip) > 0.6f) return;
+        handBack();
+        note("back on the strip, the pistol selected");
+        phase = Phase::done;
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         walkingIn,
         selectPistol,

@@ -171,101 +171,12 @@ class BoxingRing : public engine::Behaviour {
         const Vector3 him = bandit->transform().position();
         const float d = flatDistance(at, him);
         const bool late = now > kBoxingRingEnd - 11;
-        switch (phase) {
-            case Phase::toRing:
-                if (flatDistance(at, kFightSpot) < 0.6f || now > kBoxingRingStart + 12) {
-                    tap(keys, KeyCode::Z, "press Z, fists up");
-                    enter(Phase::jab);
-                }
-                break;
-            case Phase::jab:
-                if ((guard && guard->counters > 0 && !banditCombat->combatPlaying) ||
-                    now > since + 12 || late) {
-                    guard->guardUp = false;
-                    banditCombat->setBlockStateWithoutInputCheck(false);
-                    tap(keys, KeyCode::Z, "press Z, fists down");
-                    enter(Phase::strapShield);
-                    break;
-                }
-                fight(keys, him, d, now, 1.5f);
-                break;
-            case Phase::strapShield:
-                if (now < since + 0.5f || ownFists->combatPlaying) break;
-                tap(keys, KeyCode::H, "press H, strap on the round shield");
-                enter(Phase::shieldOn);
-                break;
-            case Phase::shieldOn:
-                if (runner->shieldActive && runner->carryingObject) {
-                    note("the round shield is on his arm, no weapon in hand");
-                    enter(Phase::shieldBlock);
-                } else if (now > since + 2) {
-                    note("the shield did not come up");
-                    enter(Phase::shieldOff);
-                }
-                break;
-            case Phase::shieldBlock:
-                // The block goes up as the bandit swings, and comes down once the blow is
-                // stopped.
-                if (!blocking && d < 2.6f && banditCombat->combatPlaying) {
-                    keys.pressKey(KeyCode::O);
-                    blocking = true;
-                    note("hold O, raise the shield against the bandit's swing");
-                }
-                if (shieldBlocks > 0 && !banditCombat->combatPlaying) {
-                    note(format("the shield held: health still %.0f", life->healthAmount));
-                    enter(Phase::shieldOff);
-                } else if (now > since + 10 || late) {
-                    note("the bandit never swung at the shield");
-                    enter(Phase::shieldOff);
-                } else if (!blocking && d > 1.2f) {
-                    stickTo(him);
-                } else {
-                    stopStick();
-                }
-                break;
-            case Phase::shieldOff:
-                stopStick();
-                if (blocking) {
-                    keys.releaseKey(KeyCode::O);
-                    blocking = false;
-                }
-                if (now < since + 0.3f) break;
-                if (runner->carryingShield) tap(keys, KeyCode::H, "press H, take the shield off");
-                enter(Phase::fistsAgain);
-                break;
-            case Phase::fistsAgain:
-                if (now < since + 0.5f) break;
-                tap(keys, KeyCode::Z, "press Z, fists up again");
-                enter(Phase::knockDown);
-                break;
-            case Phase::knockDown:
-                if (banditLife->healthAmount <= 0 || late) {
-                    stopStick();
-                    note(banditLife->healthAmount <= 0 ? "the bandit is down" : "out of time");
-                    enter(Phase::leave);
-                    break;
-                }
-                fight(keys, him, d, now, 0.8f);
-                break;
-            case Phase::leave:
-                if (now < since + 0.5f || ownFists->combatPlaying) break;
-                if (ownFists->currentPlayerMode) tap(keys, KeyCode::Z, "press Z, fists down");
-                if (DemoPilot* p = pilot.get())
-                    p->addSteps({DemoPilot::walkToStep(now, "run back from the ring to the strip",
-                                                       kStrip, true, 0.5f)});
-                enter(Phase::back);
-                break;
-            case Phase::back:
-                if (flatDistance(at, kStrip) < 0.7f || now > kBoxingRingEnd) {
-                    note(format("back on the strip at x %.1f", at.x));
-                    // Nobody is left in the ring.
-                    if (bandit) bandit->setActive(false);
-                    enter(Phase::done);
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &BoxingRing::toRing,     &BoxingRing::jab,         &BoxingRing::strapShield,
+            &BoxingRing::shieldOn,   &BoxingRing::shieldBlock, &BoxingRing::shieldOff,
+            &BoxingRing::fistsAgain, &BoxingRing::knockDown,   &BoxingRing::leave,
+            &BoxingRing::back,       &BoxingRing::done};
+        (this->*steps[static_cast<size_t>(phase)])({keys, now, at, him, d, late});
     }
 
     // A blow of the bandit's landed on the player.
@@ -297,6 +208,121 @@ class BoxingRing : public engine::Behaviour {
     Ref<closeCombatSystem> ownFists;
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        engine::ScriptedInput& keys;
+        float now;
+        Vector3 at;
+        Vector3 him;
+        float d;
+        bool late;
+    };
+    using PhaseStep = void (BoxingRing::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void toRing(const Frame& f) {
+        if (flatDistance(f.at, kFightSpot) < 0.6f || f.now > kBoxingRingStart + 12) {
+            tap(f.keys, KeyCode::Z, "press Z, fists up");
+            enter(Phase::jab);
+        }
+    }
+
+    void jab(const Frame& f) {
+        if ((guard && guard->counters > 0 && !banditCombat->combatPlaying) || f.now > since + 12 ||
+            f.late) {
+            guard->guardUp = false;
+            banditCombat->setBlockStateWithoutInputCheck(false);
+            tap(f.keys, KeyCode::Z, "press Z, fists down");
+            enter(Phase::strapShield);
+            return;
+        }
+        fight(f.keys, f.him, f.d, f.now, 1.5f);
+    }
+
+    void strapShield(const Frame& f) {
+        if (f.now < since + 0.5f || ownFists->combatPlaying) return;
+        tap(f.keys, KeyCode::H, "press H, strap on the round shield");
+        enter(Phase::shieldOn);
+    }
+
+    void shieldOn(const Frame& f) {
+        if (runner->shieldActive && runner->carryingObject) {
+            note("the round shield is on his arm, no weapon in hand");
+            enter(Phase::shieldBlock);
+        } else if (f.now > since + 2) {
+            note("the shield did not come up");
+            enter(Phase::shieldOff);
+        }
+    }
+
+    void shieldBlock(const Frame& f) {
+        // The block goes up as the bandit swings, and comes down once the blow is
+        // stopped.
+        if (!blocking && f.d < 2.6f && banditCombat->combatPlaying) {
+            f.keys.pressKey(KeyCode::O);
+            blocking = true;
+            note("hold O, raise the shield against the bandit's swing");
+        }
+        if (shieldBlocks > 0 && !banditCombat->combatPlaying) {
+            note(format("the shield held: health still %.0f", life->healthAmount));
+            enter(Phase::shieldOff);
+        } else if (f.now > since + 10 || f.late) {
+            note("the bandit never swung at the shield");
+            enter(Phase::shieldOff);
+        } else if (!blocking && f.d > 1.2f) {
+            stickTo(f.him);
+        } else {
+            stopStick();
+        }
+    }
+
+    void shieldOff(const Frame& f) {
+        stopStick();
+        if (blocking) {
+            f.keys.releaseKey(KeyCode::O);
+            blocking = false;
+        }
+        if (f.now < since + 0.3f) return;
+        if (runner->carryingShield) tap(f.keys, KeyCode::H, "press H, take the shield off");
+        enter(Phase::fistsAgain);
+    }
+
+    void fistsAgain(const Frame& f) {
+        if (f.now < since + 0.5f) return;
+        tap(f.keys, KeyCode::Z, "press Z, fists up again");
+        enter(Phase::knockDown);
+    }
+
+    void knockDown(const Frame& f) {
+        if (banditLife->healthAmount <= 0 || f.late) {
+            stopStick();
+            note(banditLife->healthAmount <= 0 ? "the bandit is down" : "out of time");
+            enter(Phase::leave);
+            return;
+        }
+        fight(f.keys, f.him, f.d, f.now, 0.8f);
+    }
+
+    void leave(const Frame& f) {
+        if (f.now < since + 0.5f || ownFists->combatPlaying) return;
+        if (ownFists->currentPlayerMode) tap(f.keys, KeyCode::Z, "press Z, fists down");
+        if (DemoPilot* p = pilot.get())
+            p->addSteps({DemoPilot::walkToStep(f.now, "run back from the ring to the strip", kStrip,
+                                               true, 0.5f)});
+        enter(Phase::back);
+    }
+
+    void back(const Frame& f) {
+        if (flatDistance(f.at, kStrip) < 0.7f || f.now > kBoxingRingEnd) {
+            note(format("back on the strip at x %.1f", f.at.x));
+            // Nobody is left in the ring.
+            if (bandit) bandit->setActive(false);
+            enter(Phase::done);
+        }
+    }
+
+    void done(const Frame&) {}
+
     // The key moment's picture: both fighters seen from beside the line between them.
     void frameFromTheSide() {
         const Vector3 me = transform().position();

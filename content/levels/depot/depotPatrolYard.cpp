@@ -183,67 +183,84 @@ class PatrolYard : public engine::Behaviour {
         if (!bandit && !findBandit()) return;
         noteSteps();
         const Vector3 at = transform().position();
-        switch (phase) {
-            case Phase::idle:
-                wake();
-                walk("run west along the strip to the patrol yard", kGate, true);
-                enter(Phase::toGate);
-                break;
-            case Phase::toGate:
-                if (flatDistance(at, kGate) > 0.6f) break;
-                walk("walk west over the grass and the metal plate", kBeforeCan, false);
-                enter(Phase::overPatches);
-                break;
-            case Phase::overPatches:
-                if (flatDistance(at, kBeforeCan) > 0.5f) break;
-                note("at the tin can, waiting for the bandit to turn his back");
-                enter(Phase::waitingForBack);
-                break;
-            case Phase::waitingForBack:
-                // He walks west, away from the can, well down his beat (or time runs short).
-                if (!(banditWalkingWest() && bandit->transform().position().x < -77) &&
-                    now < kPatrolYardStart + 30)
-                    break;
-                // Armed only now: the can settling on the ground makes no noise.
-                if (SceneObject* can = SceneObject::find("Yard Tin Can"))
-                    if (auto* rattle = can->getComponent<noiseSystem>())
-                        rattle->setUseNoiseState(true);
-                walk("walk west through the tin can", kPastCan, false, 0.5f);
-                enter(Phase::kicking);
-                break;
-            case Phase::kicking:
-                if (banditCore->isCheckingNoise()) {
-                    note(std::string(kBanditName) + " heard the can rattle");
-                    // Off before he comes to look.
-                    walk("run back east to the strip", kStrip, true);
-                    enter(Phase::heard);
-                } else if (now > since + 8) {
-                    note(std::string(kBanditName) + " did not hear the can");
-                    runBack();
-                }
-                break;
-            case Phase::heard:
-                if (facingCan() > 0.7f) {
-                    frameTurn();
-                    note(std::string(kBanditName) + " turned round to face the noise");
-                    enter(Phase::back);
-                } else if (now > since + 4) {
-                    note(std::string(kBanditName) + " did not turn round");
-                    enter(Phase::back);
-                }
-                break;
-            case Phase::back:
-                if (flatDistance(at, kStrip) > 0.6f && now < kPatrolYardEnd - 1) break;
-                if (auto* steps = getComponent<footStepManager>()) steps->stepsEnabled = false;
-                note(format("back on the strip at x %.1f", at.x));
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&PatrolYard::idle,        &PatrolYard::toGate,
+                                              &PatrolYard::overPatches, &PatrolYard::waitingForBack,
+                                              &PatrolYard::kicking,     &PatrolYard::heard,
+                                              &PatrolYard::back,        &PatrolYard::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (PatrolYard::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void idle(const Frame&) {
+        wake();
+        walk("run west along the strip to the patrol yard", kGate, true);
+        enter(Phase::toGate);
+    }
+
+    void toGate(const Frame& f) {
+        if (flatDistance(f.at, kGate) > 0.6f) return;
+        walk("walk west over the grass and the metal plate", kBeforeCan, false);
+        enter(Phase::overPatches);
+    }
+
+    void overPatches(const Frame& f) {
+        if (flatDistance(f.at, kBeforeCan) > 0.5f) return;
+        note("at the tin can, waiting for the bandit to turn his back");
+        enter(Phase::waitingForBack);
+    }
+
+    void waitingForBack(const Frame& f) {
+        // He walks west, away from the can, well down his beat (or time runs short).
+        if (!(banditWalkingWest() && bandit->transform().position().x < -77) &&
+            f.now < kPatrolYardStart + 30)
+            return;
+        // Armed only f.now: the can settling on the ground makes no noise.
+        if (SceneObject* can = SceneObject::find("Yard Tin Can"))
+            if (auto* rattle = can->getComponent<noiseSystem>()) rattle->setUseNoiseState(true);
+        walk("walk west through the tin can", kPastCan, false, 0.5f);
+        enter(Phase::kicking);
+    }
+
+    void kicking(const Frame& f) {
+        if (banditCore->isCheckingNoise()) {
+            note(std::string(kBanditName) + " heard the can rattle");
+            // Off before he comes to look.
+            walk("run back east to the strip", kStrip, true);
+            enter(Phase::heard);
+        } else if (f.now > since + 8) {
+            note(std::string(kBanditName) + " did not hear the can");
+            runBack();
+        }
+    }
+
+    void heard(const Frame& f) {
+        if (facingCan() > 0.7f) {
+            frameTurn();
+            note(std::string(kBanditName) + " turned round to face the noise");
+            enter(Phase::back);
+        } else if (f.now > since + 4) {
+            note(std::string(kBanditName) + " did not turn round");
+            enter(Phase::back);
+        }
+    }
+
+    void back(const Frame& f) {
+        if (flatDistance(f.at, kStrip) > 0.6f && f.now < kPatrolYardEnd - 1) return;
+        if (auto* steps = getComponent<footStepManager>()) steps->stepsEnabled = false;
+        note(format("back on the strip at x %.1f", f.at.x));
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { idle, toGate, overPatches, waitingForBack, kicking, heard, back, done };
     Phase phase = Phase::idle;
     float since = 0;

@@ -125,118 +125,135 @@ class SlipwayArea : public engine::Behaviour {
             note("time is up: off the board");
             phase = Phase::braking;
         }
-        switch (phase) {
-            case Phase::waiting: {
-                Vector3 d = kBoardSide - player->transform().position();
-                d.y = 0;
-                if (d.magnitude() > 0.8f && now < kSlipwayStart + 15) return;
-                note("at the board: press the pause key (Escape)");
-                pressKey(KeyCode::Escape);
-                phase = Phase::pausingOn;
-                return;
-            }
-            case Phase::pausingOn:
-                if (hub && hub->gamePaused && clickRow()) phase = Phase::switchingOn;
-                return;
-            case Phase::switchingOn:
-                if ((hub && hub->gamePaused) || !touch) return;
-                note("the game resumes on the touch scheme: the touch controls are on the screen");
-                since = now;
-                phase = Phase::offered;
-                return;
-            case Phase::offered:
-                if (getInPanel && getInPanel->vehicleDetected) {
-                    note(std::string("the get-in panel offers the Hoverboard's driver seat") +
-                         (getInPanel->vehicleDriverText
-                              ? " (" + getInPanel->vehicleDriverText->text + ")"
-                              : std::string()) +
-                         ": tap the get-in button");
-                    tap(getInButton.get());
-                    since = now;
-                    phase = Phase::gettingOn;
-                } else if (now > since + 3) {
-                    note("the get-in panel offers nothing");
-                    giveUp(now);
-                }
-                return;
-            case Phase::gettingOn:
-                if (seated) {
-                    note(std::string("on the board, its engine runs: ") +
-                         (board->isTurnedOn ? "yes" : "no"));
-                    // The finger takes over from the pilot's stick.
-                    router->manualControlActive = false;
-                    since = now;
-                    phase = Phase::panel;
-                } else if (now > since + 1.5f) {
-                    note("the get-in button did not seat the player");
-                    giveUp(now);
-                }
-                return;
-            case Phase::panel:
-                if (now < since + 0.4f) return;
-                if (SceneObject* lights = lightsSwitch.get();
-                    lights && lights->activeInHierarchy()) {
-                    note("the board's panel is up: tap its lights switch");
-                    tapped = pressMouseOn(*lights);
-                } else {
-                    note("the board's panel is not shown");
-                }
-                since = now;
-                loopIndex = 0;
-                phase = Phase::driving;
-                return;
-            case Phase::driving:
-                drive(now);
-                return;
-            case Phase::braking: {
-                const float speed = board->currentSpeed;
-                if (!seated) {
-                    liftFinger();
-                    phase = Phase::gettingOff;
-                    return;
-                }
-                if (speed > 1) {
-                    holdStick(Vector2(0, -1));
-                    return;
-                }
-                if (fingerDown) {
-                    liftFinger();
-                    return;
-                }
-                note(format("stopped at z %.0f: tap the use button",
-                            board->transform().position().z));
-                tap(useButton.get());
-                since = now;
-                phase = Phase::gettingOff;
-                return;
-            }
-            case Phase::gettingOff:
-                if (!seated) {
-                    const Vector3 at = player->transform().position();
-                    note(format("off the board at x %.0f", at.x) + format(", z %.0f", at.z) +
-                         ": tap the pause button on the screen");
-                    tap(pauseButton.get());
-                    phase = Phase::pausingOff;
-                } else if (now > since + 1.5f) {
-                    phase = Phase::braking;
-                }
-                return;
-            case Phase::pausingOff:
-                if (hub && hub->gamePaused && clickRow()) phase = Phase::switchingOff;
-                return;
-            case Phase::switchingOff:
-                if ((hub && hub->gamePaused) || touch) return;
-                note("the game resumes on the keyboard scheme: the touch controls are gone");
-                router->manualControlActive = true;
-                runBack(now);
-                phase = Phase::done;
-                return;
-            case Phase::done:
-                return;
-        }
+        static constexpr PhaseStep steps[] = {
+            &SlipwayArea::waiting,    &SlipwayArea::pausingOn,    &SlipwayArea::switchingOn,
+            &SlipwayArea::offered,    &SlipwayArea::gettingOn,    &SlipwayArea::panel,
+            &SlipwayArea::driving,    &SlipwayArea::braking,      &SlipwayArea::gettingOff,
+            &SlipwayArea::pausingOff, &SlipwayArea::switchingOff, &SlipwayArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, touch, seated});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        bool touch;
+        bool seated;
+    };
+    using PhaseStep = void (SlipwayArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void waiting(const Frame& f) {
+        Vector3 d = kBoardSide - player->transform().position();
+        d.y = 0;
+        if (d.magnitude() > 0.8f && f.now < kSlipwayStart + 15) return;
+        note("at the board: press the pause key (Escape)");
+        pressKey(KeyCode::Escape);
+        phase = Phase::pausingOn;
+    }
+
+    void pausingOn(const Frame&) {
+        if (hub && hub->gamePaused && clickRow()) phase = Phase::switchingOn;
+    }
+
+    void switchingOn(const Frame& f) {
+        if ((hub && hub->gamePaused) || !f.touch) return;
+        note("the game resumes on the touch scheme: the touch controls are on the screen");
+        since = f.now;
+        phase = Phase::offered;
+    }
+
+    void offered(const Frame& f) {
+        if (getInPanel && getInPanel->vehicleDetected) {
+            note(std::string("the get-in panel offers the Hoverboard's driver seat") +
+                 (getInPanel->vehicleDriverText ? " (" + getInPanel->vehicleDriverText->text + ")"
+                                                : std::string()) +
+                 ": tap the get-in button");
+            tap(getInButton.get());
+            since = f.now;
+            phase = Phase::gettingOn;
+        } else if (f.now > since + 3) {
+            note("the get-in panel offers nothing");
+            giveUp(f.now);
+        }
+    }
+
+    void gettingOn(const Frame& f) {
+        if (f.seated) {
+            note(std::string("on the board, its engine runs: ") +
+                 (board->isTurnedOn ? "yes" : "no"));
+            // The finger takes over from the pilot's stick.
+            router->manualControlActive = false;
+            since = f.now;
+            phase = Phase::panel;
+        } else if (f.now > since + 1.5f) {
+            note("the get-in button did not seat the player");
+            giveUp(f.now);
+        }
+    }
+
+    void panel(const Frame& f) {
+        if (f.now < since + 0.4f) return;
+        if (SceneObject* lights = lightsSwitch.get(); lights && lights->activeInHierarchy()) {
+            note("the board's panel is up: tap its lights switch");
+            tapped = pressMouseOn(*lights);
+        } else {
+            note("the board's panel is not shown");
+        }
+        since = f.now;
+        loopIndex = 0;
+        phase = Phase::driving;
+    }
+
+    void driving(const Frame& f) { drive(f.now); }
+
+    void braking(const Frame& f) {
+        const float speed = board->currentSpeed;
+        if (!f.seated) {
+            liftFinger();
+            phase = Phase::gettingOff;
+            return;
+        }
+        if (speed > 1) {
+            holdStick(Vector2(0, -1));
+            return;
+        }
+        if (fingerDown) {
+            liftFinger();
+            return;
+        }
+        note(format("stopped at z %.0f: tap the use button", board->transform().position().z));
+        tap(useButton.get());
+        since = f.now;
+        phase = Phase::gettingOff;
+    }
+
+    void gettingOff(const Frame& f) {
+        if (!f.seated) {
+            const Vector3 at = player->transform().position();
+            note(format("off the board at x %.0f", at.x) + format(", z %.0f", at.z) +
+                 ": tap the pause button on the screen");
+            tap(pauseButton.get());
+            phase = Phase::pausingOff;
+        } else if (f.now > since + 1.5f) {
+            phase = Phase::braking;
+        }
+    }
+
+    void pausingOff(const Frame&) {
+        if (hub && hub->gamePaused && clickRow()) phase = Phase::switchingOff;
+    }
+
+    void switchingOff(const Frame& f) {
+        if ((hub && hub->gamePaused) || f.touch) return;
+        note("the game resumes on the keyboard scheme: the touch controls are gone");
+        router->manualControlActive = true;
+        runBack(f.now);
+        phase = Phase::done;
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         waiting,
         pausingOn,
@@ -330,8 +347,8 @@ class SlipwayArea : public engine::Behaviour {
         const float screenW = static_cast<float>(engine::UiScreen::width());
         const float screenH = static_cast<float>(engine::UiScreen::height());
         const float limit = stick->dragDistance * 100;
-        scripted.moveMouse(Vector2(base.x + axis.x * limit * screenW / w,
-                                   base.y + axis.y * limit * screenH / h));
+        scripted.moveMouse(
+            Vector2(base.x + axis.x * limit * screenW / w, base.y + axis.y * limit * screenH / h));
     }
 
     void liftFinger() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/rigs/roofGunRig.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -138,148 +139,178 @@ class TestTrackArea : public engine::Behaviour {
             runBack();
             return;
         }
-        switch (phase) {
-            case Phase::toBike:
-                if (offeredNear(*p, *input, bikeSide(), bike->sceneObject()) ||
-                    now > kTestTrackStart + 18) {
-                    note("at the motorbike: the use key");
-                    tap(keys, KeyCode::E);
-                    enter(Phase::gettingOnBike);
-                }
-                break;
-            case Phase::gettingOnBike:
-                if (bikeRider->isPassengerAboard(p)) {
-                    note("riding the motorbike north on the stick, its engine " +
-                         std::string(bike->isTurnedOn ? "on" : "off"));
-                    enter(Phase::riding);
-                } else if (t > 1.5f) {
-                    tap(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::riding: {
-                input->manualMovementVerticalInput = 1;
-                // Held on the track's line: the stick steers back toward x = 54.
-                const Vector3 at = bike->transform().position();
-                input->manualMovementHorizontalInput =
-                    std::clamp((kBikeAt.x - at.x) * 0.3f, -0.4f, 0.4f);
-                topSpeed = std::max(topSpeed, bike->currentSpeed);
-                if (at.z > kBikeBrakeZ || t > 6) {
-                    input->manualMovementVerticalInput = 0;
-                    input->manualMovementHorizontalInput = 0;
-                    hold(keys, kBrakeKey, true);
-                    note(format("the brake key at %.0f km/h", bike->currentSpeed) +
-                         format(" (top speed %.0f km/h", topSpeed) + ", gear " +
-                         std::to_string(bike->currentGear + 1) + ")");
-                    enter(Phase::braking);
-                }
-                break;
-            }
-            case Phase::braking:
-                if (bike->currentSpeed < 1 || t > 4) {
-                    hold(keys, kBrakeKey, false);
-                    note(format("the motorbike stops at z %.0f: the use key",
-                                bike->transform().position().z));
-                    tap(keys, KeyCode::E);
-                    enter(Phase::gettingOffBike);
-                }
-                break;
-            case Phase::gettingOffBike:
-                if (!bikeRider->isPassengerAboard(p)) {
-                    note("got off the motorbike");
-                    if (DemoPilot* pl = pilot.get())
-                        pl->addSteps({DemoPilot::walkToStep(now, "run to the gun car's door",
-                                                            gunCarDoor(), true, 0.5f)});
-                    enter(Phase::toGunCar);
-                } else if (t > 1.5f) {
-                    tap(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::toGunCar:
-                if (offeredNear(*p, *input, gunCarDoor(), gunCar->sceneObject()) || t > 8) {
-                    note("at the gun car's door: the use key");
-                    tap(keys, KeyCode::E);
-                    enter(Phase::gettingIntoGunCar);
-                }
-                break;
-            case Phase::gettingIntoGunCar:
-                if (gunRider->isPassengerAboard(p)) {
-                    note(std::string("got in the gun car: weapons on: ") +
-                         (weapons->weaponsActivate ? "yes" : "no") +
-                         format(", health %.0f", gunHub->healthAmount));
-                    enter(Phase::firing);
-                } else if (t > 1.5f) {
-                    tap(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::firing: {
-                hold(keys, kFireKey, true);
-                const int shots = 10 - weapons->getCurrentWeaponClipSize();
-                if (shots != shotsNoted && shots > 0) {
-                    shotsNoted = shots;
-                    note("the fire key: shot " + std::to_string(shots) +
-                         format(", the target car's health %.0f", targetHub->healthAmount));
-                }
-                if (targetHub->vehicleIsDestroyed() || t > 6) {
-                    hold(keys, kFireKey, false);
-                    note(targetHub->vehicleIsDestroyed() ? "the target car is destroyed"
-                                                         : "the target car still stands");
-                    enter(Phase::crashing);
-                }
-                break;
-            }
-            case Phase::crashing:
-                // A second to look at the wreck, then full throttle into it.
-                input->manualMovementVerticalInput = t > 1 ? 1.0f : 0.0f;
-                if (gunHub->healthAmount < gunHub->maxHealthAmount || t > 7) {
-                    input->manualMovementVerticalInput = 0;
-                    note(format("the crash into the wreck damages the car: health %.0f",
-                                gunHub->healthAmount));
-                    enter(Phase::backing);
-                }
-                break;
-            case Phase::backing: {
-                // Back onto the pad, then a touch of throttle stops the car on it.
-                const float z = gunCar->transform().position().z;
-                if (t < 1) {
-                    input->manualMovementVerticalInput = 0;
-                } else if (z > kPadAt.z + 1.5f) {
-                    input->manualMovementVerticalInput = -1;
-                } else {
-                    input->manualMovementVerticalInput =
-                        gunCar->mainRigidbody->velocity().magnitude() > 0.5f ? 0.6f : 0.0f;
-                }
-                if ((gunHub->checkIfMaxHealth() && z < kPadAt.z + 2 &&
-                     gunCar->mainRigidbody->velocity().magnitude() < 0.5f) ||
-                    t > 8) {
-                    input->manualMovementVerticalInput = 0;
-                    note(format("on the repair pad, health %.0f: the use key",
-                                gunHub->healthAmount));
-                    tap(keys, KeyCode::E);
-                    enter(Phase::gettingOutOfGunCar);
-                }
-                break;
-            }
-            case Phase::gettingOutOfGunCar:
-                if (!gunRider->isPassengerAboard(p)) {
-                    note("got out of the gun car");
-                    runBack();
-                } else if (t > 1.5f) {
-                    tap(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::runningBack:
-                if (now > kTestTrackEnd - 1) enter(Phase::over);
-                break;
-            case Phase::over:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&TestTrackArea::toBike,
+                                              &TestTrackArea::gettingOnBike,
+                                              &TestTrackArea::riding,
+                                              &TestTrackArea::braking,
+                                              &TestTrackArea::gettingOffBike,
+                                              &TestTrackArea::toGunCar,
+                                              &TestTrackArea::gettingIntoGunCar,
+                                              &TestTrackArea::firing,
+                                              &TestTrackArea::crashing,
+                                              &TestTrackArea::backing,
+                                              &TestTrackArea::gettingOutOfGunCar,
+                                              &TestTrackArea::runningBack,
+                                              &TestTrackArea::over};
+        (this->*steps[static_cast<size_t>(phase)])({now, p, input, keys, t});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        SceneObject* p;
+        playerInputManager* input;
+        engine::ScriptedInput& keys;
+        float t;
+    };
+    using PhaseStep = void (TestTrackArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void toBike(const Frame& f) {
+        if (offeredNear(*f.p, *f.input, bikeSide(), bike->sceneObject()) ||
+            f.now > kTestTrackStart + 18) {
+            note("at the motorbike: the use key");
+            tap(f.keys, KeyCode::E);
+            enter(Phase::gettingOnBike);
+        }
+    }
+
+    void gettingOnBike(const Frame& f) {
+        if (bikeRider->isPassengerAboard(f.p)) {
+            note("riding the motorbike north on the stick, its engine " +
+                 std::string(bike->isTurnedOn ? "on" : "off"));
+            enter(Phase::riding);
+        } else if (f.t > 1.5f) {
+            tap(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void riding(const Frame& f) {
+        f.input->manualMovementVerticalInput = 1;
+        // Held on the track's line: the stick steers back toward x = 54.
+        const Vector3 at = bike->transform().position();
+        f.input->manualMovementHorizontalInput = std::clamp((kBikeAt.x - at.x) * 0.3f, -0.4f, 0.4f);
+        topSpeed = std::max(topSpeed, bike->currentSpeed);
+        if (at.z > kBikeBrakeZ || f.t > 6) {
+            f.input->manualMovementVerticalInput = 0;
+            f.input->manualMovementHorizontalInput = 0;
+            hold(f.keys, kBrakeKey, true);
+            note(format("the brake key at %.0f km/h", bike->currentSpeed) +
+                 format(" (top speed %.0f km/h", topSpeed) + ", gear " +
+                 std::to_string(bike->currentGear + 1) + ")");
+            enter(Phase::braking);
+        }
+    }
+
+    void braking(const Frame& f) {
+        if (bike->currentSpeed < 1 || f.t > 4) {
+            hold(f.keys, kBrakeKey, false);
+            note(format("the motorbike stops at z %.0f: the use key",
+                        bike->transform().position().z));
+            tap(f.keys, KeyCode::E);
+            enter(Phase::gettingOffBike);
+        }
+    }
+
+    void gettingOffBike(const Frame& f) {
+        if (!bikeRider->isPassengerAboard(f.p)) {
+            note("got off the motorbike");
+            if (DemoPilot* pl = pilot.get())
+                pl->addSteps({DemoPilot::walkToStep(f.now, "run to the gun car's door",
+                                                    gunCarDoor(), true, 0.5f)});
+            enter(Phase::toGunCar);
+        } else if (f.t > 1.5f) {
+            tap(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void toGunCar(const Frame& f) {
+        if (offeredNear(*f.p, *f.input, gunCarDoor(), gunCar->sceneObject()) || f.t > 8) {
+            note("at the gun car's door: the use key");
+            tap(f.keys, KeyCode::E);
+            enter(Phase::gettingIntoGunCar);
+        }
+    }
+
+    void gettingIntoGunCar(const Frame& f) {
+        if (gunRider->isPassengerAboard(f.p)) {
+            note(std::string("got in the gun car: weapons on: ") +
+                 (weapons->weaponsActivate ? "yes" : "no") +
+                 format(", health %.0f", gunHub->healthAmount));
+            enter(Phase::firing);
+        } else if (f.t > 1.5f) {
+            tap(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void firing(const Frame& f) {
+        hold(f.keys, kFireKey, true);
+        const int shots = 10 - weapons->getCurrentWeaponClipSize();
+        if (shots != shotsNoted && shots > 0) {
+            shotsNoted = shots;
+            note("the fire key: shot " + std::to_string(shots) +
+                 format(", the target car's health %.0f", targetHub->healthAmount));
+        }
+        if (targetHub->vehicleIsDestroyed() || f.t > 6) {
+            hold(f.keys, kFireKey, false);
+            note(targetHub->vehicleIsDestroyed() ? "the target car is destroyed"
+                                                 : "the target car still stands");
+            enter(Phase::crashing);
+        }
+    }
+
+    void crashing(const Frame& f) {
+        // A second to look at the wreck, then full throttle into it.
+        f.input->manualMovementVerticalInput = f.t > 1 ? 1.0f : 0.0f;
+        if (gunHub->healthAmount < gunHub->maxHealthAmount || f.t > 7) {
+            f.input->manualMovementVerticalInput = 0;
+            note(format("the crash into the wreck damages the car: health %.0f",
+                        gunHub->healthAmount));
+            enter(Phase::backing);
+        }
+    }
+
+    void backing(const Frame& f) {
+        // Back onto the pad, then a touch of throttle stops the car on it.
+        const float z = gunCar->transform().position().z;
+        if (f.t < 1) {
+            f.input->manualMovementVerticalInput = 0;
+        } else if (z > kPadAt.z + 1.5f) {
+            f.input->manualMovementVerticalInput = -1;
+        } else {
+            f.input->manualMovementVerticalInput =
+                gunCar->mainRigidbody->velocity().magnitude() > 0.5f ? 0.6f : 0.0f;
+        }
+        if ((gunHub->checkIfMaxHealth() && z < kPadAt.z + 2 &&
+             gunCar->mainRigidbody->velocity().magnitude() < 0.5f) ||
+            f.t > 8) {
+            f.input->manualMovementVerticalInput = 0;
+            note(format("on the repair pad, health %.0f: the use key", gunHub->healthAmount));
+            tap(f.keys, KeyCode::E);
+            enter(Phase::gettingOutOfGunCar);
+        }
+    }
+
+    void gettingOutOfGunCar(const Frame& f) {
+        if (!gunRider->isPassengerAboard(f.p)) {
+            note("got out of the gun car");
+            runBack();
+        } else if (f.t > 1.5f) {
+            tap(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void runningBack(const Frame& f) {
+        if (f.now > kTestTrackEnd - 1) enter(Phase::over);
+    }
+
+    void over(const Frame&) {}
+
     enum class Phase {
         toBike,
         gettingOnBike,
@@ -427,42 +458,7 @@ void buildTestTrackArea(std::vector<std::string>& journal) {
     gun.hub->receiveDamageFromCollision = true;
     gun.hub->useCurrentVelocityAsDamage = true;
     gun.hub->minVelocityToDamageCollision = 3;
-    SceneObject& barrel = SceneObject::create("Track Roof Gun", &gun.root->transform());
-    barrel.transform().setLocalPosition(Vector3(0, 1.5f, 0.6f));
-    barrel.transform().setLocalRotation(engine::Quaternion::euler(5, 0, 0));
-    giveBoxLook(barrel, Vector3(0.25f, 0.25f, 1.6f));
-    SceneObject& muzzle = SceneObject::create("Track Roof Gun Muzzle", &gun.root->transform());
-    muzzle.transform().setLocalPosition(Vector3(0, 1.31f, 2.8f));
-    SceneObject& bullet = SceneObject::createTemplate("Track Gun Car Bullet");
-    bullet.setLayer(2);
-    bullet.addComponent<engine::Rigidbody>().setUseGravity(false);
-    SceneObject::createTemplate("Track Gun Car Bullet Mesh", &bullet.transform());
-    bullet.addComponent<projectileSystem>();
-    auto& weapons = gun.root->addComponent<vehicleWeaponSystem>();
-    weapons.hudManager = gun.hub;
-    weapons.vehicleCameraManager = gun.camera;
-    weapons.mainRigidbody = gun.car->mainRigidbody.get();
-    weapons.actionManager = gun.router;
-    weapons.layer = ~(1 << kTriggerVolumeLayer);
-    weapons.hasBaseRotation = false;
-    vehicleWeaponSystem::vehicleWeapons w;
-    w.Name = "Roof Gun";
-    w.enabled = true;
-    w.fireWeaponForward = true;
-    w.useRayCastShoot = true;
-    w.ammoPerClip = 10;
-    w.clipSize = 10;
-    w.remainAmmo = 40;
-    w.auxRemainAmmo = 40;
-    w.fireRate = 0.3f;
-    w.reloadTime = 1;
-    w.projectilesPerShoot = 1;
-    w.projectileDamage = 25;
-    w.projectileToShoot = &bullet;
-    w.weapon = &barrel;
-    w.projectilePosition = {&muzzle.transform()};
-    weapons.weapons = {w};
-    gun.hub->weaponsManager = &weapons;
+    vehicleWeaponSystem& weapons = mountRoofGun(gun, "Track ");
     keys.weapons = &weapons;
     addVehicleHoldKey(*gun.router, "Test Track Weapons Fire", {"Fire", kFireKey, "F1"},
                       inputManager::buttonType::getKey, keys, &TestTrackKeys::fireHeld,

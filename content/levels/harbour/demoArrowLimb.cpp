@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
+#include "content/rigs/bowRig.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -26,12 +27,9 @@
 #include "engine/render/shader.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/ragdoll/ragdollActivator.h"
-#include "src/combat/bow/bowHolderSystem.h"
 #include "src/combat/bow/bowSystem.h"
 #include "src/combat/damage/characterDamageReceiver.h"
 #include "src/combat/health/health.h"
-#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/projectiles/arrowProjectile.h"
 #include "src/combat/projectiles/launchTrayectory.h"
 #include "src/combat/projectiles/projectileSystem.h"
@@ -185,20 +183,7 @@ class ArrowLimbDriver : public AreaDriver {
     }
 
     void readKeys() {
-        using engine::Input;
-        bowSystem* b = bow.get();
-        if (!b) return;
-        if (Input::getKeyDown(kBowKey)) b->setBowActiveState(!b->bowActive);
-        if (Input::getKeyDown(kAimKey)) {
-            b->inputSetAimBowState(true);
-            if (b->bowLoadedActive) b->setPullBowState(true);
-        }
-        if (Input::getKeyUp(kAimKey)) b->inputSetAimBowState(false);
-        if (Input::getKeyDown(kFireKey)) {
-            b->inputFireArrow();
-            b->fireCurrentBowWeapon();
-            b->setPullBowState(false);
-        }
+        if (bowSystem* b = bow.get()) readBowKeys(*b, kBowKey, kAimKey, kFireKey);
     }
 
     // The view from the bow's height straight at the middle of the thigh (the body may still
@@ -335,43 +320,13 @@ class ArrowLimbDriver : public AreaDriver {
             life->setHealthAmountOnMaxValue();
         }
         note("the bow is handed over");
-        SceneObject& rig = child("Bow Rig", Vector3::zero());
-        auto& melee = rig.addComponent<grabbedObjectMeleeAttackSystem>();
-        SceneObject& bowMesh = child("Bow", Vector3(0.3f, 1.3f, 0.4f));
-        giveBoxLook(bowMesh, Vector3(0.05f, 1.2f, 0.08f));
-        bowObject = &bowMesh;
-        melee.currentMeleeWeapon = &bowMesh.addComponent<grabPhysicalObjectMeleeAttackSystem>();
-        melee.carryingObject = true;
-        bowMesh.addComponent<bowHolderSystem>();
-        SceneObject& sightObject = child("Bow Sight", Vector3(0, 1.3f, 0.5f));
-        sight = &sightObject;
-        auto& line = bowMesh.addComponent<engine::LineRenderer>();
-        line.setEnabled(false);
-        auto& arc = bowMesh.addComponent<launchTrayectory>();
-        arc.lineRenderer = &line;
-        arc.layer.value = ~(1 << kIgnoreRaycast);
-        arc.numberOfPoints = 12;
-        arc.width = 0.05f;
-        arc.shootPosition = &bowMesh.transform();
-        arc.mainCameraTransform = &sightObject.transform();
-        preview = &arc;
-        auto& b = sceneObject().addComponent<bowSystem>();
-        b.mainGrabbedObjectMeleeAttackSystem = &melee;
-        bowSystem::bowWeaponSystemInfo type;
-        type.Name = "Regular Arrow";
-        b.bowWeaponSystemInfoList.push_back(type);
-        b.eventOnStartAim.addListener([this] {
-            preview->changeParableState(true);
-            note("the bow is drawn to aim: the arc of the shot is shown");
-        });
-        b.eventOnEndAim.addListener([this] {
-            preview->changeParableState(false);
-            note("the aim is let go: the arc is hidden");
-        });
-        b.eventOnFireArrow.addListener([this] { fireArrow(); });
-        b.eventOnBowEnabled.addListener([this] { note("the bow is drawn"); });
-        b.eventOnBowDisabled.addListener([this] { note("the bow is put away"); });
-        bow = &b;
+        const BowRig rig = handOverBow(
+            sceneObject(), 1.3f, setOutObjects, [this](const std::string& line) { note(line); },
+            [this] { fireArrow(); });
+        bowObject = rig.bowObject;
+        sight = rig.sight;
+        preview = rig.preview;
+        bow = rig.bow;
     }
 
     void clearAway() {

@@ -46,8 +46,7 @@ constexpr float kSitFor = 3;
 
 // One entry of a seat action: steps to `mark` (turning as it faces) and plays `state` for
 // `duration` seconds, the camera free to turn.
-void addDoorEntry(actionSystem& action, const char* name, engine::Transform& mark,
-                  float duration) {
+void addDoorEntry(actionSystem& action, const char* name, engine::Transform& mark, float duration) {
     actionSystem::actionInfo& entry = action.actionInfoList.emplace_back();
     entry.Name = name;
     entry.useActionName = true;
@@ -110,79 +109,96 @@ class CarDoorsArea : public engine::Behaviour {
         const bool aboard = r->isPassengerAboard(p);
         const bool seated = aboard && motor && motor->driving;
         const float now = levelTime();
-        switch (phase) {
-            case Phase::walking: {
-                auto* input = p->getComponent<playerInputManager>();
-                auto* devices = p->getComponent<usingDevicesSystem>();
-                Vector3 d = kDoorSpot - p->transform().position();
-                d.y = 0;
-                const bool atRest = input && input->manualMovementHorizontalInput == 0 &&
-                                    input->manualMovementVerticalInput == 0;
-                const bool offered =
-                    devices && devices->getCurrentDeviceToUse() == r->vehicle.get();
-                if ((d.magnitude() < 1.2f && atRest && offered) || now > kCarDoorsStart + 16) {
-                    note(format("at the driver's door, %.1f m from it", d.magnitude()) +
-                         (offered ? ", the car is offered: the use key"
-                                  : ", the car is not offered: the use key anyway"));
-                    press(keys, Phase::entering);
-                }
-                break;
-            }
-            case Phase::entering:
-                if (!aboard) {
-                    // The press was not answered: back to the door.
-                    if (now > pressedAt + 1) phase = Phase::walking;
-                    break;
-                }
-                if (!reported && seat.enterExitActionInProcess) {
-                    reported = true;
-                    note(std::string("the enter action plays: the driver's seat is taken, ") +
-                         (seated ? "already seated" : "not seated yet") +
-                         format(", %.1f m from the seat",
-                                Vector3::distance(p->transform().position(),
-                                                  seat.seatTransform->position())));
-                }
-                if (seated) {
-                    note(format("the enter action is over after %.1f s: seated as the driver",
-                                now - pressedAt) +
-                         format(", %.2f m from the seat",
-                                Vector3::distance(p->transform().position(),
-                                                  seat.seatTransform->position())) +
-                         ", the car is driven: " + (hub && hub->isBeingDriven ? "yes" : "no"));
-                    phase = Phase::sitting;
-                    since = now;
-                    reported = false;
-                }
-                break;
-            case Phase::sitting:
-                if (now < since + kSitFor) break;
-                note("the use key again to get out");
-                press(keys, Phase::leaving);
-                break;
-            case Phase::leaving:
-                if (!reported && seat.enterExitActionInProcess) {
-                    reported = true;
-                    note(std::string("the exit action plays: the car stands, the seat is free, ") +
-                         "the player is still in the car's lists: " + (aboard ? "yes" : "no"));
-                }
-                if (!aboard) {
-                    const Vector3 at = p->transform().position();
-                    note(format("the exit action is over after %.1f s", now - pressedAt) +
-                         format(": out beside the driver's door at x %.1f", at.x) +
-                         format(", z %.1f", at.z) +
-                         ", the car is driven: " + (hub && hub->isBeingDriven ? "yes" : "no"));
-                    phase = Phase::done;
-                } else if (now > kWalkBack - 1) {
-                    note("the exit action did not end in time");
-                    phase = Phase::done;
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&CarDoorsArea::walking, &CarDoorsArea::entering,
+                                              &CarDoorsArea::sitting, &CarDoorsArea::leaving,
+                                              &CarDoorsArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({p, r, keys, seat, aboard, seated, now});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        SceneObject* p;
+        IKDrivingSystem* r;
+        engine::ScriptedInput& keys;
+        IKDrivingSystem::seatInfo& seat;
+        bool aboard;
+        bool seated;
+        float now;
+    };
+    using PhaseStep = void (CarDoorsArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame& f) {
+        auto* input = f.p->getComponent<playerInputManager>();
+        auto* devices = f.p->getComponent<usingDevicesSystem>();
+        Vector3 d = kDoorSpot - f.p->transform().position();
+        d.y = 0;
+        const bool atRest = input && input->manualMovementHorizontalInput == 0 &&
+                            input->manualMovementVerticalInput == 0;
+        const bool offered = devices && devices->getCurrentDeviceToUse() == f.r->vehicle.get();
+        if ((d.magnitude() < 1.2f && atRest && offered) || f.now > kCarDoorsStart + 16) {
+            note(format("at the driver's door, %.1f m from it", d.magnitude()) +
+                 (offered ? ", the car is offered: the use key"
+                          : ", the car is not offered: the use key anyway"));
+            press(f.keys, Phase::entering);
+        }
+    }
+
+    void entering(const Frame& f) {
+        if (!f.aboard) {
+            // The press was not answered: back to the door.
+            if (f.now > pressedAt + 1) phase = Phase::walking;
+            return;
+        }
+        if (!reported && f.seat.enterExitActionInProcess) {
+            reported = true;
+            note(std::string("the enter action plays: the driver's seat is taken, ") +
+                 (f.seated ? "already seated" : "not seated yet") +
+                 format(", %.1f m from the seat",
+                        Vector3::distance(f.p->transform().position(),
+                                          f.seat.seatTransform->position())));
+        }
+        if (f.seated) {
+            note(format("the enter action is over after %.1f s: seated as the driver",
+                        f.now - pressedAt) +
+                 format(", %.2f m from the seat",
+                        Vector3::distance(f.p->transform().position(),
+                                          f.seat.seatTransform->position())) +
+                 ", the car is driven: " + (hub && hub->isBeingDriven ? "yes" : "no"));
+            phase = Phase::sitting;
+            since = f.now;
+            reported = false;
+        }
+    }
+
+    void sitting(const Frame& f) {
+        if (f.now < since + kSitFor) return;
+        note("the use key again to get out");
+        press(f.keys, Phase::leaving);
+    }
+
+    void leaving(const Frame& f) {
+        if (!reported && f.seat.enterExitActionInProcess) {
+            reported = true;
+            note(std::string("the exit action plays: the car stands, the seat is free, ") +
+                 "the player is still in the car's lists: " + (f.aboard ? "yes" : "no"));
+        }
+        if (!f.aboard) {
+            const Vector3 at = f.p->transform().position();
+            note(format("the exit action is over after %.1f s", f.now - pressedAt) +
+                 format(": out beside the driver's door at x %.1f", at.x) +
+                 format(", z %.1f", at.z) +
+                 ", the car is driven: " + (hub && hub->isBeingDriven ? "yes" : "no"));
+            phase = Phase::done;
+        } else if (f.now > kWalkBack - 1) {
+            note("the exit action did not end in time");
+            phase = Phase::done;
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { walking, entering, sitting, leaving, done };
     Phase phase = Phase::walking;
     bool keyHeld = false;

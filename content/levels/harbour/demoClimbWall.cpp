@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/levels/outskirts/demoPowerWheel.h"
+#include "content/player/playerPowerWheel.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -136,190 +136,16 @@ class ClimbWallArea : public engine::Behaviour {
             windDown();
             walkBack();
         }
-        switch (phase) {
-            case Phase::starting:
-                setUp();
-                walk("run west off the strip", kStripWest, true, 0.8f);
-                walk("run south-west past the shield stand", kWayPoint, true, 0.8f);
-                walk("run south to the climbing wall", kSouthWay, true, 0.8f);
-                walk("run in front of the wall", kBeforeWall, true, 0.3f);
-                walk("step up to the wall's foot", kWallFoot, false, 0.12f);
-                enter(Phase::toWall);
-                break;
-            case Phase::toWall:
-                if (!arrived(kWallFoot, 0.2f)) return;
-                if (!turning) {
-                    turning = true;
-                    since = now;
-                }
-                // The stick toward the wall turns him square to it (the wall holds him there)
-                // while the view turns to the wall behind him.
-                if (!steerLookToward(*router, *motor->mainCameraTransform, kWallView) &&
-                    now < since + 2.5f) {
-                    if (transform().forward().z > -0.98f)
-                        stickToward(*router, *motor, at, kWallFoot + Vector3(0, 0, -3));
-                    else
-                        stop();
-                    return;
-                }
-                releaseLook(*router);
-                stop();
-                note(format("at the wall's foot, %.2f m from its face", at.z - kFaceZ));
-                tap(KeyCode::Keypad2);
-                enter(Phase::grabbing);
-                break;
-            case Phase::grabbing:
-                if (climb->climbActive) {
-                    note(
-                        "grabbed the wall: the contact sphere takes over, the body is fitted "
-                        "onto the face");
-                    enter(Phase::fitting);
-                } else if (now > since + 1) {
-                    note("the wall could not be grabbed");
-                    walkBack();
-                }
-                break;
-            case Phase::fitting:
-                if (climb->adjustingPlayerToSurfaceCollisionDetection) {
-                    if (now > since + 3) {
-                        note("the fitting did not end");
-                        windDown();
-                        walkBack();
-                    }
-                    return;
-                }
-                note(format("fitted onto the wall after %.1f s", now - since) +
-                     format(", %.2f m from the face", at.z - kFaceZ));
-                enter(Phase::climbingLow);
-                break;
-            case Phase::climbingLow:
-                router->manualMovementVerticalInput = 1;
-                if (sphere->getMainRigidbodyPosition().y < kPauseHeight - 0.03f && now < since + 4)
-                    return;
-                router->manualMovementVerticalInput = 0;
-                note(format("climbed with the sphere on the wall (%.0f climbable contacts)",
-                            climb->climbContactCount) +
-                     format(", the sphere stops at height %.2f",
-                            sphere->getMainRigidbodyPosition().y));
-                enter(Phase::holding);
-                break;
-            case Phase::holding:
-                if (now < since + 1.6f) return;
-                reportLimbs();
-                enter(Phase::climbingHigh);
-                break;
-            case Phase::climbingHigh:
-                router->manualMovementVerticalInput = 1;
-                if (climb->climbActive && now < since + 6) return;
-                router->manualMovementVerticalInput = 0;
-                if (!climbedOver) {
-                    note(format("let go of the wall at height %.2f without a climb-over", at.y));
-                    windDown();
-                    walkBack();
-                    return;
-                }
-                note(
-                    format("at the top edge (%.2f m up) the climb-over takes the player: he "
-                           "hangs from the edge",
-                           climbOverEdge));
-                enter(Phase::overTop);
-                break;
-            case Phase::overTop:
-                stickToward(*router, *motor, at, kTopBehindEdge + Vector3(0, 0, -3));
-                if (climber && climber->climbingLedge && now < since + 5) return;
-                stop();
-                note(format("climbed over the top, standing at height %.2f", at.y));
-                walk("walk across the top to the ramp", kTopBehindEdge + Vector3(0, 0, -1.2f),
-                     false, 0.4f);
-                walk("run down the ramp", kRampFoot, true, 0.5f);
-                walk("run round the block's west side", kWestOfBlock, true, 0.6f);
-                walk("run north to the crates", kPushSpot, true, 0.3f);
-                setOutWheel();
-                enter(Phase::toCrates);
-                break;
-            case Phase::toCrates:
-                if (!arrived(kPushSpot, 0.3f)) return;
-                if (!turning) {
-                    turning = true;
-                    since = now;
-                }
-                if (!steerLookToward(*router, *motor->mainCameraTransform, kCratesView) &&
-                    now < since + 2) {
-                    if (transform().forward().z < 0.98f)
-                        stickToward(*router, *motor, at, kCrates + Vector3(0, 0, 3));
-                    else
-                        stop();
-                    return;
-                }
-                releaseLook(*router);
-                stop();
-                note(format("down the ramp and before the crates, facing %.2f north",
-                            transform().forward().z));
-                cratesFrom.clear();
-                for (Ref<SceneObject>& c : built().crates)
-                    cratesFrom.push_back(c ? c->transform().position() : Vector3());
-                tap(KeyCode::Keypad3);
-                enter(Phase::wheelOpen);
-                break;
-            case Phase::wheelOpen:
-                if (!wheel) {
-                    walkBack();
-                    return;
-                }
-                if (wheel->selectingPower) {
-                    note("power wheel open: current power " + currentPower());
-                    // The push wave is the wheel's second power: the bottom slot.
-                    int slot = 0;
-                    for (std::size_t i = 0; i < wheel->powerSlotInfoList.size(); ++i)
-                        if (wheel->powerSlotInfoList[i]->slotWithPowerAssigned &&
-                            wheel->powerSlotInfoList[i]->Name == kPushWave)
-                            slot = static_cast<int>(i);
-                    const float w = static_cast<float>(engine::Screen::width());
-                    const float h = static_cast<float>(engine::Screen::height());
-                    keys().moveMouse(
-                        engine::Vector2(w / 2, h / 2 + (slot == 0 ? 120.0f : -120.0f)));
-                    enter(Phase::wheelChoosing);
-                } else if (now > since + 1) {
-                    note("the power wheel did not open");
-                    walkBack();
-                }
-                break;
-            case Phase::wheelChoosing:
-                if (now < since + 0.5f) return;
-                note("power wheel: the pointer chose " +
-                     (wheel->closestSlot ? wheel->closestSlot->Name : std::string("nothing")));
-                tap(KeyCode::Keypad3);
-                enter(Phase::wheelClosed);
-                break;
-            case Phase::wheelClosed:
-                note(std::string("power wheel closed") +
-                     (wheel->selectingPower ? ", still open" : "") + ", current power " +
-                     currentPower());
-                if (currentPower() != kPushWave) {
-                    windDown();
-                    walkBack();
-                    return;
-                }
-                tap(KeyCode::T);
-                enter(Phase::pushing);
-                break;
-            case Phase::pushing:
-                if (now < since + 1.5f) return;
-                reportCrates();
-                windDown();
-                walkBack();
-                break;
-            case Phase::walkingBack:
-                if (!arrived(kBackOnStrip, 0.5f) && now < kClimbWallEnd - 0.5f) return;
-                note(arrived(kBackOnStrip, 0.5f) ? format("back on the strip at x %.1f", at.x)
-                                                 : std::string("did not reach the strip"));
-                showStructure(false);
-                enableMoves(false);
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &ClimbWallArea::starting,      &ClimbWallArea::toWall,
+            &ClimbWallArea::grabbing,      &ClimbWallArea::fitting,
+            &ClimbWallArea::climbingLow,   &ClimbWallArea::holding,
+            &ClimbWallArea::climbingHigh,  &ClimbWallArea::overTop,
+            &ClimbWallArea::toCrates,      &ClimbWallArea::wheelOpen,
+            &ClimbWallArea::wheelChoosing, &ClimbWallArea::wheelClosed,
+            &ClimbWallArea::pushing,       &ClimbWallArea::walkingBack,
+            &ClimbWallArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
     // The climb and its keys work only in the window: the pilot's walks elsewhere must not
@@ -332,6 +158,206 @@ class ClimbWallArea : public engine::Behaviour {
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (ClimbWallArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        setUp();
+        walk("run west off the strip", kStripWest, true, 0.8f);
+        walk("run south-west past the shield stand", kWayPoint, true, 0.8f);
+        walk("run south to the climbing wall", kSouthWay, true, 0.8f);
+        walk("run in front of the wall", kBeforeWall, true, 0.3f);
+        walk("step up to the wall's foot", kWallFoot, false, 0.12f);
+        enter(Phase::toWall);
+    }
+
+    void toWall(const Frame& f) {
+        if (!arrived(kWallFoot, 0.2f)) return;
+        if (!turning) {
+            turning = true;
+            since = f.now;
+        }
+        // The stick toward the wall turns him square to it (the wall holds him there)
+        // while the view turns to the wall behind him.
+        if (!steerLookToward(*router, *motor->mainCameraTransform, kWallView) &&
+            f.now < since + 2.5f) {
+            if (transform().forward().z > -0.98f)
+                stickToward(*router, *motor, f.at, kWallFoot + Vector3(0, 0, -3));
+            else
+                stop();
+            return;
+        }
+        releaseLook(*router);
+        stop();
+        note(format("at the wall's foot, %.2f m from its face", f.at.z - kFaceZ));
+        tap(KeyCode::Keypad2);
+        enter(Phase::grabbing);
+    }
+
+    void grabbing(const Frame& f) {
+        if (climb->climbActive) {
+            note(
+                "grabbed the wall: the contact sphere takes over, the body is fitted "
+                "onto the face");
+            enter(Phase::fitting);
+        } else if (f.now > since + 1) {
+            note("the wall could not be grabbed");
+            walkBack();
+        }
+    }
+
+    void fitting(const Frame& f) {
+        if (climb->adjustingPlayerToSurfaceCollisionDetection) {
+            if (f.now > since + 3) {
+                note("the fitting did not end");
+                windDown();
+                walkBack();
+            }
+            return;
+        }
+        note(format("fitted onto the wall after %.1f s", f.now - since) +
+             format(", %.2f m from the face", f.at.z - kFaceZ));
+        enter(Phase::climbingLow);
+    }
+
+    void climbingLow(const Frame& f) {
+        router->manualMovementVerticalInput = 1;
+        if (sphere->getMainRigidbodyPosition().y < kPauseHeight - 0.03f && f.now < since + 4)
+            return;
+        router->manualMovementVerticalInput = 0;
+        note(format("climbed with the sphere on the wall (%.0f climbable contacts)",
+                    climb->climbContactCount) +
+             format(", the sphere stops at height %.2f", sphere->getMainRigidbodyPosition().y));
+        enter(Phase::holding);
+    }
+
+    void holding(const Frame& f) {
+        if (f.now < since + 1.6f) return;
+        reportLimbs();
+        enter(Phase::climbingHigh);
+    }
+
+    void climbingHigh(const Frame& f) {
+        router->manualMovementVerticalInput = 1;
+        if (climb->climbActive && f.now < since + 6) return;
+        router->manualMovementVerticalInput = 0;
+        if (!climbedOver) {
+            note(format("let go of the wall at height %.2f without a climb-over", f.at.y));
+            windDown();
+            walkBack();
+            return;
+        }
+        note(
+            format("at the top edge (%.2f m up) the climb-over takes the player: he "
+                   "hangs from the edge",
+                   climbOverEdge));
+        enter(Phase::overTop);
+    }
+
+    void overTop(const Frame& f) {
+        stickToward(*router, *motor, f.at, kTopBehindEdge + Vector3(0, 0, -3));
+        if (climber && climber->climbingLedge && f.now < since + 5) return;
+        stop();
+        note(format("climbed over the top, standing at height %.2f", f.at.y));
+        walk("walk across the top to the ramp", kTopBehindEdge + Vector3(0, 0, -1.2f), false, 0.4f);
+        walk("run down the ramp", kRampFoot, true, 0.5f);
+        walk("run round the block's west side", kWestOfBlock, true, 0.6f);
+        walk("run north to the crates", kPushSpot, true, 0.3f);
+        setOutWheel();
+        enter(Phase::toCrates);
+    }
+
+    void toCrates(const Frame& f) {
+        if (!arrived(kPushSpot, 0.3f)) return;
+        if (!turning) {
+            turning = true;
+            since = f.now;
+        }
+        if (!steerLookToward(*router, *motor->mainCameraTransform, kCratesView) &&
+            f.now < since + 2) {
+            if (transform().forward().z < 0.98f)
+                stickToward(*router, *motor, f.at, kCrates + Vector3(0, 0, 3));
+            else
+                stop();
+            return;
+        }
+        releaseLook(*router);
+        stop();
+        note(format("down the ramp and before the crates, facing %.2f north",
+                    transform().forward().z));
+        cratesFrom.clear();
+        for (Ref<SceneObject>& c : built().crates)
+            cratesFrom.push_back(c ? c->transform().position() : Vector3());
+        tap(KeyCode::Keypad3);
+        enter(Phase::wheelOpen);
+    }
+
+    void wheelOpen(const Frame& f) {
+        if (!wheel) {
+            walkBack();
+            return;
+        }
+        if (wheel->selectingPower) {
+            note("power wheel open: current power " + currentPower());
+            // The push wave is the wheel's second power: the bottom slot.
+            int slot = 0;
+            for (std::size_t i = 0; i < wheel->powerSlotInfoList.size(); ++i)
+                if (wheel->powerSlotInfoList[i]->slotWithPowerAssigned &&
+                    wheel->powerSlotInfoList[i]->Name == kPushWave)
+                    slot = static_cast<int>(i);
+            const float w = static_cast<float>(engine::Screen::width());
+            const float h = static_cast<float>(engine::Screen::height());
+            keys().moveMouse(engine::Vector2(w / 2, h / 2 + (slot == 0 ? 120.0f : -120.0f)));
+            enter(Phase::wheelChoosing);
+        } else if (f.now > since + 1) {
+            note("the power wheel did not open");
+            walkBack();
+        }
+    }
+
+    void wheelChoosing(const Frame& f) {
+        if (f.now < since + 0.5f) return;
+        note("power wheel: the pointer chose " +
+             (wheel->closestSlot ? wheel->closestSlot->Name : std::string("nothing")));
+        tap(KeyCode::Keypad3);
+        enter(Phase::wheelClosed);
+    }
+
+    void wheelClosed(const Frame&) {
+        note(std::string("power wheel closed") + (wheel->selectingPower ? ", still open" : "") +
+             ", current power " + currentPower());
+        if (currentPower() != kPushWave) {
+            windDown();
+            walkBack();
+            return;
+        }
+        tap(KeyCode::T);
+        enter(Phase::pushing);
+    }
+
+    void pushing(const Frame& f) {
+        if (f.now < since + 1.5f) return;
+        reportCrates();
+        windDown();
+        walkBack();
+    }
+
+    void walkingBack(const Frame& f) {
+        if (!arrived(kBackOnStrip, 0.5f) && f.now < kClimbWallEnd - 0.5f) return;
+        note(arrived(kBackOnStrip, 0.5f) ? format("back on the strip at x %.1f", f.at.x)
+                                         : std::string("did not reach the strip"));
+        showStructure(false);
+        enableMoves(false);
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         toWall,

@@ -64,78 +64,11 @@ class DoorYard : public engine::Behaviour {
             keys.releaseKey(kGrabKey);
             keyDown = false;
         }
-        switch (phase) {
-            case Phase::idle:
-                walk("run south-east to the yard door", kGrabSpot);
-                enter(Phase::toDoor);
-                break;
-            case Phase::toDoor:
-                if (!arrived(kGrabSpot) || now < since + 0.2f) break;
-                enter(Phase::aiming);
-                break;
-            case Phase::aiming: {
-                // The view comes round onto the door's handle before the grab key; the grab
-                // aims along the view.
-                engine::Camera* view = engine::Camera::main();
-                const Transform* eye = view ? &view->transform() : nullptr;
-                if (grab && view && !grab->mainCameraTransform)
-                    grab->mainCameraTransform = &view->transform();
-                const bool onIt = eye && router &&
-                                  steerLookToward(*router, *eye, kHinge + Vector3(0.9f, 1.1f, 0));
-                if (!onIt && now < since + 2.5f) break;
-                look(0);
-                press("look at the door's handle and press F, take it");
-                enter(Phase::taking);
-                break;
-            }
-            case Phase::taking:
-                if (now < since + 0.3f) break;
-                if (!grab || !grab->usingDoor) {
-                    note(grab ? "the door was not taken (" +
-                                    std::to_string(grab->physicalObjectToGrabFoundList.size()) +
-                                    " offered, held: " +
-                                    (grab->getGrabbedObject() ? grab->getGrabbedObject()->name()
-                                                              : std::string("nothing")) +
-                                    ") " + grab->lastGrabRefusal
-                              : "the door was not taken: no grab component");
-                    walkBack();
-                    break;
-                }
-                note(format("the door is in hand, shut at %.0f degrees", shut(doorAngle())));
-                look(1);
-                enter(Phase::opening);
-                break;
-            case Phase::opening:
-                // Pushed on well past the stop: the hinge holds it there.
-                if (now < since + 2) break;
-                note(format("pushed open, the door stops at %.0f degrees", doorAngle()));
-                look(-1);
-                enter(Phase::closing);
-                break;
-            case Phase::closing:
-                if (now < since + 4) break;
-                look(0);
-                note(format("pulled back through shut, it stops at %.0f degrees the other way",
-                            doorAngle()));
-                press("press F, let go of the door");
-                enter(Phase::letGo);
-                break;
-            case Phase::letGo:
-                if (now < since + 0.5f) break;
-                note(format(grab && !grab->isGrabbedObject()
-                                ? "let go, the door stays at %.0f degrees"
-                                : "the door is still held at %.0f degrees",
-                            doorAngle()));
-                walkBack();
-                break;
-            case Phase::back:
-                if (!arrived(kStrip) && now < kDoorYardEnd - 1) break;
-                note(format("back on the strip at x %.1f", transform().position().x));
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &DoorYard::idle,   &DoorYard::toDoor,  &DoorYard::aiming,
+            &DoorYard::taking, &DoorYard::opening, &DoorYard::closing,
+            &DoorYard::letGo,  &DoorYard::back,    &DoorYard::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, grab});
     }
 
     // The grab key aims the grab at what the view centres on and takes it; letting go is the
@@ -156,6 +89,90 @@ class DoorYard : public engine::Behaviour {
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        grabObjects* grab;
+    };
+    using PhaseStep = void (DoorYard::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void idle(const Frame&) {
+        walk("run south-east to the yard door", kGrabSpot);
+        enter(Phase::toDoor);
+    }
+
+    void toDoor(const Frame& f) {
+        if (!arrived(kGrabSpot) || f.now < since + 0.2f) return;
+        enter(Phase::aiming);
+    }
+
+    void aiming(const Frame& f) {
+        // The view comes round onto the door's handle before the f.grab key; the f.grab
+        // aims along the view.
+        engine::Camera* view = engine::Camera::main();
+        const Transform* eye = view ? &view->transform() : nullptr;
+        if (f.grab && view && !f.grab->mainCameraTransform)
+            f.grab->mainCameraTransform = &view->transform();
+        const bool onIt =
+            eye && router && steerLookToward(*router, *eye, kHinge + Vector3(0.9f, 1.1f, 0));
+        if (!onIt && f.now < since + 2.5f) return;
+        look(0);
+        press("look at the door's handle and press F, take it");
+        enter(Phase::taking);
+    }
+
+    void taking(const Frame& f) {
+        if (f.now < since + 0.3f) return;
+        if (!f.grab || !f.grab->usingDoor) {
+            note(f.grab ? "the door was not taken (" +
+                              std::to_string(f.grab->physicalObjectToGrabFoundList.size()) +
+                              " offered, held: " +
+                              (f.grab->getGrabbedObject() ? f.grab->getGrabbedObject()->name()
+                                                          : std::string("nothing")) +
+                              ") " + f.grab->lastGrabRefusal
+                        : "the door was not taken: no grab component");
+            walkBack();
+            return;
+        }
+        note(format("the door is in hand, shut at %.0f degrees", shut(doorAngle())));
+        look(1);
+        enter(Phase::opening);
+    }
+
+    void opening(const Frame& f) {
+        // Pushed on well past the stop: the hinge holds it there.
+        if (f.now < since + 2) return;
+        note(format("pushed open, the door stops at %.0f degrees", doorAngle()));
+        look(-1);
+        enter(Phase::closing);
+    }
+
+    void closing(const Frame& f) {
+        if (f.now < since + 4) return;
+        look(0);
+        note(format("pulled back through shut, it stops at %.0f degrees the other way",
+                    doorAngle()));
+        press("press F, let go of the door");
+        enter(Phase::letGo);
+    }
+
+    void letGo(const Frame& f) {
+        if (f.now < since + 0.5f) return;
+        note(format(f.grab && !f.grab->isGrabbedObject() ? "let go, the door stays at %.0f degrees"
+                                                         : "the door is still held at %.0f degrees",
+                    doorAngle()));
+        walkBack();
+    }
+
+    void back(const Frame& f) {
+        if (!arrived(kStrip) && f.now < kDoorYardEnd - 1) return;
+        note(format("back on the strip at x %.1f", transform().position().x));
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { idle, toDoor, aiming, taking, opening, closing, letGo, back, done };
     Phase phase = Phase::idle;
     float since = 0;

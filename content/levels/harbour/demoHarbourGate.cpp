@@ -86,90 +86,108 @@ class HarbourGateArea : public engine::Behaviour {
             return;
         }
         noteHazardLook();
-        switch (phase) {
-            case Phase::starting:
-                for (auto& o : g.shown)
-                    if (o) o->setActive(true);
-                // The gate's sign opens its tutorial as the player comes, as a trigger would.
-                if (g.tutorialSign) g.tutorialSign->activateTutorial(&sceneObject());
-                enter(Phase::tutorial);
-                break;
-            case Phase::tutorial: {
-                auto* tutorials = sceneObject().getComponent<playerTutorialSystem>();
-                const bool open = tutorials && tutorials->tutorialOpened;
-                if (open && pagesTurned == 0 && !tutorialNoted) {
-                    tutorialNoted = true;
-                    note("the tutorial \"Gate Controls\" opens: \"" + tutorialPage() + "\"");
-                }
-                if (open && now > since + 2.0f + 0.6f * static_cast<float>(pagesTurned)) {
-                    note("press Space, the next page");
-                    keys.pressKey(engine::KeyCode::Space);
-                    spaceDown = true;
-                    ++pagesTurned;
-                    break;
-                }
-                if (open && pagesTurned == 1 && !secondNoted && !spaceDown) {
-                    secondNoted = true;
-                    note("the tutorial's second page: \"" + tutorialPage() + "\"");
-                }
-                if (!open && pagesTurned > 0) {
-                    note("the tutorial is closed");
-                    walk("run east through the hazard to the door", kBeforeDoor);
-                    enter(Phase::toDoor);
-                } else if (now > since + 8) {
-                    note("the tutorial did not play through");
-                    walk("run east through the hazard to the door", kBeforeDoor);
-                    enter(Phase::toDoor);
-                }
-                break;
-            }
-            case Phase::toDoor:
-                if (!arrived(kBeforeDoor)) break;
-                if (now < since + 0.5f) break;
-                note("at the door, the prompt reads \"" + promptText() + "\": the E key");
-                keys.pressKey(engine::KeyCode::E);
-                keyDown = true;
-                enter(Phase::opening);
-                break;
-            case Phase::opening:
-                if (now < since + 3) break;
-                note("the prompt reads \"" + promptText() + "\"" +
-                     format(", the door turned %.0f degrees", doorAngle()));
-                walk("run through the doorway", kInside);
-                enter(Phase::goingIn);
-                break;
-            case Phase::goingIn:
-                noteLook(0.4f, "going in");
-                // Out again once the going-in look has eased back.
-                if (!arrived(kInside) || now < since + 2 ||
-                    PostEffectsDoorAdaptation_OneShot::activeOwner == g.doorway.get())
-                    break;
-                walk("run back out through the doorway", kBeforeDoor);
-                enter(Phase::goingOut);
-                lookNoted = false;
-                break;
-            case Phase::goingOut:
-                noteLook(0.4f, "coming out");
-                if (!arrived(kBeforeDoor) || now < since + 2 ||
-                    PostEffectsDoorAdaptation_OneShot::activeOwner == g.doorway.get())
-                    break;
-                noteBase();
-                walk("run back to the strip", kStrip);
-                enter(Phase::leaving);
-                break;
-            case Phase::leaving:
-                if (!arrived(kStrip) && now < kHarbourGateEnd - 1) break;
-                note(format("back on the strip at x %.1f", transform().position().x));
-                for (auto& o : g.shown)
-                    if (o) o->setActive(false);
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &HarbourGateArea::starting, &HarbourGateArea::tutorial, &HarbourGateArea::toDoor,
+            &HarbourGateArea::opening,  &HarbourGateArea::goingIn,  &HarbourGateArea::goingOut,
+            &HarbourGateArea::leaving,  &HarbourGateArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, g, keys});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        GateObjects& g;
+        engine::ScriptedInput& keys;
+    };
+    using PhaseStep = void (HarbourGateArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame& f) {
+        for (auto& o : f.g.shown)
+            if (o) o->setActive(true);
+        // The gate's sign opens its tutorial as the player comes, as a trigger would.
+        if (f.g.tutorialSign) f.g.tutorialSign->activateTutorial(&sceneObject());
+        enter(Phase::tutorial);
+    }
+
+    void tutorial(const Frame& f) {
+        auto* tutorials = sceneObject().getComponent<playerTutorialSystem>();
+        const bool open = tutorials && tutorials->tutorialOpened;
+        if (open && pagesTurned == 0 && !tutorialNoted) {
+            tutorialNoted = true;
+            note("the tutorial \"Gate Controls\" opens: \"" + tutorialPage() + "\"");
+        }
+        if (open && f.now > since + 2.0f + 0.6f * static_cast<float>(pagesTurned)) {
+            note("press Space, the next page");
+            f.keys.pressKey(engine::KeyCode::Space);
+            spaceDown = true;
+            ++pagesTurned;
+            return;
+        }
+        if (open && pagesTurned == 1 && !secondNoted && !spaceDown) {
+            secondNoted = true;
+            note("the tutorial's second page: \"" + tutorialPage() + "\"");
+        }
+        if (!open && pagesTurned > 0) {
+            note("the tutorial is closed");
+            walk("run east through the hazard to the door", kBeforeDoor);
+            enter(Phase::toDoor);
+        } else if (f.now > since + 8) {
+            note("the tutorial did not play through");
+            walk("run east through the hazard to the door", kBeforeDoor);
+            enter(Phase::toDoor);
+        }
+    }
+
+    void toDoor(const Frame& f) {
+        if (!arrived(kBeforeDoor)) return;
+        if (f.now < since + 0.5f) return;
+        note("at the door, the prompt reads \"" + promptText() + "\": the E key");
+        f.keys.pressKey(engine::KeyCode::E);
+        keyDown = true;
+        enter(Phase::opening);
+    }
+
+    void opening(const Frame& f) {
+        if (f.now < since + 3) return;
+        note("the prompt reads \"" + promptText() + "\"" +
+             format(", the door turned %.0f degrees", doorAngle()));
+        walk("run through the doorway", kInside);
+        enter(Phase::goingIn);
+    }
+
+    void goingIn(const Frame& f) {
+        noteLook(0.4f, "going in");
+        // Out again once the going-in look has eased back.
+        if (!arrived(kInside) || f.now < since + 2 ||
+            PostEffectsDoorAdaptation_OneShot::activeOwner == f.g.doorway.get())
+            return;
+        walk("run back out through the doorway", kBeforeDoor);
+        enter(Phase::goingOut);
+        lookNoted = false;
+    }
+
+    void goingOut(const Frame& f) {
+        noteLook(0.4f, "coming out");
+        if (!arrived(kBeforeDoor) || f.now < since + 2 ||
+            PostEffectsDoorAdaptation_OneShot::activeOwner == f.g.doorway.get())
+            return;
+        noteBase();
+        walk("run back to the strip", kStrip);
+        enter(Phase::leaving);
+    }
+
+    void leaving(const Frame& f) {
+        if (!arrived(kStrip) && f.now < kHarbourGateEnd - 1) return;
+        note(format("back on the strip at x %.1f", transform().position().x));
+        for (auto& o : f.g.shown)
+            if (o) o->setActive(false);
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { starting, tutorial, toDoor, opening, goingIn, goingOut, leaving, done };
     Phase phase = Phase::starting;
     float since = 0;

@@ -7,6 +7,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/rigs/inventoryBench.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
@@ -46,14 +47,6 @@ const Vector3 kPost(-31, 0.6f, 26);
 const Vector3 kStripWest(-5, 0, -2.5f);
 
 using Action = AreaDriver::Action;
-
-SceneObject* named(SceneObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    for (engine::Transform* child : root->transform().children())
-        if (SceneObject* found = named(&child->sceneObject(), name)) return found;
-    return nullptr;
-}
 
 engine::Material* paint(const char* name, Color color) {
     engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
@@ -148,34 +141,6 @@ class InventoryBenchDriver : public AreaDriver {
     }
 };
 
-// The Combine, Examine and Drop all buttons and the examine panel, on a menu that lacks them.
-void addMenuButtons(inventoryManager& inventory) {
-    SceneObject* menu = inventory.inventoryPanel.get();
-    if (!menu) return;
-    if (!named(menu, "Combine Button"))
-        menuButton(*menu, "Combine Button", "Combine", Vector2(-420, -165))
-            .onClick.addPersistentListener(inventory, &inventoryManager::setCombiningObjectsState,
-                                           true);
-    if (!named(menu, "Drop All Button"))
-        menuButton(*menu, "Drop All Button", "Drop all", Vector2(160, -165))
-            .onClick.addPersistentListener(inventory, &inventoryManager::dropAllUnitsObjectAtOnce);
-    if (!named(menu, "Examine Button"))
-        menuButton(*menu, "Examine Button", "Examine", Vector2(-130, -165))
-            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
-                                           true);
-    if (!inventory.examineObjectPanel) {
-        SceneObject& panel = menuPanel(*menu, "Examine Object Panel", Vector2(620, 300),
-                                       Color(0.1f, 0.12f, 0.16f, 0.97f));
-        inventory.examineObjectPanel = &panel;
-        inventory.examineObjectName = &menuLabel(panel, "", Vector2(0, 100), 30);
-        inventory.examineObjectDescription = &menuLabel(panel, "", Vector2(0, 20), 20);
-        menuButton(panel, "Examine Close Button", "Close", Vector2(0, -100))
-            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
-                                           false);
-        panel.setActive(false);
-    }
-}
-
 std::vector<Action> script(InventoryBenchDriver& d, inventoryManager* inventory) {
     auto held = [inventory](const char* name) {
         return std::max(0, inventory->getInventoryObjectAmountByName(name));
@@ -186,7 +151,7 @@ std::vector<Action> script(InventoryBenchDriver& d, inventoryManager* inventory)
         return widget ? &widget->sceneObject() : nullptr;
     };
     auto button = [inventory](const char* name) {
-        return named(inventory->inventoryPanel.get(), name);
+        return findNamed(inventory->inventoryPanel.get(), name);
     };
     auto ropesBefore = std::make_shared<int>(0);
     return {
@@ -232,7 +197,7 @@ std::vector<Action> script(InventoryBenchDriver& d, inventoryManager* inventory)
          }},
         {1.0f,
          [&d, inventory] {
-             return d.click(named(inventory->examineObjectPanel.get(), "Examine Close Button"),
+             return d.click(findNamed(inventory->examineObjectPanel.get(), "Examine Close Button"),
                             "click Close on the examine panel");
          }},
         {0.3f,
@@ -293,7 +258,7 @@ void addInventoryBenchDriver(SceneObject& player, std::vector<std::string>& jour
                                                                  0, engine::ForceMode::Impulse, 0,
                                                                  false, false, false);
         d.note("the supply post sends a flashlight, a battery and three coils of rope");
-        addMenuButtons(*inventory);
+        addInventoryMenuButtons(*inventory);
         d.actions = script(d, inventory);
     };
 }

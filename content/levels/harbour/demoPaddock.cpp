@@ -254,116 +254,135 @@ class PaddockArea : public engine::Behaviour {
             walkBack();
             return;
         }
-        switch (phase) {
-            case Phase::toLaneFoot: {
-                if (!assigned && caller && wolfObject) {
-                    // The wolf is the player's: its caller names it once the lane is in reach.
-                    caller->assignCurrentMountGameObject(wolfObject.get());
-                    assigned = true;
-                }
-                Vector3 d = kLaneFoot - p->transform().position();
-                d.y = 0;
-                const bool still = input->manualMovementHorizontalInput == 0 &&
-                                   input->manualMovementVerticalInput == 0;
-                if ((d.magnitude() < 0.8f && still && t > 1.2f) || t > 12) {
-                    note(format("at the lane's foot, the wolf %.0f m up the lane: the call key",
-                                distanceToWolf()));
-                    press(keys, kCallKey);
-                    enter(Phase::calling);
-                }
-                break;
-            }
-            case Phase::calling:
-                if (t > 0.5f) {
-                    note(format("the wolf stands %.1f m from the player", distanceToWolf()));
-                    if (DemoPilot* pl = pilot.get())
-                        pl->addSteps({DemoPilot::walkToStep(now, "walk to the wolf's left side",
-                                                            wolfSide(), false, 0.35f)});
-                    enter(Phase::toWolf);
-                }
-                break;
-            case Phase::toWolf: {
-                Vector3 d = wolfSide() - p->transform().position();
-                d.y = 0;
-                auto* devices = p->getComponent<usingDevicesSystem>();
-                const bool offered =
-                    devices && devices->getCurrentDeviceToUse() == wolfObject.get();
-                const bool still = input->manualMovementHorizontalInput == 0 &&
-                                   input->manualMovementVerticalInput == 0;
-                if ((d.magnitude() < 1.0f && still && offered) || t > 8) {
-                    note(offered ? "beside the wolf: the use key"
-                                 : "beside the wolf, not offered: the use key anyway");
-                    press(keys, KeyCode::E);
-                    enter(Phase::gettingOn);
-                }
-                break;
-            }
-            case Phase::gettingOn:
-                if (seated) {
-                    note(std::string("on the wolf's saddle, the wolf ") +
-                         (wolf->driving ? "ridden" : "not ridden") +
-                         ": the stick walks it up the lane");
-                    rideFrom = wolf->transform().position();
-                    enter(Phase::ridingUp);
-                } else if (t > 1.5f) {
-                    press(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::ridingUp: {
-                steer(*input, kLaneTop);
-                forwardMost = std::max(forwardMost, wolf->forwardAmount);
-                if (flat(wolf->transform().position() - kLaneTop) < 1.5f || t > 14) {
-                    note(format("up the lane: the wolf walked %.0f m north",
-                                wolf->transform().position().z - rideFrom.z) +
-                         format(", its forward amount up to %.2f", forwardMost));
-                    enter(Phase::ridingBack);
-                }
-                break;
-            }
-            case Phase::ridingBack: {
-                steer(*input, kLaneBack);
-                turnMost = std::max(turnMost, std::fabs(wolf->turnAmount));
-                if (flat(wolf->transform().position() - kLaneBack) < 1.5f || t > 14) {
-                    input->manualMovementHorizontalInput = 0;
-                    input->manualMovementVerticalInput = 0;
-                    note(format("back down the lane, the turn amount up to %.1f rad", turnMost));
-                    enter(Phase::stopping);
-                }
-                break;
-            }
-            case Phase::stopping:
-                input->manualMovementHorizontalInput = 0;
-                input->manualMovementVerticalInput = 0;
-                if (t > 1) {
-                    note("stopped: the use key to get off");
-                    press(keys, KeyCode::E);
-                    enter(Phase::gettingOff);
-                }
-                break;
-            case Phase::gettingOff:
-                if (!seated) {
-                    note(format("got off the wolf, standing %.1f m from it",
-                                flat(p->transform().position() - wolf->transform().position())));
-                    walkBack();
-                } else if (t > 1.5f) {
-                    press(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::walkingBack:
-                if (!backNoted && p->transform().position().z < -1) {
-                    backNoted = true;
-                    note("back on the strip");
-                }
-                if (now > kPaddockEnd - 1) enter(Phase::over);
-                break;
-            case Phase::over:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&PaddockArea::toLaneFoot,  &PaddockArea::calling,
+                                              &PaddockArea::toWolf,      &PaddockArea::gettingOn,
+                                              &PaddockArea::ridingUp,    &PaddockArea::ridingBack,
+                                              &PaddockArea::stopping,    &PaddockArea::gettingOff,
+                                              &PaddockArea::walkingBack, &PaddockArea::over};
+        (this->*steps[static_cast<size_t>(phase)])({now, p, input, keys, seated, t});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        SceneObject* p;
+        playerInputManager* input;
+        engine::ScriptedInput& keys;
+        bool seated;
+        float t;
+    };
+    using PhaseStep = void (PaddockArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void toLaneFoot(const Frame& f) {
+        if (!assigned && caller && wolfObject) {
+            // The wolf is the player's: its caller names it once the lane is in reach.
+            caller->assignCurrentMountGameObject(wolfObject.get());
+            assigned = true;
+        }
+        Vector3 d = kLaneFoot - f.p->transform().position();
+        d.y = 0;
+        const bool still = f.input->manualMovementHorizontalInput == 0 &&
+                           f.input->manualMovementVerticalInput == 0;
+        if ((d.magnitude() < 0.8f && still && f.t > 1.2f) || f.t > 12) {
+            note(format("at the lane's foot, the wolf %.0f m up the lane: the call key",
+                        distanceToWolf()));
+            press(f.keys, kCallKey);
+            enter(Phase::calling);
+        }
+    }
+
+    void calling(const Frame& f) {
+        if (f.t > 0.5f) {
+            note(format("the wolf stands %.1f m from the player", distanceToWolf()));
+            if (DemoPilot* pl = pilot.get())
+                pl->addSteps({DemoPilot::walkToStep(f.now, "walk to the wolf's left side",
+                                                    wolfSide(), false, 0.35f)});
+            enter(Phase::toWolf);
+        }
+    }
+
+    void toWolf(const Frame& f) {
+        Vector3 d = wolfSide() - f.p->transform().position();
+        d.y = 0;
+        auto* devices = f.p->getComponent<usingDevicesSystem>();
+        const bool offered = devices && devices->getCurrentDeviceToUse() == wolfObject.get();
+        const bool still = f.input->manualMovementHorizontalInput == 0 &&
+                           f.input->manualMovementVerticalInput == 0;
+        if ((d.magnitude() < 1.0f && still && offered) || f.t > 8) {
+            note(offered ? "beside the wolf: the use key"
+                         : "beside the wolf, not offered: the use key anyway");
+            press(f.keys, KeyCode::E);
+            enter(Phase::gettingOn);
+        }
+    }
+
+    void gettingOn(const Frame& f) {
+        if (f.seated) {
+            note(std::string("on the wolf's saddle, the wolf ") +
+                 (wolf->driving ? "ridden" : "not ridden") + ": the stick walks it up the lane");
+            rideFrom = wolf->transform().position();
+            enter(Phase::ridingUp);
+        } else if (f.t > 1.5f) {
+            press(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void ridingUp(const Frame& f) {
+        steer(*f.input, kLaneTop);
+        forwardMost = std::max(forwardMost, wolf->forwardAmount);
+        if (flat(wolf->transform().position() - kLaneTop) < 1.5f || f.t > 14) {
+            note(format("up the lane: the wolf walked %.0f m north",
+                        wolf->transform().position().z - rideFrom.z) +
+                 format(", its forward amount up to %.2f", forwardMost));
+            enter(Phase::ridingBack);
+        }
+    }
+
+    void ridingBack(const Frame& f) {
+        steer(*f.input, kLaneBack);
+        turnMost = std::max(turnMost, std::fabs(wolf->turnAmount));
+        if (flat(wolf->transform().position() - kLaneBack) < 1.5f || f.t > 14) {
+            f.input->manualMovementHorizontalInput = 0;
+            f.input->manualMovementVerticalInput = 0;
+            note(format("back down the lane, the turn amount up to %.1f rad", turnMost));
+            enter(Phase::stopping);
+        }
+    }
+
+    void stopping(const Frame& f) {
+        f.input->manualMovementHorizontalInput = 0;
+        f.input->manualMovementVerticalInput = 0;
+        if (f.t > 1) {
+            note("stopped: the use key to get off");
+            press(f.keys, KeyCode::E);
+            enter(Phase::gettingOff);
+        }
+    }
+
+    void gettingOff(const Frame& f) {
+        if (!f.seated) {
+            note(format("got off the wolf, standing %.1f m from it",
+                        flat(f.p->transform().position() - wolf->transform().position())));
+            walkBack();
+        } else if (f.t > 1.5f) {
+            press(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void walkingBack(const Frame& f) {
+        if (!backNoted && f.p->transform().position().z < -1) {
+            backNoted = true;
+            note("back on the strip");
+        }
+        if (f.now > kPaddockEnd - 1) enter(Phase::over);
+    }
+
+    void over(const Frame&) {}
+
     enum class Phase {
         toLaneFoot,
         calling,

@@ -115,224 +115,20 @@ class ScannerArea : public engine::Behaviour {
         if (now < kScannerStart || phase == Phase::done || !motor || !router || !scanner) return;
         if (now > kScannerEnd - 8 && phase < Phase::leaving) giveUp("out of time");
         if (previewOn) drawPreview();
-        switch (phase) {
-            case Phase::starting:
-                for (auto& o : areaObjects())
-                    if (o) o->setActive(true);
-                walkTo("walk to the scan spot", kScanSpot);
-                enter(Phase::toScan);
-                break;
-            case Phase::toScan:
-                if (!arrived(kScanSpot)) break;
-                tap(KeyCode::K);
-                enter(Phase::visorOn);
-                break;
-            case Phase::visorOn:
-                if (release(KeyCode::K)) break;
-                if (!scanner->isScannerActivated()) {
-                    if (levelTime() > since + 2) giveUp("the visor did not open");
-                    break;
-                }
-                note("the scan visor is on");
-                bandit = 0;
-                enter(Phase::aimAtBandit);
-                break;
-            case Phase::aimAtBandit: {
-                const BanditSpec& spec = kBandits[bandit];
-                steerLookToward(*router, *motor->mainCameraTransform,
-                                spec.position + Vector3(0, 1.1f, 0));
-                SceneObject* located = scanner->scannedObject.get();
-                if (located && located->name() == spec.name && scanner->lookingObject) {
-                    note(std::string("marked ") + spec.name + markerText());
-                    keys().pressKey(KeyCode::K);
-                    enter(Phase::holdingScan);
-                } else if (levelTime() > since + 6) {
-                    giveUp("the visor did not find the bandit");
-                }
-                break;
-            }
-            case Phase::holdingScan: {
-                const BanditSpec& spec = kBandits[bandit];
-                steerLookToward(*router, *motor->mainCameraTransform,
-                                spec.position + Vector3(0, 1.1f, 0));
-                SceneObject* located = scanner->scannedObject.get();
-                auto* element = located ? located->getComponent<scanElementInfo>() : nullptr;
-                if (element && element->isScanned() && status && status->text == "SCAN COMPLETED") {
-                    note(std::string("scanned ") + spec.name + ": " + name->text + ", \"" +
-                         info->text + "\"");
-                    keys().releaseKey(KeyCode::K);
-                    enter(Phase::releasedScan);
-                } else if (levelTime() > since + 5) {
-                    keys().releaseKey(KeyCode::K);
-                    giveUp("the scan did not complete");
-                }
-                break;
-            }
-            case Phase::releasedScan:
-                if (++bandit < 2) {
-                    enter(Phase::aimAtBandit);
-                } else {
-                    enter(Phase::lookDown);
-                }
-                break;
-            case Phase::lookDown:
-                // The ground a few steps ahead: nothing to scan there, so a tap closes the visor.
-                if (steerLookToward(*router, *motor->mainCameraTransform,
-                                    kScanSpot + Vector3(0, 0, -5)) ||
-                    levelTime() > since + 2) {
-                    releaseLook(*router);
-                    if (!scanner->lookingObject) {
-                        tap(KeyCode::K);
-                        enter(Phase::visorOff);
-                    }
-                }
-                break;
-            case Phase::visorOff:
-                if (release(KeyCode::K)) break;
-                note(scanner->isScannerActivated() ? "the scan visor stayed on"
-                                                   : "the scan visor is off");
-                walkTo("walk to the mine spot", kMineSpot);
-                enter(Phase::toMine);
-                break;
-            case Phase::toMine:
-                if (!arrived(kMineSpot)) break;
-                tap(KeyCode::M);
-                enter(Phase::mineLaid);
-                break;
-            case Phase::mineLaid:
-                if (release(KeyCode::M)) break;
-                if (SceneObject* mine = mines->currentMine.get()) {
-                    const Vector3 at = mine->transform().position();
-                    note("laid a mine at (" + format("%.1f", at.x) + ", " + format("%.1f", at.z) +
-                         ") beside the barrel");
-                    walkTo("step back from the mine", kMineWatch);
-                    enter(Phase::stepBack);
-                } else {
-                    giveUp("no mine was laid");
-                }
-                break;
-            case Phase::stepBack:
-                if (!arrived(kMineWatch)) break;
-                tap(KeyCode::Keypad0);
-                enter(Phase::detonated);
-                break;
-            case Phase::detonated:
-                if (release(KeyCode::Keypad0)) break;
-                if (!blasted) {
-                    if (levelTime() > since + 3) giveUp("the mine did not go off");
-                    break;
-                }
-                note("the mine went off by hand: the barrel's health 100 -> " +
-                     format("%.0f", barrelHealth()));
-                walkTo("walk to the boots' wall", kBootsStart);
-                enter(Phase::toWall);
-                break;
-            case Phase::toWall:
-                if (!arrived(kBootsStart)) break;
-                tap(KeyCode::G);
-                enter(Phase::bootsOn);
-                break;
-            case Phase::bootsOn:
-                if (release(KeyCode::G)) break;
-                note(boots->gravityBootsEnabled ? "gravity boots on" : "the boots did not switch");
-                enter(Phase::walkingToWall);
-                break;
-            case Phase::walkingToWall: {
-                // West, straight at the wall's face.
-                stickToward(*router, *motor, transform().position(),
-                            Vector3(kWallCentre.x, 0, kBootsStart.z));
-                const Vector3 up = gravity->getCurrentNormal();
-                if (up.x > 0.9f) {
-                    note("the boots turned his gravity onto the wall");
-                    enter(Phase::walkingUp);
-                } else if (levelTime() > since + 8) {
-                    giveUp("the boots did not take the wall");
-                }
-                break;
-            }
-            case Phase::walkingUp:
-                router->manualMovementHorizontalInput = 0;
-                router->manualMovementVerticalInput = 1;
-                if (transform().position().y > 2.5f) {
-                    note("walked up the wall to " + format("%.1f", transform().position().y) +
-                         " m, standing on its face");
-                    router->manualMovementVerticalInput = 0;
-                    tap(KeyCode::G);
-                    enter(Phase::bootsOff);
-                } else if (levelTime() > since + 8) {
-                    giveUp("he did not get up the wall");
-                }
-                break;
-            case Phase::bootsOff:
-                if (release(KeyCode::G)) break;
-                if (motor->isPlayerOnGround() && gravity->getCurrentNormal().y > 0.99f &&
-                    transform().position().y < 0.3f) {
-                    note("boots off: his gravity turned back and he is on the ground");
-                    walkTo("walk to the throw spot", kThrowSpot);
-                    enter(Phase::toThrow);
-                } else if (levelTime() > since + 6) {
-                    giveUp("he did not come down from the wall");
-                }
-                break;
-            case Phase::toThrow:
-                if (!arrived(kThrowSpot)) break;
-                enter(Phase::aimGrenade);
-                break;
-            case Phase::aimGrenade:
-                if (steerLookToward(*router, *motor->mainCameraTransform, kGrenadeMark) ||
-                    levelTime() > since + 3) {
-                    releaseLook(*router);
-                    keys().pressKey(KeyCode::T);
-                    enter(Phase::holdingGrenade);
-                }
-                break;
-            case Phase::holdingGrenade:
-                if (levelTime() < since + 1.5f) break;
-                if (!previewOn) {
-                    keys().releaseKey(KeyCode::T);
-                    giveUp("the grenade throw did not start");
-                    break;
-                }
-                previewEnd = thrower->getCurrentTargetPosition();
-                note("the preview's arc ends at (" + format("%.1f", previewEnd.x) + ", " +
-                     format("%.1f", previewEnd.z) + "), " +
-                     format("%.1f", Vector3::distance(previewEnd, kGrenadeMark)) +
-                     " m from the mark");
-                keys().releaseKey(KeyCode::T);
-                enter(Phase::flying);
-                break;
-            case Phase::flying: {
-                SceneObject* thrown = grenade.get();
-                if (!thrown) {
-                    if (levelTime() > since + 1) giveUp("no grenade was thrown");
-                    break;
-                }
-                const Rigidbody* body = thrown->getComponent<Rigidbody>();
-                const Vector3 at = thrown->transform().position();
-                // On the ground: the sphere's centre within its radius (0.08 m) of it.
-                if (at.y < 0.1f && levelTime() > since + 0.3f) {
-                    const float miss = std::hypot(at.x - previewEnd.x, at.z - previewEnd.z);
-                    note("the grenade landed at (" + format("%.1f", at.x) + ", " +
-                         format("%.1f", at.z) + "), " + format("%.1f", miss) +
-                         " m from the preview's end");
-                    (void)body;
-                    engine::Object::destroy(thrown);
-                    finish();
-                } else if (levelTime() > since + 4) {
-                    giveUp("the grenade did not land");
-                }
-                break;
-            }
-            case Phase::leaving:
-                if (!arrived(kBackOnStrip)) break;
-                for (auto& o : areaObjects())
-                    if (o) o->setActive(false);
-                note("back on the strip");
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &ScannerArea::starting,      &ScannerArea::toScan,
+            &ScannerArea::visorOn,       &ScannerArea::aimAtBandit,
+            &ScannerArea::holdingScan,   &ScannerArea::releasedScan,
+            &ScannerArea::lookDown,      &ScannerArea::visorOff,
+            &ScannerArea::toMine,        &ScannerArea::mineLaid,
+            &ScannerArea::stepBack,      &ScannerArea::detonated,
+            &ScannerArea::toWall,        &ScannerArea::bootsOn,
+            &ScannerArea::walkingToWall, &ScannerArea::walkingUp,
+            &ScannerArea::bootsOff,      &ScannerArea::toThrow,
+            &ScannerArea::aimGrenade,    &ScannerArea::holdingGrenade,
+            &ScannerArea::flying,        &ScannerArea::leaving,
+            &ScannerArea::done};
+        (this->*steps[static_cast<size_t>(phase)])();
     }
 
     // Scene data's bindings, here as the area's own: a mine laid a step ahead, its blast, the
@@ -374,6 +170,237 @@ class ScannerArea : public engine::Behaviour {
     Ref<engine::Text> info;
 
   private:
+    using PhaseStep = void (ScannerArea::*)();
+
+    // The phases, one function each, in the order of Phase.
+    void starting() {
+        for (auto& o : areaObjects())
+            if (o) o->setActive(true);
+        walkTo("walk to the scan spot", kScanSpot);
+        enter(Phase::toScan);
+    }
+
+    void toScan() {
+        if (!arrived(kScanSpot)) return;
+        tap(KeyCode::K);
+        enter(Phase::visorOn);
+    }
+
+    void visorOn() {
+        if (release(KeyCode::K)) return;
+        if (!scanner->isScannerActivated()) {
+            if (levelTime() > since + 2) giveUp("the visor did not open");
+            return;
+        }
+        note("the scan visor is on");
+        bandit = 0;
+        enter(Phase::aimAtBandit);
+    }
+
+    void aimAtBandit() {
+        const BanditSpec& spec = kBandits[bandit];
+        steerLookToward(*router, *motor->mainCameraTransform, spec.position + Vector3(0, 1.1f, 0));
+        SceneObject* located = scanner->scannedObject.get();
+        if (located && located->name() == spec.name && scanner->lookingObject) {
+            note(std::string("marked ") + spec.name + markerText());
+            keys().pressKey(KeyCode::K);
+            enter(Phase::holdingScan);
+        } else if (levelTime() > since + 6) {
+            giveUp("the visor did not find the bandit");
+        }
+    }
+
+    void holdingScan() {
+        const BanditSpec& spec = kBandits[bandit];
+        steerLookToward(*router, *motor->mainCameraTransform, spec.position + Vector3(0, 1.1f, 0));
+        SceneObject* located = scanner->scannedObject.get();
+        auto* element = located ? located->getComponent<scanElementInfo>() : nullptr;
+        if (element && element->isScanned() && status && status->text == "SCAN COMPLETED") {
+            note(std::string("scanned ") + spec.name + ": " + name->text + ", \"" + info->text +
+                 "\"");
+            keys().releaseKey(KeyCode::K);
+            enter(Phase::releasedScan);
+        } else if (levelTime() > since + 5) {
+            keys().releaseKey(KeyCode::K);
+            giveUp("the scan did not complete");
+        }
+    }
+
+    void releasedScan() {
+        if (++bandit < 2) {
+            enter(Phase::aimAtBandit);
+        } else {
+            enter(Phase::lookDown);
+        }
+    }
+
+    void lookDown() {
+        // The ground a few steps ahead: nothing to scan there, so a tap closes the visor.
+        if (steerLookToward(*router, *motor->mainCameraTransform, kScanSpot + Vector3(0, 0, -5)) ||
+            levelTime() > since + 2) {
+            releaseLook(*router);
+            if (!scanner->lookingObject) {
+                tap(KeyCode::K);
+                enter(Phase::visorOff);
+            }
+        }
+    }
+
+    void visorOff() {
+        if (release(KeyCode::K)) return;
+        note(scanner->isScannerActivated() ? "the scan visor stayed on" : "the scan visor is off");
+        walkTo("walk to the mine spot", kMineSpot);
+        enter(Phase::toMine);
+    }
+
+    void toMine() {
+        if (!arrived(kMineSpot)) return;
+        tap(KeyCode::M);
+        enter(Phase::mineLaid);
+    }
+
+    void mineLaid() {
+        if (release(KeyCode::M)) return;
+        if (SceneObject* mine = mines->currentMine.get()) {
+            const Vector3 at = mine->transform().position();
+            note("laid a mine at (" + format("%.1f", at.x) + ", " + format("%.1f", at.z) +
+                 ") beside the barrel");
+            walkTo("step back from the mine", kMineWatch);
+            enter(Phase::stepBack);
+        } else {
+            giveUp("no mine was laid");
+        }
+    }
+
+    void stepBack() {
+        if (!arrived(kMineWatch)) return;
+        tap(KeyCode::Keypad0);
+        enter(Phase::detonated);
+    }
+
+    void detonated() {
+        if (release(KeyCode::Keypad0)) return;
+        if (!blasted) {
+            if (levelTime() > since + 3) giveUp("the mine did not go off");
+            return;
+        }
+        note("the mine went off by hand: the barrel's health 100 -> " +
+             format("%.0f", barrelHealth()));
+        walkTo("walk to the boots' wall", kBootsStart);
+        enter(Phase::toWall);
+    }
+
+    void toWall() {
+        if (!arrived(kBootsStart)) return;
+        tap(KeyCode::G);
+        enter(Phase::bootsOn);
+    }
+
+    void bootsOn() {
+        if (release(KeyCode::G)) return;
+        note(boots->gravityBootsEnabled ? "gravity boots on" : "the boots did not switch");
+        enter(Phase::walkingToWall);
+    }
+
+    void walkingToWall() {
+        // West, straight at the wall's face.
+        stickToward(*router, *motor, transform().position(),
+                    Vector3(kWallCentre.x, 0, kBootsStart.z));
+        const Vector3 up = gravity->getCurrentNormal();
+        if (up.x > 0.9f) {
+            note("the boots turned his gravity onto the wall");
+            enter(Phase::walkingUp);
+        } else if (levelTime() > since + 8) {
+            giveUp("the boots did not take the wall");
+        }
+    }
+
+    void walkingUp() {
+        router->manualMovementHorizontalInput = 0;
+        router->manualMovementVerticalInput = 1;
+        if (transform().position().y > 2.5f) {
+            note("walked up the wall to " + format("%.1f", transform().position().y) +
+                 " m, standing on its face");
+            router->manualMovementVerticalInput = 0;
+            tap(KeyCode::G);
+            enter(Phase::bootsOff);
+        } else if (levelTime() > since + 8) {
+            giveUp("he did not get up the wall");
+        }
+    }
+
+    void bootsOff() {
+        if (release(KeyCode::G)) return;
+        if (motor->isPlayerOnGround() && gravity->getCurrentNormal().y > 0.99f &&
+            transform().position().y < 0.3f) {
+            note("boots off: his gravity turned back and he is on the ground");
+            walkTo("walk to the throw spot", kThrowSpot);
+            enter(Phase::toThrow);
+        } else if (levelTime() > since + 6) {
+            giveUp("he did not come down from the wall");
+        }
+    }
+
+    void toThrow() {
+        if (!arrived(kThrowSpot)) return;
+        enter(Phase::aimGrenade);
+    }
+
+    void aimGrenade() {
+        if (steerLookToward(*router, *motor->mainCameraTransform, kGrenadeMark) ||
+            levelTime() > since + 3) {
+            releaseLook(*router);
+            keys().pressKey(KeyCode::T);
+            enter(Phase::holdingGrenade);
+        }
+    }
+
+    void holdingGrenade() {
+        if (levelTime() < since + 1.5f) return;
+        if (!previewOn) {
+            keys().releaseKey(KeyCode::T);
+            giveUp("the grenade throw did not start");
+            return;
+        }
+        previewEnd = thrower->getCurrentTargetPosition();
+        note("the preview's arc ends at (" + format("%.1f", previewEnd.x) + ", " +
+             format("%.1f", previewEnd.z) + "), " +
+             format("%.1f", Vector3::distance(previewEnd, kGrenadeMark)) + " m from the mark");
+        keys().releaseKey(KeyCode::T);
+        enter(Phase::flying);
+    }
+
+    void flying() {
+        SceneObject* thrown = grenade.get();
+        if (!thrown) {
+            if (levelTime() > since + 1) giveUp("no grenade was thrown");
+            return;
+        }
+        const Rigidbody* body = thrown->getComponent<Rigidbody>();
+        const Vector3 at = thrown->transform().position();
+        // On the ground: the sphere's centre within its radius (0.08 m) of it.
+        if (at.y < 0.1f && levelTime() > since + 0.3f) {
+            const float miss = std::hypot(at.x - previewEnd.x, at.z - previewEnd.z);
+            note("the grenade landed at (" + format("%.1f", at.x) + ", " + format("%.1f", at.z) +
+                 "), " + format("%.1f", miss) + " m from the preview's end");
+            (void)body;
+            engine::Object::destroy(thrown);
+            finish();
+        } else if (levelTime() > since + 4) {
+            giveUp("the grenade did not land");
+        }
+    }
+
+    void leaving() {
+        if (!arrived(kBackOnStrip)) return;
+        for (auto& o : areaObjects())
+            if (o) o->setActive(false);
+        note("back on the strip");
+        enter(Phase::done);
+    }
+
+    void done() {}
+
     enum class Phase {
         starting,
         toScan,

@@ -129,137 +129,153 @@ class ShieldArea : public engine::Behaviour {
             windDown();
             walkBack();
         }
-        switch (phase) {
-            case Phase::starting:
-                start(now);
-                break;
-            case Phase::toStand:
-                if (!arrived(kStand)) return;
-                startHealth = life ? life->healthAmount : 0;
-                note(format("at the stand facing the bandit, the player's health %.0f",
-                            startHealth));
-                note("the d-pad holds " + dpadName(0) + " (up) and " + dpadName(1) + " (down)");
-                tap(kDpadUp, "press [ (d-pad up): " + dpadName(0));
-                enter(Phase::raising);
-                break;
-            case Phase::raising:
-                if (!shield->shieldActive) {
-                    if (now > since + 1) {
-                        note("the shield does not come up");
-                        wakeBandit();
-                        enter(Phase::stealthOn);
-                    }
-                    return;
-                }
-                note("the shield is up, current ability " + abilities->currentAbilityName);
-                wakeBandit();
-                enter(Phase::soaking);
-                break;
-            case Phase::soaking:
-                if (now < since + kSoakTime) return;
-                note(format("the shield caught %.0f shots", shotsCaught) +
-                     format(", the player's health %.0f", life ? life->healthAmount : 0) +
-                     format(" (%.0f before)", startHealth));
-                if (life && life->healthAmount >= startHealth)
-                    note("the player's health is unchanged while the shield is up");
-                holdFire(true);
-                tap(kDpadUp, "press [ (d-pad up): throw the caught shots back");
-                enter(Phase::throwing);
-                break;
-            case Phase::throwing: {
-                const armorSurfaceSystem* armor = shield->armorSurfaceManager.get();
-                note(std::string(shotsCaught > 0 && armor && !armor->thereAreProjectilesStored()
-                                     ? "the caught shots fly back"
-                                     : "nothing is thrown back") +
-                     (shield->shieldActive ? ", the shield stays up" : ", the shield is down") +
-                     (shield->coolDownInProcess
-                          ? format(", cooling down %.1f s", shield->currentCoolDownDuration)
-                          : std::string()));
-                tap(kDpadUp, "press [ (d-pad up) while the shield cools down");
-                enter(Phase::refused);
-                break;
-            }
-            case Phase::refused:
-                note(shield->shieldActive ? "the press is refused, the shield stays up"
-                                          : "the shield is down");
-                enter(Phase::coolingDown);
-                break;
-            case Phase::coolingDown:
-                if (shield->coolDownInProcess) return;
-                note(format("the cool-down is over after %.1f s", now - since));
-                tap(kDpadUp, "press [ (d-pad up): lower the shield");
-                enter(Phase::lowering);
-                break;
-            case Phase::lowering:
-                note(shield->shieldActive ? "the shield stays up" : "the shield is down");
-                holdFire(false);
-                enter(Phase::reengaging);
-                break;
-            case Phase::reengaging: {
-                findObjectivesSystem* core = built().bandit.core;
-                const bool engaged = core && core->getCurrentTargetToAttack() == &sceneObject();
-                if (!engaged && now < since + 3) return;
-                note(engaged ? "the bandit has the player in his sights again"
-                             : "the bandit does not take the player again");
-                tap(kDpadDown, "press ] (d-pad down): " + dpadName(1));
-                enter(Phase::stealthOn);
-                break;
-            }
-            case Phase::stealthOn:
-                if (!stealth->stealthModeActive) {
-                    if (now > since + 1) {
-                        note("stealth does not start");
-                        windDown();
-                        walkBack();
-                    }
-                    return;
-                }
-                if (since + 0.05f > now) return;
-                note(
-                    std::string("stealth is on, current ability ") + abilities->currentAbilityName +
-                    (motor->isCharacterVisibleToAI() ? ", still visible" : ", hidden from the AI"));
-                enter(Phase::hiding);
-                break;
-            case Phase::hiding: {
-                findObjectivesSystem* core = built().bandit.core;
-                const bool lost = core && !core->getCurrentTargetToAttack();
-                if (!lost && now < since + kStealthWait) return;
-                note(lost ? format("the bandit loses the player after %.1f s", now - since)
-                          : "the bandit still has the player");
-                enter(Phase::hidden);
-                break;
-            }
-            case Phase::hidden: {
-                if (now < since + kHiddenTime) return;
-                findObjectivesSystem* core = built().bandit.core;
-                note(core && !core->getCurrentTargetToAttack()
-                         ? format("the bandit has not found the player again after %.1f s",
-                                  now - since)
-                         : "the bandit has found the player again");
-                tap(kDpadDown, "press ] (d-pad down): leave stealth");
-                enter(Phase::stealthOff);
-                break;
-            }
-            case Phase::stealthOff:
-                note(stealth->stealthModeActive ? "stealth stays on" : "stealth is off");
-                windDown();
-                walkBack();
-                break;
-            case Phase::walkingBack:
-                if (!arrived(kBackOnStrip) && now < kShieldEnd - 0.5f) return;
-                note(arrived(kBackOnStrip) ? "back on the strip" : "did not reach the strip");
-                // The d-pad belongs to this area: it goes with it, so later areas' pictures
-                // do not carry it.
-                if (SceneObject* canvas = SceneObject::find("Abilities Canvas"))
-                    canvas->setActive(false);
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &ShieldArea::starting,    &ShieldArea::toStand,     &ShieldArea::raising,
+            &ShieldArea::soaking,     &ShieldArea::throwing,    &ShieldArea::refused,
+            &ShieldArea::coolingDown, &ShieldArea::lowering,    &ShieldArea::reengaging,
+            &ShieldArea::stealthOn,   &ShieldArea::hiding,      &ShieldArea::hidden,
+            &ShieldArea::stealthOff,  &ShieldArea::walkingBack, &ShieldArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+    };
+    using PhaseStep = void (ShieldArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame& f) { start(f.now); }
+
+    void toStand(const Frame&) {
+        if (!arrived(kStand)) return;
+        startHealth = life ? life->healthAmount : 0;
+        note(format("at the stand facing the bandit, the player's health %.0f", startHealth));
+        note("the d-pad holds " + dpadName(0) + " (up) and " + dpadName(1) + " (down)");
+        tap(kDpadUp, "press [ (d-pad up): " + dpadName(0));
+        enter(Phase::raising);
+    }
+
+    void raising(const Frame& f) {
+        if (!shield->shieldActive) {
+            if (f.now > since + 1) {
+                note("the shield does not come up");
+                wakeBandit();
+                enter(Phase::stealthOn);
+            }
+            return;
+        }
+        note("the shield is up, current ability " + abilities->currentAbilityName);
+        wakeBandit();
+        enter(Phase::soaking);
+    }
+
+    void soaking(const Frame& f) {
+        if (f.now < since + kSoakTime) return;
+        note(format("the shield caught %.0f shots", shotsCaught) +
+             format(", the player's health %.0f", life ? life->healthAmount : 0) +
+             format(" (%.0f before)", startHealth));
+        if (life && life->healthAmount >= startHealth)
+            note("the player's health is unchanged while the shield is up");
+        holdFire(true);
+        tap(kDpadUp, "press [ (d-pad up): throw the caught shots back");
+        enter(Phase::throwing);
+    }
+
+    void throwing(const Frame&) {
+        const armorSurfaceSystem* armor = shield->armorSurfaceManager.get();
+        note(std::string(shotsCaught > 0 && armor && !armor->thereAreProjectilesStored()
+                             ? "the caught shots fly back"
+                             : "nothing is thrown back") +
+             (shield->shieldActive ? ", the shield stays up" : ", the shield is down") +
+             (shield->coolDownInProcess
+                  ? format(", cooling down %.1f s", shield->currentCoolDownDuration)
+                  : std::string()));
+        tap(kDpadUp, "press [ (d-pad up) while the shield cools down");
+        enter(Phase::refused);
+    }
+
+    void refused(const Frame&) {
+        note(shield->shieldActive ? "the press is refused, the shield stays up"
+                                  : "the shield is down");
+        enter(Phase::coolingDown);
+    }
+
+    void coolingDown(const Frame& f) {
+        if (shield->coolDownInProcess) return;
+        note(format("the cool-down is over after %.1f s", f.now - since));
+        tap(kDpadUp, "press [ (d-pad up): lower the shield");
+        enter(Phase::lowering);
+    }
+
+    void lowering(const Frame&) {
+        note(shield->shieldActive ? "the shield stays up" : "the shield is down");
+        holdFire(false);
+        enter(Phase::reengaging);
+    }
+
+    void reengaging(const Frame& f) {
+        findObjectivesSystem* core = built().bandit.core;
+        const bool engaged = core && core->getCurrentTargetToAttack() == &sceneObject();
+        if (!engaged && f.now < since + 3) return;
+        note(engaged ? "the bandit has the player in his sights again"
+                     : "the bandit does not take the player again");
+        tap(kDpadDown, "press ] (d-pad down): " + dpadName(1));
+        enter(Phase::stealthOn);
+    }
+
+    void stealthOn(const Frame& f) {
+        if (!stealth->stealthModeActive) {
+            if (f.now > since + 1) {
+                note("stealth does not start");
+                windDown();
+                walkBack();
+            }
+            return;
+        }
+        if (since + 0.05f > f.now) return;
+        note(std::string("stealth is on, current ability ") + abilities->currentAbilityName +
+             (motor->isCharacterVisibleToAI() ? ", still visible" : ", hidden from the AI"));
+        enter(Phase::hiding);
+    }
+
+    void hiding(const Frame& f) {
+        findObjectivesSystem* core = built().bandit.core;
+        const bool lost = core && !core->getCurrentTargetToAttack();
+        if (!lost && f.now < since + kStealthWait) return;
+        note(lost ? format("the bandit loses the player after %.1f s", f.now - since)
+                  : "the bandit still has the player");
+        enter(Phase::hidden);
+    }
+
+    void hidden(const Frame& f) {
+        if (f.now < since + kHiddenTime) return;
+        findObjectivesSystem* core = built().bandit.core;
+        note(core && !core->getCurrentTargetToAttack()
+                 ? format("the bandit has not found the player again after %.1f s", f.now - since)
+                 : "the bandit has found the player again");
+        tap(kDpadDown, "press ] (d-pad down): leave stealth");
+        enter(Phase::stealthOff);
+    }
+
+    void stealthOff(const Frame&) {
+        note(stealth->stealthModeActive ? "stealth stays on" : "stealth is off");
+        windDown();
+        walkBack();
+    }
+
+    void walkingBack(const Frame& f) {
+        if (!arrived(kBackOnStrip) && f.now < kShieldEnd - 0.5f) return;
+        note(arrived(kBackOnStrip) ? "back on the strip" : "did not reach the strip");
+        // The d-pad belongs to this area: it goes with it, so later areas' pictures
+        // do not carry it.
+        if (SceneObject* canvas = SceneObject::find("Abilities Canvas")) canvas->setActive(false);
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         toStand,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -94,63 +94,11 @@ class SplitScreenArea : public engine::Behaviour {
             walkBack();
         }
         dynamicSplitScreenSystem* s = split.get();
-        switch (phase) {
-            case Phase::starting:
-                if (!join()) {
-                    note("the second player cannot join");
-                    walkBack();
-                    return;
-                }
-                gather();
-                break;
-            case Phase::gathering:
-                if (!bothArrived() && now < since + 14) return;
-                note(format("both players stand %.1f m apart", gap()) +
-                     (s && !s->maxDistanceReached ? ": one picture, the screen is not split"
-                                                  : ": the screen is split"));
-                part();
-                break;
-            case Phase::parting:
-                if (s && s->maxDistanceReached && !splitSeen) {
-                    splitSeen = true;
-                    note(format("the players part beyond %.0f m", s->splitDistance) +
-                         format(" (%.1f m): the screen splits", s->currentDistance));
-                    setHalfStates(true);
-                }
-                if (!bothArrived() && now < since + 8) return;
-                enter(Phase::apart);
-                break;
-            case Phase::apart:
-                // The cameras settle into their halves.
-                if (now < since + 1.2f) return;
-                note(
-                    format("the screen is split: %.1f m apart, ", gap()) +
-                    (s && s->maxDistanceReached && line && line->activeSelf()
-                         ? "the left half follows " + leftName() + ", the right half " + rightName()
-                         : "yet one picture shows both"));
-                meet();
-                break;
-            case Phase::meeting:
-                if (s && !s->maxDistanceReached && splitSeen && !mergeSeen) {
-                    mergeSeen = true;
-                    note(
-                        format("the players meet again (%.1f m): the halves merge into one picture",
-                               s->currentDistance));
-                    setHalfStates(false);
-                }
-                if (!bothArrived() && now < since + 8) return;
-                if (!mergeSeen) note("the halves do not merge");
-                leave();
-                walkBack();
-                break;
-            case Phase::walkingBack:
-                if (!pilotArrived(kBackOnStrip) && now < kSplitScreenEnd - 0.5f) return;
-                note(pilotArrived(kBackOnStrip) ? "back on the strip" : "did not reach the strip");
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &SplitScreenArea::starting, &SplitScreenArea::gathering, &SplitScreenArea::parting,
+            &SplitScreenArea::apart,    &SplitScreenArea::meeting,   &SplitScreenArea::walkingBack,
+            &SplitScreenArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, s});
     }
 
     // The dividing line shows the second camera's picture over the first one's half: each corner
@@ -170,6 +118,73 @@ class SplitScreenArea : public engine::Behaviour {
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        dynamicSplitScreenSystem* s;
+    };
+    using PhaseStep = void (SplitScreenArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        if (!join()) {
+            note("the second player cannot join");
+            walkBack();
+            return;
+        }
+        gather();
+    }
+
+    void gathering(const Frame& f) {
+        if (!bothArrived() && f.now < since + 14) return;
+        note(format("both players stand %.1f m apart", gap()) +
+             (f.s && !f.s->maxDistanceReached ? ": one picture, the screen is not split"
+                                              : ": the screen is split"));
+        part();
+    }
+
+    void parting(const Frame& f) {
+        if (f.s && f.s->maxDistanceReached && !splitSeen) {
+            splitSeen = true;
+            note(format("the players part beyond %.0f m", f.s->splitDistance) +
+                 format(" (%.1f m): the screen splits", f.s->currentDistance));
+            setHalfStates(true);
+        }
+        if (!bothArrived() && f.now < since + 8) return;
+        enter(Phase::apart);
+    }
+
+    void apart(const Frame& f) {
+        // The cameras settle into their halves.
+        if (f.now < since + 1.2f) return;
+        note(format("the screen is split: %.1f m apart, ", gap()) +
+             (f.s && f.s->maxDistanceReached && line && line->activeSelf()
+                  ? "the left half follows " + leftName() + ", the right half " + rightName()
+                  : "yet one picture shows both"));
+        meet();
+    }
+
+    void meeting(const Frame& f) {
+        if (f.s && !f.s->maxDistanceReached && splitSeen && !mergeSeen) {
+            mergeSeen = true;
+            note(format("the players meet again (%.1f m): the halves merge into one picture",
+                        f.s->currentDistance));
+            setHalfStates(false);
+        }
+        if (!bothArrived() && f.now < since + 8) return;
+        if (!mergeSeen) note("the halves do not merge");
+        leave();
+        walkBack();
+    }
+
+    void walkingBack(const Frame& f) {
+        if (!pilotArrived(kBackOnStrip) && f.now < kSplitScreenEnd - 0.5f) return;
+        note(pilotArrived(kBackOnStrip) ? "back on the strip" : "did not reach the strip");
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { starting, gathering, parting, apart, meeting, walkingBack, done };
     Phase phase = Phase::starting;
     float since = 0;

@@ -92,122 +92,142 @@ class CharacterBodyArea : public engine::Behaviour {
         if (now < kCharacterBodyStart || phase == Phase::done || !motor) return;
         if (quick && engine::Input::getKeyDown(KeyCode::Q)) quick->inputActivateMode(kSneakMode);
         if (now > kCharacterBodyEnd - 4 && phase < Phase::returning) goBack("out of time");
-        switch (phase) {
-            case Phase::starting:
-                note("the player carries foot IK, the head look and the aim bend");
-                if (BuiltArea& a = built(); a.room) {
-                    a.room->setZeroGravityStateOnRoom();
-                    for (const Ref<SceneObject>& crate : a.crates)
-                        if (auto* body = crate ? crate->getComponent<engine::Rigidbody>() : nullptr)
-                            body->setVelocity({0, 0.6f, 0});
-                    note("the room's gravity is off: its crates float");
-                }
-                walk("walk to the foot of the ramp", kRampFoot);
-                enter(Phase::toRampFoot);
-                break;
-            case Phase::toRampFoot:
-                if (arrived(kRampFoot)) {
-                    walk("walk up the ramp", kOnRamp);
-                    enter(Phase::toRamp);
-                }
-                break;
-            case Phase::toRamp:
-                if (arrived(kOnRamp)) {
-                    if (holdFrom < 0) holdFrom = now;
-                    if (now > holdFrom + 2.5f) {
-                        noteFeet("on the ramp");
-                        holdFrom = -1;
-                        walk("walk down to the stairs", kAboveStairEdge);
-                        enter(Phase::toStairsTop);
-                    }
-                }
-                break;
-            case Phase::toStairsTop:
-                if (arrived(kAboveStairEdge)) {
-                    walk("walk south along the stairs' edge", kOnStairEdge);
-                    enter(Phase::toStairs);
-                }
-                break;
-            case Phase::toStairs:
-                if (arrived(kOnStairEdge)) {
-                    if (holdFrom < 0) holdFrom = now;
-                    // The view turns down onto the feet on the stair edge, then on to the post.
-                    look(now < holdFrom + 3 ? kOnStairEdge + Vector3(0, 0.1f, -0.6f) : kLookPost);
-                    if (now > holdFrom + 4.5f) {
-                        letGoOfLook();
-                        noteFeet("across the stair edge");
-                        if (head)
-                            note(format("the head looks at the post with weight %.2f",
-                                        head->currentHeadWeight));
-                        holdFrom = -1;
-                        tap(KeyCode::Q);
-                        enter(Phase::quickMode);
-                    }
-                }
-                break;
-            case Phase::quickMode:
-                if (release(KeyCode::Q)) break;
-                if (quick) {
-                    otherPowers* powers = motor->sceneObject().getComponent<otherPowers>();
-                    const otherPowers::Powers* power = powers ? powers->getCurrentPower() : nullptr;
-                    note("quick mode " + quick->currentModeName + ": current power " +
-                         (power ? power->Name : std::string("none")));
-                }
-                walk("walk up to the bandit", kNearBandit);
-                enter(Phase::toBandit);
-                break;
-            case Phase::toBandit:
-                if (arrived(kNearBandit)) {
-                    BuiltArea& a = built();
-                    if (a.trap && a.bandit) {
-                        // The trap slows him (a timed effect), then a freeze holds him.
-                        a.trap->checkObjectDetected(&a.bandit->sceneObject());
-                        note(format("the trap slows the bandit: animator speed %.2f",
-                                    a.bandit->animSpeedMultiplier));
-                        if (characterPropertiesSystem* p = properties(*a.bandit))
-                            p->activateStateAffected("Freeze");
-                        note(format("the freeze holds the bandit: animator speed %.2f",
-                                    a.bandit->animSpeedMultiplier) +
-                             (a.bandit->canMoveAI ? ", still moving" : ", movement stopped"));
-                    }
-                    enter(Phase::frozen);
-                }
-                break;
-            case Phase::frozen:
-                look(kRoomCentre + Vector3(0, 1.5f, 0));
-                // Two seconds leave the shove time to rest and get up whichever side it lies on.
-                if (now > since + 2) {
-                    letGoOfLook();
-                    BuiltArea& a = built();
-                    if (a.bandit) {
-                        if (auto* registry =
-                                a.bandit->sceneObject().getComponent<playerComponentsManager>())
-                            if (characterPropertiesSystem* p =
-                                    registry->getCharacterPropertiesSystem())
-                                p->deactivateStateAffected("Freeze");
-                        note(format("the bandit thaws: animator speed %.2f",
-                                    a.bandit->animSpeedMultiplier));
-                    }
-                    noteCrates();
-                    knockDown();
-                }
-                break;
-            case Phase::knockedDown:
-                watchGetUp();
-                break;
-            case Phase::returning:
-                if (arrived(kBackOnStrip)) {
-                    removeBody();
-                    note(format("back on the strip at x %.1f", transform().position().x));
-                    enter(Phase::done);
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &CharacterBodyArea::starting,    &CharacterBodyArea::toRampFoot,
+            &CharacterBodyArea::toRamp,      &CharacterBodyArea::toStairsTop,
+            &CharacterBodyArea::toStairs,    &CharacterBodyArea::quickMode,
+            &CharacterBodyArea::toBandit,    &CharacterBodyArea::frozen,
+            &CharacterBodyArea::knockedDown, &CharacterBodyArea::returning,
+            &CharacterBodyArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+    };
+    using PhaseStep = void (CharacterBodyArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        note("the player carries foot IK, the head look and the aim bend");
+        if (BuiltArea& a = built(); a.room) {
+            a.room->setZeroGravityStateOnRoom();
+            for (const Ref<SceneObject>& crate : a.crates)
+                if (auto* body = crate ? crate->getComponent<engine::Rigidbody>() : nullptr)
+                    body->setVelocity({0, 0.6f, 0});
+            note("the room's gravity is off: its crates float");
+        }
+        walk("walk to the foot of the ramp", kRampFoot);
+        enter(Phase::toRampFoot);
+    }
+
+    void toRampFoot(const Frame&) {
+        if (arrived(kRampFoot)) {
+            walk("walk up the ramp", kOnRamp);
+            enter(Phase::toRamp);
+        }
+    }
+
+    void toRamp(const Frame& f) {
+        if (arrived(kOnRamp)) {
+            if (holdFrom < 0) holdFrom = f.now;
+            if (f.now > holdFrom + 2.5f) {
+                noteFeet("on the ramp");
+                holdFrom = -1;
+                walk("walk down to the stairs", kAboveStairEdge);
+                enter(Phase::toStairsTop);
+            }
+        }
+    }
+
+    void toStairsTop(const Frame&) {
+        if (arrived(kAboveStairEdge)) {
+            walk("walk south along the stairs' edge", kOnStairEdge);
+            enter(Phase::toStairs);
+        }
+    }
+
+    void toStairs(const Frame& f) {
+        if (arrived(kOnStairEdge)) {
+            if (holdFrom < 0) holdFrom = f.now;
+            // The view turns down onto the feet on the stair edge, then on to the post.
+            look(f.now < holdFrom + 3 ? kOnStairEdge + Vector3(0, 0.1f, -0.6f) : kLookPost);
+            if (f.now > holdFrom + 4.5f) {
+                letGoOfLook();
+                noteFeet("across the stair edge");
+                if (head)
+                    note(format("the head looks at the post with weight %.2f",
+                                head->currentHeadWeight));
+                holdFrom = -1;
+                tap(KeyCode::Q);
+                enter(Phase::quickMode);
+            }
+        }
+    }
+
+    void quickMode(const Frame&) {
+        if (release(KeyCode::Q)) return;
+        if (quick) {
+            otherPowers* powers = motor->sceneObject().getComponent<otherPowers>();
+            const otherPowers::Powers* power = powers ? powers->getCurrentPower() : nullptr;
+            note("quick mode " + quick->currentModeName + ": current power " +
+                 (power ? power->Name : std::string("none")));
+        }
+        walk("walk up to the bandit", kNearBandit);
+        enter(Phase::toBandit);
+    }
+
+    void toBandit(const Frame&) {
+        if (arrived(kNearBandit)) {
+            BuiltArea& a = built();
+            if (a.trap && a.bandit) {
+                // The trap slows him (a timed effect), then a freeze holds him.
+                a.trap->checkObjectDetected(&a.bandit->sceneObject());
+                note(format("the trap slows the bandit: animator speed %.2f",
+                            a.bandit->animSpeedMultiplier));
+                if (characterPropertiesSystem* p = properties(*a.bandit))
+                    p->activateStateAffected("Freeze");
+                note(format("the freeze holds the bandit: animator speed %.2f",
+                            a.bandit->animSpeedMultiplier) +
+                     (a.bandit->canMoveAI ? ", still moving" : ", movement stopped"));
+            }
+            enter(Phase::frozen);
+        }
+    }
+
+    void frozen(const Frame& f) {
+        look(kRoomCentre + Vector3(0, 1.5f, 0));
+        // Two seconds leave the shove time to rest and get up whichever side it lies on.
+        if (f.now > since + 2) {
+            letGoOfLook();
+            BuiltArea& a = built();
+            if (a.bandit) {
+                if (auto* registry =
+                        a.bandit->sceneObject().getComponent<playerComponentsManager>())
+                    if (characterPropertiesSystem* p = registry->getCharacterPropertiesSystem())
+                        p->deactivateStateAffected("Freeze");
+                note(
+                    format("the bandit thaws: animator speed %.2f", a.bandit->animSpeedMultiplier));
+            }
+            noteCrates();
+            knockDown();
+        }
+    }
+
+    void knockedDown(const Frame&) { watchGetUp(); }
+
+    void returning(const Frame&) {
+        if (arrived(kBackOnStrip)) {
+            removeBody();
+            note(format("back on the strip at x %.1f", transform().position().x));
+            enter(Phase::done);
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         toRampFoot,

@@ -98,122 +98,12 @@ class HookSwingArea : public engine::Behaviour {
             steerLookToward(
                 *router, *motor->mainCameraTransform,
                 (kPatrol[0] + kPatrol[1]) * 0.5f + Vector3(0, 1, kSecondLineOffset * 0.5f));
-        switch (phase) {
-            case Phase::starting:
-                showArea(true);
-                // Along the open strip first: the body show's ramp and stairs lie south of it,
-                // between the strip's east end and the ramp.
-                walk("run west along the strip", Vector3(kRampFoot.x, 0, -2.5f), 0.4f, true);
-                walk("run to the foot of the ramp", kRampFoot, 0.3f, true);
-                walk("walk up the ramp to the near platform's edge", kNearEdge, 0.15f);
-                enter(Phase::toEdge);
-                break;
-            case Phase::toEdge:
-                if (arrived(kNearEdge) && at.y > kTop - 0.1f) {
-                    note(format("on the near platform at height %.1f", at.y));
-                    enter(Phase::aiming);
-                }
-                break;
-            case Phase::aiming: {
-                const Vector3 target = kBeam - Vector3(0, kBeamSize.y * 0.5f, 0);
-                const bool onAim = steerLookToward(*router, *motor->mainCameraTransform, target);
-                if (onAim || now > since + 3) {
-                    releaseLook(*router);
-                    tap(KeyCode::Keypad7);
-                    enter(Phase::throwing);
-                }
-                break;
-            }
-            case Phase::throwing:
-                if (release(KeyCode::Keypad7)) break;
-                if (hook->throwAnimationInProcess) break;
-                if (hook->grapplingHookActive) {
-                    note(format("hook caught the beam %.1f m up",
-                                hook->grapplingHookTipTransform->position().y));
-                    lowest = at.y;
-                    enter(Phase::swinging);
-                } else {
-                    note("the hook found nothing");
-                    walkBack();
-                }
-                break;
-            case Phase::swinging:
-                // The stick pushes the swing west, across the gap, toward the far landing; the
-                // view comes down from the beam to look across.
-                steerLookToward(*router, *motor->mainCameraTransform,
-                                Vector3(kFarWestX - 6, kTop + 0.5f, kLineZ));
-                stickToward(*router, *motor, at, Vector3(kFarLanding.x - 3, at.y, kLineZ));
-                if (at.x < kNearWestX && at.x > kFarEastX) lowest = std::min(lowest, at.y);
-                // Off at the far side's top of the swing, or once over the far platform.
-                if (at.x < kFarEastX - 0.8f ||
-                    (at.x < kFarEastX + 1.2f && swingBody && swingBody->velocity().x > -0.5f)) {
-                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-                    tap(KeyCode::Keypad8);
-                    note(format("swung across the gap, lowest at height %.1f", lowest) +
-                         format(", jumping off at x %.1f", at.x));
-                    enter(Phase::jumpingOff);
-                } else if (!hook->grapplingHookActive || now > since + 8) {
-                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-                    note(format("the swing ended at x %.1f", at.x));
-                    if (hook->grapplingHookActive) hook->removeHook();
-                    enter(Phase::jumpingOff);
-                }
-                break;
-            case Phase::jumpingOff:
-                if (now > since + 0.2f) releaseLook(*router);
-                if (release(KeyCode::Keypad8)) break;
-                if (!hook->grapplingHookActive && motor->isPlayerOnGround() && now > since + 0.3f) {
-                    const bool onFar = at.x < kFarEastX && at.x > kFarWestX && at.y > kTop - 0.1f;
-                    note(format("landed at height %.1f", at.y) +
-                         (onFar ? " on the far platform" : " short of the far platform"));
-                    walk("walk off the far platform's west side", kOffFar);
-                    walk("run south to watch the bandits", kWatchSpot, 0.3f, true);
-                    enter(Phase::toWatch);
-                }
-                break;
-            case Phase::toWatch:
-                if (arrived(kWatchSpot)) {
-                    turnToBandits = true;
-                    sample();
-                    enter(Phase::watching);
-                }
-                break;
-            case Phase::watching:
-                // One real second of the bandits' walk at normal time, then bullet time.
-                if (engine::Time::unscaledTime() < sampleFrom + 1) break;
-                note(format("bandits walk %.2f m in a second", walked()));
-                tap(KeyCode::Keypad9);
-                enter(Phase::slowing);
-                break;
-            case Phase::slowing:
-                if (release(KeyCode::Keypad9)) {
-                    note(format("bullet time: time scale %.2f", engine::Time::timeScale()));
-                    sample();
-                    break;
-                }
-                if (engine::Time::unscaledTime() < sampleFrom + 1) break;
-                note(format("in bullet time the bandits walk %.2f m in a second", walked()));
-                tap(KeyCode::Keypad9);
-                enter(Phase::resumed);
-                break;
-            case Phase::resumed:
-                if (release(KeyCode::Keypad9)) {
-                    turnToBandits = false;
-                    releaseLook(*router);
-                    note(format("normal time again: time scale %.2f", engine::Time::timeScale()));
-                    walkBack();
-                }
-                break;
-            case Phase::walkingBack:
-                if (arrived(kBackOnStrip)) {
-                    showArea(false);
-                    note(format("back on the strip at x %.1f", at.x));
-                    enter(Phase::done);
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &HookSwingArea::starting, &HookSwingArea::toEdge,      &HookSwingArea::aiming,
+            &HookSwingArea::throwing, &HookSwingArea::swinging,    &HookSwingArea::jumpingOff,
+            &HookSwingArea::toWatch,  &HookSwingArea::watching,    &HookSwingArea::slowing,
+            &HookSwingArea::resumed,  &HookSwingArea::walkingBack, &HookSwingArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
     // The player's hook swings on a rope only in this window.
@@ -229,6 +119,138 @@ class HookSwingArea : public engine::Behaviour {
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (HookSwingArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        showArea(true);
+        // Along the open strip first: the body show's ramp and stairs lie south of it,
+        // between the strip's east end and the ramp.
+        walk("run west along the strip", Vector3(kRampFoot.x, 0, -2.5f), 0.4f, true);
+        walk("run to the foot of the ramp", kRampFoot, 0.3f, true);
+        walk("walk up the ramp to the near platform's edge", kNearEdge, 0.15f);
+        enter(Phase::toEdge);
+    }
+
+    void toEdge(const Frame& f) {
+        if (arrived(kNearEdge) && f.at.y > kTop - 0.1f) {
+            note(format("on the near platform at height %.1f", f.at.y));
+            enter(Phase::aiming);
+        }
+    }
+
+    void aiming(const Frame& f) {
+        const Vector3 target = kBeam - Vector3(0, kBeamSize.y * 0.5f, 0);
+        const bool onAim = steerLookToward(*router, *motor->mainCameraTransform, target);
+        if (onAim || f.now > since + 3) {
+            releaseLook(*router);
+            tap(KeyCode::Keypad7);
+            enter(Phase::throwing);
+        }
+    }
+
+    void throwing(const Frame& f) {
+        if (release(KeyCode::Keypad7)) return;
+        if (hook->throwAnimationInProcess) return;
+        if (hook->grapplingHookActive) {
+            note(format("hook caught the beam %.1f m up",
+                        hook->grapplingHookTipTransform->position().y));
+            lowest = f.at.y;
+            enter(Phase::swinging);
+        } else {
+            note("the hook found nothing");
+            walkBack();
+        }
+    }
+
+    void swinging(const Frame& f) {
+        // The stick pushes the swing west, across the gap, toward the far landing; the
+        // view comes down from the beam to look across.
+        steerLookToward(*router, *motor->mainCameraTransform,
+                        Vector3(kFarWestX - 6, kTop + 0.5f, kLineZ));
+        stickToward(*router, *motor, f.at, Vector3(kFarLanding.x - 3, f.at.y, kLineZ));
+        if (f.at.x < kNearWestX && f.at.x > kFarEastX) lowest = std::min(lowest, f.at.y);
+        // Off f.at the far side's top of the swing, or once over the far platform.
+        if (f.at.x < kFarEastX - 0.8f ||
+            (f.at.x < kFarEastX + 1.2f && swingBody && swingBody->velocity().x > -0.5f)) {
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+            tap(KeyCode::Keypad8);
+            note(format("swung across the gap, lowest at height %.1f", lowest) +
+                 format(", jumping off at x %.1f", f.at.x));
+            enter(Phase::jumpingOff);
+        } else if (!hook->grapplingHookActive || f.now > since + 8) {
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+            note(format("the swing ended at x %.1f", f.at.x));
+            if (hook->grapplingHookActive) hook->removeHook();
+            enter(Phase::jumpingOff);
+        }
+    }
+
+    void jumpingOff(const Frame& f) {
+        if (f.now > since + 0.2f) releaseLook(*router);
+        if (release(KeyCode::Keypad8)) return;
+        if (!hook->grapplingHookActive && motor->isPlayerOnGround() && f.now > since + 0.3f) {
+            const bool onFar = f.at.x < kFarEastX && f.at.x > kFarWestX && f.at.y > kTop - 0.1f;
+            note(format("landed at height %.1f", f.at.y) +
+                 (onFar ? " on the far platform" : " short of the far platform"));
+            walk("walk off the far platform's west side", kOffFar);
+            walk("run south to watch the bandits", kWatchSpot, 0.3f, true);
+            enter(Phase::toWatch);
+        }
+    }
+
+    void toWatch(const Frame&) {
+        if (arrived(kWatchSpot)) {
+            turnToBandits = true;
+            sample();
+            enter(Phase::watching);
+        }
+    }
+
+    void watching(const Frame& f) {
+        // One real second of the bandits' walk f.at normal time, then bullet time.
+        if (engine::Time::unscaledTime() < sampleFrom + 1) return;
+        note(format("bandits walk %.2f m in a second", walked()));
+        tap(KeyCode::Keypad9);
+        enter(Phase::slowing);
+    }
+
+    void slowing(const Frame&) {
+        if (release(KeyCode::Keypad9)) {
+            note(format("bullet time: time scale %.2f", engine::Time::timeScale()));
+            sample();
+            return;
+        }
+        if (engine::Time::unscaledTime() < sampleFrom + 1) return;
+        note(format("in bullet time the bandits walk %.2f m in a second", walked()));
+        tap(KeyCode::Keypad9);
+        enter(Phase::resumed);
+    }
+
+    void resumed(const Frame&) {
+        if (release(KeyCode::Keypad9)) {
+            turnToBandits = false;
+            releaseLook(*router);
+            note(format("normal time again: time scale %.2f", engine::Time::timeScale()));
+            walkBack();
+        }
+    }
+
+    void walkingBack(const Frame& f) {
+        if (arrived(kBackOnStrip)) {
+            showArea(false);
+            note(format("back on the strip at x %.1f", f.at.x));
+            enter(Phase::done);
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         toEdge,

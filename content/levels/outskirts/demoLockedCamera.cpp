@@ -208,86 +208,102 @@ class LockedCameraArea : public engine::Behaviour {
         steerThroughZones();
         const bool locked = rig->cameraType == playerCamera::typeOfCamera::locked;
         const Record* record = rig->currentLockedCameraAxisInfo;
-        switch (phase) {
-            case Phase::starting:
-                armTriggers(true);
-                walk("run to the camera gate", kBeforeGate, true);
-                enter(Phase::toGate);
-                break;
-            case Phase::toGate:
-                if (arrived(kBeforeGate)) {
-                    zoneWalk("walk through the camera gate", kInFixedView);
-                    enter(Phase::toFixed);
-                }
-                break;
-            case Phase::toFixed:
-                if (locked && record && record->name == "Fixed View" && arrived(kInFixedView)) {
-                    if (now > since + 2.0f) {
-                        note("the view cuts to the gate's fixed camera" +
-                             std::string(rig->using2_5ViewActive ? " (2.5D)" : ""));
-                        zoneWalk("walk on into the corridor", kBehindWall);
-                        enter(Phase::toWall);
-                    }
-                }
-                break;
-            case Phase::toWall:
-                if (locked && record && record->name == "Side View" && !sideNoted) {
-                    sideNoted = true;
-                    note("the 2.5D side view takes over: the player moves along X only");
-                }
-                if (arrived(kBehindWall) && now > since + 1.5f) {
-                    if (holdFrom < 0) holdFrom = now;
-                    if (now > holdFrom + 1.5f) {
-                        note(format(
-                            "the wall between the camera and the player is see-through: alpha %.2f",
-                            wallAlpha()));
-                        holdFrom = -1;
-                        zoneWalk("walk to the corridor's east end", kCorridorEnd);
-                        enter(Phase::toEnd);
-                    }
-                }
-                break;
-            case Phase::toEnd:
-                if (arrived(kCorridorEnd)) {
-                    if (holdFrom < 0) holdFrom = now;
-                    if (now > holdFrom + 1.5f) {
-                        holdFrom = -1;
-                        const float x =
-                            rig->lockedCameraPivot ? rig->lockedCameraPivot->position().x : 0;
-                        note(format(
-                                 "the side view stops at the corridor's limit: camera pivot x %.1f",
-                                 x) +
-                             format(", player x %.1f", transform().position().x));
-                        zoneWalk("walk out of the corridor", kOutOfZones);
-                        enter(Phase::toExit);
-                    }
-                }
-                break;
-            case Phase::toExit:
-                if (!locked && arrived(kOutOfZones)) {
-                    note(format("back to the free camera: the wall's alpha %.2f", wallAlpha()));
-                    goBack("shown");
-                }
-                break;
-            case Phase::returning:
-                if (arrived(kReturnLane) && !laneReached) {
-                    laneReached = true;
-                    walk("run back to the strip", kBackOnStrip, true);
-                }
-                if (laneReached && arrived(kBackOnStrip)) {
-                    note(format("back on the strip at x %.1f", transform().position().x));
-                    if (setTransparentSurfaces* s = surfaces.get())
-                        s->setCheckSurfaceActiveState(false);
-                    armTriggers(false);
-                    enter(Phase::done);
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &LockedCameraArea::starting,  &LockedCameraArea::toGate, &LockedCameraArea::toFixed,
+            &LockedCameraArea::toWall,    &LockedCameraArea::toEnd,  &LockedCameraArea::toExit,
+            &LockedCameraArea::returning, &LockedCameraArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, rig, locked, record});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        playerCamera* rig;
+        bool locked;
+        const Record* record;
+    };
+    using PhaseStep = void (LockedCameraArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        armTriggers(true);
+        walk("run to the camera gate", kBeforeGate, true);
+        enter(Phase::toGate);
+    }
+
+    void toGate(const Frame&) {
+        if (arrived(kBeforeGate)) {
+            zoneWalk("walk through the camera gate", kInFixedView);
+            enter(Phase::toFixed);
+        }
+    }
+
+    void toFixed(const Frame& f) {
+        if (f.locked && f.record && f.record->name == "Fixed View" && arrived(kInFixedView)) {
+            if (f.now > since + 2.0f) {
+                note("the view cuts to the gate's fixed camera" +
+                     std::string(f.rig->using2_5ViewActive ? " (2.5D)" : ""));
+                zoneWalk("walk on into the corridor", kBehindWall);
+                enter(Phase::toWall);
+            }
+        }
+    }
+
+    void toWall(const Frame& f) {
+        if (f.locked && f.record && f.record->name == "Side View" && !sideNoted) {
+            sideNoted = true;
+            note("the 2.5D side view takes over: the player moves along X only");
+        }
+        if (arrived(kBehindWall) && f.now > since + 1.5f) {
+            if (holdFrom < 0) holdFrom = f.now;
+            if (f.now > holdFrom + 1.5f) {
+                note(format("the wall between the camera and the player is see-through: alpha %.2f",
+                            wallAlpha()));
+                holdFrom = -1;
+                zoneWalk("walk to the corridor's east end", kCorridorEnd);
+                enter(Phase::toEnd);
+            }
+        }
+    }
+
+    void toEnd(const Frame& f) {
+        if (arrived(kCorridorEnd)) {
+            if (holdFrom < 0) holdFrom = f.now;
+            if (f.now > holdFrom + 1.5f) {
+                holdFrom = -1;
+                const float x =
+                    f.rig->lockedCameraPivot ? f.rig->lockedCameraPivot->position().x : 0;
+                note(format("the side view stops at the corridor's limit: camera pivot x %.1f", x) +
+                     format(", player x %.1f", transform().position().x));
+                zoneWalk("walk out of the corridor", kOutOfZones);
+                enter(Phase::toExit);
+            }
+        }
+    }
+
+    void toExit(const Frame& f) {
+        if (!f.locked && arrived(kOutOfZones)) {
+            note(format("back to the free camera: the wall's alpha %.2f", wallAlpha()));
+            goBack("shown");
+        }
+    }
+
+    void returning(const Frame&) {
+        if (arrived(kReturnLane) && !laneReached) {
+            laneReached = true;
+            walk("run back to the strip", kBackOnStrip, true);
+        }
+        if (laneReached && arrived(kBackOnStrip)) {
+            note(format("back on the strip at x %.1f", transform().position().x));
+            if (setTransparentSurfaces* s = surfaces.get()) s->setCheckSurfaceActiveState(false);
+            armTriggers(false);
+            enter(Phase::done);
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { starting, toGate, toFixed, toWall, toEnd, toExit, returning, done };
     Phase phase = Phase::starting;
     float since = 0;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/scenes/levelActions.h"
+#include "content/player/playerPowers.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -13,13 +13,10 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/sphereCollider.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
-#include "src/combat/projectiles/projectileSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
 
@@ -30,9 +27,6 @@ using engine::KeyCode;
 using engine::SceneObject;
 using engine::Vector3;
 
-constexpr const char* kGroup = "Powers";
-constexpr const char* kPostTag = "Seeker Target";
-constexpr const char* kSeekerName = "Seeker Orb";
 // The view rests this far north of the post: the orb leaves well off the line to it.
 const Vector3 kAimOffset{0, 0.2f, 2.6f};
 
@@ -52,74 +46,89 @@ class PowersArea : public engine::Behaviour {
         const float now = levelTime();
         if (now < kPowersStart || phase == Phase::done || !motor || !router || !powers) return;
         if (now > kPowersEnd - 0.5f && phase != Phase::leaving) finish("out of time");
-        switch (phase) {
-            case Phase::starting:
-                learnSeeker();
-                if (DemoPilot* p = pilot.get())
-                    p->addSteps({DemoPilot::walkToStep(now, "walk to the firing spot", kSeekerSpot,
-                                                       false, 0.4f)});
-                enter(Phase::walking);
-                break;
-            case Phase::walking:
-                if (flatDistance(transform().position(), kSeekerSpot) < 0.5f && !walkingOn()) {
-                    note(format("at the firing spot, the post %.1f m east",
-                                kSeekerPost.x - transform().position().x));
-                    tap(KeyCode::N);
-                    enter(Phase::selecting);
-                }
-                break;
-            case Phase::selecting:
-                if (release(KeyCode::N)) break;
-                if (const otherPowers::Powers* power = powers->getCurrentPower())
-                    note("next-power key: " + power->Name + " selected");
-                tap(KeyCode::U);
-                enter(Phase::aiming);
-                break;
-            case Phase::aiming: {
-                if (release(KeyCode::U)) break;
-                const bool onAim =
-                    steerLookToward(*router, *motor->mainCameraTransform, kSeekerPost + kAimOffset);
-                if ((onAim && powers->isAimingPower()) || levelTime() > since + 2.5f) {
-                    releaseLook(*router);
-                    note(
-                        format("aiming the power, the view %.0f degrees off the post", offAngle()));
-                    energyBefore = powers->getCurrentEnergyAmount();
-                    tap(KeyCode::B);
-                    enter(Phase::firing);
-                }
-                break;
-            }
-            case Phase::firing:
-                if (release(KeyCode::B)) break;
-                if (SceneObject* target = powers->closestEnemy.get())
-                    note("seeker fired: energy " + format("%.0f", energyBefore) + " -> " +
-                         format("%.0f", powers->getCurrentEnergyAmount()) + ", homing on " +
-                         target->name());
-                else
-                    note("seeker fired with no target found");
-                enter(Phase::flying);
-                break;
-            case Phase::flying:
-                if (post && post->healthAmount < post->maxHealthAmount) {
-                    note(format("the seeker curved onto the post: its health %.0f", 100) +
-                         format(" -> %.0f", post->healthAmount));
-                    finish("aim put down");
-                } else if (levelTime() > since + 3) {
-                    finish("the seeker missed");
-                }
-                break;
-            case Phase::leaving:
-                if (release(KeyCode::U)) break;
-                note(format("back on the strip at x %.1f", transform().position().x));
-                if (post) post->sceneObject().setActive(false);
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&PowersArea::starting,  &PowersArea::walking,
+                                              &PowersArea::selecting, &PowersArea::aiming,
+                                              &PowersArea::firing,    &PowersArea::flying,
+                                              &PowersArea::leaving,   &PowersArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+    };
+    using PhaseStep = void (PowersArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame& f) {
+        learnSeeker();
+        if (DemoPilot* p = pilot.get())
+            p->addSteps({DemoPilot::walkToStep(f.now, "walk to the firing spot", kSeekerSpot, false,
+                                               0.4f)});
+        enter(Phase::walking);
+    }
+
+    void walking(const Frame&) {
+        if (flatDistance(transform().position(), kSeekerSpot) < 0.5f && !walkingOn()) {
+            note(format("at the firing spot, the post %.1f m east",
+                        kSeekerPost.x - transform().position().x));
+            tap(KeyCode::N);
+            enter(Phase::selecting);
+        }
+    }
+
+    void selecting(const Frame&) {
+        if (release(KeyCode::N)) return;
+        if (const otherPowers::Powers* power = powers->getCurrentPower())
+            note("next-power key: " + power->Name + " selected");
+        tap(KeyCode::U);
+        enter(Phase::aiming);
+    }
+
+    void aiming(const Frame&) {
+        if (release(KeyCode::U)) return;
+        const bool onAim =
+            steerLookToward(*router, *motor->mainCameraTransform, kSeekerPost + kAimOffset);
+        if ((onAim && powers->isAimingPower()) || levelTime() > since + 2.5f) {
+            releaseLook(*router);
+            note(format("aiming the power, the view %.0f degrees off the post", offAngle()));
+            energyBefore = powers->getCurrentEnergyAmount();
+            tap(KeyCode::B);
+            enter(Phase::firing);
+        }
+    }
+
+    void firing(const Frame&) {
+        if (release(KeyCode::B)) return;
+        if (SceneObject* target = powers->closestEnemy.get())
+            note("seeker fired: energy " + format("%.0f", energyBefore) + " -> " +
+                 format("%.0f", powers->getCurrentEnergyAmount()) + ", homing on " +
+                 target->name());
+        else
+            note("seeker fired with no target found");
+        enter(Phase::flying);
+    }
+
+    void flying(const Frame&) {
+        if (post && post->healthAmount < post->maxHealthAmount) {
+            note(format("the seeker curved onto the post: its health %.0f", 100) +
+                 format(" -> %.0f", post->healthAmount));
+            finish("aim put down");
+        } else if (levelTime() > since + 3) {
+            finish("the seeker missed");
+        }
+    }
+
+    void leaving(const Frame&) {
+        if (release(KeyCode::U)) return;
+        note(format("back on the strip at x %.1f", transform().position().x));
+        if (post) post->sceneObject().setActive(false);
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { starting, walking, selecting, aiming, firing, flying, leaving, done };
     Phase phase = Phase::starting;
     float since = 0;
@@ -197,53 +206,6 @@ void buildPowersArea(std::vector<std::string>& journal) {
     post.setActive(false);
     seekerPost() = &post;
     journal.push_back("Powers area built: a seeker's target post on the strip");
-}
-
-void addPlayerPowers(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
-    auto* registry = player.getComponent<playerComponentsManager>();
-    auto* router = player.getComponent<playerInputManager>();
-    auto* motor = player.getComponent<playerController>();
-    otherPowers* powers = registry ? registry->getOtherPowers() : nullptr;
-    if (!powers || !router || !motor) return;
-
-    // The orb: a small trigger sphere flown by its body, on the layer the aim rays pass.
-    SceneObject& orb = SceneObject::createTemplate(kSeekerName);
-    orb.setLayer(kTriggerVolumeLayer);
-    orb.addComponent<engine::Rigidbody>().setUseGravity(false);
-    orb.addComponent<engine::SphereCollider>(0.15f).setIsTrigger(true);
-    giveBoxLook(orb, Vector3(0.25f, 0.25f, 0.25f));
-    orb.addComponent<projectileSystem>();
-    otherPowers::Powers seeker;
-    seeker.Name = kSeekerName;
-    seeker.projectile = &orb;
-    seeker.numberKey = 2;
-    seeker.powerEnabled = false;
-    seeker.amountPowerNeeded = 20;
-    seeker.projectileDamage = 20;
-    seeker.projectileSpeed = 12;
-    seeker.isSeeker = true;
-    seeker.tagToLocate = {kPostTag};
-    seeker.useDisableTimer = true;
-    seeker.noImpactDisableTimer = 4;
-    powers->shootsettings.powersList.push_back(seeker);
-    powers->shootsettings.powersSlotsAmount = 2;
-    // Shots hit what the motor stands on: not the player, not trigger volumes.
-    powers->shootsettings.targetToDamageLayer = motor->layer;
-
-    using press = inputManager::buttonType;
-    addLevelKeyGroup(
-        *router, kGroup,
-        {{"Next Power", KeyCode::N}, {"Aim Power", KeyCode::U}, {"Fire Power", KeyCode::B}},
-        {{"Next Power", 0, press::getKeyDown},
-         {"Aim Power", 1, press::getKeyDown},
-         {"Fire Power", 2, press::getKeyDown},
-         {"Fire Power Held", 2, press::getKey},
-         {"Fire Power Released", 2, press::getKeyUp}});
-    router->bindInputHandler(kGroup, "Next Power", *powers, "inputNextPower");
-    router->bindInputHandler(kGroup, "Aim Power", *powers, "inputAimPower");
-    router->bindInputHandler(kGroup, "Fire Power", *powers, "inputPressShootPower");
-    router->bindInputHandler(kGroup, "Fire Power Held", *powers, "inputHoldShootPower");
-    router->bindInputHandler(kGroup, "Fire Power Released", *powers, "inputReleaseShootPower");
 }
 
 void addPowersAreaDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {

@@ -23,11 +23,6 @@ inline const engine::Vector3 kSeekerPost{7.5f, 1, -1.3f};
 // The target post, standing only while the show runs.
 void buildPowersArea(std::vector<std::string>& journal);
 
-// Gives the player's powers the seeker (learned when the window opens), the keys and the
-// driver of this show. Needs the traversal area's powers on the player.
-void addPlayerPowers(engine::SceneObject& player, DemoPilot& pilot,
-                     std::vector<std::string>& journal);
-
 // The powers area's show on the player: the seeker selected, aimed off the post and fired.
 void addPowersAreaDriver(engine::SceneObject& player, DemoPilot& pilot,
                          std::vector<std::string>& journal);

@@ -60,7 +60,6 @@ const Vector3 kPowerTarget(-22.8f, 2.0f, 30.5f);
 // the mud and the planet's gravity volume.
 const Vector3 kBend(-3, 0, 10);
 const Vector3 kWallCorner(-21, 0, 22);
-constexpr const char* kGroup = "Traversal";
 
 // Plays the area through the input layer: the stick, jump requests and the area's keys.
 class TraversalArea : public engine::Behaviour {
@@ -84,153 +83,177 @@ class TraversalArea : public engine::Behaviour {
         // The player's health comes with the damage area, after this area was added.
         if (!oxygen->mainHealth) oxygen->mainHealth = sceneObject().getComponent<health>();
         const Vector3 at = transform().position();
-        switch (phase) {
-            case Phase::starting:
-                walkIn();
-                enter(Phase::walking);
-                break;
-            case Phase::walking: {
-                Vector3 d = kJumpSpot - at;
-                d.y = 0;
-                const bool atRest = router->manualMovementHorizontalInput == 0 &&
-                                    router->manualMovementVerticalInput == 0;
-                if (d.magnitude() < 0.5f && (atRest || facingWall)) {
-                    // The ledge probes look ahead of the body: it turns to the wall first (the
-                    // walk may arrive at a slant), then jumps.
-                    stick(Vector3(kPoolX, 0, 40));
-                    facingWall = true;
-                    if (transform().forward().z < 0.95f) break;
-                    note("at the wall: jump at it with the stick toward it");
-                    motor->inputJump();
-                    enter(Phase::jumping);
-                }
-                break;
-            }
-            case Phase::jumping:
-                stick(Vector3(kPoolX, 0, 40));
-                if (climber->climbingLedge) {
-                    note(format("grabbed the ledge, hands at height %.2f",
-                                climber->holdLedgeZone->position().y));
-                    enter(Phase::hanging);
-                } else if (motor->isPlayerOnGround() && now > since + 0.6f) {
-                    motor->inputJump();  // missed: once more
-                    since = now;
-                }
-                break;
-            case Phase::hanging:
-                // Holding the stick toward the wall climbs once the hang has settled.
-                stick(Vector3(kPoolX, 0, 40));
-                if (!climber->climbingLedge) {
-                    note(format("climbed onto the wall, standing at height %.2f", at.y));
-                    enter(Phase::toWater);
-                }
-                break;
-            case Phase::toWater:
-                stick(Vector3(kPoolX, 0, 40));
-                if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
-                    note(std::string("in the pool, swimming ") +
-                         (swimmer->currentlyDiving ? "under water" : "on the surface"));
-                    enter(Phase::swimming);
-                }
-                break;
-            case Phase::swimming:
-                stick(Vector3(kPoolX, 0, 40));
-                if (now > since + 0.6f) {
-                    keys.pressKey(KeyCode::C);
-                    note("dive key down");
-                    enter(Phase::diving);
-                }
-                break;
-            case Phase::diving:
-                stick(Vector3(kPoolX, 0, 40));
-                if (oxygen->usingOxygen && !oxygenNoted) {
-                    oxygenNoted = true;
-                    note("under water: the oxygen meter shows " + oxygenText());
-                }
-                if (now > since + 1.0f) {
-                    keys.releaseKey(KeyCode::C);
-                    note(format("%.2f m under the surface, oxygen ",
-                                swimmer->currentDistanceToSurface) +
-                         oxygenText() + ": the jetpack key");
-                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-                    keys.pressKey(KeyCode::J);
-                    keyJ = true;
-                    enter(Phase::equipping);
-                }
-                break;
-            case Phase::equipping:
-                if (keyJ) {
-                    keys.releaseKey(KeyCode::J);
-                    keyJ = false;
-                }
-                if (pack->jetPackEquiped) {
-                    note(std::string("jetpack on, swimming ") +
-                         (swimmer->swimSystemActive ? "goes on" : "ended") +
-                         format(", fuel %.0f: thrust", pack->jetpackFuelAmount));
-                    keys.pressKey(KeyCode::H);
-                    enter(Phase::flying);
-                }
-                break;
-            case Phase::flying:
-                // Straight up out of the water until clear of the pool's side, then east over it.
-                if (at.y > kPoolWallHeight + 0.6f) stick(kLanding);
-                if (at.y > peak) peak = at.y;
-                if ((at.y > kPoolWallHeight + 1.0f && at.x > kPoolX + 2.3f) || now > since + 2.0f) {
-                    keys.releaseKey(KeyCode::H);
-                    note(format("thrust released at height %.1f", at.y) +
-                         format(", fuel left %.1f", pack->jetpackFuelAmount));
-                    enter(Phase::landing);
-                }
-                break;
-            case Phase::landing:
-                stick(kLanding);
-                if (at.y > peak) peak = at.y;
-                if (motor->isPlayerOnGround() && now > since + 0.2f) {
-                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-                    note(format("landed at x %.1f", at.x) + format(", z %.1f", at.z) +
-                         format(" after a flight up to height %.1f", peak));
-                    keys.pressKey(KeyCode::J);
-                    keyJ = true;
-                    enter(Phase::facing);
-                }
-                break;
-            case Phase::facing:
-                // The bolt flies along the camera's aim: the look input turns the camera onto
-                // the target, whichever way it faced when the flight ended.
-                if (keyJ) {
-                    keys.releaseKey(KeyCode::J);
-                    keyJ = false;
-                }
-                if (lookAt(kPowerTarget) || now > since + 3.0f) {
-                    router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
-                    enter(Phase::firing);
-                }
-                break;
-            case Phase::firing:
-                if (!firePressed) {
-                    firePressed = true;
-                    keys.pressKey(KeyCode::T);
-                    keyT = true;
-                    energyBefore = powers->getCurrentEnergyAmount();
-                    break;
-                }
-                if (keyT) {
-                    keys.releaseKey(KeyCode::T);
-                    keyT = false;
-                    break;
-                }
-                note(format("power fired: energy %.0f", energyBefore) +
-                     format(" -> %.0f", powers->getCurrentEnergyAmount()) +
-                     format(", target health %.0f", target ? target->healthAmount : -1));
-                headHome();
-                enter(Phase::done);
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &TraversalArea::starting, &TraversalArea::walking,   &TraversalArea::jumping,
+            &TraversalArea::hanging,  &TraversalArea::toWater,   &TraversalArea::swimming,
+            &TraversalArea::diving,   &TraversalArea::equipping, &TraversalArea::flying,
+            &TraversalArea::landing,  &TraversalArea::facing,    &TraversalArea::firing,
+            &TraversalArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, keys, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& keys;
+        Vector3 at;
+    };
+    using PhaseStep = void (TraversalArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        walkIn();
+        enter(Phase::walking);
+    }
+
+    void walking(const Frame& f) {
+        Vector3 d = kJumpSpot - f.at;
+        d.y = 0;
+        const bool atRest =
+            router->manualMovementHorizontalInput == 0 && router->manualMovementVerticalInput == 0;
+        if (d.magnitude() < 0.5f && (atRest || facingWall)) {
+            // The ledge probes look ahead of the body: it turns to the wall first (the
+            // walk may arrive f.at a slant), then jumps.
+            stick(Vector3(kPoolX, 0, 40));
+            facingWall = true;
+            if (transform().forward().z < 0.95f) return;
+            note("at the wall: jump at it with the stick toward it");
+            motor->inputJump();
+            enter(Phase::jumping);
+        }
+    }
+
+    void jumping(const Frame& f) {
+        stick(Vector3(kPoolX, 0, 40));
+        if (climber->climbingLedge) {
+            note(format("grabbed the ledge, hands at height %.2f",
+                        climber->holdLedgeZone->position().y));
+            enter(Phase::hanging);
+        } else if (motor->isPlayerOnGround() && f.now > since + 0.6f) {
+            motor->inputJump();  // missed: once more
+            since = f.now;
+        }
+    }
+
+    void hanging(const Frame& f) {
+        // Holding the stick toward the wall climbs once the hang has settled.
+        stick(Vector3(kPoolX, 0, 40));
+        if (!climber->climbingLedge) {
+            note(format("climbed onto the wall, standing at height %.2f", f.at.y));
+            enter(Phase::toWater);
+        }
+    }
+
+    void toWater(const Frame&) {
+        stick(Vector3(kPoolX, 0, 40));
+        if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
+            note(std::string("in the pool, swimming ") +
+                 (swimmer->currentlyDiving ? "under water" : "on the surface"));
+            enter(Phase::swimming);
+        }
+    }
+
+    void swimming(const Frame& f) {
+        stick(Vector3(kPoolX, 0, 40));
+        if (f.now > since + 0.6f) {
+            f.keys.pressKey(KeyCode::C);
+            note("dive key down");
+            enter(Phase::diving);
+        }
+    }
+
+    void diving(const Frame& f) {
+        stick(Vector3(kPoolX, 0, 40));
+        if (oxygen->usingOxygen && !oxygenNoted) {
+            oxygenNoted = true;
+            note("under water: the oxygen meter shows " + oxygenText());
+        }
+        if (f.now > since + 1.0f) {
+            f.keys.releaseKey(KeyCode::C);
+            note(format("%.2f m under the surface, oxygen ", swimmer->currentDistanceToSurface) +
+                 oxygenText() + ": the jetpack key");
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+            f.keys.pressKey(KeyCode::J);
+            keyJ = true;
+            enter(Phase::equipping);
+        }
+    }
+
+    void equipping(const Frame& f) {
+        if (keyJ) {
+            f.keys.releaseKey(KeyCode::J);
+            keyJ = false;
+        }
+        if (pack->jetPackEquiped) {
+            note(std::string("jetpack on, swimming ") +
+                 (swimmer->swimSystemActive ? "goes on" : "ended") +
+                 format(", fuel %.0f: thrust", pack->jetpackFuelAmount));
+            f.keys.pressKey(KeyCode::H);
+            enter(Phase::flying);
+        }
+    }
+
+    void flying(const Frame& f) {
+        // Straight up out of the water until clear of the pool's side, then east over it.
+        if (f.at.y > kPoolWallHeight + 0.6f) stick(kLanding);
+        if (f.at.y > peak) peak = f.at.y;
+        if ((f.at.y > kPoolWallHeight + 1.0f && f.at.x > kPoolX + 2.3f) || f.now > since + 2.0f) {
+            f.keys.releaseKey(KeyCode::H);
+            note(format("thrust released at height %.1f", f.at.y) +
+                 format(", fuel left %.1f", pack->jetpackFuelAmount));
+            enter(Phase::landing);
+        }
+    }
+
+    void landing(const Frame& f) {
+        stick(kLanding);
+        if (f.at.y > peak) peak = f.at.y;
+        if (motor->isPlayerOnGround() && f.now > since + 0.2f) {
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+            note(format("landed at x %.1f", f.at.x) + format(", z %.1f", f.at.z) +
+                 format(" after a flight up to height %.1f", peak));
+            f.keys.pressKey(KeyCode::J);
+            keyJ = true;
+            enter(Phase::facing);
+        }
+    }
+
+    void facing(const Frame& f) {
+        // The bolt flies along the camera's aim: the look input turns the camera onto
+        // the target, whichever way it faced when the flight ended.
+        if (keyJ) {
+            f.keys.releaseKey(KeyCode::J);
+            keyJ = false;
+        }
+        if (lookAt(kPowerTarget) || f.now > since + 3.0f) {
+            router->manualMouseHorizontalInput = router->manualMouseVerticalInput = 0;
+            enter(Phase::firing);
+        }
+    }
+
+    void firing(const Frame& f) {
+        if (!firePressed) {
+            firePressed = true;
+            f.keys.pressKey(KeyCode::T);
+            keyT = true;
+            energyBefore = powers->getCurrentEnergyAmount();
+            return;
+        }
+        if (keyT) {
+            f.keys.releaseKey(KeyCode::T);
+            keyT = false;
+            return;
+        }
+        note(format("power fired: energy %.0f", energyBefore) +
+             format(" -> %.0f", powers->getCurrentEnergyAmount()) +
+             format(", target health %.0f", target ? target->healthAmount : -1));
+        headHome();
+        enter(Phase::done);
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         walking,
@@ -304,12 +327,6 @@ class TraversalArea : public engine::Behaviour {
     }
 };
 
-SceneObject& marker(const char* name, SceneObject& parent, Vector3 local) {
-    SceneObject& m = SceneObject::create(name, &parent.transform());
-    m.transform().setLocalPosition(local);
-    return m;
-}
-
 }  // namespace
 
 void buildTraversalArea(std::vector<std::string>& journal) {
@@ -339,189 +356,6 @@ void buildTraversalArea(std::vector<std::string>& journal) {
 
     journal.push_back("Traversal area built: climbing wall, pool with water, power target");
     buildTraversalMovesArea(journal);
-}
-
-void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal) {
-    auto* motor = player.getComponent<playerController>();
-    auto* router = player.getComponent<playerInputManager>();
-    auto* registry = player.getComponent<playerComponentsManager>();
-    auto* body = player.getComponent<engine::Rigidbody>();
-    auto* capsule = player.getComponent<engine::Collider>();
-    if (!motor || !router || !registry || !body || !capsule) return;
-    // Everything solid: the motor's ground mask leaves out the player and trigger volumes.
-    const LayerMask solid = motor->layer;
-
-    auto& manager = player.addComponent<externalControllerBehaviorManager>();
-    manager.playerTransform = &player.transform();
-    manager.mainPlayerInputManager = router;
-    motor->mainExternalControllerBehaviorManager = &manager;
-
-    // Ledges: the wall probe at chest height, the top probe above and ahead of the head.
-    auto& climber = player.addComponent<climbLedgeSystem>();
-    climber.climbLedgeActive = true;
-    climber.layerMaskToCheck = solid;
-    climber.playerControllerManager = motor;
-    climber.playerInput = router;
-    climber.mainRigidbody = body;
-    climber.MainCollider = capsule;
-    climber.climbLedgeRayPosition = &marker("Ledge Wall Probe", player, {0, 1.4f, 0}).transform();
-    climber.climbLedgeRayDownPosition =
-        &marker("Ledge Top Probe", player, {0, 2.3f, 0.7f}).transform();
-    climber.holdLedgeZone = &marker("Ledge Hold Point", player, {}).transform();
-    climber.climbLedgZone = &marker("Ledge Climb Point", player, {}).transform();
-    climber.climbLedgeTargetPositionOffsetThirdPerson = Vector3(0, 0, 0.45f);
-    climber.timeToClimbLedgeThirdPerson = 1.2f;
-    climber.canJumpWhenHoldLedge = true;
-    climber.jumpForceMode = engine::ForceMode::VelocityChange;
-    climber.jumpForceWhenHoldLedge = 5;
-    registry->mainClimbLedgeSystem = &climber;
-
-    // Oxygen while under water: it drains 8 a second and hurts once it is empty.
-    auto& oxygen = player.addComponent<oxygenSystem>();
-    oxygen.oxygenAmount = 30;
-    oxygen.oxygenUseRate = 8;
-    oxygen.refillOxygenRate = 20;
-    oxygen.refillOxygenDelayAfterUse = 0.5f;
-    oxygen.mainHealth = player.getComponent<health>();
-    oxygenSystem::oxygenStateInfo underWater;
-    underWater.Name = "Under Water";
-    underWater.damagePlayerOnOxygenEmptyRate = 1;
-    underWater.damagePlayerOnOxygenEmptyAmount = 5;
-    underWater.useOxygenSound = false;
-    oxygen.oxygenStateInfoList.push_back(std::move(underWater));
-    oxygen.oxygenStateNameByDefault = "Under Water";
-    registry->mainOxygenSystem = &oxygen;
-
-    // The HUD: the oxygen number (shown while under) and the jetpack's fuel.
-    SceneObject& canvas = SceneObject::create("Traversal HUD");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
-    scaleWithScreen(canvas);
-    SceneObject& oxygenPanel = SceneObject::create("Oxygen Panel", &canvas.transform());
-    oxygenPanel.addComponent<engine::RectTransform>();
-    engine::Text& oxygenNumber = hudCornerReading(oxygenPanel, "Oxygen", -150);
-    oxygenNumber.text = "30";
-    oxygen.oxygenAmountText = &oxygenNumber;
-    oxygen.oxygenObject = &oxygenPanel;
-    oxygen.timeToDisableOxygenObject = 1;
-
-    // Swimming: forces with the body's drag raised in the water, the depth held at the
-    // surface, a dive key, and the oxygen meter switched by the dive.
-    auto& swimmer = player.addComponent<swimSystem>();
-    swimmer.mainPlayerController = motor;
-    swimmer.playerTransform = &player.transform();
-    swimmer.mainRigidbody = body;
-    swimmer.playerInput = router;
-    swimmer.mainPlayerCollider = capsule;
-    swimmer.mainCameraTransform = motor->mainCameraTransform.get();
-    swimmer.playerCameraTransform = motor->playerCameraTransform.get();
-    swimmer.layerForGroundDetection = solid;
-    swimmer.useForceMode = true;
-    swimmer.swimForceMode = engine::ForceMode::Acceleration;
-    swimmer.swimForce = 9;
-    swimmer.maxSwimVelocity = 12;
-    swimmer.swimMoveUpSpeed = 6;
-    swimmer.swimMoveDownSpeed = 6;
-    swimmer.waterFriction = 2;
-    swimmer.moveUpAndDownEnabled = true;
-    swimmer.swimVerticalSpeedMultiplier = 1;
-    swimmer.swimHorizontalSpeedMultiplier = 1;
-    swimmer.diveVerticalSpeedMultiplier = 1;
-    swimmer.diveHorizontalSpeedMultiplier = 1;
-    swimmer.autoAdjustDistanceToSwimSurface = 1.3f;
-    swimmer.maxDistanceToWalkOnWater = 1.4f;
-    swimmer.groundDetectionRaycastDistanceOnWater = 0.3f;
-    // Dropping in from the wall starts on the surface, braked for a second.
-    swimmer.useMaxSpeedToMoveToSurfaceOnSwimEnabled = true;
-    swimmer.minSpeedToSetSwimOnSurfaceState = 12;
-    swimmer.useEventsOnDiveStateChange = true;
-    swimmer.eventOnStartDive.addListener([&oxygen] { oxygen.activateOxygenState("Under Water"); });
-    swimmer.eventOnEndDive.addListener([&oxygen] { oxygen.disableOxygenState("Under Water"); });
-    swimmer.eventOnStateEnabled.addListener([body] { body->setDrag(3); });
-    swimmer.eventOnStateDisabled.addListener([body, &oxygen] {
-        body->setDrag(0);
-        oxygen.disableOxygenState("Under Water");
-    });
-    registry->swimExternalControllerBehavior = &swimmer;
-
-    // The jetpack, worn on the back, with its fuel on the HUD.
-    auto& pack = player.addComponent<jetpackSystem>();
-    pack.jetpackEnabled = true;
-    // Put on in the water, it takes over from swimming.
-    pack.canBeActivatedIfOthersBehaviorsActive = true;
-    pack.listOfBehaviorToDisableOnActive = {"Swim"};
-    pack.jetpack = &marker("Jetpack", player, {0, 1.2f, -0.25f});
-    // The tank is only seen: no collider on the player's back for probes and shots to hit.
-    SceneObject& tank = box("Jetpack Tank", Vector3::zero(), Vector3(0.4f, 0.5f, 0.2f));
-    tank.transform().setParent(&pack.jetpack->transform(), false);
-    if (auto* collider = tank.getComponent<engine::BoxCollider>()) collider->setEnabled(false);
-    pack.jetpackForce = 0.3f;  // climbs at 0.3 g: the motor applies no gravity meanwhile
-    pack.jetpackAirSpeed = 10;
-    pack.jetpackAirControl = 8;
-    pack.jetpackFuelAmount = 20;
-    pack.jetpackFuelRate = 4;
-    pack.regenerativeSpeed = 2;
-    pack.timeToRegenerate = 2;
-    pack.mainPlayerController = motor;
-    pack.playerTransform = &player.transform();
-    pack.mainRigidbody = body;
-    SceneObject& fuelPanel = SceneObject::create("Jetpack Panel", &canvas.transform());
-    fuelPanel.addComponent<engine::RectTransform>();
-    pack.jetpackHUDInfo = &fuelPanel;
-    pack.fuelAmountText = &hudCornerReading(fuelPanel, "Fuel", -180);
-    fuelPanel.setActive(false);
-    registry->mainJetpackSystem = &pack;
-
-    // One ray power: a bolt drawn from the energy pool at the camera's aim.
-    SceneObject& bolt = SceneObject::createTemplate("Energy Bolt");
-    bolt.addComponent<projectileSystem>();
-    auto& powers = player.addComponent<otherPowers>();
-    otherPowers::Powers ray;
-    ray.Name = "Energy Bolt";
-    ray.projectile = &bolt;
-    ray.numberKey = 1;
-    ray.useRayCastShoot = true;
-    ray.amountPowerNeeded = 25;
-    ray.projectileDamage = 30;
-    powers.shootsettings.powersList = {ray};
-    powers.shootsettings.powersSlotsAmount = 1;
-    powers.shootsettings.powerAmount = 100;
-    powers.shootsettings.shootZone =
-        &marker("Power Shoot Point", player, {0.3f, 1.4f, 0.4f}).transform();
-    powers.layerToDamage = solid;
-    powers.regeneratePower = true;
-    powers.regenerateTime = 3;
-    powers.regenerateAmount = 10;
-    powers.playerControllerManager = motor;
-    // Aiming turns the player's camera to its aiming view and lets go of a carried object.
-    powers.playerCameraManager = motor->playerCameraManager.get();
-    powers.grabObjectsManager = registry->getGrabObjects();
-    powers.playerInput = router;
-    powers.mainCameraTransform = motor->mainCameraTransform.get();
-    powers.playerCollider = capsule;
-    powers.setPowersModeState(true);
-    registry->mainOtherPowers = &powers;
-
-    // The keys, one group in the level's action table.
-    using press = inputManager::buttonType;
-    addLevelKeyGroup(*router, kGroup,
-                     {{"Jetpack", KeyCode::J},
-                      {"Thrust", KeyCode::H},
-                      {"Dive", KeyCode::C},
-                      {"Power", KeyCode::T}},
-                     {{"Jetpack", 0, press::getKeyDown},
-                      {"Thrust", 1, press::getKeyDown},
-                      {"Thrust Released", 1, press::getKeyUp},
-                      {"Dive", 2, press::getKeyDown},
-                      {"Dive Released", 2, press::getKeyUp},
-                      {"Power", 3, press::getKeyDown}});
-    router->bindInputHandler(kGroup, "Jetpack", pack, "inputToggleJetpack");
-    router->bindInputHandler(kGroup, "Thrust", pack, "inputStartJetpack");
-    router->bindInputHandler(kGroup, "Thrust Released", pack, "inputStopJetpack");
-    router->bindInputHandler(kGroup, "Dive", swimmer, "inputStartMoveDown");
-    router->bindInputHandler(kGroup, "Dive Released", swimmer, "inputStopMoveDown");
-    router->bindInputHandler(kGroup, "Power", powers, "shootPowerExternally");
-    addPlayerTraversalMoves(player, pilot, journal);
 }
 
 void addTraversalAreaDriver(SceneObject& player, DemoPilot& pilot,

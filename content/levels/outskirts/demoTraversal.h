@@ -20,12 +20,6 @@ inline constexpr float kTraversalStart = 265.0f, kTraversalEnd = 300.0f;
 // Builds the wall, the pool with its water volume and the power target.
 void buildTraversalArea(std::vector<std::string>& journal);
 
-// Gives the player the ledge climber, swimming, the jetpack, the oxygen meter and energy powers
-// with their keys, and the driver that plays the area: it gives `pilot` the walk to the wall
-// when the window opens and the walk back to the strip at its end.
-void addPlayerTraversal(engine::SceneObject& player, DemoPilot& pilot,
-                        std::vector<std::string>& journal);
-
 // The traversal area's show on the player: the ledge, the pool, the jetpack and the power.
 void addTraversalAreaDriver(engine::SceneObject& player, DemoPilot& pilot,
                             std::vector<std::string>& journal);

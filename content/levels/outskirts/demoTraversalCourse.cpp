@@ -95,210 +95,252 @@ class TraversalCourseArea : public engine::Behaviour {
             stick(0);
             walkBack();
         }
-        switch (phase) {
-            case Phase::starting:
-                // The player is on his way here already (the level's plan starts the walk).
-                showArea(true);
-                enter(Phase::toRope);
-                break;
-            case Phase::toRope:
-                // The run there may still be on: the player walks into the rope's volume.
-                if (arrived(kBeforeRope)) {
-                    motor->setRunnningState(false);
-                    enter(Phase::intoRope);
-                }
-                break;
-            case Phase::intoRope:
-                lookNorth();
-                // Into the rope's volume: the rope takes the player.
-                stick(1);
-                if (rope->movementSystemActive) {
-                    note("on the rope");
-                    enter(Phase::climbing);
-                } else if (now > since + 4) {
-                    note("the rope did not take the player");
-                    skipTo(Phase::toRail);
-                }
-                break;
-            case Phase::climbing:
-                lookNorth();
-                stick(1);
-                topY = std::max(topY, at.y);
-                if (!rope->movementSystemActive) {
-                    note(format("climbed the rope to height %.1f", topY));
-                    enter(Phase::ontoPlatform);
-                } else if (now > since + 6) {
-                    note("stuck on the rope");
-                    rope->setMovementSystemActivestate(false);
-                    skipTo(Phase::toRail);
-                }
-                break;
-            case Phase::ontoPlatform:
-                // The stick carries the throw off the rope's top onto the platform.
-                lookNorth();
-                stick(1);
-                if (now > since + 0.3f && motor->isPlayerOnGround()) {
-                    stick(0);
-                    note(format("landed on the platform at height %.1f", at.y));
-                    walk("walk to the platform's north edge", kPlatformEdge, 0.2f, true);
-                    enter(Phase::toEdge);
-                }
-                break;
-            case Phase::toEdge:
-                if (!arrived(kPlatformEdge)) break;
-                lookNorth();
-                if (now < since + 0.5f) break;
-                stick(1);
-                motor->inputJump();
-                enter(Phase::jumpingAtWall);
-                break;
-            case Phase::jumpingAtWall:
-                lookNorth();
-                if (slider->slideActive) {
-                    stick(0);
-                    note(format("clinging to the wall at height %.1f", at.y));
-                    enter(Phase::clinging);
-                } else if (now > since + 2) {
-                    stick(0);
-                    note("missed the wall");
-                    enter(Phase::downFromPlatform);
-                }
-                break;
-            case Phase::clinging:
-                if (now < since + 1) break;
-                motor->inputJump();  // the mode takes the jump: off the wall, half turn
-                note("wall jump");
-                enter(Phase::wallJumping);
-                break;
-            case Phase::wallJumping:
-                if (now > since + 0.5f && motor->isPlayerOnGround()) {
-                    note(format("landed at height %.1f", at.y) +
-                         (motor->transform().forward().z < 0 ? " facing south" : " facing north"));
-                    enter(Phase::downFromPlatform);
-                }
-                break;
-            case Phase::downFromPlatform:
-                walk("walk off the platform's west side", kOffPlatform, 0.3f, true);
-                walk("run to the foot of the west wall", kRunStart, 0.15f, true);
-                enter(Phase::toRunStart);
-                break;
-            case Phase::toRunStart:
-                if (!arrived(kRunStart)) break;
-                lookNorth();
-                if (now < since + 0.6f) break;
-                motor->wallRunningEnabled = true;
-                stick(1);
-                enter(Phase::runUp);
-                break;
-            case Phase::runUp:
-                lookNorth();
-                stick(1);
-                if (at.z > kRunWallSouthZ - 0.8f && motor->isPlayerOnGround()) {
-                    motor->inputJump();
-                    enter(Phase::wallRunning);
-                }
-                break;
-            case Phase::wallRunning:
-                lookNorth();
-                stick(1);
-                if (runner->wallRunningActive && runStartZ > 100) {
-                    runStartZ = at.z;
-                    note(runner->wallRunningOnLeftSide ? "wall run on the west wall"
-                                                       : "wall run on the wrong side");
-                }
-                if (runStartZ < 100 && !runner->wallRunningActive) {
-                    note(format("ran %.1f m along the wall", at.z - runStartZ) +
-                         (runner->velocityChange.y > 1 ? " to its end" : ", let go"));
-                    stick(0);
-                    enter(Phase::afterRun);
-                } else if (now > since + 3) {
-                    stick(0);
-                    note("no wall run");
-                    enter(Phase::afterRun);
-                }
-                break;
-            case Phase::afterRun:
-                if (now > since + 0.3f && motor->isPlayerOnGround()) {
-                    motor->wallRunningEnabled = false;
-                    skipTo(Phase::toRail);
-                }
-                break;
-            case Phase::toRail:
-                if (arrived(kBeforeRail)) enter(Phase::intoRail);
-                break;
-            case Phase::intoRail:
-                lookNorth();
-                if (now < since + 0.3f) break;
-                stick(1);
-                if (rail->railSystemActive) {
-                    stick(0);
-                    note("grinding the rail");
-                    enter(Phase::grinding);
-                } else if (now > since + 4) {
-                    stick(0);
-                    note("the rail did not take the player");
-                    skipTo(Phase::toBeam);
-                }
-                break;
-            case Phase::grinding:
-                if (!rail->railSystemActive) {
-                    note(format("off the rail's north end at z %.1f", at.z));
-                    enter(Phase::afterRail);
-                }
-                break;
-            case Phase::afterRail:
-                // The stick carries the throw off the rail's end clear of it.
-                lookNorth();
-                stick(1);
-                if (now > since + 0.3f && motor->isPlayerOnGround()) {
-                    stick(0);
-                    note(format("landed at z %.1f", at.z));
-                    skipTo(Phase::toBeam);
-                }
-                break;
-            case Phase::toBeam:
-                if (arrived(kBeforeBeam)) enter(Phase::intoBeam);
-                break;
-            case Phase::intoBeam:
-                lookSouth();
-                if (now < since + 0.3f) break;
-                stick(1);
-                if (beam->movementSystemActive) {
-                    note("on the balance beam");
-                    enter(Phase::onBeam);
-                } else if (now > since + 4) {
-                    stick(0);
-                    note("the beam did not take the player");
-                    walkBack();
-                }
-                break;
-            case Phase::onBeam:
-                lookSouth();
-                stick(1);
-                if (!beam->movementSystemActive) {
-                    stick(0);
-                    note(format("off the beam's south end at z %.1f", at.z));
-                    walkBack();
-                } else if (now > since + 8) {
-                    stick(0);
-                    beam->setMovementSystemActivestate(false);
-                    note("stuck on the beam");
-                    walkBack();
-                }
-                break;
-            case Phase::walkingBack:
-                if (arrived(kBackOnStrip)) {
-                    showArea(false);
-                    note(format("back on the strip at x %.1f", at.x));
-                    enter(Phase::done);
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &TraversalCourseArea::starting,      &TraversalCourseArea::toRope,
+            &TraversalCourseArea::intoRope,      &TraversalCourseArea::climbing,
+            &TraversalCourseArea::ontoPlatform,  &TraversalCourseArea::toEdge,
+            &TraversalCourseArea::jumpingAtWall, &TraversalCourseArea::clinging,
+            &TraversalCourseArea::wallJumping,   &TraversalCourseArea::downFromPlatform,
+            &TraversalCourseArea::toRunStart,    &TraversalCourseArea::runUp,
+            &TraversalCourseArea::wallRunning,   &TraversalCourseArea::afterRun,
+            &TraversalCourseArea::toRail,        &TraversalCourseArea::intoRail,
+            &TraversalCourseArea::grinding,      &TraversalCourseArea::afterRail,
+            &TraversalCourseArea::toBeam,        &TraversalCourseArea::intoBeam,
+            &TraversalCourseArea::onBeam,        &TraversalCourseArea::walkingBack,
+            &TraversalCourseArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (TraversalCourseArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        // The player is on his way here already (the level's plan starts the walk).
+        showArea(true);
+        enter(Phase::toRope);
+    }
+
+    void toRope(const Frame&) {
+        // The run there may still be on: the player walks into the rope's volume.
+        if (arrived(kBeforeRope)) {
+            motor->setRunnningState(false);
+            enter(Phase::intoRope);
+        }
+    }
+
+    void intoRope(const Frame& f) {
+        lookNorth();
+        // Into the rope's volume: the rope takes the player.
+        stick(1);
+        if (rope->movementSystemActive) {
+            note("on the rope");
+            enter(Phase::climbing);
+        } else if (f.now > since + 4) {
+            note("the rope did not take the player");
+            skipTo(Phase::toRail);
+        }
+    }
+
+    void climbing(const Frame& f) {
+        lookNorth();
+        stick(1);
+        topY = std::max(topY, f.at.y);
+        if (!rope->movementSystemActive) {
+            note(format("climbed the rope to height %.1f", topY));
+            enter(Phase::ontoPlatform);
+        } else if (f.now > since + 6) {
+            note("stuck on the rope");
+            rope->setMovementSystemActivestate(false);
+            skipTo(Phase::toRail);
+        }
+    }
+
+    void ontoPlatform(const Frame& f) {
+        // The stick carries the throw off the rope's top onto the platform.
+        lookNorth();
+        stick(1);
+        if (f.now > since + 0.3f && motor->isPlayerOnGround()) {
+            stick(0);
+            note(format("landed on the platform at height %.1f", f.at.y));
+            walk("walk to the platform's north edge", kPlatformEdge, 0.2f, true);
+            enter(Phase::toEdge);
+        }
+    }
+
+    void toEdge(const Frame& f) {
+        if (!arrived(kPlatformEdge)) return;
+        lookNorth();
+        if (f.now < since + 0.5f) return;
+        stick(1);
+        motor->inputJump();
+        enter(Phase::jumpingAtWall);
+    }
+
+    void jumpingAtWall(const Frame& f) {
+        lookNorth();
+        if (slider->slideActive) {
+            stick(0);
+            note(format("clinging to the wall at height %.1f", f.at.y));
+            enter(Phase::clinging);
+        } else if (f.now > since + 2) {
+            stick(0);
+            note("missed the wall");
+            enter(Phase::downFromPlatform);
+        }
+    }
+
+    void clinging(const Frame& f) {
+        if (f.now < since + 1) return;
+        motor->inputJump();  // the mode takes the jump: off the wall, half turn
+        note("wall jump");
+        enter(Phase::wallJumping);
+    }
+
+    void wallJumping(const Frame& f) {
+        if (f.now > since + 0.5f && motor->isPlayerOnGround()) {
+            note(format("landed at height %.1f", f.at.y) +
+                 (motor->transform().forward().z < 0 ? " facing south" : " facing north"));
+            enter(Phase::downFromPlatform);
+        }
+    }
+
+    void downFromPlatform(const Frame&) {
+        walk("walk off the platform's west side", kOffPlatform, 0.3f, true);
+        walk("run to the foot of the west wall", kRunStart, 0.15f, true);
+        enter(Phase::toRunStart);
+    }
+
+    void toRunStart(const Frame& f) {
+        if (!arrived(kRunStart)) return;
+        lookNorth();
+        if (f.now < since + 0.6f) return;
+        motor->wallRunningEnabled = true;
+        stick(1);
+        enter(Phase::runUp);
+    }
+
+    void runUp(const Frame& f) {
+        lookNorth();
+        stick(1);
+        if (f.at.z > kRunWallSouthZ - 0.8f && motor->isPlayerOnGround()) {
+            motor->inputJump();
+            enter(Phase::wallRunning);
+        }
+    }
+
+    void wallRunning(const Frame& f) {
+        lookNorth();
+        stick(1);
+        if (runner->wallRunningActive && runStartZ > 100) {
+            runStartZ = f.at.z;
+            note(runner->wallRunningOnLeftSide ? "wall run on the west wall"
+                                               : "wall run on the wrong side");
+        }
+        if (runStartZ < 100 && !runner->wallRunningActive) {
+            note(format("ran %.1f m along the wall", f.at.z - runStartZ) +
+                 (runner->velocityChange.y > 1 ? " to its end" : ", let go"));
+            stick(0);
+            enter(Phase::afterRun);
+        } else if (f.now > since + 3) {
+            stick(0);
+            note("no wall run");
+            enter(Phase::afterRun);
+        }
+    }
+
+    void afterRun(const Frame& f) {
+        if (f.now > since + 0.3f && motor->isPlayerOnGround()) {
+            motor->wallRunningEnabled = false;
+            skipTo(Phase::toRail);
+        }
+    }
+
+    void toRail(const Frame&) {
+        if (arrived(kBeforeRail)) enter(Phase::intoRail);
+    }
+
+    void intoRail(const Frame& f) {
+        lookNorth();
+        if (f.now < since + 0.3f) return;
+        stick(1);
+        if (rail->railSystemActive) {
+            stick(0);
+            note("grinding the rail");
+            enter(Phase::grinding);
+        } else if (f.now > since + 4) {
+            stick(0);
+            note("the rail did not take the player");
+            skipTo(Phase::toBeam);
+        }
+    }
+
+    void grinding(const Frame& f) {
+        if (!rail->railSystemActive) {
+            note(format("off the rail's north end at z %.1f", f.at.z));
+            enter(Phase::afterRail);
+        }
+    }
+
+    void afterRail(const Frame& f) {
+        // The stick carries the throw off the rail's end clear of it.
+        lookNorth();
+        stick(1);
+        if (f.now > since + 0.3f && motor->isPlayerOnGround()) {
+            stick(0);
+            note(format("landed at z %.1f", f.at.z));
+            skipTo(Phase::toBeam);
+        }
+    }
+
+    void toBeam(const Frame&) {
+        if (arrived(kBeforeBeam)) enter(Phase::intoBeam);
+    }
+
+    void intoBeam(const Frame& f) {
+        lookSouth();
+        if (f.now < since + 0.3f) return;
+        stick(1);
+        if (beam->movementSystemActive) {
+            note("on the balance beam");
+            enter(Phase::onBeam);
+        } else if (f.now > since + 4) {
+            stick(0);
+            note("the beam did not take the player");
+            walkBack();
+        }
+    }
+
+    void onBeam(const Frame& f) {
+        lookSouth();
+        stick(1);
+        if (!beam->movementSystemActive) {
+            stick(0);
+            note(format("off the beam's south end at z %.1f", f.at.z));
+            walkBack();
+        } else if (f.now > since + 8) {
+            stick(0);
+            beam->setMovementSystemActivestate(false);
+            note("stuck on the beam");
+            walkBack();
+        }
+    }
+
+    void walkingBack(const Frame& f) {
+        if (arrived(kBackOnStrip)) {
+            showArea(false);
+            note(format("back on the strip at x %.1f", f.at.x));
+            enter(Phase::done);
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         toRope,

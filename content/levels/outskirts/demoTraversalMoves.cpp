@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -37,8 +38,6 @@ using engine::SceneObject;
 using engine::Time;
 using engine::Vector3;
 
-constexpr const char* kGroup = "Traversal Moves";
-constexpr const char* kSprintState = "Sprint";
 // On the strip's west part, switched on for this show only so that no other walk meets it: a
 // lift whose ledge rises with the player hanging from it, and west of it a basin of
 // water walled 2.2 m high.
@@ -75,44 +74,6 @@ class MovingLedge : public engine::Behaviour {
     }
 };
 
-}  // namespace
-
-// Stops the run a frame after the meter ran dry, outside the sprint's own start and the
-// meter's drain step that raised it.
-class SprintStaminaLink : public engine::Behaviour {
-  public:
-    Ref<playerController> motor;
-    bool stopPending = false;
-    void update() override {
-        if (!stopPending) return;
-        stopPending = false;
-        if (playerController* m = motor.get())
-            if (m->isPlayerRunning()) m->forceStopRun();
-    }
-};
-
-void bindSprintStamina(playerController& motor, staminaSystem& stamina,
-                       const std::string& stateName) {
-    auto& link = motor.sceneObject().addComponent<SprintStaminaLink>();
-    link.motor = &motor;
-    motor.useEventOnSprint = true;
-    motor.eventOnStartSprint.addListener(
-        [&stamina, stateName] { stamina.activeStaminaState(stateName); });
-    motor.eventOnStopSprint.addListener(
-        [&stamina, stateName] { stamina.disableStaminaState(stateName); });
-    for (auto& state : stamina.staminaStateInfoList) {
-        if (state.Name != stateName) continue;
-        state.eventOnStaminaEmpty.addListener([&motor, &link] {
-            motor.sprintEnabled = false;
-            link.stopPending = true;
-        });
-        state.eventOnStaminaRefilled.addListener([&motor] { motor.sprintEnabled = true; });
-        break;
-    }
-}
-
-namespace {
-
 // Plays the show through the input layer: the stick, the run and jump requests, the key.
 class TraversalMoves : public engine::Behaviour {
   public:
@@ -124,115 +85,135 @@ class TraversalMoves : public engine::Behaviour {
     Ref<swimSystem> swimmer;
     Ref<staminaSystem> stamina;
     Ref<MovingLedge> ledge;
-    // Set by the climb-out action with the height of the edge it grabbed.
-    float climbOutEdge = -1;
+    // The player's record of the edge the climb-out action grabbed.
+    Ref<SwimClimbOut> climbOut;
 
     void update() override {
         const float now = levelTime();
         if (now < kTraversalMovesStart || phase == Phase::done || !motor || !router) return;
         const Vector3 at = transform().position();
         if (sprinting) sprint(now);
-        switch (phase) {
-            case Phase::starting:
-                setInstallationActive(true);
-                stamina->setUseStaminaEnabledState(true);
-                walkIn();
-                sprinting = true;
-                sprintSince = now;
-                enter(Phase::walking);
-                break;
-            case Phase::walking: {
-                Vector3 d = kLiftJumpSpot - at;
-                d.y = 0;
-                if (d.magnitude() < 0.3f && !walkingOn()) {
-                    sprinting = false;
-                    note("at the lift: jump at its ledge");
-                    stick(kWestOut);
-                    motor->inputJump();
-                    enter(Phase::jumping);
-                }
-                break;
-            }
-            case Phase::jumping:
-                stick(kWestOut);
-                if (climber->climbingLedge) {
-                    handsFrom = climber->holdLedgeZone->position().y;
-                    note(format("grabbed the lift's ledge, hands at height %.2f", handsFrom));
-                    stop();
-                    ledge->moving = true;
-                    enter(Phase::carried);
-                } else if (motor->isPlayerOnGround() && now > since + 0.6f) {
-                    motor->inputJump();  // missed: once more
-                    since = now;
-                }
-                break;
-            case Phase::carried:
-                if (ledge->arrived() && !climber->adjustingToSurfaceToGrabInProcess) {
-                    note(format("lifted with the ledge: hands from %.2f", handsFrom) +
-                         format(" to %.2f,", climber->holdLedgeZone->position().y) +
-                         format(" the player's feet at %.2f", at.y));
-                    enter(Phase::climbing);
-                }
-                break;
-            case Phase::climbing:
-                stick(kWestOut);
-                if (!climber->climbingLedge) {
-                    note(format("climbed onto the lift, standing at height %.2f", at.y));
-                    enter(Phase::toPool);
-                }
-                break;
-            case Phase::toPool:
-                stick(kIntoBasin);
-                if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
-                    note("dropped into the basin: swim to its west wall");
-                    enter(Phase::swimming);
-                }
-                break;
-            case Phase::swimming:
-                stick(kWestOut);
-                if (keyDown) {
-                    keys().releaseKey(KeyCode::Y);
-                    keyDown = false;
-                    if (climbOutEdge > 0) {
-                        note(format("climbing out: hanging from the edge at height %.2f",
-                                    climbOutEdge));
-                        enter(Phase::climbingOut);
-                    }
-                } else if (at.x < kBasinX - 0.5f && now > lastPress + 0.3f) {
-                    keys().pressKey(KeyCode::Y);
-                    keyDown = true;
-                    lastPress = now;
-                    if (!pressNoted) note("at the west wall: the rise key");
-                    pressNoted = true;
-                }
-                break;
-            case Phase::climbingOut:
-                stick(kWestOut);
-                if (!climber->climbingLedge) {
-                    note(format("climbed out of the water onto the wall, at height %.2f", at.y));
-                    enter(Phase::droppingOff);
-                }
-                break;
-            case Phase::droppingOff:
-                stick(kWestGround);
-                if (motor->isPlayerOnGround() && at.y < 0.3f && now > since + 0.3f) {
-                    stop();
-                    setInstallationActive(false);
-                    stamina->setUseStaminaEnabledState(false);
-                    motor->sprintEnabled = true;
-                    note(format("back on the strip west of the basin, stamina %.0f",
-                                stamina->getCurrentStaminaAmount()));
-                    enter(Phase::done);
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &TraversalMoves::starting, &TraversalMoves::walking,     &TraversalMoves::jumping,
+            &TraversalMoves::carried,  &TraversalMoves::climbing,    &TraversalMoves::toPool,
+            &TraversalMoves::swimming, &TraversalMoves::climbingOut, &TraversalMoves::droppingOff,
+            &TraversalMoves::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
     std::vector<Ref<SceneObject>> installation;
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (TraversalMoves::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame& f) {
+        setInstallationActive(true);
+        stamina->setUseStaminaEnabledState(true);
+        walkIn();
+        sprinting = true;
+        sprintSince = f.now;
+        enter(Phase::walking);
+    }
+
+    void walking(const Frame& f) {
+        Vector3 d = kLiftJumpSpot - f.at;
+        d.y = 0;
+        if (d.magnitude() < 0.3f && !walkingOn()) {
+            sprinting = false;
+            note("at the lift: jump at its ledge");
+            stick(kWestOut);
+            motor->inputJump();
+            enter(Phase::jumping);
+        }
+    }
+
+    void jumping(const Frame& f) {
+        stick(kWestOut);
+        if (climber->climbingLedge) {
+            handsFrom = climber->holdLedgeZone->position().y;
+            note(format("grabbed the lift's ledge, hands at height %.2f", handsFrom));
+            stop();
+            ledge->moving = true;
+            enter(Phase::carried);
+        } else if (motor->isPlayerOnGround() && f.now > since + 0.6f) {
+            motor->inputJump();  // missed: once more
+            since = f.now;
+        }
+    }
+
+    void carried(const Frame& f) {
+        if (ledge->arrived() && !climber->adjustingToSurfaceToGrabInProcess) {
+            note(format("lifted with the ledge: hands from %.2f", handsFrom) +
+                 format(" to %.2f,", climber->holdLedgeZone->position().y) +
+                 format(" the player's feet at %.2f", f.at.y));
+            enter(Phase::climbing);
+        }
+    }
+
+    void climbing(const Frame& f) {
+        stick(kWestOut);
+        if (!climber->climbingLedge) {
+            note(format("climbed onto the lift, standing at height %.2f", f.at.y));
+            enter(Phase::toPool);
+        }
+    }
+
+    void toPool(const Frame&) {
+        stick(kIntoBasin);
+        if (swimmer->swimSystemActive && !swimmer->walkingOnWater) {
+            note("dropped into the basin: swim to its west wall");
+            enter(Phase::swimming);
+        }
+    }
+
+    void swimming(const Frame& f) {
+        stick(kWestOut);
+        if (keyDown) {
+            keys().releaseKey(KeyCode::Y);
+            keyDown = false;
+            if (climbOut && climbOut->edgeHeight > 0) {
+                note(format("climbing out: hanging from the edge at height %.2f",
+                            climbOut->edgeHeight));
+                enter(Phase::climbingOut);
+            }
+        } else if (f.at.x < kBasinX - 0.5f && f.now > lastPress + 0.3f) {
+            keys().pressKey(KeyCode::Y);
+            keyDown = true;
+            lastPress = f.now;
+            if (!pressNoted) note("at the west wall: the rise key");
+            pressNoted = true;
+        }
+    }
+
+    void climbingOut(const Frame& f) {
+        stick(kWestOut);
+        if (!climber->climbingLedge) {
+            note(format("climbed out of the water onto the wall, at height %.2f", f.at.y));
+            enter(Phase::droppingOff);
+        }
+    }
+
+    void droppingOff(const Frame& f) {
+        stick(kWestGround);
+        if (motor->isPlayerOnGround() && f.at.y < 0.3f && f.now > since + 0.3f) {
+            stop();
+            setInstallationActive(false);
+            stamina->setUseStaminaEnabledState(false);
+            motor->sprintEnabled = true;
+            note(format("back on the strip west of the basin, stamina %.0f",
+                        stamina->getCurrentStaminaAmount()));
+            enter(Phase::done);
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         walking,
@@ -355,68 +336,6 @@ void buildTraversalMovesArea(std::vector<std::string>& journal) {
     journal.push_back("Traversal moves built: a lift with a ledge and a walled basin on the strip");
 }
 
-void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
-                             std::vector<std::string>& journal) {
-    auto* motor = player.getComponent<playerController>();
-    auto* router = player.getComponent<playerInputManager>();
-    auto* registry = player.getComponent<playerComponentsManager>();
-    auto* climber = player.getComponent<climbLedgeSystem>();
-    auto* swimmer = player.getComponent<swimSystem>();
-    if (!motor || !router || !registry || !climber || !swimmer) return;
-
-    // The stamina meter, spent by sprinting: 50 lasts 2.5 seconds of it; it refills at 40 a
-    // second a second after the sprint ends, and once dry only when full again. It is on for
-    // this show only, so the other areas' runs keep their pace.
-    auto& stamina = player.addComponent<staminaSystem>();
-    stamina.staminaAmount = 50;
-    stamina.refillStaminaRate = 40;
-    stamina.refillStaminaDelayAfterUse = 1;
-    stamina.waitToStaminaFilledToUseAgain = true;
-    stamina.timeToDisableStaminaObject = 1;
-    stamina.useSliderCircle = true;
-    staminaSystem::staminaStateInfo sprintState;
-    sprintState.Name = kSprintState;
-    sprintState.staminaUseRate = 20;
-    stamina.staminaStateInfoList.push_back(std::move(sprintState));
-    stamina.useStaminaEnabled = false;
-    registry->mainStaminaSystem = &stamina;
-    SceneObject& canvas = SceneObject::create("Stamina HUD");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
-    scaleWithScreen(canvas);
-    SceneObject& panel = SceneObject::create("Stamina Panel", &canvas.transform());
-    panel.addComponent<engine::RectTransform>();
-    engine::Text& number = hudCornerReading(panel, "Stamina", -120);
-    number.text = "100";
-    stamina.staminaAmountText = &number;
-    stamina.staminaPanel = &panel;
-    bindSprintStamina(*motor, stamina, kSprintState);
-
-    // Climbing out: the rise key on the surface looks for an edge ahead; the climb-out ends
-    // the swim and hangs the player from that edge, to climb on as from any ledge.
-    swimmer->canJumpWhenSwimmingOnSurface = true;
-    swimmer->onlyClimbOnCloseSurfaces = true;
-    swimmer->maxClimbSurfaceHeight = 2;
-    SceneObject& edge = SceneObject::create("Climb Out Edge");
-    edge.setActive(false);
-    swimmer->climbSurfaceActionSystemTransform = &edge.transform();
-
-    swimmer->eventToActivateClimbSurfaceActionSystem.addListener(
-        [swimmer, climber, &edge, &player](SceneObject*) {
-            swimmer->disableExternalControllerState();
-            if (climber->activateGrabLedgeAtEdge(&edge.transform()))
-                if (auto* show = player.getComponent<TraversalMoves>())
-                    show->climbOutEdge = edge.transform().position().y;
-        });
-
-    // The rise key, one group in the level's action table.
-    using press = inputManager::buttonType;
-    addLevelKeyGroup(*router, kGroup, {{"Swim Up", KeyCode::Y}},
-                     {{"Swim Up", 0, press::getKeyDown}, {"Swim Up Released", 0, press::getKeyUp}});
-    router->bindInputHandler(kGroup, "Swim Up", *swimmer, "inputStartMoveUp");
-    router->bindInputHandler(kGroup, "Swim Up Released", *swimmer, "inputStopMoveUp");
-}
-
 void addTraversalMovesDriver(SceneObject& player, DemoPilot& pilot,
                              std::vector<std::string>& journal) {
     auto& show = player.addComponent<TraversalMoves>();
@@ -427,6 +346,7 @@ void addTraversalMovesDriver(SceneObject& player, DemoPilot& pilot,
     show.climber = player.getComponent<climbLedgeSystem>();
     show.swimmer = player.getComponent<swimSystem>();
     show.stamina = player.getComponent<staminaSystem>();
+    show.climbOut = player.getComponent<SwimClimbOut>();
     show.installation = installationObjects();
     if (!show.installation.empty() && show.installation.front())
         show.ledge = show.installation.front()->getComponent<MovingLedge>();

@@ -14,26 +14,13 @@
 namespace engine {
 class SceneObject;
 }
-class playerController;
-class staminaSystem;
 
 namespace content {
 
 inline constexpr float kTraversalMovesStart = 420.0f, kTraversalMovesEnd = 440.0f;
 
-// Sprinting spends stamina: the motor's sprint start and stop switch the stamina state
-// `stateName` on and off; the meter running dry takes the sprint away (the run stops on the
-// next frame) until the state's refilled callbacks give it back.
-void bindSprintStamina(playerController& motor, staminaSystem& stamina,
-                       const std::string& stateName);
-
 // Builds the lift with its ledge zone and the basin, switched off until the show.
 void buildTraversalMovesArea(std::vector<std::string>& journal);
-
-// Gives the player the stamina meter for sprinting, the climb-out from the water and the key,
-// and the driver of this show. Needs the traversal area's climber and swimmer on the player.
-void addPlayerTraversalMoves(engine::SceneObject& player, DemoPilot& pilot,
-                             std::vector<std::string>& journal);
 
 // The traversal moves' show on the player: the sprint, the lift and the basin.
 void addTraversalMovesDriver(engine::SceneObject& player, DemoPilot& pilot,

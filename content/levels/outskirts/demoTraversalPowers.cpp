@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/levels/outskirts/demoPowerWheel.h"
+#include "content/player/playerPowerWheel.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -85,216 +85,252 @@ class TraversalPowersArea : public engine::Behaviour {
             letGo();
             walkBack();
         }
-        switch (phase) {
-            case Phase::starting:
-                showStructures(true);
-                setOutWheel();
-                walk("run to the strip's west end", kDashSpot + Vector3(0, 0, 1.6f));
-                walk("walk south to the dash spot", kDashSpot);
-                enter(Phase::toDash);
-                break;
-            case Phase::toDash:
-                if (arrived(kDashSpot) && transform().forward().z < -0.7f) {
-                    dashFrom = at;
-                    tap(KeyCode::Keypad1);
-                    enter(Phase::dashing);
-                }
-                break;
-            case Phase::dashing:
-                // The dash's action carries the body forward while the dash lasts (the part
-                // an animation's root motion plays in a full character).
-                if (dash && dash->dashActive) motor->externalForce(transform().forward() * 7.0f);
-                if (release(KeyCode::Keypad1)) break;
-                if (dash && !dash->dashActive && now > since + 0.3f) {
-                    note(format("dashed south %.1f m", dashFrom.z - at.z));
-                    walk("walk to the foot of the climbing wall", kWallFoot, 0.15f);
-                    enter(Phase::toWall);
-                }
-                break;
-            case Phase::toWall:
-                // At its foot the player turns to the wall with the stick toward it (the wall
-                // holds him where he stands), then lets go of the stick and grabs.
-                if (!turningToWall && arrived(kWallFoot)) turningToWall = true;
-                if (!turningToWall) break;
-                if (transform().forward().z > -0.97f && now < since + 3) {
-                    stickToward(*router, *motor, at, kWallFoot + Vector3(0, 0, -3));
-                    break;
-                }
-                router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-                note(format("at the wall's foot, %.2f m from its face",
-                            at.z - (kWallCentre.z + kWallSize.z * 0.5f)) +
-                     format(", facing %.2f south", -transform().forward().z));
-                tap(KeyCode::Keypad2);
-                enter(Phase::grabbing);
-                break;
-            case Phase::grabbing:
-                if (release(KeyCode::Keypad2)) break;
-                if (climb->climbActive) {
-                    note(format("grabbed the wall, hands at height %.1f", at.y + 1));
-                    enter(Phase::climbing);
-                } else if (now > since + 1) {
-                    note("the wall could not be grabbed");
-                    walk("turn to the hook's throwing spot", kThrowSpot);
-                    enter(Phase::toThrow);
-                }
-                break;
-            case Phase::climbing:
-                // The grab settles for half a second, then the stick pushes up.
-                router->manualMovementVerticalInput = now > since + 0.6f ? 1.0f : 0.0f;
-                router->manualMovementHorizontalInput = 0;
-                if (now > since + 2.2f || !climb->climbActive) {
-                    router->manualMovementVerticalInput = 0;
-                    climbedTo = at.y;
-                    note(format("climbed up the wall to height %.1f", at.y));
-                    motor->inputJump();
-                    enter(Phase::jumpingOff);
-                }
-                break;
-            case Phase::jumpingOff:
-                if (!climb->climbActive && motor->isPlayerOnGround() && now > since + 0.3f) {
-                    note(std::string("jumped off the wall and landed; climb check ") +
-                         (climb->checkIfDetectClimbActive ? "on" : "off"));
-                    walk("walk to the hook's throwing spot", kThrowSpot);
-                    enter(Phase::toThrow);
-                }
-                break;
-            case Phase::toThrow:
-                if (arrived(kThrowSpot)) enter(Phase::aiming);
-                break;
-            case Phase::aiming: {
-                const Vector3 target = kHookPoint - Vector3(0, kHookSize.y * 0.5f, 0);
-                const bool onAim = steerLookToward(*router, *motor->mainCameraTransform, target);
-                if (onAim || now > since + 3) {
-                    releaseLook(*router);
-                    tap(KeyCode::Keypad4);
-                    enter(Phase::throwing);
-                }
-                break;
-            }
-            case Phase::throwing:
-                if (release(KeyCode::Keypad4)) break;
-                if (hook->grapplingHookActive) {
-                    note(format("hook attached %.1f m up",
-                                hook->grapplingHookTipTransform->position().y));
-                    enter(Phase::pulled);
-                } else {
-                    note("the hook found nothing");
-                    walkBack();
-                }
-                break;
-            case Phase::pulled:
-                if (!hook->grapplingHookActive) {
-                    note(format("pulled up to the hook point, released at height %.1f", at.y));
-                    keys().pressKey(KeyCode::Keypad5);
-                    enter(Phase::opening);
-                } else if (now > since + 5) {
-                    note("the pull did not end");
-                    hook->removeHook();
-                }
-                break;
-            case Phase::opening:
-                if (glider->paragliderModeActive) {
-                    note(format("paraglider open at height %.1f", at.y));
-                    glideFrom = at;
-                    enter(Phase::gliding);
-                } else if (motor->isPlayerOnGround() && now > since + 0.5f) {
-                    keys().releaseKey(KeyCode::Keypad5);
-                    note("landed before the paraglider opened");
-                    enter(Phase::bulletTime);
-                }
-                break;
-            case Phase::gliding:
-                stickToward(*router, *motor, at, kGlideToward);
-                if (!glider->paragliderModeActive) {
-                    router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-                    keys().releaseKey(KeyCode::Keypad5);
-                    note(format("glided down %.1f m", glideFrom.y - at.y) +
-                         format(" over %.1f m and landed", flatDistance(glideFrom, at)));
-                    enter(Phase::bulletTime);
-                }
-                break;
-            case Phase::bulletTime:
-                if (now < since + 0.3f) break;
-                tap(KeyCode::Keypad6);
-                enter(Phase::slowed);
-                break;
-            case Phase::slowed:
-                if (release(KeyCode::Keypad6)) {
-                    note(format("bullet time: time scale %.2f", engine::Time::timeScale()) +
-                         format(", physics step %.3f s", engine::Time::fixedDeltaTime()));
-                    break;
-                }
-                if (now > since + 0.6f) {
-                    tap(KeyCode::Keypad6);
-                    enter(Phase::resumed);
-                }
-                break;
-            case Phase::resumed:
-                if (release(KeyCode::Keypad6)) {
-                    note(format("normal time again: time scale %.2f", engine::Time::timeScale()));
-                    enter(Phase::wheelOpening);
-                }
-                break;
-            case Phase::wheelOpening:
-                if (now < since + 0.3f) break;
-                if (!wheel) {
-                    walkBack();
-                    break;
-                }
-                tap(KeyCode::Keypad3);
-                enter(Phase::wheelOpen);
-                break;
-            case Phase::wheelOpen:
-                if (release(KeyCode::Keypad3)) break;
-                if (wheel->selectingPower) {
-                    note("power wheel open: current power " + currentPower());
-                    // The mouse goes to the slot of the other power: the top slot holds the
-                    // first on the wheel, the bottom one the second.
-                    int other = 0;
-                    for (std::size_t i = 0; i < wheel->powerSlotInfoList.size(); ++i)
-                        if (wheel->powerSlotInfoList[i]->slotWithPowerAssigned &&
-                            wheel->powerSlotInfoList[i]->Name != currentPower())
-                            other = static_cast<int>(i);
-                    const float w = static_cast<float>(engine::Screen::width());
-                    const float h = static_cast<float>(engine::Screen::height());
-                    keys().moveMouse(
-                        engine::Vector2(w / 2, h / 2 + (other == 0 ? 120.0f : -120.0f)));
-                    enter(Phase::wheelChoosing);
-                } else if (now > since + 1) {
-                    note("the power wheel did not open");
-                    walkBack();
-                }
-                break;
-            case Phase::wheelChoosing:
-                if (now < since + 0.4f) break;
-                note("power wheel: the pointer chose " +
-                     (wheel->closestSlot ? wheel->closestSlot->Name : std::string("nothing")) +
-                     ", current power " + currentPower());
-                tap(KeyCode::Keypad3);
-                enter(Phase::wheelClosed);
-                break;
-            case Phase::wheelClosed:
-                if (release(KeyCode::Keypad3)) break;
-                note(std::string("power wheel closed") +
-                     (wheel->selectingPower ? ", still open" : "") + ", current power " +
-                     currentPower());
-                takeAwayPowerWheel(*wheel);
-                wheel = nullptr;
-                walkBack();
-                break;
-            case Phase::walkingBack:
-                if (arrived(kBackOnStrip)) {
-                    showStructures(false);
-                    note(format("back on the strip at x %.1f", at.x));
-                    enter(Phase::done);
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &TraversalPowersArea::starting,      &TraversalPowersArea::toDash,
+            &TraversalPowersArea::dashing,       &TraversalPowersArea::toWall,
+            &TraversalPowersArea::grabbing,      &TraversalPowersArea::climbing,
+            &TraversalPowersArea::jumpingOff,    &TraversalPowersArea::toThrow,
+            &TraversalPowersArea::aiming,        &TraversalPowersArea::throwing,
+            &TraversalPowersArea::pulled,        &TraversalPowersArea::opening,
+            &TraversalPowersArea::gliding,       &TraversalPowersArea::bulletTime,
+            &TraversalPowersArea::slowed,        &TraversalPowersArea::resumed,
+            &TraversalPowersArea::wheelOpening,  &TraversalPowersArea::wheelOpen,
+            &TraversalPowersArea::wheelChoosing, &TraversalPowersArea::wheelClosed,
+            &TraversalPowersArea::walkingBack,   &TraversalPowersArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now, at});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+    };
+    using PhaseStep = void (TraversalPowersArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void starting(const Frame&) {
+        showStructures(true);
+        setOutWheel();
+        walk("run to the strip's west end", kDashSpot + Vector3(0, 0, 1.6f));
+        walk("walk south to the dash spot", kDashSpot);
+        enter(Phase::toDash);
+    }
+
+    void toDash(const Frame& f) {
+        if (arrived(kDashSpot) && transform().forward().z < -0.7f) {
+            dashFrom = f.at;
+            tap(KeyCode::Keypad1);
+            enter(Phase::dashing);
+        }
+    }
+
+    void dashing(const Frame& f) {
+        // The dash's action carries the body forward while the dash lasts (the part
+        // an animation's root motion plays in a full character).
+        if (dash && dash->dashActive) motor->externalForce(transform().forward() * 7.0f);
+        if (release(KeyCode::Keypad1)) return;
+        if (dash && !dash->dashActive && f.now > since + 0.3f) {
+            note(format("dashed south %.1f m", dashFrom.z - f.at.z));
+            walk("walk to the foot of the climbing wall", kWallFoot, 0.15f);
+            enter(Phase::toWall);
+        }
+    }
+
+    void toWall(const Frame& f) {
+        // At its foot the player turns to the wall with the stick toward it (the wall
+        // holds him where he stands), then lets go of the stick and grabs.
+        if (!turningToWall && arrived(kWallFoot)) turningToWall = true;
+        if (!turningToWall) return;
+        if (transform().forward().z > -0.97f && f.now < since + 3) {
+            stickToward(*router, *motor, f.at, kWallFoot + Vector3(0, 0, -3));
+            return;
+        }
+        router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+        note(format("at the wall's foot, %.2f m from its face",
+                    f.at.z - (kWallCentre.z + kWallSize.z * 0.5f)) +
+             format(", facing %.2f south", -transform().forward().z));
+        tap(KeyCode::Keypad2);
+        enter(Phase::grabbing);
+    }
+
+    void grabbing(const Frame& f) {
+        if (release(KeyCode::Keypad2)) return;
+        if (climb->climbActive) {
+            note(format("grabbed the wall, hands at height %.1f", f.at.y + 1));
+            enter(Phase::climbing);
+        } else if (f.now > since + 1) {
+            note("the wall could not be grabbed");
+            walk("turn to the hook's throwing spot", kThrowSpot);
+            enter(Phase::toThrow);
+        }
+    }
+
+    void climbing(const Frame& f) {
+        // The grab settles for half a second, then the stick pushes up.
+        router->manualMovementVerticalInput = f.now > since + 0.6f ? 1.0f : 0.0f;
+        router->manualMovementHorizontalInput = 0;
+        if (f.now > since + 2.2f || !climb->climbActive) {
+            router->manualMovementVerticalInput = 0;
+            climbedTo = f.at.y;
+            note(format("climbed up the wall to height %.1f", f.at.y));
+            motor->inputJump();
+            enter(Phase::jumpingOff);
+        }
+    }
+
+    void jumpingOff(const Frame& f) {
+        if (!climb->climbActive && motor->isPlayerOnGround() && f.now > since + 0.3f) {
+            note(std::string("jumped off the wall and landed; climb check ") +
+                 (climb->checkIfDetectClimbActive ? "on" : "off"));
+            walk("walk to the hook's throwing spot", kThrowSpot);
+            enter(Phase::toThrow);
+        }
+    }
+
+    void toThrow(const Frame&) {
+        if (arrived(kThrowSpot)) enter(Phase::aiming);
+    }
+
+    void aiming(const Frame& f) {
+        const Vector3 target = kHookPoint - Vector3(0, kHookSize.y * 0.5f, 0);
+        const bool onAim = steerLookToward(*router, *motor->mainCameraTransform, target);
+        if (onAim || f.now > since + 3) {
+            releaseLook(*router);
+            tap(KeyCode::Keypad4);
+            enter(Phase::throwing);
+        }
+    }
+
+    void throwing(const Frame&) {
+        if (release(KeyCode::Keypad4)) return;
+        if (hook->grapplingHookActive) {
+            note(format("hook attached %.1f m up", hook->grapplingHookTipTransform->position().y));
+            enter(Phase::pulled);
+        } else {
+            note("the hook found nothing");
+            walkBack();
+        }
+    }
+
+    void pulled(const Frame& f) {
+        if (!hook->grapplingHookActive) {
+            note(format("pulled up to the hook point, released at height %.1f", f.at.y));
+            keys().pressKey(KeyCode::Keypad5);
+            enter(Phase::opening);
+        } else if (f.now > since + 5) {
+            note("the pull did not end");
+            hook->removeHook();
+        }
+    }
+
+    void opening(const Frame& f) {
+        if (glider->paragliderModeActive) {
+            note(format("paraglider open at height %.1f", f.at.y));
+            glideFrom = f.at;
+            enter(Phase::gliding);
+        } else if (motor->isPlayerOnGround() && f.now > since + 0.5f) {
+            keys().releaseKey(KeyCode::Keypad5);
+            note("landed before the paraglider opened");
+            enter(Phase::bulletTime);
+        }
+    }
+
+    void gliding(const Frame& f) {
+        stickToward(*router, *motor, f.at, kGlideToward);
+        if (!glider->paragliderModeActive) {
+            router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
+            keys().releaseKey(KeyCode::Keypad5);
+            note(format("glided down %.1f m", glideFrom.y - f.at.y) +
+                 format(" over %.1f m and landed", flatDistance(glideFrom, f.at)));
+            enter(Phase::bulletTime);
+        }
+    }
+
+    void bulletTime(const Frame& f) {
+        if (f.now < since + 0.3f) return;
+        tap(KeyCode::Keypad6);
+        enter(Phase::slowed);
+    }
+
+    void slowed(const Frame& f) {
+        if (release(KeyCode::Keypad6)) {
+            note(format("bullet time: time scale %.2f", engine::Time::timeScale()) +
+                 format(", physics step %.3f s", engine::Time::fixedDeltaTime()));
+            return;
+        }
+        if (f.now > since + 0.6f) {
+            tap(KeyCode::Keypad6);
+            enter(Phase::resumed);
+        }
+    }
+
+    void resumed(const Frame&) {
+        if (release(KeyCode::Keypad6)) {
+            note(format("normal time again: time scale %.2f", engine::Time::timeScale()));
+            enter(Phase::wheelOpening);
+        }
+    }
+
+    void wheelOpening(const Frame& f) {
+        if (f.now < since + 0.3f) return;
+        if (!wheel) {
+            walkBack();
+            return;
+        }
+        tap(KeyCode::Keypad3);
+        enter(Phase::wheelOpen);
+    }
+
+    void wheelOpen(const Frame& f) {
+        if (release(KeyCode::Keypad3)) return;
+        if (wheel->selectingPower) {
+            note("power wheel open: current power " + currentPower());
+            // The mouse goes to the slot of the other power: the top slot holds the
+            // first on the wheel, the bottom one the second.
+            int other = 0;
+            for (std::size_t i = 0; i < wheel->powerSlotInfoList.size(); ++i)
+                if (wheel->powerSlotInfoList[i]->slotWithPowerAssigned &&
+                    wheel->powerSlotInfoList[i]->Name != currentPower())
+                    other = static_cast<int>(i);
+            const float w = static_cast<float>(engine::Screen::width());
+            const float h = static_cast<float>(engine::Screen::height());
+            keys().moveMouse(engine::Vector2(w / 2, h / 2 + (other == 0 ? 120.0f : -120.0f)));
+            enter(Phase::wheelChoosing);
+        } else if (f.now > since + 1) {
+            note("the power wheel did not open");
+            walkBack();
+        }
+    }
+
+    void wheelChoosing(const Frame& f) {
+        if (f.now < since + 0.4f) return;
+        note("power wheel: the pointer chose " +
+             (wheel->closestSlot ? wheel->closestSlot->Name : std::string("nothing")) +
+             ", current power " + currentPower());
+        tap(KeyCode::Keypad3);
+        enter(Phase::wheelClosed);
+    }
+
+    void wheelClosed(const Frame&) {
+        if (release(KeyCode::Keypad3)) return;
+        note(std::string("power wheel closed") + (wheel->selectingPower ? ", still open" : "") +
+             ", current power " + currentPower());
+        takeAwayPowerWheel(*wheel);
+        wheel = nullptr;
+        walkBack();
+    }
+
+    void walkingBack(const Frame& f) {
+        if (arrived(kBackOnStrip)) {
+            showStructures(false);
+            note(format("back on the strip at x %.1f", f.at.x));
+            enter(Phase::done);
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         starting,
         toDash,

@@ -120,229 +120,249 @@ class VehicleCameraArea : public engine::Behaviour {
             walkBack();
             return;
         }
-        switch (phase) {
-            case Phase::walking: {
-                const Vector3 door = rider->IKVehiclePassengersList[0]
-                                         .vehicleSeatInfo.leftGetOffPosition->position();
-                Vector3 d = door - p->transform().position();
-                d.y = 0;
-                auto* devices = p->getComponent<usingDevicesSystem>();
-                const bool offered =
-                    devices && devices->getCurrentDeviceToUse() == &controller->sceneObject();
-                const bool still = input->manualMovementHorizontalInput == 0 &&
-                                   input->manualMovementVerticalInput == 0;
-                if ((d.magnitude() < 1.6f && still && offered) || now > kVehicleCameraStart + 16) {
-                    note(offered ? "at the car's door: the use key"
-                                 : "at the car's door, the car not offered: the use key anyway");
-                    press(keys, KeyCode::E);
-                    enter(Phase::gettingIn);
-                }
-                break;
-            }
-            case Phase::gettingIn:
-                if (!seated && t > 1) enter(Phase::walking);
-                if (seated) {
-                    note("got in: the vehicle camera's " + rig->currentState.name +
-                         format(" view, the camera %.1f m behind the pivot",
-                                rig->originalCameraDistance));
-                    enter(Phase::lookRight);
-                }
-                break;
-            case Phase::lookRight:
-                drive(*input, 2);
-                if (t > 1 && t < 1.5f) input->manualMouseHorizontalInput = 0.5f;
-                if (t >= 1.5f) {
-                    input->manualMouseHorizontalInput = 0;
-                    note(
-                        format("the look turns the chase view %.0f degrees right of the car's "
-                               "heading",
-                               viewOffHeading(rig->transform(), car->transform())));
-                    enter(Phase::swingBack);
-                }
-                break;
-            case Phase::swingBack:
-                drive(*input, 2);
-                if (t > 3) {
-                    note(
-                        format("let go, the chase view swings back behind the car: %.0f "
-                               "degrees off",
-                               std::abs(viewOffHeading(rig->transform(), car->transform()))));
-                    press(keys, kChangeCameraKey);
-                    enter(Phase::firstPerson);
-                }
-                break;
-            case Phase::firstPerson:
-                drive(*input, 2);
-                if (t > 0.2f && !noted) {
-                    noted = true;
-                    note("the change-camera key: the " + rig->currentState.name +
-                         " view, a first-person view: " +
-                         (rig->currentState.firstPersonCamera ? "yes" : "no"));
-                }
-                if (t > 1.5f && !zoomed) {
-                    zoomed = true;
-                    press(keys, kZoomKey);
-                }
-                if (t > 2.5f && !zoomNoted) {
-                    zoomNoted = true;
-                    engine::Camera* lens = rig->mainCamera.get();
-                    note(format("the zoom key narrows the view to %.0f degrees",
-                                lens ? lens->fieldOfView : 0.0));
-                    press(keys, kZoomKey);
-                }
-                if (t > 3.5f) {
-                    press(keys, kChangeCameraKey);
-                    noted = false;
-                    enter(Phase::chaseAgain);
-                }
-                break;
-            case Phase::chaseAgain:
-                drive(*input, 2);
-                if (t > 0.3f && !noted) {
-                    noted = true;
-                    note("the change-camera key again: back to the " + rig->currentState.name +
-                         " view");
-                }
-                if (t > 1) enter(Phase::crash);
-                break;
-            case Phase::crash: {
-                drive(*input, 8);
-                const float shake = rider->IKVehiclePassengersList[0].currentSeatShake.magnitude();
-                if (shake > 0.5f) {
-                    note(format("the crash into the wall jolts the driver's seat: shake %.1f",
-                                shake));
-                    note(format("the crash damages the car: health %.0f", hub->healthAmount) +
-                         (rig->shakingManager && !rig->shakingManager->currentBobStateName.empty()
-                              ? ", the damage shakes the camera"
-                              : ""));
-                    enter(Phase::reverse);
-                }
-                if (t > 6) enter(Phase::reverse);
-                break;
-            }
-            case Phase::reverse:
-                input->manualMovementHorizontalInput = 0;
-                input->manualMovementVerticalInput = -1;
-                if (t > 1.5f || now > kDriveEnds) {
-                    note(
-                        format("backing away, the chase view swings round toward the way the "
-                               "car goes: %.0f degrees off its heading",
-                               std::abs(viewOffHeading(rig->transform(), car->transform()))));
-                    enter(Phase::stopping);
-                }
-                break;
-            case Phase::stopping: {
-                const Vector3 v = controller->mainRigidbody->velocity();
-                const float along = Vector3::dot(v, car->transform().forward());
-                input->manualMovementHorizontalInput = 0;
-                input->manualMovementVerticalInput =
-                    v.magnitude() > 0.4f ? (along < 0 ? 1.0f : -1.0f) : 0.0f;
-                if (v.magnitude() <= 0.4f) {
-                    input->manualMovementVerticalInput = 0;
-                    note("stopped: the use key to get out");
-                    press(keys, KeyCode::E);
-                    enter(Phase::gettingOut);
-                }
-                break;
-            }
-            case Phase::gettingOut:
-                if (!seated) {
-                    engine::Camera* lens = rig->mainCamera.get();
-                    const bool ownView =
-                        lens && lens->transform().parent() &&
-                        !lens->transform().parent()->isChildOf(rigObject->transform());
-                    note(std::string("got out, the view back in the player's own camera: ") +
-                         (ownView ? "yes" : "no"));
-                    if (DemoPilot* pl = pilot.get())
-                        pl->addSteps({DemoPilot::walkToStep(now, "walk to the motorbike",
-                                                            bikeSide(), false, 0.4f)});
-                    enter(Phase::toBike);
-                } else if (t > 1.5f) {
-                    press(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::toBike: {
-                Vector3 d = bikeSide() - p->transform().position();
-                d.y = 0;
-                auto* devices = p->getComponent<usingDevicesSystem>();
-                const bool offered = devices && devices->getCurrentDeviceToUse() == bike.get();
-                const bool still = input->manualMovementHorizontalInput == 0 &&
-                                   input->manualMovementVerticalInput == 0;
-                if ((d.magnitude() < 1.2f && still && offered) || t > 6) {
-                    note(offered ? "at the motorbike: the use key"
-                                 : "at the motorbike, not offered: the use key anyway");
-                    press(keys, KeyCode::E);
-                    enter(Phase::gettingOnBike);
-                }
-                break;
-            }
-            case Phase::gettingOnBike:
-                if (bikeRider->isPassengerAboard(p)) {
-                    note("on the motorbike, its engine " +
-                         std::string(bikeController->isTurnedOn ? "on" : "off") +
-                         ": the stick rides it west");
-                    enter(Phase::riding);
-                } else if (t > 1.5f) {
-                    press(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::riding: {
-                const Vector3 at = bikeController->transform().position();
-                if (!pastBend && at.x < kBikeBend.x + 1) pastBend = true;
-                steerBike(*input, pastBend ? kBikeStop : kBikeBend);
-                leanMost = std::max(leanMost, std::abs(bikeController->horizontalLean));
-                rollMost = std::max(
-                    rollMost, Vector3::angle(bikeController->transform().up(), Vector3::up()));
-                if (bikeController->currentGear > 0 && !gearNoted) {
-                    gearNoted = true;
-                    note("the gearbox shifts up to gear " +
-                         std::to_string(bikeController->currentGear + 1) +
-                         format(" at %.0f km/h", bikeController->currentSpeed));
-                }
-                if (at.x < kBikeStop.x + 2.5f || t > 7) {
-                    input->manualMovementHorizontalInput = 0;
-                    input->manualMovementVerticalInput = 0;
-                    hold(keys, kBikeBrakeKey, true);
-                    note(format("the bend leans the bike %.0f degrees", leanMost) +
-                         format(", the body tips at most %.0f", rollMost) +
-                         format("; the brake key at %.0f km/h", bikeController->currentSpeed));
-                    enter(Phase::braking);
-                }
-                break;
-            }
-            case Phase::braking:
-                input->manualMovementHorizontalInput = 0;
-                input->manualMovementVerticalInput = 0;
-                if (bikeController->currentSpeed < 1 || t > 4) {
-                    releaseAll(keys);
-                    note(format("stopped at %.1f km/h: the use key to get off",
-                                bikeController->currentSpeed));
-                    press(keys, KeyCode::E);
-                    enter(Phase::gettingOffBike);
-                }
-                break;
-            case Phase::gettingOffBike:
-                if (!bikeRider->isPassengerAboard(p)) {
-                    note(format("got off the motorbike, standing %.1f m from it",
-                                Vector3::distance(p->transform().position(),
-                                                  bikeController->transform().position())));
-                    walkBack();
-                } else if (t > 1.5f) {
-                    press(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::walkingBack:
-                if (now > kVehicleCameraEnd - 1) enter(Phase::over);
-                break;
-            case Phase::over:
-                break;
-        }
+        const Frame frame{p, input, keys, seated, t, now};
+        static constexpr PhaseStep steps[] = {&VehicleCameraArea::walking,
+                                              &VehicleCameraArea::gettingIn,
+                                              &VehicleCameraArea::lookRight,
+                                              &VehicleCameraArea::swingBack,
+                                              &VehicleCameraArea::firstPerson,
+                                              &VehicleCameraArea::chaseAgain,
+                                              &VehicleCameraArea::crash,
+                                              &VehicleCameraArea::reverse,
+                                              &VehicleCameraArea::stopping,
+                                              &VehicleCameraArea::gettingOut,
+                                              &VehicleCameraArea::toBike,
+                                              &VehicleCameraArea::gettingOnBike,
+                                              &VehicleCameraArea::riding,
+                                              &VehicleCameraArea::braking,
+                                              &VehicleCameraArea::gettingOffBike,
+                                              &VehicleCameraArea::walkingBack,
+                                              &VehicleCameraArea::over};
+        (this->*steps[static_cast<size_t>(phase)])(frame);
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        SceneObject* p;  // the player
+        playerInputManager* input;
+        engine::ScriptedInput& keys;
+        bool seated;  // the player sits in the car
+        float t;      // the time since the phase began
+        float now;
+    };
+    using PhaseStep = void (VehicleCameraArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame& f) {
+        const Vector3 door =
+            rider->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
+        Vector3 d = door - f.p->transform().position();
+        d.y = 0;
+        auto* devices = f.p->getComponent<usingDevicesSystem>();
+        const bool offered =
+            devices && devices->getCurrentDeviceToUse() == &controller->sceneObject();
+        const bool still = f.input->manualMovementHorizontalInput == 0 &&
+                           f.input->manualMovementVerticalInput == 0;
+        if ((d.magnitude() < 1.6f && still && offered) || f.now > kVehicleCameraStart + 16) {
+            note(offered ? "at the car's door: the use key"
+                         : "at the car's door, the car not offered: the use key anyway");
+            press(f.keys, KeyCode::E);
+            enter(Phase::gettingIn);
+        }
+    }
+    void gettingIn(const Frame& f) {
+        if (!f.seated && f.t > 1) enter(Phase::walking);
+        if (f.seated) {
+            note("got in: the vehicle camera's " + rig->currentState.name +
+                 format(" view, the camera %.1f m behind the pivot", rig->originalCameraDistance));
+            enter(Phase::lookRight);
+        }
+    }
+    void lookRight(const Frame& f) {
+        drive(*f.input, 2);
+        if (f.t > 1 && f.t < 1.5f) f.input->manualMouseHorizontalInput = 0.5f;
+        if (f.t >= 1.5f) {
+            f.input->manualMouseHorizontalInput = 0;
+            note(
+                format("the look turns the chase view %.0f degrees right of the car's "
+                       "heading",
+                       viewOffHeading(rig->transform(), car->transform())));
+            enter(Phase::swingBack);
+        }
+    }
+    void swingBack(const Frame& f) {
+        drive(*f.input, 2);
+        if (f.t > 3) {
+            note(
+                format("let go, the chase view swings back behind the car: %.0f "
+                       "degrees off",
+                       std::abs(viewOffHeading(rig->transform(), car->transform()))));
+            press(f.keys, kChangeCameraKey);
+            enter(Phase::firstPerson);
+        }
+    }
+    void firstPerson(const Frame& f) {
+        drive(*f.input, 2);
+        if (f.t > 0.2f && !noted) {
+            noted = true;
+            note("the change-camera key: the " + rig->currentState.name +
+                 " view, a first-person view: " +
+                 (rig->currentState.firstPersonCamera ? "yes" : "no"));
+        }
+        if (f.t > 1.5f && !zoomed) {
+            zoomed = true;
+            press(f.keys, kZoomKey);
+        }
+        if (f.t > 2.5f && !zoomNoted) {
+            zoomNoted = true;
+            engine::Camera* lens = rig->mainCamera.get();
+            note(format("the zoom key narrows the view to %.0f degrees",
+                        lens ? lens->fieldOfView : 0.0));
+            press(f.keys, kZoomKey);
+        }
+        if (f.t > 3.5f) {
+            press(f.keys, kChangeCameraKey);
+            noted = false;
+            enter(Phase::chaseAgain);
+        }
+    }
+    void chaseAgain(const Frame& f) {
+        drive(*f.input, 2);
+        if (f.t > 0.3f && !noted) {
+            noted = true;
+            note("the change-camera key again: back to the " + rig->currentState.name + " view");
+        }
+        if (f.t > 1) enter(Phase::crash);
+    }
+    void crash(const Frame& f) {
+        drive(*f.input, 8);
+        const float shake = rider->IKVehiclePassengersList[0].currentSeatShake.magnitude();
+        if (shake > 0.5f) {
+            note(format("the crash into the wall jolts the driver's seat: shake %.1f", shake));
+            note(format("the crash damages the car: health %.0f", hub->healthAmount) +
+                 (rig->shakingManager && !rig->shakingManager->currentBobStateName.empty()
+                      ? ", the damage shakes the camera"
+                      : ""));
+            enter(Phase::reverse);
+        }
+        if (f.t > 6) enter(Phase::reverse);
+    }
+    void reverse(const Frame& f) {
+        f.input->manualMovementHorizontalInput = 0;
+        f.input->manualMovementVerticalInput = -1;
+        if (f.t > 1.5f || f.now > kDriveEnds) {
+            note(
+                format("backing away, the chase view swings round toward the way the "
+                       "car goes: %.0f degrees off its heading",
+                       std::abs(viewOffHeading(rig->transform(), car->transform()))));
+            enter(Phase::stopping);
+        }
+    }
+    void stopping(const Frame& f) {
+        const Vector3 v = controller->mainRigidbody->velocity();
+        const float along = Vector3::dot(v, car->transform().forward());
+        f.input->manualMovementHorizontalInput = 0;
+        f.input->manualMovementVerticalInput =
+            v.magnitude() > 0.4f ? (along < 0 ? 1.0f : -1.0f) : 0.0f;
+        if (v.magnitude() <= 0.4f) {
+            f.input->manualMovementVerticalInput = 0;
+            note("stopped: the use key to get out");
+            press(f.keys, KeyCode::E);
+            enter(Phase::gettingOut);
+        }
+    }
+    void gettingOut(const Frame& f) {
+        if (!f.seated) {
+            engine::Camera* lens = rig->mainCamera.get();
+            const bool ownView = lens && lens->transform().parent() &&
+                                 !lens->transform().parent()->isChildOf(rigObject->transform());
+            note(std::string("got out, the view back in the player's own camera: ") +
+                 (ownView ? "yes" : "no"));
+            if (DemoPilot* pl = pilot.get())
+                pl->addSteps({DemoPilot::walkToStep(f.now, "walk to the motorbike", bikeSide(),
+                                                    false, 0.4f)});
+            enter(Phase::toBike);
+        } else if (f.t > 1.5f) {
+            press(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+    void toBike(const Frame& f) {
+        Vector3 d = bikeSide() - f.p->transform().position();
+        d.y = 0;
+        auto* devices = f.p->getComponent<usingDevicesSystem>();
+        const bool offered = devices && devices->getCurrentDeviceToUse() == bike.get();
+        const bool still = f.input->manualMovementHorizontalInput == 0 &&
+                           f.input->manualMovementVerticalInput == 0;
+        if ((d.magnitude() < 1.2f && still && offered) || f.t > 6) {
+            note(offered ? "at the motorbike: the use key"
+                         : "at the motorbike, not offered: the use key anyway");
+            press(f.keys, KeyCode::E);
+            enter(Phase::gettingOnBike);
+        }
+    }
+    void gettingOnBike(const Frame& f) {
+        if (bikeRider->isPassengerAboard(f.p)) {
+            note("on the motorbike, its engine " +
+                 std::string(bikeController->isTurnedOn ? "on" : "off") +
+                 ": the stick rides it west");
+            enter(Phase::riding);
+        } else if (f.t > 1.5f) {
+            press(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+    void riding(const Frame& f) {
+        const Vector3 at = bikeController->transform().position();
+        if (!pastBend && at.x < kBikeBend.x + 1) pastBend = true;
+        steerBike(*f.input, pastBend ? kBikeStop : kBikeBend);
+        leanMost = std::max(leanMost, std::abs(bikeController->horizontalLean));
+        rollMost =
+            std::max(rollMost, Vector3::angle(bikeController->transform().up(), Vector3::up()));
+        if (bikeController->currentGear > 0 && !gearNoted) {
+            gearNoted = true;
+            note("the gearbox shifts up to gear " +
+                 std::to_string(bikeController->currentGear + 1) +
+                 format(" at %.0f km/h", bikeController->currentSpeed));
+        }
+        if (at.x < kBikeStop.x + 2.5f || f.t > 7) {
+            f.input->manualMovementHorizontalInput = 0;
+            f.input->manualMovementVerticalInput = 0;
+            hold(f.keys, kBikeBrakeKey, true);
+            note(format("the bend leans the bike %.0f degrees", leanMost) +
+                 format(", the body tips at most %.0f", rollMost) +
+                 format("; the brake key at %.0f km/h", bikeController->currentSpeed));
+            enter(Phase::braking);
+        }
+    }
+    void braking(const Frame& f) {
+        f.input->manualMovementHorizontalInput = 0;
+        f.input->manualMovementVerticalInput = 0;
+        if (bikeController->currentSpeed < 1 || f.t > 4) {
+            releaseAll(f.keys);
+            note(format("stopped at %.1f km/h: the use key to get off",
+                        bikeController->currentSpeed));
+            press(f.keys, KeyCode::E);
+            enter(Phase::gettingOffBike);
+        }
+    }
+    void gettingOffBike(const Frame& f) {
+        if (!bikeRider->isPassengerAboard(f.p)) {
+            note(format("got off the motorbike, standing %.1f m from it",
+                        Vector3::distance(f.p->transform().position(),
+                                          bikeController->transform().position())));
+            walkBack();
+        } else if (f.t > 1.5f) {
+            press(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+    void walkingBack(const Frame& f) {
+        if (f.now > kVehicleCameraEnd - 1) enter(Phase::over);
+    }
+    void over(const Frame&) {}
+
     enum class Phase {
         walking,
         gettingIn,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/rigs/roofGunRig.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -138,150 +139,180 @@ class VehicleWeaponsArea : public engine::Behaviour {
             walkBack();
             return;
         }
-        switch (phase) {
-            case Phase::toGunCar: {
-                const Vector3 door = gunRider->IKVehiclePassengersList[0]
-                                         .vehicleSeatInfo.leftGetOffPosition->position();
-                if (offeredNear(*p, *input, door, gunRider->vehicle.get()) ||
-                    now > kVehicleWeaponsStart + 15) {
-                    note("at the gun car's door: the use key");
-                    tap(keys, KeyCode::E);
-                    enter(Phase::gettingIntoGunCar);
-                }
-                break;
-            }
-            case Phase::gettingIntoGunCar:
-                if (gunRider->isPassengerAboard(p)) {
-                    showHud(*gunHub);
-                    note("got in the gun car: weapons on: " +
-                         std::string(weapons->weaponsActivate ? "yes" : "no") + ", the HUD shows " +
-                         weaponName->text + " " + ammo->text);
-                    enter(Phase::firing);
-                } else if (t > 1.5f) {
-                    tap(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::firing: {
-                hold(keys, kFireKey, true);
-                const int shots = 10 - weapons->getCurrentWeaponClipSize();
-                if (shots != shotsNoted && shots > 0) {
-                    shotsNoted = shots;
-                    note("the fire key: shot " + std::to_string(shots) + ", the HUD shows " +
-                         ammo->text +
-                         format(", the target car's health %.0f", targetHub->healthAmount));
-                }
-                if (targetHub->vehicleIsDestroyed() || t > 6) {
-                    hold(keys, kFireKey, false);
-                    note(targetHub->vehicleIsDestroyed() ? "the target car is destroyed"
-                                                         : "the target car still stands");
-                    tap(keys, KeyCode::E);
-                    enter(Phase::gettingOutOfGunCar);
-                }
-                break;
-            }
-            case Phase::gettingOutOfGunCar:
-                if (!gunRider->isPassengerAboard(p)) {
-                    note(std::string("got out of the gun car, its weapons off: ") +
-                         (weapons->weaponsActivate ? "no" : "yes"));
-                    showHud(*flyerHub, false);
-                    // Round the gun car's rear, along its south side.
-                    if (DemoPilot* pl = pilot.get())
-                        pl->addSteps({DemoPilot::walkToStep(now, "walk past the gun car's rear",
-                                                            Vector3(4, 0, 39.1f), false, 0.5f),
-                                      DemoPilot::walkToStep(now + 0.1f, "walk to the craft",
-                                                            flyerDoor(), false, 0.4f)});
-                    enter(Phase::toFlyer);
-                } else if (t > 1.5f) {
-                    tap(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::toFlyer: {
-                if (offeredNear(*p, *input, flyerDoor(), flyerRider->vehicle.get()) || t > 8) {
-                    note("at the craft: the use key");
-                    tap(keys, KeyCode::E);
-                    enter(Phase::gettingIntoFlyer);
-                }
-                break;
-            }
-            case Phase::gettingIntoFlyer:
-                if (flyerRider->isPassengerAboard(p)) {
-                    showHud(*flyerHub);
-                    note("got in the craft");
-                    enter(Phase::rising);
-                } else if (t > 1.5f) {
-                    tap(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::rising:
-                if (t > 1 && !floatNoted) {
-                    floatNoted = true;
-                    note(format("the craft rises to its hover height: %.1f m",
-                                flyer->transform().position().y));
-                }
-                hold(keys, kUpKey, t > 1.2f && t < 2);
-                if (t > 1.2f) highest = std::max(highest, flyer->transform().position().y);
-                if (t > 2.3f) {
-                    note(format("the height key lifts the craft to %.1f m", highest));
-                    enter(Phase::flying);
-                }
-                break;
-            case Phase::flying:
-                input->manualMovementVerticalInput = 1;
-                hold(keys, kTurnRightKey, t > 1.6f && t < 1.85f);
-                if (t > 2 && !turnNoted) {
-                    turnNoted = true;
-                    const Vector3 f = flyer->transform().forward();
-                    note(format("the stick flies it east, the turn key turns it %.0f degrees right",
-                                std::atan2(-f.z, f.x) * 57.29578));
-                }
-                if (t > 2.6f) {
-                    input->manualMovementVerticalInput = 0;
-                    enter(Phase::stopping);
-                }
-                break;
-            case Phase::stopping: {
-                const float v = flyer->mainRigidbody->velocity().magnitude();
-                if (v < 0.6f || t > 3) {
-                    note("stopped, the HUD shows the speed " + speed->text);
-                    enter(Phase::descending);
-                }
-                break;
-            }
-            case Phase::descending:
-                // Down to where the hover ray finds the ground again; the craft settles there.
-                hold(keys, kDownKey, !flyer->groundFound && t < 4);
-                if ((flyer->groundFound && t > 1.5f) || t > 5) {
-                    hold(keys, kDownKey, false);
-                    note(
-                        format("the down key brings it back over the ground, hovering %.1f m: "
-                               "the use key",
-                               flyer->transform().position().y));
-                    tap(keys, KeyCode::E);
-                    enter(Phase::gettingOutOfFlyer);
-                }
-                break;
-            case Phase::gettingOutOfFlyer:
-                if (!flyerRider->isPassengerAboard(p)) {
-                    note(format("got out of the craft, on the ground at %.1f m",
-                                p->transform().position().y));
-                    walkBack();
-                } else if (t > 1.5f) {
-                    tap(keys, KeyCode::E);
-                    since = now;
-                }
-                break;
-            case Phase::walkingBack:
-                if (now > kVehicleWeaponsEnd - 1) enter(Phase::over);
-                break;
-            case Phase::over:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&VehicleWeaponsArea::toGunCar,
+                                              &VehicleWeaponsArea::gettingIntoGunCar,
+                                              &VehicleWeaponsArea::firing,
+                                              &VehicleWeaponsArea::gettingOutOfGunCar,
+                                              &VehicleWeaponsArea::toFlyer,
+                                              &VehicleWeaponsArea::gettingIntoFlyer,
+                                              &VehicleWeaponsArea::rising,
+                                              &VehicleWeaponsArea::flying,
+                                              &VehicleWeaponsArea::stopping,
+                                              &VehicleWeaponsArea::descending,
+                                              &VehicleWeaponsArea::gettingOutOfFlyer,
+                                              &VehicleWeaponsArea::walkingBack,
+                                              &VehicleWeaponsArea::over};
+        (this->*steps[static_cast<size_t>(phase)])({now, p, input, keys, t});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        SceneObject* p;
+        playerInputManager* input;
+        engine::ScriptedInput& keys;
+        float t;
+    };
+    using PhaseStep = void (VehicleWeaponsArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void toGunCar(const Frame& f) {
+        const Vector3 door =
+            gunRider->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
+        if (offeredNear(*f.p, *f.input, door, gunRider->vehicle.get()) ||
+            f.now > kVehicleWeaponsStart + 15) {
+            note("at the gun car's door: the use key");
+            tap(f.keys, KeyCode::E);
+            enter(Phase::gettingIntoGunCar);
+        }
+    }
+
+    void gettingIntoGunCar(const Frame& f) {
+        if (gunRider->isPassengerAboard(f.p)) {
+            showHud(*gunHub);
+            note("got in the gun car: weapons on: " +
+                 std::string(weapons->weaponsActivate ? "yes" : "no") + ", the HUD shows " +
+                 weaponName->text + " " + ammo->text);
+            enter(Phase::firing);
+        } else if (f.t > 1.5f) {
+            tap(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void firing(const Frame& f) {
+        hold(f.keys, kFireKey, true);
+        const int shots = 10 - weapons->getCurrentWeaponClipSize();
+        if (shots != shotsNoted && shots > 0) {
+            shotsNoted = shots;
+            note("the fire key: shot " + std::to_string(shots) + ", the HUD shows " + ammo->text +
+                 format(", the target car's health %.0f", targetHub->healthAmount));
+        }
+        if (targetHub->vehicleIsDestroyed() || f.t > 6) {
+            hold(f.keys, kFireKey, false);
+            note(targetHub->vehicleIsDestroyed() ? "the target car is destroyed"
+                                                 : "the target car still stands");
+            tap(f.keys, KeyCode::E);
+            enter(Phase::gettingOutOfGunCar);
+        }
+    }
+
+    void gettingOutOfGunCar(const Frame& f) {
+        if (!gunRider->isPassengerAboard(f.p)) {
+            note(std::string("got out of the gun car, its weapons off: ") +
+                 (weapons->weaponsActivate ? "no" : "yes"));
+            showHud(*flyerHub, false);
+            // Round the gun car's rear, along its south side.
+            if (DemoPilot* pl = pilot.get())
+                pl->addSteps({DemoPilot::walkToStep(f.now, "walk past the gun car's rear",
+                                                    Vector3(4, 0, 39.1f), false, 0.5f),
+                              DemoPilot::walkToStep(f.now + 0.1f, "walk to the craft", flyerDoor(),
+                                                    false, 0.4f)});
+            enter(Phase::toFlyer);
+        } else if (f.t > 1.5f) {
+            tap(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void toFlyer(const Frame& f) {
+        if (offeredNear(*f.p, *f.input, flyerDoor(), flyerRider->vehicle.get()) || f.t > 8) {
+            note("at the craft: the use key");
+            tap(f.keys, KeyCode::E);
+            enter(Phase::gettingIntoFlyer);
+        }
+    }
+
+    void gettingIntoFlyer(const Frame& f) {
+        if (flyerRider->isPassengerAboard(f.p)) {
+            showHud(*flyerHub);
+            note("got in the craft");
+            enter(Phase::rising);
+        } else if (f.t > 1.5f) {
+            tap(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void rising(const Frame& f) {
+        if (f.t > 1 && !floatNoted) {
+            floatNoted = true;
+            note(format("the craft rises to its hover height: %.1f m",
+                        flyer->transform().position().y));
+        }
+        hold(f.keys, kUpKey, f.t > 1.2f && f.t < 2);
+        if (f.t > 1.2f) highest = std::max(highest, flyer->transform().position().y);
+        if (f.t > 2.3f) {
+            note(format("the height key lifts the craft to %.1f m", highest));
+            enter(Phase::flying);
+        }
+    }
+
+    void flying(const Frame& f) {
+        f.input->manualMovementVerticalInput = 1;
+        hold(f.keys, kTurnRightKey, f.t > 1.6f && f.t < 1.85f);
+        if (f.t > 2 && !turnNoted) {
+            turnNoted = true;
+            const Vector3 f = flyer->transform().forward();
+            note(format("the stick flies it east, the turn key turns it %.0f degrees right",
+                        std::atan2(-f.z, f.x) * 57.29578));
+        }
+        if (f.t > 2.6f) {
+            f.input->manualMovementVerticalInput = 0;
+            enter(Phase::stopping);
+        }
+    }
+
+    void stopping(const Frame& f) {
+        const float v = flyer->mainRigidbody->velocity().magnitude();
+        if (v < 0.6f || f.t > 3) {
+            note("stopped, the HUD shows the speed " + speed->text);
+            enter(Phase::descending);
+        }
+    }
+
+    void descending(const Frame& f) {
+        // Down to where the hover ray finds the ground again; the craft settles there.
+        hold(f.keys, kDownKey, !flyer->groundFound && f.t < 4);
+        if ((flyer->groundFound && f.t > 1.5f) || f.t > 5) {
+            hold(f.keys, kDownKey, false);
+            note(
+                format("the down key brings it back over the ground, hovering %.1f m: "
+                       "the use key",
+                       flyer->transform().position().y));
+            tap(f.keys, KeyCode::E);
+            enter(Phase::gettingOutOfFlyer);
+        }
+    }
+
+    void gettingOutOfFlyer(const Frame& f) {
+        if (!flyerRider->isPassengerAboard(f.p)) {
+            note(format("got out of the craft, on the ground at %.1f m",
+                        f.p->transform().position().y));
+            walkBack();
+        } else if (f.t > 1.5f) {
+            tap(f.keys, KeyCode::E);
+            since = f.now;
+        }
+    }
+
+    void walkingBack(const Frame& f) {
+        if (f.now > kVehicleWeaponsEnd - 1) enter(Phase::over);
+    }
+
+    void over(const Frame&) {}
+
     enum class Phase {
         toGunCar,
         gettingIntoGunCar,
@@ -441,43 +472,7 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
     // The gun car: a gun on its roof that fires along the car, ray-cast shots of 25.
     CarParts gun = buildCar(kGunCarAt, engine::Quaternion::euler(0, -90, 0), nullptr);
     gun.root->setName("Gun Car");
-    SceneObject& barrel = SceneObject::create("Roof Gun", &gun.root->transform());
-    barrel.transform().setLocalPosition(Vector3(0, 1.5f, 0.6f));
-    // Pitched 5 degrees down: the shots meet the target's body 18 m ahead.
-    barrel.transform().setLocalRotation(engine::Quaternion::euler(5, 0, 0));
-    giveBoxLook(barrel, Vector3(0.25f, 0.25f, 1.6f));
-    SceneObject& muzzle = SceneObject::create("Roof Gun Muzzle", &gun.root->transform());
-    muzzle.transform().setLocalPosition(Vector3(0, 1.31f, 2.8f));
-    SceneObject& bullet = SceneObject::createTemplate("Gun Car Bullet");
-    bullet.setLayer(2);
-    bullet.addComponent<engine::Rigidbody>().setUseGravity(false);
-    SceneObject::createTemplate("Gun Car Bullet Mesh", &bullet.transform());
-    bullet.addComponent<projectileSystem>();
-    auto& weapons = gun.root->addComponent<vehicleWeaponSystem>();
-    weapons.hudManager = gun.hub;
-    weapons.vehicleCameraManager = gun.camera;
-    weapons.mainRigidbody = gun.car->mainRigidbody.get();
-    weapons.actionManager = gun.router;
-    weapons.layer = ~(1 << kTriggerVolumeLayer);
-    weapons.hasBaseRotation = false;
-    vehicleWeaponSystem::vehicleWeapons w;
-    w.Name = "Roof Gun";
-    w.enabled = true;
-    w.fireWeaponForward = true;
-    w.useRayCastShoot = true;
-    w.ammoPerClip = 10;
-    w.clipSize = 10;
-    w.remainAmmo = 40;
-    w.auxRemainAmmo = 40;
-    w.fireRate = 0.3f;
-    w.reloadTime = 1;
-    w.projectilesPerShoot = 1;
-    w.projectileDamage = 25;
-    w.projectileToShoot = &bullet;
-    w.weapon = &barrel;
-    w.projectilePosition = {&muzzle.transform()};
-    weapons.weapons = {w};
-    gun.hub->weaponsManager = &weapons;
+    vehicleWeaponSystem& weapons = mountRoofGun(gun, "");
     keys.weapons = &weapons;
     addVehicleHoldKey(*gun.router, "Vehicle Weapons Fire", {"Fire", kFireKey, "F1"},
                       inputManager::buttonType::getKey, keys, &VehicleWeaponsKeys::fireHeld,

@@ -64,57 +64,68 @@ class VehiclesArea : public engine::Behaviour {
             keys.releaseKey(engine::KeyCode::E);
             keyHeld = false;
         }
-        switch (phase) {
-            case Phase::walking: {
-                const Vector3 door =
-                    r->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
-                Vector3 d = door - p->transform().position();
-                d.y = 0;
-                // At the door with the car offered as the device to use: the use key.
-                const bool stickAtRest = input->manualMovementHorizontalInput == 0 &&
-                                         input->manualMovementVerticalInput == 0;
-                auto* devices = p->getComponent<usingDevicesSystem>();
-                const bool offered =
-                    devices && devices->getCurrentDeviceToUse() == &c->sceneObject();
-                if ((d.magnitude() < 1.6f && stickAtRest && offered) ||
-                    levelTime() > kVehiclesStart + 20) {
-                    note(format("at the car's door, %.1f m from it", d.magnitude()) +
-                         (offered ? ", the car is offered: the use key"
-                                  : ", the car is not offered: the use key anyway"));
-                    press(keys, Phase::gettingIn);
-                }
-                break;
-            }
-            case Phase::gettingIn:
-                // A press the car did not answer (not offered yet): back to the door.
-                if (!seated && levelTime() > pressedAt + 1) phase = Phase::walking;
-                if (seated) {
-                    note("got in the car as its driver, the engine runs: " +
-                         std::string(c->isTurnedOn ? "yes" : "no"));
-                    phase = Phase::driving;
-                    since = levelTime();
-                    noteStage("accelerate");
-                }
-                break;
-            case Phase::driving:
-                drive(*input, *c, keys);
-                break;
-            case Phase::gettingOut:
-                if (!seated) {
-                    const Vector3 at = p->transform().position();
-                    note(format("got out next to the car at x %.1f", at.x) +
-                         format(", z %.1f", at.z) +
-                         format(", %.1f m from it",
-                                Vector3::distance(at, c->transform().position())));
-                    phase = Phase::done;
-                }
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&VehiclesArea::walking, &VehiclesArea::gettingIn,
+                                              &VehiclesArea::driving, &VehiclesArea::gettingOut,
+                                              &VehiclesArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({p, r, c, input, seated, keys});
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        SceneObject* p;
+        IKDrivingSystem* r;
+        carController* c;
+        playerInputManager* input;
+        bool seated;
+        engine::ScriptedInput& keys;
+    };
+    using PhaseStep = void (VehiclesArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame& f) {
+        const Vector3 door =
+            f.r->IKVehiclePassengersList[0].vehicleSeatInfo.leftGetOffPosition->position();
+        Vector3 d = door - f.p->transform().position();
+        d.y = 0;
+        // At the door with the car offered as the device to use: the use key.
+        const bool stickAtRest = f.input->manualMovementHorizontalInput == 0 &&
+                                 f.input->manualMovementVerticalInput == 0;
+        auto* devices = f.p->getComponent<usingDevicesSystem>();
+        const bool offered = devices && devices->getCurrentDeviceToUse() == &f.c->sceneObject();
+        if ((d.magnitude() < 1.6f && stickAtRest && offered) || levelTime() > kVehiclesStart + 20) {
+            note(format("at the car's door, %.1f m from it", d.magnitude()) +
+                 (offered ? ", the car is offered: the use key"
+                          : ", the car is not offered: the use key anyway"));
+            press(f.keys, Phase::gettingIn);
+        }
+    }
+
+    void gettingIn(const Frame& f) {
+        // A press the car did not answer (not offered yet): back to the door.
+        if (!f.seated && levelTime() > pressedAt + 1) phase = Phase::walking;
+        if (f.seated) {
+            note("got in the car as its driver, the engine runs: " +
+                 std::string(f.c->isTurnedOn ? "yes" : "no"));
+            phase = Phase::driving;
+            since = levelTime();
+            noteStage("accelerate");
+        }
+    }
+
+    void driving(const Frame& f) { drive(*f.input, *f.c, f.keys); }
+
+    void gettingOut(const Frame& f) {
+        if (!f.seated) {
+            const Vector3 at = f.p->transform().position();
+            note(format("got out next to the car at x %.1f", at.x) + format(", z %.1f", at.z) +
+                 format(", %.1f m from it", Vector3::distance(at, f.c->transform().position())));
+            phase = Phase::done;
+        }
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase { walking, gettingIn, driving, gettingOut, done };
     Phase phase = Phase::walking;
     bool keyHeld = false;

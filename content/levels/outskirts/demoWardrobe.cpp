@@ -256,109 +256,14 @@ class WardrobeArea : public engine::Behaviour {
         if (releaseHeld()) return;
         if (now < waitUntil) return;
         if (now > kWardrobeEnd - 3 && phase < Phase::leaving) return leave("out of time");
-        switch (phase) {
-            case Phase::walking:
-                if (!arrived(kStand)) return;
-                tap(kAspectMenuKey, "K, the aspect menu");
-                next(Phase::jacket, 1.0f);
-                break;
-            case Phase::jacket:
-                if (!look.menu || !look.menu->menuPanelOpened) return leave("no aspect menu");
-                note("the aspect menu is open");
-                clickButton(std::string(kJacket) + " Button", Phase::cap);
-                break;
-            case Phase::cap:
-                noteWorn(kJacket);
-                clickButton(std::string(kCap) + " Button", Phase::closeMenu);
-                break;
-            case Phase::closeMenu:
-                noteWorn(kCap);
-                next(Phase::closingMenu, 1.0f);
-                break;
-            case Phase::closingMenu:
-                tap(kAspectMenuKey, "K, close the aspect menu");
-                next(Phase::toVest, 1.0f);
-                break;
-            case Phase::toVest:
-                walk("walk over the armor vest", kVestAt);
-                next(Phase::backToStand, 0.5f);
-                break;
-            case Phase::backToStand:
-                if (!arrived(kVestAt)) return;
-                walk("walk back in front of the rack", kStand);
-                next(Phase::wakeBandit, 0.5f);
-                break;
-            case Phase::wakeBandit:
-                if (!arrived(kStand)) return;
-                note(format("the armor vest is in the inventory: %.0f",
-                            inventory ? inventory->getInventoryObjectAmountByName(kArmorVest) : 0));
-                wakeBandit(true, "a bandit steps out and opens fire");
-                next(Phase::firstHit, 0.2f);
-                break;
-            case Phase::firstHit:
-                if (hits.empty()) return;
-                note(format("a bandit's shot took %.1f health", hits[0]));
-                tap(KeyCode::I, "I, the inventory");
-                next(Phase::selectVest, 1.0f);
-                break;
-            case Phase::selectVest: {
-                SceneObject* slot = vestSlot();
-                if (!slot) return leave("the vest is not in the inventory");
-                if (!pressMouseOn(*slot)) return leave("the vest's slot is hidden");
-                mouseHeld = true;
-                next(Phase::equipVest, 0.5f);
-                break;
-            }
-            case Phase::equipVest:
-                if (SceneObject* button = inventory ? inventory->equipButton.get() : nullptr;
-                    button && pressMouseOn(*button)) {
-                    mouseHeld = true;
-                    note("click Equip");
-                }
-                next(Phase::closeInventory, 0.6f);
-                break;
-            case Phase::closeInventory:
-                noteWorn(kArmorVest);
-                // The shots from here on meet the vest.
-                hitsBeforeVest = hits.size();
-                tap(KeyCode::I, "I, close the inventory");
-                next(Phase::secondHit, 1.0f);
-                break;
-            case Phase::secondHit:
-                if (hits.size() <= hitsBeforeVest) {
-                    // A bandit who stopped shooting is not waited for past a few seconds.
-                    if (now < waitUntil + 4) return;
-                    note("the bandit holds his fire");
-                } else {
-                    note(format("a bandit's shot took %.1f health with the vest on",
-                                hits[hitsBeforeVest]));
-                }
-                tap(KeyCode::G, "G, draw the weapon");
-                next(Phase::aiming, 0.6f);
-                break;
-            case Phase::aiming:
-                // Without a fire weapon in the hands the aim button would aim a power instead.
-                if (auto* w = motor->sceneObject().getComponent<playerWeaponsManager>();
-                    !w || !w->isPlayerCarringWeapon())
-                    return leave("no weapon in the hands: the bandit is left standing");
-                engine::InputSystem::current()->scripted().pressMouseButton(1);
-                aimHeld = true;
-                note("right mouse button, aim at the bandit");
-                next(Phase::fighting, 0.5f);
-                break;
-            case Phase::fighting:
-                fight(now);
-                break;
-            case Phase::collecting:
-                if (ammoHeld() < lootBefore + 2 && now < kWardrobeEnd - 6) return;
-                note(format("picked up the loot: %.0f more boxes of pistol ammo",
-                            ammoHeld() - lootBefore));
-                leave("the bandit is down");
-                break;
-            case Phase::leaving:
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &WardrobeArea::walking,     &WardrobeArea::jacket,      &WardrobeArea::cap,
+            &WardrobeArea::closeMenu,   &WardrobeArea::closingMenu, &WardrobeArea::toVest,
+            &WardrobeArea::backToStand, &WardrobeArea::wakeBandit,  &WardrobeArea::firstHit,
+            &WardrobeArea::selectVest,  &WardrobeArea::equipVest,   &WardrobeArea::closeInventory,
+            &WardrobeArea::secondHit,   &WardrobeArea::aiming,      &WardrobeArea::fighting,
+            &WardrobeArea::collecting,  &WardrobeArea::done,        &WardrobeArea::done};
+        (this->*steps[static_cast<size_t>(phase)])({now});
     }
 
     // The bandit of the window, built by the area when it opens.
@@ -366,6 +271,124 @@ class WardrobeArea : public engine::Behaviour {
     bool banditAwake = false;
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+    };
+    using PhaseStep = void (WardrobeArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame&) {
+        if (!arrived(kStand)) return;
+        tap(kAspectMenuKey, "K, the aspect menu");
+        next(Phase::jacket, 1.0f);
+    }
+
+    void jacket(const Frame&) {
+        if (!look.menu || !look.menu->menuPanelOpened) return leave("no aspect menu");
+        note("the aspect menu is open");
+        clickButton(std::string(kJacket) + " Button", Phase::cap);
+    }
+
+    void cap(const Frame&) {
+        noteWorn(kJacket);
+        clickButton(std::string(kCap) + " Button", Phase::closeMenu);
+    }
+
+    void closeMenu(const Frame&) {
+        noteWorn(kCap);
+        next(Phase::closingMenu, 1.0f);
+    }
+
+    void closingMenu(const Frame&) {
+        tap(kAspectMenuKey, "K, close the aspect menu");
+        next(Phase::toVest, 1.0f);
+    }
+
+    void toVest(const Frame&) {
+        walk("walk over the armor vest", kVestAt);
+        next(Phase::backToStand, 0.5f);
+    }
+
+    void backToStand(const Frame&) {
+        if (!arrived(kVestAt)) return;
+        walk("walk back in front of the rack", kStand);
+        next(Phase::wakeBandit, 0.5f);
+    }
+
+    void wakeBandit(const Frame&) {
+        if (!arrived(kStand)) return;
+        note(format("the armor vest is in the inventory: %.0f",
+                    inventory ? inventory->getInventoryObjectAmountByName(kArmorVest) : 0));
+        wakeBandit(true, "a bandit steps out and opens fire");
+        next(Phase::firstHit, 0.2f);
+    }
+
+    void firstHit(const Frame&) {
+        if (hits.empty()) return;
+        note(format("a bandit's shot took %.1f health", hits[0]));
+        tap(KeyCode::I, "I, the inventory");
+        next(Phase::selectVest, 1.0f);
+    }
+
+    void selectVest(const Frame&) {
+        SceneObject* slot = vestSlot();
+        if (!slot) return leave("the vest is not in the inventory");
+        if (!pressMouseOn(*slot)) return leave("the vest's slot is hidden");
+        mouseHeld = true;
+        next(Phase::equipVest, 0.5f);
+    }
+
+    void equipVest(const Frame&) {
+        if (SceneObject* button = inventory ? inventory->equipButton.get() : nullptr;
+            button && pressMouseOn(*button)) {
+            mouseHeld = true;
+            note("click Equip");
+        }
+        next(Phase::closeInventory, 0.6f);
+    }
+
+    void closeInventory(const Frame&) {
+        noteWorn(kArmorVest);
+        // The shots from here on meet the vest.
+        hitsBeforeVest = hits.size();
+        tap(KeyCode::I, "I, close the inventory");
+        next(Phase::secondHit, 1.0f);
+    }
+
+    void secondHit(const Frame& f) {
+        if (hits.size() <= hitsBeforeVest) {
+            // A bandit who stopped shooting is not waited for past a few seconds.
+            if (f.now < waitUntil + 4) return;
+            note("the bandit holds his fire");
+        } else {
+            note(format("a bandit's shot took %.1f health with the vest on", hits[hitsBeforeVest]));
+        }
+        tap(KeyCode::G, "G, draw the weapon");
+        next(Phase::aiming, 0.6f);
+    }
+
+    void aiming(const Frame&) {
+        // Without a fire weapon in the hands the aim button would aim a power instead.
+        if (auto* w = motor->sceneObject().getComponent<playerWeaponsManager>();
+            !w || !w->isPlayerCarringWeapon())
+            return leave("no weapon in the hands: the bandit is left standing");
+        engine::InputSystem::current()->scripted().pressMouseButton(1);
+        aimHeld = true;
+        note("right mouse button, aim at the bandit");
+        next(Phase::fighting, 0.5f);
+    }
+
+    void fighting(const Frame& f) { fight(f.now); }
+
+    void collecting(const Frame& f) {
+        if (ammoHeld() < lootBefore + 2 && f.now < kWardrobeEnd - 6) return;
+        note(format("picked up the loot: %.0f more boxes of pistol ammo", ammoHeld() - lootBefore));
+        leave("the bandit is down");
+    }
+
+    void done(const Frame&) {}
+
     enum class Phase {
         walking,
         jacket,

@@ -6,7 +6,7 @@
 // shooting point, and the gravity shows its arrow only in third person.
 #include <gtest/gtest.h>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/animation/animator.h"
 #include "engine/core/instantiate.h"

@@ -2,7 +2,7 @@
 // stops when the meter runs dry and cannot start again until it has refilled.
 #include <gtest/gtest.h>
 
-#include "content/levels/outskirts/demoTraversalMoves.h"
+#include "content/player/playerTraversalMoves.h"
 #include "src/powers/meters/staminaSystem.h"
 #include "tests/src/character/motorScene.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"

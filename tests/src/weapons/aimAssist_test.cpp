@@ -2,7 +2,7 @@
 // weapon's own turn speed, and stopping the aim or putting the weapon away lets it go.
 #include <gtest/gtest.h>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"

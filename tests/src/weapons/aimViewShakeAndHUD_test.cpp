@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"

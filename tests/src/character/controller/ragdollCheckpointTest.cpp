@@ -3,7 +3,7 @@
 // the last checkpoint it entered, and without one it gets up where it lies.
 #include <gtest/gtest.h>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/transform.h"

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "engine/core/time.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"

@@ -4,7 +4,7 @@
 // the quick (instant) edit pose, and the hover text of the slot under the pointer.
 #include <gtest/gtest.h>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "content/weapons/weaponAttachments.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
 #include "src/combat/attachments/attachmentIconInfo.h"
 #include "src/combat/attachments/attachmentSlotInfo.h"

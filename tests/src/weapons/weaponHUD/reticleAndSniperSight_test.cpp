@@ -3,7 +3,7 @@
 // gives it back.
 #include <gtest/gtest.h>
 
-#include "content/levels/course/demoCamera.h"
+#include "content/player/playerCameraRig.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"

@@ -1,4 +1,4 @@
-#include "content/levels/outskirts/demoPowerWheel.h"
+#include "content/player/playerPowerWheel.h"
 
 #include <string>
 

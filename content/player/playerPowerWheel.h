@@ -1,6 +1,6 @@
-// The power wheel of the traversal powers show: a ring of two slots centred on the screen (the
-// energy bolt's slot at the top, the seeker's below), an arrow with its tip and the chosen
-// power's name under the ring. Set out when the show starts, taken away when it ends.
+// The player's power wheel: a ring of two slots centred on the screen (the energy bolt's slot at
+// the top, the seeker's below), an arrow with its tip and the chosen power's name under the
+// ring. A show that uses it sets it out when it starts and takes it away when it ends.
 #pragma once
 
 class powersListManager;

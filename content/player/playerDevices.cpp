@@ -1,0 +1,76 @@
+#include "content/player/playerDevices.h"
+
+#include "content/scenes/levelActions.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/keyCode.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+constexpr const char* kUseActionGroup = "Devices";
+constexpr const char* kUseAction = "Activate Device";
+
+}  // namespace
+
+void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* motor = player.getComponent<playerController>();
+    auto* router = player.getComponent<playerInputManager>();
+    if (!registry || !motor || !router) return;
+
+    inputManager::multiAxes useGroup;
+    useGroup.axesName = kUseActionGroup;
+    inputManager::Axes use;
+    use.Name = kUseAction;
+    use.key = engine::KeyCode::E;
+    use.keyButton = "E";
+    use.joystickButton = inputManager::joystickButtons::X;
+    useGroup.axes = {use};
+    const int groupIndex = addLevelActionGroup(useGroup);
+    router->input = &levelActionTable();
+    playerInputManager::multiAxes group;
+    group.axesName = kUseActionGroup;
+    group.multiAxesStringIndex = groupIndex;
+    playerInputManager::Axes entry;
+    entry.Name = kUseAction;
+    entry.actionName = kUseAction;
+    entry.axesStringIndex = 0;
+    entry.buttonPressType = inputManager::buttonType::getKeyDown;
+    group.axes = {entry};
+    group.axesCount = 1;
+    router->multiAxesList.push_back(group);
+
+    auto& devices = player.addComponent<usingDevicesSystem>();
+    devices.canUseDevices = true;
+    devices.tagsForDevices = {kDeviceTag};
+    devices.playerControllerManager = motor;
+    devices.playerInput = router;
+    devices.mainCollider = player.getComponent<engine::Collider>();
+    devices.useMinDistanceToUseDevices = true;
+    router->bindInputHandler(kUseActionGroup, kUseAction, devices, "inputActivateDevice");
+    registry->mainUsingDevicesSystem = &devices;
+    if (!motor->mainCollider) motor->mainCollider = devices.mainCollider;
+
+    // The prompt's labels (the demo draws no HUD; the driver reads them for the journal).
+    SceneObject& icon = SceneObject::create("Device Prompt");
+    devices.iconButton = &icon;
+    devices.keyText =
+        &SceneObject::create("Device Prompt Key", &icon.transform()).addComponent<engine::Text>();
+    devices.actionText = &SceneObject::create("Device Prompt Action", &icon.transform())
+                              .addComponent<engine::Text>();
+    devices.objectNameText =
+        &SceneObject::create("Device Prompt Name", &icon.transform()).addComponent<engine::Text>();
+    icon.setActive(false);
+}
+
+}  // namespace content

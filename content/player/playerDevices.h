@@ -1,0 +1,21 @@
+// The player's device user: the use action ("Activate Device", the E key or the gamepad's X
+// button) and the devices it reaches, with the prompt's labels that name the device in reach.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+// The tag of the objects the player's device user can use (terminals, doors, boards).
+inline constexpr const char* kDeviceTag = "device";
+
+// Gives the player its device user, the use action ("Activate Device", the E key or the
+// gamepad's X button) in the scene's action table and its router, and the prompt's labels.
+void addPlayerDevices(engine::SceneObject& player, std::vector<std::string>& journal);
+
+}  // namespace content

@@ -1,0 +1,23 @@
+// The player's traversal kit: the ledge climber, swimming with the oxygen meter, the jetpack,
+// one energy power and their keys in the level's action table (J puts the jetpack on or off,
+// H holds its thrust, C holds a dive, T fires the power), and the stamina and climb-out of
+// player/playerTraversalMoves.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoPilot.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+// Gives the player the ledge climber, swimming, the jetpack, the oxygen meter and energy powers
+// with their keys, then the stamina and the climb-out (addPlayerTraversalMoves).
+void addPlayerTraversal(engine::SceneObject& player, DemoPilot& pilot,
+                        std::vector<std::string>& journal);
+
+}  // namespace content
