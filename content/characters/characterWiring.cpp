@@ -84,7 +84,7 @@
 #include "src/powers/scanner/scannerSystem.h"
 #include "src/progression/dialog/dialogSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/missions/objectiveLogSystem.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
 #include "src/progression/playerScreenObjectivesSystem.h"

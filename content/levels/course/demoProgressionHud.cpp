@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 
 namespace content {
 

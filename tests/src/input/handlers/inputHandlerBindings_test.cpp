@@ -102,7 +102,7 @@
 #include "src/powers/timeControl/timeBullet.h"
 #include "src/progression/dialog/dialogSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/missions/objectiveLogSystem.h"
 #include "src/ui/developer/consoleMode.h"
 #include "src/ui/pause/menuPause.h"

@@ -10,7 +10,7 @@
 
 #include "engine/core/behaviour.h"
 #include "src/prelude.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 
 class mapTileBuilder;
 namespace engine {

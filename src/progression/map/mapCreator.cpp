@@ -1,12 +1,12 @@
-#include "src/progression/mapCreator.h"
+#include "src/progression/map/mapCreator.h"
 
 #include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/core/managers/sceneManagerRegistration.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapTileBuilder.h"
-#include "src/progression/mapSystem.h"
 
 engine::Ref<mapCreator> mapCreator::_mapCreatorInstance;
 

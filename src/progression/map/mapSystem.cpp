@@ -1,4 +1,4 @@
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 
 #include <cmath>
 
@@ -13,8 +13,8 @@
 #include "engine/ui/rectTransform.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/touch/touchJoystick.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapUISystem.h"
-#include "src/progression/mapCreator.h"
 #include "src/progression/screenObjectivesSystem.h"
 #include "src/ui/pause/menuPause.h"
 

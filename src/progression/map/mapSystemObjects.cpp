@@ -12,10 +12,10 @@
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 #include "src/progression/screenObjectivesSystem.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/progression/map/glossaryElement.h"
+#include "src/progression/map/mapCreator.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
 #include "src/character/controller/playerController.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/quickTravelStationSystem.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 #include "src/progression/screenObjectivesSystem.h"
 
 // The mark goes at the centre of the shown map, on the current floor's height.

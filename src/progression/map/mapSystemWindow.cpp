@@ -9,8 +9,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
-#include "src/progression/mapSystem.h"
 
 namespace {
 

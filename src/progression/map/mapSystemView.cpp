@@ -9,9 +9,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "src/character/controller/playerController.h"
+#include "src/progression/map/mapCreator.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/uiRaycaster.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchJoystick.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 
 namespace {
 

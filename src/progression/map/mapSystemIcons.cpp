@@ -15,10 +15,10 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/uiRaycaster.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 
 namespace {
 

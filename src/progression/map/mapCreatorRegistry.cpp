@@ -7,9 +7,9 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/color.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
 #include "src/progression/map/mapTileBuilder.h"
-#include "src/progression/mapCreator.h"
 
 namespace {
 
