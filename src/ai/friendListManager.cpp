@@ -11,7 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/friendListElement.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/ai/orders/customOrderBehavior.h"

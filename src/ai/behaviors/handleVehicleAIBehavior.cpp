@@ -8,7 +8,7 @@
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/vehicles/hud/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/riders/QRNSimpleRiderSystem.h"

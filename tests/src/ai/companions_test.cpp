@@ -19,7 +19,7 @@
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/brainwashAIState.h"
 #include "src/ai/eventOnTargetDetectedFaction.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/sleepingStateIconSystem.h"
 #include "src/character/controller/playerController.h"

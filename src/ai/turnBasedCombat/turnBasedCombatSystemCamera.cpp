@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "src/ai/turnBasedCombatSystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatSystem.h"
 
 const turnBasedCombatSystem::turnBasedCombatCameraInfo*
 turnBasedCombatSystem::getCurrentCameraInfo() const {

@@ -1,4 +1,4 @@
-#include "src/ai/turnBasedCombatTeamInfo.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatTeamInfo.h"
 
 #include <algorithm>
 

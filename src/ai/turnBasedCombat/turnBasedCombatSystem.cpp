@@ -1,4 +1,4 @@
-#include "src/ai/turnBasedCombatSystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatSystem.h"
 #include "engine/render/camera.h"
 
 #include "engine/core/debug.h"
@@ -12,8 +12,8 @@
 #include "engine/physics/raycastHit.h"
 #include "src/ai/friendListManager.h"
 #include "src/ai/navigation/AIAroundManager.h"
-#include "src/ai/turnBasedCombatTeamPositionsInfoData.h"
-#include "src/ai/turnBasedCombatUISystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatTeamPositionsInfoData.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatUISystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/managers/sceneManagerRegistration.h"

@@ -14,7 +14,7 @@
 #include "engine/physics/raycastHit.h"
 #include "engine/render/debugLines.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/healthManagement.h"

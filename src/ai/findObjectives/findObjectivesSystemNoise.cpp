@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/senses/noiseReactionData.h"
 #include "src/character/controller/playerController.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/vehicles/hud/vehicleHUDManager.h"

@@ -1,4 +1,4 @@
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "src/ai/turnBasedCombatActionsSystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatActionsSystem.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "engine/core/transform.h"
 #include "src/ai/behaviors/AITurnBasedCombatSystemBrain.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
-#include "src/ai/turnBasedCombatSystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatSystem.h"
 #include "src/core/utils/QRN_Utils.h"
 
 void turnBasedCombatActionsSystem::awake() {

@@ -15,8 +15,8 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "src/ai/turnBasedCombatActionsSystem.h"
-#include "src/ai/turnBasedCombatUISystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatActionsSystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatUISystem.h"
 #include "src/progression/playerStatsSystem.h"
 
 namespace {
