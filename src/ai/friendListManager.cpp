@@ -21,7 +21,7 @@
 #include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/ui/pause/menuPause.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {

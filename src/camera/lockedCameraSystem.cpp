@@ -13,7 +13,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void lockedCameraSystem::start() {
     for (cameraElement& zone : lockedCameraList) {

@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 #include "src/vehicles/routes/vehicleAINavMesh.h"

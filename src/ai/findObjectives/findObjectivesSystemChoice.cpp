@@ -20,7 +20,7 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/healthManagement.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 using engine::Time;
 

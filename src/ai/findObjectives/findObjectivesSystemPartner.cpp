@@ -12,7 +12,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 
 using engine::Time;

@@ -34,7 +34,7 @@
 #include "src/vehicles/controllers/regularVehicleOnWater.h"
 #include "src/vehicles/controllers/vehicleController.h"
 #include "src/vehicles/hud/playerHUDManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/riders/IKDrivingSystemCameras.h"
 

@@ -26,7 +26,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "tests/engine/navigation/navLevel.h"
 

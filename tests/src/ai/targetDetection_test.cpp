@@ -13,8 +13,8 @@
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/health/healthManagement.h"
-#include "src/vehicles/hud/vehicleDamageReceiver.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleDamageReceiver.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

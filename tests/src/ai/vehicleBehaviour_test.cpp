@@ -7,7 +7,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/handleVehicleAIBehavior.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/engine/navigation/navLevel.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "src/powers/energyPowers/otherPowers.h"
 #include "src/powers/meters/staminaSystem.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 #include "tests/src/combat/combatScene.h"

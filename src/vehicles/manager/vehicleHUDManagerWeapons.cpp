@@ -5,7 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace {

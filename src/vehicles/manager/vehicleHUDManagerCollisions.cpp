@@ -19,7 +19,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/vehicles/controllers/vehicleController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 using engine::Debug;

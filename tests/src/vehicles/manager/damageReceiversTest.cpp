@@ -4,7 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "src/combat/damage/applyDamage.h"
-#include "src/vehicles/hud/vehicleDamageReceiver.h"
+#include "src/vehicles/manager/vehicleDamageReceiver.h"
 #include "tests/src/vehicles/vehicleScene.h"
 
 using engine::SceneObject;

@@ -1,8 +1,8 @@
-#include "src/vehicles/hud/vehicleDamageReceiver.h"
+#include "src/vehicles/manager/vehicleDamageReceiver.h"
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void vehicleDamageReceiver::setVehicle(SceneObject* vehicleGameObject,
                                        vehicleHUDManager* currentVehicleHUDManager) {

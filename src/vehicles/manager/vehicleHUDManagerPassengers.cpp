@@ -4,22 +4,22 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/core/task.h"
 #include "engine/physics/layerMask.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/ragdoll/ragdollActivator.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
-#include "src/vehicles/riders/IKDrivingSystem.h"
-#include "src/vehicles/hud/vehicleDamageReceiver.h"
-#include "src/vehicles/controllers/vehicleGravityControl.h"
 #include "src/vehicles/controllers/vehicleController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/controllers/vehicleGravityControl.h"
+#include "src/vehicles/manager/vehicleDamageReceiver.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 void vehicleHUDManager::activateDevice() {
     // A human driver is never thrown out: a character using a vehicle that a human drives only

@@ -1,4 +1,4 @@
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 #include <algorithm>
 
