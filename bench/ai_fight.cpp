@@ -30,7 +30,7 @@
 #include "engine/navigation/navigationSystem.h"
 #include "engine/physics/boxCollider.h"
 #include "src/ai/factionSystem.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"

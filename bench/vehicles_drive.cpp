@@ -10,7 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"

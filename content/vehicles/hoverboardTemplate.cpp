@@ -17,7 +17,7 @@
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/hoverBoardController.h"
 #include "src/vehicles/controllers/vehicleInterface.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {

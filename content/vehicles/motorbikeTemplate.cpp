@@ -13,7 +13,7 @@
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/motorBikeController.h"
 #include "src/vehicles/controllers/skidsManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {

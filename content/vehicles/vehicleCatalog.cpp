@@ -7,7 +7,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/core/managers/prefabsManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace content {
 

@@ -12,7 +12,7 @@
 #include "engine/math/vector3.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/controllers/vehicleController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace engine {

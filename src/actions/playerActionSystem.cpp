@@ -15,7 +15,7 @@
 #include "src/actions/actionEntryAccess.h"
 #include "src/actions/sharedActionSystem.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/body/IKFootSystem.h"
 #include "src/character/body/handsOnSurfaceIKSystem.h"
 #include "src/character/controller/playerController.h"

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "src/actions/actionEntryAccess.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 

@@ -14,7 +14,7 @@
 #include "engine/physics/raycastHit.h"
 #include "src/actions/actionEntryAccess.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 

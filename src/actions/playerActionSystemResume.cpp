@@ -7,7 +7,7 @@
 #include "src/actions/actionEntryAccess.h"
 #include "src/actions/playerActionSystemActionScope.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKFootSystem.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "src/actions/playerActionSystem.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/friendListManager.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"

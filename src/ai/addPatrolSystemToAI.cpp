@@ -1,7 +1,7 @@
 #include "src/ai/addPatrolSystemToAI.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/character/playerComponentsManager.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 

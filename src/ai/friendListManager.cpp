@@ -11,7 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/friendListElement.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/ai/orders/customOrderBehavior.h"
@@ -21,7 +21,7 @@
 #include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/ui/pause/menuPause.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {

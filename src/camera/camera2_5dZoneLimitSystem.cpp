@@ -8,7 +8,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void camera2_5dZoneLimitSystem::start() {
     if (!startGameWithThisLimit) return;

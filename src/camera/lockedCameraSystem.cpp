@@ -7,13 +7,13 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/camera2_5dZoneLimitSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void lockedCameraSystem::start() {
     for (cameraElement& zone : lockedCameraList) {

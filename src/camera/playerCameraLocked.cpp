@@ -17,7 +17,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 using Record = lockedCameraSystem::cameraAxis;
 

@@ -18,8 +18,8 @@
 #include "src/character/controller/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/objectiveIconInfo.h"
-#include "src/progression/mapCreator.h"
 
 bool playerScreenObjectivesSystem::isQuitting = false;
 

@@ -12,8 +12,8 @@
 #include "engine/render/renderer.h"
 #include "src/core/managers/sceneManagerRegistration.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/mapCreator.h"
 #include "src/progression/playerScreenObjectivesSystem.h"
 
 engine::Ref<screenObjectivesSystem> screenObjectivesSystem::_screenObjectivesSystemInstance;

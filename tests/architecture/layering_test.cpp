@@ -1,27 +1,104 @@
-// The platform layer never includes the game: engine/ may include only engine/ and libraries.
+// Includes go one way: engine/ never includes the game, and the headers of src/core, the floor
+// the other subsystems stand on, include no other subsystem's header (a forward declaration
+// serves a header that only names a class; its .cpp includes the class).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-TEST(Layering, EngineNeverIncludesGameCode) {
-    const fs::path root = fs::path(PROJECT_SOURCE_DIR) / "engine";
-    std::string offenders;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const auto ext = entry.path().extension();
-        if (ext != ".h" && ext != ".cpp") continue;
+namespace {
+
+struct includeLine {
+    std::string file;  // relative to the project root
+    int number = 0;
+    std::string target;  // the included path as written
+    std::string text;
+};
+
+// Every #include of a project path ("engine/...", "src/...", "tests/...") in the files below
+// `folder` whose extension is one of `extensions`.
+std::vector<includeLine> projectIncludes(const std::string& folder,
+                                         const std::set<std::string>& extensions) {
+    static const std::regex include(R"(^\s*#\s*include\s*["<]((engine|src|tests)/[^">]+)[">])");
+    const fs::path root = fs::path(PROJECT_SOURCE_DIR);
+    std::vector<includeLine> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        if (!entry.is_regular_file() || !extensions.count(entry.path().extension().string()))
+            continue;
         std::ifstream in(entry.path());
         std::string line;
         int number = 0;
+        std::smatch match;
         while (std::getline(in, line)) {
             ++number;
-            if (line.rfind("#include", 0) == 0 && line.find("\"src/") != std::string::npos)
-                offenders +=
-                    entry.path().string() + ":" + std::to_string(number) + ": " + line + "\n";
+            if (std::regex_search(line, match, include))
+                found.push_back({fs::relative(entry.path(), root).generic_string(), number,
+                                 match[1].str(), line});
         }
     }
+    return found;
+}
+
+std::string where(const includeLine& i) {
+    return i.file + ":" + std::to_string(i.number) + ": " + i.text + "\n";
+}
+
+// The subsystem group of a path under src/ ("src/save/system/x.h" -> "save"); empty for a file
+// directly in src/ (the prelude), which every subsystem shares.
+std::string groupOf(const std::string& path) {
+    const auto first = path.find('/');
+    const auto second = path.find('/', first + 1);
+    return second == std::string::npos ? "" : path.substr(first + 1, second - first - 1);
+}
+
+// The core headers that cannot do with a forward declaration, each with the reason: the class
+// names a record nested in another subsystem's class (which needs that class's definition) or
+// derives from another subsystem's class. An entry that is gone fails the test below, so the
+// list only shrinks.
+const std::map<std::pair<std::string, std::string>, std::string> coreIncludesKept = {
+    {{"src/core/managers/gameManager.h", "src/save/system/saveGameSystem.h"},
+     "its save list holds saveGameSystem::saveStationInfo records"},
+    {{"src/core/utils/QRN_Utils.h", "src/progression/objectExperienceSystem.h"},
+     "increaseStatsByList takes objectExperienceSystem::statInfo records"},
+    {{"src/core/behaviours/detection/simpleLaserObjectDetectorSystem.h", "src/devices/laser.h"},
+     "the detector is a laser beam: it derives from the devices' laser"},
+};
+
+}  // namespace
+
+TEST(Layering, EngineNeverIncludesGameCode) {
+    std::string offenders;
+    for (const includeLine& i : projectIncludes("engine", {".h", ".cpp"}))
+        if (i.target.rfind("src/", 0) == 0) offenders += where(i);
     EXPECT_EQ(offenders, "");
+}
+
+TEST(Layering, CoreHeadersIncludeNoOtherSubsystem) {
+    std::string offenders;
+    std::set<std::pair<std::string, std::string>> keptSeen;
+    for (const includeLine& i : projectIncludes("src/core", {".h"})) {
+        if (i.target.rfind("src/", 0) != 0) continue;
+        const std::string group = groupOf(i.target);
+        if (group.empty() || group == "core") continue;
+        if (coreIncludesKept.count({i.file, i.target})) {
+            keptSeen.insert({i.file, i.target});
+            continue;
+        }
+        offenders += where(i);
+    }
+    EXPECT_EQ(offenders, "") << "a core header includes another subsystem's header: declare the "
+                                "class ahead and include it in the .cpp";
+    std::string stale;
+    for (const auto& [kept, reason] : coreIncludesKept)
+        if (!keptSeen.count(kept))
+            stale += kept.first + " no longer includes " + kept.second + "\n";
+    EXPECT_EQ(stale, "") << "take the entry off the list of kept core includes";
 }

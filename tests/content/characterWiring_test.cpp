@@ -23,7 +23,7 @@
 #include "src/ai/brainwashAIState.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/turrets/manageAITarget.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
@@ -38,7 +38,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "src/ai/turnBasedCombatSystem.h"
-#include "src/ai/turnBasedCombatUISystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatSystem.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatUISystem.h"
 #include "src/character/controller/playerController.h"
 #include "tests/support/demoLevelFixture.h"
 

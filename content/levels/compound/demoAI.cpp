@@ -22,7 +22,7 @@
 #include "src/ai/behaviors/weaponsAIBehavior.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/character/controller/playerController.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/friendListElement.h"
 #include "src/ai/friendListManager.h"
 #include "src/ai/orders/characterToReceiveOrders.h"

@@ -30,7 +30,7 @@
 #include "src/ai/behaviors/meleeAIBehavior.h"
 #include "src/ai/behaviors/weaponsAIBehavior.h"
 #include "src/ai/characterFactionManager.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/hiding/hideCharacterFixedPlaceSystem.h"
 #include "src/ai/hiding/hideCharacterFixedPlaceSystemPlayerManagement.h"
 #include "src/ai/navigation/AIHidePositionsManager.h"

@@ -26,7 +26,7 @@
 #include "engine/render/shader.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/ai/orders/customOrderBehaviorToFollow.h"
 #include "src/ai/orders/customOrderBehaviorToWait.h"

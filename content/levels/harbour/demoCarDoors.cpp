@@ -26,7 +26,7 @@
 #include "src/powers/energyPowers/otherPowers.h"
 #include "src/ui/pause/menuPause.h"
 #include "src/vehicles/controllers/carController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {

@@ -27,7 +27,7 @@
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/AIMountManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/riders/wolfCharacterController.h"

@@ -30,7 +30,7 @@
 #include "src/vehicles/controllers/flyingController.h"
 #include "src/vehicles/controllers/hoverBoardController.h"
 #include "src/vehicles/controllers/vehicleInterface.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/routes/hoverBoardWayPoints.h"
 

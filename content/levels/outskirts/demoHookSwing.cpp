@@ -18,7 +18,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "engine/physics/springJoint.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/character/controller/playerController.h"

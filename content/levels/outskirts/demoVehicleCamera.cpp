@@ -29,7 +29,7 @@
 #include "src/vehicles/cameras/vehicleCameraShake.h"
 #include "src/vehicles/controllers/carController.h"
 #include "src/vehicles/controllers/motorBikeController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {

@@ -31,7 +31,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/controllers/carController.h"
 #include "src/vehicles/controllers/flyingController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 

@@ -23,7 +23,7 @@
 #include "src/vehicles/controllers/carController.h"
 #include "src/vehicles/controllers/skidsManager.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {

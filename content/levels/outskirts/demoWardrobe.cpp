@@ -30,7 +30,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
 #include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"

@@ -6,7 +6,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 
 using engine::Random;

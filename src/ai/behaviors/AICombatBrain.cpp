@@ -3,7 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/powers/timeControl/dashSystem.h"
 
 using engine::Random;

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/random.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"

@@ -4,7 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
 
 using engine::Random;

@@ -5,7 +5,7 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/math/random.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/health/health.h"

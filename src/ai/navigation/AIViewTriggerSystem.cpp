@@ -3,7 +3,7 @@
 #include "engine/core/messageArgument.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/collider.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 
 void AIViewTriggerSystem::triggerEntered(Collider& other) {
     if (!checkTriggerEnabled || !onTriggerEnter) return;

@@ -1,7 +1,7 @@
 #include "src/ai/orders/shootFireWeaponSimpleAIAction.h"
 
 #include "engine/core/time.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/firearm/playerWeaponSystem.h"

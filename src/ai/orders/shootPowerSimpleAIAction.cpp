@@ -2,7 +2,7 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/powers/energyPowers/otherPowers.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
 
 void simpleAIAction::startAIAction() {

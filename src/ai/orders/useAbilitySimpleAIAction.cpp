@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "src/ai/behaviors/AIAbilitiesSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
 
 void useAbilitySimpleAIAction::startAIAction() {

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIAbilitiesSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 
 void useCustomAbilitySimpleAIAction::startAIAction() {
     simpleAIAction::startAIAction();

@@ -18,7 +18,7 @@
 #include "src/combat/health/health.h"
 #include "src/devices/terminals/enemyHackPanel.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 using engine::Quaternion;
 using engine::Time;

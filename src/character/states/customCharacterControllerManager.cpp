@@ -12,7 +12,7 @@
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/physics.h"
 #include "src/ai/behaviors/AICloseCombatSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/genericRagdollBuilder.h"
 #include "src/character/controller/playerController.h"

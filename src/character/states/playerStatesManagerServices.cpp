@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/upperBodyRotationSystem.h"

@@ -10,7 +10,7 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/grab/grabbedObjectState.h"
 #include "src/core/events/remoteEventSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 

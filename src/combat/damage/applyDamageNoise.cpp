@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/debugLines.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/damage/noiseSignalListener.h"
 

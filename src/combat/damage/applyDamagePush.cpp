@@ -14,8 +14,8 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/damage/characterDamageReceiver.h"
 #include "src/combat/health/health.h"
-#include "src/vehicles/hud/vehicleDamageReceiver.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleDamageReceiver.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "src/powers/meters/oxygenSystem.h"
 #include "src/powers/meters/staminaSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace {

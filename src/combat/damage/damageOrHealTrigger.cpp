@@ -9,7 +9,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/damage/applyDamage.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 bool damageOrHealTrigger::isInTagToAffectList(SceneObject* objectToCheck) const {
     return objectToCheck && std::find(tagToAffectList.begin(), tagToAffectList.end(),

@@ -19,7 +19,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 
 void changePlayerStateOnTriggerSystem::start() {
     if (setPlayerManually) setCurrentPlayer(playerToConfigure.get());

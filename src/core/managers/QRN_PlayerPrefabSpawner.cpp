@@ -10,7 +10,7 @@
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
 

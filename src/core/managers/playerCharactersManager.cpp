@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/io/application.h"
 #include "engine/render/camera.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/friendListManager.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"

@@ -24,8 +24,8 @@
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapCreator.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {

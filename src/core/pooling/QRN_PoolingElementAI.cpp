@@ -3,7 +3,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/physics/rigidbody.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/gravity/gravitySystem.h"
 #include "src/character/ragdoll/ragdollActivator.h"

@@ -34,7 +34,7 @@
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/ui/hud/showGameInfoHud.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "src/combat/grab/grabbedObjectState.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void jumpPlatform::start() {
     if (!mainAnimation && playJumpPlatformAnimation)

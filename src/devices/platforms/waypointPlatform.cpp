@@ -11,7 +11,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void waypointPlatform::start() {
     if (!platformTransform) platformTransform = &transform();

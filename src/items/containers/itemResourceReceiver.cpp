@@ -11,7 +11,7 @@
 #include "src/powers/energyPowers/otherPowers.h"
 #include "src/powers/meters/oxygenSystem.h"
 #include "src/powers/meters/staminaSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/damage/applyDamage.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpObject.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "src/items/pickupKinds/weaponPickup.h"
 
 #include "engine/core/sceneObject.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryManager.h"

@@ -28,7 +28,7 @@
 #include "src/items/pickups/pickUpManager.h"
 #include "src/items/pickups/pickUpsScreenInfo.h"
 #include "src/items/pickups/pickupType.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void pickUpObject::start() {
     if (pickUpSound) pickUpSoundAudioElement.clip = pickUpSound;

@@ -15,7 +15,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/powers/remoteControl/overrideElementControlSystem.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/QRNRiderSocketSystem.h"
 #include "src/vehicles/riders/mainRiderSystem.h"
 

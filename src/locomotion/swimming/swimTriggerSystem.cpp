@@ -11,7 +11,7 @@
 #include "src/core/events/remoteEventSystem.h"
 #include "src/core/physics/waterSurfaceSystem.h"
 #include "src/locomotion/swimming/swimSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 void swimTriggerSystem::checkTriggerInfo(Collider& other, bool isEnter) {

@@ -26,7 +26,7 @@
 #include "src/powers/remoteControl/overrideInputManager.h"
 #include "src/ui/pause/menuPause.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/riders/QRNRiderSocketSystem.h"
 #include "src/vehicles/riders/mainRiderSystem.h"

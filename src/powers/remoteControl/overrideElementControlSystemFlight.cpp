@@ -19,7 +19,7 @@
 #include "src/powers/remoteControl/overrideController.h"
 #include "src/powers/remoteControl/overrideElementControlSystem.h"
 #include "src/powers/remoteControl/overrideInputManager.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {

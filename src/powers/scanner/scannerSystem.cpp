@@ -25,8 +25,8 @@
 #include "src/combat/health/healthWeakSpot.h"
 #include "src/powers/scanner/scanElementInfo.h"
 #include "src/powers/scanner/weakSpotInfo.h"
-#include "src/vehicles/hud/vehicleDamageReceiver.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleDamageReceiver.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 using engine::Physics;
 

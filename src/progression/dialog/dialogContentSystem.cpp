@@ -7,7 +7,7 @@
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/behaviours/motion/followObjectPositionSystem.h"

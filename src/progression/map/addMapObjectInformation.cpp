@@ -4,8 +4,8 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/mapCreator.h"
 #include "src/progression/screenObjectivesSystem.h"
 
 void addMapObjectInformation::start() {

@@ -3,7 +3,7 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/progression/mapCreator.h"
+#include "src/progression/map/mapCreator.h"
 
 void buildingAndFloorObjectInfoSystem::setBuildingFloorInfo(Transform* newBuildingParent,
                                                             Transform* newFloorParent,

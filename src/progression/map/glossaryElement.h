@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 
 class glossaryElement : public engine::Behaviour {
   public:

@@ -6,8 +6,8 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapTileBuilder.h"
-#include "src/progression/mapCreator.h"
 #include "src/progression/screenObjectivesSystem.h"
 
 namespace {

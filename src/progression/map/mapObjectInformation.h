@@ -13,7 +13,7 @@
 #include "engine/core/task.h"
 #include "engine/math/color.h"
 #include "src/prelude.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 
 class mapCreator;
 class screenObjectivesSystem;

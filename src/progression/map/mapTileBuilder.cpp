@@ -4,7 +4,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/progression/map/QRN_Triangulator_Utils.h"
-#include "src/progression/mapCreator.h"
+#include "src/progression/map/mapCreator.h"
 
 std::vector<Vector3> mapTileBuilder::cornerWorldPositions() const {
     std::vector<Vector3> corners;

@@ -12,8 +12,8 @@
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
 #include "src/progression/map/QRN_Triangulator_Utils.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapTileBuilder.h"
-#include "src/progression/mapCreator.h"
 
 void mapTileBuilder::generateMapPart3dMesh(float meshHeight) {
     mapCreator* creator = mapManager.get();

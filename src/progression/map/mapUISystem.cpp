@@ -8,7 +8,7 @@
 #include "engine/ui/text.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {

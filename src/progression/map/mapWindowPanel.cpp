@@ -13,10 +13,10 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
+#include "src/progression/map/mapCreator.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapTileBuilder.h"
 #include "src/progression/map/mapUISystem.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/objectQueries.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapTileBuilder.h"
-#include "src/progression/mapCreator.h"
 
 const engine::MessageTable* mapZoneUnlocker::messageTable() const {
     static const engine::MessageTable table =

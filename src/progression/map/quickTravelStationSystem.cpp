@@ -11,8 +11,8 @@
 #include "src/character/gravity/setGravity.h"
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/mapCreator.h"
 
 void quickTravelStationSystem::start() {
     if (!stationAnimation) stationAnimation = sceneObject().getComponent<engine::Animation>();

@@ -4,7 +4,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 
 void setMapOrientationSystem::setCurrentPlayer(SceneObject* newPlayer) {
     currentPlayer = newPlayer;

@@ -24,7 +24,7 @@
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/ui/pause/menuPause.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "src/vehicles/cameras/vehicleCameraShake.h"
 #include "src/vehicles/controllers/vehicleController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 

@@ -21,7 +21,7 @@
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
 #include "src/vehicles/hud/shipInterfaceInfo.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {

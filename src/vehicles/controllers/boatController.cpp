@@ -12,7 +12,7 @@
 #include "src/core/physics/windOnObjectState.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {

@@ -14,14 +14,14 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/particleSystem.h"
 #include "engine/physics/wheelCollider.h"
-#include "src/vehicles/riders/IKDrivingSystem.h"
-#include "src/vehicles/hud/shipInterfaceInfo.h"
-#include "src/vehicles/controllers/skidsManager.h"
+#include "engine/render/particleSystem.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/controllers/skidsManager.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/hud/shipInterfaceInfo.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 using engine::Mathf;
 using engine::Time;

@@ -18,7 +18,7 @@
 #include "src/vehicles/controllers/hoverBoardAnimationSystem.h"
 #include "src/vehicles/controllers/hoverEngineModel.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 using engine::Mathf;

@@ -15,7 +15,7 @@
 #include "src/core/physics/waterSurfaceSystem.h"
 #include "src/vehicles/controllers/vehicleController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 using engine::Time;

@@ -14,7 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 using engine::Mathf;

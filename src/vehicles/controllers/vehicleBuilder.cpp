@@ -4,7 +4,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 void destroyMeshes(vehicleBuilder::vehiclePartInfo& part) {

@@ -12,7 +12,7 @@
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/vehicleController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/routes/hoverBoardWayPoints.h"
 

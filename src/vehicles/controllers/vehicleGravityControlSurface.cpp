@@ -12,7 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/parentAssignedSystem.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 using engine::Mathf;
 using engine::Time;

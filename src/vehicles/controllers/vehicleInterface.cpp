@@ -15,7 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 // The 0..1 value of a scroll bar or slider on the element, or none.

@@ -6,7 +6,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 
 namespace {

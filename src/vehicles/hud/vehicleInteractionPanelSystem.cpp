@@ -10,7 +10,7 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void IKDrivingSystem::start() {
     if (inputActionManager* router = actionManager.get()) router->setInputManager();

@@ -9,7 +9,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/vehicles/controllers/vehicleController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {

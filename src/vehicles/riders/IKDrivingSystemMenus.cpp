@@ -11,7 +11,7 @@
 #include "src/ui/pause/menuPause.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/hud/playerHUDManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "src/core/behaviours/motion/spiderControllerInterface.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace {

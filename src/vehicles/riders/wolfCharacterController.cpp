@@ -10,7 +10,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/states/customCharacterControllerBase.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
 using engine::Mathf;

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/vehicles/controllers/vehicleController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void hoverBoardWayPoints::onTriggerEnter(Collider& other) {
     SceneObject* object = &other.sceneObject();

@@ -16,7 +16,7 @@
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/input/inputActionManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/render/lineRenderer.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void vehicleLaser::start() {
     changeLaserState(false);

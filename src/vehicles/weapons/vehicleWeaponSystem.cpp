@@ -18,11 +18,11 @@
 #include "src/core/audio/AudioPlayer.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
 #include "src/input/inputActionManager.h"
-#include "src/input/touch/touchJoystick.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/riders/IKDrivingSystem.h"
+#include "src/input/touch/touchJoystick.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 using Trelvik::Audio::AudioPlayer;
 

@@ -28,7 +28,7 @@
 #include "src/items/containers/explosiveBarrel.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/weapons/vehicleLaser.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
 

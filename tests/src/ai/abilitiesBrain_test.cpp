@@ -11,7 +11,7 @@
 #include "engine/core/transform.h"
 #include "src/ai/behaviors/AIAbilitiesSystemBrain.h"
 #include "src/ai/behaviors/abilitiesAIBehavior.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/orders/useAbilitySimpleAIAction.h"
 #include "src/ai/orders/useCustomAbilitySimpleAIAction.h"
 #include "tests/support/sceneFixture.h"

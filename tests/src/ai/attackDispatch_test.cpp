@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "src/ai/behaviors/AIBehaviorInfo.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

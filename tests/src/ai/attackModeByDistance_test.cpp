@@ -10,7 +10,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIBehaviorInfo.h"
 #include "src/ai/changeAIAttackModeByDistance.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/states/playerStatesManager.h"
 #include "tests/support/sceneFixture.h"

@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIBehaviorInfo.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIAroundManager.h"
 #include "src/character/playerComponentsManager.h"
 #include "tests/support/sceneFixture.h"

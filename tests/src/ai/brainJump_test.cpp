@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

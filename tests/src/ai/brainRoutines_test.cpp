@@ -11,7 +11,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
 #include "src/ai/behaviors/meleeAIBehavior.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "src/ai/behaviors/AICloseCombatSystemBrain.h"
 #include "src/ai/behaviors/closeCombatAIBehavior.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/melee/closeCombat/closeCombatSystem.h"
 #include "tests/support/sceneFixture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/senses/footStep.h"
 #include "src/ai/senses/footStepManager.h"
 #include "src/ai/senses/footStepSurfaceSystem.h"

@@ -9,7 +9,7 @@
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/ai/senses/noiseReactionData.h"

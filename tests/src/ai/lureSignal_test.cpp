@@ -7,7 +7,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/senses/objectSignalForTargetToAI.h"
 #include "tests/support/sceneFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/navigation/navMeshAgent.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "tests/engine/navigation/navLevel.h"

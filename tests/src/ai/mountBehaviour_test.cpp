@@ -6,7 +6,7 @@
 #include "engine/navigation/navMeshAgent.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/handleVehicleAIBehavior.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/vehicles/riders/QRNSimpleRiderSystem.h"
 #include "tests/engine/navigation/navLevel.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/collision.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/noiseMeshSystem.h"
 #include "src/ai/senses/noiseSystem.h"
 #include "src/combat/damage/noiseSignalListener.h"

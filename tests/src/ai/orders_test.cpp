@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/transform.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIHidePositionsManager.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/ai/orders/customOrderBehaviorToAttack.h"

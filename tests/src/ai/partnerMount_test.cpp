@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/navigation/navMeshAgent.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/usingDevicesSystem.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/capsuleCollider.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "tests/support/sceneFixture.h"
 

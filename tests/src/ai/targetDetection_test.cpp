@@ -9,12 +9,12 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/health/healthManagement.h"
-#include "src/vehicles/hud/vehicleDamageReceiver.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleDamageReceiver.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIViewTriggerSystem.h"
 #include "src/ai/senses/noiseReactionData.h"
 #include "src/combat/damage/applyDamage.h"

@@ -10,7 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "src/ai/behaviors/AITurnBasedCombatSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "tests/support/sceneFixture.h"
 

@@ -6,8 +6,8 @@
 #include "engine/navigation/navMeshAgent.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/handleVehicleAIBehavior.h"
-#include "src/ai/findObjectivesSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/engine/navigation/navLevel.h"
 
 namespace {

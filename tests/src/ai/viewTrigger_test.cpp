@@ -10,7 +10,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIViewTriggerSystem.h"
 #include "tests/support/sceneFixture.h"
 

@@ -30,7 +30,7 @@
 #include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

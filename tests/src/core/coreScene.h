@@ -14,7 +14,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/io/application.h"
 #include "engine/io/preferences.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/friendListManager.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"

@@ -8,7 +8,7 @@
 #include "src/ai/factionSystem.h"
 #include "src/core/managers/mainManagerAdministrator.h"
 #include "src/core/utils/QRN_Utils.h"
-#include "src/progression/mapCreator.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/objectiveManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "tests/src/core/coreScene.h"

@@ -12,7 +12,7 @@
 #include "src/core/physics/railMechanism.h"
 #include "src/core/physics/rotatoryGear.h"
 #include "src/devices/props/movableDoor.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/src/grab/grabScene.h"
 #include "tests/src/melee/meleeScene.h"
 

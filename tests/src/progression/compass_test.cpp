@@ -8,9 +8,9 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
-#include "src/progression/mapSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "content/levels/course/demoMapTravel.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/playerScreenObjectivesSystem.h"
 #include "tests/support/demoLevelFixture.h"
 

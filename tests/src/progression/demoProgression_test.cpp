@@ -18,7 +18,7 @@
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
 #include "src/progression/objectiveManager.h"

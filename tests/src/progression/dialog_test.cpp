@@ -5,7 +5,7 @@
 
 #include "engine/core/time.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "tests/src/progression/dialogScene.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // is warned about and changes nothing.
 #include <gtest/gtest.h>
 
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapCreator.h"
+#include "src/progression/map/mapSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapTileBuilder.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace map_testing {

@@ -9,11 +9,11 @@
 #include "engine/ui/rectTransform.h"
 #include "src/progression/map/addMapObjectInformation.h"
 #include "src/progression/map/buildingAndFloorObjectInfoSystem.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapTileBuilder.h"
 #include "src/progression/map/mapWindowPanel.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 #include "src/progression/screenObjectivesSystem.h"
 #include "tests/src/progression/mapObjectsScene.h"
 

@@ -9,11 +9,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/meshFilter.h"
 #include "src/progression/map/QRN_Triangulator_Utils.h"
+#include "src/progression/map/mapCreator.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapTileBuilder.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
-#include "src/progression/mapCreator.h"
-#include "src/progression/mapSystem.h"
 #include "tests/support/sceneFixture.h"
 
 namespace {

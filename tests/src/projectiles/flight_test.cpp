@@ -6,8 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/mapCreator.h"
 #include "tests/src/projectiles/projectileScene.h"
 
 namespace {

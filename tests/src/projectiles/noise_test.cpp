@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/boxCollider.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/damage/noiseSignalListener.h"
 #include "src/combat/health/health.h"

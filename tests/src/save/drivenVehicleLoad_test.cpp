@@ -22,7 +22,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "tests/support/demoLevelFixture.h"
 

@@ -26,7 +26,7 @@
 #include "src/items/inventory/inventoryManager.h"
 #include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "tests/support/sceneFixture.h"
 
 using Calls = std::vector<std::string>;

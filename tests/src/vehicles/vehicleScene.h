@@ -10,7 +10,7 @@
 #include "src/input/inputActionManager.h"
 #include "src/vehicles/controllers/carController.h"
 #include "src/vehicles/controllers/skidsManager.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "tests/support/sceneFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rawImage.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/grab/grabPhysicalObjectSystem.h"

@@ -13,7 +13,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/grab/outlineObjectSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 
 void dissolveObject::activateDissolve(SceneObject* newObjectToDissolve) {
     if (!dissolveObjectEnabled || ignoreDissolveObjectEnabled) return;

@@ -20,7 +20,7 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/sphereCollider.h"
 #include "src/ai/behaviors/AICloseCombatSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/ai/orders/customOrderBehaviorToShapeShiftCharacter.h"
 #include "src/character/body/genericRagdollBuilder.h"

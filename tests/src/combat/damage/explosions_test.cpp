@@ -7,8 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "src/combat/damage/characterDamageReceiver.h"
-#include "src/vehicles/hud/vehicleDamageReceiver.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleDamageReceiver.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/src/combat/combatScene.h"
 
 namespace {

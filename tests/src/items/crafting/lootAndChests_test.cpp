@@ -12,8 +12,8 @@
 #include "src/items/crafting/craftingBlueprintInfoTemplateData.h"
 #include "src/items/crafting/fullCraftingBlueprintInfoTemplateData.h"
 #include "src/items/pickups/dropPickUpSystem.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/mapCreator.h"
 #include "src/save/sections/savePlayerInventoryInfo.h"
 #include "tests/src/items/itemsScene.h"
 

@@ -20,7 +20,7 @@
 #include "src/powers/meters/oxygenSystem.h"
 #include "src/powers/meters/staminaSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {

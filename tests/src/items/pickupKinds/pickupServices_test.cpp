@@ -10,9 +10,9 @@
 #include "src/powers/abilities/abilityInfo.h"
 #include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "src/powers/energyPowers/powersAndAbilitiesSystem.h"
+#include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapTileBuilder.h"
 #include "src/progression/map/mapZoneUnlocker.h"
-#include "src/progression/mapCreator.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {

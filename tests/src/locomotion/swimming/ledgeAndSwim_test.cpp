@@ -9,7 +9,7 @@
 #include "src/locomotion/ledges/climbLedgeSystem.h"
 #include "src/locomotion/swimming/swimSystem.h"
 #include "src/locomotion/swimming/swimTriggerSystem.h"
-#include "src/vehicles/hud/vehicleHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
 #include "tests/src/locomotion/ledgeScene.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "src/ai/behaviors/meleeAIBehavior.h"
 #include "src/ai/behaviors/weaponsAIBehavior.h"
 #include "src/ai/characterFactionManager.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/health/health.h"

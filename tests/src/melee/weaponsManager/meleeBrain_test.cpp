@@ -9,7 +9,7 @@
 
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
 #include "src/ai/behaviors/meleeAIBehavior.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"

@@ -12,7 +12,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/handsOnMeleeWeaponIKSystem.h"
 #include "src/character/controller/playerController.h"

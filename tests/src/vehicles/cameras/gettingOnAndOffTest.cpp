@@ -19,7 +19,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
-#include "src/progression/mapSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
 #include "tests/src/vehicles/vehicleScene.h"

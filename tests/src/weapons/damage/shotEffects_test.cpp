@@ -7,7 +7,7 @@
 #include "engine/audio/audioSource.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
-#include "src/ai/findObjectivesSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/noiseMeshSystem.h"
 #include "src/combat/damage/noiseSignalListener.h"
 #include "src/combat/projectiles/weaponShellSystem.h"
