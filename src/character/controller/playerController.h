@@ -950,4 +950,33 @@ class playerController : public engine::Behaviour,
     void writeFloat(int id, float value, float damp);
     // An undamped float write made only when the value differs from the cached one.
     void writeFloatOnChange(int id, float value, float& cache);
+
+  private:
+    // ---- Steps of the ground test (playerControllerGround.cpp) ----
+    // The working values of one test, handed from step to step.
+    struct groundProbe;
+    // Forgets the surface below (a paused test, or no ground hit).
+    void forgetSurfaceBelow();
+    // The pauses and the modes that hold the character off the ground: no test runs.
+    bool groundTestSkippedByPauseOrMode();
+    // Rising faster than half the jump power (or half of gravity): no test runs.
+    bool risingTooFastForGround(const Rigidbody& body, Vector3 up) const;
+    // The extra downward push during a jump.
+    void pushDownWhileJumping(Rigidbody& body);
+    // The main ray, then the fallbacks of sphere detection.
+    bool findGroundHit(const Rigidbody& body, bool wasOnGround, const groundProbe& probe,
+                       engine::RaycastHit& groundHit);
+    // The ground state, the surface below and the ground point from a ground hit.
+    void takeGroundHit(const engine::RaycastHit& groundHit, bool wasOnGround, groundProbe& probe);
+    // Ground steeper than the walk limit is not ground.
+    bool walkSurfaceTooSteep(const groundProbe& probe) const;
+    // Adherence on the ground: slopes, stairs and flat ground, the input correction and the pull.
+    void adhereToGroundAhead(Rigidbody& body, groundProbe& probe);
+    void probeSlopeAhead(groundProbe& probe);
+    void probeStairInclination(groundProbe& probe);
+    void climbStairStep(groundProbe& probe);
+    void findStairAdherenceSystemAhead(const groundProbe& probe);
+    void correctAdherenceForInput(const groundProbe& probe);
+    // Holds the body in place or lets it follow the slope, from a short sphere cast under it.
+    void releaseCheckOnSlope(const groundProbe& probe, bool withInput);
 };

@@ -69,44 +69,21 @@ struct playerControllerGroundState {
     bool useCaspsuleCastForGroundDetection = false;
 
     // ---- run-time state ----
-    // Ground test.
-    bool previouslyOnGround = false;
+    // Ground test: the landing or take-off last handled, the body's position read by the test,
+    // the hit record of the obstacle and marker rays, and what the last test found (the ground
+    // angle, the point the body is pulled toward and the pull).
     bool onGroundChecked = false;
-    bool groundDetected = false;
-    bool canSetGroundState = false;
     Vector3 currentPlayerPosition;
-    Vector3 currentPlayerUp = Vector3::up();
-    float downSpeedValue = 0;
-    Vector3 mainRaycastPosition;
     engine::RaycastHit hit;
-    engine::RaycastHit mainGroundHit;
-    engine::RaycastHit temporalHit;
-    engine::RaycastHit sphereRaycastHit;
-    engine::RaycastHit adherenceHit;
     float hitAngle = 0;
-    float mainHitAngle = 0;
-    float distanceToGround = 0;
     Vector3 groundPoint;
-    Vector3 mainHitPoint;
     bool adhereToGround = false;
     float currentGroundAdherence = 0;
-    Vector3 currentAdherenceInput;
-    Vector3 stairsMoveInput;
-    float raycastDistance = 0;
-    Vector3 rayPosition;
-    bool checkForSlopes = false;
-    bool slopeFound = false;
-    bool movingOnSlopeUp = false;
-    bool movingOnSlopeDown = false;
-    bool stairsFound = false;
-    float upDistance = 0;
+    // The stair step being climbed, carried from step to step, and the surface ahead last
+    // examined for a stair component.
     bool stairStepDetected = false;
     bool stairInclinationDetected = false;
-    float currentStairMaxValue = 0;
-    float currentStairMinValue = 0;
-    float currentStairAdherenceValue = 0;
     bool stairAdherenceSystemDetected = false;
-    Ref<SceneObject> currentDetectedSurface;
     Ref<SceneObject> currentTargetDetected;
     Ref<Transform> currentSurfaceBelowPlayer;
     Ref<Transform> previousSurfaceBelowPlayer;
