@@ -979,4 +979,25 @@ class playerController : public engine::Behaviour,
     void correctAdherenceForInput(const groundProbe& probe);
     // Holds the body in place or lets it follow the slope, from a short sphere cast under it.
     void releaseCheckOnSlope(const groundProbe& probe, bool withInput);
+
+    // ---- Steps of the per-step animator write (playerControllerAnimator.cpp) ----
+    // A flag written only when it changes (or with force, on the first write).
+    void writeBoolOnChange(int id, bool value, bool& cache, bool force);
+    void applyRootMotionSwitch();
+    // A custom body takes the amounts and writes its own parameters: true when one did.
+    bool handAmountsToCustomBody();
+    void writeForwardValue(float now, bool locked2_5d);
+    void writeTurnValue(float now);
+    void writeIdleOnStrafe(float now, bool firstWrite);
+    void writeOnGroundValue(Animator& a, float now);
+    // Crouch, strafe, moving, input and locked-camera flags; true in scroll mode.
+    bool writeMovementFlags(Animator& a, bool locked2_5d, bool firstWrite);
+    void writeMovementAndModeIDs(bool scrollMode);
+    // Horizontal and Vertical, and their strafe pair.
+    void writeMoveBlendValues(bool locked2_5d);
+    void writeJumpValue(Animator& a);
+    void writeJumpLegValue(Animator& a);
+    void writeAimingModeValue(bool firstWrite);
+    void writeIDValues();
+    void writeUseStrafeLandingValue(Animator& a);
 };

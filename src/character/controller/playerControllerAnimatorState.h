@@ -35,7 +35,6 @@ struct playerControllerAnimatorState {
     int currentCrouchID = 0;
     int currentAirSpeed = 1;
     int currentShieldActive = 0;
-    int currentUseStrafeLanding = 0;
     int currentWeaponID = 0;
 
     // Tank-control smoothing and player status.
@@ -112,7 +111,6 @@ struct playerControllerAnimatorState {
         leftArmIDAnimatorID = 0, timeOnAirAnimatorID = 0;
     float lastTimeInput = 0;
     float lastTimePlayerUserInput = 0;
-    bool lastTimeInputPressed = false;
     bool jumpLegExternallyActiveState = false;
     bool turnAndForwardAnimatorValuesPaused = false;
     bool overrideOnGroundAnimatorValueActive = false;
@@ -120,7 +118,6 @@ struct playerControllerAnimatorState {
     float lastTimeOverrideOnGroundAnimator = 0;
     bool playerOnGroundAnimatorStateOnOverrideOnGround = true;
     bool playerOnGroundAnimatorStateOnOverrideOnGroundWithTime = true;
-    bool onGroundAnimatorState = false;
     bool previousValueOnGroundAnimatorState = false;
     bool previousValueCrouching = false;
     bool previousValueMovingAnimator = false;
@@ -135,12 +132,9 @@ struct playerControllerAnimatorState {
     float lastTurnAnimatorIDValue = -1;
     float lastJumpAnimatorIDValue = -1;
     float lastJumpLegAnimatorIDValue = -1;
-    float currentMovementID = 0;
-    float currentPlayerModeID = 0;
     float currentMovementSpeed = 0;
     float currentHorizontalValue = 0;
     float currentVerticalValue = 0;
-    float currentJumpAnimatorValue = 0;
     float currentJumpLeg = 0;
     float runCycleLegOffset = 0.2f;
     float currentAnimatorSpeed = -2;

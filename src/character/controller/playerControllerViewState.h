@@ -121,7 +121,6 @@ struct playerControllerViewState {
     bool originalCanMoveWhileAimLockedCamera = true;
     bool tankModeActive = false;
     bool tankModeCurrentlyEnabled = false;
-    bool scrollModeActive = false;
     bool overrideTurnAmountActive = false;
     float overrideTurnAmount = 0;
     float lastTimeCheckToKeepWeapon = 0;
