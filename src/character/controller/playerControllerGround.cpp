@@ -98,7 +98,8 @@ void playerController::checkOnGround() {
         return;
     }
 
-    // Reset, unless a pause holds the character in the air.
+    // The ground flag is found afresh: a ground hit sets it again, unless a pause holds the
+    // character in the air (takeGroundHit).
     const bool wasOnGround = playerOnGround;
     playerOnGround = false;
 
