@@ -96,43 +96,76 @@ void playerController::updateAnimator() {
     Animator* a = animator.get();
     if (!a) return;
     const float now = engine::Time::time();
-    const float dt = currentFixedUpdateDeltaTime;
-    auto boolOnChange = [a](int id, bool value, bool& cache, bool force) {
-        if (!force && value == cache) return;
-        cache = value;
-        a->setBool(id, value);
-    };
-    const bool first = !animatorBoolsWritten;
+    // The first write puts every flag on the animator, whatever its cache holds.
+    const bool firstWrite = !animatorBoolsWritten;
     animatorBoolsWritten = true;
 
-    // 1. Root-motion switch.
+    applyRootMotionSwitch();
+    // Sprint doubles the forward amount.
+    if (running && sprintEnabled && sprintCanBeUsed) forwardAmount *= 2;
+    if (handAmountsToCustomBody()) return;
+
+    const bool locked2_5d =
+        lockedCameraActive && lockedPlayerMovement == lockedPlayerMovementMode::world2_5d;
+    writeForwardValue(now, locked2_5d);
+    writeTurnValue(now);
+    writeIdleOnStrafe(now, firstWrite);
+    writeOnGroundValue(*a, now);
+    const bool scrollMode = writeMovementFlags(*a, locked2_5d, firstWrite);
+    writeMovementAndModeIDs(scrollMode);
+    writeBoolOnChange(carryingWeaponAnimatorID, weaponsManager && playerUsingWeapons,
+                      previousValueCarryingWeaponAnimatorState, firstWrite);
+    writeMoveBlendValues(locked2_5d);
+    // Movement Speed (it also slows the no-root speed with the turn).
+    currentMovementSpeed =
+        (strafeModeActive && running) ? defaultStrafeRunSpeed : defaultStrafeWalkSpeed;
+    writeFloat(movementSpeedAnimatorID, currentMovementSpeed, strafeLerpSpeed);
+    writeJumpValue(*a);
+    // Forward and Turn held at 0 with a jetpack, in flight or while paused.
+    if (usingJetpack || flyModeActive || turnAndForwardAnimatorValuesPaused) {
+        writeFloatOnChange(forwardAnimatorID, 0, lastForwardAnimatorIDValue);
+        writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
+    }
+    writeJumpLegValue(*a);
+    writeAimingModeValue(firstWrite);
+    updateAnimatorSpeed();
+    writeIDValues();
+    writeUseStrafeLandingValue(*a);
+}
+
+void playerController::writeBoolOnChange(int id, bool value, bool& cache, bool force) {
+    if (!force && value == cache) return;
+    cache = value;
+    if (Animator* a = animator.get()) a->setBool(id, value);
+}
+
+void playerController::applyRootMotionSwitch() {
     if (fullBodyAwarenessActive && !useRootMotionOnFullBodyAwareness)
         setApplyRootMotionState(false);
     else if (applyRootMotionAlwaysActive)
         setApplyRootMotionState(true);
     else
         setApplyRootMotionState(useRootMotionActive && playerOnGround);
+}
 
-    // 2. Sprint doubles the forward amount.
-    if (running && sprintEnabled && sprintCanBeUsed) forwardAmount *= 2;
-
+bool playerController::handAmountsToCustomBody() {
     // A custom body takes the amounts it asks for and writes its own parameters.
-    if (customCharacterControllerActive)
-        if (customCharacterControllerBase* custom = currentCustomCharacterControllerBase.get()) {
-            if (custom->updateForwardAmountInputValueFromPlayerController)
-                custom->updateForwardAmountInputValue(forwardAmount);
-            if (custom->updateTurnAmountInputValueFromPlayerController)
-                custom->updateTurnAmountInputValue(turnAmount);
-            if (custom->updateUsingInputValueFromPlayerController)
-                custom->updatePlayerUsingInputValue(playerUsingInput);
-            updateAnimatorSpeed();
-            custom->updateCharacterControllerAnimator();
-            return;
-        }
+    if (!customCharacterControllerActive) return false;
+    customCharacterControllerBase* custom = currentCustomCharacterControllerBase.get();
+    if (!custom) return false;
+    if (custom->updateForwardAmountInputValueFromPlayerController)
+        custom->updateForwardAmountInputValue(forwardAmount);
+    if (custom->updateTurnAmountInputValueFromPlayerController)
+        custom->updateTurnAmountInputValue(turnAmount);
+    if (custom->updateUsingInputValueFromPlayerController)
+        custom->updatePlayerUsingInputValue(playerUsingInput);
+    updateAnimatorSpeed();
+    custom->updateCharacterControllerAnimator();
+    return true;
+}
 
-    // 4. Forward.
-    const bool locked2_5d =
-        lockedCameraActive && lockedPlayerMovement == lockedPlayerMovementMode::world2_5d;
+void playerController::writeForwardValue(float now, bool locked2_5d) {
+    // Aiming while facing the camera holds Forward at 0.
     if (!playerIsAiming || locked2_5d ||
         (!lookInCameraDirectionActive &&
          (usingFreeFireMode || checkToKeepWeaponAfterAimingWeaponFromShooting ||
@@ -142,9 +175,11 @@ void playerController::updateAnimator() {
     } else {
         writeFloatOnChange(forwardAnimatorID, 0, lastForwardAnimatorIDValue);
     }
+}
 
-    // 5. Turn.
+void playerController::writeTurnValue(float now) {
     if (useTankControls && lockedCameraActive) {
+        // Tank controls turn the character only while aiming.
         if (playerIsAiming) {
             if (horizontalInput != 0 || verticalInput != 0) turnAmount = 0;
             if (overrideTurnAmountActive) turnAmount = overrideTurnAmount;
@@ -156,39 +191,42 @@ void playerController::updateAnimator() {
             writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
             tankModeActive = tankModeCurrentlyEnabled;
         }
-    } else {
-        if (ignoreStrafeModeInputCheckActive) {
-            lastTimePlayerUserInput = 0;
-            ignoreStrafeModeInputCheckActive = false;
-            strafeModeActive = false;
-        } else if (strafeModeActive) {
-            if (lookAlwaysInCameraDirection && lookOnlyIfMoving && !playerIsAiming &&
-                playerUsingInput) {
-                turnAmount = 0;
-                lastTimePlayerUserInput = now;
-            }
-        }
-        if (lastTimePlayerUserInput > 0) {
-            if (horizontalInput != 0 || verticalInput != 0)
-                turnAmount = 0;
-            else
-                lastTimePlayerUserInput = 0;
-        }
-        if (overrideTurnAmountActive) turnAmount = overrideTurnAmount;
-        turnAmount = std::clamp(turnAmount, -turnAmountClampValue, turnAmountClampValue);
-        writeFloat(turnAnimatorID, turnAmount, animatorTurnInputLerpSpeed);
-        lastTurnAnimatorIDValue = turnAmount;
-        tankModeActive = false;
+        return;
     }
+    if (ignoreStrafeModeInputCheckActive) {
+        lastTimePlayerUserInput = 0;
+        ignoreStrafeModeInputCheckActive = false;
+        strafeModeActive = false;
+    } else if (strafeModeActive) {
+        if (lookAlwaysInCameraDirection && lookOnlyIfMoving && !playerIsAiming &&
+            playerUsingInput) {
+            turnAmount = 0;
+            lastTimePlayerUserInput = now;
+        }
+    }
+    // After input while strafing, the turn stays at 0 until the input stops.
+    if (lastTimePlayerUserInput > 0) {
+        if (horizontalInput != 0 || verticalInput != 0)
+            turnAmount = 0;
+        else
+            lastTimePlayerUserInput = 0;
+    }
+    if (overrideTurnAmountActive) turnAmount = overrideTurnAmount;
+    turnAmount = std::clamp(turnAmount, -turnAmountClampValue, turnAmountClampValue);
+    writeFloat(turnAnimatorID, turnAmount, animatorTurnInputLerpSpeed);
+    lastTurnAnimatorIDValue = turnAmount;
+    tankModeActive = false;
+}
 
-    // 6. Idle on strafe.
+void playerController::writeIdleOnStrafe(float now, bool firstWrite) {
     if (horizontalInput != 0 || verticalInput != 0) lastTimeInput = now;
-    lastTimeInputPressed = obstacleToAvoidMovementFound || useTankControls ||
-                           now > lastTimeInput + minTimeToSetIdleOnStrafe;
-    boolOnChange(lastTimeInputPressedAnimatorID, lastTimeInputPressed,
-                 previousValueLastTimeInputPressed, first);
+    const bool lastTimeInputPressed = obstacleToAvoidMovementFound || useTankControls ||
+                                      now > lastTimeInput + minTimeToSetIdleOnStrafe;
+    writeBoolOnChange(lastTimeInputPressedAnimatorID, lastTimeInputPressed,
+                      previousValueLastTimeInputPressed, firstWrite);
+}
 
-    // 7. OnGround, with Time On Air written alongside.
+void playerController::writeOnGroundValue(Animator& a, float now) {
     bool onGroundValue = playerOnGround;
     if (overrideOnGroundAnimatorValueActive) {
         if (playerOnGroundAnimatorStateOnOverrideOnGroundWithTime &&
@@ -197,41 +235,43 @@ void playerController::updateAnimator() {
         else
             onGroundValue = playerOnGroundAnimatorStateOnOverrideOnGround;
     }
-    onGroundAnimatorState = onGroundValue;
+    // Time On Air is written with each change.
     if (onGroundValue != previousValueOnGroundAnimatorState) {
         previousValueOnGroundAnimatorState = onGroundValue;
-        a->setBool(onGroundAnimatorID, onGroundValue);
+        a.setBool(onGroundAnimatorID, onGroundValue);
         setTimeOnAirAnimatorIDValue();
     }
+}
 
-    // 8 to 12. Crouch, strafe, moving, input and locked-camera flags.
-    boolOnChange(crouchAnimatorID, crouching, previousValueCrouching, first);
-    a->setBool(strafeModeActiveAnimatorID, strafeModeActive);
-    scrollModeActive = locked2_5d && !(playerIsAiming && playerUsingMeleeWeapons);
-    if (scrollModeActive) a->setBool(strafeModeActiveAnimatorID, false);
-    boolOnChange(movingAnimatorID, isMoving && !obstacleToAvoidMovementFound,
-                 previousValueMovingAnimator, first);
+bool playerController::writeMovementFlags(Animator& a, bool locked2_5d, bool firstWrite) {
+    writeBoolOnChange(crouchAnimatorID, crouching, previousValueCrouching, firstWrite);
+    a.setBool(strafeModeActiveAnimatorID, strafeModeActive);
+    // A locked 2.5D view scrolls the character sideways instead of strafing.
+    const bool scrollMode = locked2_5d && !(playerIsAiming && playerUsingMeleeWeapons);
+    if (scrollMode) a.setBool(strafeModeActiveAnimatorID, false);
+    writeBoolOnChange(movingAnimatorID, isMoving && !obstacleToAvoidMovementFound,
+                      previousValueMovingAnimator, firstWrite);
     const bool tankAimBlocked =
         isTankModeActive() && playerIsAiming && !playerCanMoveOnAimInTankMode;
-    boolOnChange(movementInputActiveAnimatorID,
-                 playerUsingInput && !obstacleToAvoidMovementFound &&
-                     !movementInputIgnoredOnAimActive && !tankAimBlocked,
-                 previousValueMovementInputActive, first);
-    boolOnChange(movementRelativeToCameraAnimatorID,
-                 !usedByAI && lockedCameraActive && useRelativeMovementToLockedCamera,
-                 previousValueMovementRelativeToCamera, first);
+    writeBoolOnChange(movementInputActiveAnimatorID,
+                      playerUsingInput && !obstacleToAvoidMovementFound &&
+                          !movementInputIgnoredOnAimActive && !tankAimBlocked,
+                      previousValueMovementInputActive, firstWrite);
+    writeBoolOnChange(movementRelativeToCameraAnimatorID,
+                      !usedByAI && lockedCameraActive && useRelativeMovementToLockedCamera,
+                      previousValueMovementRelativeToCamera, firstWrite);
+    return scrollMode;
+}
 
-    // 13. Movement ID and Player Mode ID.
-    currentMovementID = (playerIsAiming || (fullBodyAwarenessActive && playerUsingWeapons)) ? 1 : 0;
-    currentPlayerModeID = scrollModeActive ? 2 : (tankModeActive ? 1 : 0);
-    writeFloat(movementIDAnimatorID, currentMovementID, updateSetFloatAnimatorSpeed);
-    writeFloat(playerModeIDAnimatorID, currentPlayerModeID, updateSetFloatAnimatorSpeed);
+void playerController::writeMovementAndModeIDs(bool scrollMode) {
+    const float movementID =
+        (playerIsAiming || (fullBodyAwarenessActive && playerUsingWeapons)) ? 1 : 0;
+    const float playerModeID = scrollMode ? 2 : (tankModeActive ? 1 : 0);
+    writeFloat(movementIDAnimatorID, movementID, updateSetFloatAnimatorSpeed);
+    writeFloat(playerModeIDAnimatorID, playerModeID, updateSetFloatAnimatorSpeed);
+}
 
-    // 14. Carrying Weapon.
-    boolOnChange(carryingWeaponAnimatorID, weaponsManager && playerUsingWeapons,
-                 previousValueCarryingWeaponAnimatorState, first);
-
-    // 15, 16. Horizontal and Vertical, and their strafe pair.
+void playerController::writeMoveBlendValues(bool locked2_5d) {
     float h = horizontalInput;
     float v = verticalInput;
     if (!usedByAI && lockedCameraActive && useRelativeMovementToLockedCamera) {
@@ -259,6 +299,8 @@ void playerController::updateAnimator() {
                useTankControls ? inputTankControlsHorizontalLerpSpeed : inputHorizontalLerpSpeed);
     writeFloat(verticalAnimatorID, v,
                useTankControls ? inputTankControlsVerticalLerpSpeed : inputVerticalLerpSpeed);
+    // The strafe pair, at 0 against an obstacle and for a computer-run character that neither
+    // aims nor strafes.
     const bool zeroStrafe =
         obstacleToAvoidMovementFound || (usedByAI && !playerIsAiming && !strafeModeActive);
     writeFloat(horizontalStrafeAnimatorID, zeroStrafe ? 0 : h,
@@ -267,34 +309,27 @@ void playerController::updateAnimator() {
     writeFloat(
         verticalStrafeAnimatorID, zeroStrafe ? 0 : v,
         useTankControls ? inputTankControlsVerticalStrafeLerpSpeed : inputStrafeVerticalLerpSpeed);
+}
 
-    // 17. Movement Speed.
-    currentMovementSpeed =
-        (strafeModeActive && running) ? defaultStrafeRunSpeed : defaultStrafeWalkSpeed;
-    writeFloat(movementSpeedAnimatorID, currentMovementSpeed, strafeLerpSpeed);
-
-    // 18. Jump, in the air only.
-    if (!playerOnGround) {
-        if (gravityPowerActive || zeroGravityModeOn || freeFloatingModeOn) {
-            writeFloatOnChange(jumpAnimatorID, 0, lastJumpAnimatorIDValue);
-        } else {
-            const Rigidbody* body = mainRigidbody.get();
-            currentJumpAnimatorValue =
-                jumpLegExternallyActiveState ? -9.0f : along(body->velocity(), transform().up());
-            a->setFloat(jumpAnimatorID, currentJumpAnimatorValue, updateSetFloatAnimatorSpeed,
-                        dt * 0.5f);
-            lastJumpAnimatorIDValue = currentJumpAnimatorValue;
-        }
+void playerController::writeJumpValue(Animator& a) {
+    // In the air only.
+    if (playerOnGround) return;
+    if (gravityPowerActive || zeroGravityModeOn || freeFloatingModeOn) {
+        writeFloatOnChange(jumpAnimatorID, 0, lastJumpAnimatorIDValue);
+        return;
     }
+    const Rigidbody* body = mainRigidbody.get();
+    const float jumpValue =
+        jumpLegExternallyActiveState ? -9.0f : along(body->velocity(), transform().up());
+    a.setFloat(jumpAnimatorID, jumpValue, updateSetFloatAnimatorSpeed,
+               currentFixedUpdateDeltaTime * 0.5f);
+    lastJumpAnimatorIDValue = jumpValue;
+}
 
-    // 19. Forward and Turn held at 0.
-    if (usingJetpack || flyModeActive || turnAndForwardAnimatorValuesPaused) {
-        writeFloatOnChange(forwardAnimatorID, 0, lastForwardAnimatorIDValue);
-        writeFloatOnChange(turnAnimatorID, 0, lastTurnAnimatorIDValue);
-    }
-
-    // 20. JumpLeg from the run cycle phase.
-    const float normalizedTime = a->getCurrentAnimatorStateInfo(baseLayerIndex).normalizedTime;
+void playerController::writeJumpLegValue(Animator& a) {
+    const float dt = currentFixedUpdateDeltaTime;
+    // The leg in front from the run cycle's phase.
+    const float normalizedTime = a.getCurrentAnimatorStateInfo(baseLayerIndex).normalizedTime;
     const float phase = clamp01(normalizedTime + runCycleLegOffset -
                                 std::floor(normalizedTime + runCycleLegOffset));
     const float leg = phase < 0.5f ? forwardAmount : -forwardAmount;
@@ -312,11 +347,12 @@ void playerController::updateAnimator() {
         // Flying with the gravity power, the legs lean to the armed or the loose pose.
         const float target = (playerUsingWeapons || aimingPowers) ? 1.0f : 0.0f;
         currentJumpLeg = moveTowards(currentJumpLeg, target, clamp01(dt * 0.5f));
-        a->setFloat(jumpLegAnimatorID, currentJumpLeg, updateSetFloatAnimatorSpeed, dt * 0.5f);
+        a.setFloat(jumpLegAnimatorID, currentJumpLeg, updateSetFloatAnimatorSpeed, dt * 0.5f);
         lastJumpLegAnimatorIDValue = currentJumpLeg;
     }
+}
 
-    // 21. Aiming Mode Active.
+void playerController::writeAimingModeValue(bool firstWrite) {
     bool aimingMode = false;
     if (playerIsAiming)
         aimingMode = !(usingFreeFireMode || checkToKeepWeaponAfterAimingWeaponFromShooting)
@@ -324,13 +360,11 @@ void playerController::updateAnimator() {
                          : (fullBodyAwarenessActive ? playerUsingWeapons : usingNewWeaponID);
     else
         aimingMode = fullBodyAwarenessActive && playerUsingWeapons;
-    boolOnChange(aimingModeActiveAnimatorID, aimingMode, previousValueAimingModeActiveAnimatorState,
-                 first);
+    writeBoolOnChange(aimingModeActiveAnimatorID, aimingMode,
+                      previousValueAimingModeActiveAnimatorState, firstWrite);
+}
 
-    // 22. Animation speed.
-    updateAnimatorSpeed();
-
-    // 23. The ID values.
+void playerController::writeIDValues() {
     writeFloat(playerStatusIDAnimatorID, static_cast<float>(playerStatusID),
                playerStatusIDLerpSpeed);
     writeFloat(idleIDAnimatorID, currentIdleID, updateSetFloatAnimatorSpeed);
@@ -344,18 +378,18 @@ void playerController::updateAnimator() {
     writeFloat(shieldActiveAnimatorID, static_cast<float>(currentShieldActive),
                updateSetFloatAnimatorSpeed);
     writeFloat(inputAmountID, playerUsingInput ? 1.0f : 0.0f, updateSetFloatAnimatorSpeed);
+}
 
-    // 24. Use Strafe Landing.
-    if (updateUseStrafeLandingEnabled || fullBodyAwarenessActive) {
-        currentUseStrafeLanding =
-            (strafeModeActive &&
-             (playerOnGround || !ignoreStrafeStateOnAirEnabled || fullBodyAwarenessActive))
-                ? 1
-                : 0;
-        if (currentUseStrafeLanding != lastCurrentUseStrafeLandingValue) {
-            lastCurrentUseStrafeLandingValue = currentUseStrafeLanding;
-            a->setFloat(useStrafeLandingID, static_cast<float>(currentUseStrafeLanding));
-        }
+void playerController::writeUseStrafeLandingValue(Animator& a) {
+    if (!updateUseStrafeLandingEnabled && !fullBodyAwarenessActive) return;
+    const int useStrafeLanding =
+        (strafeModeActive &&
+         (playerOnGround || !ignoreStrafeStateOnAirEnabled || fullBodyAwarenessActive))
+            ? 1
+            : 0;
+    if (useStrafeLanding != lastCurrentUseStrafeLandingValue) {
+        lastCurrentUseStrafeLandingValue = useStrafeLanding;
+        a.setFloat(useStrafeLandingID, static_cast<float>(useStrafeLanding));
     }
 }
 

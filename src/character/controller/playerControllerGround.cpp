@@ -62,310 +62,370 @@ void playerController::setCheckOnGrundStatePausedFFOrZGState(bool state) {
         checkOnGroundStatePausedFFOrZG = state;
 }
 
+// The working values of one ground test, handed from step to step.
+struct playerController::groundProbe {
+    Vector3 up;
+    // The body's position + up: the vertical rays start inside the character's own capsule.
+    Vector3 rayOrigin;
+    // Where the ground ray met the ground, its angle to the gravity normal and its distance.
+    Vector3 mainHitPoint;
+    float mainHitAngle = 0;
+    float distanceToGround = 0;
+    // The pulls of the animator's movement, or of physics-only movement.
+    bool animatorDriven = false;
+    // The move direction the adherence probes look along, and the same over the walk speed.
+    Vector3 adherenceInput;
+    Vector3 stairsMoveInput;
+    float probeDistance = 0;
+    bool firstProbeHit = false;
+    bool slopeRejected = false;
+    bool slopeFound = false;
+    bool movingOnSlopeUp = false;
+    bool movingOnSlopeDown = false;
+    bool stairsFound = false;
+};
+
 void playerController::checkOnGround() {
     Rigidbody* body = mainRigidbody.get();
     if (!body) return;
-    const float now = engine::Time::time();
-    const float dt = currentFixedUpdateDeltaTime;
-    auto forgetSurface = [this] {
-        if (currentSurfaceBelowPlayerLocated || currentSurfaceBelowPlayer) {
-            currentSurfaceBelowPlayer = nullptr;
-            previousSurfaceBelowPlayer = nullptr;
-            currentSurfaceBelowPlayerLocated = false;
-            terrainDetected = false;
-        }
-    };
+    if (groundTestSkippedByPauseOrMode()) return;
 
-    // 1, 2. Pauses and modes without ground.
-    if (checkOnGroungPaused) {
-        forgetSurface();
-        return;
-    }
-    if (pauseAllPlayerDownForces) return;
-    if (gravityPowerActive || usingJetpack || flyModeActive || swimModeActive ||
-        externalControlBehaviorForAirTypeActive) {
-        playerOnGround = false;
-        return;
-    }
-
-    // 3. Rising fast: the test is skipped.
     currentPlayerPosition = transform().position();
-    currentPlayerUp = transform().up();
-    const Vector3 up = currentPlayerUp;
-    downSpeedValue = halfJumpPower != 0 ? halfJumpPower : std::fabs(gravityForce) * 0.5f;
-    if (along(body->velocity(), up) >= downSpeedValue) {
-        if (!playerOnGround) lastTimeAir = now;
+    groundProbe probe;
+    probe.up = transform().up();
+    if (risingTooFastForGround(*body, probe.up)) {
+        if (!playerOnGround) lastTimeAir = engine::Time::time();
         return;
     }
 
-    // 4. Reset, unless a pause holds the character in the air.
-    previouslyOnGround = playerOnGround;
+    // The ground flag is found afresh: a ground hit sets it again, unless a pause holds the
+    // character in the air (takeGroundHit).
+    const bool wasOnGround = playerOnGround;
     playerOnGround = false;
-    const bool groundPaused = checkOnGroundStatePaused || checkOnGroundStatePausedFFOrZG;
 
-    // 5. Extra downward push during a jump.
-    if ((jump || slowingFall) && !gravityForcePaused && !zeroGravityModeOn && !freeFloatingModeOn &&
-        !wallRunningActive && !pauseAllPlayerDownForces && !externalControlBehaviorForAirTypeActive)
-        body->addForce(currentNormal * gravityForce * body->mass() * jumpMassMultiplier);
+    pushDownWhileJumping(*body);
 
-    // 6. Main ray from one unit up, inside the character's own capsule.
     groundPoint = Vector3::zero();
     hitAngle = 0;
-    mainRaycastPosition = currentPlayerPosition + up;
-    mainHitPoint = currentPlayerPosition;
-    groundDetected = castDown(mainRaycastPosition, up, rayDistance, mainGroundHit, layer);
-    engine::RaycastHit* groundHit = groundDetected ? &mainGroundHit : nullptr;
+    probe.rayOrigin = currentPlayerPosition + probe.up;
+    probe.mainHitPoint = currentPlayerPosition;
+    engine::RaycastHit groundHit;
+    if (findGroundHit(*body, wasOnGround, probe, groundHit))
+        takeGroundHit(groundHit, wasOnGround, probe);
+    else
+        forgetSurfaceBelow();
 
-    // 7. Fallbacks.
-    if (!groundHit && useSphereRaycastForGroundDetection) {
-        if (castDown(mainRaycastPosition, up, rayDistance + 1.5f, temporalHit, layer) &&
-            temporalHit.distance < rayDistance + 0.2f) {
-            groundHit = &temporalHit;
-        }
-        if (!groundHit && engine::Physics::sphereCast(currentPlayerPosition - up * sphereCastOffset,
-                                                      sphereCastRadius, -up, sphereRaycastHit,
-                                                      maxDistanceSphereCast, layer)) {
-            // A sphere hit counts only when a probe along the velocity confirms ground.
-            const Vector3 d = normalizedOrZero(body->velocity());
-            Vector3 origin = currentPlayerPosition + d * 0.05f + up * 0.1f;
-            for (int i = 0; i < 5 && !groundHit; ++i) {
-                if (castDown(origin, up, 0.17f, temporalHit, layer))
-                    groundHit = &temporalHit;
-                else
-                    origin = origin + d * 0.03f;
-            }
-        }
-        if (!groundHit && previouslyOnGround &&
-            castDown(mainRaycastPosition, up, rayDistance + 1.5f, temporalHit, layer) &&
-            temporalHit.distance < rayDistance + maxExtraRaycastDistanceToGroundDetection) {
-            groundHit = &temporalHit;
-        }
-    }
-
-    if (!groundHit) {
-        forgetSurface();
-    } else {
-        // 9, 10. Ground hit.
-        hitAngle = Vector3::angle(currentNormal, groundHit->normal);
-        canSetGroundState = true;
-        if ((zeroGravityModeOn || freeFloatingModeOn) && !checkOnGroundStatePausedFFOrZG &&
-            !previouslyOnGround && useMaxAngleToCheckOnGroundStateZGFF &&
-            hitAngle >= maxAngleToChekOnGroundStateZGFF &&
-            !(zeroGravityModeOn && ignoreSetCheckOnGrundStatePausedFFOrZGStateActive))
-            canSetGroundState = false;
-        if (canSetGroundState && !groundPaused) playerOnGround = true;
-        jump = false;
-        slowingFall = false;
-        slowFallExternallyActive = false;
-        groundPoint = groundHit->point;
-        currentSurfaceBelowPlayer = groundHit->transform;
-        currentSurfaceBelowPlayerLocated = true;
-        currentNumberOfDash = 0;
-        distanceToGround = groundHit->distance;
-        if (!useSphereRaycastForGroundDetection && !useCaspsuleCastForGroundDetection)
-            distanceToGround -= 1;
-        mainHitPoint = groundPoint;
-        mainHitAngle = hitAngle;
-        if (checkIfSurfaceBelowIsTerrainEnabled &&
-            currentSurfaceBelowPlayer.get() != previousSurfaceBelowPlayer.get()) {
-            previousSurfaceBelowPlayer = currentSurfaceBelowPlayer;
-            Transform* surface = currentSurfaceBelowPlayer.get();
-            terrainDetected =
-                surface && surface->sceneObject().getComponent<engine::TerrainCollider>();
-        }
-    }
-
-    // 11. Steepness.
-    // A stair step being climbed does not exempt ground that is itself too steep: the stair
-    // probe can catch the foot of a steep ramp, and the limit must hold at every angle above it.
     adhereToGround = false;
-    if (useMaxWalkSurfaceAngle && playerOnGround && hitAngle > maxWalkSurfaceAngle &&
-        !(useMaxDistanceToCheckSurfaceAngle &&
-          distanceToGround <= maxDistanceToCheckSurfaceAngle)) {
+    if (walkSurfaceTooSteep(probe)) {
         playerOnGround = false;
         stairStepDetected = false;
     } else if (playerOnGround) {
-        // 12. Adherence: slopes, stairs and flat ground.
-        const bool animatorDriven = usingAnimator && !useFirstPersonPhysicsInThirdPersonActive;
-        slopeFound = movingOnSlopeUp = movingOnSlopeDown = stairsFound = false;
-        currentAdherenceInput =
-            (!usedByAI && lockedCameraActive && useRelativeMovementToLockedCamera)
-                ? lockedCameraMoveInput
-                : currentMoveInput;
-        raycastDistance = walkSpeed <= 0.5f ? rayDistance : rayDistance - 0.2f;
-        const bool firstProbeHit =
-            castDown(mainRaycastPosition + currentAdherenceInput * maxRayDistanceRange, up,
-                     raycastDistance, mainGroundHit, layer);
-        const float probeAngle =
-            firstProbeHit ? Vector3::angle(currentNormal, mainGroundHit.normal) : 0.0f;
-        bool slopeRejected = false;
-        if (probeAngle != 0 || hitAngle != 0) {
-            Vector3 direction = playerTransformForward;
-            if (firstPersonActive || (playerIsAiming && lookInCameraDirectionOnFreeFireActive) ||
-                lookInCameraDirectionActive)
-                direction = currentAdherenceInput;
-            else if (useTankControls)
-                direction = rawAxisValues.y == 0 ? Vector3::zero() : currentAdherenceInput;
-            rayPosition = mainRaycastPosition + direction * maxSlopeRayDistance;
-            checkForSlopes = true;
-            if (useMaxSlopeInclination &&
-                (hitAngle < minSlopeInclination || probeAngle > maxSlopeInclination ||
-                 probeAngle < minSlopeInclination || hitAngle > maxSlopeInclination)) {
-                checkForSlopes = false;
-                slopeRejected = true;
-            } else if (castDown(rayPosition, up, rayDistance + 0.5f, adherenceHit, layer)) {
-                const float hitHeight = transform().inverseTransformPoint(adherenceHit.point).y;
-                const float mainHeight = transform().inverseTransformPoint(mainHitPoint).y;
-                adhereToGround = true;
-                groundPoint = adherenceHit.point;
-                if (hitHeight >= mainHeight) {
-                    movingOnSlopeUp = true;
-                    currentGroundAdherence = animatorDriven ? slopesGroundAdherenceUp
-                                                            : noAnimatorSlopesGroundAdherenceUp;
-                } else {
-                    movingOnSlopeDown = true;
-                    currentGroundAdherence = animatorDriven ? slopesGroundAdherenceDown
-                                                            : noAnimatorSlopesGroundAdherenceDown;
-                }
-                slopeFound = true;
-            }
-        }
-
-        // Stair probe. A zero walk speed leaves the probe at the body (no division by zero).
-        stairsMoveInput = walkSpeed != 0 ? currentAdherenceInput / walkSpeed : Vector3::zero();
-        if (castDown(mainRaycastPosition + stairsMoveInput, up, raycastDistance, adherenceHit,
-                     layer)) {
-            hitAngle = Vector3::angle(currentNormal, adherenceHit.normal);
-            if (checkStairsWithInclination) {
-                if (!stairStepDetected) stairInclinationDetected = false;
-                if (hitAngle != 0 && hitAngle >= minStairInclination &&
-                    hitAngle <= maxStairInclination)
-                    stairInclinationDetected = true;
-            }
-        }
-        const bool stairAngleOk = mainHitAngle == 0 || (mainHitAngle >= minStairInclination &&
-                                                        mainHitAngle <= maxStairInclination);
-        // The stair probes reach at least down to the feet: shorter ones see no rise lower than
-        // the gap they leave, and such a kerb is then met by the flat-ground pull alone.
-        const float stairProbeDistance = std::max(raycastDistance, 1.0f);
-        engine::RaycastHit aheadHit;
-        const bool stairProbeHit =
-            firstProbeHit ||
-            castDown(mainRaycastPosition + currentAdherenceInput * maxRayDistanceRange, up,
-                     stairProbeDistance, aheadHit, layer);
-        if (!slopeRejected && stairProbeHit && (hitAngle == 0 || stairInclinationDetected) &&
-            !terrainDetected && (!slopeFound || stairAngleOk)) {
-            if (checkForStairAdherenceSystem) {
-                engine::RaycastHit surfaceHit;
-                SceneObject* surface = castDown(mainRaycastPosition + stairsMoveInput, up,
-                                                raycastDistance, surfaceHit, layer) &&
-                                               surfaceHit.collider
-                                           ? &surfaceHit.collider->sceneObject()
-                                           : nullptr;
-                currentDetectedSurface = surface;
-                if (surface != currentTargetDetected.get()) {
-                    stairAdherenceSystemDetected = false;
-                    currentTargetDetected = surface;
-                    if (surface) {
-                        stairAdherenceSystem* stairs =
-                            surface->getComponent<stairAdherenceSystem>();
-                        if (!stairs && currentSurfaceBelowPlayer)
-                            stairs = currentSurfaceBelowPlayer->sceneObject()
-                                         .getComponent<stairAdherenceSystem>();
-                        if (stairs && stairs->modifyStairsValuesOnPlayer) {
-                            stairs->setStairsValuesOnPlayer(*this);
-                            stairAdherenceSystemDetected = true;
-                        }
-                    }
-                }
-            }
-            currentStairMaxValue =
-                stairAdherenceSystemDetected ? currentStairAdherenceSystemMaxValue : stairsMaxValue;
-            currentStairMinValue =
-                stairAdherenceSystemDetected ? currentStairAdherenceSystemMinValue : stairsMinValue;
-            currentStairAdherenceValue = stairAdherenceSystemDetected
-                                             ? currentStairAdherenceSystemAdherenceValue
-                                             : stairsGroundAdherence;
-            const Vector3 offset = Vector3::clampMagnitude(
-                mainRaycastPosition + stairsMoveInput * maxStairsRayDistance -
-                    currentPlayerPosition,
-                1.1f);
-            if (!castDown(currentPlayerPosition + offset, up, stairProbeDistance, adherenceHit,
-                          layer)) {
-                stairStepDetected = false;
-            } else {
-                const float y = transform().inverseTransformPoint(adherenceHit.point).y;
-                // A rise lower than the stair window (a kerb) is climbed as a step too: left to
-                // the flat-ground pull, the capsule is dragged down against its edge and stalls.
-                if (!stairStepDetected && y > 0) {
-                    upDistance = std::fabs(y);
-                    if (upDistance > 0.02f && upDistance <= currentStairMaxValue)
-                        stairStepDetected = true;
-                }
-                if (stairStepDetected) {
-                    adhereToGround = true;
-                    groundPoint = adherenceHit.point;
-                    currentGroundAdherence = animatorDriven ? currentStairAdherenceValue
-                                                            : noAnimatorStairsGroundAdherence;
-                    if (animatorDriven && walkSpeed < 1)
-                        currentGroundAdherence *= clamp01(walkSpeed + 0.3f);
-                    stairsFound = true;
-                    if (std::fabs(y) < 0.02f) stairStepDetected = false;
-                }
-            }
-        }
-
-        // f. Flat ground.
-        if (!slopeFound && !stairsFound) {
-            adhereToGround = true;
-            currentGroundAdherence = regularGroundAdherence;
-        }
-
-        // g. Input correction.
-        const bool withInput = (rawAxisValues.x != 0 || rawAxisValues.y != 0) &&
-                               (!useTankControls || rawAxisValues.y != 0);
-        auto releaseCheck = [&](bool input) {
-            adhereToGround = true;
-            engine::RaycastHit castHit;
-            const bool castHitGround = engine::Physics::sphereCast(
-                currentPlayerPosition + up, originalRadius, -up, castHit, 0.75f, layer);
-            if (movingOnSlopeUp) {
-                groundPoint = (distanceToGround >= 0.05f && !castHitGround) ? mainHitPoint
-                                                                            : currentPlayerPosition;
-            } else if (input) {
-                if (std::fabs(horizontalInput) <= 0.25f && std::fabs(verticalInput) <= 0.25f &&
-                    (castHitGround || distanceToGround < 0.05f))
-                    groundPoint = currentPlayerPosition;
-            } else if (distanceToGround >= 0.05f && !castHitGround) {
-                groundPoint = mainHitPoint;
-            } else if (std::fabs(horizontalInput) <= 0.05f && std::fabs(verticalInput) <= 0.05f) {
-                groundPoint = currentPlayerPosition;
-            }
-        };
-        if (withInput) {
-            if ((movingOnSlopeUp || movingOnSlopeDown) && hitAngle != 0 &&
-                std::fabs(horizontalInput) <= 0.99f && std::fabs(verticalInput) <= 0.99f)
-                releaseCheck(true);
-        } else if (hitAngle == 0) {
-            adhereToGround = true;
-            currentGroundAdherence = regularGroundAdherence;
-            if (stairStepDetected) groundPoint = currentPlayerPosition;
-        } else {
-            releaseCheck(false);
-        }
-
-        // h. Pull toward the ground point.
-        if (adhereToGround) {
-            const Vector3 p = body->position();
-            body->setPosition(Vector3::moveTowards(p, groundPoint, dt * currentGroundAdherence));
-        }
+        adhereToGroundAhead(*body, probe);
     }
 
-    // 13. Automatic crouch under low obstacles.
+    // Automatic crouch under low obstacles.
     if (playerOnGround && useAutoCrouch) updateAutoCrouchCheck();
 
-    // 14. Airborne time.
-    if (!playerOnGround) lastTimeAir = now;
+    // Airborne time.
+    if (!playerOnGround) lastTimeAir = engine::Time::time();
+}
+
+void playerController::forgetSurfaceBelow() {
+    if (currentSurfaceBelowPlayerLocated || currentSurfaceBelowPlayer) {
+        currentSurfaceBelowPlayer = nullptr;
+        previousSurfaceBelowPlayer = nullptr;
+        currentSurfaceBelowPlayerLocated = false;
+        terrainDetected = false;
+    }
+}
+
+bool playerController::groundTestSkippedByPauseOrMode() {
+    // A paused test forgets the surface below and leaves the ground flag as it was.
+    if (checkOnGroungPaused) {
+        forgetSurfaceBelow();
+        return true;
+    }
+    if (pauseAllPlayerDownForces) return true;
+    // Modes that hold the character off the ground.
+    if (gravityPowerActive || usingJetpack || flyModeActive || swimModeActive ||
+        externalControlBehaviorForAirTypeActive) {
+        playerOnGround = false;
+        return true;
+    }
+    return false;
+}
+
+bool playerController::risingTooFastForGround(const Rigidbody& body, Vector3 up) const {
+    const float downSpeedValue =
+        halfJumpPower != 0 ? halfJumpPower : std::fabs(gravityForce) * 0.5f;
+    return along(body.velocity(), up) >= downSpeedValue;
+}
+
+void playerController::pushDownWhileJumping(Rigidbody& body) {
+    if ((jump || slowingFall) && !gravityForcePaused && !zeroGravityModeOn && !freeFloatingModeOn &&
+        !wallRunningActive && !pauseAllPlayerDownForces && !externalControlBehaviorForAirTypeActive)
+        body.addForce(currentNormal * gravityForce * body.mass() * jumpMassMultiplier);
+}
+
+bool playerController::findGroundHit(const Rigidbody& body, bool wasOnGround,
+                                     const groundProbe& probe, engine::RaycastHit& groundHit) {
+    const Vector3 up = probe.up;
+    // The main ray.
+    if (castDown(probe.rayOrigin, up, rayDistance, groundHit, layer)) return true;
+    if (!useSphereRaycastForGroundDetection) return false;
+
+    // Fallbacks: a longer ray that hits just past the main one.
+    if (castDown(probe.rayOrigin, up, rayDistance + 1.5f, groundHit, layer) &&
+        groundHit.distance < rayDistance + 0.2f)
+        return true;
+    // A sphere hit counts only when a probe along the velocity confirms ground.
+    engine::RaycastHit sphereHit;
+    if (engine::Physics::sphereCast(currentPlayerPosition - up * sphereCastOffset, sphereCastRadius,
+                                    -up, sphereHit, maxDistanceSphereCast, layer)) {
+        const Vector3 d = normalizedOrZero(body.velocity());
+        Vector3 origin = currentPlayerPosition + d * 0.05f + up * 0.1f;
+        for (int i = 0; i < 5; ++i) {
+            if (castDown(origin, up, 0.17f, groundHit, layer)) return true;
+            origin = origin + d * 0.03f;
+        }
+    }
+    // Right after standing, a longer gap is still ground.
+    return wasOnGround && castDown(probe.rayOrigin, up, rayDistance + 1.5f, groundHit, layer) &&
+           groundHit.distance < rayDistance + maxExtraRaycastDistanceToGroundDetection;
+}
+
+void playerController::takeGroundHit(const engine::RaycastHit& groundHit, bool wasOnGround,
+                                     groundProbe& probe) {
+    hitAngle = Vector3::angle(currentNormal, groundHit.normal);
+    // In zero gravity or free floating, a surface too steep to the gravity normal is not landed
+    // on from the air.
+    bool canSetGroundState = true;
+    if ((zeroGravityModeOn || freeFloatingModeOn) && !checkOnGroundStatePausedFFOrZG &&
+        !wasOnGround && useMaxAngleToCheckOnGroundStateZGFF &&
+        hitAngle >= maxAngleToChekOnGroundStateZGFF &&
+        !(zeroGravityModeOn && ignoreSetCheckOnGrundStatePausedFFOrZGStateActive))
+        canSetGroundState = false;
+    const bool groundPaused = checkOnGroundStatePaused || checkOnGroundStatePausedFFOrZG;
+    if (canSetGroundState && !groundPaused) playerOnGround = true;
+    jump = false;
+    slowingFall = false;
+    slowFallExternallyActive = false;
+    groundPoint = groundHit.point;
+    currentSurfaceBelowPlayer = groundHit.transform;
+    currentSurfaceBelowPlayerLocated = true;
+    currentNumberOfDash = 0;
+    probe.distanceToGround = groundHit.distance;
+    if (!useSphereRaycastForGroundDetection && !useCaspsuleCastForGroundDetection)
+        probe.distanceToGround -= 1;
+    probe.mainHitPoint = groundPoint;
+    probe.mainHitAngle = hitAngle;
+    if (checkIfSurfaceBelowIsTerrainEnabled &&
+        currentSurfaceBelowPlayer.get() != previousSurfaceBelowPlayer.get()) {
+        previousSurfaceBelowPlayer = currentSurfaceBelowPlayer;
+        Transform* surface = currentSurfaceBelowPlayer.get();
+        terrainDetected = surface && surface->sceneObject().getComponent<engine::TerrainCollider>();
+    }
+}
+
+bool playerController::walkSurfaceTooSteep(const groundProbe& probe) const {
+    // A stair step being climbed does not exempt ground that is itself too steep: the stair
+    // probe can catch the foot of a steep ramp, and the limit must hold at every angle above it.
+    return useMaxWalkSurfaceAngle && playerOnGround && hitAngle > maxWalkSurfaceAngle &&
+           !(useMaxDistanceToCheckSurfaceAngle &&
+             probe.distanceToGround <= maxDistanceToCheckSurfaceAngle);
+}
+
+void playerController::adhereToGroundAhead(Rigidbody& body, groundProbe& probe) {
+    probe.animatorDriven = usingAnimator && !useFirstPersonPhysicsInThirdPersonActive;
+    probe.adherenceInput = (!usedByAI && lockedCameraActive && useRelativeMovementToLockedCamera)
+                               ? lockedCameraMoveInput
+                               : currentMoveInput;
+    probe.probeDistance = walkSpeed <= 0.5f ? rayDistance : rayDistance - 0.2f;
+
+    probeSlopeAhead(probe);
+    probeStairInclination(probe);
+    climbStairStep(probe);
+
+    // Flat ground.
+    if (!probe.slopeFound && !probe.stairsFound) {
+        adhereToGround = true;
+        currentGroundAdherence = regularGroundAdherence;
+    }
+
+    correctAdherenceForInput(probe);
+
+    // The pull toward the ground point.
+    if (adhereToGround) {
+        const Vector3 p = body.position();
+        body.setPosition(Vector3::moveTowards(p, groundPoint,
+                                              currentFixedUpdateDeltaTime * currentGroundAdherence));
+    }
+}
+
+void playerController::probeSlopeAhead(groundProbe& probe) {
+    const Vector3 up = probe.up;
+    engine::RaycastHit aheadHit;
+    probe.firstProbeHit =
+        castDown(probe.rayOrigin + probe.adherenceInput * maxRayDistanceRange, up,
+                 probe.probeDistance, aheadHit, layer);
+    const float probeAngle =
+        probe.firstProbeHit ? Vector3::angle(currentNormal, aheadHit.normal) : 0.0f;
+    if (probeAngle == 0 && hitAngle == 0) return;
+
+    // The slope is looked for where the character goes (or faces).
+    Vector3 direction = playerTransformForward;
+    if (firstPersonActive || (playerIsAiming && lookInCameraDirectionOnFreeFireActive) ||
+        lookInCameraDirectionActive)
+        direction = probe.adherenceInput;
+    else if (useTankControls)
+        direction = rawAxisValues.y == 0 ? Vector3::zero() : probe.adherenceInput;
+    if (useMaxSlopeInclination &&
+        (hitAngle < minSlopeInclination || probeAngle > maxSlopeInclination ||
+         probeAngle < minSlopeInclination || hitAngle > maxSlopeInclination)) {
+        probe.slopeRejected = true;
+        return;
+    }
+    engine::RaycastHit slopeHit;
+    if (!castDown(probe.rayOrigin + direction * maxSlopeRayDistance, up, rayDistance + 0.5f,
+                  slopeHit, layer))
+        return;
+    const float hitHeight = transform().inverseTransformPoint(slopeHit.point).y;
+    const float mainHeight = transform().inverseTransformPoint(probe.mainHitPoint).y;
+    adhereToGround = true;
+    groundPoint = slopeHit.point;
+    if (hitHeight >= mainHeight) {
+        probe.movingOnSlopeUp = true;
+        currentGroundAdherence =
+            probe.animatorDriven ? slopesGroundAdherenceUp : noAnimatorSlopesGroundAdherenceUp;
+    } else {
+        probe.movingOnSlopeDown = true;
+        currentGroundAdherence =
+            probe.animatorDriven ? slopesGroundAdherenceDown : noAnimatorSlopesGroundAdherenceDown;
+    }
+    probe.slopeFound = true;
+}
+
+void playerController::probeStairInclination(groundProbe& probe) {
+    // A zero walk speed leaves the probe at the body (no division by zero).
+    probe.stairsMoveInput =
+        walkSpeed != 0 ? probe.adherenceInput / walkSpeed : Vector3::zero();
+    engine::RaycastHit stairHit;
+    if (!castDown(probe.rayOrigin + probe.stairsMoveInput, probe.up, probe.probeDistance, stairHit,
+                  layer))
+        return;
+    hitAngle = Vector3::angle(currentNormal, stairHit.normal);
+    if (checkStairsWithInclination) {
+        if (!stairStepDetected) stairInclinationDetected = false;
+        if (hitAngle != 0 && hitAngle >= minStairInclination && hitAngle <= maxStairInclination)
+            stairInclinationDetected = true;
+    }
+}
+
+void playerController::climbStairStep(groundProbe& probe) {
+    const Vector3 up = probe.up;
+    const bool stairAngleOk =
+        probe.mainHitAngle == 0 ||
+        (probe.mainHitAngle >= minStairInclination && probe.mainHitAngle <= maxStairInclination);
+    // The stair probes reach at least down to the feet: shorter ones see no rise lower than the
+    // gap they leave, and such a kerb is then met by the flat-ground pull alone.
+    const float stairProbeDistance = std::max(probe.probeDistance, 1.0f);
+    engine::RaycastHit aheadHit;
+    const bool stairProbeHit =
+        probe.firstProbeHit ||
+        castDown(probe.rayOrigin + probe.adherenceInput * maxRayDistanceRange, up,
+                 stairProbeDistance, aheadHit, layer);
+    if (probe.slopeRejected || !stairProbeHit || !(hitAngle == 0 || stairInclinationDetected) ||
+        terrainDetected || (probe.slopeFound && !stairAngleOk))
+        return;
+
+    if (checkForStairAdherenceSystem) findStairAdherenceSystemAhead(probe);
+    // The limits in force: a stair component's, or the character's own.
+    const float stepMaxHeight =
+        stairAdherenceSystemDetected ? currentStairAdherenceSystemMaxValue : stairsMaxValue;
+    const float stepAdherence = stairAdherenceSystemDetected
+                                    ? currentStairAdherenceSystemAdherenceValue
+                                    : stairsGroundAdherence;
+
+    const Vector3 offset = Vector3::clampMagnitude(
+        probe.rayOrigin + probe.stairsMoveInput * maxStairsRayDistance - currentPlayerPosition,
+        1.1f);
+    engine::RaycastHit stepHit;
+    if (!castDown(currentPlayerPosition + offset, up, stairProbeDistance, stepHit, layer)) {
+        stairStepDetected = false;
+        return;
+    }
+    const float y = transform().inverseTransformPoint(stepHit.point).y;
+    // A rise lower than the stair window (a kerb) is climbed as a step too: left to the
+    // flat-ground pull, the capsule is dragged down against its edge and stalls.
+    if (!stairStepDetected && y > 0) {
+        const float upDistance = std::fabs(y);
+        if (upDistance > 0.02f && upDistance <= stepMaxHeight) stairStepDetected = true;
+    }
+    if (!stairStepDetected) return;
+    adhereToGround = true;
+    groundPoint = stepHit.point;
+    currentGroundAdherence = probe.animatorDriven ? stepAdherence : noAnimatorStairsGroundAdherence;
+    if (probe.animatorDriven && walkSpeed < 1) currentGroundAdherence *= clamp01(walkSpeed + 0.3f);
+    probe.stairsFound = true;
+    // The step's top is reached.
+    if (std::fabs(y) < 0.02f) stairStepDetected = false;
+}
+
+void playerController::findStairAdherenceSystemAhead(const groundProbe& probe) {
+    engine::RaycastHit surfaceHit;
+    SceneObject* surface = castDown(probe.rayOrigin + probe.stairsMoveInput, probe.up,
+                                    probe.probeDistance, surfaceHit, layer) &&
+                                   surfaceHit.collider
+                               ? &surfaceHit.collider->sceneObject()
+                               : nullptr;
+    // Stair components are looked up only when the surface ahead changes.
+    if (surface == currentTargetDetected.get()) return;
+    stairAdherenceSystemDetected = false;
+    currentTargetDetected = surface;
+    if (!surface) return;
+    stairAdherenceSystem* stairs = surface->getComponent<stairAdherenceSystem>();
+    if (!stairs && currentSurfaceBelowPlayer)
+        stairs = currentSurfaceBelowPlayer->sceneObject().getComponent<stairAdherenceSystem>();
+    if (stairs && stairs->modifyStairsValuesOnPlayer) {
+        stairs->setStairsValuesOnPlayer(*this);
+        stairAdherenceSystemDetected = true;
+    }
+}
+
+void playerController::correctAdherenceForInput(const groundProbe& probe) {
+    const bool withInput = (rawAxisValues.x != 0 || rawAxisValues.y != 0) &&
+                           (!useTankControls || rawAxisValues.y != 0);
+    if (withInput) {
+        if ((probe.movingOnSlopeUp || probe.movingOnSlopeDown) && hitAngle != 0 &&
+            std::fabs(horizontalInput) <= 0.99f && std::fabs(verticalInput) <= 0.99f)
+            releaseCheckOnSlope(probe, true);
+    } else if (hitAngle == 0) {
+        adhereToGround = true;
+        currentGroundAdherence = regularGroundAdherence;
+        if (stairStepDetected) groundPoint = currentPlayerPosition;
+    } else {
+        releaseCheckOnSlope(probe, false);
+    }
+}
+
+void playerController::releaseCheckOnSlope(const groundProbe& probe, bool withInput) {
+    const Vector3 up = probe.up;
+    adhereToGround = true;
+    engine::RaycastHit castHit;
+    const bool castHitGround = engine::Physics::sphereCast(currentPlayerPosition + up, originalRadius,
+                                                           -up, castHit, 0.75f, layer);
+    const bool floating = probe.distanceToGround >= 0.05f && !castHitGround;
+    if (probe.movingOnSlopeUp) {
+        groundPoint = floating ? probe.mainHitPoint : currentPlayerPosition;
+    } else if (withInput) {
+        if (std::fabs(horizontalInput) <= 0.25f && std::fabs(verticalInput) <= 0.25f &&
+            (castHitGround || probe.distanceToGround < 0.05f))
+            groundPoint = currentPlayerPosition;
+    } else if (floating) {
+        groundPoint = probe.mainHitPoint;
+    } else if (std::fabs(horizontalInput) <= 0.05f && std::fabs(verticalInput) <= 0.05f) {
+        groundPoint = currentPlayerPosition;
+    }
 }
 
 void playerController::onLanding() {
