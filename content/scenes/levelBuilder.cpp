@@ -152,6 +152,7 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     dressDemoLevel();
     addPlayerWeapons(player);
     addPlayerDevices(player, journal);
+    addPlayerMeleeWeapons(player);
     addPlayerSave(player, journal);
     // Before the pause menu: its game manager loads the sections of a travel's save as it is
     // created, the travel stations' among them.
