@@ -99,9 +99,18 @@ void DemoPilot::onDisable() {
 }
 
 void DemoPilot::addSteps(const std::vector<Step>& steps) {
-    script.insert(script.end(), steps.begin(), steps.end());
+    for (const Step& s : steps)
+        if (s.start >= resumedFrom) script.push_back(s);
     std::stable_sort(script.begin() + static_cast<std::ptrdiff_t>(next), script.end(),
                      [](const Step& a, const Step& b) { return a.start < b.start; });
+}
+
+void DemoPilot::resumeFrom(float reading) {
+    resumedFrom = reading;
+    script.erase(std::remove_if(script.begin() + static_cast<std::ptrdiff_t>(next), script.end(),
+                                [reading](const Step& s) { return s.start < reading; }),
+                 script.end());
+    if (tap && tap->start < reading) tapPhase = TapPhase::ended;
 }
 
 // The stick points at the target in the frame the motor reads it in: forward along the camera

@@ -79,9 +79,13 @@ class DemoPilot : public engine::Behaviour {
     // Appends `steps` to the script, kept in order of their start times. Each area of the level
     // adds the steps that play it (see demoLevel.cpp).
     void addSteps(const std::vector<Step>& steps);
+    // The level goes on from `reading` after a load: the steps and the tap before it were
+    // played before the load, and are neither played again nor taken from the areas later.
+    void resumeFrom(float reading);
 
   private:
     size_t next = 0;
+    float resumedFrom = -1;
     std::optional<Step> steering;  // the walk-to step being played
     float steeringSince = 0;
     static constexpr float kWalkGiveUpSeconds = 20.0f;

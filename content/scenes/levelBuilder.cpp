@@ -152,6 +152,7 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     dressDemoLevel();
     addPlayerWeapons(player);
     addPlayerDevices(player, journal);
+    addPlayerMeleeWeapons(player);
     addPlayerSave(player, journal);
     // Before the pause menu: its game manager loads the sections of a travel's save as it is
     // created, the travel stations' among them.
@@ -205,6 +206,9 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
     engine::Random::initState(levelSeed(plan.name));
     auto& clock = SceneObject::create("Level Clock").addComponent<LevelClock>();
     clock.windows = windowsOf(plan);
+    // Built again from a load the pilot noted, the level goes on from the load's moment.
+    const float resumeAt = LevelClock::takeResume(plan.name);
+    if (resumeAt >= 0) clock.resumeFrom(resumeAt);
     SceneObject& ground = SceneObject::create("Ground");
     ground.transform().setPosition(Vector3(0, -0.5f, 0));
     ground.addComponent<engine::BoxCollider>(Vector3(100, 1, 100));
@@ -227,6 +231,7 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
 
     const bool travelled = arrivingByTravel();
     LevelPlayer player = buildPlayer(plan, journal);
+    if (resumeAt >= 0) player.pilot.resumeFrom(resumeAt);
     for (const LevelArea& area : plan.areas)
         if (area.play && areaChosen(area)) area.play(player);
     if (!travelled && plan.startAlone) plan.startAlone(player);

@@ -1,6 +1,11 @@
 #include "content/scenes/levelClock.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 
 namespace content {
 
@@ -33,6 +38,47 @@ float LevelClock::playingSeconds() const {
     float total = 0;
     for (const Window& w : windows) total += w.end - w.start;
     return total;
+}
+
+namespace {
+// The level and the clock reading of a load under way; the level's name is empty when none.
+std::string resumeLevel;
+float resumeReading = -1;
+}  // namespace
+
+void LevelClock::noteResume() {
+    resumeLevel = engine::SceneManager::activeScene().name();
+    resumeReading = now();
+}
+
+float LevelClock::takeResume(const char* level) {
+    const bool noted = !resumeLevel.empty() && level && resumeLevel == level;
+    const float reading = resumeReading;
+    resumeLevel.clear();
+    resumeReading = -1;
+    // A travel's arrival is a scene-change save's load: the level starts at its beginning.
+    const bool loading = engine::Preferences::getInt("loadingGame", 0) == 1 &&
+                         engine::Preferences::getInt("savingGameToChangeScene", 0) == 0;
+    return noted && loading ? reading : -1;
+}
+
+void LevelClock::resumeFrom(float reading) {
+    // The game seconds the windows before the reading take, as the clock counts them.
+    float before = 0;
+    for (const Window& w : windows) {
+        if (reading < w.end) {
+            before += std::max(0.0f, reading - w.start);
+            break;
+        }
+        before += w.end - w.start;
+    }
+    startTime = engine::Time::time() - (windows.empty() ? reading : before);
+    resumedFrom = reading;
+}
+
+float LevelClock::resumedAt() {
+    const LevelClock* clock = current.get();
+    return clock ? clock->resumedFrom : -1;
 }
 
 float LevelClock::now() {

@@ -233,6 +233,20 @@ void buildMeleeArea(std::vector<std::string>& journal) {
     journal.push_back("Melee area built: crate, training dummy");
 }
 
+void addPlayerMeleeWeapons(SceneObject& player) {
+    auto* grab = player.getComponent<grabObjects>();
+    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
+    if (!grab || !runner || player.getComponent<meleeWeaponsGrabbedManager>()) return;
+    auto& manager = player.addComponent<meleeWeaponsGrabbedManager>();
+    manager.mainGrabObjects = grab;
+    manager.mainGrabbedObjectMeleeAttackSystem = runner;
+    manager.meleeWeaponPrefabInfoList.push_back(
+        {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
+    manager.startGameWithListOfWeapons = true;
+    manager.listOfWeaponsToStart = {"Training Sword"};
+    runner->mainMeleeWeaponsGrabbedManager = &manager;
+}
+
 void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {
     auto* grab = player.getComponent<grabObjects>();
     auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
@@ -262,14 +276,7 @@ void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {
     applyMeleeWeaponProfiles(*runner);
     if (!runner->mainHealth) runner->mainHealth = player.getComponent<health>();
 
-    auto& manager = player.addComponent<meleeWeaponsGrabbedManager>();
-    manager.mainGrabObjects = grab;
-    manager.mainGrabbedObjectMeleeAttackSystem = runner;
-    manager.meleeWeaponPrefabInfoList.push_back(
-        {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
-    manager.startGameWithListOfWeapons = true;
-    manager.listOfWeaponsToStart = {"Training Sword"};
-    runner->mainMeleeWeaponsGrabbedManager = &manager;
+    addPlayerMeleeWeapons(player);
 
     grab->eventOnGrabObject.addListener([&journal, grab](SceneObject* o) {
         journal.push_back(timeStamp() + "melee: grabbed " + (o ? o->name() : std::string("?")));

@@ -1,7 +1,5 @@
 #include "content/levels/compound/demoSaveRebuild.h"
 
-#include <algorithm>
-
 #include "content/levels/compound/compoundLevel.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelElements.h"
@@ -9,14 +7,12 @@
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
-#include "engine/io/preferences.h"
 #include "engine/physics/boxCollider.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
@@ -36,10 +32,6 @@ using engine::Vector3;
 
 const char* const kDoors[] = {"Hall Door", "Storehouse Door"};
 const char* const kBandits[] = {"Bandit 1", "Bandit 2"};
-
-// The level clock reading at which a level built again from the area's slot goes on; below 0
-// when no load of the area is under way. It outlives the scene the load leaves.
-float resumeAt = -1;
 
 std::string where(const SceneObject& object) {
     const Vector3 p = object.transform().position();
@@ -120,7 +112,8 @@ class RebuildHand : public engine::Behaviour {
         journal->push_back(timeStamp() + "rebuild: loading slot " +
                            std::to_string(kRebuildSlot + 1) + "; before the load " +
                            compoundState());
-        resumeAt = levelTime();
+        // The compound built again from the slot goes on from the load's moment.
+        LevelClock::noteResume();
         hub->ensureSaveSlotExists(kRebuildSlot);
         hub->loadGameBySlotIndex(kRebuildSlot);
     }
@@ -284,18 +277,7 @@ void buildSaveRebuildArea(std::vector<std::string>& journal) {
     }
 
     // Built again from the area's slot: the clock goes on from the load.
-    if (resumeAt >= 0 && engine::Preferences::getInt("loadingGame", 0) == 1) {
-        if (auto* clock = engine::findObjectOfType<LevelClock>()) {
-            float before = 0;
-            for (const LevelClock::Window& w : clock->windows) {
-                if (resumeAt < w.end) {
-                    before += std::max(0.0f, resumeAt - w.start);
-                    break;
-                }
-                before += w.end - w.start;
-            }
-            clock->startTime = engine::Time::time() - before;
-        }
+    if (LevelClock::resumedAt() >= kRebuildLoadTime) {
         journal.push_back(timeStamp() + "rebuild: the compound is built again from slot " +
                           std::to_string(kRebuildSlot + 1));
     }
@@ -307,21 +289,11 @@ void addSaveRebuildDriver(LevelPlayer& player) {
     auto& hand = object.addComponent<RebuildHand>();
     hand.journal = &player.journal;
     hand.saves = saves;
-    // The player's scene elements section read the slot as the game manager was created.
-    if (saves && engine::Preferences::getInt("loadingGame", 0) == 1 &&
-        engine::Preferences::getInt("saveNumber", -1) >= 0) {
-        hand.loaded = resumeAt >= 0;
+    // The level goes on after the area's load (the pilot leaves the steps before it out): the
+    // player's sections read the slot as the game manager was created.
+    if (LevelClock::resumedAt() >= kRebuildLoadTime) {
+        hand.loaded = saves != nullptr;
         hand.loadedAt = engine::Time::time();
-    }
-    const bool resuming = resumeAt >= 0 && engine::Preferences::getInt("loadingGame", 0) == 1;
-    if (resuming) {
-        // The steps of the windows the load left behind are not walked again.
-        const float from = resumeAt;
-        auto& script = player.pilot.script;
-        script.erase(std::remove_if(script.begin(), script.end(),
-                                    [from](const DemoPilot::Step& s) { return s.start < from; }),
-                     script.end());
-        resumeAt = -1;
         auto& finger = object.addComponent<RebuildFinger>();
         finger.journal = &player.journal;
         finger.phase = 6;

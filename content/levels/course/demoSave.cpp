@@ -25,6 +25,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/inventory/inventoryManager.h"
@@ -33,6 +34,7 @@
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/sceneElements/elementOnSceneManager.h"
 #include "src/save/sections/saveElementsOnSceneInfo.h"
+#include "src/save/sections/saveMeleeWeaponsInfo.h"
 #include "src/save/sections/saveMissionsInfo.h"
 #include "src/save/sections/savePlayerInventoryInfo.h"
 #include "src/save/sections/savePlayerWeaponsInfo.h"
@@ -384,6 +386,15 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
         saves.saveInfoList.push_back(
             {"Player Weapons", true, true, "Player Weapons", false, &section});
     }
+    // The melee weapons he carries, saved with the slot and carried by level travel; a loaded
+    // game makes them again instead of the start-up list.
+    if (auto* melee = player.getComponent<meleeWeaponsGrabbedManager>()) {
+        melee->saveCurrentMeleeWeaponListToSaveFile = true;
+        auto& section = player.addComponent<saveMeleeWeaponsInfo>();
+        section.mainMeleeWeaponsGrabbedManager = melee;
+        saves.saveInfoList.push_back(
+            {"Melee Weapons", true, true, "Melee Weapons", false, &section});
+    }
     // The level's persistent elements (pickups, doors and the like): taken or changed before a
     // save, they stay so in a level built again from the slot and on the player's journeys
     // between levels. Every level has the manager, so a level without elements of its own
@@ -399,7 +410,7 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
         if (auto* finger = point->getComponent<DemoSlotMenuFinger>()) finger->saves = &saves;
     journal.push_back(
         "save: the player carries a save hub with its inventory, missions, stats, skills, "
-        "weapons and scene elements sections");
+        "weapons, melee weapons and scene elements sections");
 }
 
 std::vector<DemoPilot::Step> saveAreaSteps() {

@@ -6,6 +6,7 @@
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
+#include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
@@ -331,6 +332,15 @@ class BarrelYardArea : public engine::Behaviour {
         const Vector3 at = transform().position();
         switch (phase) {
             case Phase::walking:
+                // The yard is shot with the pistol: another weapon brought from the level
+                // before is changed on the way, with the next-weapon key.
+                if (weapons->currentWeaponName != kPistolWeapon.name &&
+                    weapons->checkIfWeaponEnabledByName(kPistolWeapon.name) &&
+                    !weapons->weaponsAreMoving()) {
+                    press(KeyCode::Q, "barrel yard: press Q, change to the Pistol");
+                    waitUntil = now + 0.5f;
+                    return;
+                }
                 if (std::hypot(at.x - kStand.x, at.z - kStand.z) > 0.45f) return;
                 note("barrel yard: at the stand facing the barrel and the wall");
                 press(KeyCode::G, "barrel yard: press G, draw the " + weapons->currentWeaponName);

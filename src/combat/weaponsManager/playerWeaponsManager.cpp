@@ -52,7 +52,7 @@ void playerWeaponsManager::start() {
     if (usedByAI) initializePlayerWeaponsValues();
     if (checkIfWeaponsAvailable()) {
         anyWeaponAvailable = true;
-        setFirstWeaponWithLowerKeyNumber();
+        if (!keepLoadedCurrentWeapon()) setFirstWeaponWithLowerKeyNumber();
     } else {
         anyWeaponAvailable = checkAndSetWeaponsAvailable();
     }
@@ -133,6 +133,21 @@ void playerWeaponsManager::setFirstWeaponWithLowerKeyNumber() {
     }
 }
 
+IKWeaponSystem* playerWeaponsManager::loadedCurrentWeapon() const {
+    if (!currentWeaponLoadedFromSave) return nullptr;
+    for (const Ref<IKWeaponSystem>& w : weaponsList)
+        if (w && w->weaponEnabled && w->currentWeapon) return w.get();
+    return nullptr;
+}
+
+bool playerWeaponsManager::keepLoadedCurrentWeapon() {
+    IKWeaponSystem* loaded = loadedCurrentWeapon();
+    if (!loaded) return false;
+    for (size_t i = 0; i < weaponsList.size(); ++i)
+        if (weaponsList[i].get() == loaded) choosedWeapon = static_cast<int>(i);
+    return true;
+}
+
 bool playerWeaponsManager::checkAndSetWeaponsAvailable() {
     for (size_t i = 0; i < weaponsList.size(); ++i) {
         IKWeaponSystem* w = weaponsList[i].get();
@@ -189,6 +204,16 @@ void playerWeaponsManager::checkInitialWeapon() {
     weaponListCount = static_cast<int>(weaponsList.size());
     if (!startGameWithCurrentWeapon) {
         if (initialWeaponChecked) return;
+        // A loaded game keeps the weapon that was current at the save; nothing is drawn. A
+        // later start (a respawn) chooses as a new game does.
+        IKWeaponSystem* loaded = loadedCurrentWeapon();
+        currentWeaponLoadedFromSave = false;
+        if (loaded) {
+            setWeaponByName(loaded->getWeaponName());
+            getCurrentWeaponRotation(loaded);
+            markStartWeaponSelected();
+            return;
+        }
         // Every owned weapon on key 1 is selected; nothing is drawn.
         for (const Ref<IKWeaponSystem>& w : weaponsList)
             if (w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == 1) {

@@ -94,6 +94,10 @@ class playerWeaponsManager : public engine::Behaviour,
     // ---- set-up and queries (playerWeaponsManager.cpp) ----
     bool checkIfWeaponsAvailable() const;
     void setFirstWeaponWithLowerKeyNumber();
+    // The owned weapon a loaded save made current, or null (a new game, or no such weapon);
+    // keeping it makes it the chosen weapon.
+    IKWeaponSystem* loadedCurrentWeapon() const;
+    bool keepLoadedCurrentWeapon();
     bool checkAndSetWeaponsAvailable();
     void getCurrentWeapon();
     void checkInitialWeapon();

@@ -40,6 +40,9 @@ struct playerWeaponsManagerSelectionState {
     std::string weaponToStartName;
     std::vector<std::string> avaliableWeaponList;
     bool loadCurrentPlayerWeaponsFromSaveFile = false;
+    // The weapons save section gave the weapons their saved selection: the first frame and the
+    // start weapon choice keep the weapon that was current at the save.
+    bool currentWeaponLoadedFromSave = false;
     bool storePickedWeaponsOnInventory = false;
     // The fire weapons save section: saving at all, saving the weapon list (with attachments),
     // loading attachments.

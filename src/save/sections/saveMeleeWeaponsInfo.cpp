@@ -1,8 +1,11 @@
 #include "src/save/sections/saveMeleeWeaponsInfo.h"
 
+#include <algorithm>
+
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
+#include "src/combat/melee/weapons/grabPhysicalObjectMeleeAttackSystem.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveSectionSlots.h"
@@ -114,7 +117,11 @@ void saveMeleeWeaponsInfo::loadInfoOnMainComponent() {
     valuesInitializedOnLoad = true;
     initializeValues();
     meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get();
-    if (!melee || persistanceInfoList.empty()) return;
+    if (!melee) return;
+    if (persistanceInfoList.empty()) {
+        melee->initializeMeleeManagerValues();
+        return;
+    }
     auto& carried = melee->meleeWeaponGrabbedInfoList;
     const auto& templates = melee->meleeWeaponPrefabInfoList;
     for (const persistanceMeleeInfo& saved : persistanceInfoList) {
@@ -123,6 +130,16 @@ void saveMeleeWeaponsInfo::loadInfoOnMainComponent() {
             continue;
         const auto& prefab = templates[static_cast<std::size_t>(saved.weaponActiveIndex)];
         if (!prefab.weaponPrefab) continue;
+        // A weapon is carried once: a load applied again (the list is kept through a level's
+        // loads) only marks the current one.
+        const auto same = std::find_if(carried.begin(), carried.end(),
+                                       [&](const auto& e) { return e.Name == prefab.Name; });
+        if (same != carried.end()) {
+            same->isCurrentWeapon = saved.isCurrentWeapon;
+            if (saved.isCurrentWeapon)
+                melee->currentWeaponIndex = static_cast<int>(same - carried.begin());
+            continue;
+        }
         meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo entry;
         entry.Name = prefab.Name;
         entry.weaponPrefabIndex = saved.weaponActiveIndex;
@@ -132,7 +149,10 @@ void saveMeleeWeaponsInfo::loadInfoOnMainComponent() {
         // entry just added (its template index would name another entry, or none).
         if (saved.isCurrentWeapon) melee->currentWeaponIndex = static_cast<int>(carried.size()) - 1;
     }
-    if (!melee->isGrabObjectsEnabled()) return;
+    if (!melee->isGrabObjectsEnabled()) {
+        melee->initializeMeleeManagerValues();
+        return;
+    }
     for (auto& entry : carried) {
         if (entry.weaponStored) continue;
         entry.weaponInstantiated = true;
@@ -143,7 +163,12 @@ void saveMeleeWeaponsInfo::loadInfoOnMainComponent() {
             engine::Quaternion::identity());
         entry.weaponStored = &copy;
         entry.weaponPrefabIndex = prefab->weaponPrefabIndex;
+        if (auto* weapon = copy.getComponent<grabPhysicalObjectMeleeAttackSystem>())
+            entry.hideWeaponMeshWhenNotUsed = weapon->hideWeaponMeshWhenNotUsed;
+        melee->checkObjectMeshToEnableOrDisable(
+            !melee->checkIfHideWeaponMeshWhenNotUsed(entry.hideWeaponMeshWhenNotUsed), entry);
         copy.setActive(false);
     }
     melee->isLoadingGame = true;
+    melee->initializeMeleeManagerValues();
 }

@@ -156,6 +156,8 @@ void savePlayerWeaponsInfo::loadInfoOnMainComponent() {
         return;
     }
     if (!weapons->loadCurrentPlayerWeaponsFromSaveFile) return;
+    // The manager's first frame keeps the selection made here.
+    weapons->currentWeaponLoadedFromSave = true;
     for (const persistanceWeaponInfo& saved : persistanceInfoList) {
         IKWeaponSystem* weapon = weaponAt(saved.index);
         if (!weapon) continue;

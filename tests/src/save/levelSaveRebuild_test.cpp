@@ -17,6 +17,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
@@ -88,6 +89,15 @@ class LevelSaveRebuild : public testing_support::DemoLevelFixture {
         player->transform().setPosition(where);
         step(frames);
     }
+    // Changes to the next weapon, as the next-weapon key does, until `table`'s is current.
+    bool holdWeapon(const content::fireWeaponTable& table) {
+        auto* weapons = part<playerWeaponsManager>();
+        for (int i = 0; i < 4 && weapons->getCurrentWeaponName() != table.name; ++i) {
+            weapons->inputNextWeapon();
+            step(60);
+        }
+        return weapons->getCurrentWeaponName() == table.name;
+    }
     saveGameSystem& saves() const { return *part<saveGameSystem>(); }
     // The slot panel's save and load buttons on slot `slot`.
     void saveToSlot(int slot) {
@@ -146,9 +156,73 @@ TEST_F(LevelSaveRebuild, TheLoadedLevelHasEverySectionAsItWasAtTheSave) {
     EXPECT_FALSE(gun(content::kRifleWeapon)->IKWeaponManager->weaponEnabled);
 }
 
+// The weapon in the hands at the save is the one in the hands after the load, whichever of
+// the two it is; the rounds of both come back with it.
+TEST_F(LevelSaveRebuild, TheWeaponInTheHandsAtTheSaveIsInTheHandsAfterTheLoad) {
+    step(10);
+    struct Case {
+        const content::fireWeaponTable& atSave;
+        const content::fireWeaponTable& afterSave;
+    };
+    const Case cases[] = {{content::kRifleWeapon, content::kPistolWeapon},
+                          {content::kPistolWeapon, content::kRifleWeapon}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.atSave.name);
+        ASSERT_TRUE(holdWeapon(c.atSave));
+        gun(c.atSave)->weaponSettings.remainAmmo = 7;
+        saveToSlot(0);
+        ASSERT_TRUE(holdWeapon(c.afterSave));
+        gun(c.atSave)->weaponSettings.remainAmmo = 0;
+
+        loadSlot(0);
+        step(10);
+        auto* weapons = part<playerWeaponsManager>();
+        EXPECT_EQ(weapons->getCurrentWeaponName(), c.atSave.name);
+        ASSERT_NE(weapons->getCurrentWeaponSystem(), nullptr);
+        EXPECT_EQ(weapons->getCurrentWeaponSystem(), gun(c.atSave));
+        EXPECT_TRUE(gun(c.atSave)->IKWeaponManager->currentWeapon);
+        EXPECT_FALSE(gun(c.afterSave)->IKWeaponManager->currentWeapon);
+        EXPECT_EQ(gun(c.atSave)->weaponSettings.remainAmmo, 7);
+    }
+}
+
+// The melee weapons carried at the save are carried after the load, made again from their
+// templates once (the start-up list is not added on top) and parked until drawn.
+TEST_F(LevelSaveRebuild, TheMeleeWeaponsCarriedAtTheSaveComeBackOnce) {
+    step(10);
+    auto* melee = part<meleeWeaponsGrabbedManager>();
+    ASSERT_NE(melee, nullptr);
+    ASSERT_EQ(melee->meleeWeaponGrabbedInfoList.size(), 1u);
+    // At the save the sword is the current melee weapon (the start-up list marks none).
+    melee->meleeWeaponGrabbedInfoList[0].isCurrentWeapon = true;
+    saveToSlot(0);
+    // After the save the sword is lost.
+    melee->meleeWeaponGrabbedInfoList.clear();
+
+    loadSlot(0);
+    step(10);
+    melee = part<meleeWeaponsGrabbedManager>();
+    ASSERT_EQ(melee->meleeWeaponGrabbedInfoList.size(), 1u);
+    const auto& sword = melee->meleeWeaponGrabbedInfoList[0];
+    EXPECT_EQ(sword.Name, "Training Sword");
+    EXPECT_TRUE(sword.isCurrentWeapon);
+    EXPECT_EQ(melee->currentWeaponIndex, 0);
+    EXPECT_TRUE(sword.carryingWeapon);
+    ASSERT_NE(sword.weaponStored.get(), nullptr);
+    EXPECT_FALSE(sword.weaponStored->activeSelf());
+    EXPECT_EQ(melee->getCurrentNumberOfWeaponsAvailable(), 1);
+    EXPECT_EQ(melee->storedWeaponList.size(), 1u);
+
+    // The sections read the slot again in the same level (as a level change's load does a
+    // moment after it): the sword is still carried once.
+    saves().checkGameInfoToLoad(0, saves().currentSaveDataPath, saves().sectionSuffix());
+    EXPECT_EQ(melee->meleeWeaponGrabbedInfoList.size(), 1u);
+}
+
 // A new game starts with the start-up weapons and no money, whatever a slot holds.
 TEST_F(LevelSaveRebuild, ANewGameStartsWithTheStartUpSet) {
     step(10);
+    ASSERT_TRUE(holdWeapon(content::kRifleWeapon));
     gun(content::kRifleWeapon)->IKWeaponManager->setWeaponEnabledState(false);
     part<currencySystem>()->increaseTotalMoneyAmount(15);
     saveToSlot(0);
@@ -157,6 +231,8 @@ TEST_F(LevelSaveRebuild, ANewGameStartsWithTheStartUpSet) {
     for (int i = 0; i < 10; ++i) step(1);
     playByHand();
     EXPECT_TRUE(gun(content::kRifleWeapon)->IKWeaponManager->weaponEnabled);
+    // The weapon on the lowest number key is the one in the hands.
+    EXPECT_EQ(part<playerWeaponsManager>()->getCurrentWeaponName(), content::kPistolWeapon.name);
     EXPECT_EQ(gun(content::kPistolWeapon)->weaponSettings.remainAmmo,
               content::kPistolWeapon.reserve);
     EXPECT_EQ(part<currencySystem>()->currentMoneyAmount, 0);

@@ -261,6 +261,11 @@ SceneObject* meleeWeaponsGrabbedManager::instantiateWeapon(meleeWeaponGrabbedInf
     return &copy;
 }
 
+void meleeWeaponsGrabbedManager::initializeMeleeManagerValues() {
+    refreshStoredWeaponList();
+    getCurrentNumberOfWeaponsAvailable();
+}
+
 void meleeWeaponsGrabbedManager::refreshStoredWeaponList() {
     storedWeaponList.clear();
     for (const meleeWeaponGrabbedInfo& entry : meleeWeaponGrabbedInfoList)

@@ -172,8 +172,9 @@ class meleeWeaponsGrabbedManager : public engine::Behaviour {
     void enableOrDisableMeleeWeaponsGrabbedManager(bool state);
     void setDrawMeleeWeaponsPausedState(bool state) { drawMeleeWeaponsPaused = state; }
     bool isMeleeWeaponsGrabbedManagerActive() const { return meleeWeaponsGrabbedManagerActive; }
-    // The save section calls it when a load is done; nothing is left to set up.
-    void initializeMeleeManagerValues() {}
+    // The save section calls it when a load is done: the parked copies of the carried weapons
+    // are listed and the number of weapons to choose from is counted again.
+    void initializeMeleeManagerValues();
     void resetStartWithWeaponCheckedOnCharacterSpawn() { startWithWeaponChecked = false; }
     void setStartGameWithWeaponState(bool state) { startGameWithWeapon = state; }
     void setWeaponNameToStartGame(const std::string& name) { weaponNameToStartGame = name; }
