@@ -24,6 +24,7 @@
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
@@ -344,6 +345,12 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     auto& saves = player.addComponent<saveGameSystem>();
     saves.isPhysicalSaveStation = false;
     saves.saveStationPosition = &player.transform();
+    // The hub rides on the character, so it knows him itself (a station finds its user through
+    // its device adapter): a save records whether he drives and what, and the sections file
+    // him under his controller's player number.
+    saves.playerControllerGameObject = &player;
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        saves.mainPlayerController = registry->getPlayerController();
     saves.saveInfoList.push_back(
         {"Player Inventory", true, true, "Player Inventory", false, &section});
     // The mission log, saved with the slot: a load gives back each mission's state.

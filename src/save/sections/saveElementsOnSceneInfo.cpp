@@ -15,6 +15,7 @@
 #include "src/save/sceneElements/elementOnSceneManager.h"
 #include "src/save/sceneElements/elementsOnSceneData.h"
 #include "src/save/system/saveFileStore.h"
+#include "src/save/system/saveSectionSlots.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {
@@ -228,8 +229,10 @@ void saveElementsOnSceneInfo::loadGameContent(int saveNumberToLoad, int playerID
     if (saveNumberToLoad >= 0) {
         for (const auto& slot : slots) {
             if (slot.saveNumber != saveNumberToLoad) continue;
-            for (const auto& player : slot.playerElementsOnSceneList) {
-                if (player.playerID != playerID) continue;
+            const int index =
+                saveSectionSlots::findLoadedPlayer(slot.playerElementsOnSceneList, playerID);
+            if (index >= 0) {
+                const auto& player = slot.playerElementsOnSceneList[static_cast<size_t>(index)];
                 temporalPersistancePlayerElementOnSceneInfo = player;
                 if (showDebugInfo) {
                     Debug::log("\n\n");
@@ -238,7 +241,6 @@ void saveElementsOnSceneInfo::loadGameContent(int saveNumberToLoad, int playerID
                 }
                 for (const persistanceElementOnSceneInfo& record : player.elementOnSceneList)
                     if (record.elementScene == sceneIndex) persistanceInfoList->push_back(record);
-                break;
             }
             break;
         }

@@ -5,6 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/save/system/saveFileStore.h"
+#include "src/save/system/saveSectionSlots.h"
 
 namespace {
 
@@ -182,11 +183,9 @@ void saveMissionsInfo::loadGameContent(int saveNumberToLoad, int playerID,
     if (saveNumberToLoad >= 0)
         for (const auto& slot : slots) {
             if (slot.saveNumber != saveNumberToLoad) continue;
-            for (const auto& player : slot.playerMissionsList)
-                if (player.playerID == playerID) {
-                    persistanceInfoList = player.missionsList;
-                    break;
-                }
+            const int index = saveSectionSlots::findLoadedPlayer(slot.playerMissionsList, playerID);
+            if (index >= 0)
+                persistanceInfoList = slot.playerMissionsList[static_cast<size_t>(index)].missionsList;
             break;
         }
     debugLine(showDebugInfo, "\n\n");

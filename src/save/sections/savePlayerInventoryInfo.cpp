@@ -5,6 +5,7 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/save/system/saveFileStore.h"
+#include "src/save/system/saveSectionSlots.h"
 
 namespace {
 
@@ -203,12 +204,11 @@ void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID
             }
         }
         const persistanceInventoryListByPlayerInfo* player = nullptr;
-        if (slotIndex >= 0)
-            for (const auto& candidate : slots[static_cast<size_t>(slotIndex)].playerInventoryList)
-                if (homeMenuRule || candidate.playerID == playerID) {
-                    player = &candidate;
-                    break;
-                }
+        if (slotIndex >= 0) {
+            const auto& players = slots[static_cast<size_t>(slotIndex)].playerInventoryList;
+            const int index = saveSectionSlots::findLoadedPlayer(players, playerID, homeMenuRule);
+            if (index >= 0) player = &players[static_cast<size_t>(index)];
+        }
         if (player) {
             for (const persistanceInventoryObjectInfo& saved : player->inventoryObjectList) {
                 inventoryListElement element;

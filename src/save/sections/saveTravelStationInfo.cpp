@@ -3,6 +3,7 @@
 #include "engine/core/debug.h"
 #include "src/progression/travel/travelStationUISystem.h"
 #include "src/save/system/saveFileStore.h"
+#include "src/save/system/saveSectionSlots.h"
 
 namespace {
 
@@ -65,11 +66,10 @@ void saveTravelStationInfo::loadGame(int saveNumberToLoad, int playerID,
     saveFileStore::readList(currentSaveDataPath, slots);
     for (const auto& slot : slots) {
         if (slot.saveNumber != saveNumberToLoad) continue;
-        for (const auto& player : slot.playerTravelStationList)
-            if (player.playerID == playerID) {
-                persistanceInfoList = player.travelStationList;
-                break;
-            }
+        const int index = saveSectionSlots::findLoadedPlayer(slot.playerTravelStationList, playerID);
+        if (index >= 0)
+            persistanceInfoList =
+                slot.playerTravelStationList[static_cast<size_t>(index)].travelStationList;
         break;
     }
     debugLine(showDebugInfo, "\n\n");

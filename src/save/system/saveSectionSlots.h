@@ -37,6 +37,17 @@ int findPlayer(const std::vector<Player>& players, int playerID, bool takeFirst 
     return -1;
 }
 
+// The index of the player record a load reads for that ID: the record with the ID; else, for
+// the first player (number 1, the one player of a single-player game), the slot's only record
+// when it is numbered 0: earlier builds' hubs did not know their player and filed him under 0
+// in every section. -1 when none.
+template <class Player>
+int findLoadedPlayer(const std::vector<Player>& players, int playerID, bool takeFirst = false) {
+    const int index = findPlayer(players, playerID, takeFirst);
+    if (index >= 0 || takeFirst || playerID != 1) return index;
+    return players.size() == 1 && players.front().playerID == 0 ? 0 : -1;
+}
+
 // Puts `record` into the slot: a found player record takes the new content list (or is
 // replaced whole with `replaceWhole`), a slot without the player gets the record appended, and
 // a missing slot is appended with the record in it.
@@ -89,7 +100,7 @@ const Player* loadedPlayer(const std::vector<Slot>& slots, int saveNumber, int p
             }
     }
     if (!slot) return nullptr;
-    const int index = findPlayer(slot->*players, playerID, firstPlayer);
+    const int index = findLoadedPlayer(slot->*players, playerID, firstPlayer);
     return index < 0 ? nullptr : &(slot->*players)[static_cast<std::size_t>(index)];
 }
 

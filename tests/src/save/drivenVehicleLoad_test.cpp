@@ -77,14 +77,8 @@ class DrivenVehicleLoad : public testing_support::DemoLevelFixture {
             << "the car has not left its place";
         savedAt = player->transform().position();
         savedYaw = player->transform().eulerAngles().y;
-        // The levels' player's save hub is not given its character (a hub on a character has
-        // no device adapter to find him through), so a save would record him on foot: the
-        // test gives it here. (Its sections then go under his player number, 1, which the hub
-        // of the level built again does not read: what is tried here is the driven vehicle.)
-        if (!saves().mainPlayerController) {
-            saves().playerControllerGameObject = player;
-            saves().mainPlayerController = &motor();
-        }
+        // The player's hub knows him, so the save records the car he drives.
+        ASSERT_EQ(saves().mainPlayerController.get(), &motor());
         saves().setSaveGameTransformInfo(&player->transform(), true);
         saves().selectSaveSlot(0);
         saves().saveGame();

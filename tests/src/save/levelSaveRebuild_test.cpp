@@ -16,6 +16,7 @@
 #include "engine/io/application.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
@@ -154,6 +155,28 @@ TEST_F(LevelSaveRebuild, TheLoadedLevelHasEverySectionAsItWasAtTheSave) {
     EXPECT_GE(pistol->weaponSettings.remainAmmo, 0);
     EXPECT_TRUE(pistol->IKWeaponManager->weaponEnabled);
     EXPECT_FALSE(gun(content::kRifleWeapon)->IKWeaponManager->weaponEnabled);
+}
+
+// A slot written by an earlier build, whose hub did not know its player and filed him under 0
+// in every section, loads whole for the player numbered by his controller.
+TEST_F(LevelSaveRebuild, ASlotFiledUnderPlayerZeroByAnEarlierBuildLoadsWhole) {
+    step(10);
+    ASSERT_EQ(saves().mainPlayerController.get(), part<playerComponentsManager>()->getPlayerController());
+    ASSERT_NE(saves().mainPlayerController->playerID, 0) << "the case needs a player numbered 1";
+    walkTo(lyingTin()->transform().position() + Vector3(0, -0.5f, 0), 30);
+    const int tinsAtSave = tins();
+    part<currencySystem>()->increaseTotalMoneyAmount(15);
+    saves().mainPlayerController = nullptr;
+    saves().playerControllerGameObject = nullptr;
+    saveToSlot(0);
+
+    part<currencySystem>()->increaseTotalMoneyAmount(40);
+    part<inventoryManager>()->removeObjectAmountFromInventoryByName(content::kCannedFood, 1);
+    loadSlot(0);
+    ASSERT_NE(saves().mainPlayerController.get(), nullptr);
+    EXPECT_EQ(tins(), tinsAtSave);
+    EXPECT_EQ(lyingTin(), nullptr);
+    EXPECT_EQ(part<currencySystem>()->currentMoneyAmount, 15);
 }
 
 // The weapon in the hands at the save is the one in the hands after the load, whichever of

@@ -92,11 +92,14 @@ TEST_F(SaveSection, MissingRecordsAndNegativeSlotsLeaveTheDefaults) {
     struct request {
         int slot, player;
     };
-    for (request r : {request{5, 0}, request{1, 9}, request{-1, 0}}) {
+    // Player 1 reads a lone record filed under 0 (earlier builds filed the one player so); no
+    // other number does.
+    for (request r : {request{5, 0}, request{1, 9}, request{1, 2}, request{-1, 0}}) {
         h.inventory->initializeCalls = 0;
         EXPECT_TRUE(loaded(r.slot, r.player).empty()) << r.slot << " " << r.player;
         EXPECT_EQ(h.inventory->initializeCalls, 1);  // the inventory still sets itself up
     }
+    EXPECT_EQ(loaded(1, 1).size(), 1u);
     std::filesystem::remove(inventoryFile());
     EXPECT_TRUE(loaded(1, 0).empty());
     for (const std::string& line : log.messages())
