@@ -12,6 +12,7 @@
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
+#include "src/ai/behaviors/AIWeaponSearch.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
@@ -32,20 +33,14 @@ void repairWeapon(playerWeaponsManager* weapons, const std::string& name) {
 bool AIFireWeaponsSystemBrain::updateWeaponSearch() {
     if (!searchingWeapon) return true;
     if (SceneObject* pickup = currentWeaponToGet.get()) {
-        const AINavMesh* nav = mainAINavmeshManager.get();
-        const Vector3 here = nav ? nav->transform().position() : transform().position();
-        if (Vector3::distance(here, pickup->transform().position()) >= 1 ||
+        // Still on the way, or the pickup is gone from the object: the walk goes on.
+        if (AIWeaponSearch::farFromWeapon(*this, *pickup) ||
             !pickup->getComponent<weaponPickup>()) {
             if (jumpToTargetOnRangeDistance) checkJumpState();
             return false;
         }
-        // The character uses the pickup as a device, through its button.
         if (findObjectivesSystem* core = mainFindObjectivesSystem.get())
-            for (simpleActionButton* button :
-                 pickup->getComponentsInChildren<simpleActionButton>()) {
-                core->takeObject(&button->sceneObject());
-                break;
-            }
+            AIWeaponSearch::pressPickupButton(*core, *pickup);
     }
     finishWeaponSearch();
     return true;
@@ -56,20 +51,9 @@ void AIFireWeaponsSystemBrain::finishWeaponSearch() {
     characterHasWeapons = weapons && (weapons->checkIfWeaponsAvailable() ||
                                       (!ignoreCheckIfUsableWeaponsPrefabListActive &&
                                        weapons->checkIfUsableWeaponsPrefabListActive()));
-    findObjectivesSystem* core = mainFindObjectivesSystem.get();
-    if (core) core->searchingWeapon = false;
-    searchingWeapon = false;
-    checkIfSearchWeapon = false;
-    currentWeaponToGet = nullptr;
-    // Targets are looked for around the character again, whatever its vision range.
-    if (core) {
-        core->ignoreVisionRangeActive = true;
-        core->resetAITargets();
-        core->ignoreVisionRangeActive = false;
-    }
+    AIWeaponSearch::stopSearching(*this);
     repairWeapon(weapons, currentWeaponNameToPick);
-    lastTimeWeaponPicked = Time::time();
-    if (showDebugPrint) engine::Debug::log("Weapon picked, resuming state on AI", this);
+    AIWeaponSearch::notePicked(*this);
 }
 
 void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState() {
@@ -96,15 +80,10 @@ void AIFireWeaponsSystemBrain::checkNoFireWeaponsAvailableState() {
     }
     characterHasWeapons = false;
 
-    if (!stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
-    if (!useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
-    if (searchWeaponsPickupsOnLevelIfNoWeaponsAvailable && searchWeaponPickupsOnLevel()) return;
-    if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
-    if (showDebugPrint)
-        engine::Debug::log(
-            "no weapons located or out of range, activating no weapons detected mode", this);
-    if (useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
-    if (core) core->lookingAtTargetPosition = false;
+    AIWeaponSearch::reactToNoWeapons(
+        *this, [this] { return checkIfStealWeaponFromCurrentTarget(); },
+        [this] { return searchWeaponPickupsOnLevel(); },
+        [this] { checkEventOnNoWeaponsAvailable(); });
 }
 
 bool AIFireWeaponsSystemBrain::searchWeaponPickupsOnLevel() {
@@ -121,7 +100,6 @@ bool AIFireWeaponsSystemBrain::searchWeaponPickupsOnLevel() {
             pickups.push_back(p);
     playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
     AINavMesh* nav = mainAINavmeshManager.get();
-    findObjectivesSystem* core = mainFindObjectivesSystem.get();
     if (pickups.empty()) {
         log("no pickups detected, searching for physical objects");
     } else {
@@ -134,14 +112,9 @@ bool AIFireWeaponsSystemBrain::searchWeaponPickupsOnLevel() {
                 continue;
             }
             if (!nav || !nav->updateCurrentNavMeshPath(p->transform().position())) continue;
-            if (core) core->searchingWeapon = true;
-            currentWeaponToGet = &p->sceneObject();
-            nav->setTarget(&p->transform());
-            nav->setTargetType(false, true);
-            nav->lookAtTaget(false);
-            log("weapon to use located, setting searching weapon state on AI");
-            searchingWeapon = true;
-            if (core) core->lookingAtTargetPosition = false;
+            AIWeaponSearch::walkToWeapon(
+                *this, p->sceneObject(), *nav,
+                "weapon to use located, setting searching weapon state on AI");
             return true;
         }
     }
@@ -151,23 +124,9 @@ bool AIFireWeaponsSystemBrain::searchWeaponPickupsOnLevel() {
 }
 
 bool AIFireWeaponsSystemBrain::checkIfStealWeaponFromCurrentTarget() {
-    if (!stealWeaponFromCurrentTarget) return false;
-    const auto log = [this](const std::string& line) {
-        if (showDebugPrint) engine::Debug::log(line, this);
-    };
-    log("Checking probability to steal weapon");
-    if (!(probabilityToStealWeapon > static_cast<float>(engine::Random::range(0, 100))))
-        return false;
-    log("AI can check if steal object, checking target state");
-    findObjectivesSystem* core = mainFindObjectivesSystem.get();
-    SceneObject* target = core ? core->targetToAttack.get() : nullptr;
-    if (!target) return false;
-    if (useMaxDistanceToStealWeapon &&
-        Vector3::distance(transform().position(), target->transform().position()) >
-            maxDistanceToGetStealWeapon)
-        return false;
-    auto* components = target->getComponent<playerComponentsManager>();
+    playerComponentsManager* components = AIWeaponSearch::targetToStealFrom(*this);
     if (!components) return false;
+    const auto log = [this](const std::string& line) { AIWeaponSearch::log(*this, line); };
     playerController* controller = components->getPlayerController();
     playerWeaponsManager* theirs = components->getPlayerWeaponsManager();
     playerWeaponsManager* own = mainPlayerWeaponsManager.get();

@@ -14,6 +14,7 @@
 #include "engine/math/random.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIMeleeCombatSystemBrain.h"
+#include "src/ai/behaviors/AIWeaponSearch.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
@@ -43,18 +44,11 @@ void AIMeleeCombatSystemBrain::checkEventOnNoWeaponsAvailable() {
 bool AIMeleeCombatSystemBrain::updateWeaponSearch() {
     if (!searchingWeapon) return true;
     if (SceneObject* weapon = currentWeaponToGet.get()) {
-        const AINavMesh* nav = mainAINavmeshManager.get();
-        const Vector3 here = nav ? nav->transform().position() : transform().position();
-        if (Vector3::distance(here, weapon->transform().position()) >= 1) return false;
+        if (AIWeaponSearch::farFromWeapon(*this, *weapon)) return false;
         findObjectivesSystem* core = mainFindObjectivesSystem.get();
         SceneObject* character = core ? &core->sceneObject() : &sceneObject();
         if (weapon->getComponent<meleeWeaponPickup>()) {
-            if (core)
-                for (simpleActionButton* button :
-                     weapon->getComponentsInChildren<simpleActionButton>()) {
-                    core->takeObject(&button->sceneObject());
-                    break;
-                }
+            if (core) AIWeaponSearch::pressPickupButton(*core, *weapon);
         } else if (weapon->getComponent<grabPhysicalObjectMeleeAttackSystem>()) {
             QRN_Utils::grabPhysicalObjectExternally(character, weapon);
         } else {
@@ -67,21 +61,10 @@ bool AIMeleeCombatSystemBrain::updateWeaponSearch() {
 
 void AIMeleeCombatSystemBrain::finishWeaponSearch() {
     updateWeaponsAvailableState();
-    findObjectivesSystem* core = mainFindObjectivesSystem.get();
-    if (core) core->searchingWeapon = false;
-    searchingWeapon = false;
-    checkIfSearchWeapon = false;
-    currentWeaponToGet = nullptr;
-    // Targets are looked for around the character again, whatever its vision range.
-    if (core) {
-        core->ignoreVisionRangeActive = true;
-        core->resetAITargets();
-        core->ignoreVisionRangeActive = false;
-    }
+    AIWeaponSearch::stopSearching(*this);
     if (meleeWeaponsGrabbedManager* manager = mainMeleeWeaponsGrabbedManager.get())
         manager->repairObjectFully(currentWeaponNameToPick);
-    lastTimeWeaponPicked = Time::time();
-    if (showDebugPrint) engine::Debug::log("Weapon picked, resuming state on AI", this);
+    AIWeaponSearch::notePicked(*this);
 }
 
 void AIMeleeCombatSystemBrain::checkNoMeleeWeaponsAvailableState() {
@@ -93,16 +76,10 @@ void AIMeleeCombatSystemBrain::checkNoMeleeWeaponsAvailableState() {
     }
     updateWeaponsAvailableState();
     if (characterHasWeapons) return;
-    if (!stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
-    if (!useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
-    if (searchWeaponsPickupsOnLevelIfNoWeaponsAvailable && searchWeaponPickupsOnLevel()) return;
-    if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return;
-    if (showDebugPrint)
-        engine::Debug::log(
-            "no weapons located or out of range, activating no weapons detected mode", this);
-    if (useEventsOnNoWeaponsAvailableAfterCheckWeaponsOnScene) checkEventOnNoWeaponsAvailable();
-    if (findObjectivesSystem* core = mainFindObjectivesSystem.get())
-        core->lookingAtTargetPosition = false;
+    AIWeaponSearch::reactToNoWeapons(
+        *this, [this] { return checkIfStealWeaponFromCurrentTarget(); },
+        [this] { return searchWeaponPickupsOnLevel(); },
+        [this] { checkEventOnNoWeaponsAvailable(); });
 }
 
 bool AIMeleeCombatSystemBrain::searchWeaponPickupsOnLevel() {
@@ -138,7 +115,6 @@ bool AIMeleeCombatSystemBrain::searchWeaponPickupsOnLevel() {
         }
     }
     AINavMesh* nav = mainAINavmeshManager.get();
-    findObjectivesSystem* core = mainFindObjectivesSystem.get();
     for (const candidate& c : candidates) {
         if (!checkIfCanUseMeleeWeaponPrefabByName(c.name)) {
             log("weapon " + c.name + " can't be used");
@@ -149,14 +125,9 @@ bool AIMeleeCombatSystemBrain::searchWeaponPickupsOnLevel() {
             continue;
         }
         currentWeaponNameToPick = c.name;
-        if (core) core->searchingWeapon = true;
-        currentWeaponToGet = c.object;
-        nav->setTarget(&c.object->transform());
-        nav->setTargetType(false, true);
-        nav->lookAtTaget(false);
-        log("weapon to use located " + c.name + ", setting searching weapon state on AI");
-        searchingWeapon = true;
-        if (core) core->lookingAtTargetPosition = false;
+        AIWeaponSearch::walkToWeapon(
+            *this, *c.object, *nav,
+            "weapon to use located " + c.name + ", setting searching weapon state on AI");
         return true;
     }
     if (stealWeaponOnlyIfNotPickupsLocated && checkIfStealWeaponFromCurrentTarget()) return true;
@@ -165,23 +136,9 @@ bool AIMeleeCombatSystemBrain::searchWeaponPickupsOnLevel() {
 }
 
 bool AIMeleeCombatSystemBrain::checkIfStealWeaponFromCurrentTarget() {
-    if (!stealWeaponFromCurrentTarget) return false;
-    const auto log = [this](const std::string& line) {
-        if (showDebugPrint) engine::Debug::log(line, this);
-    };
-    log("Checking probability to steal weapon");
-    if (!(probabilityToStealWeapon > static_cast<float>(engine::Random::range(0, 100))))
-        return false;
-    log("AI can check if steal object, checking target state");
-    findObjectivesSystem* core = mainFindObjectivesSystem.get();
-    SceneObject* target = core ? core->targetToAttack.get() : nullptr;
-    if (!target) return false;
-    if (useMaxDistanceToStealWeapon &&
-        Vector3::distance(transform().position(), target->transform().position()) >
-            maxDistanceToGetStealWeapon)
-        return false;
-    auto* components = target->getComponent<playerComponentsManager>();
+    playerComponentsManager* components = AIWeaponSearch::targetToStealFrom(*this);
     if (!components) return false;
+    const auto log = [this](const std::string& line) { AIWeaponSearch::log(*this, line); };
     playerController* controller = components->getPlayerController();
     grabbedObjectMeleeAttackSystem* theirs = components->mainGrabbedObjectMeleeAttackSystem.get();
     if (!controller || !theirs || !controller->isPlayerUsingMeleeWeapons()) {

@@ -20,11 +20,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
 #include "src/ai/noiseMeshSystem.h"
-#include "src/character/gravity/artificialObjectGravity.h"
-#include "src/character/gravity/gravitySystem.h"
-#include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/firearm/droppedShells.h"
+#include "src/combat/firearm/projectileLaunch.h"
 #include "src/combat/projectiles/copyShotSettings.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
@@ -202,18 +200,8 @@ void simpleWeaponSystem::shoot(bool isThirdPersonView, bool press) {
 
 bool simpleWeaponSystem::aimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit,
                                 bool& ownOnly) const {
-    ownOnly = false;
-    const auto ignore = engine::QueryTriggerInteraction::Ignore;
-    if (!engine::Physics::raycast(origin, direction, hit, currentRaycastDistance, layer.value,
-                                  ignore))
-        return false;
-    if (!playerCollider || hit.collider.get() != playerCollider.get()) return true;
-    // The owner's own collider: look again from just beyond it.
-    if (engine::Physics::raycast(hit.point + direction * 0.2f, direction, hit,
-                                 currentRaycastDistance, layer.value, ignore))
-        return true;
-    ownOnly = true;
-    return false;
+    return projectileLaunch::aimRay(origin, direction, currentRaycastDistance, layer,
+                                    playerCollider.get(), hit, ownOnly);
 }
 
 void simpleWeaponSystem::fireProjectile(Transform& muzzle, Vector3 aimPosition,
@@ -265,27 +253,11 @@ void simpleWeaponSystem::fireProjectile(Transform& muzzle, Vector3 aimPosition,
     Rigidbody* body = shot ? shot->getProjectileRigibody() : nullptr;
     if (w.launchProjectile && body) {
         body->setIsKinematic(true);
-        // On a character walking on custom gravity the projectile falls the character's way.
-        if (playerWeaponsManager* manager = mainPlayerWeaponsManager.get()) {
-            auto* registry = manager->sceneObject().getComponent<playerComponentsManager>();
-            gravitySystem* gravity = registry ? registry->getGravitySystem() : nullptr;
-            const Vector3 up = gravity ? gravity->getCurrentNormal() : Vector3::up();
-            if (up != Vector3::up()) {
-                auto* fall = projectile->getComponent<artificialObjectGravity>();
-                if (!fall) fall = &projectile->addComponent<artificialObjectGravity>();
-                fall->setCurrentGravity(-up);
-            }
-        }
-        if (w.useParableSpeed) {
-            engine::RaycastHit hit;
-            bool ownOnly = false;
-            if (aimRay(aimPosition, aimDirection, hit, ownOnly)) {
-                aimedZone = hit.point;
-                objectiveFound = true;
-            } else if (!ownOnly) {
-                objectiveFound = false;
-            }
-        }
+        projectileLaunch::fallWithCharacterGravity(*projectile, mainPlayerWeaponsManager.get());
+        if (w.useParableSpeed)
+            projectileLaunch::findLandingPoint(aimPosition, aimDirection, currentRaycastDistance,
+                                               layer, playerCollider.get(), aimedZone,
+                                               objectiveFound);
         launch(*body, aimDirection);
     }
     Vector3 spread = Vector3::zero();
@@ -361,38 +333,14 @@ void simpleWeaponSystem::fillProjectileInfo(Vector3 forward) {
 }
 
 void simpleWeaponSystem::launch(Rigidbody& body, Vector3 aimDirection) {
-    const weaponInfo& w = weaponSettings;
-    body.setIsKinematic(false);
-    if (w.useParableSpeed) {
-        if (!objectiveFound && !w.useMaxDistanceWhenNoSurfaceFound) {
-            body.addForce(body.transform().forward() * 100, engine::ForceMode::VelocityChange);
-            return;
-        }
-        body.addForce(parableSpeed(body.transform().position(), aimDirection),
-                      engine::ForceMode::VelocityChange);
-        return;
-    }
-    const Transform* launchTransform = w.parableDirectionTransform.get();
-    const Vector3 direction = launchTransform ? launchTransform->forward() : aimDirection;
-    body.addForce(direction * w.projectileSpeed, engine::ForceMode::Impulse);
+    projectileLaunch::push(body, weaponSettings, aimDirection, objectiveFound,
+                           parableSpeed(body.transform().position(), aimDirection));
 }
 
 Vector3 simpleWeaponSystem::parableSpeed(Vector3 origin, Vector3 aimDirection) const {
-    const Vector3 target =
-        objectiveFound ? aimedZone
-                       : origin + aimDirection * weaponSettings.maxDistanceWhenNoSurfaceFound;
-    const SceneObject* frame = playerCameraGameObject.get();
-    const Vector3 up = frame ? frame->transform().up() : Vector3::up();
-    const Vector3 d = target - origin;
-    const float h = Vector3::dot(d, up);
-    const Vector3 p = d - up * h;
-    const float g = p.magnitude();
-    const Vector3 n = g > 0.00001f ? p / g : Vector3::zero();
-    const float time = d.magnitude() / 20;
-    if (time <= 0) return Vector3::zero();
-    const Vector3 horizontal = n * (g / time);
-    return horizontal - up * Vector3::dot(horizontal, up) +
-           up * (h / time + time * engine::Physics::gravity().magnitude() * 0.5f);
+    return projectileLaunch::parableSpeed(origin, aimDirection, objectiveFound, aimedZone,
+                                          weaponSettings.maxDistanceWhenNoSurfaceFound,
+                                          playerCameraGameObject.get());
 }
 
 void simpleWeaponSystem::inputHoldOrReleaseShootWeapon(bool holdingButton) {

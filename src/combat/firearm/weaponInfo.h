@@ -10,6 +10,7 @@
 
 #include "engine/animation/humanBodyBones.h"
 #include "engine/physics/physicsTypes.h"
+#include "src/combat/projectiles/shotSettings.h"
 #include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
@@ -18,7 +19,8 @@ class Light;
 class Text;
 }  // namespace engine
 
-struct weaponInfo {
+// The shot settings shared with the projectile record come from `shotSettings`.
+struct weaponInfo : shotSettings {
     using AudioElement = Trelvik::Audio::AudioElement;
 
     // ---- identity ----
@@ -59,16 +61,10 @@ struct weaponInfo {
 
     // ---- projectile kind and damage tags ----
     bool shootAProjectile = false;
-    bool launchProjectile = false;
     bool projectileWithAbility = false;  // projectile
     // The fire button runs the down, hold and up callback lists.
     bool weaponWithAbility = false;
     bool setProjectileMeshRotationToFireRotation = false;
-    bool ignoreShield = false;
-    bool canActivateReactionSystemTemporally = false;
-    int damageReactionID = -1;
-    int damageTypeID = -1;
-    bool damageCanBeBlocked = true;
 
     // ---- fire mode and projectile ----
     bool automatic = false;
@@ -140,39 +136,10 @@ struct weaponInfo {
     bool checkGravitySystemOnProjectile = true;
     bool checkCircumnavigationValuesOnProjectile = false;
     float gravityForceForCircumnavigationOnProjectile = 9.8f;
-    bool adhereToSurface = false;
-    bool adhereToLimbs = false;
-    bool ignoreSetProjectilePositionOnImpact = false;
-    bool useGravityOnLaunch = false;
-    bool useGraivtyOnImpact = false;
 
-    // ---- break-through (projectile, only with breakThroughObjects) ----
-    bool breakThroughObjects = false;
-    bool infiniteNumberOfImpacts = false;
-    int numberOfImpacts = 0;
-    bool canDamageSameObjectMultipleTimes = false;
+    // ---- break-through beside the shared block (projectile, only with breakThroughObjects) ----
     bool stopBreakThroughObjectsOnLayer = false;
     LayerMask layerToStopBreahtThroughObjects = 0;
-    bool ignoreNewRotationOnProjectileImpact = false;
-    bool canBreakThroughArmorSurface = false;
-    int breakThroughArmorSurfacePriorityValue = -1;
-
-    // ---- damage over time, sedation and push (projectile, each block by its first switch) ----
-    bool damageTargetOverTime = false;
-    float damageOverTimeDelay = 0;
-    float damageOverTimeDuration = 0;
-    float damageOverTimeAmount = 0;
-    float damageOverTimeRate = 0;
-    bool damageOverTimeToDeath = false;
-    bool removeDamageOverTimeState = false;
-    bool sedateCharacters = false;
-    float sedateDelay = 0;
-    bool useWeakSpotToReduceDelay = false;
-    bool sedateUntilReceiveDamage = false;
-    float sedateDuration = 0;
-    bool pushCharacter = false;
-    float pushCharacterForce = 0;
-    float pushCharacterRagdollForce = 0;
 
     // ---- noise ----
     bool useNoise = false;
@@ -409,13 +376,7 @@ struct weaponInfo {
 
     // ---- projectile ownership and slicing (projectile; slicing only with its switch) ----
     bool allowDamageForProjectileOwner = false;
-    bool projectileCanBeDeflected = true;
-    bool sliceObjectsDetected = false;
-    LayerMask layerToSlice = 0;
-    bool useBodyPartsSliceList = false;
     std::vector<std::string> bodyPartsSliceList;
-    float maxDistanceToBodyPart = 0;
-    bool randomSliceDirection = false;
     bool showSliceGizmo = false;
     bool activateRigidbodiesOnNewObjects = true;
     bool useGeneralProbabilitySliceObjects = false;

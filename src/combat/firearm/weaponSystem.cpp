@@ -24,12 +24,10 @@
 #include "engine/render/light.h"
 #include "src/ai/noiseMeshSystem.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/gravity/artificialObjectGravity.h"
-#include "src/character/gravity/gravitySystem.h"
-#include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/firearm/droppedShells.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/firearm/projectileLaunch.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/projectiles/copyShotSettings.h"
 #include "src/combat/projectiles/launchTrayectory.h"
@@ -357,13 +355,9 @@ void weaponSystem::shoot(bool isThirdPersonView, bool press) {
 }
 
 bool weaponSystem::aimRay(Vector3 origin, Vector3 direction, engine::RaycastHit& hit) const {
-    const auto ignore = engine::QueryTriggerInteraction::Ignore;
-    if (!engine::Physics::raycast(origin, direction, hit, engine::Physics::infinity, layer.value,
-                                  ignore))
-        return false;
-    if (!playerCollider || hit.collider.get() != playerCollider.get()) return true;
-    return engine::Physics::raycast(hit.point + direction * 0.2f, direction, hit,
-                                    engine::Physics::infinity, layer.value, ignore);
+    bool ownOnly = false;
+    return projectileLaunch::aimRay(origin, direction, engine::Physics::infinity, layer,
+                                    playerCollider.get(), hit, ownOnly);
 }
 
 void weaponSystem::fireMuzzle(Transform& muzzle, size_t muzzleIndex, Vector3 aimPosition,
@@ -603,68 +597,19 @@ void weaponSystem::launchProjectile(SceneObject& projectile, Rigidbody& body, Ve
                                     Vector3 aimDirection) {
     const weaponInfo& w = weaponSettings;
     body.setIsKinematic(true);
-    // On a character walking on custom gravity the projectile falls the character's way.
-    if (playerWeaponsManager* manager = weaponsManager.get()) {
-        auto* registry = manager->sceneObject().getComponent<playerComponentsManager>();
-        gravitySystem* gravity = registry ? registry->getGravitySystem() : nullptr;
-        const Vector3 up = gravity ? gravity->getCurrentNormal() : Vector3::up();
-        if (up != Vector3::up()) {
-            auto* fall = projectile.getComponent<artificialObjectGravity>();
-            if (!fall) fall = &projectile.addComponent<artificialObjectGravity>();
-            fall->setCurrentGravity(-up);
-        }
-    }
-    if (w.useParableSpeed) {
-        // A fresh aim ray gives the point to land on; a re-cast past the character's own
-        // collider that finds nothing keeps the last point.
-        const auto ignore = engine::QueryTriggerInteraction::Ignore;
-        engine::RaycastHit hit;
-        if (!engine::Physics::raycast(aimPosition, aimDirection, hit, engine::Physics::infinity,
-                                      layer.value, ignore)) {
-            objectiveFound = false;
-        } else if (!playerCollider || hit.collider.get() != playerCollider.get()) {
-            aimedZone = hit.point;
-            objectiveFound = true;
-        } else if (engine::Physics::raycast(hit.point + aimDirection * 0.2f, aimDirection, hit,
-                                            engine::Physics::infinity, layer.value, ignore)) {
-            aimedZone = hit.point;
-            objectiveFound = true;
-        }
-    }
-    body.setIsKinematic(false);
-    if (w.useParableSpeed) {
-        if (!objectiveFound && !w.useMaxDistanceWhenNoSurfaceFound) {
-            body.addForce(body.transform().forward() * 100, engine::ForceMode::VelocityChange);
-            return;
-        }
-        body.addForce(parableSpeed(body.transform().position(), aimDirection),
-                      engine::ForceMode::VelocityChange);
-        return;
-    }
-    const Transform* launchTransform = w.parableDirectionTransform.get();
-    const Vector3 direction = launchTransform ? launchTransform->forward() : aimDirection;
-    body.addForce(direction * w.projectileSpeed, engine::ForceMode::Impulse);
+    projectileLaunch::fallWithCharacterGravity(projectile, weaponsManager.get());
+    // The attachment's aim ray reaches without limit.
+    if (w.useParableSpeed)
+        projectileLaunch::findLandingPoint(aimPosition, aimDirection, engine::Physics::infinity,
+                                           layer, playerCollider.get(), aimedZone, objectiveFound);
+    projectileLaunch::push(body, w, aimDirection, objectiveFound,
+                           parableSpeed(body.transform().position(), aimDirection));
 }
 
-// The velocity that lands the projectile on the aim point (or the point the set distance along
-// the aim when nothing was aimed at) after |d| / 20 seconds, vertical parts measured in the
-// camera rig's frame.
 Vector3 weaponSystem::parableSpeed(Vector3 origin, Vector3 aimDirection) const {
-    const Vector3 target =
-        objectiveFound ? aimedZone
-                       : origin + aimDirection * weaponSettings.maxDistanceWhenNoSurfaceFound;
-    const SceneObject* frame = playerCameraGameObject.get();
-    const Vector3 up = frame ? frame->transform().up() : Vector3::up();
-    const Vector3 d = target - origin;
-    const float h = Vector3::dot(d, up);
-    const Vector3 p = d - up * h;
-    const float g = p.magnitude();
-    const Vector3 n = g > 0.00001f ? p / g : Vector3::zero();
-    const float time = d.magnitude() / 20;
-    if (time <= 0) return Vector3::zero();
-    const Vector3 horizontal = n * (g / time);
-    return horizontal - up * Vector3::dot(horizontal, up) +
-           up * (h / time + time * engine::Physics::gravity().magnitude() * 0.5f);
+    return projectileLaunch::parableSpeed(origin, aimDirection, objectiveFound, aimedZone,
+                                          weaponSettings.maxDistanceWhenNoSurfaceFound,
+                                          playerCameraGameObject.get());
 }
 
 void weaponSystem::removeLocatedEnemiesIcons() {

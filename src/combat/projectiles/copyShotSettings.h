@@ -1,12 +1,14 @@
 // The shot settings that fire weapons and powers both carry, under the same names, copied into
-// a projectile record. Each caller adds what is its own (damage and its multipliers, the owner,
-// target layers, remote events). Fields only one kind of source has are copied when the source
-// has them.
+// a projectile record. The blocks of `shotSettings` go over whole (an optional one only with its
+// switch); the rest field by field. Each caller adds what is its own (damage and its multipliers,
+// the owner, target layers, remote events). Fields only one kind of source has are copied when
+// the source has them.
 #pragma once
 
 #include <memory>
 
 #include "src/combat/projectiles/projectileInfo.h"
+#include "src/combat/projectiles/shotSettings.h"
 
 template <class Source>
 void copyShotSettings(const Source& w, projectileInfo& p) {
@@ -49,64 +51,25 @@ void copyShotSettings(const Source& w, projectileInfo& p) {
     p.useDisableTimer = w.useDisableTimer;
     p.noImpactDisableTimer = w.noImpactDisableTimer;
     p.impactDisableTimer = w.impactDisableTimer;
-    p.launchProjectile = w.launchProjectile;
-    p.adhereToSurface = w.adhereToSurface;
-    p.adhereToLimbs = w.adhereToLimbs;
-    p.ignoreSetProjectilePositionOnImpact = w.ignoreSetProjectilePositionOnImpact;
-    p.useGravityOnLaunch = w.useGravityOnLaunch;
-    p.useGraivtyOnImpact = w.useGraivtyOnImpact;
-    p.damageTypeID = w.damageTypeID;
-    p.damageCanBeBlocked = w.damageCanBeBlocked;
-    p.projectileCanBeDeflected = w.projectileCanBeDeflected;
+    static_cast<shotFlightSettings&>(p) = w;
+    static_cast<shotDamageRules&>(p) = w;
 
     // Each optional block is copied only with its switch; without it the record keeps its
     // defaults.
     if (w.breakThroughObjects) {
-        p.breakThroughObjects = true;
-        p.numberOfImpacts = w.numberOfImpacts;
-        p.infiniteNumberOfImpacts = w.infiniteNumberOfImpacts;
-        p.canDamageSameObjectMultipleTimes = w.canDamageSameObjectMultipleTimes;
+        static_cast<shotBreakThroughSettings&>(p) = w;
         if constexpr (requires { w.stopBreakThroughObjectsOnLayer; }) {
             p.stopBreakThroughObjectsOnLayer = w.stopBreakThroughObjectsOnLayer;
             p.layerToStopBreahtThroughObjects = w.layerToStopBreahtThroughObjects;
         }
-        p.ignoreNewRotationOnProjectileImpact = w.ignoreNewRotationOnProjectileImpact;
-        p.canBreakThroughArmorSurface = w.canBreakThroughArmorSurface;
-        p.breakThroughArmorSurfacePriorityValue = w.breakThroughArmorSurfacePriorityValue;
     }
-    if (w.damageTargetOverTime) {
-        p.damageTargetOverTime = true;
-        p.damageOverTimeDelay = w.damageOverTimeDelay;
-        p.damageOverTimeDuration = w.damageOverTimeDuration;
-        p.damageOverTimeAmount = w.damageOverTimeAmount;
-        p.damageOverTimeRate = w.damageOverTimeRate;
-        p.damageOverTimeToDeath = w.damageOverTimeToDeath;
-        p.removeDamageOverTimeState = w.removeDamageOverTimeState;
-    }
-    if (w.sedateCharacters) {
-        p.sedateCharacters = true;
-        p.sedateDelay = w.sedateDelay;
-        p.useWeakSpotToReduceDelay = w.useWeakSpotToReduceDelay;
-        p.sedateUntilReceiveDamage = w.sedateUntilReceiveDamage;
-        p.sedateDuration = w.sedateDuration;
-    }
-    if (w.pushCharacter) {
-        p.pushCharacter = true;
-        p.pushCharacterForce = w.pushCharacterForce;
-        p.pushCharacterRagdollForce = w.pushCharacterRagdollForce;
-    }
-    if (w.ignoreShield) {
-        p.ignoreShield = true;
-        p.canActivateReactionSystemTemporally = w.canActivateReactionSystemTemporally;
-        p.damageReactionID = w.damageReactionID;
-    }
+    if (w.damageTargetOverTime) static_cast<shotDamageOverTimeSettings&>(p) = w;
+    if (w.sedateCharacters) static_cast<shotSedationSettings&>(p) = w;
+    if (w.pushCharacter) static_cast<shotPushSettings&>(p) = w;
+    if (w.ignoreShield) static_cast<shotShieldSettings&>(p) = w;
     if (w.sliceObjectsDetected) {
-        p.sliceObjectsDetected = true;
-        p.layerToSlice = w.layerToSlice;
-        p.useBodyPartsSliceList = w.useBodyPartsSliceList;
+        static_cast<shotSliceSettings&>(p) = w;
         p.bodyPartsSliceList = std::make_shared<std::vector<std::string>>(w.bodyPartsSliceList);
-        p.maxDistanceToBodyPart = w.maxDistanceToBodyPart;
-        p.randomSliceDirection = w.randomSliceDirection;
         if constexpr (requires { w.generalProbabilitySliceObjects; }) {
             p.generalProbabilitySliceObjects = w.generalProbabilitySliceObjects;
             p.useGeneralProbabilitySliceObjects = w.useGeneralProbabilitySliceObjects;

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/physics/physicsTypes.h"
+#include "src/combat/projectiles/shotSettings.h"
 #include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
-struct projectileInfo {
+// Flight, break-through, damage over time, sedation, push, shield, damage rules and slicing
+// come from `shotSettings`, under the names the shooters use.
+struct projectileInfo : shotSettings {
     using StringList = std::shared_ptr<std::vector<std::string>>;
 
     // ---- homing and seeking ----
@@ -82,44 +85,10 @@ struct projectileInfo {
     float scorchRayCastDistance = 0;
     int impactDecalIndex = 0;
 
-    // ---- flight mode and sticking ----
-    bool launchProjectile = false;
-    bool adhereToSurface = false;
-    bool adhereToLimbs = false;
-    bool ignoreSetProjectilePositionOnImpact = false;
-    bool useGravityOnLaunch = false;
-    bool useGraivtyOnImpact = false;
-
-    // ---- breaking through objects ----
-    bool breakThroughObjects = false;
-    bool canBreakThroughArmorSurface = false;
-    int breakThroughArmorSurfacePriorityValue = -1;
-    bool infiniteNumberOfImpacts = false;
-    int numberOfImpacts = 0;
-    bool canDamageSameObjectMultipleTimes = false;
+    // ---- breaking through objects (beside the shared block) ----
     Vector3 forwardDirection;
-    bool ignoreNewRotationOnProjectileImpact = false;
     bool stopBreakThroughObjectsOnLayer = false;
     LayerMask layerToStopBreahtThroughObjects;
-
-    // ---- damage over time ----
-    bool damageTargetOverTime = false;
-    float damageOverTimeDelay = 0;
-    float damageOverTimeDuration = 0;
-    float damageOverTimeAmount = 0;
-    float damageOverTimeRate = 0;
-    bool damageOverTimeToDeath = false;
-    bool removeDamageOverTimeState = false;
-
-    // ---- sedation and push ----
-    bool sedateCharacters = false;
-    float sedateDelay = 0;
-    bool useWeakSpotToReduceDelay = false;
-    bool sedateUntilReceiveDamage = false;
-    float sedateDuration = 0;
-    bool pushCharacter = false;
-    float pushCharacterForce = 0;
-    float pushCharacterRagdollForce = 0;
 
     // ---- mesh, remote events and damage options ----
     bool setProjectileMeshRotationToFireRotation = false;
@@ -127,25 +96,14 @@ struct projectileInfo {
     StringList remoteEventNameList = std::make_shared<std::vector<std::string>>();
     bool useRemoteEventOnObjectsFoundOnExplosion = false;
     std::string remoteEventNameOnExplosion;
-    bool ignoreShield = false;
-    bool canActivateReactionSystemTemporally = false;
-    int damageReactionID = -1;
-    int damageTypeID = -1;
-    bool damageCanBeBlocked = true;
 
     // ---- pooling, owner damage and deflection ----
     bool projectilesPoolEnabled = false;
     int maxAmountOfPoolElementsOnWeapon = 0;
     bool allowDamageForProjectileOwner = false;
-    bool projectileCanBeDeflected = true;
 
     // ---- slicing what is hit ----
-    bool sliceObjectsDetected = false;
-    LayerMask layerToSlice;
-    bool useBodyPartsSliceList = false;
     StringList bodyPartsSliceList = std::make_shared<std::vector<std::string>>();
-    float maxDistanceToBodyPart = 0;
-    bool randomSliceDirection = false;
     bool showSliceGizmo = false;
     bool activateRigidbodiesOnNewObjects = true;
     bool useGeneralProbabilitySliceObjects = false;

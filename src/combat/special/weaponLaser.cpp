@@ -11,8 +11,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/lineRenderer.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
@@ -20,9 +18,6 @@
 #include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/audio/AudioPlayer.h"
-#include "src/devices/props/laserConnector.h"
-#include "src/devices/props/laserReceiver.h"
-#include "src/devices/props/refractionCube.h"
 
 namespace {
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
@@ -70,47 +65,12 @@ void weaponLaser::setWeaponLaserState(bool state) {
 }
 
 void weaponLaser::setLaserInfo(int type, SceneObject* device, Vector3 position) {
-    currentLaser = device;
-    laserHitPosition = position;
-    if (!currentLaserRenderer && device)
-        currentLaserRenderer = device->getComponent<engine::Renderer>();
-    setColor();
-    lasertype = static_cast<laserDevice::laserType>(type);
-    if (lasertype == laserDevice::laserType::simple)
-        if (engine::LineRenderer* line = lRenderer.get()) {
-            line->setPositionCount(2);
-            line->setPosition(0, Vector3::zero());
-        }
-}
-
-void weaponLaser::setColor() {
-    engine::Renderer* from = currentLaserRenderer.get();
-    engine::Renderer* to = mainRenderer.get();
-    if (!from || !to || !from->material() || !to->material()) return;
-    if (from->material()->hasProperty("_TintColor"))
-        to->material()->setColor("_TintColor", from->material()->getColor("_TintColor"));
+    takeDeviceBeam(static_cast<laserDevice::laserType>(type), device, position);
 }
 
 bool weaponLaser::isOwnCharacter(SceneObject* object) const {
     SceneObject* character = playerControllerGameObject.get();
     return character && object == character;
-}
-
-void weaponLaser::hideHitEffects() {
-    if (SceneObject* s = hitSparks.get()) s->setActive(false);
-    if (SceneObject* s = hitSmoke.get()) s->setActive(false);
-}
-
-void weaponLaser::showHitEffects(Vector3 smokePosition, Vector3 normal) {
-    if (SceneObject* s = hitSparks.get()) {
-        s->setActive(true);
-        s->transform().setRotation(Quaternion::lookRotation(normal, transform().up()));
-    }
-    if (SceneObject* s = hitSmoke.get()) {
-        s->setActive(true);
-        s->transform().setPosition(smokePosition);
-        s->transform().setRotation(Quaternion::identity());
-    }
 }
 
 void weaponLaser::update() {
@@ -196,9 +156,7 @@ void weaponLaser::refractionBeam() {
         nPoints++;
         line->setPosition(i + 1, hit.point);
         if (i + 1 == limit) showHitEffects(hit.point, hit.normal);
-        if (object &&
-            (object->getComponent<laserReceiver>() || object->getComponent<refractionCube>()))
-            connectLasers(object);
+        connectIfTarget(object);
         if (!isOwnCharacter(object)) damageTarget(object, -rayDirection, hit.point);
         laserDistance = hit.distance;
     }
@@ -215,9 +173,7 @@ void weaponLaser::simpleBeam() {
     if (engine::Physics::raycast(view->position(), view->forward(), hit, kUnlimited, layer.value)) {
         SceneObject* object = hit.collider ? &hit.collider->sceneObject() : nullptr;
         transform().lookAt(hit.point);
-        if (object &&
-            (object->getComponent<laserReceiver>() || object->getComponent<refractionCube>()))
-            connectLasers(object);
+        connectIfTarget(object);
         if (!isOwnCharacter(object)) damageTarget(object, -rayDirection, hit.point);
         laserDistance = hit.distance;
         showHitEffects(hit.point - transform().forward() * 0.02f, hit.normal);
@@ -260,47 +216,6 @@ void weaponLaser::damageTarget(SceneObject* target, Vector3 laserDirection, Vect
     applyDamage::checkHealth(&sceneObject(), target, laserDamage, -laserDirection, hitPoint,
                              playerControllerGameObject.get(), true, true, ignoreShield, false,
                              canBeBlocked, false, -1, typeID);
-}
-
-void weaponLaser::connectLasers(SceneObject* hitObject) {
-    if (!hitObject) return;
-    Material* beam = mainRenderer && mainRenderer->material() ? mainRenderer->material() : nullptr;
-    const engine::Color tint = beam ? beam->getColor("_TintColor") : engine::Color{0, 0, 0, 0};
-    auto* receiver = hitObject->getComponent<laserReceiver>();
-    auto* cube = hitObject->getComponent<refractionCube>();
-    if (receiver) {
-        if (!receiver->colorMatches(tint)) return;
-        receiver->laserConnected(tint);
-    } else if (!cube || cube->isRefracting()) {
-        return;
-    }
-    // Without a handed device beam there is nothing to pass on.
-    SceneObject* device = currentLaser.get();
-    laserDevice* deviceLaser = device ? device->getComponent<laserDevice>() : nullptr;
-    SceneObject* connectorObject = deviceLaser ? deviceLaser->laserConnector.get() : nullptr;
-    if (!connectorObject) return;
-    sceneObject().setActive(false);
-    connectorObject->setActive(true);
-    connectorObject->transform().setPosition(laserHitPosition);
-    connectorObject->transform().lookAt(hitObject->transform().position());
-    auto* connector = connectorObject->getComponent<laserConnector>();
-    if (cube) {
-        if (cube->isRefracting()) {
-            connectorObject->setActive(false);
-            cube->setRefractingLaserState(false);
-            return;
-        }
-        if (connector) connector->setCubeRefractionLaser(hitObject);
-        if (SceneObject* cubeDevice = cube->cubeLaserDeviceGameObject.get())
-            cubeDevice->transform().setRotation(connectorObject->transform().rotation());
-        cube->setRefractingLaserState(true);
-    }
-    device->sendMessage("assignLaser", {}, engine::SendMessageOptions::RequireReceiver);
-    if (connector) {
-        connector->setCurrentLaser(device);
-        connector->setColor();
-    }
-    currentLaser = nullptr;
 }
 
 const engine::MessageTable* weaponLaser::messageTable() const {

@@ -1,26 +1,23 @@
 // A laser beam on a fire weapon: while on it draws a beam along the camera's aim, spends the
 // weapon's magazine as energy, damages what it hits (never its own character), and in refraction
 // mode bounces off surfaces up to its limit. A laser device's beam handed to it is passed on to a
-// receiver of that colour or a free refraction cube through the device's connector.
+// receiver of that colour or a free refraction cube through the device's connector (the hand-on,
+// the tint and the hit effects are the held beam's).
 #pragma once
 
 #include "engine/core/behaviour.h"
 #include "src/core/audio/AudioElement.h"
-#include "src/devices/laser.h"
+#include "src/devices/heldLaserBeam.h"
 #include "src/devices/props/laserDevice.h"
 
-namespace engine {
-class Renderer;
-}
 class playerWeaponSystem;
 
-class weaponLaser : public laser {
+class weaponLaser : public heldLaserBeam {
   public:
     // ---- settings ----
     bool weaponLaserEnabled = false;
     float laserDamage = 0.3f;
     LayerMask layer;
-    laserDevice::laserType lasertype = laserDevice::laserType::simple;
     int reflactionLimit = 10;
     float useEnergyRate = 0;
     int amountEnergyUsed = 0;
@@ -32,15 +29,10 @@ class weaponLaser : public laser {
     Ref<AudioSource> mainAudioSource;
     float playSoundRate = 0;
     Ref<playerWeaponSystem> weaponManager;
-    Ref<SceneObject> hitSmoke;
-    Ref<SceneObject> hitSparks;
     Ref<SceneObject> laserLight;
 
     // ---- run-time state ----
     bool reloading = false;
-    Ref<SceneObject> currentLaser;
-    Vector3 laserHitPosition;
-    Ref<engine::Renderer> currentLaserRenderer;
     Ref<SceneObject> playerControllerGameObject;
     Ref<Transform> mainCameraTransform;
     float lastTimeLaserActive = 0;
@@ -62,16 +54,12 @@ class weaponLaser : public laser {
     void setWeaponLaserState(bool state);
     void setLaserInfo(int type, SceneObject* device, Vector3 position);
     void removeLaserInfo() { currentLaserRenderer = nullptr; }
-    void setColor();
-    void connectLasers(SceneObject* hitObject);
     void damageTarget(SceneObject* target, Vector3 laserDirection, Vector3 hitPoint);
     void initializeComponents();
 
     const engine::MessageTable* messageTable() const override;
 
   private:
-    void showHitEffects(Vector3 smokePosition, Vector3 normal);
-    void hideHitEffects();
     bool isOwnCharacter(SceneObject* object) const;
     void refractionBeam();
     void simpleBeam();

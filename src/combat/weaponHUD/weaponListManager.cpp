@@ -26,18 +26,13 @@
 #include "src/input/touch/touchJoystick.h"
 #include "src/powers/timeControl/timeBullet.h"
 #include "src/ui/pause/menuPause.h"
+#include "src/ui/widgets/slotWheel.h"
 
 using Trelvik::Audio::AudioPlayer;
 
 namespace {
 
 constexpr const char* kMenuName = "Weapon List Manager";
-
-// The world position of a UI element with its layout applied (anchored positions included).
-Vector3 laidOutPosition(Transform& t) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->applyLayout();
-    return t.position();
-}
 
 void showObject(const Ref<SceneObject>& object, bool state) {
     if (object && object->activeSelf() != state) object->setActive(state);
@@ -190,20 +185,10 @@ void weaponListManager::update() {
 
     screenWidth = static_cast<float>(engine::Screen::width());
     screenHeight = static_cast<float>(engine::Screen::height());
-    std::vector<engine::Touch> touches;
-    if (touchPlatform)
-        touches = engine::Input::touches();
-    else if (engine::Input::getMouseButton(0) || engine::Input::getMouseButtonUp(0))
-        touches.push_back(touchJoystick::convertMouseIntoFinger());
-    else if (selectingWeapon) {
-        // Opened by its input action: the pointer steers without a button held.
-        engine::Touch pointer;
-        pointer.fingerId = 11;
-        const Vector3 mouse = engine::Input::mousePosition();
-        pointer.position = pointer.rawPosition = Vector2(mouse.x, mouse.y);
-        pointer.phase = engine::TouchPhase::Moved;
-        touches.push_back(pointer);
-    }
+    // The weapon wheel reads the mouse while its button is held or released, not on a press
+    // alone.
+    const std::vector<engine::Touch> touches =
+        slotWheel::pointers(touchPlatform, selectingWeapon, false);
 
     for (const engine::Touch& touch : touches) {
         currentTouchPosition = touch.position;
@@ -249,32 +234,14 @@ void weaponListManager::steerWheel(Vector2 position) {
         slotArrow->sceneObject().setActive(true);
 
     // The wheel tilts toward the finger.
-    const float halfW = screenWidth > 0 ? screenWidth / 2 : 1;
-    const float halfH = screenHeight > 0 ? screenHeight / 2 : 1;
-    const Vector2 toward(Mathf::clamp((position.x - halfW) / halfW, -1.0f, 1.0f),
-                         Mathf::clamp((position.y - halfH) / halfH, -1.0f, 1.0f));
-    const float f = Mathf::clamp01(Time::deltaTime() * rotationHUDSpeed);
-    mRot = Vector2(mRot.x + (toward.x - mRot.x) * f, mRot.y + (toward.y - mRot.y) * f);
-    if (weaponsSlotsWheel)
-        weaponsSlotsWheel->setLocalRotation(
-            mStart * Quaternion::euler(mRot.y * range.y, -mRot.x * range.x, 0));
+    const Quaternion tilted = slotWheel::tiltToward(position, screenWidth, screenHeight,
+                                                    rotationHUDSpeed, mRot, mStart, range);
+    if (weaponsSlotsWheel) weaponsSlotsWheel->setLocalRotation(tilted);
 
-    // The slot whose icon is nearest the arrow's tip; on equal distance the earlier wins.
-    weaponSlotInfo* nearest = nullptr;
-    float best = 0;
-    const Vector3 tip = slotArrowIcon ? laidOutPosition(*slotArrowIcon) : Vector3::zero();
-    for (weaponSlotInfo* slot : weaponSlotInfoList) {
-        if (!slot->slotActive) continue;
-        Transform* icon = slot->weaponIcon ? &slot->weaponIcon->transform()
-                                           : (slot->slot ? &slot->slot->transform() : nullptr);
-        if (!icon) continue;
-        const float d = Vector3::distance(laidOutPosition(*icon), tip);
-        if (!nearest || d < best) {
-            nearest = slot;
-            best = d;
-        }
-    }
-    closestSlot = nearest;
+    // The slot whose icon is nearest the arrow's tip.
+    const Vector3 tip =
+        slotArrowIcon ? slotWheel::laidOutPosition(*slotArrowIcon) : Vector3::zero();
+    closestSlot = slotWheel::nearestSlot(weaponSlotInfoList, &weaponSlotInfo::weaponIcon, tip);
     if (!closestSlot) return;
     if (closestSlot != previousClosestSlot) {
         if (changeCurrentSlotSize && previousClosestSlot)

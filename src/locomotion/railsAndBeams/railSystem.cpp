@@ -32,19 +32,7 @@ const engine::MessageTable* railSystem::messageTable() const {
 
 void railSystem::start() {
     originalCanChangeDirectionEnabled = canChangeDirectionEnabled;
-    externalControlleBehaviorActiveAnimatorID =
-        engine::Animator::stringToHash(externalControlleBehaviorActiveAnimatorName);
-    actionIDAnimatorID = engine::Animator::stringToHash(actionIDAnimatorName);
-    horizontalAnimatorID = engine::Animator::stringToHash(horizontalAnimatorName);
-    if (!playerTransform) playerTransform = &transform();
-    if (!mainRigidbody) mainRigidbody = sceneObject().getComponent<Rigidbody>();
-    if (!playerCameraTransform)
-        if (playerCamera* camera = mainPlayerCamera.get())
-            playerCameraTransform = &camera->transform();
-}
-
-void railSystem::setCurrentPlayerActionSystemCustomActionCategoryID() {
-    if (playerController* motor = mainPlayerController.get()) applyActionCategory(*motor);
+    setUpLinks();
 }
 
 void railSystem::setRailEnabledState(bool state) {
@@ -245,26 +233,7 @@ void railSystem::setJumpActive(Vector3 newImpulseOnJumpAmount) {
 }
 
 void railSystem::setImpulseForce(Vector3 forceAmount, bool) {
-    playerController* motor = mainPlayerController.get();
-    Rigidbody* rigidbody = mainRigidbody.get();
-    if (!motor || !rigidbody) return;
-    applyVelocityChange(*motor, *rigidbody, forceAmount, maxVelocityChangeOnJump);
-}
-
-void railSystem::enableOrDisableTurbo(bool state) {
-    if (state == turboActive) return;
-    if (state && canUseTurboPausedState) return;
-    turboActive = state;
-    if (useEventUseTurbo) (state ? eventOnStarTurbo : eventOnEndTurbo).invoke();
-}
-
-void railSystem::inputChangeTurboState(bool state) {
-    if (railSystemActive && turboEnabled) enableOrDisableTurbo(state);
-}
-
-void railSystem::setCanUseTurboPausedState(bool state) {
-    if (!state && turboActive) enableOrDisableTurbo(false);
-    canUseTurboPausedState = state;
+    pushOffPath(forceAmount, maxVelocityChangeOnJump);
 }
 
 void railSystem::setRailSystemActivestate(bool state) {
@@ -361,15 +330,4 @@ engine::Task railSystem::adjustToRailTask(Vector3 target) {
         co_await engine::nextFrame();
     }
     adjustingPlayerToRail = false;
-}
-
-void railSystem::resetPlayerRotation() {
-    stopResetPlayerRotationCoroutine();
-    playerController* motor = mainPlayerController.get();
-    playerCamera* camera = mainPlayerCamera.get();
-    Ref<engine::Transform> turned =
-        camera && camera->isFullBodyAwarenessActive() ? playerCameraTransform : playerTransform;
-    if (!motor || !turned) return;
-    resetPlayerCoroutine =
-        startTask(turnUprightTask(turned, motor->getCurrentNormal(), resetPlayerRotationSpeed));
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/taskHandle.h"
-#include "src/locomotion/modes/externalControllerBehavior.h"
+#include "src/locomotion/modes/guidedMovementBehavior.h"
 
 namespace engine {
 class Task;
@@ -18,13 +18,11 @@ class playerCamera;
 class headTrack;
 class BezierSpline;
 
-class railSystem : public externalControllerBehavior {
+class railSystem : public guidedMovementBehavior {
   public:
-    railSystem() { behaviorName = "Rail"; }
+    railSystem() : guidedMovementBehavior(false) { behaviorName = "Rail"; }
 
     bool railSystemEnabled = true;
-    float lookDirectionSpeed = 0;
-    float resetPlayerRotationSpeed = 5;
     float adjustPlayerToRailSpeed = 5;
     bool canChangeDirectionEnabled = false;
     float minWaitToChangeDirection = 0.8f;
@@ -32,41 +30,14 @@ class railSystem : public externalControllerBehavior {
     float delayToResumeMovementOnReverseDirection = 0.5f;
     bool reduceSlideSpeedOnReversingDirection = false;
     float reduceSlideSpeedOnReversingDirectionMultiplier = 0.2f;
-    bool turboEnabled = false;
     float turboSpeed = 0;
-    float speedOnAimMultiplier = 0;
     bool adjustSpeedBasedOnInclination = false;
     float speedMultiplierOnInclinationUp = 0;
     float speedMultiplierOnInclinationDown = 0;
     float minInclinationDifferenceToAffectSpeed = 0;
     float speedMultiplierOnInclinationLerp = 0;
-    Vector3 impulseOnJump;
     Vector3 endOfSurfaceImpulse;
-    float maxVelocityChangeOnJump = 0;
-    int actionID = 8632946;
-    std::string externalControlleBehaviorActiveAnimatorName = "External Behavior Active";
-    std::string actionIDAnimatorName = "Action ID";
-    std::string horizontalAnimatorName = "Horizontal Action";
-    float inputLerpSpeed = 3;
-    bool setNewCameraStateOnThirdPerson = false;
-    std::string newCameraStateOnThirdPerson;
-    bool showDebugPrint = false;
     bool movementOnRailPausedDebug = false;
-    Event<> eventOnStateEnabled;
-    Event<> eventOnStateDisabled;
-    Event<> eventBeforeActivatingState;
-    Event<> eventBeforeDeactivatingState;
-    bool useEventUseTurbo = false;
-    Event<> eventOnStarTurbo;
-    Event<> eventOnEndTurbo;
-
-    Ref<playerController> mainPlayerController;
-    Ref<engine::Animator> mainAnimator;
-    Ref<playerCamera> mainPlayerCamera;
-    Ref<engine::Transform> playerTransform;
-    Ref<engine::Transform> playerCameraTransform;
-    Ref<Rigidbody> mainRigidbody;
-    Ref<::headTrack> mainHeadTrack;
 
     // Run-time state.
     bool railSystemActive = false;
@@ -75,30 +46,20 @@ class railSystem : public externalControllerBehavior {
     float progress = 0;
     float progressTarget = 1;
     bool movingForward = true;
-    bool turboActive = false;
-    bool canUseTurboPausedState = false;
     bool adjustingPlayerToRail = false;
     Vector3 lookDirection;
     float currentInclinationSpeed = 1;
-    float currentAimSpeedMultipler = 1;
     // A speed-on-aim multiplier of 0 or less was refused (and said so, once).
     bool aimMultiplierRefused = false;
     // The same for a turbo speed of 0 or less.
     bool turboSpeedRefused = false;
-    bool turnAndForwardAnimatorValuesPaused = false;
     bool resetCameraShakeActive = false;
     float lastTimeDirectionChanged = 0;
     float lastTimeReverseMovementDirectionInput = 0;
     bool activateReverseDirectionActive = false;
     float reverseDirectionValue = 0;
     bool originalCanChangeDirectionEnabled = false;
-    bool isFirstPersonActive = false;
-    std::string previousCameraState;
     engine::TaskHandle adjustPlayerToRailCoroutine;
-    engine::TaskHandle resetPlayerCoroutine;
-    int externalControlleBehaviorActiveAnimatorID = 0;
-    int actionIDAnimatorID = 0;
-    int horizontalAnimatorID = 0;
 
     void start() override;
     const engine::MessageTable* messageTable() const override;
@@ -111,16 +72,13 @@ class railSystem : public externalControllerBehavior {
         setImpulseForce(forceAmount, false);
     }
     void disableExternalControllerState() override { setRailSystemActivestate(false); }
-    void setCurrentPlayerActionSystemCustomActionCategoryID() override;
 
     void setRailSystemActivestate(bool state);
     void setJumpActive(Vector3 newImpulseOnJumpAmount);
     void stopRail();
     void setImpulseForce(Vector3 forceAmount, bool useCameraDirection);
+    void inputChangeTurboState(bool state) { takeTurboInput(state); }
     void calculateMovementDirection(float inputDirection);
-    void enableOrDisableTurbo(bool state);
-    void inputChangeTurboState(bool state);
-    void setCanUseTurboPausedState(bool state);
     void setRailEnabledState(bool state);
     void setCanChangeDirectionEnabledState(bool state) { canChangeDirectionEnabled = state; }
     void setOriginalCanChangeDirectionEnabled() {
@@ -130,8 +88,9 @@ class railSystem : public externalControllerBehavior {
     void setCurrentBezierDuration(float newValue) { bezierDuration = newValue; }
     void adjustPlayerToRailOnStart(Vector3 initialPosition);
     void stopAdjustPlayerToRailOnStartCoroutine();
-    void resetPlayerRotation();
-    void stopResetPlayerRotationCoroutine() { stopTask(resetPlayerCoroutine); }
+
+  protected:
+    bool movingOnPath() const override { return railSystemActive; }
 
   private:
     bool aimingOnRail() const;

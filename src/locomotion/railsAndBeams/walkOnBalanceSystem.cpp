@@ -35,19 +35,7 @@ const engine::MessageTable* walkOnBalanceSystem::messageTable() const {
 }
 
 void walkOnBalanceSystem::start() {
-    externalControlleBehaviorActiveAnimatorID =
-        engine::Animator::stringToHash(externalControlleBehaviorActiveAnimatorName);
-    actionIDAnimatorID = engine::Animator::stringToHash(actionIDAnimatorName);
-    horizontalAnimatorID = engine::Animator::stringToHash(horizontalAnimatorName);
-    if (!playerTransform) playerTransform = &transform();
-    if (!mainRigidbody) mainRigidbody = sceneObject().getComponent<Rigidbody>();
-    if (!playerCameraTransform)
-        if (playerCamera* camera = mainPlayerCamera.get())
-            playerCameraTransform = &camera->transform();
-}
-
-void walkOnBalanceSystem::setCurrentPlayerActionSystemCustomActionCategoryID() {
-    if (playerController* motor = mainPlayerController.get()) applyActionCategory(*motor);
+    setUpLinks();
 }
 
 void walkOnBalanceSystem::setMovementEnabledState(bool state) {
@@ -274,28 +262,7 @@ void walkOnBalanceSystem::setJumpActive(Vector3 newImpulseOnJumpAmount) {
 }
 
 void walkOnBalanceSystem::setImpulseForce(Vector3 forceAmount, bool) {
-    playerController* motor = mainPlayerController.get();
-    Rigidbody* rigidbody = mainRigidbody.get();
-    if (!motor || !rigidbody) return;
-    applyVelocityChange(*motor, *rigidbody, forceAmount, maxVelocityChangeOnJump);
-}
-
-void walkOnBalanceSystem::enableOrDisableTurbo(bool state) {
-    if (state == turboActive) return;
-    if (state && canUseTurboPausedState) return;
-    turboActive = state;
-    if (useEventUseTurbo) (state ? eventOnStarTurbo : eventOnEndTurbo).invoke();
-    if (!state)
-        if (playerController* motor = mainPlayerController.get()) motor->stopShakeCamera();
-}
-
-void walkOnBalanceSystem::inputChangeTurboState(bool state) {
-    if (movementSystemActive && turboEnabled) enableOrDisableTurbo(state);
-}
-
-void walkOnBalanceSystem::setCanUseTurboPausedState(bool state) {
-    if (!state && turboActive) enableOrDisableTurbo(false);
-    canUseTurboPausedState = state;
+    pushOffPath(forceAmount, maxVelocityChangeOnJump);
 }
 
 void walkOnBalanceSystem::setMovementSystemActivestate(bool state) {
@@ -421,15 +388,4 @@ engine::Task walkOnBalanceSystem::adjustToPathTask(Vector3 target) {
         co_await engine::nextFrame();
     }
     adjustingPlayerToMovement = false;
-}
-
-void walkOnBalanceSystem::resetPlayerRotation() {
-    stopResetPlayerRotationCoroutine();
-    playerController* motor = mainPlayerController.get();
-    playerCamera* camera = mainPlayerCamera.get();
-    Ref<engine::Transform> turned =
-        camera && camera->isFullBodyAwarenessActive() ? playerCameraTransform : playerTransform;
-    if (!motor || !turned) return;
-    resetPlayerCoroutine =
-        startTask(turnUprightTask(turned, motor->getCurrentNormal(), resetPlayerRotationSpeed));
 }

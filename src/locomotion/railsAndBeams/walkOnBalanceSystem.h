@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/taskHandle.h"
-#include "src/locomotion/modes/externalControllerBehavior.h"
+#include "src/locomotion/modes/guidedMovementBehavior.h"
 
 namespace engine {
 class Task;
@@ -19,54 +19,25 @@ class playerCamera;
 class headTrack;
 class simpleWaypointSystem;
 
-class walkOnBalanceSystem : public externalControllerBehavior {
+class walkOnBalanceSystem : public guidedMovementBehavior {
   public:
-    walkOnBalanceSystem() { behaviorName = "Walk On Balance"; }
+    walkOnBalanceSystem() : guidedMovementBehavior(true) { behaviorName = "Walk On Balance"; }
 
     bool systemEnabled = true;
-    float lookDirectionSpeed = 0;
     float lookDirectionSpeedFBA = 10;
-    float resetPlayerRotationSpeed = 5;
     float adjustPlayerToMovementSpeed = 5;
     float movementSpeed = 5;
     float turboSpeed = 4;
     float delayToResumeMovementOnReverseDirection = 0.7f;
     bool stopMovementIfLastPointReached = true;
     bool stopMovementIfFirstPointReached = true;
-    bool turboEnabled = false;
-    float speedOnAimMultiplier = 0;
     bool jumpOnEndStateEnabled = true;
-    Vector3 impulseOnJump;
     Vector3 endOfSurfaceImpulse;
-    float maxVelocityChangeOnJump = 0;
-    int actionID = 8632946;
-    std::string externalControlleBehaviorActiveAnimatorName = "External Behavior Active";
-    std::string actionIDAnimatorName = "Action ID";
-    std::string horizontalAnimatorName = "Horizontal Action";
-    float inputLerpSpeed = 3;
-    bool setNewCameraStateOnThirdPerson = false;
-    std::string newCameraStateOnThirdPerson;
     bool fallAfterDelayIfNotMoving = false;
     float delayToFallIfNotMoving = 0;
     bool fallAfterDelayIfMoving = false;
     float delayToFallIfMoving = 0;
-    bool showDebugPrint = false;
     bool movementPausedDebug = false;
-    Event<> eventOnStateEnabled;
-    Event<> eventOnStateDisabled;
-    Event<> eventBeforeActivatingState;
-    Event<> eventBeforeDeactivatingState;
-    bool useEventUseTurbo = false;
-    Event<> eventOnStarTurbo;
-    Event<> eventOnEndTurbo;
-
-    Ref<playerController> mainPlayerController;
-    Ref<engine::Animator> mainAnimator;
-    Ref<playerCamera> mainPlayerCamera;
-    Ref<engine::Transform> playerTransform;
-    Ref<engine::Transform> playerCameraTransform;
-    Ref<Rigidbody> mainRigidbody;
-    Ref<::headTrack> mainHeadTrack;
 
     // Run-time state.
     bool movementSystemActive = false;
@@ -78,13 +49,10 @@ class walkOnBalanceSystem : public externalControllerBehavior {
     bool movingOnBackwardDirection = false;
     float movementDirectionMultiplier = 1;
     float verticalInput = 0;
-    bool turboActive = false;
-    bool canUseTurboPausedState = false;
     bool adjustingPlayerToMovement = false;
     Vector3 lookDirection;
     Vector3 currentTargetDirection;
     float targetRotation = 0;
-    float currentAimSpeedMultipler = 1;
     float lastTimeReverseMovementDirectionInput = 0;
     float lastTimeMoving = 0;
     float lastTimeNotMoving = 0;
@@ -94,15 +62,8 @@ class walkOnBalanceSystem : public externalControllerBehavior {
     bool setPlayerAsChildActive = false;
     Ref<engine::Transform> playerParentTransform;
     Ref<engine::Transform> previousParent;
-    bool turnAndForwardAnimatorValuesPaused = false;
     bool ignoreHorizontalCameraRotationInputState = false;
-    bool isFirstPersonActive = false;
-    std::string previousCameraState;
     engine::TaskHandle adjustPlayerToMovementCoroutine;
-    engine::TaskHandle resetPlayerCoroutine;
-    int externalControlleBehaviorActiveAnimatorID = 0;
-    int actionIDAnimatorID = 0;
-    int horizontalAnimatorID = 0;
 
     void start() override;
     const engine::MessageTable* messageTable() const override;
@@ -115,15 +76,12 @@ class walkOnBalanceSystem : public externalControllerBehavior {
         setImpulseForce(forceAmount, false);
     }
     void disableExternalControllerState() override { setMovementSystemActivestate(false); }
-    void setCurrentPlayerActionSystemCustomActionCategoryID() override;
 
     void setMovementSystemActivestate(bool state);
     void stopMovement();
     void setJumpActive(Vector3 newImpulseOnJumpAmount);
     void setImpulseForce(Vector3 forceAmount, bool useCameraDirection);
-    void enableOrDisableTurbo(bool state);
-    void inputChangeTurboState(bool state);
-    void setCanUseTurboPausedState(bool state);
+    void inputChangeTurboState(bool state) { takeTurboInput(state); }
     void setCurrentWaypoint(simpleWaypointSystem* newSimpleWaypointSystem);
     void setMovementEnabledState(bool state);
     void setSetPlayerAsChildStateState(bool state, engine::Transform* newPlayerParentTransform) {
@@ -135,8 +93,9 @@ class walkOnBalanceSystem : public externalControllerBehavior {
     static Vector3 getClosestPointToLine(Vector3 point, Vector3 line_start, Vector3 line_end);
     void adjustPlayerToMovementOnStart(Vector3 initialPosition);
     void stopAdjustPlayerToMovementOnStartCoroutine();
-    void resetPlayerRotation();
-    void stopResetPlayerRotationCoroutine() { stopTask(resetPlayerCoroutine); }
+
+  protected:
+    bool movingOnPath() const override { return movementSystemActive; }
 
   private:
     // Picks the segment and direction from where the character stands and faces.

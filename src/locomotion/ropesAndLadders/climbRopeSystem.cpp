@@ -32,19 +32,7 @@ const engine::MessageTable* climbRopeSystem::messageTable() const {
 
 void climbRopeSystem::start() {
     originalActionID = actionID;
-    externalControlleBehaviorActiveAnimatorID =
-        engine::Animator::stringToHash(externalControlleBehaviorActiveAnimatorName);
-    actionIDAnimatorID = engine::Animator::stringToHash(actionIDAnimatorName);
-    horizontalAnimatorID = engine::Animator::stringToHash(horizontalAnimatorName);
-    if (!playerTransform) playerTransform = &transform();
-    if (!mainRigidbody) mainRigidbody = sceneObject().getComponent<Rigidbody>();
-    if (!playerCameraTransform)
-        if (playerCamera* camera = mainPlayerCamera.get())
-            playerCameraTransform = &camera->transform();
-}
-
-void climbRopeSystem::setCurrentPlayerActionSystemCustomActionCategoryID() {
-    if (playerController* motor = mainPlayerController.get()) applyActionCategory(*motor);
+    setUpLinks();
 }
 
 bool climbRopeSystem::fullBodyAwareness() const {
@@ -267,28 +255,7 @@ void climbRopeSystem::stopMovement() {
 }
 
 void climbRopeSystem::setImpulseForce(Vector3 forceAmount, bool) {
-    playerController* motor = mainPlayerController.get();
-    Rigidbody* rigidbody = mainRigidbody.get();
-    if (!motor || !rigidbody) return;
-    applyVelocityChange(*motor, *rigidbody, forceAmount, 0);
-}
-
-void climbRopeSystem::enableOrDisableTurbo(bool state) {
-    if (state == turboActive) return;
-    if (state && canUseTurboPausedState) return;
-    turboActive = state;
-    if (useEventUseTurbo) (state ? eventOnStarTurbo : eventOnEndTurbo).invoke();
-    if (!state)
-        if (playerController* motor = mainPlayerController.get()) motor->stopShakeCamera();
-}
-
-void climbRopeSystem::inputChangeTurboState(bool state) {
-    if (movementSystemActive && turboEnabled) enableOrDisableTurbo(state);
-}
-
-void climbRopeSystem::setCanUseTurboPausedState(bool state) {
-    if (!state && turboActive) enableOrDisableTurbo(false);
-    canUseTurboPausedState = state;
+    pushOffPath(forceAmount, 0);
 }
 
 void climbRopeSystem::setJumpActive(Vector3 newImpulseOnJumpAmount) {
@@ -391,14 +358,8 @@ engine::Task climbRopeSystem::drawOntoRopeTask(Vector3 closest, Vector3 ropeUp) 
     adjustingPlayerToMovement = false;
 }
 
-void climbRopeSystem::resetPlayerRotation() {
-    stopResetPlayerRotationCoroutine();
-    playerController* motor = mainPlayerController.get();
-    Ref<engine::Transform> turned =
-        fullBodyAwareness() && playerCameraTransform ? playerCameraTransform : playerTransform;
-    if (!motor || !turned) return;
-    resetPlayerCoroutine =
-        startTask(turnUprightTask(turned, motor->getCurrentNormal(), resetPlayerRotationSpeed));
+Ref<engine::Transform> climbRopeSystem::transformToTurnUpright() const {
+    return fullBodyAwareness() && playerCameraTransform ? playerCameraTransform : playerTransform;
 }
 
 void climbRopeSystem::rotateCharacterOnJump() {

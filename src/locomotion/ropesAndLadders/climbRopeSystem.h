@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/taskHandle.h"
-#include "src/locomotion/modes/externalControllerBehavior.h"
+#include "src/locomotion/modes/guidedMovementBehavior.h"
 
 namespace engine {
 class Task;
@@ -20,13 +20,11 @@ class headTrack;
 class climbRopeTriggerSystem;
 class climbRopeTriggerMatchSystem;
 
-class climbRopeSystem : public externalControllerBehavior {
+class climbRopeSystem : public guidedMovementBehavior {
   public:
-    climbRopeSystem() { behaviorName = "Climb Rope"; }
+    climbRopeSystem() : guidedMovementBehavior(true) { behaviorName = "Climb Rope"; }
 
     bool systemEnabled = true;
-    float lookDirectionSpeed = 0;
-    float resetPlayerRotationSpeed = 5;
     float adjustPlayerToMovementSpeed = 5;
     float movementUpSpeed = 5;
     float movementUpTurboSpeed = 10;
@@ -41,38 +39,11 @@ class climbRopeSystem : public externalControllerBehavior {
     bool checkClimbRopeTriggerMatchSystemListOnJump = false;
     float minAngleWithClimbRopeTriggerMatchSystem = 0;
     float minDistanceToReachTopOrBottom = 0.18f;
-    bool turboEnabled = false;
-    float speedOnAimMultiplier = 0;
     bool setMainColliderAsTriggerOnStateActive = false;
-    Vector3 impulseOnJump;
     Vector3 endOfSurfaceTopImpulse;
     Vector3 endOfSurfaceBottomImpulse;
-    float maxVelocityChangeOnJump = 0;
-    int actionID = 8632946;
-    std::string externalControlleBehaviorActiveAnimatorName = "External Behavior Active";
-    std::string actionIDAnimatorName = "Action ID";
-    std::string horizontalAnimatorName = "Horizontal Action";
-    float inputLerpSpeed = 3;
-    bool setNewCameraStateOnThirdPerson = false;
-    std::string newCameraStateOnThirdPerson;
-    bool showDebugPrint = false;
     bool movementPausedDebug = false;
     float movementDirectionMultiplier = 1;
-    Event<> eventOnStateEnabled;
-    Event<> eventOnStateDisabled;
-    Event<> eventBeforeActivatingState;
-    Event<> eventBeforeDeactivatingState;
-    bool useEventUseTurbo = false;
-    Event<> eventOnStarTurbo;
-    Event<> eventOnEndTurbo;
-
-    Ref<playerController> mainPlayerController;
-    Ref<engine::Animator> mainAnimator;
-    Ref<playerCamera> mainPlayerCamera;
-    Ref<engine::Transform> playerTransform;
-    Ref<engine::Transform> playerCameraTransform;
-    Ref<Rigidbody> mainRigidbody;
-    Ref<::headTrack> mainHeadTrack;
 
     // The rope, set by its trigger.
     Ref<engine::Transform> bottomTransform;
@@ -84,8 +55,6 @@ class climbRopeSystem : public externalControllerBehavior {
 
     // Run-time state.
     bool movementSystemActive = false;
-    bool turboActive = false;
-    bool canUseTurboPausedState = false;
     bool adjustingPlayerToMovement = false;
     float verticalInput = 0;
     float horizontalInput = 0;
@@ -93,21 +62,13 @@ class climbRopeSystem : public externalControllerBehavior {
     bool movingDown = false;
     bool rotatingHorizontally = false;
     bool topReached = false;
-    float currentAimSpeedMultipler = 1;
-    bool turnAndForwardAnimatorValuesPaused = false;
     bool ignoreHorizontalCameraRotationInputState = false;
     float targetRotation = 0;
     bool jumpActivated = false;
     Ref<engine::Transform> previousParent;
     Vector3 currentDirectionToRotatePlayer;
     int originalActionID = 8632946;
-    bool isFirstPersonActive = false;
-    std::string previousCameraState;
-    int externalControlleBehaviorActiveAnimatorID = 0;
-    int actionIDAnimatorID = 0;
-    int horizontalAnimatorID = 0;
     engine::TaskHandle adjustPlayerToMovementOnStartCoroutine;
-    engine::TaskHandle resetPlayerCoroutine;
     engine::TaskHandle rotateCharacterOnJumpCoroutine;
 
     void start() override;
@@ -121,16 +82,13 @@ class climbRopeSystem : public externalControllerBehavior {
         setImpulseForce(forceAmount, false);
     }
     void disableExternalControllerState() override { setMovementSystemActivestate(false); }
-    void setCurrentPlayerActionSystemCustomActionCategoryID() override;
 
     void setMovementSystemActivestate(bool state);
     void setMovementEnabledState(bool state);
     void setJumpActive(Vector3 newImpulseOnJumpAmount);
     // The force is applied as given; the velocity limit setting has no agreed meaning here.
     void setImpulseForce(Vector3 forceAmount, bool useCameraDirection);
-    void enableOrDisableTurbo(bool state);
-    void inputChangeTurboState(bool state);
-    void setCanUseTurboPausedState(bool state);
+    void inputChangeTurboState(bool state) { takeTurboInput(state); }
     void setTransformElements(engine::Transform* newBottomTransform,
                               engine::Transform* newTopTransform) {
         bottomTransform = newBottomTransform;
@@ -150,10 +108,13 @@ class climbRopeSystem : public externalControllerBehavior {
     void stopMovement();
     static Vector3 getClosestPointToLine(Vector3 point, Vector3 line_start, Vector3 line_end);
     void stopAdjustPlayerToMovementOnStartCoroutine();
-    void resetPlayerRotation();
-    void stopResetPlayerRotationCoroutine() { stopTask(resetPlayerCoroutine); }
     void rotateCharacterOnJump();
     void stopRotateCharacterOnJumpCoroutine() { stopTask(rotateCharacterOnJumpCoroutine); }
+
+  protected:
+    bool movingOnPath() const override { return movementSystemActive; }
+    // With full-body awareness the camera rig turns, the character without a rig.
+    Ref<engine::Transform> transformToTurnUpright() const override;
 
   private:
     // The parent this mode gave the character, to hand it back however the rope ends.

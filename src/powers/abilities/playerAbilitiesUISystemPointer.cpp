@@ -6,26 +6,15 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "src/character/controller/playerController.h"
-#include "src/input/touch/touchJoystick.h"
 #include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "src/powers/abilities/playerAbilitiesUISystem.h"
 #include "src/ui/pause/menuPause.h"
-
-namespace {
-
-// The world position of a UI element with its layout applied.
-Vector3 laidOutPosition(Transform& t) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->applyLayout();
-    return t.position();
-}
-
-}  // namespace
+#include "src/ui/widgets/slotWheel.h"
 
 void playerAbilitiesUISystem::update() {
     if (usedByAI || !startDone) return;
@@ -45,21 +34,8 @@ void playerAbilitiesUISystem::update() {
 }
 
 void playerAbilitiesUISystem::handlePointers() {
-    std::vector<engine::Touch> pointers;
-    if (touchPlatform) {
-        pointers = engine::Input::touches();
-    } else if (engine::Input::getMouseButton(0) || engine::Input::getMouseButtonDown(0) ||
-               engine::Input::getMouseButtonUp(0)) {
-        pointers.push_back(touchJoystick::convertMouseIntoFinger());
-    } else if (selectingAbility) {
-        // Opened by its input action: the mouse points without a button held.
-        engine::Touch pointer;
-        pointer.fingerId = 11;
-        const Vector3 mouse = engine::Input::mousePosition();
-        pointer.position = pointer.rawPosition = Vector2(mouse.x, mouse.y);
-        pointer.phase = engine::TouchPhase::Moved;
-        pointers.push_back(pointer);
-    }
+    const std::vector<engine::Touch> pointers =
+        slotWheel::pointers(touchPlatform, selectingAbility, true);
     for (const engine::Touch& pointer : pointers) {
         currentTouchPosition = pointer.position;
         if (fingerPressingTouchPanel && !touching) {
@@ -111,32 +87,14 @@ void playerAbilitiesUISystem::pointWheel() {
     }
     if (SceneObject* arrow = slotArrow.get(); arrow && !arrow->activeSelf()) arrow->setActive(true);
 
-    const float halfW = screenWidth > 0 ? screenWidth / 2 : 1;
-    const float halfH = screenHeight > 0 ? screenHeight / 2 : 1;
-    const Vector2 toward(Mathf::clamp((currentTouchPosition.x - halfW) / halfW, -1.0f, 1.0f),
-                         Mathf::clamp((currentTouchPosition.y - halfH) / halfH, -1.0f, 1.0f));
-    const float f = Mathf::clamp01(rotationHUDSpeed * Time::deltaTime());
-    mRot = Vector2(mRot.x + (toward.x - mRot.x) * f, mRot.y + (toward.y - mRot.y) * f);
-    if (abilitySlotsWheel)
-        abilitySlotsWheel->setLocalRotation(
-            mStart * Quaternion::euler(mRot.y * abilityWheelMenuRotationRange.y,
-                                       -mRot.x * abilityWheelMenuRotationRange.x, 0));
+    const Quaternion tilted =
+        slotWheel::tiltToward(currentTouchPosition, screenWidth, screenHeight, rotationHUDSpeed,
+                              mRot, mStart, abilityWheelMenuRotationRange);
+    if (abilitySlotsWheel) abilitySlotsWheel->setLocalRotation(tilted);
 
-    abilitySlotInfo* nearest = nullptr;
-    float best = 0;
-    const Vector3 tip = slotArrowIcon ? laidOutPosition(*slotArrowIcon) : Vector3::zero();
-    for (abilitySlotInfo* slot : abilitySlotInfoList) {
-        if (!slot->slotActive) continue;
-        Transform* icon = slot->abilityIcon ? &slot->abilityIcon->transform()
-                                            : (slot->slot ? &slot->slot->transform() : nullptr);
-        if (!icon) continue;
-        const float d = Vector3::distance(laidOutPosition(*icon), tip);
-        if (!nearest || d < best) {
-            nearest = slot;
-            best = d;
-        }
-    }
-    closestSlot = nearest;
+    const Vector3 tip =
+        slotArrowIcon ? slotWheel::laidOutPosition(*slotArrowIcon) : Vector3::zero();
+    closestSlot = slotWheel::nearestSlot(abilitySlotInfoList, &abilitySlotInfo::abilityIcon, tip);
     if (closestSlot) onSlotPointed();
 }
 
@@ -156,7 +114,7 @@ void playerAbilitiesUISystem::pointGrid() {
                               ? slot->slotRectTransform.get()
                               : (slot->slot ? &slot->slot->transform() : nullptr);
         if (!cell) continue;
-        const float d = Vector3::distance(laidOutPosition(*cell), pointer);
+        const float d = Vector3::distance(slotWheel::laidOutPosition(*cell), pointer);
         if (!nearest || d < best) {
             nearest = slot;
             best = d;

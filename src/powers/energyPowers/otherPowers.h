@@ -11,6 +11,7 @@
 #include "src/character/body/upperBodyRotationSystem.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/projectiles/projectileInfo.h"
+#include "src/combat/projectiles/shotSettings.h"
 #include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 
@@ -36,8 +37,9 @@ class powersListManager;
 
 class otherPowers : public engine::Behaviour {
   public:
-    // One power. Fields that a shot carries are copied into the power's shot record.
-    struct Powers {
+    // One power. Fields that a shot carries (`shotSettings` and the ones below) are copied into
+    // the power's shot record.
+    struct Powers : shotSettings {
         std::string Name;
         Ref<SceneObject> projectile;
         // Slot number 1..powersSlotsAmount; -1 when the power sits in no slot.
@@ -77,7 +79,6 @@ class otherPowers : public engine::Behaviour {
         std::string locatedEnemyIconName = "Homing Located Enemy";
         // Thrown as a free rigid body: along a parabola onto the aimed point, or pushed along
         // `parableDirectionTransform`.
-        bool launchProjectile = false;
         bool useParableSpeed = false;
         Ref<engine::Transform> parableDirectionTransform;
         bool useMaxDistanceWhenNoSurfaceFound = false;
@@ -136,18 +137,6 @@ class otherPowers : public engine::Behaviour {
         // The throw preview shows while aiming in the view whose flag is set.
         bool activateLaunchParableThirdPerson = false;
         bool activateLaunchParableFirstPerson = false;
-        bool adhereToSurface = false;
-        bool adhereToLimbs = false;
-        bool ignoreSetProjectilePositionOnImpact = false;
-        bool useGravityOnLaunch = false;
-        bool useGraivtyOnImpact = false;
-        bool breakThroughObjects = false;
-        bool infiniteNumberOfImpacts = false;
-        int numberOfImpacts = 0;
-        bool canDamageSameObjectMultipleTimes = false;
-        bool ignoreNewRotationOnProjectileImpact = false;
-        bool canBreakThroughArmorSurface = false;
-        int breakThroughArmorSurfacePriorityValue = -1;
         int impactDecalIndex = 0;
         bool useShake = false;
         bool useShakeInFirstPerson = false;
@@ -158,37 +147,11 @@ class otherPowers : public engine::Behaviour {
         bool useMuzzleFlash = false;
         Ref<engine::Light> muzzleFlahsLight;
         float muzzleFlahsDuration = 0;
-        bool damageTargetOverTime = false;
-        float damageOverTimeDelay = 0;
-        float damageOverTimeDuration = 0;
-        float damageOverTimeAmount = 0;
-        float damageOverTimeRate = 0;
-        bool damageOverTimeToDeath = false;
-        bool removeDamageOverTimeState = false;
-        bool sedateCharacters = false;
-        float sedateDelay = 0;
-        bool useWeakSpotToReduceDelay = false;
-        bool sedateUntilReceiveDamage = false;
-        float sedateDuration = 0;
-        bool pushCharacter = false;
-        float pushCharacterForce = 0;
-        float pushCharacterRagdollForce = 0;
         bool useRemoteEventOnObjectsFound = false;
         std::vector<std::string> remoteEventNameList;
         bool useRemoteEventOnObjectsFoundOnExplosion = false;
         std::string remoteEventNameOnExplosion;
-        bool ignoreShield = false;
-        bool canActivateReactionSystemTemporally = false;
-        int damageReactionID = -1;
-        int damageTypeID = -1;
-        bool damageCanBeBlocked = true;
-        bool projectileCanBeDeflected = true;
-        bool sliceObjectsDetected = false;
-        LayerMask layerToSlice;
-        bool useBodyPartsSliceList = false;
         std::vector<std::string> bodyPartsSliceList;
-        float maxDistanceToBodyPart = 0;
-        bool randomSliceDirection = false;
         // ---- end of shot settings ----
         bool newProjectileInfoCreated = false;
         projectileInfo newProjectileInfo;

@@ -7,25 +7,18 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/input/input.h"
 #include "engine/math/mathf.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/uiRaycaster.h"
-#include "src/input/touch/touchJoystick.h"
 #include "src/powers/energyPowers/powerSlotElement.h"
 #include "src/powers/energyPowers/powersListManager.h"
 #include "src/ui/pause/menuPause.h"
+#include "src/ui/widgets/slotWheel.h"
 
 namespace {
-
-// The world position of a UI element with its layout applied (anchored positions included).
-Vector3 laidOutPosition(Transform& t) {
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->applyLayout();
-    return t.position();
-}
 
 bool isPartOf(const SceneObject* hit, const SceneObject* part) {
     return hit && part && hit == part;
@@ -58,21 +51,8 @@ void powersListManager::update() {
 
     screenWidth = static_cast<float>(engine::Screen::width());
     screenHeight = static_cast<float>(engine::Screen::height());
-    std::vector<engine::Touch> pointers;
-    if (touchPlatform) {
-        pointers = engine::Input::touches();
-    } else if (engine::Input::getMouseButton(0) || engine::Input::getMouseButtonDown(0) ||
-               engine::Input::getMouseButtonUp(0)) {
-        pointers.push_back(touchJoystick::convertMouseIntoFinger());
-    } else if (selectingPower) {
-        // Opened by its input action: the mouse steers without a button held.
-        engine::Touch pointer;
-        pointer.fingerId = 11;
-        const Vector3 mouse = engine::Input::mousePosition();
-        pointer.position = pointer.rawPosition = Vector2(mouse.x, mouse.y);
-        pointer.phase = engine::TouchPhase::Moved;
-        pointers.push_back(pointer);
-    }
+    const std::vector<engine::Touch> pointers =
+        slotWheel::pointers(touchPlatform, selectingPower, true);
 
     for (const engine::Touch& pointer : pointers) {
         currentTouchPosition = pointer.position;
@@ -130,32 +110,14 @@ void powersListManager::steerWheel() {
         slotArrow->sceneObject().setActive(true);
 
     // The wheel tilts toward the pointer.
-    const float halfW = screenWidth > 0 ? screenWidth / 2 : 1;
-    const float halfH = screenHeight > 0 ? screenHeight / 2 : 1;
-    const Vector2 toward(Mathf::clamp((position.x - halfW) / halfW, -1.0f, 1.0f),
-                         Mathf::clamp((position.y - halfH) / halfH, -1.0f, 1.0f));
-    const float f = Mathf::clamp01(Time::deltaTime() * rotationHUDSpeed);
-    mRot = Vector2(mRot.x + (toward.x - mRot.x) * f, mRot.y + (toward.y - mRot.y) * f);
-    if (powersSlotsWheel)
-        powersSlotsWheel->setLocalRotation(
-            mStart * Quaternion::euler(mRot.y * range.y, -mRot.x * range.x, 0));
+    const Quaternion tilted = slotWheel::tiltToward(position, screenWidth, screenHeight,
+                                                    rotationHUDSpeed, mRot, mStart, range);
+    if (powersSlotsWheel) powersSlotsWheel->setLocalRotation(tilted);
 
-    // The active slot whose icon is nearest the arrow's tip; on equal distance the earlier wins.
-    powerSlotInfo* nearest = nullptr;
-    float best = 0;
-    const Vector3 tip = slotArrowIcon ? laidOutPosition(*slotArrowIcon) : Vector3::zero();
-    for (powerSlotInfo* slot : powerSlotInfoList) {
-        if (!slot->slotActive) continue;
-        Transform* icon = slot->powerIcon ? &slot->powerIcon->transform()
-                                          : (slot->slot ? &slot->slot->transform() : nullptr);
-        if (!icon) continue;
-        const float d = Vector3::distance(laidOutPosition(*icon), tip);
-        if (!nearest || d < best) {
-            nearest = slot;
-            best = d;
-        }
-    }
-    closestSlot = nearest;
+    // The active slot whose icon is nearest the arrow's tip.
+    const Vector3 tip =
+        slotArrowIcon ? slotWheel::laidOutPosition(*slotArrowIcon) : Vector3::zero();
+    closestSlot = slotWheel::nearestSlot(powerSlotInfoList, &powerSlotInfo::powerIcon, tip);
     if (!closestSlot) return;
     if (closestSlot != previousClosestSlot) {
         if (changeCurrentSlotSize && previousClosestSlot)

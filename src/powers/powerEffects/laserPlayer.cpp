@@ -9,12 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/lineRenderer.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
 #include "src/combat/damage/applyDamage.h"
-#include "src/devices/props/laserConnector.h"
-#include "src/devices/props/laserReceiver.h"
-#include "src/devices/props/refractionCube.h"
 
 namespace {
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
@@ -31,25 +26,7 @@ void laserPlayer::start() {
 }
 
 void laserPlayer::setLaserInfo(laserDevice::laserType type, SceneObject* laser, Vector3 pos) {
-    laserHitPosition = pos;
-    currentLaser = laser;
-    if (!currentLaserRenderer && laser)
-        currentLaserRenderer = laser->getComponent<engine::Renderer>();
-    setColor();
-    lasertype = type;
-    if (lasertype == laserDevice::laserType::simple)
-        if (engine::LineRenderer* line = lRenderer.get()) {
-            line->setPositionCount(2);
-            line->setPosition(0, Vector3::zero());
-        }
-}
-
-void laserPlayer::setColor() {
-    engine::Renderer* from = currentLaserRenderer.get();
-    engine::Renderer* to = mainRenderer.get();
-    if (!from || !to || !from->material() || !to->material()) return;
-    if (from->material()->hasProperty("_TintColor"))
-        to->material()->setColor("_TintColor", from->material()->getColor("_TintColor"));
+    takeDeviceBeam(type, laser, pos);
 }
 
 void laserPlayer::update() {
@@ -57,28 +34,6 @@ void laserPlayer::update() {
         simpleBeam();
     else if (lasertype == laserDevice::laserType::refraction)
         refractionBeam();
-}
-
-void laserPlayer::hideHitEffects() {
-    if (SceneObject* s = hitSparks.get()) s->setActive(false);
-    if (SceneObject* s = hitSmoke.get()) s->setActive(false);
-}
-
-void laserPlayer::showHitEffects(Vector3 smokePosition, Vector3 normal) {
-    if (SceneObject* s = hitSparks.get()) {
-        s->setActive(true);
-        s->transform().setRotation(Quaternion::lookRotation(normal, transform().up()));
-    }
-    if (SceneObject* s = hitSmoke.get()) {
-        s->setActive(true);
-        s->transform().setPosition(smokePosition);
-        s->transform().setRotation(Quaternion::identity());
-    }
-}
-
-void laserPlayer::connectIfTarget(SceneObject* object) {
-    if (object && (object->getComponent<laserReceiver>() || object->getComponent<refractionCube>()))
-        connectLasers(object);
 }
 
 void laserPlayer::damageTarget(SceneObject* target, Vector3 point) {
@@ -171,45 +126,4 @@ void laserPlayer::refractionBeam() {
     }
     if (line)
         for (int p = limit + 1; p < nPoints; ++p) line->setPosition(p, line->getPosition(limit));
-}
-
-void laserPlayer::connectLasers(SceneObject* hitObject) {
-    if (!hitObject) return;
-    Material* beam = mainRenderer && mainRenderer->material() ? mainRenderer->material() : nullptr;
-    const engine::Color tint = beam ? beam->getColor("_TintColor") : engine::Color{0, 0, 0, 0};
-    auto* receiver = hitObject->getComponent<laserReceiver>();
-    auto* cube = hitObject->getComponent<refractionCube>();
-    if (receiver) {
-        if (!receiver->colorMatches(tint)) return;
-        receiver->laserConnected(tint);
-    } else if (!cube || cube->isRefracting()) {
-        return;
-    }
-    SceneObject* device = currentLaser.get();
-    laserDevice* deviceLaser = device ? device->getComponent<laserDevice>() : nullptr;
-    SceneObject* connectorObject = deviceLaser ? deviceLaser->laserConnector.get() : nullptr;
-    // Without a caught device beam there is nothing to hand on.
-    if (!connectorObject) return;
-    sceneObject().setActive(false);
-    connectorObject->setActive(true);
-    connectorObject->transform().setPosition(laserHitPosition);
-    connectorObject->transform().lookAt(hitObject->transform().position());
-    auto* connector = connectorObject->getComponent<laserConnector>();
-    if (cube) {
-        if (cube->isRefracting()) {
-            connectorObject->setActive(false);
-            cube->setRefractingLaserState(false);
-            return;
-        }
-        if (connector) connector->setCubeRefractionLaser(hitObject);
-        if (SceneObject* cubeDevice = cube->cubeLaserDeviceGameObject.get())
-            cubeDevice->transform().setRotation(connectorObject->transform().rotation());
-        cube->setRefractingLaserState(true);
-    }
-    device->sendMessage("assignLaser", {}, engine::SendMessageOptions::RequireReceiver);
-    if (connector) {
-        connector->setCurrentLaser(device);
-        connector->setColor();
-    }
-    currentLaser = nullptr;
 }

@@ -1,22 +1,11 @@
 #include "src/save/sections/saveSkillsInfo.h"
 
-#include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "src/progression/playerSkillsSystem.h"
-#include "src/save/system/saveFileStore.h"
-#include "src/save/system/saveSectionSlots.h"
+#include "src/save/sections/playerRecordSectionFile.h"
 
-namespace {
-
-void debugLine(bool show, const std::string& line) {
-    if (show) engine::Debug::log(line);
-}
-
-const char* trueFalse(bool value) {
-    return value ? "True" : "False";
-}
-
-}  // namespace
+using playerRecordSectionFile::debugLine;
+using playerRecordSectionFile::trueFalse;
 
 void saveSkillsInfo::saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
                               bool showDebugInfo, bool) {
@@ -69,27 +58,12 @@ void saveSkillsInfo::saveGameContent(int currentSaveNumber, int playerID,
     playerSkillsSystem* skills = getMainManager();
     if (!skills || !skills->playerSkillsActive || !skills->saveCurrentPlayerSkillsToSaveFile)
         return;
-    debugLine(showDebugInfo, "\n\n");
-    debugLine(showDebugInfo, "Saving skills");
-    persistancePlayerCategorySkillInfo record = getPersistanceList(playerID, showDebugInfo);
-    const std::size_t count = record.categorySkillsList.size();
-    std::vector<persistancePlayerSkillsListBySaveSlotInfo> slots;
-    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
-    const auto where = saveSectionSlots::putPlayerRecord(
-        slots, currentSaveNumber, std::move(record),
-        &persistancePlayerSkillsListBySaveSlotInfo::playerSkillsList,
-        &persistancePlayerCategorySkillInfo::categorySkillsList);
-    if (showDebugInfo) {
-        engine::Debug::log("\n\n");
-        engine::Debug::log("EXTRA INFO\n");
-        engine::Debug::log("Number of skills: " + std::to_string(count));
-        engine::Debug::log("Current Save Number " + std::to_string(currentSaveNumber));
-        engine::Debug::log(std::string("Save Located ") + trueFalse(where.slotFound));
-        engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
-        engine::Debug::log("Player ID " + std::to_string(playerID));
-    }
     lastWriteSucceeded =
-        saveFileStore::writeList(currentSaveDataPath, std::move(slots), where.slotIndex);
+        playerRecordSectionFile::save(currentSaveDataPath, currentSaveNumber, playerID,
+                                      getPersistanceList(playerID, showDebugInfo),
+                                      &persistancePlayerSkillsListBySaveSlotInfo::playerSkillsList,
+                                      &persistancePlayerCategorySkillInfo::categorySkillsList,
+                                      {"skills", "Skills"}, showDebugInfo);
 }
 
 void saveSkillsInfo::loadGameContent(int saveNumberToLoad, int playerID,
@@ -100,18 +74,11 @@ void saveSkillsInfo::loadGameContent(int saveNumberToLoad, int playerID,
         initializeValues();
         return;
     }
-    debugLine(showDebugInfo, "\n\n");
-    debugLine(showDebugInfo, "Loading skills");
-    persistanceInfoList.clear();
-    std::vector<persistancePlayerSkillsListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
-    if (const auto* player = saveSectionSlots::loadedPlayer(
-            slots, saveNumberToLoad, playerID,
-            &persistancePlayerSkillsListBySaveSlotInfo::playerSkillsList))
-        persistanceInfoList = player->categorySkillsList;
-    debugLine(showDebugInfo, "\n\n");
-    debugLine(showDebugInfo, "Skills Loaded in Save Number " + std::to_string(saveNumberToLoad));
-    debugLine(showDebugInfo, "Number of skills: " + std::to_string(persistanceInfoList.size()));
+    persistanceInfoList =
+        playerRecordSectionFile::load(currentSaveDataPath, saveNumberToLoad, playerID,
+                                      &persistancePlayerSkillsListBySaveSlotInfo::playerSkillsList,
+                                      &persistancePlayerCategorySkillInfo::categorySkillsList,
+                                      {"skills", "Skills"}, showDebugInfo);
     loadInfoOnMainComponent(showDebugInfo);
 }
 

@@ -1,22 +1,11 @@
 #include "src/save/sections/saveStatsInfo.h"
 
-#include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "src/progression/playerStatsSystem.h"
-#include "src/save/system/saveFileStore.h"
-#include "src/save/system/saveSectionSlots.h"
+#include "src/save/sections/playerRecordSectionFile.h"
 
-namespace {
-
-void debugLine(bool show, const std::string& line) {
-    if (show) engine::Debug::log(line);
-}
-
-const char* trueFalse(bool value) {
-    return value ? "True" : "False";
-}
-
-}  // namespace
+using playerRecordSectionFile::debugLine;
+using playerRecordSectionFile::trueFalse;
 
 void saveStatsInfo::saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
                              bool showDebugInfo, bool) {
@@ -66,27 +55,11 @@ void saveStatsInfo::saveGameContent(int currentSaveNumber, int playerID,
     lastWriteSucceeded = true;
     playerStatsSystem* stats = getMainManager();
     if (!stats || !stats->playerStatsActive || !stats->saveCurrentPlayerStatsToSaveFile) return;
-    debugLine(showDebugInfo, "\n\n");
-    debugLine(showDebugInfo, "Saving stats");
-    persistancePlayerStatInfo record = getPersistanceList(playerID, showDebugInfo);
-    const std::size_t count = record.statsList.size();
-    std::vector<persistancePlayerStatsListBySaveSlotInfo> slots;
-    saveFileStore::readListToRewrite(currentSaveDataPath, slots);
-    const auto where = saveSectionSlots::putPlayerRecord(
-        slots, currentSaveNumber, std::move(record),
+    lastWriteSucceeded = playerRecordSectionFile::save(
+        currentSaveDataPath, currentSaveNumber, playerID,
+        getPersistanceList(playerID, showDebugInfo),
         &persistancePlayerStatsListBySaveSlotInfo::playerStatsList,
-        &persistancePlayerStatInfo::statsList);
-    if (showDebugInfo) {
-        engine::Debug::log("\n\n");
-        engine::Debug::log("EXTRA INFO\n");
-        engine::Debug::log("Number of stats: " + std::to_string(count));
-        engine::Debug::log("Current Save Number " + std::to_string(currentSaveNumber));
-        engine::Debug::log(std::string("Save Located ") + trueFalse(where.slotFound));
-        engine::Debug::log(std::string("Player Located ") + trueFalse(where.playerFound));
-        engine::Debug::log("Player ID " + std::to_string(playerID));
-    }
-    lastWriteSucceeded =
-        saveFileStore::writeList(currentSaveDataPath, std::move(slots), where.slotIndex);
+        &persistancePlayerStatInfo::statsList, {"stats", "Stats"}, showDebugInfo);
 }
 
 void saveStatsInfo::loadGameContent(int saveNumberToLoad, int playerID,
@@ -97,18 +70,10 @@ void saveStatsInfo::loadGameContent(int saveNumberToLoad, int playerID,
         initializeValues();
         return;
     }
-    debugLine(showDebugInfo, "\n\n");
-    debugLine(showDebugInfo, "Loading stats");
-    persistanceInfoList.clear();
-    std::vector<persistancePlayerStatsListBySaveSlotInfo> slots;
-    saveFileStore::readList(currentSaveDataPath, slots);
-    if (const auto* player = saveSectionSlots::loadedPlayer(
-            slots, saveNumberToLoad, playerID,
-            &persistancePlayerStatsListBySaveSlotInfo::playerStatsList))
-        persistanceInfoList = player->statsList;
-    debugLine(showDebugInfo, "\n\n");
-    debugLine(showDebugInfo, "Stats Loaded in Save Number " + std::to_string(saveNumberToLoad));
-    debugLine(showDebugInfo, "Number of stats: " + std::to_string(persistanceInfoList.size()));
+    persistanceInfoList = playerRecordSectionFile::load(
+        currentSaveDataPath, saveNumberToLoad, playerID,
+        &persistancePlayerStatsListBySaveSlotInfo::playerStatsList,
+        &persistancePlayerStatInfo::statsList, {"stats", "Stats"}, showDebugInfo);
     loadInfoOnMainComponent(showDebugInfo);
 }
 

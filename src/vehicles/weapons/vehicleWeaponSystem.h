@@ -15,6 +15,7 @@
 #include "engine/math/ray.h"
 #include "engine/physics/physicsTypes.h"
 #include "src/combat/projectiles/projectileInfo.h"
+#include "src/combat/projectiles/shotSettings.h"
 #include "src/core/audio/AudioElement.h"
 #include "src/prelude.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
@@ -41,7 +42,8 @@ class vehicleWeaponSystem : public engine::Behaviour {
   public:
     using AudioElement = Trelvik::Audio::AudioElement;
 
-    struct vehicleWeapons {
+    // One weapon; the shot settings shared with the projectile record come from `shotSettings`.
+    struct vehicleWeapons : shotSettings {
         std::string Name;
         int numberKey = 0;
         bool useCustomReticle = false;
@@ -77,7 +79,6 @@ class vehicleWeaponSystem : public engine::Behaviour {
         int ammoLimit = 0;
         int auxRemainAmmo = 0;
         bool shootAProjectile = false;
-        bool launchProjectile = false;
         bool projectileWithAbility = false;
         bool automatic = false;
         float fireRate = 0;
@@ -152,57 +153,19 @@ class vehicleWeaponSystem : public engine::Behaviour {
         Ref<Transform> parableDirectionTransform;
         bool useMaxDistanceWhenNoSurfaceFound = false;
         float maxDistanceWhenNoSurfaceFound = 0;
-        bool adhereToSurface = false;
-        bool adhereToLimbs = false;
-        bool ignoreSetProjectilePositionOnImpact = false;
-        bool useGravityOnLaunch = false;
-        bool useGraivtyOnImpact = false;
         Ref<SceneObject> projectileModel;
         Ref<SceneObject> projectileToShoot;
         vehicleCameraController::shakeSettingsInfo shootShakeInfo;
         int impactDecalIndex = 0;
         bool isLaser = false;
-        bool breakThroughObjects = false;
-        bool infiniteNumberOfImpacts = false;
-        int numberOfImpacts = 0;
-        bool canDamageSameObjectMultipleTimes = false;
-        bool ignoreNewRotationOnProjectileImpact = false;
-        bool canBreakThroughArmorSurface = false;
-        int breakThroughArmorSurfacePriorityValue = -1;
         bool useMuzzleFlash = false;
         Ref<engine::Light> muzzleFlahsLight;
         float muzzleFlahsDuration = 0;
-        bool damageTargetOverTime = false;
-        float damageOverTimeDelay = 0;
-        float damageOverTimeDuration = 0;
-        float damageOverTimeAmount = 0;
-        float damageOverTimeRate = 0;
-        bool damageOverTimeToDeath = false;
-        bool removeDamageOverTimeState = false;
-        bool sedateCharacters = false;
-        float sedateDelay = 0;
-        bool useWeakSpotToReduceDelay = false;
-        bool sedateUntilReceiveDamage = false;
-        float sedateDuration = 0;
-        bool pushCharacter = false;
-        float pushCharacterForce = 0;
-        float pushCharacterRagdollForce = 0;
         bool useRemoteEventOnObjectsFound = false;
         std::vector<std::string> remoteEventNameList;
         bool useRemoteEventOnObjectsFoundOnExplosion = false;
         std::string remoteEventNameOnExplosion;
-        bool ignoreShield = false;
-        bool canActivateReactionSystemTemporally = false;
-        int damageReactionID = -1;
-        int damageTypeID = -1;
-        bool damageCanBeBlocked = true;
-        bool projectileCanBeDeflected = true;
-        bool sliceObjectsDetected = false;
-        LayerMask layerToSlice;
-        bool useBodyPartsSliceList = false;
         std::vector<std::string> bodyPartsSliceList;
-        float maxDistanceToBodyPart = 0;
-        bool randomSliceDirection = false;
         bool showSliceGizmo = false;
         bool activateRigidbodiesOnNewObjects = true;
         bool useGeneralProbabilitySliceObjects = false;
