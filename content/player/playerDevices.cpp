@@ -33,7 +33,8 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     inputManager::Axes use;
     use.Name = kUseAction;
     use.key = engine::KeyCode::E;
-    use.keyButton = "E";
+    // Assigned by count: GCC 12 warns falsely (-Wrestrict) on a literal copied in here.
+    use.keyButton.assign(1, 'E');
     use.joystickButton = inputManager::joystickButtons::X;
     useGroup.axes = {use};
     const int groupIndex = addLevelActionGroup(useGroup);

@@ -112,7 +112,8 @@ class AIArea : public engine::Behaviour {
         const Vector3 at = weapons->sceneObject().transform().position();
         static constexpr PhaseStep steps[] = {&AIArea::walking, &AIArea::drawing, &AIArea::fighting,
                                               &AIArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at});
     }
 
   private:

@@ -366,7 +366,8 @@ class ActionsArea : public engine::Behaviour {
         static constexpr PhaseStep steps[] = {
             &ActionsArea::pullingLever,    &ActionsArea::leverPulled, &ActionsArea::takedown,
             &ActionsArea::takedownPlaying, &ActionsArea::stretching,  &ActionsArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({keys, now, r, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({keys, now, r, at});
     }
 
   private:

@@ -237,7 +237,8 @@ class BladeYardDriver : public engine::Behaviour {
                                               &BladeYardDriver::sheathing,
                                               &BladeYardDriver::toStrip,
                                               &BladeYardDriver::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, keys, runner, post, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, keys, runner, post, at});
     }
 
   private:

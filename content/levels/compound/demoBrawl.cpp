@@ -218,7 +218,8 @@ class BrawlArea : public engine::Behaviour {
         const Vector3 at = transform().position();
         static constexpr PhaseStep steps[] = {&BrawlArea::waiting, &BrawlArea::fighting,
                                               &BrawlArea::fistsDown, &BrawlArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({keys, now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({keys, now, at});
     }
 
   private:

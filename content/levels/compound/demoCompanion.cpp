@@ -82,7 +82,8 @@ class CompanionDriver : public engine::Behaviour {
             &CompanionDriver::orderFollow,    &CompanionDriver::closeAfterFollow,
             &CompanionDriver::caughtUp,       &CompanionDriver::lastWait,
             &CompanionDriver::leaving,        &CompanionDriver::done};
-        (this->*steps[static_cast<size_t>(step)])({a, now, friends, core});
+        const auto phaseStep = steps[static_cast<size_t>(step)];
+        (this->*phaseStep)({a, now, friends, core});
     }
 
   private:

@@ -124,7 +124,8 @@ class GrabYardDriver : public engine::Behaviour {
             &GrabYardDriver::hurling,      &GrabYardDriver::launched,
             &GrabYardDriver::reachingWall, &GrabYardDriver::toStrip,
             &GrabYardDriver::done};
-        (this->*steps[static_cast<size_t>(stage)])({now, grab, power, at, y});
+        const auto phaseStep = steps[static_cast<size_t>(stage)];
+        (this->*phaseStep)({now, grab, power, at, y});
     }
 
   private:

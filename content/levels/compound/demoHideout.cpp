@@ -157,7 +157,8 @@ class HideoutArea : public engine::Behaviour {
         const Vector3 at = weapons->sceneObject().transform().position();
         static constexpr PhaseStep steps[] = {&HideoutArea::walking, &HideoutArea::drawing,
                                               &HideoutArea::fighting, &HideoutArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at});
     }
 
   private:

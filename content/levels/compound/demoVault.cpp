@@ -143,7 +143,8 @@ class VaultAreaDriver : public engine::Behaviour {
             &VaultAreaDriver::liftDown,      &VaultAreaDriver::tiles,
             &VaultAreaDriver::tilePressed,   &VaultAreaDriver::toStrip,
             &VaultAreaDriver::done};
-        (this->*steps[static_cast<size_t>(stage)])({now, v});
+        const auto phaseStep = steps[static_cast<size_t>(stage)];
+        (this->*phaseStep)({now, v});
     }
 
   private:

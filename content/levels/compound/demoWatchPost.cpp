@@ -377,7 +377,8 @@ class WatchPostDriver : public engine::Behaviour {
             &WatchPostDriver::aiming,      &WatchPostDriver::holstering,
             &WatchPostDriver::toHideSpot,  &WatchPostDriver::throwing,
             &WatchPostDriver::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at, weapons});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at, weapons});
     }
 
   private:

@@ -121,7 +121,8 @@ class ArmoryArea : public AreaDriver {
             &ArmoryArea::shooting,   &ArmoryArea::counting, &ArmoryArea::unaiming,
             &ArmoryArea::unaimed,    &ArmoryArea::dropping, &ArmoryArea::pickingUp,
             &ArmoryArea::holstering, &ArmoryArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, onTarget, gun, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, onTarget, gun, at});
     }
 
   private:

@@ -129,7 +129,8 @@ class InventoryMenuPilot : public engine::Behaviour {
             &InventoryMenuPilot::combining,     &InventoryMenuPilot::pickingPistol,
             &InventoryMenuPilot::combined,      &InventoryMenuPilot::closing,
             &InventoryMenuPilot::menuClosing,   &InventoryMenuPilot::done};
-        (this->*steps[static_cast<size_t>(phase)])({input, now});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({input, now});
     }
 
   private:

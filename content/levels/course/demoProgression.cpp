@@ -411,7 +411,8 @@ class BoardDriver : public engine::Behaviour {
             &BoardDriver::settingOut, &BoardDriver::toBoard,      &BoardDriver::boardOpen,
             &BoardDriver::accepting,  &BoardDriver::closingBoard, &BoardDriver::boardClosed,
             &BoardDriver::gainShown,  &BoardDriver::gainLanded,   &BoardDriver::done};
-        (this->*steps[static_cast<size_t>(phase)])({keys, now, m});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({keys, now, m});
     }
 
   private:

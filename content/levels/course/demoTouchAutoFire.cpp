@@ -110,7 +110,8 @@ class TouchAutoFireArea : public engine::Behaviour {
             &TouchAutoFireArea::lookingAway,  &TouchAutoFireArea::pausingOff,
             &TouchAutoFireArea::switchingOff, &TouchAutoFireArea::holstering,
             &TouchAutoFireArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({touch, now});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({touch, now});
     }
 
   private:

@@ -67,7 +67,8 @@ class WeaponsArea : public AreaDriver {
             &WeaponsArea::walking,    &WeaponsArea::drawing,    &WeaponsArea::shooting,
             &WeaponsArea::shot,       &WeaponsArea::reloading,  &WeaponsArea::changing,
             &WeaponsArea::rifleDrawn, &WeaponsArea::holstering, &WeaponsArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({onTarget, gun, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({onTarget, gun, at});
     }
 
   private:

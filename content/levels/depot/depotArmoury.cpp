@@ -125,7 +125,8 @@ class DepotArmouryArea : public AreaDriver {
                                               &DepotArmouryArea::takingSpare,
                                               &DepotArmouryArea::leaving,
                                               &DepotArmouryArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, onTarget, gun, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, onTarget, gun, at});
     }
 
   private:

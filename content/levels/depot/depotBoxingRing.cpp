@@ -176,7 +176,8 @@ class BoxingRing : public engine::Behaviour {
             &BoxingRing::shieldOn,   &BoxingRing::shieldBlock, &BoxingRing::shieldOff,
             &BoxingRing::fistsAgain, &BoxingRing::knockDown,   &BoxingRing::leave,
             &BoxingRing::back,       &BoxingRing::done};
-        (this->*steps[static_cast<size_t>(phase)])({keys, now, at, him, d, late});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({keys, now, at, him, d, late});
     }
 
     // A blow of the bandit's landed on the player.

@@ -187,7 +187,8 @@ class PatrolYard : public engine::Behaviour {
                                               &PatrolYard::overPatches, &PatrolYard::waitingForBack,
                                               &PatrolYard::kicking,     &PatrolYard::heard,
                                               &PatrolYard::back,        &PatrolYard::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at});
     }
 
   private:

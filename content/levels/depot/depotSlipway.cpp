@@ -130,7 +130,8 @@ class SlipwayArea : public engine::Behaviour {
             &SlipwayArea::offered,    &SlipwayArea::gettingOn,    &SlipwayArea::panel,
             &SlipwayArea::driving,    &SlipwayArea::braking,      &SlipwayArea::gettingOff,
             &SlipwayArea::pausingOff, &SlipwayArea::switchingOff, &SlipwayArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, touch, seated});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, touch, seated});
     }
 
   private:

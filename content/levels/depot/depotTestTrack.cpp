@@ -152,7 +152,8 @@ class TestTrackArea : public engine::Behaviour {
                                               &TestTrackArea::gettingOutOfGunCar,
                                               &TestTrackArea::runningBack,
                                               &TestTrackArea::over};
-        (this->*steps[static_cast<size_t>(phase)])({now, p, input, keys, t});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, p, input, keys, t});
     }
 
   private:

@@ -112,7 +112,8 @@ class CarDoorsArea : public engine::Behaviour {
         static constexpr PhaseStep steps[] = {&CarDoorsArea::walking, &CarDoorsArea::entering,
                                               &CarDoorsArea::sitting, &CarDoorsArea::leaving,
                                               &CarDoorsArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({p, r, keys, seat, aboard, seated, now});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({p, r, keys, seat, aboard, seated, now});
     }
 
   private:

@@ -145,7 +145,8 @@ class ClimbWallArea : public engine::Behaviour {
             &ClimbWallArea::wheelChoosing, &ClimbWallArea::wheelClosed,
             &ClimbWallArea::pushing,       &ClimbWallArea::walkingBack,
             &ClimbWallArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at});
     }
 
     // The climb and its keys work only in the window: the pilot's walks elsewhere must not

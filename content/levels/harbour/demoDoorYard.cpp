@@ -68,7 +68,8 @@ class DoorYard : public engine::Behaviour {
             &DoorYard::idle,   &DoorYard::toDoor,  &DoorYard::aiming,
             &DoorYard::taking, &DoorYard::opening, &DoorYard::closing,
             &DoorYard::letGo,  &DoorYard::back,    &DoorYard::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, grab});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, grab});
     }
 
     // The grab key aims the grab at what the view centres on and takes it; letting go is the

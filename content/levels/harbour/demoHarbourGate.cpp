@@ -90,7 +90,8 @@ class HarbourGateArea : public engine::Behaviour {
             &HarbourGateArea::starting, &HarbourGateArea::tutorial, &HarbourGateArea::toDoor,
             &HarbourGateArea::opening,  &HarbourGateArea::goingIn,  &HarbourGateArea::goingOut,
             &HarbourGateArea::leaving,  &HarbourGateArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, g, keys});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, g, keys});
     }
 
   private:

@@ -259,7 +259,8 @@ class PaddockArea : public engine::Behaviour {
                                               &PaddockArea::ridingUp,    &PaddockArea::ridingBack,
                                               &PaddockArea::stopping,    &PaddockArea::gettingOff,
                                               &PaddockArea::walkingBack, &PaddockArea::over};
-        (this->*steps[static_cast<size_t>(phase)])({now, p, input, keys, seated, t});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, p, input, keys, seated, t});
     }
 
   private:

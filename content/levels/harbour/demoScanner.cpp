@@ -128,7 +128,8 @@ class ScannerArea : public engine::Behaviour {
             &ScannerArea::aimGrenade,    &ScannerArea::holdingGrenade,
             &ScannerArea::flying,        &ScannerArea::leaving,
             &ScannerArea::done};
-        (this->*steps[static_cast<size_t>(phase)])();
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)();
     }
 
     // Scene data's bindings, here as the area's own: a mine laid a step ahead, its blast, the

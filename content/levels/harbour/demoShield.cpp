@@ -135,7 +135,8 @@ class ShieldArea : public engine::Behaviour {
             &ShieldArea::coolingDown, &ShieldArea::lowering,    &ShieldArea::reengaging,
             &ShieldArea::stealthOn,   &ShieldArea::hiding,      &ShieldArea::hidden,
             &ShieldArea::stealthOff,  &ShieldArea::walkingBack, &ShieldArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now});
     }
 
   private:

@@ -98,7 +98,8 @@ class SplitScreenArea : public engine::Behaviour {
             &SplitScreenArea::starting, &SplitScreenArea::gathering, &SplitScreenArea::parting,
             &SplitScreenArea::apart,    &SplitScreenArea::meeting,   &SplitScreenArea::walkingBack,
             &SplitScreenArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, s});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, s});
     }
 
     // The dividing line shows the second camera's picture over the first one's half: each corner

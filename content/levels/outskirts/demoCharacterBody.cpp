@@ -99,7 +99,8 @@ class CharacterBodyArea : public engine::Behaviour {
             &CharacterBodyArea::toBandit,    &CharacterBodyArea::frozen,
             &CharacterBodyArea::knockedDown, &CharacterBodyArea::returning,
             &CharacterBodyArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now});
     }
 
   private:

@@ -103,7 +103,8 @@ class HookSwingArea : public engine::Behaviour {
             &HookSwingArea::throwing, &HookSwingArea::swinging,    &HookSwingArea::jumpingOff,
             &HookSwingArea::toWatch,  &HookSwingArea::watching,    &HookSwingArea::slowing,
             &HookSwingArea::resumed,  &HookSwingArea::walkingBack, &HookSwingArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at});
     }
 
     // The player's hook swings on a rope only in this window.

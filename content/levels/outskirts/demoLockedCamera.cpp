@@ -212,7 +212,8 @@ class LockedCameraArea : public engine::Behaviour {
             &LockedCameraArea::starting,  &LockedCameraArea::toGate, &LockedCameraArea::toFixed,
             &LockedCameraArea::toWall,    &LockedCameraArea::toEnd,  &LockedCameraArea::toExit,
             &LockedCameraArea::returning, &LockedCameraArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, rig, locked, record});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, rig, locked, record});
     }
 
   private:

@@ -50,7 +50,8 @@ class PowersArea : public engine::Behaviour {
                                               &PowersArea::selecting, &PowersArea::aiming,
                                               &PowersArea::firing,    &PowersArea::flying,
                                               &PowersArea::leaving,   &PowersArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now});
     }
 
   private:

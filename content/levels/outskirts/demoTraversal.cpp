@@ -89,7 +89,8 @@ class TraversalArea : public engine::Behaviour {
             &TraversalArea::diving,   &TraversalArea::equipping, &TraversalArea::flying,
             &TraversalArea::landing,  &TraversalArea::facing,    &TraversalArea::firing,
             &TraversalArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, keys, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, keys, at});
     }
 
   private:

@@ -108,7 +108,8 @@ class TraversalCourseArea : public engine::Behaviour {
             &TraversalCourseArea::toBeam,        &TraversalCourseArea::intoBeam,
             &TraversalCourseArea::onBeam,        &TraversalCourseArea::walkingBack,
             &TraversalCourseArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at});
     }
 
   private:

@@ -98,7 +98,8 @@ class TraversalMoves : public engine::Behaviour {
             &TraversalMoves::carried,  &TraversalMoves::climbing,    &TraversalMoves::toPool,
             &TraversalMoves::swimming, &TraversalMoves::climbingOut, &TraversalMoves::droppingOff,
             &TraversalMoves::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at});
     }
 
     std::vector<Ref<SceneObject>> installation;

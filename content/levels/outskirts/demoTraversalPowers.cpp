@@ -97,7 +97,8 @@ class TraversalPowersArea : public engine::Behaviour {
             &TraversalPowersArea::wheelOpening,  &TraversalPowersArea::wheelOpen,
             &TraversalPowersArea::wheelChoosing, &TraversalPowersArea::wheelClosed,
             &TraversalPowersArea::walkingBack,   &TraversalPowersArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now, at});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at});
     }
 
   private:

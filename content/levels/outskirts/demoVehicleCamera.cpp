@@ -138,7 +138,8 @@ class VehicleCameraArea : public engine::Behaviour {
                                               &VehicleCameraArea::gettingOffBike,
                                               &VehicleCameraArea::walkingBack,
                                               &VehicleCameraArea::over};
-        (this->*steps[static_cast<size_t>(phase)])(frame);
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)(frame);
     }
 
   private:

@@ -152,7 +152,8 @@ class VehicleWeaponsArea : public engine::Behaviour {
                                               &VehicleWeaponsArea::gettingOutOfFlyer,
                                               &VehicleWeaponsArea::walkingBack,
                                               &VehicleWeaponsArea::over};
-        (this->*steps[static_cast<size_t>(phase)])({now, p, input, keys, t});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, p, input, keys, t});
     }
 
   private:

@@ -67,7 +67,8 @@ class VehiclesArea : public engine::Behaviour {
         static constexpr PhaseStep steps[] = {&VehiclesArea::walking, &VehiclesArea::gettingIn,
                                               &VehiclesArea::driving, &VehiclesArea::gettingOut,
                                               &VehiclesArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({p, r, c, input, seated, keys});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({p, r, c, input, seated, keys});
     }
 
   private:

@@ -263,7 +263,8 @@ class WardrobeArea : public engine::Behaviour {
             &WardrobeArea::selectVest,  &WardrobeArea::equipVest,   &WardrobeArea::closeInventory,
             &WardrobeArea::secondHit,   &WardrobeArea::aiming,      &WardrobeArea::fighting,
             &WardrobeArea::collecting,  &WardrobeArea::done,        &WardrobeArea::done};
-        (this->*steps[static_cast<size_t>(phase)])({now});
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now});
     }
 
     // The bandit of the window, built by the area when it opens.
