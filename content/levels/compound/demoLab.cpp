@@ -453,208 +453,271 @@ class LabAreaDriver : public engine::Behaviour {
             idleUntil = now + 0.05f;
         }
         if (keyHeld || now < idleUntil) return;
-        LabDevices& l = lab();
         turnViewNorth(now);
-        switch (stage) {
-            case 0:
-                if (l.plate && l.plate->isPressed()) {
-                    note("the crate presses the plate");
-                    stage = 1;
-                }
-                break;
-            case 1:
-                if (l.plateGate && l.plateGate->isDoorOpened()) {
-                    note("the plate's gate is open");
-                    stage = 2;
-                }
-                break;
-            case 2:
-                if (useAt(kHackStand, "Hack Panel")) stage = 3;
-                break;
-            case 3:
-                if (l.hack && l.hack->checkHackState) {
-                    note("the hack panel shows its row");
-                    symbol = 0;
-                    stage = 4;
-                }
-                break;
-            case 4:
-                if (l.hack && symbol < static_cast<int>(l.hack->order.size())) {
-                    const KeyCode arrows[] = {KeyCode::LeftArrow, KeyCode::RightArrow,
-                                              KeyCode::UpArrow, KeyCode::DownArrow};
-                    const char* names[] = {"left", "right", "up", "down"};
-                    const int s = l.hack->order[static_cast<size_t>(symbol++)];
-                    hold(arrows[s], now, 0.05f);
-                    note(std::string("press the ") + names[s] + " arrow");
-                } else if (l.hack && l.hack->hacked) {
-                    note("the panel is hacked");
-                    stage = 5;
-                }
-                break;
-            case 5:
-                if (l.hackGate && l.hackGate->isDoorOpened()) {
-                    note("the hack gate is open");
-                    usedAt = now;
-                    stage = 30;
-                }
-                break;
-            case 30:
-                // The panel sends the camera back a second after the hack; the use then ends.
-                if (now > usedAt + 1.5f) {
-                    press("press E to leave the hack panel", now);
-                    stage = 31;
-                }
-                break;
-            case 31:
-                if (l.hack && !l.hack->getComponent<electronicDevice>()->usingDevice) {
-                    note("left the hack panel");
-                    stage = 6;
-                }
-                break;
-            case 6:
-                if (useAt(kComputerStand, "Lab Computer")) {
-                    usedAt = now;
-                    digit = 0;
-                    stage = 7;
-                }
-                break;
-            case 7:
-                if (l.computer && l.computer->usingDevice && now > usedAt + 1.0f) {
-                    if (digit < 4) {
-                        const char d = kPassword[digit++];
-                        hold(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (d - '0')),
-                             now, 0.05f);
-                        note(std::string("type ") + d);
-                    } else {
-                        hold(KeyCode::Return, now, 0.05f);
-                        note("press Return");
-                        stage = 8;
-                    }
-                }
-                break;
-            case 8:
-                if (l.computer && l.computer->unlocked) {
-                    note("the computer is unlocked");
-                    stage = 9;
-                }
-                break;
-            case 9:
-                if (l.recordsDoor && l.recordsDoor->isDoorOpened()) {
-                    note("the records room door is open");
-                    stage = 32;
-                }
-                break;
-            case 32:
-                // Unlocked, the computer shows its records until the player leaves it.
-                if (const auto* use = l.computer->getComponent<electronicDevice>();
-                    use && use->usingDevice) {
-                    press("press E to leave the computer", now);
-                    stage = 33;
-                } else {
-                    stage = 10;
-                }
-                break;
-            case 33:
-                if (!l.computer->getComponent<electronicDevice>()->usingDevice) {
-                    note("left the computer");
-                    stage = 10;
-                }
-                break;
-            case 10:
-                if (useAt(kCompassStand, "Old Compass")) {
-                    usedAt = now;
-                    stage = 11;
-                }
-                break;
-            case 11:
-                if (l.compass && l.compass->usingDevice && now > usedAt + 1.2f) {
-                    note("the compass is before the camera");
-                    stage = 13;
-                }
-                break;
-            case 13:
-                if (now < usedAt + 2.5f) break;  // looked at for a moment
-                press("press E to put the compass back", now);
-                stage = 14;
-                break;
-            case 14:
-                if (l.compass && !l.compass->usingDevice) {
-                    note("the compass is back on its pedestal");
-                    stage = 15;
-                }
-                break;
-            case 15:
-                if (useAt(kPuzzleStand, "Puzzle Table")) {
-                    usedAt = now;
-                    stage = 16;
-                }
-                break;
-            case 16:
-                if (l.puzzle && l.puzzle->usingPuzzle && now > usedAt + 1.5f) {
-                    const Vector2 at = onScreen(l.gear->transform().position());
-                    mouse = at;
-                    input->scripted().moveMouse(mouse);
-                    input->scripted().pressMouseButton(0);
-                    stage = 17;
-                }
-                break;
-            case 17:
-                if (l.puzzle && l.puzzle->currentGrabbedObject.get() == l.gear.get()) {
-                    note("the mouse grabs the gear");
-                    dragFrames = 0;
-                    stage = 18;
-                } else if (l.puzzle) {
-                    input->scripted().releaseMouseButton(0);
-                    note("the mouse missed the gear");
-                    stage = 16;
-                    usedAt = now;
-                }
-                break;
-            case 18:
-                if (l.slot && l.slot->objectPlaced) {
-                    input->scripted().releaseMouseButton(0);
-                    note("the gear glides into its slot");
-                    stage = 19;
-                } else if (dragFrames++ < 90) {
-                    const Vector2 target = onScreen(l.slot->transform().position());
-                    const Vector2 step = target - mouse;
-                    const float length = step.magnitude();
-                    mouse = length > 8 ? mouse + step * (8 / length) : target;
-                    input->scripted().moveMouse(mouse);
-                }
-                break;
-            case 19:
-                if (l.puzzle && l.puzzle->puzzleSolved) {
-                    note("the puzzle is solved");
-                    solvedAt = now;
-                    stage = 20;
-                }
-                break;
-            case 20:
-                if (now > solvedAt + 1.0f) {
-                    press("press E to leave the puzzle table", now);
-                    stage = 21;
-                }
-                break;
-            case 21:
-                if (l.puzzle && !l.puzzle->usingPuzzle) {
-                    note("left the puzzle table");
-                    stage = 22;
-                }
-                break;
-            case 22:
-                if (transform().position().z < -1.2f) {
-                    note("back on the strip");
-                    stage = 23;
-                }
-                break;
-            default:
-                break;
-        }
+        const Frame frame{now, lab(), input->scripted()};
+        static constexpr PhaseStep steps[] = {&LabAreaDriver::crateOnPlate,
+                                              &LabAreaDriver::plateGateOpening,
+                                              &LabAreaDriver::toHackPanel,
+                                              &LabAreaDriver::hackPanelShown,
+                                              &LabAreaDriver::hacking,
+                                              &LabAreaDriver::hackGateOpening,
+                                              &LabAreaDriver::leavingHackPanel,
+                                              &LabAreaDriver::leftHackPanel,
+                                              &LabAreaDriver::toComputer,
+                                              &LabAreaDriver::typing,
+                                              &LabAreaDriver::unlocking,
+                                              &LabAreaDriver::recordsDoorOpening,
+                                              &LabAreaDriver::leavingComputer,
+                                              &LabAreaDriver::leftComputer,
+                                              &LabAreaDriver::toCompass,
+                                              &LabAreaDriver::compassRaised,
+                                              &LabAreaDriver::lookingAtCompass,
+                                              &LabAreaDriver::compassGoingBack,
+                                              &LabAreaDriver::toPuzzleTable,
+                                              &LabAreaDriver::grabbingGear,
+                                              &LabAreaDriver::gearGrabbed,
+                                              &LabAreaDriver::dragging,
+                                              &LabAreaDriver::solving,
+                                              &LabAreaDriver::leavingPuzzleTable,
+                                              &LabAreaDriver::leftPuzzleTable,
+                                              &LabAreaDriver::backToStrip,
+                                              &LabAreaDriver::done};
+        (this->*steps[static_cast<size_t>(phase)])(frame);
     }
 
   private:
-    int stage = 0;
+    // The stations in the order they are played: the plate, the hack panel, the computer, the
+    // compass and the puzzle table, then the way back.
+    enum class Phase {
+        crateOnPlate,
+        plateGateOpening,
+        toHackPanel,
+        hackPanelShown,
+        hacking,
+        hackGateOpening,
+        leavingHackPanel,
+        leftHackPanel,
+        toComputer,
+        typing,
+        unlocking,
+        recordsDoorOpening,
+        leavingComputer,
+        leftComputer,
+        toCompass,
+        compassRaised,
+        lookingAtCompass,
+        compassGoingBack,
+        toPuzzleTable,
+        grabbingGear,
+        gearGrabbed,
+        dragging,
+        solving,
+        leavingPuzzleTable,
+        leftPuzzleTable,
+        backToStrip,
+        done
+    };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        LabDevices& l;
+        engine::ScriptedInput& script;
+    };
+    using PhaseStep = void (LabAreaDriver::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void crateOnPlate(const Frame& f) {
+        if (f.l.plate && f.l.plate->isPressed()) {
+            note("the crate presses the plate");
+            phase = Phase::plateGateOpening;
+        }
+    }
+    void plateGateOpening(const Frame& f) {
+        if (f.l.plateGate && f.l.plateGate->isDoorOpened()) {
+            note("the plate's gate is open");
+            phase = Phase::toHackPanel;
+        }
+    }
+    void toHackPanel(const Frame&) {
+        if (useAt(kHackStand, "Hack Panel")) phase = Phase::hackPanelShown;
+    }
+    void hackPanelShown(const Frame& f) {
+        if (f.l.hack && f.l.hack->checkHackState) {
+            note("the hack panel shows its row");
+            symbol = 0;
+            phase = Phase::hacking;
+        }
+    }
+    void hacking(const Frame& f) {
+        if (f.l.hack && symbol < static_cast<int>(f.l.hack->order.size())) {
+            const KeyCode arrows[] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,
+                                      KeyCode::DownArrow};
+            const char* names[] = {"left", "right", "up", "down"};
+            const int s = f.l.hack->order[static_cast<size_t>(symbol++)];
+            hold(arrows[s], f.now, 0.05f);
+            note(std::string("press the ") + names[s] + " arrow");
+        } else if (f.l.hack && f.l.hack->hacked) {
+            note("the panel is hacked");
+            phase = Phase::hackGateOpening;
+        }
+    }
+    void hackGateOpening(const Frame& f) {
+        if (f.l.hackGate && f.l.hackGate->isDoorOpened()) {
+            note("the hack gate is open");
+            usedAt = f.now;
+            phase = Phase::leavingHackPanel;
+        }
+    }
+    void leavingHackPanel(const Frame& f) {
+        // The panel sends the camera back a second after the hack; the use then ends.
+        if (f.now > usedAt + 1.5f) {
+            press("press E to leave the hack panel", f.now);
+            phase = Phase::leftHackPanel;
+        }
+    }
+    void leftHackPanel(const Frame& f) {
+        if (f.l.hack && !f.l.hack->getComponent<electronicDevice>()->usingDevice) {
+            note("left the hack panel");
+            phase = Phase::toComputer;
+        }
+    }
+    void toComputer(const Frame& f) {
+        if (useAt(kComputerStand, "Lab Computer")) {
+            usedAt = f.now;
+            digit = 0;
+            phase = Phase::typing;
+        }
+    }
+    void typing(const Frame& f) {
+        if (!f.l.computer || !f.l.computer->usingDevice || f.now <= usedAt + 1.0f) return;
+        if (digit < 4) {
+            const char d = kPassword[digit++];
+            hold(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (d - '0')), f.now, 0.05f);
+            note(std::string("type ") + d);
+        } else {
+            hold(KeyCode::Return, f.now, 0.05f);
+            note("press Return");
+            phase = Phase::unlocking;
+        }
+    }
+    void unlocking(const Frame& f) {
+        if (f.l.computer && f.l.computer->unlocked) {
+            note("the computer is unlocked");
+            phase = Phase::recordsDoorOpening;
+        }
+    }
+    void recordsDoorOpening(const Frame& f) {
+        if (f.l.recordsDoor && f.l.recordsDoor->isDoorOpened()) {
+            note("the records room door is open");
+            phase = Phase::leavingComputer;
+        }
+    }
+    void leavingComputer(const Frame& f) {
+        // Unlocked, the computer shows its records until the player leaves it.
+        if (const auto* use = f.l.computer->getComponent<electronicDevice>();
+            use && use->usingDevice) {
+            press("press E to leave the computer", f.now);
+            phase = Phase::leftComputer;
+        } else {
+            phase = Phase::toCompass;
+        }
+    }
+    void leftComputer(const Frame& f) {
+        if (!f.l.computer->getComponent<electronicDevice>()->usingDevice) {
+            note("left the computer");
+            phase = Phase::toCompass;
+        }
+    }
+    void toCompass(const Frame& f) {
+        if (useAt(kCompassStand, "Old Compass")) {
+            usedAt = f.now;
+            phase = Phase::compassRaised;
+        }
+    }
+    void compassRaised(const Frame& f) {
+        if (f.l.compass && f.l.compass->usingDevice && f.now > usedAt + 1.2f) {
+            note("the compass is before the camera");
+            phase = Phase::lookingAtCompass;
+        }
+    }
+    void lookingAtCompass(const Frame& f) {
+        if (f.now < usedAt + 2.5f) return;  // looked at for a moment
+        press("press E to put the compass back", f.now);
+        phase = Phase::compassGoingBack;
+    }
+    void compassGoingBack(const Frame& f) {
+        if (f.l.compass && !f.l.compass->usingDevice) {
+            note("the compass is back on its pedestal");
+            phase = Phase::toPuzzleTable;
+        }
+    }
+    void toPuzzleTable(const Frame& f) {
+        if (useAt(kPuzzleStand, "Puzzle Table")) {
+            usedAt = f.now;
+            phase = Phase::grabbingGear;
+        }
+    }
+    void grabbingGear(const Frame& f) {
+        if (f.l.puzzle && f.l.puzzle->usingPuzzle && f.now > usedAt + 1.5f) {
+            mouse = onScreen(f.l.gear->transform().position());
+            f.script.moveMouse(mouse);
+            f.script.pressMouseButton(0);
+            phase = Phase::gearGrabbed;
+        }
+    }
+    void gearGrabbed(const Frame& f) {
+        if (f.l.puzzle && f.l.puzzle->currentGrabbedObject.get() == f.l.gear.get()) {
+            note("the mouse grabs the gear");
+            dragFrames = 0;
+            phase = Phase::dragging;
+        } else if (f.l.puzzle) {
+            f.script.releaseMouseButton(0);
+            note("the mouse missed the gear");
+            phase = Phase::grabbingGear;
+            usedAt = f.now;
+        }
+    }
+    void dragging(const Frame& f) {
+        if (f.l.slot && f.l.slot->objectPlaced) {
+            f.script.releaseMouseButton(0);
+            note("the gear glides into its slot");
+            phase = Phase::solving;
+        } else if (dragFrames++ < 90) {
+            const Vector2 target = onScreen(f.l.slot->transform().position());
+            const Vector2 step = target - mouse;
+            const float length = step.magnitude();
+            mouse = length > 8 ? mouse + step * (8 / length) : target;
+            f.script.moveMouse(mouse);
+        }
+    }
+    void solving(const Frame& f) {
+        if (f.l.puzzle && f.l.puzzle->puzzleSolved) {
+            note("the puzzle is solved");
+            solvedAt = f.now;
+            phase = Phase::leavingPuzzleTable;
+        }
+    }
+    void leavingPuzzleTable(const Frame& f) {
+        if (f.now > solvedAt + 1.0f) {
+            press("press E to leave the puzzle table", f.now);
+            phase = Phase::leftPuzzleTable;
+        }
+    }
+    void leftPuzzleTable(const Frame& f) {
+        if (f.l.puzzle && !f.l.puzzle->usingPuzzle) {
+            note("left the puzzle table");
+            phase = Phase::backToStrip;
+        }
+    }
+    void backToStrip(const Frame&) {
+        if (transform().position().z < -1.2f) {
+            note("back on the strip");
+            phase = Phase::done;
+        }
+    }
+    void done(const Frame&) {}
+
+    Phase phase = Phase::crateOnPlate;
     int symbol = 0;
     int digit = 0;
     int dragFrames = 0;

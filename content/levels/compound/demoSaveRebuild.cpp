@@ -124,60 +124,77 @@ class RebuildHand : public engine::Behaviour {
 class RebuildFinger : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
-    int phase = 0;
+    // The steps in order: the death, the get-up, the compound settled, the save, the load.
+    enum class Phase {
+        dying,
+        gettingUp,
+        settling,
+        saving,
+        releasingSave,
+        loading,
+        releasingLoad,
+        done
+    };
+    Phase phase = Phase::dying;
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
-        auto& script = input->scripted();
         const float now = levelTime();
         lookAtTheCompound(now);
-        switch (phase) {
-            case 0:
-                if (now >= kRebuildDeathTime) {
-                    if (auto* life = sceneObject().getComponent<health>()) life->killByButton();
-                    phase = 1;
-                }
-                break;
-            case 1:
-                // The death screen's get-up, a few seconds after the fall.
-                if (now >= kRebuildDeathTime + 3) {
-                    applyDamage::resurrectCharacter(&sceneObject());
-                    phase = 10;
-                }
-                break;
-            case 10:
-                if (now >= kRebuildSaveTime - 1) {
-                    settleCompound();
-                    phase = 2;
-                }
-                break;
-            case 2:
-                if (now >= kRebuildSaveTime) {
-                    script.pressKey(engine::KeyCode::F5);
-                    phase = 3;
-                }
-                break;
-            case 3:
-                script.releaseKey(engine::KeyCode::F5);
-                phase = 4;
-                break;
-            case 4:
-                if (now >= kRebuildLoadTime) {
-                    script.pressKey(engine::KeyCode::F8);
-                    phase = 5;
-                }
-                break;
-            case 5:
-                script.releaseKey(engine::KeyCode::F8);
-                phase = 6;
-                break;
-            default:
-                break;
-        }
+        const Frame frame{now, input->scripted()};
+        static constexpr PhaseStep steps[] = {
+            &RebuildFinger::dying,         &RebuildFinger::gettingUp,     &RebuildFinger::settling,
+            &RebuildFinger::saving,        &RebuildFinger::releasingSave, &RebuildFinger::loading,
+            &RebuildFinger::releasingLoad, &RebuildFinger::done};
+        (this->*steps[static_cast<size_t>(phase)])(frame);
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& script;
+    };
+    using PhaseStep = void (RebuildFinger::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void dying(const Frame& f) {
+        if (f.now < kRebuildDeathTime) return;
+        if (auto* life = sceneObject().getComponent<health>()) life->killByButton();
+        phase = Phase::gettingUp;
+    }
+    void gettingUp(const Frame& f) {
+        // The death screen's get-up, a few seconds after the fall.
+        if (f.now < kRebuildDeathTime + 3) return;
+        applyDamage::resurrectCharacter(&sceneObject());
+        phase = Phase::settling;
+    }
+    void settling(const Frame& f) {
+        if (f.now < kRebuildSaveTime - 1) return;
+        settleCompound();
+        phase = Phase::saving;
+    }
+    void saving(const Frame& f) {
+        if (f.now < kRebuildSaveTime) return;
+        f.script.pressKey(engine::KeyCode::F5);
+        phase = Phase::releasingSave;
+    }
+    void releasingSave(const Frame& f) {
+        f.script.releaseKey(engine::KeyCode::F5);
+        phase = Phase::loading;
+    }
+    void loading(const Frame& f) {
+        if (f.now < kRebuildLoadTime) return;
+        f.script.pressKey(engine::KeyCode::F8);
+        phase = Phase::releasingLoad;
+    }
+    void releasingLoad(const Frame& f) {
+        f.script.releaseKey(engine::KeyCode::F8);
+        phase = Phase::done;
+    }
+    void done(const Frame&) {}
+
     bool looking = false;
 
     // Around the save and the load the view turns south, to the doors and the bandits, by the
@@ -296,7 +313,7 @@ void addSaveRebuildDriver(LevelPlayer& player) {
         hand.loadedAt = engine::Time::time();
         auto& finger = object.addComponent<RebuildFinger>();
         finger.journal = &player.journal;
-        finger.phase = 6;
+        finger.phase = RebuildFinger::Phase::done;
         return;
     }
     object.addComponent<RebuildFinger>().journal = &player.journal;

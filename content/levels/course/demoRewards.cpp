@@ -69,16 +69,42 @@ class RewardsAreaDriver : public engine::Behaviour {
 
     void update() override {
         const float t = levelTime() - kRewardsStart;
-        if (t < 0 || levelTime() > kRewardsEnd || phase_ >= kSteps) return;
-        if (t < kTimes[phase_]) return;
-        run(phase_++);
+        if (t < 0 || levelTime() > kRewardsEnd || phase == Phase::done) return;
+        // Each phase plays once, at its time after the window opens, in the order of Phase.
+        static constexpr TimedStep steps[] = {
+            {0.2f, &RewardsAreaDriver::openNewGame},  {1.4f, &RewardsAreaDriver::pressBack},
+            {1.5f, &RewardsAreaDriver::release},      {2.0f, &RewardsAreaDriver::openShop},
+            {2.6f, &RewardsAreaDriver::pressWatchAd}, {2.7f, &RewardsAreaDriver::release},
+            {4.0f, &RewardsAreaDriver::closeShop},    {4.2f, &RewardsAreaDriver::openDaily},
+            {5.0f, &RewardsAreaDriver::pressClaim},   {5.1f, &RewardsAreaDriver::release},
+            {6.0f, &RewardsAreaDriver::reportClaim},  {6.4f, &RewardsAreaDriver::closeDaily}};
+        const TimedStep& step = steps[static_cast<size_t>(phase)];
+        if (t < step.at) return;
+        phase = static_cast<Phase>(static_cast<int>(phase) + 1);
+        (this->*step.play)();
     }
 
   private:
-    static constexpr int kSteps = 12;
-    static constexpr float kTimes[kSteps] = {0.2f, 1.4f, 1.5f, 2.0f, 2.6f, 2.7f,
-                                             4.0f, 4.2f, 5.0f, 5.1f, 6.0f, 6.4f};
-    int phase_ = 0;
+    enum class Phase {
+        openingNewGame,
+        pressingBack,
+        releasingBack,
+        openingShop,
+        pressingWatchAd,
+        releasingWatchAd,
+        closingShop,
+        openingDaily,
+        pressingClaim,
+        releasingClaim,
+        reportingClaim,
+        closingDaily,
+        done
+    };
+    struct TimedStep {
+        float at;  // seconds after the window opens
+        void (RewardsAreaDriver::*play)();
+    };
+    Phase phase = Phase::openingNewGame;
     int coinsBefore_ = 0;
     int claimable_ = 0;
 
@@ -94,70 +120,46 @@ class RewardsAreaDriver : public engine::Behaviour {
             note(std::string("rewards: could not press ") + button);
     }
 
-    void run(int step) {
-        switch (step) {
-            case 0:
-                find(kNewGameScreen)->setActive(true);
-                note("rewards: new game menu open: Story 1, Story 2, Arena, Back");
-                break;
-            case 1:
-                press("Back Button");
-                break;
-            case 2:
-                releaseMouse();
-                break;
-            case 3:
-                if (SceneObject* menu = find(kNewGameScreen); menu && !menu->activeSelf())
-                    note("rewards: new game menu closed with Back");
-                coinsBefore_ = ShopCurrencyStore::balance("coins");
-                find(kShopScreen)->setActive(true);
-                note(std::string("rewards: shop open, a rewarded video is ") +
-                     (AdMediationManager::Instance &&
-                              AdMediationManager::Instance->IsRewardedVideoReady()
-                          ? "ready"
-                          : "not ready"));
-                break;
-            case 4:
-                press("Watch Ad Button");
-                break;
-            case 5:
-                releaseMouse();
-                break;
-            case 6:
-                note("rewards: the rewarded video paid " +
-                     std::to_string(ShopCurrencyStore::balance("coins") - coinsBefore_) +
-                     " shop coins");
-                find(kShopScreen)->setActive(false);
-                break;
-            case 7: {
-                find(kDailyScreen)->setActive(true);
-                auto* daily = engine::DailyRewardsService::instance();
-                claimable_ = daily ? daily->availableReward() : 0;
-                refreshDays();
-                note(claimable_
-                         ? "rewards: daily reward screen, day " + std::to_string(claimable_) +
-                               " can be claimed"
-                         : std::string("rewards: daily reward screen, nothing to claim today"));
-                coinsBefore_ = ShopCurrencyStore::balance("coins");
-                break;
-            }
-            case 8:
-                press("Claim Button");
-                break;
-            case 9:
-                releaseMouse();
-                break;
-            case 10:
-                refreshDays();
-                note("rewards: the daily reward paid " +
-                     std::to_string(ShopCurrencyStore::balance("coins") - coinsBefore_) +
-                     " shop coins");
-                break;
-            case 11:
-                find(kDailyScreen)->setActive(false);
-                break;
-        }
+    // The phases, one function each (the releases share one).
+    void openNewGame() {
+        find(kNewGameScreen)->setActive(true);
+        note("rewards: new game menu open: Story 1, Story 2, Arena, Back");
     }
+    void pressBack() { press("Back Button"); }
+    void release() { releaseMouse(); }
+    void openShop() {
+        if (SceneObject* menu = find(kNewGameScreen); menu && !menu->activeSelf())
+            note("rewards: new game menu closed with Back");
+        coinsBefore_ = ShopCurrencyStore::balance("coins");
+        find(kShopScreen)->setActive(true);
+        note(std::string("rewards: shop open, a rewarded video is ") +
+             (AdMediationManager::Instance && AdMediationManager::Instance->IsRewardedVideoReady()
+                  ? "ready"
+                  : "not ready"));
+    }
+    void pressWatchAd() { press("Watch Ad Button"); }
+    void closeShop() {
+        note("rewards: the rewarded video paid " +
+             std::to_string(ShopCurrencyStore::balance("coins") - coinsBefore_) + " shop coins");
+        find(kShopScreen)->setActive(false);
+    }
+    void openDaily() {
+        find(kDailyScreen)->setActive(true);
+        auto* daily = engine::DailyRewardsService::instance();
+        claimable_ = daily ? daily->availableReward() : 0;
+        refreshDays();
+        note(claimable_ ? "rewards: daily reward screen, day " + std::to_string(claimable_) +
+                              " can be claimed"
+                        : std::string("rewards: daily reward screen, nothing to claim today"));
+        coinsBefore_ = ShopCurrencyStore::balance("coins");
+    }
+    void pressClaim() { press("Claim Button"); }
+    void reportClaim() {
+        refreshDays();
+        note("rewards: the daily reward paid " +
+             std::to_string(ShopCurrencyStore::balance("coins") - coinsBefore_) + " shop coins");
+    }
+    void closeDaily() { find(kDailyScreen)->setActive(false); }
 
     static void refreshDays() {
         auto* daily = engine::DailyRewardsService::instance();

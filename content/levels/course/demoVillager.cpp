@@ -261,110 +261,156 @@ class VillagerDriver : public engine::Behaviour {
         playerSkillsUISystem* m = skillsMenu.get();
         if (!d || !m) return;
         if (now < mark) return;
-        switch (phase) {
-            case 0:
-                if (SceneObject* root = villager().root.get()) root->setActive(true);
-                note("Mira waits at the west end of the strip");
-                next(now + 0.1f);
-                break;
-            case 1:
-            case 4:
-                if (flatDistance(transform().position(),
-                                 Vector3(kVillagerX + 1.1f, 0, kVillagerZ)) < 0.6f) {
-                    note("press the use key at Mira");
-                    press(keys, engine::KeyCode::E);
-                    next(now + 0.6f);
-                }
-                break;
-            case 2:
-                reportDialog(*d);
-                clickAnswer(keys, *d, "Not today.");
-                next(now + 1.2f);
-                break;
-            case 3:
-            case 6:
-                reportDialog(*d);
-                note("click Close");
-                click(keys, d->closeDialogButton.get());
-                next(now + 0.6f);
-                break;
-            case 5:
-                reportDialog(*d);
-                clickAnswer(keys, *d, "Yes, I will fetch it.");
-                next(now + 1.2f);
-                break;
-            case 7:
-                if (villager().mission && villager().mission->isObjectiveInProcess())
-                    note(std::string("mission \"") + kLanternMission + "\" given by Mira");
-                note(std::string("dialog ") + (d->isDialogActive() ? "still open" : "closed") +
-                     "; Mira's next conversation is " +
-                     std::to_string(villager().content ? villager().content->currentDialogIndex
-                                                       : -1) +
-                     "; skill points " + std::to_string(points()));
-                note("press the skills key (L)");
-                press(keys, kSkillsMenuKey);
-                next(now + 0.8f);
-                break;
-            case 8:
-                reportSkills(*m);
-                note("click \"" + std::string(kLanternLight) + "\" (selected on opening)");
-                clickSlot(keys, *m, 0, 0);
-                next(now + 0.8f);
-                break;
-            case 9:
-            case 12:
-                note(std::string("confirmation ") +
-                     (m->isConfirmationShown() ? "shown" : "hidden") + "; click Confirm");
-                click(keys, SceneObject::find("Confirm Skill Button"));
-                next(now + 0.8f);
-                break;
-            case 10:
-                reportSkills(*m);
-                note("click \"" + std::string(kNightEyes) + "\"");
-                clickSlot(keys, *m, 0, 1);
-                next(now + 0.8f);
-                break;
-            case 11:
-                reportSkills(*m);
-                note("click \"" + std::string(kNightEyes) + "\" again");
-                clickSlot(keys, *m, 0, 1);
-                next(now + 0.8f);
-                break;
-            case 13:
-                reportSkills(*m);
-                note("press the skills key (L)");
-                press(keys, kSkillsMenuKey);
-                next(now + 0.5f);
-                break;
-            case 14:
-                note(std::string("skills menu ") + (m->skillsMenuOpened ? "still open" : "closed"));
-                next(now);
-                break;
-            case 15:
-                if (villager().mission && villager().mission->isObjectiveComplete()) {
-                    note(std::string("mission \"") + kLanternMission +
-                         "\" complete at the old well");
-                    next(now);
-                }
-                break;
-            default:
-                break;
-        }
+        const Frame frame{now, keys, *d, *m};
+        // Talking to Mira and closing her dialog come twice, the confirmation once per skill.
+        static constexpr PhaseStep steps[] = {&VillagerDriver::showMira,
+                                              &VillagerDriver::talkToMira,
+                                              &VillagerDriver::decline,
+                                              &VillagerDriver::closeDialog,
+                                              &VillagerDriver::talkToMira,
+                                              &VillagerDriver::accept,
+                                              &VillagerDriver::closeDialog,
+                                              &VillagerDriver::openSkills,
+                                              &VillagerDriver::chooseLight,
+                                              &VillagerDriver::confirm,
+                                              &VillagerDriver::chooseNightEyes,
+                                              &VillagerDriver::chooseNightEyesAgain,
+                                              &VillagerDriver::confirm,
+                                              &VillagerDriver::closeSkills,
+                                              &VillagerDriver::skillsClosed,
+                                              &VillagerDriver::waitForWell,
+                                              &VillagerDriver::done};
+        (this->*steps[static_cast<size_t>(phase)])(frame);
     }
 
     // The journal's word for the not-enough-points event.
     void notEnough() { note("not enough skill points for \"" + selectedName() + "\""); }
 
   private:
-    int phase = 0;
+    // The window in order: Mira shown, the first talk declined, the second accepted, then the
+    // skills menu's two purchases, and the mission's end at the well.
+    enum class Phase {
+        showingMira,
+        firstTalk,
+        declining,
+        closingFirstTalk,
+        secondTalk,
+        accepting,
+        closingSecondTalk,
+        openingSkills,
+        choosingLight,
+        confirmingLight,
+        choosingNightEyes,
+        choosingNightEyesAgain,
+        confirmingNightEyes,
+        closingSkills,
+        skillsClosed,
+        waitingForWell,
+        done
+    };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& keys;
+        dialogSystem& d;
+        playerSkillsUISystem& m;
+    };
+    using PhaseStep = void (VillagerDriver::*)(const Frame&);
+
+    Phase phase = Phase::showingMira;
     float mark = 0;
     std::optional<engine::KeyCode> heldKey;
     bool mouseHeld = false;
 
+    // Moves on to the next phase in order, played from `at` on.
     void next(float at) {
-        ++phase;
+        phase = static_cast<Phase>(static_cast<int>(phase) + 1);
         mark = at;
     }
+
+    // The phases, one function each; the table in `update` lists them in the order of Phase.
+    void showMira(const Frame& f) {
+        if (SceneObject* root = villager().root.get()) root->setActive(true);
+        note("Mira waits at the west end of the strip");
+        next(f.now + 0.1f);
+    }
+    void talkToMira(const Frame& f) {
+        if (flatDistance(transform().position(), Vector3(kVillagerX + 1.1f, 0, kVillagerZ)) <
+            0.6f) {
+            note("press the use key at Mira");
+            press(f.keys, engine::KeyCode::E);
+            next(f.now + 0.6f);
+        }
+    }
+    void decline(const Frame& f) {
+        reportDialog(f.d);
+        clickAnswer(f.keys, f.d, "Not today.");
+        next(f.now + 1.2f);
+    }
+    void closeDialog(const Frame& f) {
+        reportDialog(f.d);
+        note("click Close");
+        click(f.keys, f.d.closeDialogButton.get());
+        next(f.now + 0.6f);
+    }
+    void accept(const Frame& f) {
+        reportDialog(f.d);
+        clickAnswer(f.keys, f.d, "Yes, I will fetch it.");
+        next(f.now + 1.2f);
+    }
+    void openSkills(const Frame& f) {
+        if (villager().mission && villager().mission->isObjectiveInProcess())
+            note(std::string("mission \"") + kLanternMission + "\" given by Mira");
+        note(std::string("dialog ") + (f.d.isDialogActive() ? "still open" : "closed") +
+             "; Mira's next conversation is " +
+             std::to_string(villager().content ? villager().content->currentDialogIndex : -1) +
+             "; skill points " + std::to_string(points()));
+        note("press the skills key (L)");
+        press(f.keys, kSkillsMenuKey);
+        next(f.now + 0.8f);
+    }
+    void chooseLight(const Frame& f) {
+        reportSkills(f.m);
+        note("click \"" + std::string(kLanternLight) + "\" (selected on opening)");
+        clickSlot(f.keys, f.m, 0, 0);
+        next(f.now + 0.8f);
+    }
+    void confirm(const Frame& f) {
+        note(std::string("confirmation ") + (f.m.isConfirmationShown() ? "shown" : "hidden") +
+             "; click Confirm");
+        click(f.keys, SceneObject::find("Confirm Skill Button"));
+        next(f.now + 0.8f);
+    }
+    void chooseNightEyes(const Frame& f) {
+        reportSkills(f.m);
+        note("click \"" + std::string(kNightEyes) + "\"");
+        clickSlot(f.keys, f.m, 0, 1);
+        next(f.now + 0.8f);
+    }
+    void chooseNightEyesAgain(const Frame& f) {
+        reportSkills(f.m);
+        note("click \"" + std::string(kNightEyes) + "\" again");
+        clickSlot(f.keys, f.m, 0, 1);
+        next(f.now + 0.8f);
+    }
+    void closeSkills(const Frame& f) {
+        reportSkills(f.m);
+        note("press the skills key (L)");
+        press(f.keys, kSkillsMenuKey);
+        next(f.now + 0.5f);
+    }
+    void skillsClosed(const Frame& f) {
+        note(std::string("skills menu ") + (f.m.skillsMenuOpened ? "still open" : "closed"));
+        next(f.now);
+    }
+    void waitForWell(const Frame& f) {
+        if (villager().mission && villager().mission->isObjectiveComplete()) {
+            note(std::string("mission \"") + kLanternMission + "\" complete at the old well");
+            next(f.now);
+        }
+    }
+    void done(const Frame&) {}
+
     int points() const { return experience ? experience->totalExperiencePoints : 0; }
     std::string selectedName() {
         auto* slot = skillsMenu ? skillsMenu->currentSkillUIInfo() : nullptr;

@@ -329,122 +329,131 @@ class BarrelYardArea : public engine::Behaviour {
             phase = Phase::unaiming;
         }
         if (now < waitUntil) return;
-        const Vector3 at = transform().position();
-        switch (phase) {
-            case Phase::walking:
-                // The yard is shot with the pistol: another weapon brought from the level
-                // before is changed on the way, with the next-weapon key.
-                if (weapons->currentWeaponName != kPistolWeapon.name &&
-                    weapons->checkIfWeaponEnabledByName(kPistolWeapon.name) &&
-                    !weapons->weaponsAreMoving()) {
-                    press(KeyCode::Q, "barrel yard: press Q, change to the Pistol");
-                    waitUntil = now + 0.5f;
-                    return;
-                }
-                if (std::hypot(at.x - kStand.x, at.z - kStand.z) > 0.45f) return;
-                note("barrel yard: at the stand facing the barrel and the wall");
-                press(KeyCode::G, "barrel yard: press G, draw the " + weapons->currentWeaponName);
-                next(Phase::drawing, 0.1f);
-                break;
-            case Phase::drawing:
-                if (!weapons->isPlayerCarringWeapon()) return;
-                lookAt(kHoles[0]);
-                click(1, "barrel yard: right mouse button, aim the " + weapons->currentWeaponName);
-                next(Phase::wall, 0.8f);
-                break;
-            case Phase::wall:
-                if (shots == 3) {
-                    // The last round is still in flight; the count waits for it to land.
-                    next(Phase::countHoles, 0.8f);
-                    return;
-                }
-                lookAt(kHoles[shots]);
-                if (!onTarget || !steerLook()) return;
-                click(0, "barrel yard: left mouse button, shoot the wall");
-                ++shots;
-                next(Phase::wall, 0.7f);
-                break;
-            case Phase::countHoles:
-                note("barrel yard: bullet holes on the wall: " + std::to_string(holesShown()));
-                lookAt(kBarrel + Vector3(0, 0.7f, 0));
-                next(Phase::barrel, 1.6f);
-                break;
-            case Phase::barrel: {
-                const health* drum = yard().barrelLife.get();
-                if (!drum || drum->dead) {
-                    crateStart.clear();
-                    for (const auto& c : yard().crates)
-                        crateStart.push_back(c ? c->transform().position() : Vector3());
-                    nearBefore = yard().nearBandit ? yard().nearBandit->healthAmount : 0;
-                    next(Phase::blast, 0);
-                    return;
-                }
-                if (barrelShots == 4) {
-                    note("barrel yard: the barrel stood through every shot");
-                    next(Phase::unaiming, 0);
-                    return;
-                }
-                if (!onTarget || !steerLook()) return;
-                click(0, "barrel yard: left mouse button, shoot the barrel");
-                ++barrelShots;
-                next(Phase::barrel, 0.6f);
-                break;
-            }
-            case Phase::blast:
-                note("barrel yard: the barrel blows apart");
-                next(Phase::aftermath, 1.2f);
-                break;
-            case Phase::aftermath: {
-                int pushed = 0;
-                for (size_t i = 0; i < yard().crates.size() && i < crateStart.size(); ++i)
-                    if (const engine::Rigidbody* c = yard().crates[i].get())
-                        if (Vector3::distance(c->transform().position(), crateStart[i]) > 0.3f)
-                            ++pushed;
-                note("barrel yard: the blast pushed " + std::to_string(pushed) + " of " +
-                     std::to_string(yard().crates.size()) + " crates");
-                const health* near = yard().nearBandit.get();
-                const health* far = yard().farBandit.get();
-                if (near)
-                    note("barrel yard: the bandit by the barrel is hurt, health " +
-                         format("%.0f", near->healthAmount) + " of " +
-                         format("%.0f", near->maxHealthAmount));
-                if (far)
-                    note("barrel yard: the bandit by the far wall is untouched, health " +
-                         format("%.0f", far->healthAmount));
-                next(Phase::unaiming, 2.5f);
-                break;
-            }
-            case Phase::unaiming:
-                looking = false;
-                if (weapons->isAimingWeapons())
-                    click(1, "barrel yard: right mouse button, leave the aim");
-                next(Phase::holstering, 0.5f);
-                break;
-            case Phase::holstering:
-                if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
-                if (weapons->isPlayerCarringWeapon()) {
-                    press(KeyCode::G,
-                          "barrel yard: press G, holster the " + weapons->currentWeaponName);
-                    next(Phase::holstering, 0.4f);
-                    return;
-                }
-                note("barrel yard: holstered");
-                walk("walk back to the strip", kBackOnStrip, false);
-                next(Phase::leaving, 0.5f);
-                break;
-            case Phase::leaving:
-                if (std::hypot(at.x - kBackOnStrip.x, at.z - kBackOnStrip.z) > 0.6f) return;
-                note("barrel yard: back on the strip");
-                phase = Phase::home;
-                break;
-            case Phase::home:
-            case Phase::waiting:
-            case Phase::done:
-                break;
-        }
+        const Frame frame{now, transform().position(), onTarget};
+        static constexpr PhaseStep steps[] = {
+            &BarrelYardArea::waiting,    &BarrelYardArea::walking,    &BarrelYardArea::drawing,
+            &BarrelYardArea::wall,       &BarrelYardArea::countHoles, &BarrelYardArea::barrel,
+            &BarrelYardArea::blast,      &BarrelYardArea::aftermath,  &BarrelYardArea::unaiming,
+            &BarrelYardArea::holstering, &BarrelYardArea::leaving,    &BarrelYardArea::home,
+            &BarrelYardArea::done};
+        (this->*steps[static_cast<size_t>(phase)])(frame);
     }
 
   private:
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;     // the player's place
+        bool onTarget;  // the view was on the look point when the frame began
+    };
+    using PhaseStep = void (BarrelYardArea::*)(const Frame&);
+
+    // The phases, one function each, in the order of Phase.
+    void waiting(const Frame&) {}
+    void walking(const Frame& f) {
+        // The yard is shot with the pistol: another weapon brought from the level before is
+        // changed on the way, with the next-weapon key.
+        if (weapons->currentWeaponName != kPistolWeapon.name &&
+            weapons->checkIfWeaponEnabledByName(kPistolWeapon.name) &&
+            !weapons->weaponsAreMoving()) {
+            press(KeyCode::Q, "barrel yard: press Q, change to the Pistol");
+            waitUntil = f.now + 0.5f;
+            return;
+        }
+        if (std::hypot(f.at.x - kStand.x, f.at.z - kStand.z) > 0.45f) return;
+        note("barrel yard: at the stand facing the barrel and the wall");
+        press(KeyCode::G, "barrel yard: press G, draw the " + weapons->currentWeaponName);
+        next(Phase::drawing, 0.1f);
+    }
+    void drawing(const Frame&) {
+        if (!weapons->isPlayerCarringWeapon()) return;
+        lookAt(kHoles[0]);
+        click(1, "barrel yard: right mouse button, aim the " + weapons->currentWeaponName);
+        next(Phase::wall, 0.8f);
+    }
+    void wall(const Frame& f) {
+        if (shots == 3) {
+            // The last round is still in flight; the count waits for it to land.
+            next(Phase::countHoles, 0.8f);
+            return;
+        }
+        lookAt(kHoles[shots]);
+        if (!f.onTarget || !steerLook()) return;
+        click(0, "barrel yard: left mouse button, shoot the wall");
+        ++shots;
+        next(Phase::wall, 0.7f);
+    }
+    void countHoles(const Frame&) {
+        note("barrel yard: bullet holes on the wall: " + std::to_string(holesShown()));
+        lookAt(kBarrel + Vector3(0, 0.7f, 0));
+        next(Phase::barrel, 1.6f);
+    }
+    void barrel(const Frame& f) {
+        const health* drum = yard().barrelLife.get();
+        if (!drum || drum->dead) {
+            crateStart.clear();
+            for (const auto& c : yard().crates)
+                crateStart.push_back(c ? c->transform().position() : Vector3());
+            nearBefore = yard().nearBandit ? yard().nearBandit->healthAmount : 0;
+            next(Phase::blast, 0);
+            return;
+        }
+        if (barrelShots == 4) {
+            note("barrel yard: the barrel stood through every shot");
+            next(Phase::unaiming, 0);
+            return;
+        }
+        if (!f.onTarget || !steerLook()) return;
+        click(0, "barrel yard: left mouse button, shoot the barrel");
+        ++barrelShots;
+        next(Phase::barrel, 0.6f);
+    }
+    void blast(const Frame&) {
+        note("barrel yard: the barrel blows apart");
+        next(Phase::aftermath, 1.2f);
+    }
+    void aftermath(const Frame&) {
+        int pushed = 0;
+        for (size_t i = 0; i < yard().crates.size() && i < crateStart.size(); ++i)
+            if (const engine::Rigidbody* c = yard().crates[i].get())
+                if (Vector3::distance(c->transform().position(), crateStart[i]) > 0.3f) ++pushed;
+        note("barrel yard: the blast pushed " + std::to_string(pushed) + " of " +
+             std::to_string(yard().crates.size()) + " crates");
+        const health* near = yard().nearBandit.get();
+        const health* far = yard().farBandit.get();
+        if (near)
+            note("barrel yard: the bandit by the barrel is hurt, health " +
+                 format("%.0f", near->healthAmount) + " of " +
+                 format("%.0f", near->maxHealthAmount));
+        if (far)
+            note("barrel yard: the bandit by the far wall is untouched, health " +
+                 format("%.0f", far->healthAmount));
+        next(Phase::unaiming, 2.5f);
+    }
+    void unaiming(const Frame&) {
+        looking = false;
+        if (weapons->isAimingWeapons()) click(1, "barrel yard: right mouse button, leave the aim");
+        next(Phase::holstering, 0.5f);
+    }
+    void holstering(const Frame&) {
+        if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
+        if (weapons->isPlayerCarringWeapon()) {
+            press(KeyCode::G, "barrel yard: press G, holster the " + weapons->currentWeaponName);
+            next(Phase::holstering, 0.4f);
+            return;
+        }
+        note("barrel yard: holstered");
+        walk("walk back to the strip", kBackOnStrip, false);
+        next(Phase::leaving, 0.5f);
+    }
+    void leaving(const Frame& f) {
+        if (std::hypot(f.at.x - kBackOnStrip.x, f.at.z - kBackOnStrip.z) > 0.6f) return;
+        note("barrel yard: back on the strip");
+        phase = Phase::home;
+    }
+    void home(const Frame&) {}
+    void done(const Frame&) {}
+
     enum class Phase {
         waiting,
         walking,
