@@ -482,7 +482,8 @@ class LabAreaDriver : public engine::Behaviour {
                                               &LabAreaDriver::leftPuzzleTable,
                                               &LabAreaDriver::backToStrip,
                                               &LabAreaDriver::done};
-        (this->*steps[static_cast<size_t>(phase)])(frame);
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)(frame);
     }
 
   private:

@@ -147,7 +147,8 @@ class RebuildFinger : public engine::Behaviour {
             &RebuildFinger::dying,         &RebuildFinger::gettingUp,     &RebuildFinger::settling,
             &RebuildFinger::saving,        &RebuildFinger::releasingSave, &RebuildFinger::loading,
             &RebuildFinger::releasingLoad, &RebuildFinger::done};
-        (this->*steps[static_cast<size_t>(phase)])(frame);
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)(frame);
     }
 
   private:

@@ -280,7 +280,8 @@ class VillagerDriver : public engine::Behaviour {
                                               &VillagerDriver::skillsClosed,
                                               &VillagerDriver::waitForWell,
                                               &VillagerDriver::done};
-        (this->*steps[static_cast<size_t>(phase)])(frame);
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)(frame);
     }
 
     // The journal's word for the not-enough-points event.

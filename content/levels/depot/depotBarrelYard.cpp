@@ -336,7 +336,8 @@ class BarrelYardArea : public engine::Behaviour {
             &BarrelYardArea::blast,      &BarrelYardArea::aftermath,  &BarrelYardArea::unaiming,
             &BarrelYardArea::holstering, &BarrelYardArea::leaving,    &BarrelYardArea::home,
             &BarrelYardArea::done};
-        (this->*steps[static_cast<size_t>(phase)])(frame);
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)(frame);
     }
 
   private:
