@@ -5,7 +5,7 @@
 
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/compound/demoMelee.h"
+#include "content/player/playerMelee.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/player/playerCameraRig.h"

@@ -9,8 +9,6 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
-#include "content/weapons/meleeSword.h"
-#include "content/weapons/meleeWeaponProfiles.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/time.h"
@@ -21,16 +19,12 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/camera/playerCamera.h"
-#include "src/character/body/IKSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/characterDamageReceiver.h"
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/grab/grabPhysicalObjectSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
-#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
-#include "src/input/inputManager.h"
-#include "src/input/playerInputManager.h"
 
 namespace content {
 
@@ -57,44 +51,6 @@ Transform& bodyPart(SceneObject& dummy, const char* name, Vector3 localCentre, V
     part.addComponent<characterDamageReceiver>();
     giveBoxLook(part, size);
     return part.transform();
-}
-
-// The action table's "Melee" group, added to the level's table and bound on the player's
-// router.
-void bindMeleeActions(SceneObject& player, grabObjects& grab,
-                      grabbedObjectMeleeAttackSystem& runner) {
-    auto* router = player.getComponent<playerInputManager>();
-    if (!router) return;
-    router->input = &levelActionTable();
-
-    inputManager::multiAxes group;
-    group.axesName = "Melee";
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Grab", KeyCode::F), action("Draw Weapon", KeyCode::V),
-                  action("Attack", KeyCode::Mouse0)};
-    const int groupIndex = addLevelActionGroup(group);
-
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Melee";
-    entries.multiAxesStringIndex = groupIndex;
-    const auto entry = [](const char* name, int index) {
-        playerInputManager::Axes e;
-        e.Name = e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = inputManager::buttonType::getKeyDown;
-        return e;
-    };
-    entries.axes = {entry("Grab", 0), entry("Draw Weapon", 1), entry("Attack", 2)};
-    entries.axesCount = 3;
-    router->multiAxesList.push_back(entries);
-    router->bindInputHandler("Melee", "Grab", grab, "inputGrabObject");
-    router->bindInputHandler("Melee", "Draw Weapon", runner, "drawOrKeepMeleeWeapon");
-    router->bindInputHandler("Melee", "Attack", runner, "inputActivateAttack");
 }
 
 // Plays the area's buttons as the pilot reaches each spot: the grab key at the crate, again
@@ -231,68 +187,6 @@ void buildMeleeArea(std::vector<std::string>& journal) {
     h.resurrectFunctionCall.addListener(
         [&journal] { journal.push_back(timeStamp() + "melee: Training Dummy got up again"); });
     journal.push_back("Melee area built: crate, training dummy");
-}
-
-void addPlayerMeleeWeapons(SceneObject& player) {
-    auto* grab = player.getComponent<grabObjects>();
-    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
-    if (!grab || !runner || player.getComponent<meleeWeaponsGrabbedManager>()) return;
-    auto& manager = player.addComponent<meleeWeaponsGrabbedManager>();
-    manager.mainGrabObjects = grab;
-    manager.mainGrabbedObjectMeleeAttackSystem = runner;
-    manager.meleeWeaponPrefabInfoList.push_back(
-        {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
-    manager.startGameWithListOfWeapons = true;
-    manager.listOfWeaponsToStart = {"Training Sword"};
-    runner->mainMeleeWeaponsGrabbedManager = &manager;
-}
-
-void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {
-    auto* grab = player.getComponent<grabObjects>();
-    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
-    if (!grab || !runner) return;
-
-    // The sword sits in front of the right shoulder and follows the body.
-    SceneObject& hold = SceneObject::create("Weapon Hold", &player.transform());
-    hold.transform().setLocalPosition(Vector3(0.3f, 1.15f, 0.35f));
-    grab->weaponHoldTransform = &hold.transform();
-    grab->layer = ~((1 << player.layer()) | (1 << kTriggerVolumeLayer));
-
-    // Boxes ride in front of the chest with both hands on them through the IK hub.
-    SceneObject& carryPoint =
-        SceneObject::create("Place To Carry Physical Objects", &player.transform());
-    carryPoint.transform().setLocalPosition(Vector3(0, 1.05f, 0.7f));
-    grab->placeToCarryPhysicalObjectsThirdPerson = &carryPoint.transform();
-    IKSystem* ik = player.getComponent<IKSystem>();
-    if (!ik) ik = &player.addComponent<IKSystem>();
-    grab->mainIKSystem = ik;
-    grabObjects::handInfo left, right;
-    left.IKGoal = engine::AvatarIKGoal::LeftHand;
-    left.IKHint = engine::AvatarIKHint::LeftElbow;
-    right.IKGoal = engine::AvatarIKGoal::RightHand;
-    right.IKHint = engine::AvatarIKHint::RightElbow;
-    grab->handInfoList = {left, right};
-    // The sword's blade blocks; swings and blocks follow the game's weapon profiles.
-    applyMeleeWeaponProfiles(*runner);
-    if (!runner->mainHealth) runner->mainHealth = player.getComponent<health>();
-
-    addPlayerMeleeWeapons(player);
-
-    grab->eventOnGrabObject.addListener([&journal, grab](SceneObject* o) {
-        journal.push_back(timeStamp() + "melee: grabbed " + (o ? o->name() : std::string("?")));
-        if (o && grab->isCarryingPhysicalObject() &&
-            grab->isIKSystemEnabledOnCurrentGrabbedObject())
-            journal.push_back(timeStamp() + "melee: carrying " + o->name() + " in both hands");
-    });
-    grab->eventOnDropObject.addListener([&journal](SceneObject* o) {
-        journal.push_back(timeStamp() + "melee: dropped " + (o ? o->name() : std::string("?")));
-    });
-    runner->useEventsOnAttack = true;
-    runner->eventOnAttackStart.addListener([&journal, runner] {
-        const auto* attack = runner->getCurrentAttackInfo();
-        journal.push_back(timeStamp() + "melee: attack " + (attack ? attack->Name : "?"));
-    });
-    bindMeleeActions(player, *grab, *runner);
 }
 
 void addMeleeAreaDriver(SceneObject& player, std::vector<std::string>& journal) {

@@ -19,14 +19,6 @@ inline constexpr float kMeleeAreaStart = 150.0f, kMeleeAreaEnd = 168.0f;
 // `journal`.
 void buildMeleeArea(std::vector<std::string>& journal);
 
-// Gives the player its melee weapons manager with the training sword as the start-up list,
-// before his save hub is made: the hub's melee section saves and loads what it carries.
-void addPlayerMeleeWeapons(engine::SceneObject& player);
-
-// Gives the player its melee kit (the weapons manager with the training sword), binds the
-// "Melee" actions to it and adds the pilot's steps and key presses for the area.
-void addPlayerMelee(engine::SceneObject& player, std::vector<std::string>& journal);
-
 // The melee area's moves on the player (the crate carried, the sword combo) and its steps.
 void addMeleeAreaDriver(engine::SceneObject& player, std::vector<std::string>& journal);
 

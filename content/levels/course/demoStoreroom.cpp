@@ -7,10 +7,10 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/rigs/inventoryBench.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
-#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -56,14 +56,6 @@ constexpr float kLoftHeight = 3.2f;
 const Vector3 kEastStrip(16.6f, 0, 0.3f), kStripEnd(14, 0, -2);
 
 using Action = AreaDriver::Action;
-
-SceneObject* named(SceneObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->name() == name) return root;
-    for (engine::Transform* child : root->transform().children())
-        if (SceneObject* found = named(&child->sceneObject(), name)) return found;
-    return nullptr;
-}
 
 engine::Material* paint(const char* name, Color color) {
     engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
@@ -231,35 +223,6 @@ void setOutCrate(StoreroomDriver& d) {
     d.setOut.push_back(&plate);
 }
 
-// The inventory menu's Combine, Examine and Drop all buttons, and the examine panel, on a menu
-// that lacks them.
-void addMenuButtons(inventoryManager& inventory) {
-    SceneObject* menu = inventory.inventoryPanel.get();
-    if (!menu) return;
-    if (!named(menu, "Combine Button"))
-        menuButton(*menu, "Combine Button", "Combine", Vector2(-420, -165))
-            .onClick.addPersistentListener(inventory, &inventoryManager::setCombiningObjectsState,
-                                           true);
-    if (!named(menu, "Drop All Button"))
-        menuButton(*menu, "Drop All Button", "Drop all", Vector2(160, -165))
-            .onClick.addPersistentListener(inventory, &inventoryManager::dropAllUnitsObjectAtOnce);
-    if (!named(menu, "Examine Button"))
-        menuButton(*menu, "Examine Button", "Examine", Vector2(-130, -165))
-            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
-                                           true);
-    if (!inventory.examineObjectPanel) {
-        SceneObject& panel = menuPanel(*menu, "Examine Object Panel", Vector2(620, 300),
-                                       Color(0.1f, 0.12f, 0.16f, 0.97f));
-        inventory.examineObjectPanel = &panel;
-        inventory.examineObjectName = &menuLabel(panel, "", Vector2(0, 100), 30);
-        inventory.examineObjectDescription = &menuLabel(panel, "", Vector2(0, 20), 20);
-        menuButton(panel, "Examine Close Button", "Close", Vector2(0, -100))
-            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
-                                           false);
-        panel.setActive(false);
-    }
-}
-
 std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
     auto* registry = player.getComponent<playerComponentsManager>();
     inventoryManager* inventory = registry->getInventoryManager();
@@ -274,7 +237,7 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
     };
     auto ropesBefore = std::make_shared<int>(0);
     auto menuButtonNamed = [inventory](const char* name) {
-        return named(inventory->inventoryPanel.get(), name);
+        return findNamed(inventory->inventoryPanel.get(), name);
     };
     return {
         {0.3f,
@@ -337,7 +300,7 @@ std::vector<Action> script(StoreroomDriver& d, SceneObject& player) {
          }},
         {2.0f,
          [&d, inventory] {
-             return d.click(named(inventory->examineObjectPanel.get(), "Examine Close Button"),
+             return d.click(findNamed(inventory->examineObjectPanel.get(), "Examine Close Button"),
                             "click Close on the examine panel");
          }},
         {0.4f,
@@ -413,7 +376,7 @@ void addStoreroomAreaDriver(SceneObject& player, std::vector<std::string>& journ
             d.note("no inventory on the player: the storeroom stands unused");
             return;
         }
-        addMenuButtons(*inventory);
+        addInventoryMenuButtons(*inventory);
         d.actions = script(d, player);
     };
 }
