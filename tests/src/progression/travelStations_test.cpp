@@ -166,9 +166,10 @@ TEST_F(TravelStations, TheFoundStationsSurviveASaveAndALoad) {
     section.loadGame(3, 0, file, false);
     // A station already found is not listed twice.
     EXPECT_EQ(found(), (std::vector<std::pair<int, int>>{{2, 2}, {1, 1}}));
-    // Another player's record, or a slot never saved, brings nothing.
+    // Another player's record, or a slot never saved, brings nothing (player 2: player 1 reads
+    // a slot's lone record filed under 0, which earlier builds wrote for the one player).
     menu->foundTravelStationInfoList.clear();
-    section.loadGame(3, 1, file, false);
+    section.loadGame(3, 2, file, false);
     section.loadGame(7, 0, file, false);
     EXPECT_TRUE(found().empty());
     // With saving off the menu is set up and nothing is written or read.
