@@ -104,10 +104,11 @@ class LevelAreaSaves : public testing_support::DemoLevelFixture {
         return places;
     }
     // Walks over every pickup of `item` lying in the level, stepping `from` off its middle (to
-    // reach it without reaching its neighbour).
+    // reach it without reaching its neighbour). The places are taken first: a pickup taken is
+    // gone from the level by the next one's walk.
     void takeAll(const char* item, Vector3 from = Vector3()) {
-        for (pickUpObject* pickup : lying(item)) {
-            Vector3 at = pickup->transform().position() + from;
+        for (Vector3 at : placesOf(lying(item))) {
+            at += from;
             at.y = 0.02f;
             walkTo(at, 30);
         }
