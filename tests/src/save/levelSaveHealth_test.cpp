@@ -161,7 +161,7 @@ TEST_F(LevelSaveHealth, TheRebuiltLevelGivesBackWhatTheSaveHeld) {
         EXPECT_EQ(player->getComponent<inventoryWeightManager>()->inventoryWeightLimit, c.bagLimit);
         EXPECT_EQ(stats().getStatValue("Inventory Weight Limit"), c.bagLimit);
         expectStatsMirror();
-        // Health goes on writing its stat, once per change (a write-back would not end).
+        // Health goes on writing its stat; nothing writes it back into health.
         hurt(10);
         EXPECT_EQ(life().getCurrentHealthAmount(), c.health - 10);
         expectStatsMirror();
@@ -169,8 +169,8 @@ TEST_F(LevelSaveHealth, TheRebuiltLevelGivesBackWhatTheSaveHeld) {
     }
 }
 
-// The demo's quick load reads the slot into the running level: the amounts come back and the
-// bars, the stats and the room pickups reserve against follow them at once.
+// The demo's quick load reads the slot into the running level: the amounts come back, and the
+// stats and the room that pickups reserve against follow them at once.
 TEST_F(LevelSaveHealth, ALoadIntoTheRunningLevelGivesBackHealthAndEnergy) {
     firePower();
     firePower();
