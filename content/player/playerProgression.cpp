@@ -1,5 +1,6 @@
 #include "content/player/playerProgression.h"
 
+#include "content/player/playerStatLinks.h"
 #include "content/scenes/levelActions.h"
 #include "content/ui/progressionCanvases.h"
 #include "engine/core/sceneObject.h"
@@ -129,6 +130,8 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
                                                          &currencySystem::initializeMoneyAmount);
         stats.statInfoList.push_back(std::move(stat));
     }
+    // Health, the energy pool and the bag's limit persist through stats that follow "Money".
+    addOwnerStats(player, stats);
 
     // The menu first: within a canvas, widgets draw in the order they were made, and the bar
     // moved into the menu must draw over the menu's panel.

@@ -1,6 +1,7 @@
-// The player's progression: stats, experience over four levels, a skill, money mirrored into a
-// stat, the experience HUD and menu (its key X), the mission board's menu, and the map with its
-// compass strip (its key M). The journal gets a line saying what the player was given.
+// The player's progression: stats, experience over four levels, a skill, money, health, energy
+// and the bag's limit mirrored into stats (player/playerStatLinks.h), the experience HUD and
+// menu (its key X), the mission board's menu, and the map with its compass strip (its key M).
+// The journal gets a line saying what the player was given.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "content/player/playerTraversal.h"
 
+#include "content/player/playerStatLinks.h"
 #include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -25,6 +26,7 @@
 #include "src/locomotion/swimming/swimSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
 #include "src/powers/meters/oxygenSystem.h"
+#include "src/progression/playerStatsSystem.h"
 
 namespace content {
 namespace {
@@ -187,7 +189,9 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     ray.projectileDamage = 30;
     powers.shootsettings.powersList = {ray};
     powers.shootsettings.powersSlotsAmount = 1;
-    powers.shootsettings.powerAmount = 100;
+    // The ceiling is set, not taken from the pool at its first frame: a loaded pool may be
+    // below it.
+    powers.shootsettings.powerAmount = powers.shootsettings.maxPowerAmount = kPlayerEnergy;
     powers.shootsettings.shootZone =
         &marker("Power Shoot Point", player, {0.3f, 1.4f, 0.4f}).transform();
     powers.layerToDamage = solid;
@@ -203,6 +207,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     powers.playerCollider = capsule;
     powers.setPowersModeState(true);
     registry->mainOtherPowers = &powers;
+    if (playerStatsSystem* stats = registry->getPlayerStatsSystem()) linkEnergyStat(powers, *stats);
 
     // The keys, one group in the level's action table.
     using press = inputManager::buttonType;
