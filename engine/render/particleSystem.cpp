@@ -55,7 +55,7 @@ void ParticleSystem::restart() {
     if (!useAutoRandomSeed)
         random_.initState(std::int32_t(randomSeed));
     else if (totalTime_ == 0.0f && !playing_)
-        random_.initState(instanceId());
+        random_.initState(RenderSystem::instance().nextParticleSeed());
     time_ = 0.0f;
     totalTime_ = 0.0f;
     emissionCarry_ = 0.0;

@@ -82,6 +82,8 @@ class ParticleSystem : public Component {
     // Gravity the modifier scales (the physics default).
     static constexpr float gravity = -9.81f;
     std::uint32_t randomSeed = 0;
+    // Off: every play from the start draws from `randomSeed`. On: the first play takes a seed
+    // from the engine's sequence (RenderSystem::nextParticleSeed), later plays go on drawing.
     bool useAutoRandomSeed = true;
 
     ParticleSystem() = default;

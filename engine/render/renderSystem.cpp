@@ -103,6 +103,18 @@ void RenderSystem::render() {
     debugLines.markDrawn();
 }
 
+std::int32_t RenderSystem::nextParticleSeed() {
+    // The count mixed (a 32-bit finaliser), so that systems played one after another start
+    // from unrelated states rather than from neighbouring seeds.
+    std::uint32_t x = ++particleSeedsGiven_;
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return static_cast<std::int32_t>(x);
+}
+
 void RenderSystem::advance(float deltaSeconds, float unscaledSeconds) {
     // Copies: a stop action may destroy or deactivate systems while we walk.
     std::vector<Ref<ParticleSystem>>& particles = particleScratch_;

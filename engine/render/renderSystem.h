@@ -11,6 +11,7 @@
 // time is up are dropped before the backend draws, so after the hook the list holds what it drew.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -80,6 +81,11 @@ class RenderSystem : public EngineSystem {
     void setBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend* backend() const { return backend_.get(); }
 
+    // The seed of a particle system that plays with an automatic seed: the next of this
+    // engine's own sequence, so an effect comes out the same in every run of the same game,
+    // however many other objects the process made before it (an instance id counts them all).
+    std::int32_t nextParticleSeed();
+
     // Registries, kept in creation order (instance id).
     void addCamera(Camera& c);
     void removeCamera(Camera& c);
@@ -124,6 +130,7 @@ class RenderSystem : public EngineSystem {
     std::vector<Ref<Mesh>> primitives_;
     Ref<Material> defaultMaterial_;
     std::unique_ptr<RenderBackend> backend_;
+    std::uint32_t particleSeedsGiven_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // Fuzz target for the reward state as the game keeps it: any preferences file loads, the reward
-// manager reads its state within its bounds, and the delivery passes of a few seconds run over
+// manager reads its state and migrates an older pending record within its bounds, and the delivery passes of a few seconds run over
 // it (flags need no player) and store what is left.
 #include <filesystem>
 
@@ -27,10 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         engine::Engine engine;
         auto& rewards = engine::SceneObject::create("Rewards").addComponent<RewardManager>();
+        // The stored state and the older pending record it migrates stay within the bounds.
         const RewardState& state = rewards.currentState();
         if (state.entitlements.size() > RewardStateLimits::maxEntitlements ||
             state.flags.size() > RewardStateLimits::maxFlags)
             __builtin_trap();
+        for (const Entitlement& e : state.entitlements)
+            if (e.items.size() > RewardStateLimits::maxListEntries) __builtin_trap();
         engine.runFrames(150, 1.0f / 30.0f);
     }
     return 0;

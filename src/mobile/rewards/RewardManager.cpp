@@ -58,10 +58,11 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The whole stored state, copied next to the preferences file before a cut one replaces it:
-// the new name, or nothing when the copy could not be written.
-std::optional<std::string> keepStateAside(const std::string& text) {
-    const std::string path = Preferences::filePath() + "." + RewardManager::kStateKey;
+// The whole stored text of a preference (the state, the older pending record), copied next to
+// the preferences file before a cut one replaces it: the new name, or nothing when the copy
+// could not be written.
+std::optional<std::string> keepAside(const char* key, const std::string& text) {
+    const std::string path = Preferences::filePath() + "." + key;
     if (!engine::Files::writeAtomic(path, text)) return std::nullopt;
     return engine::DamagedFile::keepAside(path);
 }
@@ -141,7 +142,7 @@ void RewardManager::LoadState() {
     // file first; then the cut state is stored at once, so the next start reads it alone. When
     // no copy could be written the stored text stays as it is until the state next changes.
     if (const std::string cut = RewardStateLimits::trim(state); !cut.empty()) {
-        const std::optional<std::string> aside = keepStateAside(text);
+        const std::optional<std::string> aside = keepAside(kStateKey, text);
         engine::Debug::logWarning(
             "RewardManager: состояние наград в '" + Preferences::filePath() + "' (" + kStateKey +
                 ") больше допустимого: " + cut + "; оставлено то, что помещается, " +
@@ -163,8 +164,30 @@ void RewardManager::MigrateLegacyPending() {
     const std::string text = Preferences::getString(kPendingKey);
     if (text.empty()) return;
     std::string error;
-    if (auto old = engine::JsonRecord::read<PendingRewards>(text, &error);
-        old && (!old->items.empty() || old->money > 0 || old->experience > 0))
+    std::optional<PendingRewards> old = engine::JsonRecord::read<PendingRewards>(text, &error);
+    // A record that cannot be taken whole (unreadable, or more items than an entitlement holds)
+    // is copied beside the preferences file before the key goes. Without the copy the key stays
+    // and nothing is migrated: the next start tries again, so no item is lost and none is paid
+    // twice.
+    std::string problem;
+    if (!old)
+        problem = "не читается (" + error + ")";
+    else if (const std::string cut = RewardStateLimits::trim(*old); !cut.empty())
+        problem = "больше допустимого: " + cut;
+    if (!problem.empty()) {
+        const std::optional<std::string> aside = keepAside(kPendingKey, text);
+        std::string outcome =
+            "сохранить её рядом не удалось, запись оставлена до следующего запуска";
+        if (aside)
+            outcome = std::string(old ? "перенесено то, что помещается, " : "") +
+                      "полная запись сохранена в '" + *aside + "'";
+        engine::Debug::logWarning("RewardManager: старая запись наград в '" +
+                                      Preferences::filePath() + "' (" + kPendingKey + ") " +
+                                      problem + "; " + outcome,
+                                  this);
+        if (!aside) return;
+    }
+    if (old && (!old->items.empty() || old->money > 0 || old->experience > 0))
         AddEntitlement("legacy_pending", old->items, old->money, old->experience, 0, false, {}, {},
                        {}, false);
     Preferences::deleteKey(kPendingKey);

@@ -44,3 +44,10 @@ std::string RewardStateLimits::trim(RewardState& state) {
     }
     return notes;
 }
+
+std::string RewardStateLimits::trim(PendingRewards& pending) {
+    std::string notes;
+    note(notes, "предметов", pending.items.size(), maxListEntries);
+    cut(pending.items, maxListEntries);
+    return notes;
+}

@@ -19,4 +19,7 @@ class RewardStateLimits {
     // Cuts `state` down to the bounds, keeping the first entries of each list; says what was
     // cut (in the reward layer's words), empty when everything fit.
     static std::string trim(RewardState& state);
+    // The older record of pending rewards becomes one entitlement: its items are cut to what an
+    // entitlement's list holds, the first ones kept; says what was cut, empty when all fit.
+    static std::string trim(PendingRewards& pending);
 };

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/render/lineRenderer.h"
 #include "engine/render/particleSystem.h"
@@ -94,6 +99,50 @@ TEST_F(ParticleTrailTest, NonLoopingSystemEndsAndRunsItsStopAction) {
     EXPECT_FALSE(ps.isEmitting());
     step(4, tenth);
     EXPECT_FALSE(owner);  // stopped with no particles: destroyed
+}
+
+// A blast as the game sets one off: a template of a burst of sparks thrown out in a wide cone,
+// instantiated where it goes off, played on awake with an automatic seed. Built in an engine of
+// its own after `before` unrelated objects (another level, more pictures taken, ...), stepped
+// for `frames` frames; the particles' positions, of the first blast and of a second one set off
+// at the same spot.
+std::vector<Vector3> blastParticles(int before, int frames) {
+    Engine engine;
+    for (int i = 0; i < before; ++i) SceneObject::create("Unrelated " + std::to_string(i));
+    SceneObject& blast = SceneObject::createTemplate("Blast");
+    ParticleSystem& sparks = blast.addComponent<ParticleSystem>();
+    sparks.main.loop = false;
+    sparks.main.duration = 0.5f;
+    sparks.main.startLifetime = MinMaxCurve(0.9f);
+    sparks.main.startSpeed = MinMaxCurve(2.0f, 6.0f);
+    sparks.main.simulationSpace = ParticleSystemSimulationSpace::World;
+    sparks.emission.rateOverTime = MinMaxCurve(0.0f);
+    sparks.emission.bursts = {ParticleBurst{0, MinMaxCurve(40.0f)}};
+    sparks.shape.angle = 85;
+    std::vector<Vector3> positions;
+    for (int shot = 0; shot < 2; ++shot) {
+        SceneObject& copy = instantiate(blast, Vector3(3, 0, 4), Quaternion::identity());
+        engine.runFrames(frames, 1.0f / 60.0f);
+        for (const Particle& p : copy.getComponent<ParticleSystem>()->particles())
+            positions.push_back(p.position);
+    }
+    return positions;
+}
+
+TEST(ParticleSeedTest, ABlastComesOutTheSameWhateverTheProcessMadeBefore) {
+    const std::vector<Vector3> first = blastParticles(0, 10);
+    ASSERT_EQ(first.size(), 80u);
+    for (int before : {1, 37}) {
+        SCOPED_TRACE(before);
+        const std::vector<Vector3> again = blastParticles(before, 10);
+        ASSERT_EQ(again.size(), first.size());
+        for (size_t i = 0; i < first.size(); ++i)
+            EXPECT_TRUE(again[i].x == first[i].x && again[i].y == first[i].y &&
+                        again[i].z == first[i].z)
+                << "particle " << i;
+    }
+    // Within one run each blast still draws its own: the second is not a copy of the first.
+    EXPECT_FALSE(std::equal(first.begin(), first.begin() + 40, first.begin() + 40));
 }
 
 TEST_F(ParticleTrailTest, TrailPointsAreDroppedAfterTheirTime) {

@@ -2,6 +2,8 @@
 // for a player and a level of their range, survive a restart, and are gone after a reset.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/io/files.h"
 #include "engine/io/jsonRecord.h"
 #include "engine/io/preferences.h"
@@ -138,6 +140,87 @@ TEST_F(RewardScene, AnOlderPendingRecordIsMigratedAndAnUnreadableStateStartsEmpt
     Preferences::setString(RewardManager::kStateKey, "{not json");
     restart();
     EXPECT_TRUE(rewards().currentState().entitlements.empty());
+}
+
+TEST_F(RewardScene, AnOlderPendingRecordPastTheItemBoundKeepsItsFirstItemsAndTheWholeText) {
+    // 100 items, past what one entitlement's list holds, and money.
+    PendingRewards pending;
+    for (int i = 0; i < 100; ++i) pending.items.push_back({"Item " + std::to_string(i), i + 1});
+    pending.money = 40;
+    const std::string text = engine::JsonRecord::write(pending, -1);
+    Preferences::setString(RewardManager::kPendingKey, text);
+    Preferences::save();
+    restart();
+
+    ASSERT_EQ(rewards().currentState().entitlements.size(), 1u);
+    const Entitlement& migrated = rewards().currentState().entitlements[0];
+    EXPECT_EQ(migrated.id, "legacy_pending");
+    ASSERT_EQ(migrated.items.size(), RewardStateLimits::maxListEntries);
+    EXPECT_EQ(migrated.items.back().itemName, "Item 63");
+    EXPECT_EQ(migrated.items.back().amount, 64);
+    EXPECT_EQ(migrated.money, 40);
+    const std::string aside = Preferences::filePath() + ".RewardManager_Pending.damaged";
+    EXPECT_TRUE(log->contains("RewardManager: старая запись наград в '" + Preferences::filePath() +
+                              "' (RewardManager_Pending) больше допустимого: предметов 100 "
+                              "(допустимо 64); перенесено то, что помещается, полная запись "
+                              "сохранена в '" +
+                              aside + "'"))
+        << testing::PrintToString(log->messages());
+    EXPECT_EQ(engine::Files::readAll(aside), text);
+    EXPECT_FALSE(Preferences::hasKey(RewardManager::kPendingKey));
+}
+
+TEST_F(RewardScene, AnOlderPendingRecordThatCannotBeTakenWholeGoesOnlyOnceItsCopyIsKept) {
+    PendingRewards pending;
+    pending.items.assign(65, ItemReward{"Medkit", 1});
+    const std::string tooLong = engine::JsonRecord::write(pending, -1);
+    struct Case {
+        const char* name;
+        std::string text;
+        bool copyFails;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"unreadable", "{\"items\": [", false, "не читается"},
+        {"unreadable, no copy", "{\"items\": [", true, "не читается"},
+        {"too long, no copy", tooLong, true, "больше допустимого: предметов 65"},
+    };
+    auto warned = [&](std::string_view fragment) {
+        for (const engine::LogEntry& e : log->entries())
+            if (e.type == engine::LogType::Warning && e.message.find(fragment) != std::string::npos)
+                return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::deleteAll();
+        Preferences::setString(RewardManager::kPendingKey, c.text);
+        Preferences::save();
+        const std::string aside = Preferences::filePath() + ".RewardManager_Pending";
+        std::filesystem::remove(aside + ".damaged");
+        if (c.copyFails)
+            engine::Files::setFaultHook([&](std::string_view, const std::string& path) {
+                return path.rfind(aside, 0) == 0 ? engine::Files::Fault::fail
+                                                 : engine::Files::Fault::none;
+            });
+        restart();
+        engine::Files::setFaultHook({});
+
+        EXPECT_TRUE(rewards().currentState().entitlements.empty());
+        EXPECT_TRUE(warned(std::string("(RewardManager_Pending) ") + c.problem))
+            << testing::PrintToString(log->messages());
+        if (c.copyFails) {
+            // Nothing is migrated and the record stays for the next start.
+            EXPECT_TRUE(
+                warned("сохранить её рядом не удалось, запись оставлена до следующего запуска"));
+            EXPECT_EQ(Preferences::getString(RewardManager::kPendingKey), c.text);
+            restart();
+            EXPECT_EQ(rewards().currentState().entitlements.size(), c.text == tooLong ? 1u : 0u);
+        } else {
+            EXPECT_EQ(engine::Files::readAll(aside + ".damaged"), c.text);
+        }
+        EXPECT_FALSE(Preferences::hasKey(RewardManager::kPendingKey));
+    }
 }
 
 TEST_F(RewardScene, AStateOfTooManyEntriesKeepsWhatFitsAndTheWholeTextBesideThePreferences) {
