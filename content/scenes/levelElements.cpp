@@ -128,7 +128,8 @@ int lookTemplateOf(const elementsOnSceneData& data, const std::string& look,
     size_t longest = 0;
     for (const elementsOnSceneData::elementsOnSceneInfo& category : data.elementsOnSceneInfoList) {
         if (category.elementOnSceneCategoryName != look) continue;
-        for (const elementsOnSceneData::elementOnSceneInfo& entry : category.elementOnSceneInfoList) {
+        for (const elementsOnSceneData::elementOnSceneInfo& entry :
+             category.elementOnSceneInfoList) {
             const SceneObject* made = entry.elementPrefab.get();
             if (!made || made->name().size() <= longest ||
                 pickup.name().find(made->name()) == std::string::npos)
@@ -233,7 +234,8 @@ void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string&
     pickup.addComponent<CreatedPickupLink>();
     element.setNewInstantiatedElementOnSceneManagerIngameWithInfo();
     // Recreated from the template with its look, rather than the catalog's plain one.
-    if (const elementsOnSceneData* data = manager.mainElementsOnSceneData.get(); data && !look.empty())
+    if (const elementsOnSceneData* data = manager.mainElementsOnSceneData.get();
+        data && !look.empty())
         if (const int dressed = lookTemplateOf(*data, look, pickup); dressed >= 0) {
             element.elementPrefabID = dressed;
             element.useElementPrefabID = true;
@@ -262,7 +264,8 @@ void makeCratePersistent(crate& box, const std::string& pickupLook) {
         if (self) self->setElementActiveStateToMainElementOnSceneManager(false);
     });
     // What it drops is kept pickup by pickup.
-    if (auto* drops = object.getComponent<dropPickUpSystem>()) makeDropPersistent(*drops, pickupLook);
+    if (auto* drops = object.getComponent<dropPickUpSystem>())
+        makeDropPersistent(*drops, pickupLook);
     // Loaded as broken: the crate is not there, and what it dropped lies as it was saved.
     engine::Ref<SceneObject> objectRef(&object);
     element.eventOnObjectInactive.addListener([objectRef] {
@@ -301,7 +304,8 @@ bool makeCharacterPersistent(health& life, const std::string& pickupLook) {
     life.deadFuncionCall.addListener([self] {
         if (self) self->setElementActiveStateToMainElementOnSceneManager(false);
     });
-    if (auto* drops = object.getComponent<dropPickUpSystem>()) makeDropPersistent(*drops, pickupLook);
+    if (auto* drops = object.getComponent<dropPickUpSystem>())
+        makeDropPersistent(*drops, pickupLook);
     // Loaded as down: the character is not there, and what it dropped lies as it was saved.
     engine::Ref<SceneObject> objectRef(&object);
     element.eventOnObjectInactive.addListener([objectRef] {

@@ -92,7 +92,8 @@ WolfParts makeWolf(Vector3 at, engine::Quaternion facing, bool asTemplate) {
     auto& s = seat.vehicleSeatInfo;
     s.seatTransform = &vehiclePoint("Saddle", root.transform(), Vector3(0, 1.1f, 0));
     s.leftGetOffPosition = &vehiclePoint("Left Get Off", root.transform(), Vector3(-1.3f, 0.2f, 0));
-    s.rightGetOffPosition = &vehiclePoint("Right Get Off", root.transform(), Vector3(1.3f, 0.2f, 0));
+    s.rightGetOffPosition =
+        &vehiclePoint("Right Get Off", root.transform(), Vector3(1.3f, 0.2f, 0));
     s.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::left;
     s.getOffDistance = 2;
     s.isDriverSeat = true;
@@ -135,7 +136,8 @@ WolfParts makeWolf(Vector3 at, engine::Quaternion facing, bool asTemplate) {
     camera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
     camera.currentStateName = "Third Person";
     camera.smoothBetweenState = 2;
-    engine::Transform& pivot = vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 2.2f, 0));
+    engine::Transform& pivot =
+        vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 2.2f, 0));
     engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -5.5f));
     lens.setLocalRotation(engine::Quaternion::euler(12, 0, 0));
     vehicleCameraController::vehicleCameraStateInfo state;

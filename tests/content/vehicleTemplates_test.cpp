@@ -1,7 +1,8 @@
-// The vehicles' templates in the levels' catalog (the mounted wolf among them): each is held under the name its hub gives the
-// vehicle (the name a save at its wheel records), and a copy made from one is a vehicle with a
-// camera rig of its own (the board also its own panel), standing apart from it at the top of the
-// scene as a vehicle built in the scene has them; a vehicle built in the scene keeps its own.
+// The vehicles' templates in the levels' catalog (the mounted wolf among them): each is held under
+// the name its hub gives the vehicle (the name a save at its wheel records), and a copy made from
+// one is a vehicle with a camera rig of its own (the board also its own panel), standing apart from
+// it at the top of the scene as a vehicle built in the scene has them; a vehicle built in the scene
+// keeps its own.
 #include <gtest/gtest.h>
 
 #include <string>
