@@ -8,7 +8,6 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
-#include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "src/core/physics/FloatingObject.h"
 #include "src/devices/deviceStringAction.h"
@@ -29,15 +28,20 @@ namespace {
 const Vector3 kHull(1.6f, 0.6f, 3.6f);
 
 BoatParts makeBoat(Vector3 position, engine::Quaternion rotation, bool withLook, bool asTemplate) {
-    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
     SceneObject& root =
         asTemplate ? SceneObject::createTemplate("Boat") : SceneObject::create("Boat");
     // First on the root: a copy's camera rig leaves it before the rest of the copy wakes.
     if (asTemplate) root.addComponent<VehicleTemplateParts>();
-    root.setLayer(kVehicleLayer);
+    // The root, which holds the use trigger, is on the trigger volumes' layer and its hull on the
+    // default one (not the vehicle layer): the vehicles' ground rays leave out the first two
+    // layers, so a craft flying over the boat keeps clear of the hull alone, as of the ground.
+    // (Getting off, the boat's own hull is no obstacle whatever its layer.)
+    root.setLayer(kTriggerVolumeLayer);
     root.setTag("vehicle");
     root.transform().setPositionAndRotation(position, rotation);
-    auto& collider = root.addComponent<engine::BoxCollider>(kHull);
+    SceneObject& hull = SceneObject::create("Boat Hull", &root.transform());
+    auto& collider = hull.addComponent<engine::BoxCollider>(kHull);
+    if (withLook) giveBoxLook(hull, kHull);
     auto& body = root.addComponent<engine::Rigidbody>();
     body.setMass(400);
     auto& floating = root.addComponent<FloatingObject>();
@@ -59,12 +63,7 @@ BoatParts makeBoat(Vector3 position, engine::Quaternion rotation, bool withLook,
     boat.mainObjectOnWater = &floating;
     boat.moveForwardSpeedMultiplier = 3000;
     boat.densityClampValues = Vector2(0.3f, 0.7f);
-    if (withLook) {
-        SceneObject& hull = SceneObject::create("Boat Hull", &root.transform());
-        giveBoxLook(hull, kHull);
-    }
-
-    // The use trigger reaches beside the hull, and the driver's seat at the stern.
+    // The use trigger reaches beside the hull; the driver's seat is at the stern.
     auto& reach = root.addComponent<engine::BoxCollider>(Vector3(4.4f, 2.4f, 5), Vector3::zero());
     reach.setIsTrigger(true);
     auto& prompt = root.addComponent<deviceStringAction>();
