@@ -34,6 +34,8 @@ class LevelElementNumbers : public engine::Behaviour {
   public:
     int nextPlaced = 0;
     std::shared_ptr<elementsOnSceneData> templates;
+    // The switched-off holder of the templates.
+    engine::Ref<SceneObject> holder;
 };
 
 // Wires a pickup to its element: taken whole, the level remembers it is gone; loaded as gone,
@@ -76,7 +78,7 @@ class CreatedPickupLink : public engine::Behaviour {
 // neither play nor are found; a copy made of one is live at once). A name that holds another
 // one comes first, so a copy named after its template is matched to that template and not to
 // a shorter name within it.
-std::shared_ptr<elementsOnSceneData> createdPickupTemplates() {
+std::shared_ptr<elementsOnSceneData> createdPickupTemplates(engine::Ref<SceneObject>& holderOut) {
     std::shared_ptr<elementsOnSceneData> data(new elementsOnSceneData());
     std::vector<SceneObject*> pickups;
     for (const inventoryCategoryInfo& category : levelItemCatalog().inventoryCategoryInfoList)
@@ -90,6 +92,7 @@ std::shared_ptr<elementsOnSceneData> createdPickupTemplates() {
     });
     SceneObject& holder = SceneObject::create("Created Pickup Templates");
     holder.setActive(false);
+    holderOut = &holder;
     elementsOnSceneData::elementsOnSceneInfo category;
     category.elementOnSceneCategoryName = "Pickups";
     for (SceneObject* pickup : pickups) {
@@ -110,11 +113,32 @@ std::shared_ptr<elementsOnSceneData> createdPickupTemplates() {
 LevelElementNumbers& numbersOf(elementOnSceneManager& manager) {
     if (auto* numbers = manager.sceneObject().getComponent<LevelElementNumbers>()) return *numbers;
     auto& numbers = manager.sceneObject().addComponent<LevelElementNumbers>();
-    numbers.templates = createdPickupTemplates();
+    numbers.templates = createdPickupTemplates(numbers.holder);
     manager.useElementsOnSceneData = true;
     manager.mainElementsOnSceneData = numbers.templates.get();
     manager.currentElementID = kFirstCreatedElementID;
     return numbers;
+}
+
+// The number of the template of `look` that `pickup` was made from: the entry of the look's
+// category whose template's name the pickup's name holds (the longest such name); -1 when none.
+int lookTemplateOf(const elementsOnSceneData& data, const std::string& look,
+                   const SceneObject& pickup) {
+    int found = -1;
+    size_t longest = 0;
+    for (const elementsOnSceneData::elementsOnSceneInfo& category : data.elementsOnSceneInfoList) {
+        if (category.elementOnSceneCategoryName != look) continue;
+        for (const elementsOnSceneData::elementOnSceneInfo& entry :
+             category.elementOnSceneInfoList) {
+            const SceneObject* made = entry.elementPrefab.get();
+            if (!made || made->name().size() <= longest ||
+                pickup.name().find(made->name()) == std::string::npos)
+                continue;
+            found = entry.elementPrefabID;
+            longest = made->name().size();
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -165,17 +189,67 @@ void makePickupPersistent(engine::SceneObject& pickup) {
     takeSavedState(element);
 }
 
-void makeCreatedPickupPersistent(engine::SceneObject& pickup) {
+void addCreatedPickupLook(const std::string& look, const std::vector<std::string>& items,
+                          const std::function<void(engine::SceneObject&)>& dress) {
+    LevelElementNumbers& numbers = numbersOf(levelElementsManager());
+    elementsOnSceneData& data = *numbers.templates;
+    SceneObject* holder = numbers.holder.get();
+    if (!holder || data.elementsOnSceneInfoList.empty()) return;
+    int next = 0;
+    for (const elementsOnSceneData::elementsOnSceneInfo& category : data.elementsOnSceneInfoList) {
+        if (category.elementOnSceneCategoryName == look) return;  // added already
+        next += static_cast<int>(category.elementOnSceneInfoList.size());
+    }
+    elementsOnSceneData::elementsOnSceneInfo dressed;
+    dressed.elementOnSceneCategoryName = look;
+    for (const std::string& item : items) {
+        // The template of the catalog's pickup of the item (in the first category).
+        const SceneObject* pickup = levelItemCatalog().getInventoryPrefabByName(item);
+        SceneObject* plain = nullptr;
+        for (const auto& entry : data.elementsOnSceneInfoList.front().elementOnSceneInfoList)
+            if (pickup && entry.elementPrefab && entry.elementPrefab->name() == pickup->name())
+                plain = entry.elementPrefab.get();
+        if (!plain) {
+            engine::Debug::logWarning("WARNING: the item catalog has no pickup of " + item +
+                                      ", so the look " + look + " is not kept for it");
+            continue;
+        }
+        SceneObject& copy = engine::instantiate(*plain, &holder->transform());
+        copy.setName(plain->name());
+        if (dress) dress(copy);
+        if (auto* element = copy.getComponent<elementOnScene>()) element->elementPrefabID = next;
+        dressed.elementOnSceneInfoList.push_back({next, &copy});
+        ++next;
+    }
+    data.elementsOnSceneInfoList.push_back(std::move(dressed));
+}
+
+void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string& look) {
     if (!pickup.getComponent<pickUpObject>() || pickup.getComponent<elementOnScene>()) return;
     auto& element = pickup.addComponent<elementOnScene>();
     element.savePositionValues = true;
     element.saveRotationValues = true;
-    element.mainElementOnSceneManager = &levelElementsManager();
+    elementOnSceneManager& manager = levelElementsManager();
+    element.mainElementOnSceneManager = &manager;
     pickup.addComponent<CreatedPickupLink>();
     element.setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+    // Recreated from the template with its look, rather than the catalog's plain one.
+    if (const elementsOnSceneData* data = manager.mainElementsOnSceneData.get();
+        data && !look.empty())
+        if (const int dressed = lookTemplateOf(*data, look, pickup); dressed >= 0) {
+            element.elementPrefabID = dressed;
+            element.useElementPrefabID = true;
+        }
 }
 
-void makeCratePersistent(crate& box) {
+void makeDropPersistent(dropPickUpSystem& drops, const std::string& look) {
+    drops.useEventToSendSpawnedObjects = true;
+    drops.eventToSendSpawnedObjects.addListener([look](SceneObject* spawned) {
+        if (spawned) makeCreatedPickupPersistent(*spawned, look);
+    });
+}
+
+void makeCratePersistent(crate& box, const std::string& pickupLook) {
     SceneObject& object = box.sceneObject();
     auto* life = object.getComponent<health>();
     if (!life) {
@@ -190,12 +264,8 @@ void makeCratePersistent(crate& box) {
         if (self) self->setElementActiveStateToMainElementOnSceneManager(false);
     });
     // What it drops is kept pickup by pickup.
-    if (auto* drops = object.getComponent<dropPickUpSystem>()) {
-        drops->useEventToSendSpawnedObjects = true;
-        drops->eventToSendSpawnedObjects.addListener([](SceneObject* spawned) {
-            if (spawned) makeCreatedPickupPersistent(*spawned);
-        });
-    }
+    if (auto* drops = object.getComponent<dropPickUpSystem>())
+        makeDropPersistent(*drops, pickupLook);
     // Loaded as broken: the crate is not there, and what it dropped lies as it was saved.
     engine::Ref<SceneObject> objectRef(&object);
     element.eventOnObjectInactive.addListener([objectRef] {
@@ -204,7 +274,7 @@ void makeCratePersistent(crate& box) {
     takeSavedState(element);
 }
 
-void makeChestPersistent(chestSystem& chest) {
+void makeChestPersistent(chestSystem& chest, const std::string& pickupLook) {
     elementOnScene& element = addLevelElement(chest.sceneObject(), "Opened");
     engine::Ref<chestSystem> chestRef(&chest);
     engine::Ref<elementOnScene> self(&element);
@@ -216,10 +286,39 @@ void makeChestPersistent(chestSystem& chest) {
     });
     // What the chest lays out is kept pickup by pickup.
     chest.useEventToSendSpawnedObjects = true;
-    chest.eventToSendSpawnedObjects.addListener([](SceneObject* spawned) {
-        if (spawned) makeCreatedPickupPersistent(*spawned);
+    chest.eventToSendSpawnedObjects.addListener([pickupLook](SceneObject* spawned) {
+        if (spawned) makeCreatedPickupPersistent(*spawned, pickupLook);
+    });
+    // Loaded as taken out of the level: the chest is not there.
+    engine::Ref<SceneObject> objectRef(&chest.sceneObject());
+    element.eventOnObjectInactive.addListener([objectRef] {
+        if (objectRef) SceneObject::destroy(objectRef.get());
     });
     takeSavedState(element);
+}
+
+bool makeCharacterPersistent(health& life, const std::string& pickupLook) {
+    SceneObject& object = life.sceneObject();
+    elementOnScene& element = addLevelElement(object);
+    engine::Ref<elementOnScene> self(&element);
+    life.deadFuncionCall.addListener([self] {
+        if (self) self->setElementActiveStateToMainElementOnSceneManager(false);
+    });
+    if (auto* drops = object.getComponent<dropPickUpSystem>())
+        makeDropPersistent(*drops, pickupLook);
+    // Loaded as down: the character is not there, and what it dropped lies as it was saved.
+    engine::Ref<SceneObject> objectRef(&object);
+    element.eventOnObjectInactive.addListener([objectRef] {
+        if (objectRef) SceneObject::destroy(objectRef.get());
+    });
+    takeSavedState(element);
+    return element.elementActiveState;
+}
+
+void removeFromLevel(engine::SceneObject& object) {
+    for (elementOnScene* element : object.getComponentsInChildren<elementOnScene>(true))
+        element->setElementActiveStateToMainElementOnSceneManager(false);
+    SceneObject::destroy(&object);
 }
 
 }  // namespace content

@@ -5,16 +5,20 @@
 // build of the level. Objects created while playing (what a crate drops, what a chest lays out)
 // are numbered apart, from kFirstCreatedElementID on, so they never take the number of an
 // element an area sets out later; a load recreates those still lying from the level's pickup
-// templates.
+// templates, with the look the level gave them.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class SceneObject;
 }
 class chestSystem;
 class crate;
+class dropPickUpSystem;
+class health;
 class elementOnScene;
 class elementOnSceneManager;
 
@@ -39,16 +43,42 @@ void takeSavedState(elementOnScene& element);
 // partly taken, it keeps what is left.
 void makePickupPersistent(engine::SceneObject& pickup);
 
+// A look a level gives some of the pickups it creates (a painted box, a body that lets it fall),
+// named `look`: `dress` gives it to a pickup. The level's templates gain a dressed copy of the
+// pickup of each of `items`, which a load recreates such a pickup from. Call it as the level is
+// built (before a load recreates anything), in the same order at every build: the templates'
+// numbers are kept in the saves.
+void addCreatedPickupLook(const std::string& look, const std::vector<std::string>& items,
+                          const std::function<void(engine::SceneObject&)>& dress);
+
 // Makes a pickup created while playing persistent: lying in the level at a save, it is there
-// again, where it lay, in the level rebuilt from the save; taken, it is gone.
-void makeCreatedPickupPersistent(engine::SceneObject& pickup);
+// again, where it lay, in the level rebuilt from the save, with the `look` it was given (one
+// added with addCreatedPickupLook; none: the catalog's own); taken, it is gone.
+void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string& look = {});
+
+// Keeps what `drops` drops (a crate's contents, a character's loot) pickup by pickup, as
+// created pickups with `look`.
+void makeDropPersistent(dropPickUpSystem& drops, const std::string& look = {});
 
 // Makes a crate placed in the level persistent: broken (its damage receiver killed by the
-// break), it stays gone; what it dropped is created pickups, kept as such.
-void makeCratePersistent(crate& box);
+// break), it stays gone; what it dropped is created pickups, kept as such (with `pickupLook`).
+void makeCratePersistent(crate& box, const std::string& pickupLook = {});
 
 // Makes a chest placed in the level persistent: opened, it stays open and spawns nothing again;
-// what it laid out is created pickups, kept as such.
-void makeChestPersistent(chestSystem& chest);
+// what it laid out is created pickups, kept as such (with `pickupLook`); removed from the level
+// (removeFromLevel), it stays gone.
+void makeChestPersistent(chestSystem& chest, const std::string& pickupLook = {});
+
+// Makes a character placed in the level persistent: down (its damage receiver dead), it stays
+// gone, so it neither stands nor drops its loot again in a level rebuilt from a later save; what
+// it dropped is created pickups, kept as such (with `pickupLook`). False when the load holds it
+// as gone: its object is then destroyed (the caller removes what else belongs to it).
+bool makeCharacterPersistent(health& life, const std::string& pickupLook = {});
+
+// Takes an object out of the level for good, as an area's clean-up does once its window has
+// passed: each persistent element on it is first recorded as gone, so that a level rebuilt from
+// a later save does not set it out again as new (a chest opened or not, a crate whole or
+// broken, a pickup lying), then the object is destroyed.
+void removeFromLevel(engine::SceneObject& object);
 
 }  // namespace content

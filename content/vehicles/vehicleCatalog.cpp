@@ -1,9 +1,11 @@
 #include "content/vehicles/vehicleCatalog.h"
 
+#include "content/vehicles/boatTemplate.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/flyerTemplate.h"
 #include "content/vehicles/hoverboardTemplate.h"
 #include "content/vehicles/motorbikeTemplate.h"
+#include "content/vehicles/wolfTemplate.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/core/managers/prefabsManager.h"
@@ -25,6 +27,10 @@ KindTemplate templateOf(VehicleKind kind) {
         case VehicleKind::motorbike: return {buildMotorbikeTemplate, 0.6f};
         case VehicleKind::flyer: return {buildFlyerTemplate, 1.0f};
         case VehicleKind::hoverboard: return {buildHoverboardTemplate, 0.9f};
+        // Afloat, its hull's centre at the surface of water 1 m deep (the harbour's basin).
+        case VehicleKind::boat: return {buildBoatTemplate, 1.0f};
+        // On its feet.
+        case VehicleKind::wolf: return {buildWolfTemplate, 0.02f};
     }
     return {buildCarTemplate, 0.8f};
 }

@@ -1,7 +1,8 @@
-// The vehicles' templates in the levels' catalog: each is held under the name its hub gives the
-// vehicle (the name a save at its wheel records), and a copy made from one is a vehicle with a
-// camera rig of its own (the board also its own panel), standing apart from it at the top of the
-// scene as a vehicle built in the scene has them; a vehicle built in the scene keeps its own.
+// The vehicles' templates in the levels' catalog (the mounted wolf among them): each is held under
+// the name its hub gives the vehicle (the name a save at its wheel records), and a copy made from
+// one is a vehicle with a camera rig of its own (the board also its own panel), standing apart from
+// it at the top of the scene as a vehicle built in the scene has them; a vehicle built in the scene
+// keeps its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,13 +38,16 @@ struct KindCase {
 const KindCase kKinds[] = {{VehicleKind::car, "Car", "Car Camera", 0.8f},
                            {VehicleKind::motorbike, "Motorbike", "Motorbike Camera", 0.6f},
                            {VehicleKind::flyer, "Flyer", "Flyer Camera", 1.0f},
-                           {VehicleKind::hoverboard, "Hoverboard", "Hoverboard Camera", 0.9f}};
+                           {VehicleKind::hoverboard, "Hoverboard", "Hoverboard Camera", 0.9f},
+                           {VehicleKind::boat, "Boat", "Boat Camera", 1.0f},
+                           {VehicleKind::wolf, "Wolf", "Wolf Camera", 0.02f}};
 
 class VehicleTemplates : public testing_support::SceneFixture {
   protected:
     prefabsManager& catalog() {
         return content::buildVehicleCatalog({VehicleKind::car, VehicleKind::motorbike,
-                                             VehicleKind::flyer, VehicleKind::hoverboard});
+                                             VehicleKind::flyer, VehicleKind::hoverboard,
+                                             VehicleKind::boat, VehicleKind::wolf});
     }
 };
 

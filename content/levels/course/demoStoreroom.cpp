@@ -130,8 +130,9 @@ class StoreroomDriver : public AreaDriver {
 
     void clearAway() {
         cleared = true;
+        // Gone for good: a level rebuilt from a later save does not set any of it out again.
         for (const engine::Ref<SceneObject>& o : setOut)
-            if (o) SceneObject::destroy(o.get());
+            if (o) removeFromLevel(*o);
         setOut.clear();
         note("the storeroom is taken away");
     }

@@ -70,6 +70,10 @@ const Vector3 kChestStand(0, 0, 61);
 const Vector3 kChestContent(-0.6f, 0.02f, 62.2f);
 // The way back: the strip's north edge.
 const Vector3 kStrip(0, 0, 1.5f);
+// The looks of the pickups the bay puts into the world, kept by the level's saves: thrown out
+// (the bandit's loot, the crate's contents), they fall; laid out by the chest, they lie still.
+const char* const kThrownLook = "Loading Bay Thrown";
+const char* const kLaidOutLook = "Loading Bay Laid Out";
 
 engine::Material* paint(const char* name, Color color) {
     engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
@@ -276,6 +280,7 @@ class LoadingBayDriver : public AreaDriver {
         setOutBandit();
         setOutCrate();
         setOutChest();
+        keepBanditDown();
         note("a bandit on watch, a crate on a pallet stack and a chest at the dock wall");
         steps = script();
         walk("run north to the loading bay", kStand, true, 0.4f);
@@ -320,6 +325,16 @@ class LoadingBayDriver : public AreaDriver {
                 if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
                 note("the bandit is down and drops his loot");
             });
+    }
+
+    // Down, the bandit stays down in the saves from now on, and his loot lying is kept too.
+    // (Numbered after the crate and the chest, which saves made before him know by number.)
+    void keepBanditDown() {
+        if (!bandit.life || makeCharacterPersistent(*bandit.life, kThrownLook)) return;
+        // Down in the slot the level was built from: he is not there, nor is his agent.
+        if (SceneObject* agent = SceneObject::find(bandit.body->name() + " Agent"))
+            SceneObject::destroy(agent);
+        bandit = {};
     }
 
     // The body came with the template's hand-made ragdoll: its joints, bodies and colliders go.
@@ -388,7 +403,7 @@ class LoadingBayDriver : public AreaDriver {
             if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
         });
         // Broken, it stays broken in the saves from now on; its contents lying are kept too.
-        makeCratePersistent(breakableCrate);
+        makeCratePersistent(breakableCrate, kThrownLook);
     }
 
     // The chest against the dock wall: a device that lays a battery and two coils of rope out in
@@ -441,7 +456,7 @@ class LoadingBayDriver : public AreaDriver {
         chest = &store;
         setOut.push_back(&device);
         // Opened, it stays open in the saves from now on; its content lying is kept too.
-        makeChestPersistent(store);
+        makeChestPersistent(store, kLaidOutLook);
     }
 
     // Journal lines for what happens on its own: the crate's break.
@@ -560,8 +575,12 @@ class LoadingBayDriver : public AreaDriver {
                 return true;
             },
             [this] {
+                if (!chest) {
+                    leave("the chest was taken away before the save");
+                    return false;
+                }
                 if (!standsAt(kChestStand, 0.5f) || pilotWalking()) return false;
-                if (!chest || !devices || devices->getCurrentDeviceToUse() != &chest->sceneObject())
+                if (!devices || devices->getCurrentDeviceToUse() != &chest->sceneObject())
                     return false;
                 batteriesBefore = held_(kBattery);
                 ropeBefore = held_(kRope);
@@ -601,15 +620,16 @@ class LoadingBayDriver : public AreaDriver {
     void clearAway() {
         cleared = true;
         aiming = false;
+        // Gone for good: a level rebuilt from a later save does not set any of it out again.
         for (const engine::Ref<SceneObject>& o : setOut)
-            if (o) SceneObject::destroy(o.get());
+            if (o) removeFromLevel(*o);
         setOut.clear();
         int left = 0;
         for (auto* list : {&banditLoot, &crateLoot, &chestLoot})
             for (const engine::Ref<SceneObject>& o : *list)
                 if (o) {
                     ++left;
-                    SceneObject::destroy(o.get());
+                    removeFromLevel(*o);
                 }
         note("the loading bay is taken away (" + std::to_string(left) +
              " pickups were left lying)");
@@ -621,6 +641,11 @@ class LoadingBayDriver : public AreaDriver {
 void buildLoadingBayArea(std::vector<std::string>& journal) {
     // The bay's floor, level with the yard's ground, which ends short of the north strip.
     box("Loading Bay Ground", Vector3(0, -0.5f, 72.5f), Vector3(60, 1, 45));
+    // A load brings the bay's pickups back as they lay, each with its look.
+    addCreatedPickupLook(kThrownLook, {kHealthKit, kPistolAmmo, kCannedFood},
+                         [](SceneObject& pickup) { dressPickup(pickup, true); });
+    addCreatedPickupLook(kLaidOutLook, {kBattery, kRope},
+                         [](SceneObject& pickup) { dressPickup(pickup, false); });
     journal.push_back("Loading bay built: set out as its window opens");
 }
 

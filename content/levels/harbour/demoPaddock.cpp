@@ -8,6 +8,7 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/wolfTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -15,18 +16,10 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
-#include "engine/physics/boxCollider.h"
-#include "engine/physics/capsuleCollider.h"
-#include "engine/physics/layerMask.h"
-#include "engine/physics/rigidbody.h"
-#include "src/character/controller/QRNCharacterController.h"
-#include "src/character/states/customCharacterControllerBase.h"
 #include "src/core/events/remoteEventSystem.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
-#include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/AIMountManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
@@ -51,146 +44,6 @@ const Vector3 kLaneBack(0, 0, 9);
 constexpr KeyCode kCallKey = KeyCode::Insert;
 // Whatever happened by then, the player gets off and walks back to the strip.
 constexpr float kWalkBack = kPaddockStart + 48;
-
-engine::Transform& point(const char* name, engine::Transform& parent, Vector3 local) {
-    SceneObject& o = SceneObject::create(name, &parent);
-    o.transform().setLocalPosition(local);
-    return o.transform();
-}
-
-struct WolfParts {
-    SceneObject* root = nullptr;
-    SceneObject* rig = nullptr;
-    wolfCharacterController* wolf = nullptr;
-    IKDrivingSystem* rider = nullptr;
-    vehicleHUDManager* hub = nullptr;
-};
-
-// A wolf: a character of its own (a motor moved by pushed axes, physics only, and an animated
-// body), saddled as a vehicle with one rider seat, its state hub, its input router, an
-// interaction trigger that makes it a device, and a chase camera.
-WolfParts buildWolf(Vector3 at, engine::Quaternion facing) {
-    engine::LayerMask::setLayerName(kVehicleLayer, "Vehicle");
-    SceneObject& root = SceneObject::create("Paddock Wolf");
-    root.setLayer(kVehicleLayer);
-    root.setTag("vehicle");
-    root.transform().setPositionAndRotation(at, facing);
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setFreezeRotation(true);
-    body.setUseGravity(false);
-    body.setMass(80);
-    auto& capsule = root.addComponent<engine::CapsuleCollider>(0.3f, 1.8f);
-    auto& reach = root.addComponent<engine::BoxCollider>(Vector3(3, 2, 3.2f), Vector3(0, 0.8f, 0));
-    reach.setIsTrigger(true);
-    auto& prompt = root.addComponent<deviceStringAction>();
-    prompt.deviceName = "Wolf";
-    prompt.deviceAction = "Ride";
-
-    auto& look = root.addComponent<customCharacterControllerBase>();
-    look.characterGameObject = &root;
-    auto& motor = root.addComponent<QRNCharacterController>();
-    motor.mainCustomCharacterControllerBase = &look;
-    // Moved by its rider's pushed axes, not by a navigation driver.
-    motor.usedByAI = false;
-    motor.rayDistance = 1.3f;
-    motor.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
-    motor.usingAnimator = false;
-    motor.noAnimatorSpeed = 1;
-    motor.noAnimatorWalkMovementSpeed = 4;
-    motor.noAnimatorStrafeMovementSpeed = 4;
-    motor.noAnimatorWalkBackwardMovementSpeed = 4;
-    motor.maxVelocityChange = 2;
-    motor.mainRigidbody = &body;
-    motor.mainCollider = &capsule;
-
-    WolfParts parts;
-    parts.root = &root;
-    auto& router = root.addComponent<inputActionManager>();
-    auto& hub = root.addComponent<vehicleHUDManager>();
-    auto& rider = root.addComponent<IKDrivingSystem>();
-    auto& wolf = root.addComponent<wolfCharacterController>();
-    parts.hub = &hub;
-    parts.rider = &rider;
-    parts.wolf = &wolf;
-    hub.vehicleName = "Wolf";
-    hub.healthAmount = hub.maxHealthAmount = 80;
-    hub.autoTurnOnWhenGetOn = true;
-    hub.IKDrivingManager = &rider;
-    hub.mainVehicleController = &wolf;
-    hub.mainRigidbody = &body;
-    hub.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
-
-    rider.vehicle = &root;
-    rider.HUDManager = &hub;
-    rider.actionManager = &router;
-    rider.mainCollider = &reach;
-    IKDrivingSystem::IKDrivingInformation seat;
-    seat.Name = "Saddle";
-    seat.useIKOnVehicle = false;
-    auto& s = seat.vehicleSeatInfo;
-    s.seatTransform = &point("Saddle", root.transform(), Vector3(0, 1.1f, 0));
-    s.leftGetOffPosition = &point("Left Get Off", root.transform(), Vector3(-1.3f, 0.2f, 0));
-    s.rightGetOffPosition = &point("Right Get Off", root.transform(), Vector3(1.3f, 0.2f, 0));
-    s.getOffPlace = IKDrivingSystem::seatInfo::getOffSide::left;
-    s.getOffDistance = 2;
-    s.isDriverSeat = true;
-    rider.IKVehiclePassengersList = {seat};
-
-    // The wolf runs its own per-frame update; the hub leaves it alone.
-    wolf.callVehicleUpdateEachFrame = false;
-    wolf.mainVehicleHUDManager = &hub;
-    wolf.mainRigidbody = &body;
-    wolf.mainIKDrivingSystem = &rider;
-    wolf.mainInputActionManager = &router;
-    wolf.mainPlayerController = &motor;
-    wolf.mainCustomCharacterControllerBase = &look;
-    wolf.vehicleTransform = &root.transform();
-    wolf.vehicleControllerSettings.maxForwardSpeed = 20;
-
-    // Body, head and tail.
-    SceneObject& trunk = SceneObject::create("Wolf Body", &root.transform());
-    trunk.transform().setLocalPosition(Vector3(0, 0.75f, 0));
-    giveBoxLook(trunk, Vector3(0.55f, 0.6f, 1.5f));
-    SceneObject& head = SceneObject::create("Wolf Head", &root.transform());
-    head.transform().setLocalPosition(Vector3(0, 1.15f, 0.9f));
-    giveBoxLook(head, Vector3(0.4f, 0.4f, 0.5f));
-    SceneObject& tail = SceneObject::create("Wolf Tail", &root.transform());
-    tail.transform().setLocalPosition(Vector3(0, 0.9f, -0.95f));
-    giveBoxLook(tail, Vector3(0.12f, 0.12f, 0.5f));
-    look.characterMeshesList = {&trunk, &head, &tail};
-
-    SceneObject& cameraRig = SceneObject::create("Paddock Wolf Camera");
-    cameraRig.transform().setPositionAndRotation(at, facing);
-    auto& camera = cameraRig.addComponent<vehicleCameraController>();
-    camera.vehicle = &root;
-    camera.IKDrivingManager = &rider;
-    camera.hudManager = &hub;
-    camera.actionManager = &router;
-    camera.mainRigidbody = &body;
-    camera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
-    camera.currentStateName = "Third Person";
-    camera.smoothBetweenState = 2;
-    engine::Transform& pivot = point("Third Person", cameraRig.transform(), Vector3(0, 2.2f, 0));
-    engine::Transform& lens = point("Camera Position", pivot, Vector3(0, 0, -5.5f));
-    lens.setLocalRotation(engine::Quaternion::euler(12, 0, 0));
-    vehicleCameraController::vehicleCameraStateInfo state;
-    state.name = "Third Person";
-    state.pivotTransform = &pivot;
-    state.cameraTransform = &lens;
-    state.enabled = true;
-    state.useRotationInput = true;
-    state.cameraFixed = true;
-    state.rotationDamping = 120;
-    state.xLimits = Vector2(20, 30);
-    camera.vehicleCameraStates.push_back(state);
-    camera.setCameraPosition(false);
-    rider.vehicelCameraGameObject = &cameraRig;
-    rider.vehicleCameraManager = &camera;
-    wolf.vehicleCameraTransform = &cameraRig.transform();
-    hub.setColliderList();
-    parts.rig = &cameraRig;
-    return parts;
-}
 
 // The wolf's answers to its rider's caller, through its remote events.
 class WolfEars : public engine::Behaviour {
@@ -463,6 +316,8 @@ class PaddockArea : public engine::Behaviour {
 
 void buildPaddockArea(std::vector<std::string>& journal) {
     WolfParts parts = buildWolf(kWolfWaits, engine::Quaternion::euler(0, 180, 0));
+    parts.root->setName("Paddock Wolf");
+    parts.rig->setName("Paddock Wolf Camera");
     auto& events = parts.root->addComponent<remoteEventSystem>();
     auto& ears = parts.root->addComponent<WolfEars>();
     ears.journal = &journal;

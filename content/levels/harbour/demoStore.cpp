@@ -6,6 +6,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -318,8 +319,9 @@ class StoreDriver : public AreaDriver {
         cleared = true;
         if (vacuumGun* v = vacuum.get()) v->disableVacuum();
         if (radioSystem* r = radio.get()) r->setRadioActiveState(false);
+        // Gone for good: a level rebuilt from a later save does not set the coils out again.
         for (auto& o : setOut)
-            if (SceneObject* s = o.get()) engine::Object::destroy(*s);
+            if (SceneObject* s = o.get()) removeFromLevel(*s);
         setOut.clear();
         note("the store is taken away");
     }

@@ -7,6 +7,7 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/vehicles/boatTemplate.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/flyerTemplate.h"
 #include "content/vehicles/hoverboardTemplate.h"
@@ -20,7 +21,6 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/core/physics/FloatingObject.h"
 #include "src/core/physics/simpleWaterSurfaceSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
@@ -320,38 +320,14 @@ void buildBasin(WaterObjects& objects) {
     objects.all.push_back(&water);
 }
 
-void buildBoat(WaterObjects& objects) {
-    SceneObject& root = SceneObject::create("Basin Boat");
-    root.setTag("vehicle");
-    root.transform().setPositionAndRotation(kBoatAt, engine::Quaternion::euler(0, 90, 0));
-    auto& collider = root.addComponent<engine::BoxCollider>(Vector3(1.6f, 0.6f, 3.6f));
-    auto& body = root.addComponent<engine::Rigidbody>();
-    body.setMass(400);
-    auto& floating = root.addComponent<FloatingObject>();
-    floating.mainCollider = &collider;
-    floating.mainRigidbody = &body;
-    floating.density = 0.5f;
-    floating.dragInWater = 1;
-    auto& router = root.addComponent<inputActionManager>();
-    auto& hub = root.addComponent<vehicleHUDManager>();
-    auto& boat = root.addComponent<boatController>();
-    hub.vehicleName = "Boat";
-    hub.healthAmount = hub.maxHealthAmount = 100;
-    hub.mainVehicleController = &boat;
-    hub.mainRigidbody = &body;
-    hub.autoTurnOnWhenGetOn = true;
-    boat.mainVehicleHUDManager = &hub;
-    boat.mainRigidbody = &body;
-    boat.mainInputActionManager = &router;
-    boat.mainObjectOnWater = &floating;
-    boat.moveForwardSpeedMultiplier = 3000;
-    boat.densityClampValues = Vector2(0.3f, 0.7f);
-    SceneObject& hull = SceneObject::create("Basin Boat Hull", &root.transform());
-    giveBoxLook(hull, Vector3(1.6f, 0.6f, 3.6f));
-    objects.all.push_back(&root);
-    objects.boat = &boat;
-    objects.boatHub = &hub;
-    objects.boatRouter = &router;
+void buildBasinBoat(WaterObjects& objects) {
+    BoatParts boat = buildBoat(kBoatAt, engine::Quaternion::euler(0, 90, 0));
+    boat.root->setName("Basin Boat");
+    objects.all.push_back(boat.root);
+    objects.all.push_back(&boat.camera->sceneObject());
+    objects.boat = boat.boat;
+    objects.boatHub = boat.hub;
+    objects.boatRouter = boat.router;
 }
 
 void buildRail(WaterObjects& objects) {
@@ -402,7 +378,7 @@ void buildRail(WaterObjects& objects) {
 void buildWaterArea(std::vector<std::string>& journal) {
     WaterObjects objects;
     buildBasin(objects);
-    buildBoat(objects);
+    buildBasinBoat(objects);
     FlyerParts craft = buildFlyer(kFlyerAt, engine::Quaternion::euler(0, 180, 0));
     craft.root->setName("Basin Craft");
     objects.all.push_back(craft.root);

@@ -93,7 +93,8 @@ const LevelPlan& harbourPlan() {
 
 void buildHarbourLevel(std::vector<std::string>& journal) {
     buildLevel(harbourPlan(), journal);
-    buildVehicleCatalog({VehicleKind::car, VehicleKind::flyer, VehicleKind::hoverboard});
+    buildVehicleCatalog({VehicleKind::car, VehicleKind::flyer, VehicleKind::hoverboard,
+                         VehicleKind::boat, VehicleKind::wolf});
 }
 
 }  // namespace content

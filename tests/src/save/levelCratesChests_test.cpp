@@ -1,7 +1,9 @@
 // The depot's loading bay saved and loaded back through the slot panel's load, which builds the
 // level again from the slot: a crate broken by a hit stays broken and what it dropped lies where
 // it lay until it is taken; a chest opened with the use key stays open, lays nothing out again,
-// and what the player left of its content is still lying there.
+// and what the player left of its content is still lying there; a bandit shot down stays down,
+// his loot as he left it; whatever lies there comes back with the bay's look; and what the bay's
+// clean-up took away when its window passed is not set out again.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -22,7 +24,9 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
 #include "engine/io/preferences.h"
+#include "engine/physics/rigidbody.h"
 #include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/containers/chestSystem.h"
 #include "src/items/containers/crate.h"
@@ -89,6 +93,14 @@ class LevelAreaSaves : public testing_support::DemoLevelFixture {
         return found && found->sceneObject().activeInHierarchy() ? found : nullptr;
     }
     static chestSystem* theChest() { return engine::findObjectOfType<chestSystem>(); }
+    static health* theBandit() {
+        SceneObject* body = SceneObject::find("Loading Bay Bandit");
+        return body ? body->getComponent<health>() : nullptr;
+    }
+    // The painted box the bay gives its pickups.
+    static bool hasTheBaysLook(const pickUpObject& pickup) {
+        return pickup.transform().find("Loading Bay Pickup Look") != nullptr;
+    }
     // The pickups of `item` lying in the level.
     static std::vector<pickUpObject*> lying(const char* item) {
         std::vector<pickUpObject*> found;
@@ -220,6 +232,12 @@ TEST_P(LevelCratesChestsCases, KeepTheirStateThroughALoad) {
     EXPECT_EQ(carried(content::kHealthKit), kits);
     EXPECT_EQ(carried(content::kBattery), cells);
     EXPECT_EQ(carried(content::kRope), coils);
+    for (const char* item : {content::kHealthKit, content::kBattery, content::kRope})
+        for (const pickUpObject* pickup : lying(item))
+            EXPECT_TRUE(hasTheBaysLook(*pickup)) << item << " came back as the catalog's plain one";
+    for (const pickUpObject* kit : lying(content::kHealthKit))
+        EXPECT_NE(kit->sceneObject().getComponent<engine::Rigidbody>(), nullptr)
+            << "a kit the crate threw out came back without its body";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,6 +273,70 @@ TEST_F(LevelCratesChests, AnUntouchedCrateAndChestWorkAfterTheLoad) {
     pressUseAtTheChest();
     EXPECT_TRUE(theChest()->opened);
     EXPECT_EQ(lying(content::kBattery).size() + lying(content::kRope).size(), 2u);
+}
+
+// The bandit shot down stays down after the load (he neither stands nor drops his loot again),
+// and his loot is as he left it: lying where it fell, with the bay's look, or taken.
+class LevelBanditLoot : public LevelCratesChests, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LevelBanditLoot, TheBanditStaysDownAndHisLootAsHeLeftIt) {
+    const bool takeIt = GetParam();
+    setOut();
+    ASSERT_NE(theBandit(), nullptr);
+    SceneObject& body = theBandit()->sceneObject();
+    applyDamage::checkHealth(nullptr, &body, 1000, Vector3(0, 0, 1),
+                             body.transform().position() + Vector3(0, 1.2f, 0), player, false,
+                             false, false, false, true, false, -1, -1);
+    step(120);
+    ASSERT_TRUE(theBandit()->isDead());
+    ASSERT_EQ(lying(content::kPistolAmmo).size() + lying(content::kCannedFood).size(), 3u);
+    if (takeIt) {
+        takeAll(content::kPistolAmmo);
+        takeAll(content::kCannedFood);
+    }
+    walkTo(aside, 5);
+    const std::vector<Vector3> lootAt = placesOf(lying(content::kPistolAmmo));
+    const size_t food = lying(content::kCannedFood).size();
+    ASSERT_EQ(lootAt.size() + food, takeIt ? 0u : 3u);
+    const int ammo = carried(content::kPistolAmmo);
+
+    saveAndLoadBack();
+    EXPECT_EQ(theBandit(), nullptr) << "the bandit stands in the bay again";
+    EXPECT_EQ(SceneObject::find("Loading Bay Bandit Agent"), nullptr);
+    const std::vector<Vector3> lootNow = placesOf(lying(content::kPistolAmmo));
+    ASSERT_EQ(lootNow.size(), lootAt.size());
+    for (size_t i = 0; i < lootAt.size(); ++i)
+        EXPECT_NEAR((lootNow[i] - lootAt[i]).magnitude(), 0, 0.05f);
+    EXPECT_EQ(lying(content::kCannedFood).size(), food);
+    for (const char* item : {content::kPistolAmmo, content::kCannedFood})
+        for (const pickUpObject* pickup : lying(item)) EXPECT_TRUE(hasTheBaysLook(*pickup));
+    EXPECT_EQ(carried(content::kPistolAmmo), ammo);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelBanditLoot, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LootTaken" : "LootLying");
+                         });
+
+// The bay's clean-up at the end of its window takes away what stands there (the bandit, the
+// whole crate, the chest opened with its content still lying): saved after it and loaded back,
+// the bay is not set out again as new, so the chest cannot be opened a second time.
+TEST_F(LevelCratesChests, WhatTheCleanUpTookAwayIsNotSetOutAgainAfterALoad) {
+    setOut();
+    pressUseAtTheChest();
+    ASSERT_TRUE(theChest()->opened);
+    walkTo(aside, 5);
+    runUntil(content::kLoadingBayEnd + 0.5f);
+    step(2);
+    ASSERT_EQ(theCrate(), nullptr);
+    ASSERT_EQ(theChest(), nullptr);
+    ASSERT_EQ(lying(content::kBattery).size() + lying(content::kRope).size(), 0u);
+
+    saveAndLoadBack();
+    EXPECT_EQ(theCrate(), nullptr) << "the crate is set out again";
+    EXPECT_EQ(theChest(), nullptr) << "the chest is set out again, to be opened again";
+    EXPECT_EQ(theBandit(), nullptr) << "the bandit is set out again";
+    EXPECT_EQ(lying(content::kBattery).size() + lying(content::kRope).size(), 0u);
 }
 
 // The course's storeroom: the crate on the loft breaks in its fall when the player steps on the
