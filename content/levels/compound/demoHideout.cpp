@@ -430,30 +430,9 @@ class HideoutKeys : public engine::Behaviour {
 void bindHideoutKeys(SceneObject& player, HideoutKeys& keys) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Hideout";
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Draw", kDrawKey), action("Reload", kReloadKey)};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Hideout";
-    entries.multiAxesStringIndex = groupIndex;
-    const auto entry = [](const char* name, int index) {
-        playerInputManager::Axes e;
-        e.Name = e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = inputManager::buttonType::getKeyDown;
-        return e;
-    };
-    entries.axes = {entry("Draw", 0), entry("Reload", 1)};
-    entries.axesCount = 2;
-    router->multiAxesList.push_back(entries);
+    using B = inputManager::buttonType;
+    addLevelKeyGroup(*router, "Hideout", {{"Draw", kDrawKey}, {"Reload", kReloadKey}},
+                     {{"Draw", 0, B::getKeyDown}, {"Reload", 1, B::getKeyDown}});
     router->bindInputHandler("Hideout", "Draw", keys, "inputDraw");
     router->bindInputHandler("Hideout", "Reload", keys, "inputReload");
 }

@@ -497,31 +497,16 @@ class WatchPostDriver : public engine::Behaviour {
 void bindWatchPostKeys(SceneObject& player, WatchPostDriver& driver) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Watch Post";
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Follow", KeyCode::Alpha7), action("Wait", KeyCode::Alpha8),
-                  action("Grenade", KeyCode::Alpha9), action("Draw", KeyCode::Alpha6)};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Watch Post";
-    entries.multiAxesStringIndex = groupIndex;
-    const auto entry = [](const char* name, int index) {
-        playerInputManager::Axes e;
-        e.Name = e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = inputManager::buttonType::getKeyDown;
-        return e;
-    };
-    entries.axes = {entry("Follow", 0), entry("Wait", 1), entry("Grenade", 2), entry("Draw", 3)};
-    entries.axesCount = 4;
-    router->multiAxesList.push_back(entries);
+    using B = inputManager::buttonType;
+    addLevelKeyGroup(*router, "Watch Post",
+                     {{"Follow", KeyCode::Alpha7},
+                      {"Wait", KeyCode::Alpha8},
+                      {"Grenade", KeyCode::Alpha9},
+                      {"Draw", KeyCode::Alpha6}},
+                     {{"Follow", 0, B::getKeyDown},
+                      {"Wait", 1, B::getKeyDown},
+                      {"Grenade", 2, B::getKeyDown},
+                      {"Draw", 3, B::getKeyDown}});
     router->bindInputHandler("Watch Post", "Follow", driver, "inputFollow");
     router->bindInputHandler("Watch Post", "Wait", driver, "inputWait");
     router->bindInputHandler("Watch Post", "Grenade", driver, "inputGrenade");
