@@ -44,18 +44,24 @@ void bindMeleeActions(SceneObject& player, grabObjects& grab,
 
 }  // namespace
 
-void addPlayerMeleeWeapons(SceneObject& player) {
-    auto* grab = player.getComponent<grabObjects>();
-    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
-    if (!grab || !runner || player.getComponent<meleeWeaponsGrabbedManager>()) return;
-    auto& manager = player.addComponent<meleeWeaponsGrabbedManager>();
-    manager.mainGrabObjects = grab;
-    manager.mainGrabbedObjectMeleeAttackSystem = runner;
+meleeWeaponsGrabbedManager& addTrainingSwordManager(SceneObject& character, grabObjects& grab,
+                                                    grabbedObjectMeleeAttackSystem& runner) {
+    auto& manager = character.addComponent<meleeWeaponsGrabbedManager>();
+    manager.mainGrabObjects = &grab;
+    manager.mainGrabbedObjectMeleeAttackSystem = &runner;
     manager.meleeWeaponPrefabInfoList.push_back(
         {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
     manager.startGameWithListOfWeapons = true;
     manager.listOfWeaponsToStart = {"Training Sword"};
-    runner->mainMeleeWeaponsGrabbedManager = &manager;
+    runner.mainMeleeWeaponsGrabbedManager = &manager;
+    return manager;
+}
+
+void addPlayerMeleeWeapons(SceneObject& player) {
+    auto* grab = player.getComponent<grabObjects>();
+    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
+    if (!grab || !runner || player.getComponent<meleeWeaponsGrabbedManager>()) return;
+    addTrainingSwordManager(player, *grab, *runner);
 }
 
 void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {

@@ -5,10 +5,10 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/compound/demoGunfight.h"
+#include "content/player/playerMelee.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
-#include "content/weapons/meleeSword.h"
 #include "content/weapons/meleeWeaponProfiles.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
@@ -510,14 +510,7 @@ void giveSword(hideoutBandit& b, std::vector<std::string>& journal) {
     runner->mainHealth = c.life;
     // A clumsy swordsman: a tenth of the sword's damage.
     runner->generalAttackDamageMultiplier = 0.1f;
-    auto& manager = body.addComponent<meleeWeaponsGrabbedManager>();
-    manager.mainGrabObjects = grab;
-    manager.mainGrabbedObjectMeleeAttackSystem = runner;
-    manager.meleeWeaponPrefabInfoList.push_back(
-        {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
-    manager.startGameWithListOfWeapons = true;
-    manager.listOfWeaponsToStart = {"Training Sword"};
-    runner->mainMeleeWeaponsGrabbedManager = &manager;
+    auto& manager = addTrainingSwordManager(body, *grab, *runner);
     runner->useEventsOnAttack = true;
     auto swings = std::make_shared<int>(0);
     runner->eventOnAttackStart.addListener([&journal, swings] {
