@@ -19,9 +19,6 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
-#include "engine/render/material.h"
-#include "engine/render/meshRenderer.h"
-#include "engine/render/shader.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIAbilitiesSystemBrain.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
@@ -83,15 +80,6 @@ constexpr KeyCode kDrawKey = KeyCode::Alpha5, kReloadKey = KeyCode::Alpha4;
 
 float flatDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-void colour(SceneObject& object, engine::Color c, const char* name) {
-    if (auto* renderer = object.getComponent<engine::MeshRenderer>()) {
-        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
-        look->setName(name);
-        look->setColor(c);
-        renderer->setSharedMaterial(look);
-    }
 }
 
 // The Shock Bandit's ability: each press sends a wave that hurts the player nearby.
@@ -538,7 +526,7 @@ void giveSword(hideoutBandit& b, std::vector<std::string>& journal) {
 // Using it hides the player in it; using it again lets him out.
 void buildLocker(HideoutArea& area) {
     SceneObject& cabinet = box("Hideout Locker", kLockerCentre, kLockerSize);
-    colour(cabinet, engine::Color(0.3f, 0.36f, 0.42f, 1), "Hideout Locker");
+    giveColourLook(cabinet, engine::Color(0.3f, 0.36f, 0.42f, 1), "Hideout Locker");
     area.lockerBody = cabinet.getComponent<engine::Collider>();
     if (area.lockerBody) area.lockerBody->setEnabled(false);
     SceneObject& use = SceneObject::create("Hideout Locker Door");
@@ -569,7 +557,7 @@ void buildHideoutArea(std::vector<std::string>& journal) {
     auto& area = SceneObject::create(kAreaName).addComponent<HideoutArea>();
     area.journal = &journal;
     SceneObject& wall = box("Hideout Wall", kWallCentre, kWallSize);
-    colour(wall, engine::Color(0.45f, 0.42f, 0.36f, 1), "Hideout Wall");
+    giveColourLook(wall, engine::Color(0.45f, 0.42f, 0.36f, 1), "Hideout Wall");
 
     // The hiding places of the area, read by the hide choice (the one nearest the character).
     auto& places =
