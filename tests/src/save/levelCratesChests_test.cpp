@@ -219,8 +219,9 @@ TEST_P(LevelCratesChestsCases, KeepTheirStateThroughALoad) {
     EXPECT_EQ(theChest()->opened, c.openTheChest);
     EXPECT_EQ(lying(content::kBattery).size(), batteries);
     EXPECT_EQ(lying(content::kRope).size(), ropes);
-    if (ropes == 1 && c.openTheChest)
+    if (ropes == 1 && c.openTheChest) {
         EXPECT_EQ(lying(content::kRope).front()->amount, 2) << "the coils left lying";
+    }
     EXPECT_EQ(carried(content::kHealthKit), kits);
     EXPECT_EQ(carried(content::kBattery), cells);
     EXPECT_EQ(carried(content::kRope), coils);
