@@ -30,33 +30,13 @@ void bindMeleeActions(SceneObject& player, grabObjects& grab,
                       grabbedObjectMeleeAttackSystem& runner) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
-    router->input = &levelActionTable();
-
-    inputManager::multiAxes group;
-    group.axesName = "Melee";
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Grab", KeyCode::F), action("Draw Weapon", KeyCode::V),
-                  action("Attack", KeyCode::Mouse0)};
-    const int groupIndex = addLevelActionGroup(group);
-
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Melee";
-    entries.multiAxesStringIndex = groupIndex;
-    const auto entry = [](const char* name, int index) {
-        playerInputManager::Axes e;
-        e.Name = e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = inputManager::buttonType::getKeyDown;
-        return e;
-    };
-    entries.axes = {entry("Grab", 0), entry("Draw Weapon", 1), entry("Attack", 2)};
-    entries.axesCount = 3;
-    router->multiAxesList.push_back(entries);
+    using B = inputManager::buttonType;
+    addLevelKeyGroup(
+        *router, "Melee",
+        {{"Grab", KeyCode::F}, {"Draw Weapon", KeyCode::V}, {"Attack", KeyCode::Mouse0}},
+        {{"Grab", 0, B::getKeyDown},
+         {"Draw Weapon", 1, B::getKeyDown},
+         {"Attack", 2, B::getKeyDown}});
     router->bindInputHandler("Melee", "Grab", grab, "inputGrabObject");
     router->bindInputHandler("Melee", "Draw Weapon", runner, "drawOrKeepMeleeWeapon");
     router->bindInputHandler("Melee", "Attack", runner, "inputActivateAttack");
@@ -64,18 +44,24 @@ void bindMeleeActions(SceneObject& player, grabObjects& grab,
 
 }  // namespace
 
-void addPlayerMeleeWeapons(SceneObject& player) {
-    auto* grab = player.getComponent<grabObjects>();
-    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
-    if (!grab || !runner || player.getComponent<meleeWeaponsGrabbedManager>()) return;
-    auto& manager = player.addComponent<meleeWeaponsGrabbedManager>();
-    manager.mainGrabObjects = grab;
-    manager.mainGrabbedObjectMeleeAttackSystem = runner;
+meleeWeaponsGrabbedManager& addTrainingSwordManager(SceneObject& character, grabObjects& grab,
+                                                    grabbedObjectMeleeAttackSystem& runner) {
+    auto& manager = character.addComponent<meleeWeaponsGrabbedManager>();
+    manager.mainGrabObjects = &grab;
+    manager.mainGrabbedObjectMeleeAttackSystem = &runner;
     manager.meleeWeaponPrefabInfoList.push_back(
         {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
     manager.startGameWithListOfWeapons = true;
     manager.listOfWeaponsToStart = {"Training Sword"};
-    runner->mainMeleeWeaponsGrabbedManager = &manager;
+    runner.mainMeleeWeaponsGrabbedManager = &manager;
+    return manager;
+}
+
+void addPlayerMeleeWeapons(SceneObject& player) {
+    auto* grab = player.getComponent<grabObjects>();
+    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
+    if (!grab || !runner || player.getComponent<meleeWeaponsGrabbedManager>()) return;
+    addTrainingSwordManager(player, *grab, *runner);
 }
 
 void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {

@@ -6,11 +6,20 @@
 #include <string>
 #include <vector>
 
+class grabObjects;
+class grabbedObjectMeleeAttackSystem;
+class meleeWeaponsGrabbedManager;
 namespace engine {
 class SceneObject;
 }
 
 namespace content {
+
+// Gives a character that grabs and attacks through `grab` and `runner` (the player, a bandit who
+// fights with a sword) a melee weapons manager that starts him with the training sword.
+meleeWeaponsGrabbedManager& addTrainingSwordManager(engine::SceneObject& character,
+                                                    grabObjects& grab,
+                                                    grabbedObjectMeleeAttackSystem& runner);
 
 // Gives the player its melee weapons manager with the training sword as the start-up list,
 // before his save hub is made: the hub's melee section saves and loads what it carries.

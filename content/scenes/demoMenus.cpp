@@ -72,54 +72,62 @@ class PausePilot : public engine::Behaviour {
         // Where the player plays (the pilot switched off), the player pauses too.
         if (auto* driver = getComponent<DemoPilot>(); driver && !driver->enabled()) return;
         const float now = levelTime();
-        switch (phase) {
-            case Phase::waiting:
-                if (now < kPauseMenuTime) return;
-                journal->push_back(timeStamp() + "menus: press the pause key (Escape)");
-                input->scripted().pressKey(engine::KeyCode::Escape);
-                phase = Phase::pressed;
-                return;
-            case Phase::pressed:
-                input->scripted().releaseKey(engine::KeyCode::Escape);
-                if (!hub->gamePaused) return;
-                pausedAt = now;
-                pausedFrame = engine::Time::frameCount();
-                journal->push_back(timeStamp() +
-                                   "menus: paused, the pause menu is open (time scale " +
-                                   format("%.0f", engine::Time::timeScale()) + ")");
-                phase = Phase::paused;
-                return;
-            case Phase::paused: {
-                if (engine::Time::frameCount() - pausedFrame < kPausedFrames) return;
-                journal->push_back(timeStamp() + "menus: " + std::to_string(kPausedFrames) +
-                                   " frames paused, game time stood at " +
-                                   format("%.2f", pausedAt) + " s; click Resume");
-                const auto corners =
-                    resumeButton->getComponent<engine::RectTransform>()->worldCorners();
-                const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-                input->scripted().moveMouse(engine::Vector2(centre.x, centre.y));
-                input->scripted().pressMouseButton(0);
-                phase = Phase::clicked;
-                return;
-            }
-            case Phase::clicked:
-                input->scripted().releaseMouseButton(0);
-                if (hub->gamePaused) return;
-                journal->push_back(timeStamp() + "menus: resumed (time scale " +
-                                   format("%.0f", engine::Time::timeScale()) + ", physics step " +
-                                   format("%.2f", engine::Time::fixedDeltaTime()) + " s)");
-                phase = Phase::done;
-                return;
-            case Phase::done:
-                return;
-        }
+        static constexpr PhaseStep steps[] = {&PausePilot::waiting, &PausePilot::pressed,
+                                              &PausePilot::paused, &PausePilot::clicked,
+                                              &PausePilot::done};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, input->scripted()});
     }
 
   private:
     enum class Phase { waiting, pressed, paused, clicked, done };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& script;
+    };
+    using PhaseStep = void (PausePilot::*)(const Frame&);
+
     Phase phase = Phase::waiting;
     float pausedAt = 0;
     std::int64_t pausedFrame = 0;
+
+    // The phases, one function each, in the order of Phase.
+    void waiting(const Frame& f) {
+        if (f.now < kPauseMenuTime) return;
+        journal->push_back(timeStamp() + "menus: press the pause key (Escape)");
+        f.script.pressKey(engine::KeyCode::Escape);
+        phase = Phase::pressed;
+    }
+    void pressed(const Frame& f) {
+        f.script.releaseKey(engine::KeyCode::Escape);
+        if (!hub->gamePaused) return;
+        pausedAt = f.now;
+        pausedFrame = engine::Time::frameCount();
+        journal->push_back(timeStamp() + "menus: paused, the pause menu is open (time scale " +
+                           format("%.0f", engine::Time::timeScale()) + ")");
+        phase = Phase::paused;
+    }
+    void paused(const Frame& f) {
+        if (engine::Time::frameCount() - pausedFrame < kPausedFrames) return;
+        journal->push_back(timeStamp() + "menus: " + std::to_string(kPausedFrames) +
+                           " frames paused, game time stood at " + format("%.2f", pausedAt) +
+                           " s; click Resume");
+        const auto corners = resumeButton->getComponent<engine::RectTransform>()->worldCorners();
+        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        f.script.moveMouse(engine::Vector2(centre.x, centre.y));
+        f.script.pressMouseButton(0);
+        phase = Phase::clicked;
+    }
+    void clicked(const Frame& f) {
+        f.script.releaseMouseButton(0);
+        if (hub->gamePaused) return;
+        journal->push_back(timeStamp() + "menus: resumed (time scale " +
+                           format("%.0f", engine::Time::timeScale()) + ", physics step " +
+                           format("%.2f", engine::Time::fixedDeltaTime()) + " s)");
+        phase = Phase::done;
+    }
+    void done(const Frame&) {}
 };
 
 inputManager::Axes action(const std::string& name, engine::KeyCode key,

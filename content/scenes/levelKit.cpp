@@ -6,6 +6,9 @@
 #include "content/scenes/levelLook.h"
 #include "engine/core/time.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/render/material.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/shader.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 
@@ -19,6 +22,15 @@ engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vecto
     b.addComponent<engine::BoxCollider>(size);
     giveBoxLook(b, size);
     return b;
+}
+
+void giveColourLook(engine::SceneObject& object, engine::Color c, const char* materialName) {
+    if (auto* renderer = object.getComponent<engine::MeshRenderer>()) {
+        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
+        look->setName(materialName);
+        look->setColor(c);
+        renderer->setSharedMaterial(look);
+    }
 }
 
 std::string format(const char* fmt, double value) {

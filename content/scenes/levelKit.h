@@ -1,11 +1,12 @@
-// Small helpers the demo level's areas share to build static geometry and journal lines.
-// Each area of the level lives in a file of its own (demoLevel.cpp calls one build function per
-// area), so systems add their part of the level without touching each other's.
+// Small helpers the demo level's areas share to build static geometry, colour it and write
+// journal lines. Each area of the level lives in a file of its own (demoLevel.cpp calls one build
+// function per area), so systems add their part of the level without touching each other's.
 #pragma once
 
 #include <string>
 
 #include "engine/core/sceneObject.h"
+#include "engine/math/color.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -18,6 +19,10 @@ namespace content {
 // A static box of `size` centred at `centre`, turned by `rotation`.
 engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vector3 size,
                          engine::Quaternion rotation = engine::Quaternion::identity());
+
+// Gives the look of `object` (its mesh renderer, when it has one) a material of its own, named
+// `materialName`, in the colour `c`.
+void giveColourLook(engine::SceneObject& object, engine::Color c, const char* materialName);
 
 // printf-style formatting of one number, for journal lines ("%6.2f s  ...").
 std::string format(const char* fmt, double value);

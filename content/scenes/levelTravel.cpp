@@ -51,54 +51,13 @@ class StationTraveller : public engine::Behaviour {
             phase = Phase::done;
             return;
         }
-        switch (phase) {
-            case Phase::walking:
-                if (DemoPilot* p = pilot.get())
-                    p->addSteps(
-                        {DemoPilot::walkToStep(now, "walk to the travel station",
-                                               station->transform().position(), false, 1.2f)});
-                next(Phase::arriving, now);
-                break;
-            case Phase::arriving:
-                if (flatDistance(station->transform().position()) > 1.3f || now < since + 0.3f)
-                    break;
-                if (auto* system = station->getComponent<travelStationSystem>()) {
-                    system->setCurrentPlayer(&sceneObject());
-                    system->activateTravelStation();
-                }
-                journal->push_back(timeStamp() + "travel: the travel menu lists " + listed());
-                next(Phase::picking, now);
-                break;
-            case Phase::picking:
-                if (now < since + 1.0f) break;
-                if (SceneObject* button = buttonNamed(destination)) {
-                    pressMouseOn(*button);
-                    next(Phase::pickReleased, now);
-                } else {
-                    journal->push_back(timeStamp() + "travel: the menu has no " + destination);
-                    phase = Phase::done;
-                }
-                break;
-            case Phase::pickReleased:
-                releaseMouse();
-                next(Phase::confirming, now);
-                break;
-            case Phase::confirming:
-                if (now < since + 0.8f) break;
-                if (SceneObject* confirm = SceneObject::find("Travel Button")) {
-                    journal->push_back(timeStamp() + "travel: picked " + destination +
-                                       ", click Travel");
-                    pressMouseOn(*confirm);
-                }
-                next(Phase::confirmReleased, now);
-                break;
-            case Phase::confirmReleased:
-                releaseMouse();
-                phase = Phase::done;
-                break;
-            case Phase::done:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &StationTraveller::walking,    &StationTraveller::arriving,
+            &StationTraveller::picking,    &StationTraveller::pickReleased,
+            &StationTraveller::confirming, &StationTraveller::confirmReleased,
+            &StationTraveller::done};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, *station});
     }
 
   private:
@@ -111,12 +70,64 @@ class StationTraveller : public engine::Behaviour {
         confirmReleased,
         done
     };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        SceneObject& station;
+    };
+    using PhaseStep = void (StationTraveller::*)(const Frame&);
+
     Phase phase = Phase::walking;
     float since = 0;
     void next(Phase p, float now) {
         phase = p;
         since = now;
     }
+
+    // The phases, one function each, in the order of Phase.
+    void walking(const Frame& f) {
+        if (DemoPilot* p = pilot.get())
+            p->addSteps({DemoPilot::walkToStep(f.now, "walk to the travel station",
+                                               f.station.transform().position(), false, 1.2f)});
+        next(Phase::arriving, f.now);
+    }
+    void arriving(const Frame& f) {
+        if (flatDistance(f.station.transform().position()) > 1.3f || f.now < since + 0.3f) return;
+        if (auto* system = f.station.getComponent<travelStationSystem>()) {
+            system->setCurrentPlayer(&sceneObject());
+            system->activateTravelStation();
+        }
+        journal->push_back(timeStamp() + "travel: the travel menu lists " + listed());
+        next(Phase::picking, f.now);
+    }
+    void picking(const Frame& f) {
+        if (f.now < since + 1.0f) return;
+        if (SceneObject* button = buttonNamed(destination)) {
+            pressMouseOn(*button);
+            next(Phase::pickReleased, f.now);
+        } else {
+            journal->push_back(timeStamp() + "travel: the menu has no " + destination);
+            phase = Phase::done;
+        }
+    }
+    void pickReleased(const Frame& f) {
+        releaseMouse();
+        next(Phase::confirming, f.now);
+    }
+    void confirming(const Frame& f) {
+        if (f.now < since + 0.8f) return;
+        if (SceneObject* confirm = SceneObject::find("Travel Button")) {
+            journal->push_back(timeStamp() + "travel: picked " + destination + ", click Travel");
+            pressMouseOn(*confirm);
+        }
+        next(Phase::confirmReleased, f.now);
+    }
+    void confirmReleased(const Frame&) {
+        releaseMouse();
+        phase = Phase::done;
+    }
+    void done(const Frame&) {}
+
     float flatDistance(Vector3 point) const {
         Vector3 d = point - transform().position();
         d.y = 0;

@@ -283,31 +283,12 @@ void buildBandit(std::vector<std::string>& journal) {
 void bindActionKeys(SceneObject& player, engine::Behaviour& area) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Actions";
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Pull", KeyCode::B), action("Takedown", KeyCode::K),
-                  action("Stretch", KeyCode::T)};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Actions";
-    entries.multiAxesStringIndex = groupIndex;
-    const auto entry = [](const char* name, int index) {
-        playerInputManager::Axes e;
-        e.Name = e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = inputManager::buttonType::getKeyDown;
-        return e;
-    };
-    entries.axes = {entry("Pull", 0), entry("Takedown", 1), entry("Stretch", 2)};
-    entries.axesCount = 3;
-    router->multiAxesList.push_back(entries);
+    using B = inputManager::buttonType;
+    addLevelKeyGroup(*router, "Actions",
+                     {{"Pull", KeyCode::B}, {"Takedown", KeyCode::K}, {"Stretch", KeyCode::T}},
+                     {{"Pull", 0, B::getKeyDown},
+                      {"Takedown", 1, B::getKeyDown},
+                      {"Stretch", 2, B::getKeyDown}});
     router->bindInputHandler("Actions", "Pull", area, "inputPull");
     router->bindInputHandler("Actions", "Takedown", area, "inputTakedown");
     router->bindInputHandler("Actions", "Stretch", area, "inputStretch");

@@ -5,10 +5,10 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/compound/demoGunfight.h"
+#include "content/player/playerMelee.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
-#include "content/weapons/meleeSword.h"
 #include "content/weapons/meleeWeaponProfiles.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
@@ -19,9 +19,6 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
-#include "engine/render/material.h"
-#include "engine/render/meshRenderer.h"
-#include "engine/render/shader.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIAbilitiesSystemBrain.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
@@ -83,15 +80,6 @@ constexpr KeyCode kDrawKey = KeyCode::Alpha5, kReloadKey = KeyCode::Alpha4;
 
 float flatDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-void colour(SceneObject& object, engine::Color c, const char* name) {
-    if (auto* renderer = object.getComponent<engine::MeshRenderer>()) {
-        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
-        look->setName(name);
-        look->setColor(c);
-        renderer->setSharedMaterial(look);
-    }
 }
 
 // The Shock Bandit's ability: each press sends a wave that hurts the player nearby.
@@ -430,30 +418,9 @@ class HideoutKeys : public engine::Behaviour {
 void bindHideoutKeys(SceneObject& player, HideoutKeys& keys) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Hideout";
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Draw", kDrawKey), action("Reload", kReloadKey)};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Hideout";
-    entries.multiAxesStringIndex = groupIndex;
-    const auto entry = [](const char* name, int index) {
-        playerInputManager::Axes e;
-        e.Name = e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = inputManager::buttonType::getKeyDown;
-        return e;
-    };
-    entries.axes = {entry("Draw", 0), entry("Reload", 1)};
-    entries.axesCount = 2;
-    router->multiAxesList.push_back(entries);
+    using B = inputManager::buttonType;
+    addLevelKeyGroup(*router, "Hideout", {{"Draw", kDrawKey}, {"Reload", kReloadKey}},
+                     {{"Draw", 0, B::getKeyDown}, {"Reload", 1, B::getKeyDown}});
     router->bindInputHandler("Hideout", "Draw", keys, "inputDraw");
     router->bindInputHandler("Hideout", "Reload", keys, "inputReload");
 }
@@ -531,14 +498,7 @@ void giveSword(hideoutBandit& b, std::vector<std::string>& journal) {
     runner->mainHealth = c.life;
     // A clumsy swordsman: a tenth of the sword's damage.
     runner->generalAttackDamageMultiplier = 0.1f;
-    auto& manager = body.addComponent<meleeWeaponsGrabbedManager>();
-    manager.mainGrabObjects = grab;
-    manager.mainGrabbedObjectMeleeAttackSystem = runner;
-    manager.meleeWeaponPrefabInfoList.push_back(
-        {"Training Sword", &createTrainingSwordTemplate(kTriggerVolumeLayer), 0});
-    manager.startGameWithListOfWeapons = true;
-    manager.listOfWeaponsToStart = {"Training Sword"};
-    runner->mainMeleeWeaponsGrabbedManager = &manager;
+    auto& manager = addTrainingSwordManager(body, *grab, *runner);
     runner->useEventsOnAttack = true;
     auto swings = std::make_shared<int>(0);
     runner->eventOnAttackStart.addListener([&journal, swings] {
@@ -566,7 +526,7 @@ void giveSword(hideoutBandit& b, std::vector<std::string>& journal) {
 // Using it hides the player in it; using it again lets him out.
 void buildLocker(HideoutArea& area) {
     SceneObject& cabinet = box("Hideout Locker", kLockerCentre, kLockerSize);
-    colour(cabinet, engine::Color(0.3f, 0.36f, 0.42f, 1), "Hideout Locker");
+    giveColourLook(cabinet, engine::Color(0.3f, 0.36f, 0.42f, 1), "Hideout Locker");
     area.lockerBody = cabinet.getComponent<engine::Collider>();
     if (area.lockerBody) area.lockerBody->setEnabled(false);
     SceneObject& use = SceneObject::create("Hideout Locker Door");
@@ -597,7 +557,7 @@ void buildHideoutArea(std::vector<std::string>& journal) {
     auto& area = SceneObject::create(kAreaName).addComponent<HideoutArea>();
     area.journal = &journal;
     SceneObject& wall = box("Hideout Wall", kWallCentre, kWallSize);
-    colour(wall, engine::Color(0.45f, 0.42f, 0.36f, 1), "Hideout Wall");
+    giveColourLook(wall, engine::Color(0.45f, 0.42f, 0.36f, 1), "Hideout Wall");
 
     // The hiding places of the area, read by the hide choice (the one nearest the character).
     auto& places =

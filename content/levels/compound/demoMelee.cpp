@@ -87,43 +87,72 @@ class MeleeArea : public engine::Behaviour {
         const float now = levelTime();
         if (now < kMeleeAreaStart || now > kMeleeAreaEnd) return;
         const Vector3 at = transform().position();
-        switch (phase) {
-            case 0:
-                if (flatDistance(at, kCrateSpot) < 0.6f) press(keys, KeyCode::F, "grab key");
-                break;
-            case 1:
-                if (now > kMeleeAreaStart + 3.5f && flatDistance(at, kDropSpot) < 0.6f)
-                    press(keys, KeyCode::F, "grab key (drop)");
-                break;
-            case 2:
-                if (flatDistance(at, kDummySpot) < 0.4f) press(keys, KeyCode::V, "draw key");
-                break;
-            case 3:
-                if (now > lastPress + kSwingInterval) {
-                    press(keys, KeyCode::Mouse0, "attack click", false);
-                    if (++swings == kSwings) ++phase;
-                }
-                break;
-            case 4: {
-                // The sword goes back once the last swing is over (a swing cannot be cut short
-                // by sheathing).
-                const auto* runner = sceneObject().getComponent<grabbedObjectMeleeAttackSystem>();
-                if (now > lastPress + 0.7f && !(runner && runner->isAttackInProcess()))
-                    press(keys, KeyCode::V, "draw key (sheathe)");
-                break;
-            }
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&MeleeArea::toCrate,   &MeleeArea::toDropSpot,
+                                              &MeleeArea::toDummy,   &MeleeArea::swinging,
+                                              &MeleeArea::sheathing, &MeleeArea::done};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, at, keys});
     }
 
   private:
-    int phase = 0;
+    // The crate picked up, carried and set down, the sword drawn, the combo, the sword put back.
+    enum class Phase { toCrate, toDropSpot, toDummy, swinging, sheathing, done };
+
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        Vector3 at;
+        engine::ScriptedInput& keys;
+    };
+    using PhaseStep = void (MeleeArea::*)(const Frame&);
+
+    Phase phase = Phase::toCrate;
     int swings = 0;
     float lastPress = 0;
     std::optional<KeyCode> held;
 
-    void press(engine::ScriptedInput& keys, KeyCode key, const char* what, bool advance = true) {
+    // The phases, one function each, in the order of Phase.
+    void toCrate(const Frame& f) {
+        if (flatDistance(f.at, kCrateSpot) < 0.6f) {
+            press(f.keys, KeyCode::F, "grab key");
+            phase = Phase::toDropSpot;
+        }
+    }
+
+    void toDropSpot(const Frame& f) {
+        if (f.now > kMeleeAreaStart + 3.5f && flatDistance(f.at, kDropSpot) < 0.6f) {
+            press(f.keys, KeyCode::F, "grab key (drop)");
+            phase = Phase::toDummy;
+        }
+    }
+
+    void toDummy(const Frame& f) {
+        if (flatDistance(f.at, kDummySpot) < 0.4f) {
+            press(f.keys, KeyCode::V, "draw key");
+            phase = Phase::swinging;
+        }
+    }
+
+    void swinging(const Frame& f) {
+        if (f.now > lastPress + kSwingInterval) {
+            press(f.keys, KeyCode::Mouse0, "attack click");
+            if (++swings == kSwings) phase = Phase::sheathing;
+        }
+    }
+
+    void sheathing(const Frame& f) {
+        // The sword goes back once the last swing is over (a swing cannot be cut short by
+        // sheathing).
+        const auto* runner = sceneObject().getComponent<grabbedObjectMeleeAttackSystem>();
+        if (f.now > lastPress + 0.7f && !(runner && runner->isAttackInProcess())) {
+            press(f.keys, KeyCode::V, "draw key (sheathe)");
+            phase = Phase::done;
+        }
+    }
+
+    void done(const Frame&) {}
+
+    void press(engine::ScriptedInput& keys, KeyCode key, const char* what) {
         if (key == KeyCode::Mouse0)
             keys.pressMouseButton(0);
         else
@@ -131,7 +160,6 @@ class MeleeArea : public engine::Behaviour {
         held = key;
         lastPress = levelTime();
         if (journal) journal->push_back(timeStamp() + "melee: press the " + what);
-        if (advance) ++phase;
     }
 };
 

@@ -21,9 +21,6 @@
 #include "engine/physics/raycastHit.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "engine/render/material.h"
-#include "engine/render/meshRenderer.h"
-#include "engine/render/shader.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
@@ -67,15 +64,6 @@ constexpr int kGrenadeNoise = 3;
 
 float flatDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
-}
-
-void colour(SceneObject& object, engine::Color c, const char* name) {
-    if (auto* renderer = object.getComponent<engine::MeshRenderer>()) {
-        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
-        look->setName(name);
-        look->setColor(c);
-        renderer->setSharedMaterial(look);
-    }
 }
 
 // The area's world: wakes its characters and turret when the window opens and puts them to
@@ -154,7 +142,7 @@ class WatchPostArea : public engine::Behaviour {
         auto& body = g.addComponent<engine::Rigidbody>();
         body.setMass(0.4f);
         giveBoxLook(g, Vector3(0.2f, 0.2f, 0.2f));
-        colour(g, engine::Color(0.2f, 0.35f, 0.15f, 1), "Grenade");
+        giveColourLook(g, engine::Color(0.2f, 0.35f, 0.15f, 1), "Grenade");
         const float t = 1;
         const Vector3 gravity = engine::Physics::gravity();
         body.setVelocity((kGrenadeTarget + Vector3(0, 0.1f, 0) - from) / t - gravity * (0.5f * t));
@@ -497,31 +485,16 @@ class WatchPostDriver : public engine::Behaviour {
 void bindWatchPostKeys(SceneObject& player, WatchPostDriver& driver) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Watch Post";
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        return a;
-    };
-    group.axes = {action("Follow", KeyCode::Alpha7), action("Wait", KeyCode::Alpha8),
-                  action("Grenade", KeyCode::Alpha9), action("Draw", KeyCode::Alpha6)};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Watch Post";
-    entries.multiAxesStringIndex = groupIndex;
-    const auto entry = [](const char* name, int index) {
-        playerInputManager::Axes e;
-        e.Name = e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = inputManager::buttonType::getKeyDown;
-        return e;
-    };
-    entries.axes = {entry("Follow", 0), entry("Wait", 1), entry("Grenade", 2), entry("Draw", 3)};
-    entries.axesCount = 4;
-    router->multiAxesList.push_back(entries);
+    using B = inputManager::buttonType;
+    addLevelKeyGroup(*router, "Watch Post",
+                     {{"Follow", KeyCode::Alpha7},
+                      {"Wait", KeyCode::Alpha8},
+                      {"Grenade", KeyCode::Alpha9},
+                      {"Draw", KeyCode::Alpha6}},
+                     {{"Follow", 0, B::getKeyDown},
+                      {"Wait", 1, B::getKeyDown},
+                      {"Grenade", 2, B::getKeyDown},
+                      {"Draw", 3, B::getKeyDown}});
     router->bindInputHandler("Watch Post", "Follow", driver, "inputFollow");
     router->bindInputHandler("Watch Post", "Wait", driver, "inputWait");
     router->bindInputHandler("Watch Post", "Grenade", driver, "inputGrenade");
@@ -580,7 +553,7 @@ void buildTurret(WatchPostArea& area) {
     SceneObject& head = SceneObject::create("Turret Head", &base.transform());
     head.transform().setLocalPosition(Vector3(0, 0.3f, 0));
     giveBoxLook(head, Vector3(0.3f, 0.3f, 0.7f));
-    colour(head, engine::Color(0.55f, 0.15f, 0.12f, 1), "Turret Head");
+    giveColourLook(head, engine::Color(0.55f, 0.15f, 0.12f, 1), "Turret Head");
     SceneObject& eye = SceneObject::create("Turret Eye", &head.transform());
     eye.transform().setLocalPosition(Vector3(0, 0, 0.5f));
 
@@ -619,7 +592,7 @@ void buildWatchPostArea(std::vector<std::string>& journal) {
     auto& area = SceneObject::create(kAreaName).addComponent<WatchPostArea>();
     area.journal = &journal;
     SceneObject& wall = box("Watch Post Wall", kWallCentre, kWallSize);
-    colour(wall, engine::Color(0.5f, 0.45f, 0.4f, 1), "Watch Post Wall");
+    giveColourLook(wall, engine::Color(0.5f, 0.45f, 0.4f, 1), "Watch Post Wall");
 
     // The bandit behind the wall: short sight, a keen ear; he goes back to his post after a look.
     area.listener = sleeper("Post Bandit", "Bandits", 1, kListenerPost, 180, 4);

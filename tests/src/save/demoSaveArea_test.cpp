@@ -11,28 +11,24 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
-#include "engine/io/application.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "tests/support/sceneFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 namespace {
 
 class DemoSaveArea : public testing_support::SceneFixture {
   protected:
     static inline std::vector<std::string> lines;
-    std::string folder;
+    const testing_support::TestSaveFolder data{"demo_save"};
+    const std::string folder = data.path();
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path().string() + "/demo_save_" +
-                 std::to_string(::getpid());
-        std::filesystem::remove_all(folder);
-        engine::Application::setPersistentDataPath(folder);
         lines.clear();
         content::registerDemoScenes(lines);
         engine::SceneManager::loadScene(content::kCourseLevel);
         step(1);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     // The first journal line holding `text`, stepping frames until it shows (or time runs out).
     std::string waitFor(const std::string& text, float until) {

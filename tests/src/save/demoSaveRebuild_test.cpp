@@ -3,33 +3,19 @@
 // builds the compound again with the doors open, the bandits down and the player at the save.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 #include "content/levels/compound/demoSaveRebuild.h"
 #include "engine/core/sceneManager.h"
-#include "engine/io/application.h"
-#include "engine/io/preferences.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 namespace {
 
 class DemoSaveRebuild : public testing_support::DemoLevelFixture {
   protected:
     DemoSaveRebuild() : DemoLevelFixture(content::kCompoundLevel) {}
-    std::string folder;
-
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path().string() + "/save_rebuild_" +
-                 std::to_string(::getpid());
-        std::filesystem::remove_all(folder);
-        engine::Application::setPersistentDataPath(folder);
-        engine::Preferences::setFolder(folder);
-        engine::Preferences::deleteAll();
-        DemoLevelFixture::SetUp();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    const testing_support::TestSaveFolder data{"save_rebuild"};
     std::string line(int index) const {
         return index < 0 ? std::string("(none)") : lines[static_cast<size_t>(index)];
     }

@@ -4,10 +4,8 @@
 // car's standing height), a car whose camera rig is its own, while the level's own car stands
 // where it was built with its own rig. A car the catalog lacks is named in a warning, and the
 // player starts on foot where he saved.
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "content/scenes/demoPilot.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
-#include "engine/io/application.h"
 #include "engine/io/preferences.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
@@ -25,6 +22,7 @@
 #include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 namespace {
 
@@ -38,23 +36,15 @@ constexpr float kCarStandingHeight = 0.8f;
 class DrivenVehicleLoad : public testing_support::DemoLevelFixture {
   protected:
     DrivenVehicleLoad() : DemoLevelFixture(content::kOutskirtsLevel) {}
-    std::string folder;
+    const testing_support::TestSaveFolder data{"driven_vehicle_load"};
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path().string() + "/driven_vehicle_load_" +
-                 std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        engine::Application::setPersistentDataPath(folder);
-        engine::Preferences::setFolder(folder);
-        engine::Preferences::deleteAll();
         content::setLevelAreasOnly({"vehicles"});
         DemoLevelFixture::SetUp();
     }
     void TearDown() override {
         content::setLevelAreasOnly({});
         engine::Preferences::deleteAll();
-        std::filesystem::remove_all(folder);
     }
 
     playerController& motor() const { return *player->getComponent<playerController>(); }

@@ -5,7 +5,6 @@
 // his loot as he left it; whatever lies there comes back with the bay's look; and what the bay's
 // clean-up took away when its window passed is not set out again.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
-#include "engine/io/application.h"
 #include "engine/io/preferences.h"
 #include "engine/physics/rigidbody.h"
 #include "src/combat/damage/applyDamage.h"
@@ -34,6 +32,7 @@
 #include "src/items/pickups/pickUpObject.h"
 #include "src/save/system/saveGameSystem.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 namespace {
 
@@ -53,15 +52,9 @@ class LevelAreaSaves : public testing_support::DemoLevelFixture {
     float areaStart;
     // Where the player waits and saves, clear of anything to take or use.
     Vector3 aside = kAside;
-    std::string folder;
+    const testing_support::TestSaveFolder data{"level_crates_chests"};
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path().string() + "/level_crates_chests_" +
-                 std::to_string(::getpid());
-        std::filesystem::remove_all(folder);
-        engine::Application::setPersistentDataPath(folder);
-        engine::Preferences::setFolder(folder);
-        engine::Preferences::deleteAll();
         content::setLevelAreasOnly({area});
         DemoLevelFixture::SetUp();
         playByHand();
@@ -69,7 +62,6 @@ class LevelAreaSaves : public testing_support::DemoLevelFixture {
     void TearDown() override {
         content::setLevelAreasOnly({});
         engine::Preferences::deleteAll();
-        std::filesystem::remove_all(folder);
     }
 
     // The scripted pilot stands aside: the test moves the player; the area's driver sets out
@@ -227,8 +219,9 @@ TEST_P(LevelCratesChestsCases, KeepTheirStateThroughALoad) {
     EXPECT_EQ(theChest()->opened, c.openTheChest);
     EXPECT_EQ(lying(content::kBattery).size(), batteries);
     EXPECT_EQ(lying(content::kRope).size(), ropes);
-    if (ropes == 1 && c.openTheChest)
+    if (ropes == 1 && c.openTheChest) {
         EXPECT_EQ(lying(content::kRope).front()->amount, 2) << "the coils left lying";
+    }
     EXPECT_EQ(carried(content::kHealthKit), kits);
     EXPECT_EQ(carried(content::kBattery), cells);
     EXPECT_EQ(carried(content::kRope), coils);

@@ -3,13 +3,10 @@
 // next level then arrives with the saved state, as it does after a journey later in the level.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 #include "content/scenes/levelTravel.h"
 #include "engine/core/sceneManager.h"
-#include "engine/io/application.h"
 #include "engine/ui/text.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerSkillsSystem.h"
@@ -17,6 +14,7 @@
 #include "src/progression/travel/travelStationSystem.h"
 #include "src/progression/travel/travelStationUISystem.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 namespace {
 
@@ -25,16 +23,7 @@ using engine::SceneManager;
 class LevelJourneyLoadRequest : public testing_support::DemoLevelFixture {
   protected:
     LevelJourneyLoadRequest() : DemoLevelFixture(content::kCompoundLevel) {}
-    std::string folder;
-
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path().string() + "/journey_request_" +
-                 std::to_string(::getpid());
-        std::filesystem::remove_all(folder);
-        engine::Application::setPersistentDataPath(folder);
-        DemoLevelFixture::SetUp();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    const testing_support::TestSaveFolder data{"journey_request"};
 
     // Travels from the compound's station to the yard, whose station was found before; true
     // when the yard level became active.

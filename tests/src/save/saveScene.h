@@ -20,6 +20,7 @@
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveGameSystem.h"
 #include "tests/support/sceneFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 // An inventory with only the save interface: the section tests need nothing else.
 class plainInventory : public inventoryManagerInfo {
@@ -40,19 +41,8 @@ inline inventoryInfo item(const std::string& name, int amount, int category = 0,
 
 class SaveScene : public testing_support::SceneFixture {
   protected:
-    std::string folder;
-
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path().string() + "/save_test_" +
-                 std::to_string(getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::Application::setPersistentDataPath(folder);
-        engine::Preferences::setFolder(folder);
-        engine::Preferences::deleteAll();
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    const testing_support::TestSaveFolder data{"save_test"};
+    const std::string folder = data.path();
 
     std::string saveFolder() const { return folder + "/Save/"; }
     std::string masterList() const { return saveFolder() + "Save State 3-01.txt"; }
