@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/player/playerPowers.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -41,6 +42,11 @@ class PowersArea : public engine::Behaviour {
     Ref<otherPowers> powers;
     Ref<playerCamera> camera;
     Ref<health> post;
+
+    void start() override {
+        // A level built again from a later load goes on after the area.
+        if (LevelClock::resumedAt() >= kPowersEnd) phase = Phase::done;
+    }
 
     void update() override {
         const float now = levelTime();
