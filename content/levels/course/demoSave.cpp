@@ -443,9 +443,11 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     // The slot menu's entries are copied from its template when the hub starts, as many as
     // the level's game manager asks for.
     buildSaveSlotCanvas(saves);
-    // Built again from a load the levels' hands handed over, the level says what it holds.
+    // Built from a slot the levels' hands handed over (not a travel's save), the level says
+    // what it holds.
     const HandedOverLoad load = std::exchange(handedOverLoad, HandedOverLoad{});
-    if (load.slot >= 0 && LevelClock::resumedAt() >= 0) {
+    if (load.slot >= 0 && engine::Preferences::getInt("loadingGame", 0) == 1 &&
+        engine::Preferences::getInt("savingGameToChangeScene", 0) == 0) {
         auto& report = player.addComponent<LoadedSlotReport>();
         report.journal = &journal;
         report.load = load;
