@@ -16,9 +16,10 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          0,
          {"Storehouse Key Check", 4.5f, 0.8f, -1.0f, nullptr, -0.8f}},
         // From the side, the player at the save point's plinth: where the slot is saved, and
-        // where the load puts him back.
+        // where the load puts him back (in the level built again, most of its 2 s fade-in gone,
+        // just before the pilot walks on).
         {"save: saved to slot", "slot-saved", 0, {"Player", 3.8f, 1.2f, 0, "Save Point Plinth"}},
-        {" loaded: position ", "slot-loaded", 0, {"Player", 3.8f, 1.2f, 0, "Save Point Plinth"}},
+        {" loaded: position ", "slot-loaded", 55, {"Player", 3.8f, 1.2f, 0, "Save Point Plinth"}},
         {"progression: map opened", "map-open"},
         // From beside the two, the dummy the player's blade has just knocked out.
         {"melee: Training Dummy was knocked out",

@@ -149,6 +149,11 @@ void DemoPilot::updateTap(float now) {
     engine::Camera* view = camera.get();
     engine::InputSystem* input = engine::InputSystem::current();
     if (tapPhase == TapPhase::waiting) {
+        // Tapped before the load the level goes on from (the tap is set after resumeFrom).
+        if (tap->start < resumedFrom) {
+            tapPhase = TapPhase::ended;
+            return;
+        }
         if (now < tap->start) return;
         if (!nav || !view || !input) {
             const char* what =

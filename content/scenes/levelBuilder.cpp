@@ -129,6 +129,12 @@ bool arrivingByTravel() {
            engine::Preferences::getInt("savingGameToChangeScene", 0) == 1;
 }
 
+// Whether this level is built from a save: a travel's, or a slot loaded; the load request is
+// in the preferences until the level's first frame.
+bool loadingSave() {
+    return engine::Preferences::getInt("loadingGame", 0) == 1;
+}
+
 // The player every level builds: the template with its camera rig and the scripted pilot, and
 // every system of the player's (inventory, progression, weapons, devices, saves, the pause menu,
 // melee, survival, traversal, powers). The areas add their own drivers.
@@ -234,7 +240,8 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
     if (resumeAt >= 0) player.pilot.resumeFrom(resumeAt);
     for (const LevelArea& area : plan.areas)
         if (area.play && areaChosen(area)) area.play(player);
-    if (!travelled && plan.startAlone) plan.startAlone(player);
+    // A level built from a save (reached by travel, or a slot loaded) has what the slot holds.
+    if (!loadingSave() && plan.startAlone) plan.startAlone(player);
     // Every system the player now has is in his registry and known to his states manager.
     completeCharacterWiring(player.object);
     loadLevelKeyBindings();

@@ -37,7 +37,6 @@ TEST_F(DemoHazardsArea, TheBarrelBreaksTheTurretHurtsAndThePlatesDrainAndHeal) {
         "hazards: press G, holster",
         "hazards: the turret fires at the player",
         "hazards: the turret hits the player",
-        "hazards: the red damage overlay is on screen",
         "hazards: on the damage plate",
         "hazards: on the healing plate",
         "hazards: healed to full health",
@@ -59,6 +58,11 @@ TEST_F(DemoHazardsArea, TheBarrelBreaksTheTurretHurtsAndThePlatesDrainAndHeal) {
     EXPECT_GT(dot, lineOf("hazards: right mouse button, aim at the barrel"));
     EXPECT_LT(dot, lineOf("hazards: the barrel breaks into"));
     EXPECT_GE(lineOf("hazards: the barrel's pieces are gone"), 0);
+    // The overlay shows once the hits have taken enough health (how soon depends on the health
+    // the player comes with) and fades after the healing.
+    const int overlay = lineOf("hazards: the red damage overlay is on screen");
+    EXPECT_GT(overlay, lineOf("hazards: the turret hits the player"));
+    EXPECT_LT(overlay, lineOf("hazards: healed to full health"));
     EXPECT_GE(lineOf("hazards: the damage overlay has faded"), 0);
     EXPECT_LT(lineOf("hazards: the barrel still stands"), 0);
 

@@ -116,8 +116,8 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
         const bool travelling = !travels.empty() && !travels.back().second.taken;
         if (!travelling) leaving = take();
         step(1);
-        // A level built again (a travel, or the compound's load of its own slot) has a new
-        // player: its parts are looked up again.
+        // A level built again (a travel, or a load of the level's own slot) has a new player:
+        // its parts are looked up again.
         bool built = false;
         for (size_t i = before; i < lines.size(); ++i)
             built = built || lines[i].find(" level built: ") != std::string::npos;
@@ -152,11 +152,13 @@ TEST_F(DemoMissionRun, TheMissionCompletesTheBanditsFallThePlayerLivesAndTheSave
                 travels.push_back({leaving, SavedState{}});
         }
     }
-    // The three levels, in order, each reached by travel; the compound is built a second time
-    // by the load of its save rebuild area.
-    EXPECT_EQ(levels,
-              (std::vector<std::string>{content::kCourseLevel, content::kCompoundLevel,
-                                        content::kCompoundLevel, content::kOutskirtsLevel}));
+    // The three levels, in order, each reached by travel; each is built a second time by a
+    // load of its own: the course's at the save point, the compound's in its save rebuild
+    // area, the outskirts' from the pause menu.
+    EXPECT_EQ(levels, (std::vector<std::string>{
+                          content::kCourseLevel, content::kCourseLevel, content::kCompoundLevel,
+                          content::kCompoundLevel, content::kOutskirtsLevel,
+                          content::kOutskirtsLevel}));
     ASSERT_EQ(travels.size(), 2u);
     for (const auto& [left, arrived] : travels) {
         ASSERT_TRUE(arrived.taken);

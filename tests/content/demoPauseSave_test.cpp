@@ -1,7 +1,7 @@
 // The pause menu's Save and Load rows, used by hand through the input layer at the level's
 // start: the slot panel opens as a submenu of the pause screen, a picked slot is saved with
-// its screenshot, Close and the pause key go back to the pause screen, and a load puts the
-// player back where the save was made and plays on.
+// its screenshot, Close and the pause key go back to the pause screen, and a load builds the
+// level again from the slot, with the player where the save was made, and plays on.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -124,7 +124,8 @@ TEST_F(DemoPauseSave, theSaveAndLoadRowsSaveASlotAndLoadItBackIntoTheLevel) {
     step(120);
     ASSERT_GT((player->transform().position() - savedAt).magnitude(), 0.5f);
 
-    // Load, the slot and the panel's Load button: the game plays on at the saved place.
+    // Load, the slot and the panel's Load button: the level is built again from the slot and
+    // the game plays on at the saved place.
     pressPause();
     click(row("Pause Load Button"));
     EXPECT_TRUE(panelShown());
@@ -135,7 +136,15 @@ TEST_F(DemoPauseSave, theSaveAndLoadRowsSaveASlotAndLoadItBackIntoTheLevel) {
     ASSERT_TRUE(content::pressMouseOn(*load));
     step(1);
     content::releaseMouse();
-    step(1);  // the click lands: loaded, then one frame played
+    const size_t before = lines.size();
+    step(1);  // the click lands: the load is handed over, the level built again
+    ASSERT_GE(lineOf("outskirts level built: ", {}, static_cast<int>(before)), 0);
+    step(1);
+    // The level built again has a player of its own.
+    hub = player->getComponent<menuPause>();
+    saves = player->getComponent<saveGameSystem>();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(saves, nullptr);
     EXPECT_FALSE(hub->gamePaused);
     EXPECT_FALSE(hub->subMenuActive);
     EXPECT_FALSE(panelShown());

@@ -12,6 +12,7 @@
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
+#include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -37,8 +38,17 @@ class DemoLevelFixture : public SceneFixture {
         content::registerDemoScenes(lines);
         engine::SceneManager::loadScene(level_);
         step(1);
-        player = engine::SceneObject::findWithTag("Player");
-        ASSERT_NE(player, nullptr);
+        ASSERT_TRUE(findPlayerAgain());
+    }
+
+    // Steps the frames; `player` follows a level built again on the way (a load of the level's
+    // slot, a travel): the new level's player is looked up by his tag. A test that holds parts
+    // of the player or of the level across a load looks them up again after it.
+    void step(int frames = 1, float seconds = frame) {
+        for (int i = 0; i < frames; ++i) {
+            SceneFixture::step(1, seconds);
+            if (!playerRef) findPlayerAgain();
+        }
     }
 
     // Runs until the level's clock reads `seconds` (the clock steps over the windows of the
@@ -69,6 +79,13 @@ class DemoLevelFixture : public SceneFixture {
   private:
     std::string level_;
     bool travel_;
+    engine::Ref<engine::SceneObject> playerRef;
+
+    bool findPlayerAgain() {
+        player = engine::SceneObject::findWithTag("Player");
+        playerRef = player;
+        return player != nullptr;
+    }
 };
 
 }  // namespace testing_support

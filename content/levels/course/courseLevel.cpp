@@ -32,6 +32,7 @@
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelTravel.h"
 #include "content/scenes/playerTemplate.h"
@@ -77,6 +78,10 @@ class Spawner : public engine::Behaviour {
     int count = 3;
     int spawned = 0;
     float next = 0.5f;
+    void start() override {
+        // A level built again from a load goes on after the crates.
+        if (LevelClock::resumedAt() >= next + interval * count) spawned = count;
+    }
     void update() override {
         if (spawned >= count || levelTime() < next || !prefab) return;
         next += interval;

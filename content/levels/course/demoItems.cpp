@@ -7,6 +7,7 @@
 #include "content/levels/course/demoItemsUse.h"
 #include "content/player/playerInventory.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/inventoryMenuCanvas.h"
 #include "content/ui/quickAccessBarCanvas.h"
@@ -69,6 +70,11 @@ class ItemsAreaDriver : public engine::Behaviour {
     bool keyPressed = false;
     bool keyReleased = false;
     bool stickTaken = false;
+
+    void start() override {
+        // A level built again from a later load goes on after the area's moves on the bar.
+        if (LevelClock::resumedAt() >= kItemsEnd) slotsAssigned = keyPressed = keyReleased = true;
+    }
 
     void update() override {
         const float now = levelTime();

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/saveSlotMenuCanvas.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
+#include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -17,9 +20,9 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/io/preferences.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
@@ -88,47 +91,69 @@ std::string missionsText(const SceneObject& player) {
     return text;
 }
 
-bool loadSlotIntoLevel(SceneObject& player, int slot, std::vector<std::string>& journal,
-                       const std::string& area) {
+namespace {
+
+// A load handed over by the levels' hands, waiting for the level built again from it: the slot
+// and the journal's area of its lines.
+struct HandedOverLoad {
+    int slot = -1;
+    std::string area;
+};
+HandedOverLoad handedOverLoad;
+
+// In the level built again from a load: once the level stands (the game manager has placed the
+// player at its first frame, the inventory has made its items), writes what the level holds.
+class LoadedSlotReport : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    HandedOverLoad load;
+
+    void update() override {
+        const SceneObject& player = sceneObject();
+        journal->push_back(timeStamp() + load.area + ": slot " + std::to_string(load.slot + 1) +
+                           " loaded: position " + placeText(player.transform().position()) +
+                           ", inventory " + inventoryText(player) + ", missions " +
+                           missionsText(player) + " (the " +
+                           engine::SceneManager::activeScene().name() + " level built again)");
+        destroy(this);
+    }
+};
+
+}  // namespace
+
+bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
+              const std::string& area) {
     auto* saves = player.getComponent<saveGameSystem>();
-    auto* inventory = player.getComponent<inventoryManager>();
-    if (!saves || !inventory) return false;
+    if (!saves) return false;
     const std::string prefix = timeStamp() + area + ": ";
     const std::string name = "slot " + std::to_string(slot + 1);
-    const auto list = saves->loadFile();
-    const saveGameSystem::saveStationInfo* record = nullptr;
-    for (const auto& save : list)
-        if (save.saveNumber == slot) record = &save;
-    if (!record) {
+    bool saved = false;
+    for (const auto& save : saves->loadFile()) saved = saved || save.saveNumber == slot;
+    if (!saved) {
         journal.push_back(prefix + name + " holds no save");
         return false;
     }
     journal.push_back(prefix + "loading " + name + " from " +
                       placeText(player.transform().position()) + " with " + inventoryText(player));
-    // The sections read the slot as a level start reads them; the inventory then builds its
-    // items from the handed-over list as its start does.
-    saves->checkGameInfoToLoad(slot, saves->currentSaveDataPath, saves->sectionSuffix());
-    inventory->inventoryList.clear();
-    inventory->setInventoryFromInventoryListManager();
-    inventory->setInventory(true);
-    inventory->isLoadingGame = false;
-    // The player stands where the save was made, as the game manager places a loaded one.
-    const Vector3 position(record->saveStationPositionX, record->saveStationPositionY,
-                           record->saveStationPositionZ);
-    player.transform().setPositionAndRotation(
-        position,
-        engine::Quaternion::euler(record->saveStationRotationX, record->saveStationRotationY,
-                                  record->saveStationRotationZ));
-    if (auto* body = player.getComponent<engine::Rigidbody>()) body->setVelocity(Vector3::zero());
-    journal.push_back(prefix + name + " loaded: position " + placeText(position) + ", inventory " +
-                      inventoryText(player) + ", missions " + missionsText(player));
+    // The level built again from the slot goes on from the load's moment on its clock.
+    LevelClock::noteResume();
+    handedOverLoad = {slot, area};
+    saves->ensureSaveSlotExists(slot);
+    saves->loadGameBySlotIndex(slot);
+    // A slot the hub refuses (its files do not read) hands nothing over: the level goes on.
+    if (engine::Preferences::getInt("loadingGame", 0) != 1) {
+        handedOverLoad = {};
+        LevelClock::takeResume("");
+        journal.push_back(prefix + name + " could not be loaded; the level goes on as it is");
+        return false;
+    }
     return true;
 }
 
 namespace {
 
 // The save point: a trigger volume that saves the game when the player presses the use key
-// inside it. The quick-load key loads the last save into the running level.
+// inside it. The quick-load key loads the save point's slot, which builds its level again.
 class DemoSavePoint : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -191,7 +216,7 @@ class DemoSavePoint : public engine::Behaviour {
             " with " + inventoryText(player));
     }
 
-    void load(SceneObject& player) { loadSlotIntoLevel(player, kDemoSlot, *journal, "save"); }
+    void load(SceneObject& player) { loadSlot(player, kDemoSlot, *journal, "save"); }
 };
 
 // Presses the use key at the save point and the quick-load key later, as a player's finger.
@@ -199,6 +224,11 @@ class DemoSaveFinger : public engine::Behaviour {
   public:
     engine::Ref<DemoSavePoint> point;
     int phase = 0;
+
+    void start() override {
+        // The level built again from the quick load goes on after it.
+        if (LevelClock::resumedAt() >= kSaveLoadTime) phase = 4;
+    }
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
@@ -413,6 +443,15 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     // The slot menu's entries are copied from its template when the hub starts, as many as
     // the level's game manager asks for.
     buildSaveSlotCanvas(saves);
+    // Built from a slot the levels' hands handed over (not a travel's save), the level says
+    // what it holds.
+    const HandedOverLoad load = std::exchange(handedOverLoad, HandedOverLoad{});
+    if (load.slot >= 0 && engine::Preferences::getInt("loadingGame", 0) == 1 &&
+        engine::Preferences::getInt("savingGameToChangeScene", 0) == 0) {
+        auto& report = player.addComponent<LoadedSlotReport>();
+        report.journal = &journal;
+        report.load = load;
+    }
     if (SceneObject* point = SceneObject::find("Save Point"))
         if (auto* finger = point->getComponent<DemoSlotMenuFinger>()) finger->saves = &saves;
     journal.push_back(

@@ -1,8 +1,8 @@
 // The save area of the demo level (x 22..45, z -20..0, east of the items area): a save point
 // beside the strip. The pilot walks in and presses the use key "E": the game is saved into
 // slot 1. It then runs on to pick up a tin of canned food and presses the quick-load key "F9":
-// the slot's sections are read as a level start reads them, the inventory is rebuilt from them
-// and the player is put back where the save was made; the journal prints what came back.
+// the game manager builds the level again from the slot, the player where the save was made,
+// and the level goes on from the load's moment; the journal prints what the level then holds.
 // Later it opens the slot menu at the save point with "K" and picks the saved slot by mouse.
 #pragma once
 
@@ -36,12 +36,13 @@ void buildSaveArea(std::vector<std::string>& journal);
 // Gives the player its save hub and inventory section, saving under the persistent data folder.
 void addPlayerSave(engine::SceneObject& player, std::vector<std::string>& journal);
 
-// Loads save slot `slot` (0-based) into the running level, as the quick-load key does: the
-// slot's sections are read as a level start reads them, the inventory is rebuilt from them and
-// the player is put where the save was made. Writes what was there and what came back to the
-// journal under `area`; false, with a line saying so, when the slot holds no save.
-bool loadSlotIntoLevel(engine::SceneObject& player, int slot, std::vector<std::string>& journal,
-                       const std::string& area);
+// Loads save slot `slot` (0-based) through the player's save hub, as the quick-load key and
+// the slot panel's Load do: the game manager builds the slot's level again with every section
+// as saved, and the level's clock goes on from the load's moment. Writes what is there before
+// the load to the journal under `area`, and the level built again writes what it holds once
+// it stands; false, with a line saying so, when the slot holds no save or cannot be read.
+bool loadSlot(engine::SceneObject& player, int slot, std::vector<std::string>& journal,
+              const std::string& area);
 
 // The journal's texts of a place, of the player's inventory ("empty" without items) and of the
 // mission log (each mission with its state and sub-objectives done).

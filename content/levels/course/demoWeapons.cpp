@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "engine/core/behaviour.h"
@@ -36,6 +37,11 @@ const Vector3 kDummyBody(2, 0.9f, -14);
 class WeaponsArea : public AreaDriver {
   public:
     WeaponsArea() : AreaDriver("weapons") {}
+
+    void start() override {
+        // A level built again from a later load goes on after the area.
+        if (LevelClock::resumedAt() >= kWeaponsAreaEnd) phase = Phase::done;
+    }
 
     void update() override {
         const float now = levelTime();

@@ -4,6 +4,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/course/demoSave.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/ui/demoMenuCanvases.h"
@@ -32,8 +33,8 @@ std::string slotName(int slot) {
     return "slot " + std::to_string(slot + 1);
 }
 
-// The slot panel used from the pause menu: the panel's Load button loads the picked slot into
-// the running level and carries on playing, its Close button goes back to the pause screen,
+// The slot panel used from the pause menu: the panel's Load button leaves the pause and loads
+// the picked slot, which builds its level again, its Close button goes back to the pause screen,
 // and a save made from the pause menu is written to the journal. Opened at the save point
 // (not from the pause menu) the panel loads and closes as before.
 class PauseSaveMenu : public engine::Behaviour {
@@ -78,15 +79,14 @@ class PauseSaveMenu : public engine::Behaviour {
         const int slot = panel->currentButtonIndex;
         const std::string screen = openScreen();
         // A loaded game plays on: the screen closes (clearing the panel's selection) and the
-        // pause ends before the slot is put into the level.
+        // pause ends before the slot is handed over.
         if (!screen.empty()) {
             hub->closePauseMenuByName(screen);
             if (hub->gamePaused) hub->pause();
         } else {
             panel->closeSaveGameMenu();
         }
-        if (loadSlotIntoLevel(sceneObject(), slot, *journal,
-                              screen.empty() ? "save" : "pause save"))
+        if (loadSlot(sceneObject(), slot, *journal, screen.empty() ? "save" : "pause save"))
             ++loads;
     }
 
@@ -103,6 +103,9 @@ class PauseSaveTin : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
     bool placed = false;
+    // Built again from the pause save's slot, saved before the drop, the level has no tin: the
+    // drop is behind the clock it goes on from.
+    void start() override { placed = LevelClock::resumedAt() >= kPauseWalkTime; }
     void update() override {
         if (placed || levelTime() < kPauseWalkTime) return;
         placed = true;
@@ -143,6 +146,12 @@ class PauseSavePilot : public engine::Behaviour {
             [this] { return resumed(); },
             [this] { return checkPlace(); },
         };
+        // The level built again from the load goes on after the click on Load.
+        if (LevelClock::resumedAt() >= kPauseLoadTime) {
+            next = actions.size() - 2;
+            lastActionFrame = engine::Time::frameCount();
+            rememberSavedPlace();
+        }
     }
 
     void update() override {
@@ -231,6 +240,15 @@ class PauseSavePilot : public engine::Behaviour {
                                        : "the slot panel did not give way to the pause screen");
         return true;
     }
+    // Where the slot was saved, from the slot's record.
+    void rememberSavedPlace() {
+        for (const auto& save : menu->saves->loadFile())
+            if (save.saveNumber == kPauseSaveSlot) {
+                menu->lastSavedSlot = kPauseSaveSlot;
+                menu->lastSavedPlace = Vector3(save.saveStationPositionX, save.saveStationPositionY,
+                                               save.saveStationPositionZ);
+            }
+    }
     bool checkPlace() {
         if (engine::Time::frameCount() - lastActionFrame < kSettleFrames) return false;
         const float off = (sceneObject().transform().position() - menu->lastSavedPlace).magnitude();
@@ -254,8 +272,8 @@ void addPauseSave(SceneObject& player, std::vector<std::string>& journal) {
     menu.saves = saves;
     saves->useEventOnSaveGame = true;
     saves->eventOnSaveGame.addPersistentListener(menu, &PauseSaveMenu::onSaved);
-    // The panel's Load button loads into the running level (a scene change would start the
-    // scripted level again), its Close button knows where the panel was opened from.
+    // The panel's Load button leaves the pause before the load, its Close button knows where the
+    // panel was opened from.
     if (engine::Image* load = saves->loadButton.get())
         if (auto* button = load->sceneObject().getComponent<engine::Button>()) {
             button->onClick = engine::Event<>();

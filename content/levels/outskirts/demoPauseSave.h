@@ -2,7 +2,7 @@
 // The pause menu's Save and Load rows open the save hub's slot panel as submenus of the pause
 // screen: a slot entry picked and the panel's Save button save into that slot (with its
 // screenshot) through the same hub the save point uses; the panel's Load button loads the
-// picked slot into the running level as the quick-load key does and carries on playing; Close
+// picked slot as the quick-load key does (the level is built again from it) and plays on; Close
 // goes back to the pause screen. In the headless run the pilot pauses with Escape, clicks Save,
 // picks slot 3, saves, closes and resumes, walks 4 m east over a tin of food dropped there,
 // pauses again, clicks Load, picks slot 3 and loads it, and checks that the player stands where

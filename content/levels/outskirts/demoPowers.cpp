@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/player/playerPowers.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -41,6 +42,19 @@ class PowersArea : public engine::Behaviour {
     Ref<otherPowers> powers;
     Ref<playerCamera> camera;
     Ref<health> post;
+
+    void start() override {
+        // A level built again from a later load goes on after the area. No save keeps the
+        // powers learnt: the seeker the player learnt here before the save is learnt again.
+        if (LevelClock::resumedAt() < kPowersEnd) return;
+        phase = Phase::done;
+        if (!powers) return;
+        for (auto& power : powers->shootsettings.powersList)
+            if (power.Name == kSeekerName) power.powerEnabled = true;
+        powers->updateAmountPowersEnabled();
+        note("the " + std::string(kSeekerName) +
+             " learnt before the load is learnt again (no save keeps the powers)");
+    }
 
     void update() override {
         const float now = levelTime();

@@ -5,6 +5,7 @@
 
 #include "content/levels/outskirts/demoTraversalMoves.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -75,6 +76,11 @@ class TraversalArea : public engine::Behaviour {
     Ref<otherPowers> powers;
     Ref<health> target;
     bool facingWall = false;
+
+    void start() override {
+        // A level built again from a later load goes on after the area.
+        if (LevelClock::resumedAt() >= kTraversalEnd) phase = Phase::done;
+    }
 
     void update() override {
         const float now = levelTime();

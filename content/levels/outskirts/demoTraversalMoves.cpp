@@ -5,6 +5,7 @@
 
 #include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -87,6 +88,11 @@ class TraversalMoves : public engine::Behaviour {
     Ref<MovingLedge> ledge;
     // The player's record of the edge the climb-out action grabbed.
     Ref<SwimClimbOut> climbOut;
+
+    void start() override {
+        // A level built again from a later load goes on after the area.
+        if (LevelClock::resumedAt() >= kTraversalMovesEnd) phase = Phase::done;
+    }
 
     void update() override {
         const float now = levelTime();

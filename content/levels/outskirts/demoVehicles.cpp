@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
@@ -51,6 +52,11 @@ class VehiclesArea : public engine::Behaviour {
     engine::Ref<SceneObject> player;
     engine::Ref<IKDrivingSystem> rider;
     engine::Ref<carController> car;
+
+    void start() override {
+        // A level built again from a later load goes on after the area.
+        if (LevelClock::resumedAt() >= kVehiclesEnd) phase = Phase::done;
+    }
 
     void update() override {
         SceneObject* p = player.get();

@@ -97,6 +97,12 @@ TEST_F(DemoProgression, TheMissionFollowsTheRunAndTheMapShowsThePlayer) {
     EXPECT_EQ(registry->getPlayerStatsSystem()->getStatValue("Level"), 3);
 
     ASSERT_TRUE(runUntilLine("progression: map opened", content::kMapOpenTime + 5));
+    // The course was built again by its save point's load on the way: its player is a new one.
+    player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    registry = player->getComponent<playerComponentsManager>();
+    xp = registry->getPlayerExperienceSystem();
+    ASSERT_NE(xp, nullptr);
     mapSystem* map = registry->getMapSystem();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isMapOpened());

@@ -67,6 +67,13 @@ TEST_F(DemoSaveArea, TheRunSavesChangesThingsAndLoadsItBack) {
     // The mission log comes back with the slot: the level's mission, done by then.
     EXPECT_NE(after.find(", missions Clear The Yard (complete, 3/3 done)"), std::string::npos)
         << after;
+    EXPECT_NE(after.find("(the course level built again)"), std::string::npos) << after;
+    // The load built the level again: its player is a new one, and the tin taken after the save
+    // lies where it lay at the save.
+    player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    engine::SceneObject* tin = engine::SceneObject::find("Canned Food (inventory)");
+    EXPECT_TRUE(tin && tin->activeInHierarchy()) << "the tin taken after the save is not back";
     const Vector3 atLoad = player->transform().position();
     EXPECT_NEAR(atLoad.x, atSave.x, 0.1f);
     EXPECT_NEAR(atLoad.z, atSave.z, 0.1f);

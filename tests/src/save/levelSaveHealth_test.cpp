@@ -1,13 +1,12 @@
 // The player's health, his energy pool and his bag's limit persist through his stats: a save
 // made in a demo level and loaded through the slot panel's load (which builds the level again)
-// or into the running level gives them back as they were at the save, whatever happened
+// gives them back as they were at the save, whatever happened
 // after it; a new game and a slot of an earlier build (without those stats) start them afresh.
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "content/levels/course/courseLevel.h"
-#include "content/levels/course/demoSave.h"
 #include "content/player/playerStatLinks.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelTravel.h"
@@ -169,9 +168,8 @@ TEST_F(LevelSaveHealth, TheRebuiltLevelGivesBackWhatTheSaveHeld) {
     }
 }
 
-// The demo's quick load reads the slot into the running level: the amounts come back, and the
-// stats and the room that pickups reserve against follow them at once.
-TEST_F(LevelSaveHealth, ALoadIntoTheRunningLevelGivesBackHealthAndEnergy) {
+// After a load the room that pickups reserve against follows the amounts at once.
+TEST_F(LevelSaveHealth, ALoadGivesBackTheRoomLeftToTheLimits) {
     firePower();
     firePower();
     hurt(40);
@@ -180,8 +178,7 @@ TEST_F(LevelSaveHealth, ALoadIntoTheRunningLevelGivesBackHealthAndEnergy) {
     saveToSlot(1);
     recover();
 
-    std::vector<std::string> journal;
-    ASSERT_TRUE(content::loadSlotIntoLevel(*player, 1, journal, "test"));
+    loadSlot(1);
     EXPECT_EQ(life().getCurrentHealthAmount(), 60);
     EXPECT_EQ(life().getHealthAmountToLimit(), 40);
     EXPECT_EQ(energy(), 50);

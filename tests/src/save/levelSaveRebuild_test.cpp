@@ -10,10 +10,15 @@
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/course/demoSave.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelTravel.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/sceneManager.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/text.h"
 #include "src/character/controller/playerController.h"
@@ -240,6 +245,34 @@ TEST_F(LevelSaveRebuild, TheMeleeWeaponsCarriedAtTheSaveComeBackOnce) {
     // moment after it): the sword is still carried once.
     saves().checkGameInfoToLoad(0, saves().currentSaveDataPath, saves().sectionSuffix());
     EXPECT_EQ(melee->meleeWeaponGrabbedInfoList.size(), 1u);
+}
+
+// The quick-load key on a slot whose section file is damaged: the hub refuses it, the level
+// goes on as it is (no level is built again) and the journal says so.
+TEST_F(LevelSaveRebuild, AQuickLoadOfADamagedSlotLeavesTheLevelPlaying) {
+    step(10);
+    saveToSlot(1);  // the save point's slot
+    const std::string file = saves().currentSaveDataPath + "Player Inventory" +
+                             saves().sectionSuffix();
+    auto bytes = engine::Files::readAll(file);
+    ASSERT_TRUE(bytes.has_value()) << file;
+    engine::Files::writeAtomic(file, bytes->substr(0, bytes->size() / 2));
+    walkTo(lyingTin()->transform().position() + Vector3(0, -0.5f, 0), 30);
+    const int tinsAfterSave = tins();
+    const engine::Ref<SceneObject> before(player);
+    const int from = static_cast<int>(lines.size());
+
+    auto& keys = engine::InputSystem::current()->scripted();
+    keys.pressKey(engine::KeyCode::F9);
+    step(1);
+    keys.releaseKey(engine::KeyCode::F9);
+    step(10);
+    EXPECT_GE(lineOf("slot 2 could not be loaded; the level goes on as it is", "save", from), 0);
+    EXPECT_LT(lineOf(" level built: ", {}, from), 0);
+    EXPECT_EQ(before.get(), player) << "the level was built again";
+    EXPECT_EQ(tins(), tinsAfterSave);
+    // The next level built is no load of it: it starts afresh.
+    EXPECT_LT(content::LevelClock::resumedAt(), 0);
 }
 
 // A new game starts with the start-up weapons and no money, whatever a slot holds.

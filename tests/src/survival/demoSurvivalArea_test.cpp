@@ -36,11 +36,15 @@ class DemoSurvivalArea : public testing_support::DemoLevelFixture {
 };
 
 TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip) {
+    runUntil(content::kSurvivalStart);
+    // Looked up once the course has been built again by its save point's load.
     auto* stats = player->getComponent<Varnhold::SurvivalStats>();
     ASSERT_NE(stats, nullptr);
     auto* hud = engine::SceneObject::find("Survival HUD")->getComponent<Varnhold::SurvivalHUD>();
     ASSERT_NE(hud, nullptr);
-    runUntil(content::kSurvivalStart);
+    auto* life = player->getComponent<health>();
+    ASSERT_NE(life, nullptr);
+    float lowest = life->healthAmount;
     // The bars drained with game time and the HUD follows them; nothing hurt yet. (Earlier areas
     // may have restored hunger already: the save area's load lowers the food count.)
     EXPECT_LT(stats->Голод.ТекущееЗначение, 99.5f);
@@ -52,8 +56,10 @@ TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip
 
     // The area runs late when earlier areas did: wait for its own lines, within a bound.
     while (lineIndex("survival: hunger restored", areaStart) == lines.size() &&
-           content::levelTime() < content::kSurvivalEnd + 15)
+           content::levelTime() < content::kSurvivalEnd + 15) {
         step(1);
+        lowest = std::min(lowest, life->healthAmount);
+    }
     const std::size_t entered = lineIndex("survival: entered the radiation zone", areaStart);
     const std::size_t hit = lineIndex("survival: radiation hit", areaStart);
     const std::size_t left = lineIndex("survival: left the radiation zone", areaStart);
@@ -66,8 +72,8 @@ TEST_F(DemoSurvivalArea, TheZoneHurtsTheFoodRestoresAndThePilotReturnsToTheStrip
     EXPECT_LT(entered, hit);
     EXPECT_LT(hit, left);
     EXPECT_LT(ate, restored);
-    EXPECT_LT(player->getComponent<health>()->healthAmount,
-              player->getComponent<health>()->maxHealthAmount);
+    // The zone hurt (the food eaten after it may heal him to full again).
+    EXPECT_LT(lowest, life->maxHealthAmount);
     // Radiation stayed below the red stages, so it stops hurting outside the zone.
     EXPECT_LT(stats->Радиация.ТекущееЗначение, 70.0f);
     EXPECT_GT(stats->Голод.ТекущееЗначение, 95.0f);

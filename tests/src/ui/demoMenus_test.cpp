@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/course/demoSave.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/levelKit.h"
@@ -48,6 +49,13 @@ TEST_F(DemoMenus, thePilotPausesWithThePauseKeyAndResumesWithTheResumeButton) {
     // pause, death, options, controls, save and load
     EXPECT_EQ(hub->submeneInfoList.size(), 6u);
 
+    // The save area's quick load builds the course again before the pause window: the hub is
+    // looked up on the player of the level standing then.
+    while (content::levelTime() < content::kSaveEnd) step(1);
+    player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    hub = player->getComponent<menuPause>();
+    ASSERT_NE(hub, nullptr);
     // Earlier areas may run a little late: wait for the pause itself.
     while (!hub->gamePaused && content::levelTime() < content::kPauseMenuTime + 30) step(1);
     ASSERT_TRUE(hub->gamePaused);

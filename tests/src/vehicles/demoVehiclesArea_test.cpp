@@ -43,7 +43,9 @@ TEST_F(DemoVehiclesArea, ThePlayerDrivesALapAndWalksBackToTheStrip) {
     ASSERT_NE(car, nullptr);
     std::string viewWhileDriving, viewAfter;
     float lensToCar = 0;
-    while (engine::Time::time() < content::kVehiclesEnd + 1) {
+    // Until the area's window on the level's clock closes (the level is built again later, by
+    // the pause menu's load).
+    while (content::levelTime() < content::kVehiclesEnd + 1) {
         step(1);
         if (viewWhileDriving.empty() && lineOf("accelerate") >= 0 && lineOf("got out") < 0) {
             step(40);  // past the half-second glide into the car's view

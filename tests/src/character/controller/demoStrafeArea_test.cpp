@@ -45,6 +45,11 @@ TEST_F(DemoStrafeArea, ThePlayerStrafesAimingAlongTheLaneIsSlowedByTheMudAndRetu
     // The window begins with the player on the strip south of the course, where the window
     // before it leaves the player; it is put there so this area is checked on its own.
     while (content::levelTime() < content::kStrafeAreaStart - 1) step(1);
+    // The course was built again by its save point's load on the way: its player is a new one.
+    player = engine::SceneObject::findWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    motor = player->getComponent<playerController>();
+    ASSERT_NE(motor, nullptr);
     motor->setPlayerVelocityToZero();
     player->transform().setPosition({-3, 0.02f, -2.7f});
     while (content::levelTime() < content::kStrafeAreaStart) step(1);

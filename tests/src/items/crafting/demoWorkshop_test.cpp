@@ -17,9 +17,10 @@ namespace {
 class DemoWorkshop : public testing_support::DemoLevelFixture {};
 
 TEST_F(DemoWorkshop, ThePlayerSetsUpACampfireSmeltsOreAndFillsTheSocket) {
+    runUntil(content::kWorkshopEnd + 0.5f);
+    // Looked up once the course has been built again by its save point's load.
     auto* inventory = player->getComponent<playerComponentsManager>()->getInventoryManager();
     ASSERT_NE(inventory, nullptr);
-    runUntil(content::kWorkshopEnd + 0.5f);
     const char* inOrder[] = {
         "stands at the campfire kit",
         "carries a campfire kit",

@@ -66,6 +66,8 @@ TEST_F(DemoItemsArea, ThePlayerPicksUpUsesTheKitAndReturnsToTheStrip) {
 }
 
 TEST_F(DemoItemsArea, TheInventoryMenuUsesTheFoodLoadsAPistolBoxAndClosesOnTheStrip) {
+    runUntil(content::kInventoryMenuStart);
+    // Looked up once the course has been built again by its save point's load.
     auto* registry = player->getComponent<playerComponentsManager>();
     auto* inventory = registry->getInventoryManager();
     ASSERT_NE(inventory, nullptr);
@@ -73,9 +75,13 @@ TEST_F(DemoItemsArea, TheInventoryMenuUsesTheFoodLoadsAPistolBoxAndClosesOnTheSt
     playerWeaponSystem* pistol =
         registry->getPlayerWeaponsManager()->getWeaponSystemByName(content::kPistol);
     ASSERT_NE(pistol, nullptr);
-    runUntil(content::kInventoryMenuStart);
     const int foodBefore = inventory->getInventoryObjectAmountByName(content::kCannedFood);
     ASSERT_GE(foodBefore, 1);
+    // The food heals, so it is eaten only by a hurt player: however much health the run
+    // left him with, he is hurt when the menu uses it.
+    health* life = registry->getHealth();
+    ASSERT_NE(life, nullptr);
+    if (life->healthAmount > life->maxHealthAmount - 20) life->takeHealthWithoutDamageReaction(20);
     runUntil(content::kInventoryMenuOpenTime + 0.5f);
     // Clicks on the menu never walk the player.
     const engine::Vector3 atOpen = player->transform().position();
@@ -113,6 +119,8 @@ TEST_F(DemoItemsArea, TheInventoryMenuUsesTheFoodLoadsAPistolBoxAndClosesOnTheSt
 }
 
 TEST_F(DemoItemsArea, TheSocketAndTheFuelPointTakeWhatThePlayerCarriesToThem) {
+    runUntil(content::kItemsUseStart);
+    // The player and the level's things looked up once the course has been built again by its save point's load.
     auto* inventory = player->getComponent<playerComponentsManager>()->getInventoryManager();
     ASSERT_NE(inventory, nullptr);
     auto place = [](const char* name) {
@@ -123,7 +131,6 @@ TEST_F(DemoItemsArea, TheSocketAndTheFuelPointTakeWhatThePlayerCarriesToThem) {
     useInventoryObject* fuelPoint = place("Generator Fuel Point");
     ASSERT_NE(socket, nullptr);
     ASSERT_NE(fuelPoint, nullptr);
-    runUntil(content::kItemsUseStart);
     // Nothing of the south end was taken on the earlier walks through the area.
     EXPECT_EQ(inventory->getInventoryObjectAmountByName(content::kBattery), -1);
     EXPECT_NE(engine::SceneObject::find("Skill Book"), nullptr);

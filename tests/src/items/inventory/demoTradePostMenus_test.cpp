@@ -45,10 +45,11 @@ class DemoTradePostMenus : public testing_support::DemoLevelFixture {
 };
 
 TEST_F(DemoTradePostMenus, ThePlayerCannotWalkWhileATradeMenuIsOpen) {
+    runUntil(content::kTradeStart);
+    // Looked up once the course has been built again by its save point's load.
     auto* registry = player->getComponent<playerComponentsManager>();
     auto* hub = registry->getPauseManager();
     ASSERT_NE(hub, nullptr);
-    runUntil(content::kTradeStart);
     vendorUISystem* vendor = registry->getVendorUISystem();
     inventoryBankUISystem* bank = registry->mainInventoryBankUISystem.get();
     craftingUISystem* crafting = registry->getCraftingSystem()->mainCraftingUISystem.get();

@@ -25,13 +25,14 @@ class DemoTradePost : public testing_support::DemoLevelFixture,
                       public testing::WithParamInterface<Start> {};
 
 TEST_P(DemoTradePost, ThePlayerExaminesBuysBanksCraftsAndRepairs) {
-    auto* inventory = player->getComponent<playerComponentsManager>()->getInventoryManager();
-    ASSERT_NE(inventory, nullptr);
     if (GetParam().moved) {
         runUntil(content::kTradeStart - 1);
         player->transform().setPosition(engine::Vector3(-6, 0.02f, -3.5f));
     }
     runUntil(content::kTradeEnd);
+    // Looked up once the course has been built again by its save point's load.
+    auto* inventory = player->getComponent<playerComponentsManager>()->getInventoryManager();
+    ASSERT_NE(inventory, nullptr);
     // In order: each device is worked once the player stands at it.
     const char* inOrder[] = {
         "stands at the counter",

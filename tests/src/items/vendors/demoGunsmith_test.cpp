@@ -17,16 +17,17 @@ namespace {
 class DemoGunsmith : public testing_support::DemoLevelFixture {};
 
 TEST_F(DemoGunsmith, ThePlayerSellsThePistolAndBuysAmmunition) {
-    auto* registry = player->getComponent<playerComponentsManager>();
-    inventoryManager* inventory = registry->getInventoryManager();
-    currencySystem* wallet = registry->getCurrencySystem();
-    ASSERT_TRUE(inventory && wallet);
     // Earlier in the course (the clock steps over the time between windows, so the check is made
     // well before this one).
     runUntil(content::kGunsmithStart - 100);
     EXPECT_EQ(engine::SceneObject::find("Gunsmith Counter"), nullptr) << "not before its window";
     runUntil(content::kGunsmithStart + 2);
     EXPECT_NE(engine::SceneObject::find("Gunsmith Counter"), nullptr);
+    // Looked up once the course has been built again by its save point's load.
+    auto* registry = player->getComponent<playerComponentsManager>();
+    inventoryManager* inventory = registry->getInventoryManager();
+    currencySystem* wallet = registry->getCurrencySystem();
+    ASSERT_TRUE(inventory && wallet);
     const int ammoBefore =
         std::max(0, inventory->getInventoryObjectAmountByName(content::kPistolAmmo));
     runUntil(content::kGunsmithEnd);
