@@ -1,10 +1,10 @@
 #include "content/levels/course/demoSave.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/player/playerJournal.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
@@ -54,44 +54,6 @@ using engine::SceneObject;
 using engine::Vector3;
 
 constexpr int kDemoSlot = 1;
-
-}  // namespace
-
-std::string placeText(const Vector3& p) {
-    char text[64];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
-    return text;
-}
-
-std::string inventoryText(const SceneObject& player) {
-    const auto* inventory = player.getComponent<inventoryManager>();
-    if (!inventory) return "no inventory";
-    std::string text;
-    for (const inventoryInfo& item : inventory->inventoryList) {
-        if (item.amount <= 0) continue;
-        text += (text.empty() ? "" : ", ") + item.Name + " x" + std::to_string(item.amount);
-    }
-    return text.empty() ? "empty" : text;
-}
-
-std::string missionsText(const SceneObject& player) {
-    const auto* log = player.getComponent<objectiveLogSystem>();
-    if (!log || log->objectiveSlotInfoList.empty()) return "no missions";
-    std::string text;
-    for (const auto& slot : log->objectiveSlotInfoList) {
-        int done = 0;
-        for (bool flag : slot.subObjectiveCompleteList) done += flag ? 1 : 0;
-        text += (text.empty() ? "" : ", ") + slot.objectiveName + " (" +
-                (slot.missionComplete    ? "complete"
-                 : slot.missionInProcess ? "running"
-                                         : "not started") +
-                ", " + std::to_string(done) + "/" +
-                std::to_string(slot.subObjectiveCompleteList.size()) + " done)";
-    }
-    return text;
-}
-
-namespace {
 
 // A load handed over by the levels' hands, waiting for the level built again from it: the slot
 // and the journal's area of its lines.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
-#include "engine/math/vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -43,12 +42,6 @@ void addPlayerSave(engine::SceneObject& player, std::vector<std::string>& journa
 // it stands; false, with a line saying so, when the slot holds no save or cannot be read.
 bool loadSlot(engine::SceneObject& player, int slot, std::vector<std::string>& journal,
               const std::string& area);
-
-// The journal's texts of a place, of the player's inventory ("empty" without items) and of the
-// mission log (each mission with its state and sub-objectives done).
-std::string placeText(const engine::Vector3& place);
-std::string inventoryText(const engine::SceneObject& player);
-std::string missionsText(const engine::SceneObject& player);
 
 // The pilot's steps through the area, the save window and the slot menu window.
 std::vector<DemoPilot::Step> saveAreaSteps();

@@ -4,6 +4,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/course/demoSave.h"
+#include "content/player/playerJournal.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
