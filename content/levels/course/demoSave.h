@@ -32,17 +32,6 @@ inline constexpr float kSlotMenuOpenTime = 376.0f, kSlotMenuPickTime = 378.0f,
 // Builds the save point and the tin of food that the run picks up after saving.
 void buildSaveArea(std::vector<std::string>& journal);
 
-// Gives the player its save hub and inventory section, saving under the persistent data folder.
-void addPlayerSave(engine::SceneObject& player, std::vector<std::string>& journal);
-
-// Loads save slot `slot` (0-based) through the player's save hub, as the quick-load key and
-// the slot panel's Load do: the game manager builds the slot's level again with every section
-// as saved, and the level's clock goes on from the load's moment. Writes what is there before
-// the load to the journal under `area`, and the level built again writes what it holds once
-// it stands; false, with a line saying so, when the slot holds no save or cannot be read.
-bool loadSlot(engine::SceneObject& player, int slot, std::vector<std::string>& journal,
-              const std::string& area);
-
 // The pilot's steps through the area, the save window and the slot menu window.
 std::vector<DemoPilot::Step> saveAreaSteps();
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/course/demoSave.h"
 #include "content/player/playerJournal.h"
+#include "content/player/playerSave.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
