@@ -45,4 +45,8 @@ std::string missionsText(const SceneObject& player) {
     return text;
 }
 
+std::string slotName(int slot) {
+    return "slot " + std::to_string(slot + 1);
+}
+
 }  // namespace content

@@ -17,5 +17,7 @@ namespace content {
 std::string placeText(const engine::Vector3& place);
 std::string inventoryText(const engine::SceneObject& player);
 std::string missionsText(const engine::SceneObject& player);
+// The journal's name of save slot `slot` (0-based): "slot 3" for 2.
+std::string slotName(int slot);
 
 }  // namespace content

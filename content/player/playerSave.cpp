@@ -52,7 +52,7 @@ class LoadedSlotReport : public engine::Behaviour {
 
     void update() override {
         const SceneObject& player = sceneObject();
-        journal->push_back(timeStamp() + load.area + ": slot " + std::to_string(load.slot + 1) +
+        journal->push_back(timeStamp() + load.area + ": " + slotName(load.slot) +
                            " loaded: position " + placeText(player.transform().position()) +
                            ", inventory " + inventoryText(player) + ", missions " +
                            missionsText(player) + " (the " +
@@ -68,7 +68,7 @@ bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
     auto* saves = player.getComponent<saveGameSystem>();
     if (!saves) return false;
     const std::string prefix = timeStamp() + area + ": ";
-    const std::string name = "slot " + std::to_string(slot + 1);
+    const std::string name = slotName(slot);
     bool saved = false;
     for (const auto& save : saves->loadFile()) saved = saved || save.saveNumber == slot;
     if (!saved) {

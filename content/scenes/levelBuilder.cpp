@@ -5,11 +5,11 @@
 
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
-#include "content/player/playerMelee.h"
-#include "content/levels/outskirts/demoPauseSave.h"
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerInventory.h"
+#include "content/player/playerMelee.h"
+#include "content/player/playerPauseSave.h"
 #include "content/player/playerPowers.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSave.h"
