@@ -104,42 +104,55 @@ class DemoSavePoint : public engine::Behaviour {
 class DemoSaveFinger : public engine::Behaviour {
   public:
     engine::Ref<DemoSavePoint> point;
-    int phase = 0;
 
     void start() override {
         // The level built again from the quick load goes on after it.
-        if (LevelClock::resumedAt() >= kSaveLoadTime) phase = 4;
+        if (LevelClock::resumedAt() >= kSaveLoadTime) phase = Phase::done;
     }
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
-        const float now = levelTime();
-        switch (phase) {
-            case 0:  // the use key, once the player stands in the save point
-                if (now >= kSaveUseTime && point && point->inside) {
-                    input->scripted().pressKey(engine::KeyCode::E);
-                    phase = 1;
-                }
-                break;
-            case 1:
-                input->scripted().releaseKey(engine::KeyCode::E);
-                phase = 2;
-                break;
-            case 2:
-                if (now >= kSaveLoadTime) {
-                    input->scripted().pressKey(engine::KeyCode::F9);
-                    phase = 3;
-                }
-                break;
-            case 3:
-                input->scripted().releaseKey(engine::KeyCode::F9);
-                phase = 4;
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {&DemoSaveFinger::useKey, &DemoSaveFinger::useLetGo,
+                                              &DemoSaveFinger::loadKey, &DemoSaveFinger::loadLetGo,
+                                              &DemoSaveFinger::done};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({levelTime(), input->scripted()});
     }
+
+  private:
+    // The use key pressed and let go, the quick-load key pressed and let go.
+    enum class Phase { useKey, useLetGo, loadKey, loadLetGo, done };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& script;
+    };
+    using PhaseStep = void (DemoSaveFinger::*)(const Frame&);
+
+    Phase phase = Phase::useKey;
+
+    // The phases, one function each, in the order of Phase.
+    void useKey(const Frame& f) {
+        // Once the player stands in the save point.
+        if (f.now < kSaveUseTime || !point || !point->inside) return;
+        f.script.pressKey(engine::KeyCode::E);
+        phase = Phase::useLetGo;
+    }
+    void useLetGo(const Frame& f) {
+        f.script.releaseKey(engine::KeyCode::E);
+        phase = Phase::loadKey;
+    }
+    void loadKey(const Frame& f) {
+        if (f.now < kSaveLoadTime) return;
+        f.script.pressKey(engine::KeyCode::F9);
+        phase = Phase::loadLetGo;
+    }
+    void loadLetGo(const Frame& f) {
+        f.script.releaseKey(engine::KeyCode::F9);
+        phase = Phase::done;
+    }
+    void done(const Frame&) {}
 };
 
 // The pilot's hand in the slot menu window: the menu key, a click on the saved slot's entry,
@@ -149,7 +162,6 @@ class DemoSlotMenuFinger : public engine::Behaviour {
     engine::Ref<DemoSavePoint> point;
     engine::Ref<saveGameSystem> saves;
     std::vector<std::string>* journal = nullptr;
-    int phase = 0;
 
     // The level builds its areas before the player: the player's save hub is looked up once
     // the level plays.
@@ -161,62 +173,91 @@ class DemoSlotMenuFinger : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !saves) return;
-        auto& script = input->scripted();
-        const float now = levelTime();
-        switch (phase) {
-            case 0:  // the menu key, once the player stands in the save point
-                if (now >= kSlotMenuOpenTime && point && point->inside) {
-                    script.pressKey(engine::KeyCode::K);
-                    next(now);
-                }
-                break;
-            case 1:
-                script.releaseKey(engine::KeyCode::K);
-                next(now);
-                break;
-            case 2:  // a click on the saved slot's entry
-                if (now >= std::max(kSlotMenuPickTime, since + 1) && clickEntry(kDemoSlot))
-                    next(now);
-                break;
-            case 3:
-                script.releaseMouseButton(0);
-                next(now);
-                break;
-            case 4:  // the click lands with the release
-                journal->push_back(
-                    timeStamp() + "save menu: clicked entry " + std::to_string(kDemoSlot + 1) +
-                    ", selected slot " + std::to_string(saves->currentButtonIndex + 1) +
-                    (saves->canLoad ? ": load and delete allowed" : ": nothing to load"));
-                next(now);
-                break;
-            case 5:  // then the close button
-                if (now >= std::max(kSlotMenuCloseTime, since + 1)) {
-                    if (SceneObject* close = SceneObject::find("Close Button")) click(*close);
-                    next(now);
-                }
-                break;
-            case 6:
-                script.releaseMouseButton(0);
-                next(now);
-                break;
-            case 7:
-                journal->push_back(timeStamp() + "save menu: " +
-                                   (saves->saveMenu && saves->saveMenu->activeSelf()
-                                        ? "still open after the close button"
-                                        : "the close button closed it"));
-                next(now);
-                break;
-            default:
-                break;
-        }
+        static constexpr PhaseStep steps[] = {
+            &DemoSlotMenuFinger::menuKey,     &DemoSlotMenuFinger::menuLetGo,
+            &DemoSlotMenuFinger::entryClick,  &DemoSlotMenuFinger::entryLetGo,
+            &DemoSlotMenuFinger::entryPicked, &DemoSlotMenuFinger::closeClick,
+            &DemoSlotMenuFinger::closeLetGo,  &DemoSlotMenuFinger::closed,
+            &DemoSlotMenuFinger::done};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({levelTime(), input->scripted()});
     }
 
   private:
-    float since = 0;  // when the last phase began
+    // The menu key pressed and let go, the saved slot's entry clicked (the click lands with the
+    // let-go) and what it selected written, then the close button clicked and the menu's state
+    // written.
+    enum class Phase {
+        menuKey,
+        menuLetGo,
+        entryClick,
+        entryLetGo,
+        entryPicked,
+        closeClick,
+        closeLetGo,
+        closed,
+        done
+    };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& script;
+    };
+    using PhaseStep = void (DemoSlotMenuFinger::*)(const Frame&);
+
+    Phase phase = Phase::menuKey;
+    float since = 0;  // when the current phase began
+
+    // Moves on to the next phase in order.
     void next(float now) {
-        ++phase;
+        phase = static_cast<Phase>(static_cast<int>(phase) + 1);
         since = now;
     }
+
+    // The phases, one function each, in the order of Phase.
+    void menuKey(const Frame& f) {
+        // Once the player stands in the save point.
+        if (f.now < kSlotMenuOpenTime || !point || !point->inside) return;
+        f.script.pressKey(engine::KeyCode::K);
+        next(f.now);
+    }
+    void menuLetGo(const Frame& f) {
+        f.script.releaseKey(engine::KeyCode::K);
+        next(f.now);
+    }
+    void entryClick(const Frame& f) {
+        if (f.now < std::max(kSlotMenuPickTime, since + 1) || !clickEntry(kDemoSlot)) return;
+        next(f.now);
+    }
+    void entryLetGo(const Frame& f) {
+        f.script.releaseMouseButton(0);
+        next(f.now);
+    }
+    void entryPicked(const Frame& f) {
+        journal->push_back(timeStamp() + "save menu: clicked entry " +
+                           std::to_string(kDemoSlot + 1) + ", selected slot " +
+                           std::to_string(saves->currentButtonIndex + 1) +
+                           (saves->canLoad ? ": load and delete allowed" : ": nothing to load"));
+        next(f.now);
+    }
+    void closeClick(const Frame& f) {
+        if (f.now < std::max(kSlotMenuCloseTime, since + 1)) return;
+        if (SceneObject* close = SceneObject::find("Close Button")) click(*close);
+        next(f.now);
+    }
+    void closeLetGo(const Frame& f) {
+        f.script.releaseMouseButton(0);
+        next(f.now);
+    }
+    void closed(const Frame& f) {
+        journal->push_back(timeStamp() + "save menu: " +
+                           (saves->saveMenu && saves->saveMenu->activeSelf()
+                                ? "still open after the close button"
+                                : "the close button closed it"));
+        next(f.now);
+    }
+    void done(const Frame&) {}
+
     bool clickEntry(int index) {
         if (index >= static_cast<int>(saves->saveGameListElements.size())) return false;
         SceneObject* entry =
