@@ -16,6 +16,7 @@
 #include "src/items/containers/chestSystem.h"
 #include "src/items/containers/crate.h"
 #include "src/items/inventory/inventoryListManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/items/inventory/inventoryObject.h"
 #include "src/items/pickups/dropPickUpSystem.h"
 #include "src/items/pickups/pickUpObject.h"
@@ -37,6 +38,13 @@ class LevelElementNumbers : public engine::Behaviour {
     std::shared_ptr<elementsOnSceneData> templates;
     // The switched-off holder of the templates.
     engine::Ref<SceneObject> holder;
+
+    // At the level's first frame every character of the level is built: what their inventories
+    // drop from then on lies in the level as created pickups.
+    void start() override {
+        for (inventoryManager* inventory : engine::findObjectsOfType<inventoryManager>())
+            makeInventoryDropsPersistent(*inventory);
+    }
 };
 
 // Wires a pickup to its element: taken whole, the level remembers it is gone; loaded as gone,
@@ -110,6 +118,9 @@ std::shared_ptr<elementsOnSceneData> createdPickupTemplates(engine::Ref<SceneObj
     data->elementsOnSceneInfoList.push_back(std::move(category));
     return data;
 }
+
+// Marks an inventory whose drops the level keeps, so that they are not kept twice.
+class InventoryDropsKept : public engine::Behaviour {};
 
 LevelElementNumbers& numbersOf(elementOnSceneManager& manager) {
     if (auto* numbers = manager.sceneObject().getComponent<LevelElementNumbers>()) return *numbers;
@@ -259,6 +270,16 @@ void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string&
         element.elementPrefabID = chosen;
         element.useElementPrefabID = true;
     }
+}
+
+void makeInventoryDropsPersistent(inventoryManager& inventory) {
+    SceneObject& owner = inventory.sceneObject();
+    if (owner.getComponent<InventoryDropsKept>()) return;
+    owner.addComponent<InventoryDropsKept>();
+    inventory.useEventToSendDroppedObjects = true;
+    inventory.eventToSendDroppedObjects.addListener([](SceneObject* dropped) {
+        if (dropped) makeCreatedPickupPersistent(*dropped);
+    });
 }
 
 void makeDropPersistent(dropPickUpSystem& drops, const std::string& look) {
