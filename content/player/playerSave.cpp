@@ -8,6 +8,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/ui/saveSlotMenuCanvas.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -17,6 +18,8 @@
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/progression/dialog/dialogManager.h"
+#include "src/progression/dialog/saveDialogInfo.h"
 #include "src/progression/missions/objectiveLogSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -164,6 +167,16 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     elements.mainElementOnSceneManager = &levelElementsManager();
     saves.saveInfoList.push_back(
         {"Scene Elements", true, true, "Scene Elements", false, &elements});
+    // The conversations of the level's dialog registry, where the level has one (its areas are
+    // built before the player): a load gives each its place back. The section joins here, with
+    // the others, since the level's game manager reads the slot as it is created, before the
+    // areas give the player their parts.
+    if (auto* dialogs = engine::findObjectOfType<dialogManager>()) {
+        auto& section = player.addComponent<saveDialogInfo>();
+        section.mainDialogManager = dialogs;
+        saves.saveInfoList.push_back(
+            {"Dialog Contents", true, true, "Dialog Contents", false, &section});
+    }
     // The slot menu's entries are copied from its template when the hub starts, as many as
     // the level's game manager asks for.
     buildSaveSlotCanvas(saves);
