@@ -1,5 +1,6 @@
 #include "content/scenes/demoMenus.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "content/scenes/levelActions.h"
@@ -217,7 +218,22 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
     entry.pauseManager = &hub;
     // The save hub whose sections the game manager loads when the level is reached by travel.
     entry.mainSaveGameSystem = player.getComponent<saveGameSystem>();
-    roster.playerList.push_back(entry);
+    // The roster lists the player-run characters it finds as it is created, the player among
+    // them: his entry takes what its search left empty. Listed a second time, he would have the
+    // game manager load every section of a slot into the level twice, and a section applied
+    // again may undo what the first pass made (a pickup recreated by the first is moved onto
+    // another's place by the second).
+    auto listed = std::find_if(
+        roster.playerList.begin(), roster.playerList.end(),
+        [&player](const auto& e) { return e.playerControllerGameObject.get() == &player; });
+    if (listed == roster.playerList.end()) {
+        roster.playerList.push_back(entry);
+    } else {
+        if (!listed->playerControllerManager) listed->playerControllerManager = controller;
+        if (!listed->playerInput) listed->playerInput = router;
+        if (!listed->pauseManager) listed->pauseManager = &hub;
+        if (!listed->mainSaveGameSystem) listed->mainSaveGameSystem = entry.mainSaveGameSystem;
+    }
 
     SceneObject& gameObject = inactiveObject("Game Manager");
     auto& game = gameObject.addComponent<gameManager>();

@@ -16,6 +16,8 @@
 #include "src/items/containers/chestSystem.h"
 #include "src/items/containers/crate.h"
 #include "src/items/inventory/inventoryListManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventory/inventoryObject.h"
 #include "src/items/pickups/dropPickUpSystem.h"
 #include "src/items/pickups/pickUpObject.h"
 #include "src/save/sceneElements/elementOnScene.h"
@@ -36,6 +38,13 @@ class LevelElementNumbers : public engine::Behaviour {
     std::shared_ptr<elementsOnSceneData> templates;
     // The switched-off holder of the templates.
     engine::Ref<SceneObject> holder;
+
+    // At the level's first frame every character of the level is built: what their inventories
+    // drop from then on lies in the level as created pickups.
+    void start() override {
+        for (inventoryManager* inventory : engine::findObjectsOfType<inventoryManager>())
+            makeInventoryDropsPersistent(*inventory);
+    }
 };
 
 // Wires a pickup to its element: taken whole, the level remembers it is gone; loaded as gone,
@@ -110,6 +119,9 @@ std::shared_ptr<elementsOnSceneData> createdPickupTemplates(engine::Ref<SceneObj
     return data;
 }
 
+// Marks an inventory whose drops the level keeps, so that they are not kept twice.
+class InventoryDropsKept : public engine::Behaviour {};
+
 LevelElementNumbers& numbersOf(elementOnSceneManager& manager) {
     if (auto* numbers = manager.sceneObject().getComponent<LevelElementNumbers>()) return *numbers;
     auto& numbers = manager.sceneObject().addComponent<LevelElementNumbers>();
@@ -120,25 +132,39 @@ LevelElementNumbers& numbersOf(elementOnSceneManager& manager) {
     return numbers;
 }
 
-// The number of the template of `look` that `pickup` was made from: the entry of the look's
-// category whose template's name the pickup's name holds (the longest such name); -1 when none.
-int lookTemplateOf(const elementsOnSceneData& data, const std::string& look,
-                   const SceneObject& pickup) {
-    int found = -1;
-    size_t longest = 0;
+// The number of the plain template (the catalog's pickup) that `pickup` is a copy of: found by
+// the item its record names, which holds whatever the object is called (a drop from the
+// inventory is named after the item, not after its template); without a record, by the name the
+// manager matched (`byName`); -1 when none.
+int plainTemplateOf(const elementsOnSceneData& data, const SceneObject& pickup, int byName) {
+    if (data.elementsOnSceneInfoList.empty()) return -1;
+    const auto* item = pickup.getComponentInChildren<inventoryObject>(true);
+    const SceneObject* catalogPickup =
+        item && !item->inventoryObjectInfo.Name.empty()
+            ? levelItemCatalog().getInventoryPrefabByName(item->inventoryObjectInfo.Name)
+            : nullptr;
+    if (!catalogPickup) return byName;
+    for (const auto& entry : data.elementsOnSceneInfoList.front().elementOnSceneInfoList)
+        if (entry.elementPrefab && entry.elementPrefab->name() == catalogPickup->name())
+            return entry.elementPrefabID;
+    return byName;
+}
+
+// The number of the template of `look` dressed from the plain template `plain`: a look's copies
+// keep the names of the plain templates they were made from, which are the catalog's own and
+// unique, so the match is by the whole name (a name that holds another item's name, as
+// "Working Flashlight Pickup" holds "Flashlight Pickup", takes nothing of that item's); -1 when
+// the look has no copy of it.
+int lookTemplateOf(const elementsOnSceneData& data, const std::string& look, int plain) {
+    const SceneObject* plainTemplate = data.getElementScenePrefabById(plain);
+    if (!plainTemplate) return -1;
     for (const elementsOnSceneData::elementsOnSceneInfo& category : data.elementsOnSceneInfoList) {
         if (category.elementOnSceneCategoryName != look) continue;
-        for (const elementsOnSceneData::elementOnSceneInfo& entry :
-             category.elementOnSceneInfoList) {
-            const SceneObject* made = entry.elementPrefab.get();
-            if (!made || made->name().size() <= longest ||
-                pickup.name().find(made->name()) == std::string::npos)
-                continue;
-            found = entry.elementPrefabID;
-            longest = made->name().size();
-        }
+        for (const elementsOnSceneData::elementOnSceneInfo& entry : category.elementOnSceneInfoList)
+            if (entry.elementPrefab && entry.elementPrefab->name() == plainTemplate->name())
+                return entry.elementPrefabID;
     }
-    return found;
+    return -1;
 }
 
 }  // namespace
@@ -233,13 +259,27 @@ void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string&
     element.mainElementOnSceneManager = &manager;
     pickup.addComponent<CreatedPickupLink>();
     element.setNewInstantiatedElementOnSceneManagerIngameWithInfo();
-    // Recreated from the template with its look, rather than the catalog's plain one.
-    if (const elementsOnSceneData* data = manager.mainElementsOnSceneData.get();
-        data && !look.empty())
-        if (const int dressed = lookTemplateOf(*data, look, pickup); dressed >= 0) {
-            element.elementPrefabID = dressed;
-            element.useElementPrefabID = true;
-        }
+    const elementsOnSceneData* data = manager.mainElementsOnSceneData.get();
+    if (!data) return;
+    // Recreated from the template of its own item, with its look when the look has a copy of
+    // it, rather than from the first template whose name the object's name holds.
+    const int plain =
+        plainTemplateOf(*data, pickup, element.useElementPrefabID ? element.elementPrefabID : -1);
+    const int dressed = look.empty() ? -1 : lookTemplateOf(*data, look, plain);
+    if (const int chosen = dressed >= 0 ? dressed : plain; chosen >= 0) {
+        element.elementPrefabID = chosen;
+        element.useElementPrefabID = true;
+    }
+}
+
+void makeInventoryDropsPersistent(inventoryManager& inventory) {
+    SceneObject& owner = inventory.sceneObject();
+    if (owner.getComponent<InventoryDropsKept>()) return;
+    owner.addComponent<InventoryDropsKept>();
+    inventory.useEventToSendDroppedObjects = true;
+    inventory.eventToSendDroppedObjects.addListener([](SceneObject* dropped) {
+        if (dropped) makeCreatedPickupPersistent(*dropped);
+    });
 }
 
 void makeDropPersistent(dropPickUpSystem& drops, const std::string& look) {

@@ -19,6 +19,7 @@ class chestSystem;
 class crate;
 class dropPickUpSystem;
 class health;
+class inventoryManager;
 class elementOnScene;
 class elementOnSceneManager;
 
@@ -55,6 +56,12 @@ void addCreatedPickupLook(const std::string& look, const std::vector<std::string
 // again, where it lay, in the level rebuilt from the save, with the `look` it was given (one
 // added with addCreatedPickupLook; none: the catalog's own); taken, it is gone.
 void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string& look = {});
+
+// Keeps what `inventory` drops into the level (the player's drop from the menu, a drop of the
+// whole inventory) pickup by pickup, as created pickups with the catalog's look: lying at a
+// save, a dropped pickup lies there again in the level rebuilt from it; taken back, it is gone.
+// The level's manager does it for every inventory of the level at its first frame.
+void makeInventoryDropsPersistent(inventoryManager& inventory);
 
 // Keeps what `drops` drops (a crate's contents, a character's loot) pickup by pickup, as
 // created pickups with `look`.

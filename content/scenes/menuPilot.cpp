@@ -37,20 +37,10 @@ void MenuPilot::update() {
 void MenuPilot::updateHome() {
     engine::InputSystem* input = engine::InputSystem::current();
     if (!input) return;
-    switch (phase) {
-        case Phase::waiting: {
-            if (frames < kHomeMenuFrames || !pressMouseOn(*startButton)) return;
-            note("home menu: click Start");
-            phase = Phase::pressed;
-            return;
-        }
-        case Phase::pressed:
-            releaseMouse();
-            phase = Phase::done;
-            return;
-        case Phase::done:
-            return;
-    }
+    static constexpr PhaseStep steps[] = {&MenuPilot::homeWaiting, &MenuPilot::homePressed,
+                                          &MenuPilot::done};
+    const auto phaseStep = steps[static_cast<size_t>(phase)];
+    (this->*phaseStep)({input->scripted()});
 }
 
 void MenuPilot::updateLoading() {
@@ -63,20 +53,33 @@ void MenuPilot::updateLoading() {
         note("loading screen: " + std::to_string(quarter * 25) + " %");
     }
     if (!input) return;
-    switch (phase) {
-        case Phase::waiting:
-            if (!screen.sceneLoaded) return;
-            note("loading screen: loaded; press Return to start");
-            input->scripted().pressKey(engine::KeyCode::Return);
-            phase = Phase::pressed;
-            return;
-        case Phase::pressed:
-            input->scripted().releaseKey(engine::KeyCode::Return);
-            phase = Phase::done;
-            return;
-        case Phase::done:
-            return;
-    }
+    static constexpr PhaseStep steps[] = {&MenuPilot::loadingWaiting, &MenuPilot::loadingPressed,
+                                          &MenuPilot::done};
+    const auto phaseStep = steps[static_cast<size_t>(phase)];
+    (this->*phaseStep)({input->scripted()});
+}
+
+void MenuPilot::homeWaiting(const Frame&) {
+    if (frames < kHomeMenuFrames || !pressMouseOn(*startButton)) return;
+    note("home menu: click Start");
+    phase = Phase::pressed;
+}
+
+void MenuPilot::homePressed(const Frame&) {
+    releaseMouse();
+    phase = Phase::done;
+}
+
+void MenuPilot::loadingWaiting(const Frame& f) {
+    if (!loadingScreen->sceneLoaded) return;
+    note("loading screen: loaded; press Return to start");
+    f.script.pressKey(engine::KeyCode::Return);
+    phase = Phase::pressed;
+}
+
+void MenuPilot::loadingPressed(const Frame& f) {
+    f.script.releaseKey(engine::KeyCode::Return);
+    phase = Phase::done;
 }
 
 }  // namespace content

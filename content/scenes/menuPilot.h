@@ -14,7 +14,8 @@
 class QRNLoadingScreenSystem;
 namespace engine {
 class SceneObject;
-}
+class ScriptedInput;
+}  // namespace engine
 
 namespace content {
 
@@ -39,13 +40,28 @@ class MenuPilot : public engine::Behaviour {
     void update() override;
 
   private:
+    // Start clicked (or Return pressed), then let go of.
     enum class Phase { waiting, pressed, done };
+    // What the phases read this frame.
+    struct Frame {
+        engine::ScriptedInput& script;
+    };
+    using PhaseStep = void (MenuPilot::*)(const Frame&);
+
     Phase phase = Phase::waiting;
     int frames = 0;
     int reportedQuarter = -1;
     void note(const std::string& line);
     void updateHome();
     void updateLoading();
+
+    // The phases, one function each, in the order of Phase: on the home menu, and on the
+    // loading screen.
+    void homeWaiting(const Frame& f);
+    void homePressed(const Frame& f);
+    void loadingWaiting(const Frame& f);
+    void loadingPressed(const Frame& f);
+    void done(const Frame&) {}
 };
 
 }  // namespace content

@@ -1,6 +1,8 @@
 // Includes go one way: engine/ never includes the game, and the headers of src/core, the floor
 // the other subsystems stand on, include no other subsystem's header (a forward declaration
-// serves a header that only names a class; its .cpp includes the class).
+// serves a header that only names a class; its .cpp includes the class). In the demo's content
+// the player's set-up and the scenes every level shares stand below the levels, and a level
+// reaches into another only for its name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,11 +25,12 @@ struct includeLine {
     std::string text;
 };
 
-// Every #include of a project path ("engine/...", "src/...", "tests/...") in the files below
-// `folder` whose extension is one of `extensions`.
+// Every #include of a project path ("engine/...", "src/...", "content/...", "tests/...") in the
+// files below `folder` whose extension is one of `extensions`.
 std::vector<includeLine> projectIncludes(const std::string& folder,
                                          const std::set<std::string>& extensions) {
-    static const std::regex include(R"(^\s*#\s*include\s*["<]((engine|src|tests)/[^">]+)[">])");
+    static const std::regex include(
+        R"(^\s*#\s*include\s*["<]((engine|src|content|tests)/[^">]+)[">])");
     const fs::path root = fs::path(PROJECT_SOURCE_DIR);
     std::vector<includeLine> found;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
@@ -57,6 +60,15 @@ std::string groupOf(const std::string& path) {
     const auto first = path.find('/');
     const auto second = path.find('/', first + 1);
     return second == std::string::npos ? "" : path.substr(first + 1, second - first - 1);
+}
+
+// The level of a path under content/levels/ ("content/levels/course/demoSave.h" -> "course");
+// empty for a file that is no level's (the areas' driver beside the level folders).
+std::string levelOf(const std::string& path) {
+    static const std::string levels = "content/levels/";
+    if (path.rfind(levels, 0) != 0) return "";
+    const auto end = path.find('/', levels.size());
+    return end == std::string::npos ? "" : path.substr(levels.size(), end - levels.size());
 }
 
 // The core headers that cannot do with a forward declaration, each with the reason: the class
@@ -101,4 +113,28 @@ TEST(Layering, CoreHeadersIncludeNoOtherSubsystem) {
         if (!keptSeen.count(kept))
             stale += kept.first + " no longer includes " + kept.second + "\n";
     EXPECT_EQ(stale, "") << "take the entry off the list of kept core includes";
+}
+
+TEST(Layering, PlayerAndScenesIncludeNoLevel) {
+    // The scene registry registers the levels; it is the one file of scenes/ that names them.
+    const std::string registry = "content/scenes/demoLevel.h";
+    std::string offenders;
+    for (const char* folder : {"content/player", "content/scenes"})
+        for (const includeLine& i : projectIncludes(folder, {".h", ".cpp"}))
+            if (!levelOf(i.target).empty() && i.file != registry) offenders += where(i);
+    EXPECT_EQ(offenders, "") << "what every level's player or scene needs belongs in player/ or "
+                                "scenes/, not in a level's folder";
+}
+
+TEST(Layering, ALevelTakesOnlyTheNameOfAnother) {
+    std::string offenders;
+    for (const includeLine& i : projectIncludes("content/levels", {".h", ".cpp"})) {
+        const std::string from = levelOf(i.file), to = levelOf(i.target);
+        if (to.empty() || to == from) continue;
+        // The level a door or a station sends the player to: its header gives the level's name.
+        if (i.target == "content/levels/" + to + "/" + to + "Level.h") continue;
+        offenders += where(i);
+    }
+    EXPECT_EQ(offenders, "") << "a level includes another level's area: what both use belongs in "
+                                "player/, rigs/ or scenes/";
 }

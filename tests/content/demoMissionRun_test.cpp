@@ -18,6 +18,7 @@
 #include "content/levels/course/demoSave.h"
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/missions/levelMission.h"
+#include "content/player/playerJournal.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/io/application.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
-#include "engine/math/vector3.h"
 
 namespace engine {
 class SceneObject;
@@ -32,23 +31,6 @@ inline constexpr float kSlotMenuOpenTime = 376.0f, kSlotMenuPickTime = 378.0f,
 
 // Builds the save point and the tin of food that the run picks up after saving.
 void buildSaveArea(std::vector<std::string>& journal);
-
-// Gives the player its save hub and inventory section, saving under the persistent data folder.
-void addPlayerSave(engine::SceneObject& player, std::vector<std::string>& journal);
-
-// Loads save slot `slot` (0-based) through the player's save hub, as the quick-load key and
-// the slot panel's Load do: the game manager builds the slot's level again with every section
-// as saved, and the level's clock goes on from the load's moment. Writes what is there before
-// the load to the journal under `area`, and the level built again writes what it holds once
-// it stands; false, with a line saying so, when the slot holds no save or cannot be read.
-bool loadSlot(engine::SceneObject& player, int slot, std::vector<std::string>& journal,
-              const std::string& area);
-
-// The journal's texts of a place, of the player's inventory ("empty" without items) and of the
-// mission log (each mission with its state and sub-objectives done).
-std::string placeText(const engine::Vector3& place);
-std::string inventoryText(const engine::SceneObject& player);
-std::string missionsText(const engine::SceneObject& player);
 
 // The pilot's steps through the area, the save window and the slot menu window.
 std::vector<DemoPilot::Step> saveAreaSteps();

@@ -31,7 +31,6 @@
 #include "src/progression/dialog/dialogContentTemplate.h"
 #include "src/progression/dialog/dialogManager.h"
 #include "src/progression/dialog/dialogSystem.h"
-#include "src/progression/dialog/saveDialogInfo.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveStationSystem.h"
@@ -40,8 +39,8 @@
 #include "src/progression/playerStatsSystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/progression/skills/skillSlotPanel.h"
-#include "src/save/system/saveGameSystem.h"
 #include "src/ui/localization/localizationFileLoader.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 
@@ -502,9 +501,12 @@ void buildVillagerArea(std::vector<std::string>& journal) {
                                                     &dialogContentSystem::setCurrentPlayer);
     use.functionToUseDevice.addPersistentListener(content, &dialogContentSystem::activateDialog);
 
-    // The scene's dialog registry numbers the contents for the dialog save section.
+    // The scene's dialog registry numbers the contents for the dialog save section, under the
+    // number of the scene being built: the section keeps and gives back the entries of the
+    // scene it is in.
     auto& manager =
         SceneObject::create(dialogManager::mainManagerName).addComponent<dialogManager>();
+    manager.dialogScene = menuPause::getCurrentActiveSceneIndex();
     manager.getAllDialogContentOnLevelAndAssignInfo();
 
     SceneObject& missionObject = SceneObject::create(kLanternMission, &root.transform());
@@ -573,13 +575,6 @@ void addVillagerAreaDrivers(SceneObject& player, std::vector<std::string>& journ
     menu.playerExperienceManager = experience;
     buildSkillsMenu(menu, *skills);
     menu.assignSkillsToSlots();
-
-    // Mira's conversation index goes with the player's saves.
-    if (auto* saves = player.getComponent<saveGameSystem>()) {
-        auto& section = player.addComponent<saveDialogInfo>();
-        saves->saveInfoList.push_back(
-            {"Dialog Contents", true, true, "Dialog Contents", false, &section});
-    }
 
     auto& key = player.addComponent<SkillsMenuKey>();
     key.menu = &menu;

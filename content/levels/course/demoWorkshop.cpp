@@ -5,6 +5,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -170,8 +171,10 @@ class WorkshopDriver : public AreaDriver {
         for (craftedObjectPlacedHelper* placed :
              engine::findObjectsOfType<craftedObjectPlacedHelper>())
             setOut.push_back(&placed->sceneObject());
+        // Gone for good: a level rebuilt from a later save does not set the campfire kit out
+        // again when it was left lying.
         for (const engine::Ref<SceneObject>& o : setOut)
-            if (o) SceneObject::destroy(o.get());
+            if (o) removeFromLevel(*o);
         setOut.clear();
         note("the workshop is cleared away");
     }

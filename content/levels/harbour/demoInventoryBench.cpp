@@ -8,6 +8,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
 #include "content/rigs/inventoryBench.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
@@ -134,7 +135,8 @@ class InventoryBenchDriver : public AreaDriver {
             if (pickup->sceneObject().name().find(kRope) != std::string::npos &&
                 Vector3::distance(pickup->transform().position(), kStripWest) < 4) {
                 rope += pickup->amount;
-                SceneObject::destroy(&pickup->sceneObject());
+                // Dropped from the inventory, they are kept by the saves until taken away.
+                removeFromLevel(pickup->sceneObject());
             }
         note("the supply post and the " + std::to_string(rope) +
              " dropped coils of rope are taken away");

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/course/demoSave.h"
+#include "content/player/playerJournal.h"
+#include "content/player/playerPauseSave.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
-#include "content/ui/demoMenuCanvases.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -17,7 +17,6 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/io/files.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/save/system/saveGameSystem.h"
@@ -28,75 +27,6 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector3;
-
-std::string slotName(int slot) {
-    return "slot " + std::to_string(slot + 1);
-}
-
-// The slot panel used from the pause menu: the panel's Load button leaves the pause and loads
-// the picked slot, which builds its level again, its Close button goes back to the pause screen,
-// and a save made from the pause menu is written to the journal. Opened at the save point
-// (not from the pause menu) the panel loads and closes as before.
-class PauseSaveMenu : public engine::Behaviour {
-  public:
-    std::vector<std::string>* journal = nullptr;
-    engine::Ref<menuPause> hub;
-    engine::Ref<saveGameSystem> saves;
-    // The slot and place of the last save made from the pause menu (-1 before one), and the
-    // number of loads made from it.
-    int lastSavedSlot = -1;
-    Vector3 lastSavedPlace;
-    int loads = 0;
-
-    // The name of the slot panel's screen the pause hub shows; empty when it shows neither.
-    std::string openScreen() const {
-        if (const menuPause* pause = hub.get())
-            for (const menuPause::submenuInfo& entry : pause->submeneInfoList)
-                if (entry.menuOpened &&
-                    (entry.Name == kPauseSaveMenuName || entry.Name == kPauseLoadMenuName))
-                    return entry.Name;
-        return {};
-    }
-
-    void onSaved(int slot) {
-        if (openScreen().empty() || !saves) return;  // the save point writes its own lines
-        const saveGameSystem::saveStationInfo* record = nullptr;
-        const auto list = saves->loadFile();
-        for (const auto& save : list)
-            if (save.saveNumber == slot) record = &save;
-        if (!record) return;
-        lastSavedSlot = slot;
-        lastSavedPlace = Vector3(record->saveStationPositionX, record->saveStationPositionY,
-                                 record->saveStationPositionZ);
-        journal->push_back(timeStamp() + "pause save: saved to " + slotName(slot) + " at " +
-                           placeText(lastSavedPlace) + " with " + inventoryText(sceneObject()) +
-                           ", missions " + missionsText(sceneObject()));
-    }
-
-    void loadSelected() {
-        saveGameSystem* panel = saves.get();
-        if (!panel || !panel->currentButtonSelected || !panel->canLoad) return;
-        const int slot = panel->currentButtonIndex;
-        const std::string screen = openScreen();
-        // A loaded game plays on: the screen closes (clearing the panel's selection) and the
-        // pause ends before the slot is handed over.
-        if (!screen.empty()) {
-            hub->closePauseMenuByName(screen);
-            if (hub->gamePaused) hub->pause();
-        } else {
-            panel->closeSaveGameMenu();
-        }
-        if (loadSlot(sceneObject(), slot, *journal, screen.empty() ? "save" : "pause save"))
-            ++loads;
-    }
-
-    void closeMenu() {
-        if (!openScreen().empty())
-            hub->openPauseMenuByName(hub->mainPauseMenuName);
-        else if (saves)
-            saves->closeSaveGameMenu();
-    }
-};
 
 // Drops the tin of food on the strip when the walk between the save and the load begins.
 class PauseSaveTin : public engine::Behaviour {
@@ -259,34 +189,6 @@ class PauseSavePilot : public engine::Behaviour {
 };
 
 }  // namespace
-
-void addPauseSave(SceneObject& player, std::vector<std::string>& journal) {
-    auto* hub = player.getComponent<menuPause>();
-    auto* saves = player.getComponent<saveGameSystem>();
-    if (!hub || !saves || !saves->saveMenu) return;
-    addPauseSaveEntries(*hub, *saves);
-
-    auto& menu = player.addComponent<PauseSaveMenu>();
-    menu.journal = &journal;
-    menu.hub = hub;
-    menu.saves = saves;
-    saves->useEventOnSaveGame = true;
-    saves->eventOnSaveGame.addPersistentListener(menu, &PauseSaveMenu::onSaved);
-    // The panel's Load button leaves the pause before the load, its Close button knows where the
-    // panel was opened from.
-    if (engine::Image* load = saves->loadButton.get())
-        if (auto* button = load->sceneObject().getComponent<engine::Button>()) {
-            button->onClick = engine::Event<>();
-            button->onClick.addPersistentListener(menu, &PauseSaveMenu::loadSelected);
-        }
-    if (engine::Transform* close = saves->saveMenu->transform().find("Close Button"))
-        if (auto* button = close->sceneObject().getComponent<engine::Button>()) {
-            button->onClick = engine::Event<>();
-            button->onClick.addPersistentListener(menu, &PauseSaveMenu::closeMenu);
-        }
-
-    journal.push_back("pause save: the pause menu has Save and Load rows for the slot panel");
-}
 
 void addPauseSaveDriver(SceneObject& player, std::vector<std::string>& journal) {
     auto* menu = player.getComponent<PauseSaveMenu>();

@@ -7,6 +7,7 @@
 #include "content/look/characterOutfits.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/menuPilot.h"
@@ -426,6 +427,8 @@ class WardrobeArea : public engine::Behaviour {
     }
 
     void fight(float now) {
+        // Shot down before the save the level was built from: there is no one to fight.
+        if (!bandit.body) return leave("no bandit to fight");
         health* target = bandit.life;
         if (!target || target->isDead()) {
             // A moment for the body to fall before the player puts the pistol away.
@@ -595,7 +598,10 @@ class WardrobeBandit : public engine::Behaviour {
         WardrobeArea* a = area.get();
         if (!a) return;
         const float now = levelTime();
-        if (!a->bandit.body && now >= kWardrobeStart && now < kWardrobeEnd) build(*a);
+        if (!built && now >= kWardrobeStart && now < kWardrobeEnd) {
+            built = true;
+            build(*a);
+        }
         // The body's mesh is there from its first frame on: then it takes the bandits' clothes.
         if (a->bandit.body && !dressed)
             if (const Outfit* clothes = outfitFor("Bandit"))
@@ -607,13 +613,16 @@ class WardrobeBandit : public engine::Behaviour {
         if (a->bandit.body && now > kWardrobeEnd) {
             if (SceneObject* agent = SceneObject::find(a->bandit.body->name() + " Agent"))
                 SceneObject::destroy(agent);
-            SceneObject::destroy(a->bandit.body);
+            // Gone for good, down or standing: a level rebuilt from a later save does not set
+            // him out again.
+            removeFromLevel(*a->bandit.body);
             a->bandit = {};
             setEnabled(false);
         }
     }
 
   private:
+    bool built = false;
     bool dressed = false;
     void build(WardrobeArea& a) {
         if (motor()) ensureFactions(motor()->sceneObject());
@@ -641,6 +650,18 @@ class WardrobeBandit : public engine::Behaviour {
         if (journal)
             journal->push_back(timeStamp() + "wardrobe: the bandit's ragdoll builder made " +
                                std::to_string(builder.bones.size()) + " bones");
+        keepBanditDown(a);
+    }
+    // Down, the bandit stays down in the saves from now on, and his loot lying is kept too.
+    void keepBanditDown(WardrobeArea& a) {
+        if (!a.bandit.life || makeCharacterPersistent(*a.bandit.life)) return;
+        // Down in the slot the level was built from: he is not there, nor is his agent.
+        if (SceneObject* agent = SceneObject::find(a.bandit.body->name() + " Agent"))
+            SceneObject::destroy(agent);
+        a.bandit = {};
+        if (journal)
+            journal->push_back(timeStamp() +
+                               "wardrobe: the bandit was shot down before the save: he is gone");
     }
     // The bandit drops two boxes of pistol ammunition and a tin of food when he dies.
     void addLoot(SceneObject& body) {

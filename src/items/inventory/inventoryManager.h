@@ -207,6 +207,10 @@ class inventoryManager : public inventoryManagerInfo {
     // Spawned by a drop when the item has no world template of its own.
     Ref<SceneObject> emptyInventoryPrefab;
     Ref<SceneObject> lastObjectDropped;
+    // With the switch, each object a drop puts into the world is sent as it is made, once it
+    // holds its amount and name (a level keeps the pickups dropped into it through its saves).
+    bool useEventToSendDroppedObjects = false;
+    eventParameters::eventToCallWithGameObject eventToSendDroppedObjects;
 
     // Durability.
     bool checkDurabilityOnObjectEnabled = true;

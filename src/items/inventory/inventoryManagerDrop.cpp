@@ -226,6 +226,7 @@ SceneObject* inventoryManager::dropObject(SceneObject* objectTemplate, Vector3 p
         if (dropOnlyObjectMeshActive && weaponsManager)
             weaponsManager->setWeaponPartLayerFromCameraView(spawned, false);
     }
+    if (useEventToSendDroppedObjects) eventToSendDroppedObjects.invoke(&spawned);
     return &spawned;
 }
 

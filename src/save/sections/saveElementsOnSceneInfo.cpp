@@ -268,16 +268,19 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
     // Copied: recreating elements registers them with the manager while the records are read.
     const std::vector<persistanceElementOnSceneInfo> records = *persistanceInfoList;
     for (const persistanceElementOnSceneInfo& record : records) {
-        elementOnScene* element =
-            manager->getElementOnSceneInfo(record.elementID, record.elementScene);
         // A record applied again (the same load run twice) takes the copy made the first time,
-        // or none when that copy has been taken or destroyed since.
+        // or none when that copy has been taken or destroyed since. It is looked for before the
+        // record's ID: the copies were given new IDs, and one of them may hold the saved ID of
+        // another record, whose state it would take.
         const auto earlier = std::find_if(
             recreatedElements.begin(), recreatedElements.end(), [&](const recreatedElement& r) {
                 return r.elementScene == record.elementScene && r.elementID == record.elementID;
             });
-        if (!element && earlier != recreatedElements.end()) {
-            element = earlier->element.get();
+        elementOnScene* element =
+            earlier != recreatedElements.end()
+                ? earlier->element.get()
+                : manager->getElementOnSceneInfo(record.elementID, record.elementScene);
+        if (earlier != recreatedElements.end()) {
             if (!element) continue;
         } else if (!element && manager->useElementsOnSceneData && record.useElementPrefabID &&
                    record.elementActiveState) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/course/demoSave.h"
+#include "content/player/playerJournal.h"
 #include "content/scenes/levelTravel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/io/application.h"

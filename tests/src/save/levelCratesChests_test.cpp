@@ -31,6 +31,7 @@
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpObject.h"
 #include "src/save/system/saveGameSystem.h"
+#include "tests/src/save/levelAreaSaves.h"
 #include "tests/support/demoLevelFixture.h"
 #include "tests/support/testSaveFolder.h"
 
@@ -38,136 +39,17 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector3;
-
-const Vector3 kChestStand(0, 0.02f, 61);
-const Vector3 kAside(0, 0.02f, 55);
-
-// One area of a level played by hand, saved and loaded back.
-class LevelAreaSaves : public testing_support::DemoLevelFixture {
-  protected:
-    LevelAreaSaves(std::string level, std::string area, float start)
-        : DemoLevelFixture(level), levelName(level), area(std::move(area)), areaStart(start) {}
-    std::string levelName;
-    std::string area;
-    float areaStart;
-    // Where the player waits and saves, clear of anything to take or use.
-    Vector3 aside = kAside;
-    const testing_support::TestSaveFolder data{"level_crates_chests"};
-
-    void SetUp() override {
-        content::setLevelAreasOnly({area});
-        DemoLevelFixture::SetUp();
-        playByHand();
-    }
-    void TearDown() override {
-        content::setLevelAreasOnly({});
-        engine::Preferences::deleteAll();
-    }
-
-    // The scripted pilot stands aside: the test moves the player; the area's driver sets out
-    // its objects as its window opens and waits for the player at its own spots.
-    void playByHand() {
-        player = SceneObject::findWithTag("Player");
-        ASSERT_NE(player, nullptr);
-        if (auto* pilot = player->getComponent<content::DemoPilot>()) pilot->setEnabled(false);
-    }
-    void walkTo(Vector3 where, int frames) {
-        player->transform().setPosition(where);
-        step(frames);
-    }
-    saveGameSystem& saves() const { return *player->getComponent<saveGameSystem>(); }
-    int carried(const char* name) const {
-        return std::max(
-            0, player->getComponent<inventoryManager>()->getInventoryObjectAmountByName(name));
-    }
-    static crate* theCrate() {
-        auto* found = engine::findObjectOfType<crate>();
-        return found && found->sceneObject().activeInHierarchy() ? found : nullptr;
-    }
-    static chestSystem* theChest() { return engine::findObjectOfType<chestSystem>(); }
-    static health* theBandit() {
-        SceneObject* body = SceneObject::find("Loading Bay Bandit");
-        return body ? body->getComponent<health>() : nullptr;
-    }
-    // The painted box the bay gives its pickups.
-    static bool hasTheBaysLook(const pickUpObject& pickup) {
-        return pickup.transform().find("Loading Bay Pickup Look") != nullptr;
-    }
-    // The pickups of `item` lying in the level.
-    static std::vector<pickUpObject*> lying(const char* item) {
-        std::vector<pickUpObject*> found;
-        for (pickUpObject* pickup : engine::findObjectsOfType<pickUpObject>())
-            if (pickup->sceneObject().activeInHierarchy() &&
-                pickup->sceneObject().name().find(item) != std::string::npos)
-                found.push_back(pickup);
-        return found;
-    }
-    static std::vector<Vector3> placesOf(const std::vector<pickUpObject*>& pickups) {
-        std::vector<Vector3> places;
-        for (pickUpObject* pickup : pickups) places.push_back(pickup->transform().position());
-        return places;
-    }
-    // Walks over every pickup of `item` lying in the level, stepping `from` off its middle (to
-    // reach it without reaching its neighbour). The places are taken first: a pickup taken is
-    // gone from the level by the next one's walk.
-    void takeAll(const char* item, Vector3 from = Vector3()) {
-        for (Vector3 at : placesOf(lying(item))) {
-            at += from;
-            at.y = 0.02f;
-            walkTo(at, 30);
-        }
-        walkTo(aside, 5);
-    }
-    void setOut() {
-        runUntil(areaStart + 0.2f);
-        step(5);
-        ASSERT_NE(theCrate(), nullptr);
-        ASSERT_NE(theChest(), nullptr);
-    }
-    // A hit through the damage entry point, as a shot lands: more than the crate's health.
-    void hitTheCrate() {
-        SceneObject& box = theCrate()->sceneObject();
-        applyDamage::checkHealth(nullptr, &box, 30, Vector3(0, 0, 1), box.transform().position(),
-                                 player, false, false, false, false, true, false, -1, -1);
-        // The contents fall and settle.
-        step(120);
-    }
-    // The use key at the chest: the player steps into its reach, waits to be offered it, and
-    // presses E; then its content lands.
-    void pressUseAtTheChest() {
-        walkTo(aside, 10);
-        walkTo(kChestStand, 10);
-        auto* devices = player->getComponent<usingDevicesSystem>();
-        for (int i = 0; i < 60 && devices->getCurrentDeviceToUse() != &theChest()->sceneObject();
-             ++i)
-            step(1);
-        engine::ScriptedInput& keys = engine.system<engine::InputSystem>().scripted();
-        keys.pressKey(engine::KeyCode::E);
-        step(1);
-        keys.releaseKey(engine::KeyCode::E);
-        step(30);
-    }
-    void saveAndLoadBack() {
-        saves().setSaveGameTransformInfo(&player->transform(), true);
-        saves().selectSaveSlot(0);
-        saves().saveGame();
-        ASSERT_TRUE(saves().lastSaveSucceeded());
-        saves().selectSaveSlot(0);
-        ASSERT_TRUE(saves().canLoad);
-        saves().loadGame();
-        for (int i = 0; i < 10; ++i) step(1);
-        playByHand();
-        ASSERT_EQ(engine::SceneManager::activeScene().name(), levelName);
-        // The area is set out again as its window opens on the rebuilt level's clock.
-        runUntil(areaStart + 0.2f);
-        step(5);
-    }
-};
+using level_saves::LevelAreaSaves;
 
 class LevelCratesChests : public LevelAreaSaves {
   protected:
     LevelCratesChests()
         : LevelAreaSaves(content::kDepotLevel, "loading bay", content::kLoadingBayStart) {}
+    static health* theBandit() { return character("Loading Bay Bandit"); }
+    // The painted box the bay gives its pickups.
+    static bool hasTheBaysLook(const pickUpObject& pickup) {
+        return pickup.transform().find("Loading Bay Pickup Look") != nullptr;
+    }
 };
 
 struct Case {
@@ -276,11 +158,7 @@ TEST_P(LevelBanditLoot, TheBanditStaysDownAndHisLootAsHeLeftIt) {
     const bool takeIt = GetParam();
     setOut();
     ASSERT_NE(theBandit(), nullptr);
-    SceneObject& body = theBandit()->sceneObject();
-    applyDamage::checkHealth(nullptr, &body, 1000, Vector3(0, 0, 1),
-                             body.transform().position() + Vector3(0, 1.2f, 0), player, false,
-                             false, false, false, true, false, -1, -1);
-    step(120);
+    shootDown(theBandit()->sceneObject());
     ASSERT_TRUE(theBandit()->isDead());
     ASSERT_EQ(lying(content::kPistolAmmo).size() + lying(content::kCannedFood).size(), 3u);
     if (takeIt) {

@@ -16,6 +16,7 @@
 #include "content/levels/course/demoSave.h"
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/missions/levelMission.h"
+#include "content/player/playerJournal.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelTravel.h"
 #include "content/scenes/menuPilot.h"

@@ -1,6 +1,8 @@
 // The scene elements save section: a save replaces the current scene's records and keeps other
 // scenes', removed level elements are written as absent, and a load finds each element by its
 // identity, recreates created ones from their template and restores pose and stats.
+#include <algorithm>
+
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -254,6 +256,33 @@ TEST_F(SceneElementsSection, ALoadRunAgainRecreatesACreatedElementOnce) {
     step();
     load(0);
     EXPECT_EQ(boxes(), 0);
+}
+
+// Applied again to a level built afresh (its counter starts where the saved level's started),
+// each record keeps to the copy made for it the first time, though the copies' new IDs are the
+// saved IDs of other records: every box lies where it was saved, once.
+TEST_F(SceneElementsSection, ALoadRunAgainKeepsEachRecordToItsOwnCopy) {
+    const int counterAtStart = manager->currentElementID;
+    // One taken before the save: the saved IDs start one above the first a new level hands out.
+    dropBox("Box", Vector3(0, 0, 0)).setElementActiveStateToMainElementOnSceneManager(false);
+    step();
+    const std::vector<Vector3> saved = {Vector3(1, 0, 1), Vector3(2, 0, 2), Vector3(3, 0, 3)};
+    for (Vector3 at : saved) dropBox("Box", at);
+    save(0);
+    for (elementOnScene* e : engine::findObjectsOfType<elementOnScene>())
+        if (e->sceneObject().name() == "Box") engine::Object::destroy(&e->sceneObject());
+    step();
+    manager->currentElementID = counterAtStart;
+    load(0);
+    load(0);
+    std::vector<Vector3> boxes;
+    for (elementOnScene* e : engine::findObjectsOfType<elementOnScene>())
+        if (e->sceneObject().name() == "Box") boxes.push_back(e->transform().position());
+    ASSERT_EQ(boxes.size(), saved.size());
+    for (Vector3 at : saved)
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), at), 1)
+            << "box saved at " << at.x << " lies there "
+            << std::count(boxes.begin(), boxes.end(), at) << " times";
 }
 
 TEST_F(SceneElementsSection, ADamagedFileOrAnotherSlotAppliesNothing) {

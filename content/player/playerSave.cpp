@@ -1,0 +1,197 @@
+#include "content/player/playerSave.h"
+
+#include <utility>
+
+#include "content/player/playerJournal.h"
+#include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
+#include "content/scenes/levelKit.h"
+#include "content/ui/saveSlotMenuCanvas.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/io/preferences.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/progression/dialog/dialogManager.h"
+#include "src/progression/dialog/saveDialogInfo.h"
+#include "src/progression/missions/objectiveLogSystem.h"
+#include "src/progression/playerSkillsSystem.h"
+#include "src/progression/playerStatsSystem.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
+#include "src/save/sections/saveElementsOnSceneInfo.h"
+#include "src/save/sections/saveMeleeWeaponsInfo.h"
+#include "src/save/sections/saveMissionsInfo.h"
+#include "src/save/sections/savePlayerInventoryInfo.h"
+#include "src/save/sections/savePlayerWeaponsInfo.h"
+#include "src/save/sections/saveSkillsInfo.h"
+#include "src/save/sections/saveStatsInfo.h"
+#include "src/save/system/saveGameSystem.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+// A load handed over by the levels' hands, waiting for the level built again from it: the slot
+// and the journal's area of its lines.
+struct HandedOverLoad {
+    int slot = -1;
+    std::string area;
+};
+HandedOverLoad handedOverLoad;
+
+// In the level built again from a load: once the level stands (the game manager has placed the
+// player at its first frame, the inventory has made its items), writes what the level holds.
+class LoadedSlotReport : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    HandedOverLoad load;
+
+    void update() override {
+        const SceneObject& player = sceneObject();
+        journal->push_back(timeStamp() + load.area + ": " + slotName(load.slot) +
+                           " loaded: position " + placeText(player.transform().position()) +
+                           ", inventory " + inventoryText(player) + ", missions " +
+                           missionsText(player) + " (the " +
+                           engine::SceneManager::activeScene().name() + " level built again)");
+        destroy(this);
+    }
+};
+
+}  // namespace
+
+bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
+              const std::string& area) {
+    auto* saves = player.getComponent<saveGameSystem>();
+    if (!saves) return false;
+    const std::string prefix = timeStamp() + area + ": ";
+    const std::string name = slotName(slot);
+    bool saved = false;
+    for (const auto& save : saves->loadFile()) saved = saved || save.saveNumber == slot;
+    if (!saved) {
+        journal.push_back(prefix + name + " holds no save");
+        return false;
+    }
+    journal.push_back(prefix + "loading " + name + " from " +
+                      placeText(player.transform().position()) + " with " + inventoryText(player));
+    // The level built again from the slot goes on from the load's moment on its clock.
+    LevelClock::noteResume();
+    handedOverLoad = {slot, area};
+    saves->ensureSaveSlotExists(slot);
+    saves->loadGameBySlotIndex(slot);
+    // A slot the hub refuses (its files do not read) hands nothing over: the level goes on.
+    if (engine::Preferences::getInt("loadingGame", 0) != 1) {
+        handedOverLoad = {};
+        LevelClock::takeResume("");
+        journal.push_back(prefix + name + " could not be loaded; the level goes on as it is");
+        return false;
+    }
+    return true;
+}
+
+void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
+    auto* inventory = player.getComponent<inventoryManager>();
+    auto& section = player.addComponent<savePlayerInventoryInfo>();
+    section.mainInventoryManager = inventory;
+    auto& saves = player.addComponent<saveGameSystem>();
+    saves.isPhysicalSaveStation = false;
+    saves.saveStationPosition = &player.transform();
+    // The hub rides on the character, so it knows him itself (a station finds its user through
+    // its device adapter): a save records whether he drives and what, and the sections file
+    // him under his controller's player number.
+    saves.playerControllerGameObject = &player;
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        saves.mainPlayerController = registry->getPlayerController();
+    saves.saveInfoList.push_back(
+        {"Player Inventory", true, true, "Player Inventory", false, &section});
+    // The mission log, saved with the slot: a load gives back each mission's state.
+    auto* registry = player.getComponent<playerComponentsManager>();
+    objectiveLogSystem* log = registry ? registry->getObjectiveLogSystem() : nullptr;
+    if (!log) {
+        log = &player.addComponent<objectiveLogSystem>();
+        if (registry) registry->mainObjectiveLogSystem = log;
+    }
+    log->saveCurrentPlayerMissionsToSaveFile = true;
+    auto& missions = player.addComponent<saveMissionsInfo>();
+    missions.mainObjectiveLogSystem = log;
+    saves.saveInfoList.push_back(
+        {"Player Missions", true, true, "Player Missions", false, &missions});
+    // Stats (experience and level among them) and skills, saved with the slot and carried by
+    // level travel.
+    if (auto* stats = player.getComponent<playerStatsSystem>()) {
+        stats->saveCurrentPlayerStatsToSaveFile = true;
+        auto& section = player.addComponent<saveStatsInfo>();
+        section.mainPlayerStatsSystem = stats;
+        saves.saveInfoList.push_back({"Player Stats", true, true, "Player Stats", false, &section});
+    }
+    if (auto* skills = player.getComponent<playerSkillsSystem>()) {
+        skills->saveCurrentPlayerSkillsToSaveFile = true;
+        auto& section = player.addComponent<saveSkillsInfo>();
+        section.mainPlayerSkillsSystem = skills;
+        saves.saveInfoList.push_back(
+            {"Player Skills", true, true, "Player Skills", false, &section});
+    }
+    // The fire weapons, saved with the slot and carried by level travel: which are owned and
+    // in the hands, their rounds and attachments. The section sets the weapons up when the
+    // level's game manager has the sections load or start afresh.
+    if (auto* weapons = player.getComponent<playerWeaponsManager>()) {
+        weapons->saveCurrentPlayerWeaponsToSaveFile = true;
+        weapons->saveWeaponAttachmentsInfoToSaveFile = true;
+        weapons->loadCurrentPlayerWeaponsFromSaveFile = true;
+        weapons->loadWeaponAttachmentsInfoFromSaveFile = true;
+        auto& section = player.addComponent<savePlayerWeaponsInfo>();
+        section.mainPlayerWeaponsManager = weapons;
+        saves.saveInfoList.push_back(
+            {"Player Weapons", true, true, "Player Weapons", false, &section});
+    }
+    // The melee weapons he carries, saved with the slot and carried by level travel; a loaded
+    // game makes them again instead of the start-up list.
+    if (auto* melee = player.getComponent<meleeWeaponsGrabbedManager>()) {
+        melee->saveCurrentMeleeWeaponListToSaveFile = true;
+        auto& section = player.addComponent<saveMeleeWeaponsInfo>();
+        section.mainMeleeWeaponsGrabbedManager = melee;
+        saves.saveInfoList.push_back(
+            {"Melee Weapons", true, true, "Melee Weapons", false, &section});
+    }
+    // The level's persistent elements (pickups, doors and the like): taken or changed before a
+    // save, they stay so in a level built again from the slot and on the player's journeys
+    // between levels. Every level has the manager, so a level without elements of its own
+    // still writes the records of the levels the player has left.
+    auto& elements = player.addComponent<saveElementsOnSceneInfo>();
+    elements.mainElementOnSceneManager = &levelElementsManager();
+    saves.saveInfoList.push_back(
+        {"Scene Elements", true, true, "Scene Elements", false, &elements});
+    // The conversations of the level's dialog registry, where the level has one (its areas are
+    // built before the player): a load gives each its place back. The section joins here, with
+    // the others, since the level's game manager reads the slot as it is created, before the
+    // areas give the player their parts.
+    if (auto* dialogs = engine::findObjectOfType<dialogManager>()) {
+        auto& section = player.addComponent<saveDialogInfo>();
+        section.mainDialogManager = dialogs;
+        saves.saveInfoList.push_back(
+            {"Dialog Contents", true, true, "Dialog Contents", false, &section});
+    }
+    // The slot menu's entries are copied from its template when the hub starts, as many as
+    // the level's game manager asks for.
+    buildSaveSlotCanvas(saves);
+    // Built from a slot the levels' hands handed over (not a travel's save), the level says
+    // what it holds.
+    const HandedOverLoad load = std::exchange(handedOverLoad, HandedOverLoad{});
+    if (load.slot >= 0 && engine::Preferences::getInt("loadingGame", 0) == 1 &&
+        engine::Preferences::getInt("savingGameToChangeScene", 0) == 0) {
+        auto& report = player.addComponent<LoadedSlotReport>();
+        report.journal = &journal;
+        report.load = load;
+    }
+    journal.push_back(
+        "save: the player carries a save hub with its inventory, missions, stats, skills, "
+        "weapons, melee weapons and scene elements sections");
+}
+
+}  // namespace content
