@@ -2,7 +2,7 @@
 // the other subsystems stand on, include no other subsystem's header (a forward declaration
 // serves a header that only names a class; its .cpp includes the class). In the demo's content
 // the player's set-up and the scenes every level shares stand below the levels, and a level
-// reaches into another only for its name.
+// includes nothing of another: the levels' names live in the scenes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -126,15 +126,15 @@ TEST(Layering, PlayerAndScenesIncludeNoLevel) {
                                 "scenes/, not in a level's folder";
 }
 
-TEST(Layering, ALevelTakesOnlyTheNameOfAnother) {
+TEST(Layering, ALevelIncludesNoOtherLevel) {
+    // The scene registry includes every level; a level that included it would reach them all.
+    const std::string registry = "content/scenes/demoLevel.h";
     std::string offenders;
     for (const includeLine& i : projectIncludes("content/levels", {".h", ".cpp"})) {
         const std::string from = levelOf(i.file), to = levelOf(i.target);
-        if (to.empty() || to == from) continue;
-        // The level a door or a station sends the player to: its header gives the level's name.
-        if (i.target == "content/levels/" + to + "/" + to + "Level.h") continue;
-        offenders += where(i);
+        if (i.target == registry || (!to.empty() && to != from)) offenders += where(i);
     }
-    EXPECT_EQ(offenders, "") << "a level includes another level's area: what both use belongs in "
-                                "player/, rigs/ or scenes/";
+    EXPECT_EQ(offenders, "") << "a level includes another level's file: the level a door or a "
+                                "station sends the player to is named in scenes/levelNames.h, and "
+                                "what both levels use belongs in player/, rigs/ or scenes/";
 }
