@@ -1,8 +1,9 @@
-// Includes go one way: engine/ never includes the game, and the headers of src/core, the floor
-// the other subsystems stand on, include no other subsystem's header (a forward declaration
-// serves a header that only names a class; its .cpp includes the class). In the demo's content
-// the player's set-up and the scenes every level shares stand below the levels, and a level
-// reaches into another only for its name.
+// Includes go one way: engine/ never includes the game (its code, its content or the demo
+// program), and the headers of src/core, the floor the other subsystems stand on, include no
+// other subsystem's header (a forward declaration serves a header that only names a class; its
+// .cpp includes the class). In the demo's content the player's set-up and the scenes every level
+// shares stand below the levels, and a level includes nothing of another: the levels' names
+// live in the scenes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,12 +26,12 @@ struct includeLine {
     std::string text;
 };
 
-// Every #include of a project path ("engine/...", "src/...", "content/...", "tests/...") in the
-// files below `folder` whose extension is one of `extensions`.
+// Every #include of a project path ("engine/...", "src/...", "content/...", "app/...",
+// "tests/...") in the files below `folder` whose extension is one of `extensions`.
 std::vector<includeLine> projectIncludes(const std::string& folder,
                                          const std::set<std::string>& extensions) {
     static const std::regex include(
-        R"(^\s*#\s*include\s*["<]((engine|src|content|tests)/[^">]+)[">])");
+        R"(^\s*#\s*include\s*["<]((engine|src|content|app|tests)/[^">]+)[">])");
     const fs::path root = fs::path(PROJECT_SOURCE_DIR);
     std::vector<includeLine> found;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
@@ -89,8 +90,10 @@ const std::map<std::pair<std::string, std::string>, std::string> coreIncludesKep
 TEST(Layering, EngineNeverIncludesGameCode) {
     std::string offenders;
     for (const includeLine& i : projectIncludes("engine", {".h", ".cpp"}))
-        if (i.target.rfind("src/", 0) == 0) offenders += where(i);
-    EXPECT_EQ(offenders, "");
+        for (const char* game : {"src/", "content/", "app/"})
+            if (i.target.rfind(game, 0) == 0) offenders += where(i);
+    EXPECT_EQ(offenders, "") << "the platform layer serves the game: the game's code, its content "
+                                "and the demo program include engine/, never the other way";
 }
 
 TEST(Layering, CoreHeadersIncludeNoOtherSubsystem) {
@@ -126,15 +129,15 @@ TEST(Layering, PlayerAndScenesIncludeNoLevel) {
                                 "scenes/, not in a level's folder";
 }
 
-TEST(Layering, ALevelTakesOnlyTheNameOfAnother) {
+TEST(Layering, ALevelIncludesNoOtherLevel) {
+    // The scene registry includes every level; a level that included it would reach them all.
+    const std::string registry = "content/scenes/demoLevel.h";
     std::string offenders;
     for (const includeLine& i : projectIncludes("content/levels", {".h", ".cpp"})) {
         const std::string from = levelOf(i.file), to = levelOf(i.target);
-        if (to.empty() || to == from) continue;
-        // The level a door or a station sends the player to: its header gives the level's name.
-        if (i.target == "content/levels/" + to + "/" + to + "Level.h") continue;
-        offenders += where(i);
+        if (i.target == registry || (!to.empty() && to != from)) offenders += where(i);
     }
-    EXPECT_EQ(offenders, "") << "a level includes another level's area: what both use belongs in "
-                                "player/, rigs/ or scenes/";
+    EXPECT_EQ(offenders, "") << "a level includes another level's file: the level a door or a "
+                                "station sends the player to is named in scenes/levelNames.h, and "
+                                "what both levels use belongs in player/, rigs/ or scenes/";
 }

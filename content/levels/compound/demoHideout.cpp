@@ -204,6 +204,8 @@ class HideoutArea : public engine::Behaviour {
 
     enum class Phase { walking, drawing, fighting, done };
     Phase phase = Phase::walking;
+    // The locker after the fight: the player walks to it, steps in, hides, steps out and has
+    // left it.
     enum class Locker { away, steppingIn, hidden, steppingOut, left };
     Locker lockerStep = Locker::away;
     float hiddenAt = 0;
@@ -264,49 +266,56 @@ class HideoutArea : public engine::Behaviour {
     void useLocker(float now) {
         if (!locker || !weapons || lockerStep == Locker::left) return;
         if (fight.releaseHeld() || fight.waiting()) return;
-        playerController* motor = weapons->playerControllerManager.get();
         const Vector3 at = weapons->sceneObject().transform().position();
-        switch (lockerStep) {
-            case Locker::away:
-                if (flatDistance(at, kLockerSpot) > 0.5f || now > kHideoutEnd - 11.5f) return;
-                fight.press(KeyCode::E, "hideout: press E at the locker, step in");
-                lockerStep = Locker::steppingIn;
-                hiddenAt = now;
-                fight.waitFor(0.2f);
-                break;
-            case Locker::steppingIn:
-                if (!locker->hidingCharacter) {
-                    if (now < hiddenAt + 1) return;
-                    note("hideout: the locker does not take the player in");
-                    lockerStep = Locker::left;
-                    return;
-                }
-                hiddenAt = now;
-                note(std::string("hideout: the player hides in the locker") +
-                     (motor && !motor->isCharacterVisibleToAI() ? ", out of the AI's sight"
-                                                                : ", but the AI still sees him"));
-                lockerStep = Locker::hidden;
-                break;
-            case Locker::hidden:
-                if (!locker->hidingCharacter) {
-                    note("hideout: a bandit finds the player in the locker and he comes out");
-                    lockerStep = Locker::left;
-                    return;
-                }
-                if (now < hiddenAt + kHideTime) return;
-                fight.press(KeyCode::E, "hideout: press E, step out of the locker");
-                lockerStep = Locker::steppingOut;
-                fight.waitFor(0.2f);
-                break;
-            case Locker::steppingOut:
-                if (locker->hidingCharacter) return;
-                note(std::string("hideout: the player steps out of the locker") +
-                     (motor && motor->isCharacterVisibleToAI() ? ", seen again" : ""));
-                lockerStep = Locker::left;
-                break;
-            case Locker::left:
-                break;
+        static constexpr PhaseStep lockerSteps[] = {&HideoutArea::toLocker,
+                                                    &HideoutArea::steppingIn, &HideoutArea::hidden,
+                                                    &HideoutArea::steppingOut, &HideoutArea::done};
+        const auto lockerStepNow = lockerSteps[static_cast<size_t>(lockerStep)];
+        (this->*lockerStepNow)({now, at});
+    }
+
+    // The locker's steps, one function each, in the order of Locker.
+    void toLocker(const Frame& f) {
+        if (flatDistance(f.at, kLockerSpot) > 0.5f || f.now > kHideoutEnd - 11.5f) return;
+        fight.press(KeyCode::E, "hideout: press E at the locker, step in");
+        lockerStep = Locker::steppingIn;
+        hiddenAt = f.now;
+        fight.waitFor(0.2f);
+    }
+
+    void steppingIn(const Frame& f) {
+        if (!locker->hidingCharacter) {
+            if (f.now < hiddenAt + 1) return;
+            note("hideout: the locker does not take the player in");
+            lockerStep = Locker::left;
+            return;
         }
+        hiddenAt = f.now;
+        const playerController* motor = weapons->playerControllerManager.get();
+        note(std::string("hideout: the player hides in the locker") +
+             (motor && !motor->isCharacterVisibleToAI() ? ", out of the AI's sight"
+                                                        : ", but the AI still sees him"));
+        lockerStep = Locker::hidden;
+    }
+
+    void hidden(const Frame& f) {
+        if (!locker->hidingCharacter) {
+            note("hideout: a bandit finds the player in the locker and he comes out");
+            lockerStep = Locker::left;
+            return;
+        }
+        if (f.now < hiddenAt + kHideTime) return;
+        fight.press(KeyCode::E, "hideout: press E, step out of the locker");
+        lockerStep = Locker::steppingOut;
+        fight.waitFor(0.2f);
+    }
+
+    void steppingOut(const Frame&) {
+        if (locker->hidingCharacter) return;
+        const playerController* motor = weapons->playerControllerManager.get();
+        note(std::string("hideout: the player steps out of the locker") +
+             (motor && motor->isCharacterVisibleToAI() ? ", seen again" : ""));
+        lockerStep = Locker::left;
     }
 
     // Once hurt, the Cover Bandit stops fighting and runs to the hiding place nearest to him.

@@ -158,7 +158,19 @@ class WatchPostArea : public engine::Behaviour {
     // rounds cost him.
     engine::Ref<health> playerLife;
     float lastPlayerHealth = 0, healthLostToTurret = 0;
-    int listenerStage = 0, throwerStage = 0;
+    // What the bandit behind the wall has done: heard the shot, come to its spot, looked about,
+    // gone back and stood at his post again; and the second bandit: run from the grenade and
+    // stopped.
+    enum class Listener { hearing, coming, looking, returning, back };
+    enum class Thrower { hearing, running, stopped };
+    Listener listenerStep = Listener::hearing;
+    Thrower throwerStep = Thrower::hearing;
+    // What the reactions' steps read this frame: the bandit's senses and where he stands.
+    struct Frame {
+        findObjectivesSystem& core;
+        Vector3 at;
+    };
+    using WatchStep = void (WatchPostArea::*)(const Frame&);
     engine::Ref<SceneObject> grenade;
     float thrownAt = 0, landedAt = -1;
     bool exploded = false;
@@ -232,56 +244,64 @@ class WatchPostArea : public engine::Behaviour {
         note("watch post: the area sleeps");
     }
 
+    // The bandits' reactions, one step a function each, in the order of Listener and Thrower:
+    // each notes what its bandit does and moves on to the next.
     void watchListener() {
-        findObjectivesSystem& core = *listener.core;
-        const Vector3 at = listener.body->transform().position();
-        switch (listenerStage) {
-            case 0:
-                if (!core.isCheckingNoise()) return;
-                note("watch post: the bandit behind the wall hears the shot and comes to look");
-                ++listenerStage;
-                break;
-            case 1:
-                if (flatDistance(at, kShotSpot) > 1.5f) return;
-                note("watch post: the bandit reaches the spot of the shot and looks about");
-                ++listenerStage;
-                break;
-            case 2:
-                if (core.isCheckingNoise()) return;
-                note(core.returningToPositionActive || flatDistance(at, kListenerPost) > 1
-                         ? "watch post: the bandit found nobody and goes back to his post"
-                         : "watch post: the bandit found nobody");
-                ++listenerStage;
-                break;
-            case 3:
-                if (flatDistance(at, kListenerPost) > 1) return;
-                note("watch post: the bandit is back at his post");
-                ++listenerStage;
-                break;
-            default:
-                break;
-        }
+        static constexpr WatchStep steps[] = {
+            &WatchPostArea::listenerHears, &WatchPostArea::listenerComes,
+            &WatchPostArea::listenerLooks, &WatchPostArea::listenerReturns,
+            &WatchPostArea::watchedOut};
+        const auto watchStep = steps[static_cast<size_t>(listenerStep)];
+        (this->*watchStep)({*listener.core, listener.body->transform().position()});
     }
 
     void watchThrower() {
-        findObjectivesSystem& core = *thrower.core;
-        switch (throwerStage) {
-            case 0:
-                if (!core.isRunningAwayFromPosition()) return;
-                note("watch post: the second bandit hears the grenade land and runs from it");
-                ++throwerStage;
-                break;
-            case 1:
-                if (core.isRunningAwayFromPosition()) return;
-                note("watch post: the second bandit stops running, " +
-                     format("%.1f m from the grenade",
-                            flatDistance(thrower.body->transform().position(), kGrenadeTarget)));
-                ++throwerStage;
-                break;
-            default:
-                break;
-        }
+        static constexpr WatchStep steps[] = {
+            &WatchPostArea::throwerHears, &WatchPostArea::throwerRuns, &WatchPostArea::watchedOut};
+        const auto watchStep = steps[static_cast<size_t>(throwerStep)];
+        (this->*watchStep)({*thrower.core, thrower.body->transform().position()});
     }
+
+    void listenerHears(const Frame& f) {
+        if (!f.core.isCheckingNoise()) return;
+        note("watch post: the bandit behind the wall hears the shot and comes to look");
+        listenerStep = Listener::coming;
+    }
+
+    void listenerComes(const Frame& f) {
+        if (flatDistance(f.at, kShotSpot) > 1.5f) return;
+        note("watch post: the bandit reaches the spot of the shot and looks about");
+        listenerStep = Listener::looking;
+    }
+
+    void listenerLooks(const Frame& f) {
+        if (f.core.isCheckingNoise()) return;
+        note(f.core.returningToPositionActive || flatDistance(f.at, kListenerPost) > 1
+                 ? "watch post: the bandit found nobody and goes back to his post"
+                 : "watch post: the bandit found nobody");
+        listenerStep = Listener::returning;
+    }
+
+    void listenerReturns(const Frame& f) {
+        if (flatDistance(f.at, kListenerPost) > 1) return;
+        note("watch post: the bandit is back at his post");
+        listenerStep = Listener::back;
+    }
+
+    void throwerHears(const Frame& f) {
+        if (!f.core.isRunningAwayFromPosition()) return;
+        note("watch post: the second bandit hears the grenade land and runs from it");
+        throwerStep = Thrower::running;
+    }
+
+    void throwerRuns(const Frame& f) {
+        if (f.core.isRunningAwayFromPosition()) return;
+        note("watch post: the second bandit stops running, " +
+             format("%.1f m from the grenade", flatDistance(f.at, kGrenadeTarget)));
+        throwerStep = Thrower::stopped;
+    }
+
+    void watchedOut(const Frame&) {}
 
     void updateGrenade() {
         SceneObject* g = grenade.get();

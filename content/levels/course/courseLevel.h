@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace content {
+#include "content/scenes/levelNames.h"
 
-inline constexpr const char* kCourseLevel = "course";
+namespace content {
 
 // Height of the top of the course's raised ledge, in metres.
 inline constexpr float kLedgeHeight = 1.5f;

@@ -98,8 +98,21 @@ class WaterArea : public engine::Behaviour {
     int boatStage = 0, flightStage = 0;
     float boatFromX = 0;
     float flightTop = 0;
+    // The player's ride on the board: to it, on, the panel's switch, to the rail, along it,
+    // braking, off.
     enum class Ride { walking, gettingOn, panel, toRail, onRail, braking, gettingOff, done };
     Ride ride = Ride::walking;
+    // What the ride's steps read this frame.
+    struct Frame {
+        float now;
+        SceneObject& player;
+        hoverBoardController& board;
+        playerInputManager& input;
+        engine::ScriptedInput& keys;
+        bool seated;
+        float speed;
+    };
+    using RideStep = void (WaterArea::*)(const Frame&);
     float since = 0;
     bool keyHeld = false;
     bool mouseHeld = false;
@@ -189,105 +202,111 @@ class WaterArea : public engine::Behaviour {
             note("time is up: off the board");
             ride = Ride::braking;
         }
-        switch (ride) {
-            case Ride::walking: {
-                Vector3 d = board->transform().position() - p->transform().position();
-                d.y = 0;
-                auto* devices = p->getComponent<usingDevicesSystem>();
-                const bool offered =
-                    devices && devices->getCurrentDeviceToUse() == &board->sceneObject();
-                const bool still = input->manualMovementHorizontalInput == 0 &&
-                                   input->manualMovementVerticalInput == 0;
-                if ((d.magnitude() < 2 && still && offered) || now > kWaterStart + 12) {
-                    note(std::string("at the board: the use key") +
-                         (offered ? "" : " (it is not offered)"));
-                    press(keys, KeyCode::E);
-                    since = now;
-                    ride = Ride::gettingOn;
-                }
-                break;
-            }
-            case Ride::gettingOn:
-                if (seated) {
-                    note("on the board, its engine runs: " +
-                         std::string(board->isTurnedOn ? "yes" : "no"));
-                    since = now;
-                    ride = Ride::panel;
-                } else if (now > since + 1.5f) {
-                    ride = Ride::walking;
-                }
-                break;
-            case Ride::panel:
-                if (now > since + 0.5f) {
-                    SceneObject* lights = objects.lightsSwitch.get();
-                    if (lights && pressMouseOn(*lights)) {
-                        note("the board's panel is up: click its lights switch");
-                        mouseHeld = true;
-                    } else {
-                        note("the board's panel is not shown");
-                    }
-                    since = now;
-                    ride = Ride::toRail;
-                }
-                break;
-            case Ride::toRail: {
-                // East along the rail's line, steering back onto it.
-                const Vector3 at = board->transform().position();
-                const Vector3 f = board->transform().forward();
-                const Vector3 to =
-                    Vector3(kRailPoints[0].x + 2, 0, kRailPoints[0].z) - Vector3(at.x, 0, at.z);
-                const float angle = std::atan2(f.x * to.z - f.z * to.x, f.x * to.x + f.z * to.z) *
-                                    engine::Mathf::rad2Deg;
-                input->manualMovementHorizontalInput =
-                    engine::Mathf::clamp(-angle / 30, -1.0f, 1.0f);
-                input->manualMovementVerticalInput = speed < 4 ? 0.8f : 0.2f;
-                if (board->isUsingHoverBoardWaypoint()) {
-                    note(format("the rail takes the board at x %.0f", at.x));
-                    input->manualMovementHorizontalInput = 0;
-                    ride = Ride::onRail;
-                } else if (now > since + 10) {
-                    note("the board missed the rail");
-                    ride = Ride::braking;
-                }
-                break;
-            }
-            case Ride::onRail:
-                // Stick forward: the rail carries the board faster.
-                input->manualMovementVerticalInput = 1;
-                if (!board->isUsingHoverBoardWaypoint()) {
-                    const Vector3 at = board->transform().position();
-                    note(format("the board leaves the rail at its end, x %.0f", at.x) +
-                         format(", %.1f m up", at.y));
-                    since = now;
-                    ride = Ride::braking;
-                }
-                break;
-            case Ride::braking:
-                input->manualMovementHorizontalInput = 0;
-                input->manualMovementVerticalInput = speed > 1 ? -1.0f : 0.0f;
-                if (!seated) {
-                    ride = Ride::done;
-                } else if (speed <= 1 && board->isVehicleOnGround()) {
-                    input->manualMovementVerticalInput = 0;
-                    note(format("stopped at x %.0f: the use key", board->transform().position().x));
-                    press(keys, KeyCode::E);
-                    since = now;
-                    ride = Ride::gettingOff;
-                }
-                break;
-            case Ride::gettingOff:
-                if (!seated) {
-                    const Vector3 at = p->transform().position();
-                    note(format("off the board at x %.0f", at.x) + format(", z %.0f", at.z));
-                    ride = Ride::done;
-                } else if (now > since + 1.5f) {
-                    ride = Ride::braking;
-                }
-                break;
-            case Ride::done:
-                break;
+        static constexpr RideStep steps[] = {
+            &WaterArea::walking, &WaterArea::gettingOn, &WaterArea::panel,      &WaterArea::toRail,
+            &WaterArea::onRail,  &WaterArea::braking,   &WaterArea::gettingOff, &WaterArea::done};
+        const auto rideStepNow = steps[static_cast<size_t>(ride)];
+        (this->*rideStepNow)({now, *p, *board, *input, keys, seated, speed});
+    }
+
+    // The ride's steps, one function each, in the order of Ride.
+    void walking(const Frame& f) {
+        Vector3 d = f.board.transform().position() - f.player.transform().position();
+        d.y = 0;
+        auto* devices = f.player.getComponent<usingDevicesSystem>();
+        const bool offered = devices && devices->getCurrentDeviceToUse() == &f.board.sceneObject();
+        const bool still =
+            f.input.manualMovementHorizontalInput == 0 && f.input.manualMovementVerticalInput == 0;
+        if ((d.magnitude() < 2 && still && offered) || f.now > kWaterStart + 12) {
+            note(std::string("at the board: the use key") +
+                 (offered ? "" : " (it is not offered)"));
+            press(f.keys, KeyCode::E);
+            since = f.now;
+            ride = Ride::gettingOn;
         }
     }
+
+    void gettingOn(const Frame& f) {
+        if (f.seated) {
+            note("on the board, its engine runs: " +
+                 std::string(f.board.isTurnedOn ? "yes" : "no"));
+            since = f.now;
+            ride = Ride::panel;
+        } else if (f.now > since + 1.5f) {
+            ride = Ride::walking;
+        }
+    }
+
+    void panel(const Frame& f) {
+        if (f.now <= since + 0.5f) return;
+        SceneObject* lights = objects.lightsSwitch.get();
+        if (lights && pressMouseOn(*lights)) {
+            note("the board's panel is up: click its lights switch");
+            mouseHeld = true;
+        } else {
+            note("the board's panel is not shown");
+        }
+        since = f.now;
+        ride = Ride::toRail;
+    }
+
+    void toRail(const Frame& f) {
+        // East along the rail's line, steering back onto it.
+        const Vector3 at = f.board.transform().position();
+        const Vector3 ahead = f.board.transform().forward();
+        const Vector3 to =
+            Vector3(kRailPoints[0].x + 2, 0, kRailPoints[0].z) - Vector3(at.x, 0, at.z);
+        const float angle =
+            std::atan2(ahead.x * to.z - ahead.z * to.x, ahead.x * to.x + ahead.z * to.z) *
+            engine::Mathf::rad2Deg;
+        f.input.manualMovementHorizontalInput = engine::Mathf::clamp(-angle / 30, -1.0f, 1.0f);
+        f.input.manualMovementVerticalInput = f.speed < 4 ? 0.8f : 0.2f;
+        if (f.board.isUsingHoverBoardWaypoint()) {
+            note(format("the rail takes the board at x %.0f", at.x));
+            f.input.manualMovementHorizontalInput = 0;
+            ride = Ride::onRail;
+        } else if (f.now > since + 10) {
+            note("the board missed the rail");
+            ride = Ride::braking;
+        }
+    }
+
+    void onRail(const Frame& f) {
+        // Stick forward: the rail carries the board faster.
+        f.input.manualMovementVerticalInput = 1;
+        if (f.board.isUsingHoverBoardWaypoint()) return;
+        const Vector3 at = f.board.transform().position();
+        note(format("the board leaves the rail at its end, x %.0f", at.x) +
+             format(", %.1f m up", at.y));
+        since = f.now;
+        ride = Ride::braking;
+    }
+
+    void braking(const Frame& f) {
+        f.input.manualMovementHorizontalInput = 0;
+        f.input.manualMovementVerticalInput = f.speed > 1 ? -1.0f : 0.0f;
+        if (!f.seated) {
+            ride = Ride::done;
+        } else if (f.speed <= 1 && f.board.isVehicleOnGround()) {
+            f.input.manualMovementVerticalInput = 0;
+            note(format("stopped at x %.0f: the use key", f.board.transform().position().x));
+            press(f.keys, KeyCode::E);
+            since = f.now;
+            ride = Ride::gettingOff;
+        }
+    }
+
+    void gettingOff(const Frame& f) {
+        if (!f.seated) {
+            const Vector3 at = f.player.transform().position();
+            note(format("off the board at x %.0f", at.x) + format(", z %.0f", at.z));
+            ride = Ride::done;
+        } else if (f.now > since + 1.5f) {
+            ride = Ride::braking;
+        }
+    }
+
+    void done(const Frame&) {}
 };
 
 SceneObject& wall(const char* name, Vector3 centre, Vector3 size, WaterObjects& objects) {

@@ -1,6 +1,5 @@
 #include "content/levels/harbour/harbourLevel.h"
 
-#include "content/levels/depot/depotLevel.h"
 #include "content/levels/harbour/demoArrowLimb.h"
 #include "content/levels/harbour/demoCarDoors.h"
 #include "content/levels/harbour/demoClimbWall.h"
@@ -16,6 +15,7 @@
 #include "content/levels/harbour/demoWater.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelNames.h"
 #include "content/vehicles/vehicleCatalog.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"

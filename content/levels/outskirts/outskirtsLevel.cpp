@@ -1,6 +1,5 @@
 #include "content/levels/outskirts/outskirtsLevel.h"
 
-#include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/demoCharacterBody.h"
 #include "content/levels/outskirts/demoHookSwing.h"
 #include "content/levels/outskirts/demoLockedCamera.h"
@@ -16,6 +15,7 @@
 #include "content/levels/outskirts/demoWardrobe.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelNames.h"
 #include "content/vehicles/vehicleCatalog.h"
 
 namespace content {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace content {
+#include "content/scenes/levelNames.h"
 
-inline constexpr const char* kOutskirtsLevel = "outskirts";
+namespace content {
 
 // Builds the level into the current scene; lines describing what happens are appended to
 // `journal`.
