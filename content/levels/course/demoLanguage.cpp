@@ -60,39 +60,77 @@ class LanguageArea : public engine::Behaviour {
             --settle;
             return;
         }
-        const float now = levelTime();
-        if (phase == 0 && now >= kShowTime) {
-            phase = 1;
-            if (canvas) canvas->setActive(true);
-            note(journal, "the options panel opens: " + shown());
-        } else if (phase == 1 && now >= kSpanishTime) {
-            phase = 2;
-            click(spanishButton, "Spanish");
-        } else if (phase == 2 && !release) {
-            phase = 3;
-            note(journal, "the game speaks " + QRN_Language() + ": " + shown());
-        } else if (phase == 3 && now >= kPageTime) {
-            phase = 4;
-            if (page) page->setActive(true);
-            note(journal, std::string("the hidden page, shown now, reads \"") +
-                              (pageText ? pageText->text : "") + "\"");
-        } else if (phase == 4 && now >= kEnglishTime) {
-            phase = 5;
-            click(englishButton, "English");
-        } else if (phase == 5 && !release) {
-            phase = 6;
-            note(journal, "the game speaks " + QRN_Language() + " again: " + shown());
-        } else if (phase == 6 && now >= kHideTime) {
-            phase = 7;
-            if (canvas) canvas->setActive(false);
-            note(journal, "the options panel closes");
-        }
+        static constexpr PhaseStep steps[] = {
+            &LanguageArea::showPanel, &LanguageArea::clickSpanish, &LanguageArea::readSpanish,
+            &LanguageArea::showPage,  &LanguageArea::clickEnglish, &LanguageArea::readEnglish,
+            &LanguageArea::hidePanel, &LanguageArea::done};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({levelTime()});
     }
 
   private:
-    int phase = 0;
+    // The panel shown, Spanish clicked and the panel read, the hidden page shown and read,
+    // English clicked and the panel read again, the panel hidden.
+    enum class Phase {
+        showPanel,
+        clickSpanish,
+        readSpanish,
+        showPage,
+        clickEnglish,
+        readEnglish,
+        hidePanel,
+        done
+    };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+    };
+    using PhaseStep = void (LanguageArea::*)(const Frame&);
+
+    Phase phase = Phase::showPanel;
     bool release = false;
     int settle = 0;
+
+    // The phases, one function each, in the order of Phase. The phases after a click run once
+    // it has landed: update lets go of the button and waits for the UI before it calls them.
+    void showPanel(const Frame& f) {
+        if (f.now < kShowTime) return;
+        phase = Phase::clickSpanish;
+        if (canvas) canvas->setActive(true);
+        note(journal, "the options panel opens: " + shown());
+    }
+    void clickSpanish(const Frame& f) {
+        if (f.now < kSpanishTime) return;
+        phase = Phase::readSpanish;
+        click(spanishButton, "Spanish");
+    }
+    void readSpanish(const Frame&) {
+        phase = Phase::showPage;
+        note(journal, "the game speaks " + QRN_Language() + ": " + shown());
+    }
+    void showPage(const Frame& f) {
+        if (f.now < kPageTime) return;
+        phase = Phase::clickEnglish;
+        if (page) page->setActive(true);
+        note(journal, std::string("the hidden page, shown now, reads \"") +
+                          (pageText ? pageText->text : "") + "\"");
+    }
+    void clickEnglish(const Frame& f) {
+        if (f.now < kEnglishTime) return;
+        phase = Phase::readEnglish;
+        click(englishButton, "English");
+    }
+    void readEnglish(const Frame&) {
+        phase = Phase::hidePanel;
+        note(journal, "the game speaks " + QRN_Language() + " again: " + shown());
+    }
+    void hidePanel(const Frame& f) {
+        if (f.now < kHideTime) return;
+        phase = Phase::done;
+        if (canvas) canvas->setActive(false);
+        note(journal, "the options panel closes");
+    }
+    void done(const Frame&) {}
 
     static std::string QRN_Language() {
         gameLanguageSelector* selector = gameLanguageSelector::Instance();

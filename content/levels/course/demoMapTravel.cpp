@@ -177,54 +177,118 @@ class MapTravelDriver : public engine::Behaviour {
         if (!m) return;
         const float now = levelTime();
         watch(*m);
-        if (phase == 0 && now >= kMarkTargetTime) {
-            phase = 1;
-            SceneObject* waiting[] = {eastStation ? &eastStation->sceneObject() : nullptr,
-                                      westStation ? &westStation->sceneObject() : nullptr,
-                                      survey.get(), mastInfo ? &mastInfo->sceneObject() : nullptr};
-            for (SceneObject* o : waiting)
-                if (o)
-                    for (engine::Collider* c : o->getComponents<engine::Collider>())
-                        c->setEnabled(true);
-            if (mapObjectInformation* info = mastInfo.get()) {
-                info->createMapIconInfo();
-                note(journal, std::string("the mission's next target, the ") + kMast +
-                                  ", is marked on the HUD and on the map");
-            }
-        } else if (phase == 1 && now >= kFirstOpenTime) {
-            phase = 2;
-            pressMapKey("open");
-        } else if (phase == 2 && now >= kRefusedTravelTime) {
-            phase = 3;
-            travelFrom = m->player ? m->player->transform().position() : Vector3();
-            clickButton(m, "press Travel with no found station picked");
-        } else if (phase == 3) {
-            phase = 4;
-            reportRefusal(*m);
-        } else if (phase == 4 && now >= kFirstCloseTime) {
-            phase = 5;
-            pressMapKey("close");
-        } else if (phase == 5 && now >= kSecondOpenTime) {
-            phase = 6;
-            pressMapKey("open");
-        } else if (phase == 6 && now >= kPickBeaconTime) {
-            phase = 7;
-            pickBeacon(*m);
-        } else if (phase == 7 && now >= kTravelTime) {
-            phase = 8;
-            clickButton(m, "press Travel");
-        }
+        static constexpr PhaseStep steps[] = {
+            &MapTravelDriver::markTarget,    &MapTravelDriver::openFirst,
+            &MapTravelDriver::refusedTravel, &MapTravelDriver::reportRefusal,
+            &MapTravelDriver::closeFirst,    &MapTravelDriver::openSecond,
+            &MapTravelDriver::pickBeacon,    &MapTravelDriver::travel,
+            &MapTravelDriver::travelled};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({now, *m});
     }
 
   private:
+    // The target marked, the map opened and Travel pressed with no found station picked, the
+    // refusal read, the map closed, opened again, the west station's beacon picked and Travel
+    // pressed; then the player has travelled.
+    enum class Phase {
+        markTarget,
+        openFirst,
+        refusedTravel,
+        reportRefusal,
+        closeFirst,
+        openSecond,
+        pickBeacon,
+        travel,
+        travelled
+    };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        mapSystem& map;
+    };
+    using PhaseStep = void (MapTravelDriver::*)(const Frame&);
+
     engine::Ref<mapObjectInformation> mastInfo;
     engine::Ref<quickTravelStationSystem> eastStation, westStation;
     engine::Ref<SceneObject> survey;
     bool releaseKey = false, releaseClick = false;
-    int phase = 0;
+    Phase phase = Phase::markTarget;
     bool eastFound = false, westFound = false, markerShown = false, markerReached = false;
     bool mapWasOpen = false;
     Vector3 travelFrom;
+
+    // Moves on to the next phase in order.
+    void next() { phase = static_cast<Phase>(static_cast<int>(phase) + 1); }
+
+    // The phases, one function each, in the order of Phase.
+    void markTarget(const Frame& f) {
+        if (f.now < kMarkTargetTime) return;
+        next();
+        SceneObject* waiting[] = {eastStation ? &eastStation->sceneObject() : nullptr,
+                                  westStation ? &westStation->sceneObject() : nullptr, survey.get(),
+                                  mastInfo ? &mastInfo->sceneObject() : nullptr};
+        for (SceneObject* o : waiting)
+            if (o)
+                for (engine::Collider* c : o->getComponents<engine::Collider>())
+                    c->setEnabled(true);
+        if (mapObjectInformation* info = mastInfo.get()) {
+            info->createMapIconInfo();
+            note(journal, std::string("the mission's next target, the ") + kMast +
+                              ", is marked on the HUD and on the map");
+        }
+    }
+    void openFirst(const Frame& f) {
+        if (f.now < kFirstOpenTime) return;
+        next();
+        pressMapKey("open");
+    }
+    void refusedTravel(const Frame& f) {
+        if (f.now < kRefusedTravelTime) return;
+        next();
+        travelFrom = f.map.player ? f.map.player->transform().position() : Vector3();
+        clickButton(&f.map, "press Travel with no found station picked");
+    }
+    // The frame after the press: the player has not moved and the map stays open.
+    void reportRefusal(const Frame& f) {
+        next();
+        mapSystem& m = f.map;
+        const Vector3 at = m.player ? m.player->transform().position() : Vector3();
+        if ((at - travelFrom).magnitude() < 0.01f && m.isMapOpened())
+            note(journal,
+                 "quick travel refused: no found station is picked, the player stays at (" +
+                     format("%.1f", at.x) + ", " + format("%.1f", at.z) + ")");
+        else
+            note(journal, "quick travel was not refused");
+    }
+    void closeFirst(const Frame& f) {
+        if (f.now < kFirstCloseTime) return;
+        next();
+        pressMapKey("close");
+    }
+    void openSecond(const Frame& f) {
+        if (f.now < kSecondOpenTime) return;
+        next();
+        pressMapKey("open");
+    }
+    void pickBeacon(const Frame& f) {
+        if (f.now < kPickBeaconTime) return;
+        next();
+        SceneObject* west = westStation ? &westStation->sceneObject() : nullptr;
+        mapSystem::mapObjectInfo* entry = f.map.getMapObjectEntry(west);
+        if (!entry || !entry->mapIcon) {
+            note(journal, "the west station has no beacon on the map");
+            return;
+        }
+        note(journal, std::string("click the ") + kWestStation + "'s beacon on the map");
+        if (pressMouseOn(entry->mapIcon->sceneObject())) releaseClick = true;
+    }
+    void travel(const Frame& f) {
+        if (f.now < kTravelTime) return;
+        next();
+        clickButton(&f.map, "press Travel");
+    }
+    void travelled(const Frame&) {}
 
     void pressMapKey(const char* what) {
         note(journal, std::string("press the map key to ") + what + " the map");
@@ -239,27 +303,6 @@ class MapTravelDriver : public engine::Behaviour {
         engine::Image* button = panel ? panel->quickTravelButtonImage.get() : nullptr;
         note(journal, what);
         if (button && pressMouseOn(button->sceneObject())) releaseClick = true;
-    }
-
-    void pickBeacon(mapSystem& m) {
-        SceneObject* west = westStation ? &westStation->sceneObject() : nullptr;
-        mapSystem::mapObjectInfo* entry = m.getMapObjectEntry(west);
-        if (!entry || !entry->mapIcon) {
-            note(journal, "the west station has no beacon on the map");
-            return;
-        }
-        note(journal, std::string("click the ") + kWestStation + "'s beacon on the map");
-        if (pressMouseOn(entry->mapIcon->sceneObject())) releaseClick = true;
-    }
-
-    void reportRefusal(mapSystem& m) {
-        const Vector3 at = m.player ? m.player->transform().position() : Vector3();
-        if ((at - travelFrom).magnitude() < 0.01f && m.isMapOpened())
-            note(journal,
-                 "quick travel refused: no found station is picked, the player stays at (" +
-                     format("%.1f", at.x) + ", " + format("%.1f", at.z) + ")");
-        else
-            note(journal, "quick travel was not refused");
     }
 
     // Reports what changes: the stations found, the marker, the map's icons, the travel.
@@ -298,7 +341,7 @@ class MapTravelDriver : public engine::Behaviour {
             }
         }
         // The map's openings within the area's window.
-        if (phase >= 2 && m.isMapOpened() != mapWasOpen) {
+        if (phase >= Phase::refusedTravel && m.isMapOpened() != mapWasOpen) {
             mapWasOpen = m.isMapOpened();
             if (mapWasOpen) {
                 std::string icons;
@@ -308,7 +351,7 @@ class MapTravelDriver : public engine::Behaviour {
                     icons += entry->name + " (" + entry->typeName + ")";
                 }
                 note(journal, "map menu open with icons: " + (icons.empty() ? "none" : icons));
-            } else if (phase >= 8) {
+            } else if (phase >= Phase::travelled) {
                 const Vector3 at = m.player ? m.player->transform().position() : Vector3();
                 note(journal, std::string("quick travel to the ") + kWestStation +
                                   ": the player stands at (" + format("%.1f", at.x) + ", " +
@@ -317,7 +360,7 @@ class MapTravelDriver : public engine::Behaviour {
                 note(journal, "map closed");
             }
         }
-        if (phase == 7 && m.currentQuickTravelStation && !picked) {
+        if (phase == Phase::travel && m.currentQuickTravelStation && !picked) {
             picked = true;
             note(journal, std::string("picked: ") + m.currentQuickTravelStation->name() +
                               ", the Travel button lights up");

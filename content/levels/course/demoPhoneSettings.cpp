@@ -68,65 +68,119 @@ class PhoneSettingsArea : public engine::Behaviour {
             --settle;
             return;
         }
-        const float now = levelTime();
-        if (phase == 0 && now >= kShowTime) {
-            phase = 1;
-            if (canvas) canvas->setActive(true);
-            if (lockerObject) lockerObject->setActive(true);
-            note(journal, "the settings panel opens");
-        } else if (phase == 1 && now >= kShowTime + 1.0f) {
-            // The panel's components have started and applied what they read: report it.
-            phase = 2;
-            note(journal,
-                 "shadows " + shadows() + ", frame cap " + frameCap() + ", HUD size " + hudSize());
-        } else if (phase == 2 && now >= kShadowsOffTime) {
-            phase = 3;
-            click(shadowsOff, "Shadows Off");
-        } else if (phase == 3 && !release) {
-            phase = 4;
-            note(journal, "shadows " + shadows());
-        } else if (phase == 4 && now >= kShadowsOnTime) {
-            phase = 5;
-            click(shadowsOn, "Shadows On");
-        } else if (phase == 5 && !release) {
-            phase = 6;
-            note(journal, "shadows " + shadows());
-        } else if (phase == 6 && now >= kFastCapTime) {
-            phase = 7;
-            click(cap120, "120");
-        } else if (phase == 7 && !release) {
-            phase = 8;
-            note(journal, "frame cap " + frameCap());
-        } else if (phase == 8 && now >= kCapTime) {
-            phase = 9;
-            click(cap60, "60");
-        } else if (phase == 9 && !release) {
-            phase = 10;
-            note(journal, "frame cap " + frameCap());
-        } else if (phase == 10 && now >= kHudTime) {
-            phase = 11;
-            note(journal, "click the HUD size slider at four fifths");
-            if (sizeMark && pressMouseOn(*sizeMark)) release = true;
-        } else if (phase == 11 && !release) {
-            phase = 12;
-            note(journal, "HUD size " + hudSize() + ", the preview at " + previewScale());
-        } else if (phase == 12 && now >= kResetTime) {
-            phase = 13;
-            click(resetHud, "Reset HUD");
-        } else if (phase == 13 && !release) {
-            phase = 14;
-            note(journal, "HUD size " + hudSize() + ", the preview at " + previewScale());
-        } else if (phase == 14 && now >= kHideTime) {
-            phase = 15;
-            if (canvas) canvas->setActive(false);
-            note(journal, "the settings panel closes");
-        }
+        static constexpr PhaseStep steps[] = {
+            &PhoneSettingsArea::showPanel,       &PhoneSettingsArea::readPanel,
+            &PhoneSettingsArea::clickShadowsOff, &PhoneSettingsArea::readShadowsOff,
+            &PhoneSettingsArea::clickShadowsOn,  &PhoneSettingsArea::readShadowsOn,
+            &PhoneSettingsArea::clickFastCap,    &PhoneSettingsArea::readFastCap,
+            &PhoneSettingsArea::clickCap,        &PhoneSettingsArea::readCap,
+            &PhoneSettingsArea::clickHudSize,    &PhoneSettingsArea::readHudSize,
+            &PhoneSettingsArea::clickResetHud,   &PhoneSettingsArea::readResetHud,
+            &PhoneSettingsArea::hidePanel,       &PhoneSettingsArea::done};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({levelTime()});
     }
 
   private:
-    int phase = 0;
+    // The panel shown and read; each setting clicked and read once the click has landed
+    // (shadows off and on, the frame cap at 120 and at 60, the HUD size slider, the HUD reset);
+    // the panel hidden.
+    enum class Phase {
+        showPanel,
+        readPanel,
+        clickShadowsOff,
+        readShadowsOff,
+        clickShadowsOn,
+        readShadowsOn,
+        clickFastCap,
+        readFastCap,
+        clickCap,
+        readCap,
+        clickHudSize,
+        readHudSize,
+        clickResetHud,
+        readResetHud,
+        hidePanel,
+        done
+    };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+    };
+    using PhaseStep = void (PhoneSettingsArea::*)(const Frame&);
+
+    Phase phase = Phase::showPanel;
     bool release = false;
     int settle = 0;
+
+    // Moves on to the next phase in order.
+    void next() { phase = static_cast<Phase>(static_cast<int>(phase) + 1); }
+
+    // The phases, one function each, in the order of Phase. The phases after a click run once
+    // it has landed: update lets go of the button and waits for the UI before it calls them.
+    void showPanel(const Frame& f) {
+        if (f.now < kShowTime) return;
+        next();
+        if (canvas) canvas->setActive(true);
+        if (lockerObject) lockerObject->setActive(true);
+        note(journal, "the settings panel opens");
+    }
+    void readPanel(const Frame& f) {
+        if (f.now < kShowTime + 1.0f) return;
+        // The panel's components have started and applied what they read: report it.
+        next();
+        note(journal,
+             "shadows " + shadows() + ", frame cap " + frameCap() + ", HUD size " + hudSize());
+    }
+    void clickShadowsOff(const Frame& f) { clickAt(f, kShadowsOffTime, shadowsOff, "Shadows Off"); }
+    void readShadowsOff(const Frame&) {
+        next();
+        note(journal, "shadows " + shadows());
+    }
+    void clickShadowsOn(const Frame& f) { clickAt(f, kShadowsOnTime, shadowsOn, "Shadows On"); }
+    void readShadowsOn(const Frame&) {
+        next();
+        note(journal, "shadows " + shadows());
+    }
+    void clickFastCap(const Frame& f) { clickAt(f, kFastCapTime, cap120, "120"); }
+    void readFastCap(const Frame&) {
+        next();
+        note(journal, "frame cap " + frameCap());
+    }
+    void clickCap(const Frame& f) { clickAt(f, kCapTime, cap60, "60"); }
+    void readCap(const Frame&) {
+        next();
+        note(journal, "frame cap " + frameCap());
+    }
+    void clickHudSize(const Frame& f) {
+        if (f.now < kHudTime) return;
+        next();
+        note(journal, "click the HUD size slider at four fifths");
+        if (sizeMark && pressMouseOn(*sizeMark)) release = true;
+    }
+    void readHudSize(const Frame&) {
+        next();
+        note(journal, "HUD size " + hudSize() + ", the preview at " + previewScale());
+    }
+    void clickResetHud(const Frame& f) { clickAt(f, kResetTime, resetHud, "Reset HUD"); }
+    void readResetHud(const Frame&) {
+        next();
+        note(journal, "HUD size " + hudSize() + ", the preview at " + previewScale());
+    }
+    void hidePanel(const Frame& f) {
+        if (f.now < kHideTime) return;
+        next();
+        if (canvas) canvas->setActive(false);
+        note(journal, "the settings panel closes");
+    }
+    void done(const Frame&) {}
+
+    // Clicks `button` once the clock reaches `time`, and moves on.
+    void clickAt(const Frame& f, float time, const Ref<SceneObject>& button, const char* name) {
+        if (f.now < time) return;
+        next();
+        click(button, name);
+    }
 
     static std::string shadows() {
         return engine::QualitySettings::shadows() == engine::ShadowQuality::Disable ? "off" : "on";

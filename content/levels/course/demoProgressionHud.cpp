@@ -34,34 +34,61 @@ class ExperienceMenuFinger : public engine::Behaviour {
             keys.releaseKey(kExperienceMenuKey);
             keyHeld = false;
         }
-        const float now = levelTime();
-        if (phase == 0 && now >= kExperienceMenuOpenTime) {
-            note("press the experience menu key (X)");
-            press(keys);
-        } else if (phase == 1 && now >= kExperienceMenuOpenTime + 0.2f) {
-            std::string lines;
-            for (const auto& line : e->statUIInfoList)
-                if (line.statAmountText)
-                    lines += (lines.empty() ? "" : ", ") + line.statAmountText->text;
-            note(std::string("experience menu ") + (e->experienceMenuOpened ? "open: " : "shut: ") +
-                 lines);
-            ++phase;
-        } else if (phase == 2 && now >= kExperienceMenuCloseTime) {
-            press(keys);
-        } else if (phase == 3 && now >= kExperienceMenuCloseTime + 0.2f) {
-            note(std::string("experience menu ") +
-                 (e->experienceMenuOpened ? "still open" : "closed"));
-            ++phase;
-        }
+        static constexpr PhaseStep steps[] = {
+            &ExperienceMenuFinger::openKey, &ExperienceMenuFinger::readOpen,
+            &ExperienceMenuFinger::closeKey, &ExperienceMenuFinger::readClosed,
+            &ExperienceMenuFinger::done};
+        const auto phaseStep = steps[static_cast<size_t>(phase)];
+        (this->*phaseStep)({levelTime(), keys, *e});
     }
 
   private:
-    int phase = 0;
+    // The menu key pressed to open the menu, its stat lines read, the key pressed again to
+    // close it and the menu's state read.
+    enum class Phase { openKey, readOpen, closeKey, readClosed, done };
+    // What the phases read this frame.
+    struct Frame {
+        float now;
+        engine::ScriptedInput& keys;
+        playerExperienceSystem& experience;
+    };
+    using PhaseStep = void (ExperienceMenuFinger::*)(const Frame&);
+
+    Phase phase = Phase::openKey;
     bool keyHeld = false;
-    void press(engine::ScriptedInput& keys) {
+
+    // The phases, one function each, in the order of Phase.
+    void openKey(const Frame& f) {
+        if (f.now < kExperienceMenuOpenTime) return;
+        note("press the experience menu key (X)");
+        press(f.keys, Phase::readOpen);
+    }
+    void readOpen(const Frame& f) {
+        if (f.now < kExperienceMenuOpenTime + 0.2f) return;
+        std::string lines;
+        for (const auto& line : f.experience.statUIInfoList)
+            if (line.statAmountText)
+                lines += (lines.empty() ? "" : ", ") + line.statAmountText->text;
+        note(std::string("experience menu ") +
+             (f.experience.experienceMenuOpened ? "open: " : "shut: ") + lines);
+        phase = Phase::closeKey;
+    }
+    void closeKey(const Frame& f) {
+        if (f.now < kExperienceMenuCloseTime) return;
+        press(f.keys, Phase::readClosed);
+    }
+    void readClosed(const Frame& f) {
+        if (f.now < kExperienceMenuCloseTime + 0.2f) return;
+        note(std::string("experience menu ") +
+             (f.experience.experienceMenuOpened ? "still open" : "closed"));
+        phase = Phase::done;
+    }
+    void done(const Frame&) {}
+
+    void press(engine::ScriptedInput& keys, Phase next) {
         keys.pressKey(kExperienceMenuKey);
         keyHeld = true;
-        ++phase;
+        phase = next;
     }
     void note(const std::string& text) {
         if (journal) journal->push_back(timeStamp() + "progression: " + text);
