@@ -207,6 +207,13 @@ void takeSavedState(elementOnScene& element) {
         section->applyPendingRecordTo(element);
 }
 
+bool loadHoldsStateOf(const elementOnScene& element) {
+    const auto* section = engine::findObjectOfType<saveElementsOnSceneInfo>();
+    if (!section || !section->persistanceInfoList) return false;
+    return saveElementsOnSceneInfo::getElementOnSceneIndex(
+               *section->persistanceInfoList, element.elementID, element.elementScene) >= 0;
+}
+
 void makePickupPersistent(engine::SceneObject& pickup) {
     auto* item = pickup.getComponent<pickUpObject>();
     if (!item) return;

@@ -40,6 +40,14 @@ elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& 
 // call it once the element's callbacks are wired.
 void takeSavedState(elementOnScene& element);
 
+// Whether the load the level was built from holds a record of `element`, under the number the
+// element was set out with. An area that, in a level built again past the moment it set an
+// element out at, sets it out again at once (so that the element keeps its number and every
+// element set out after it is matched to its own record) asks it: the element takes the state
+// the load holds for it, and without a record the slot was saved before the set-out, so the
+// element is not to be in the level.
+bool loadHoldsStateOf(const elementOnScene& element);
+
 // Makes a pickup placed in the level persistent: taken, it is gone from the level's saves on;
 // partly taken, it keeps what is left.
 void makePickupPersistent(engine::SceneObject& pickup);
