@@ -202,6 +202,10 @@ elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& 
     return element;
 }
 
+void reserveLevelElementNumbers(int count) {
+    if (count > 0) numbersOf(levelElementsManager()).nextPlaced += count;
+}
+
 void takeSavedState(elementOnScene& element) {
     if (auto* section = engine::findObjectOfType<saveElementsOnSceneInfo>())
         section->applyPendingRecordTo(element);
