@@ -202,9 +202,20 @@ elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& 
     return element;
 }
 
+void reserveLevelElementNumbers(int count) {
+    if (count > 0) numbersOf(levelElementsManager()).nextPlaced += count;
+}
+
 void takeSavedState(elementOnScene& element) {
     if (auto* section = engine::findObjectOfType<saveElementsOnSceneInfo>())
         section->applyPendingRecordTo(element);
+}
+
+bool loadHoldsStateOf(const elementOnScene& element) {
+    const auto* section = engine::findObjectOfType<saveElementsOnSceneInfo>();
+    if (!section || !section->persistanceInfoList) return false;
+    return saveElementsOnSceneInfo::getElementOnSceneIndex(
+               *section->persistanceInfoList, element.elementID, element.elementScene) >= 0;
 }
 
 void makePickupPersistent(engine::SceneObject& pickup) {

@@ -40,6 +40,22 @@ elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& 
 // call it once the element's callbacks are wired.
 void takeSavedState(elementOnScene& element);
 
+// Takes the next `count` numbers of elements placed in the level without placing any. An area
+// whose set-out lies wholly behind the moment a level built again from a load goes on from, and
+// which does not set it out again, calls it at the level's first frame with the number of
+// persistent elements that set-out holds: saves number the elements in the order they are set
+// out, so without it every element set out after it would take a number lower than the one it
+// was saved under, and with it another element's record.
+void reserveLevelElementNumbers(int count);
+
+// Whether the load the level was built from holds a record of `element`, under the number the
+// element was set out with. An area that, in a level built again past the moment it set an
+// element out at, sets it out again at once (so that the element keeps its number and every
+// element set out after it is matched to its own record) asks it: the element takes the state
+// the load holds for it, and without a record the slot was saved before the set-out, so the
+// element is not to be in the level.
+bool loadHoldsStateOf(const elementOnScene& element);
+
 // Makes a pickup placed in the level persistent: taken, it is gone from the level's saves on;
 // partly taken, it keeps what is left.
 void makePickupPersistent(engine::SceneObject& pickup);

@@ -5,6 +5,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -125,6 +126,13 @@ class WorkshopDriver : public AreaDriver {
     engine::Ref<craftingPlacementSystem> placement;
     engine::Ref<craftingSystem> facade;
     engine::Ref<SceneObject> aim;
+
+    // Built again from a load past the window, the level does not set the workshop out: its
+    // campfire kit's number is kept, so the elements set out after it take their own records.
+    void start() override {
+        if (LevelClock::resumedAt() < kWorkshopEnd + 1) return;
+        reserveLevelElementNumbers(1);
+    }
 
     void update() override {
         if (!letGoOfTaps()) return;

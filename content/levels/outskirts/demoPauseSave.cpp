@@ -6,6 +6,7 @@
 #include "content/player/playerJournal.h"
 #include "content/player/playerPauseSave.h"
 #include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/behaviour.h"
@@ -19,6 +20,7 @@
 #include "engine/io/files.h"
 #include "engine/ui/image.h"
 #include "src/items/inventory/inventoryListManager.h"
+#include "src/save/sceneElements/elementOnScene.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
 
@@ -33,16 +35,37 @@ class PauseSaveTin : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
     bool placed = false;
-    // Built again from the pause save's slot, saved before the drop, the level has no tin: the
-    // drop is behind the clock it goes on from.
-    void start() override { placed = LevelClock::resumedAt() >= kPauseWalkTime; }
+    // Built again from a load past the drop, the level puts the tin down at its first frame,
+    // before any area sets out its own elements, so the tin keeps its number among the
+    // level's elements and those set out after it (the wardrobe's bandit) take their own
+    // records; then the slot decides: taken, the tin is gone; lying, it lies there again; not
+    // in the slot at all, the slot was saved before the drop and the level has no tin.
+    void start() override {
+        if (LevelClock::resumedAt() < kPauseWalkTime) return;
+        placed = true;
+        SceneObject* tin = drop();
+        auto* element = tin ? tin->getComponent<elementOnScene>() : nullptr;
+        if (!element) return;
+        if (!loadHoldsStateOf(*element)) {
+            // Out of sight and reach at once: it is destroyed at the frame's end.
+            tin->setActive(false);
+            removeFromLevel(*tin);
+        } else if (element->elementActiveState) {
+            journal->push_back(timeStamp() + "pause save: the tin of food lies on the strip again");
+        }
+    }
     void update() override {
         if (placed || levelTime() < kPauseWalkTime) return;
         placed = true;
+        if (drop()) journal->push_back(timeStamp() + "pause save: a tin of food lies on the strip");
+    }
+
+  private:
+    static SceneObject* drop() {
         auto* catalog = engine::findObjectOfType<inventoryListManager>();
-        if (catalog && placeItemPickup(*catalog, kCannedFood, (kPauseSaveX + kPauseWalkX) * 0.5f,
-                                       0.5f, kPauseSaveZ, 1))
-            journal->push_back(timeStamp() + "pause save: a tin of food lies on the strip");
+        return catalog ? placeItemPickup(*catalog, kCannedFood, (kPauseSaveX + kPauseWalkX) * 0.5f,
+                                         0.5f, kPauseSaveZ, 1)
+                       : nullptr;
     }
 };
 
