@@ -89,40 +89,10 @@ BoatParts makeBoat(Vector3 position, engine::Quaternion rotation, bool withLook,
     parts.router = &router;
 
     // The chase camera: a rig of its own, apart from the boat.
-    SceneObject* rig = nullptr;
-    if (asTemplate) {
-        rig = &SceneObject::create("Boat Camera", &root.transform());
-        root.getComponent<VehicleTemplateParts>()->topLevelParts.emplace_back(rig);
-    } else {
-        rig = &SceneObject::create("Boat Camera");
-    }
-    rig->transform().setPositionAndRotation(position, rotation);
-    auto& camera = rig->addComponent<vehicleCameraController>();
-    camera.vehicle = &root;
-    camera.IKDrivingManager = &rider;
-    camera.hudManager = &hub;
-    camera.actionManager = &router;
-    camera.mainRigidbody = &body;
-    camera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
-    camera.currentStateName = "Third Person";
-    camera.smoothBetweenState = 2;
-    engine::Transform& pivot = vehiclePoint("Third Person", rig->transform(), Vector3(0, 2.2f, 0));
-    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -6.5f));
-    lens.setLocalRotation(engine::Quaternion::euler(12, 0, 0));
-    vehicleCameraController::vehicleCameraStateInfo state;
-    state.name = "Third Person";
-    state.pivotTransform = &pivot;
-    state.cameraTransform = &lens;
-    state.enabled = true;
-    state.useRotationInput = true;
-    state.cameraFixed = true;
-    state.rotationDamping = 120;
-    state.xLimits = Vector2(20, 30);
-    camera.vehicleCameraStates.push_back(state);
-    camera.setCameraPosition(false);
-    rider.vehicelCameraGameObject = rig;
-    rider.vehicleCameraManager = &camera;
-    parts.camera = &camera;
+    VehicleShell shell{&root, &body, nullptr, &router, &hub, &rider, asTemplate};
+    SceneObject& rig = separatePart(shell, "Boat Camera");
+    rig.transform().setPositionAndRotation(position, rotation);
+    parts.camera = &addChaseCamera(shell, rig, {2.2f, 6.5f, 12});
     hub.setColliderList();
     return parts;
 }

@@ -95,35 +95,10 @@ FlyerParts makeFlyer(Vector3 position, engine::Quaternion rotation, bool withLoo
 
     SceneObject& cameraRig = separatePart(shell, "Flyer Camera");
     cameraRig.transform().setPositionAndRotation(position, rotation);
-    auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
-    vehicleCamera.vehicle = &root;
-    vehicleCamera.IKDrivingManager = &rider;
-    vehicleCamera.hudManager = &hub;
-    vehicleCamera.actionManager = &router;
-    vehicleCamera.mainRigidbody = &body;
+    auto& vehicleCamera = addChaseCamera(shell, cameraRig, {2, 7, 10});
     vehicleCamera.gravityControl = &gravity;
-    vehicleCamera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
-    vehicleCamera.currentStateName = "Third Person";
-    vehicleCamera.smoothBetweenState = 2;
     vehicleCamera.thirdPersonHorizontalRotationSpeed = 4;
     vehicleCamera.thirdPersonVerticalRotationSpeed = 3;
-    engine::Transform& pivot =
-        vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 2, 0));
-    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -7));
-    lens.setLocalRotation(engine::Quaternion::euler(10, 0, 0));
-    vehicleCameraController::vehicleCameraStateInfo state;
-    state.name = "Third Person";
-    state.pivotTransform = &pivot;
-    state.cameraTransform = &lens;
-    state.enabled = true;
-    state.useRotationInput = true;
-    state.cameraFixed = true;
-    state.rotationDamping = 120;
-    state.xLimits = Vector2(20, 30);
-    vehicleCamera.vehicleCameraStates.push_back(state);
-    vehicleCamera.setCameraPosition(false);
-    rider.vehicelCameraGameObject = &cameraRig;
-    rider.vehicleCameraManager = &vehicleCamera;
     gravity.vehicleCameraManager = &vehicleCamera;
     flyer.vehicleCameraTransform = &cameraRig.transform();
     parts.camera = &vehicleCamera;

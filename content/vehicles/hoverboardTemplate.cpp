@@ -91,7 +91,6 @@ HoverboardParts makeHoverboard(Vector3 position, engine::Quaternion rotation, bo
                            .health = 100};
     VehicleShell shell = startVehicle(spec, position, rotation, asTemplate);
     SceneObject& root = *shell.root;
-    engine::Rigidbody& body = *shell.body;
     auto& board = rigVehicle<hoverBoardController>(shell, spec);
     vehicleHUDManager& hub = *shell.hub;
     IKDrivingSystem& rider = *shell.rider;
@@ -146,31 +145,7 @@ HoverboardParts makeHoverboard(Vector3 position, engine::Quaternion rotation, bo
 
     SceneObject& cameraRig = separatePart(shell, "Hoverboard Camera");
     cameraRig.transform().setPositionAndRotation(position, rotation);
-    auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
-    vehicleCamera.vehicle = &root;
-    vehicleCamera.IKDrivingManager = &rider;
-    vehicleCamera.hudManager = &hub;
-    vehicleCamera.actionManager = &router;
-    vehicleCamera.mainRigidbody = &body;
-    vehicleCamera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
-    vehicleCamera.currentStateName = "Third Person";
-    vehicleCamera.smoothBetweenState = 2;
-    engine::Transform& pivot =
-        vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 1.6f, 0));
-    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -5));
-    lens.setLocalRotation(engine::Quaternion::euler(10, 0, 0));
-    vehicleCameraController::vehicleCameraStateInfo state;
-    state.name = "Third Person";
-    state.pivotTransform = &pivot;
-    state.cameraTransform = &lens;
-    state.enabled = true;
-    state.cameraFixed = true;
-    state.rotationDamping = 120;
-    state.xLimits = Vector2(20, 30);
-    vehicleCamera.vehicleCameraStates.push_back(state);
-    vehicleCamera.setCameraPosition(false);
-    rider.vehicelCameraGameObject = &cameraRig;
-    rider.vehicleCameraManager = &vehicleCamera;
+    auto& vehicleCamera = addChaseCamera(shell, cameraRig, {1.6f, 5, 10, false});
     board.vehicleCameraTransform = &cameraRig.transform();
     parts.camera = &vehicleCamera;
 

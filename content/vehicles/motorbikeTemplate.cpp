@@ -38,7 +38,6 @@ BikeParts makeMotorbike(Vector3 position, engine::Quaternion rotation, skidsMana
                            .health = 60};
     VehicleShell shell = startVehicle(spec, position, rotation, asTemplate);
     SceneObject& root = *shell.root;
-    engine::Rigidbody& body = *shell.body;
     auto& bike = rigVehicle<motorBikeController>(shell, spec);
     vehicleHUDManager& hub = *shell.hub;
     IKDrivingSystem& rider = *shell.rider;
@@ -128,34 +127,9 @@ BikeParts makeMotorbike(Vector3 position, engine::Quaternion rotation, skidsMana
 
     SceneObject& cameraRig = separatePart(shell, "Motorbike Camera");
     cameraRig.transform().setPositionAndRotation(position, rotation);
-    auto& vehicleCamera = cameraRig.addComponent<vehicleCameraController>();
-    vehicleCamera.vehicle = &root;
-    vehicleCamera.IKDrivingManager = &rider;
-    vehicleCamera.hudManager = &hub;
-    vehicleCamera.actionManager = &router;
-    vehicleCamera.mainRigidbody = &body;
-    vehicleCamera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
-    vehicleCamera.currentStateName = "Third Person";
-    vehicleCamera.smoothBetweenState = 2;
+    auto& vehicleCamera = addChaseCamera(shell, cameraRig, {1.8f, 5, 10});
     vehicleCamera.thirdPersonHorizontalRotationSpeed = 4;
     vehicleCamera.thirdPersonVerticalRotationSpeed = 3;
-    engine::Transform& pivot =
-        vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 1.8f, 0));
-    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -5));
-    lens.setLocalRotation(engine::Quaternion::euler(10, 0, 0));
-    vehicleCameraController::vehicleCameraStateInfo state;
-    state.name = "Third Person";
-    state.pivotTransform = &pivot;
-    state.cameraTransform = &lens;
-    state.enabled = true;
-    state.useRotationInput = true;
-    state.cameraFixed = true;
-    state.rotationDamping = 120;
-    state.xLimits = Vector2(20, 30);
-    vehicleCamera.vehicleCameraStates.push_back(state);
-    vehicleCamera.setCameraPosition(false);
-    rider.vehicelCameraGameObject = &cameraRig;
-    rider.vehicleCameraManager = &vehicleCamera;
     parts.camera = &vehicleCamera;
     hub.setColliderList();
     return parts;

@@ -1,5 +1,6 @@
 #include "content/vehicles/vehicleShell.h"
 
+#include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/vehicleTemplateParts.h"
 #include "engine/core/transform.h"
@@ -7,10 +8,12 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
 
 namespace content {
 
 using engine::SceneObject;
+using engine::Vector2;
 using engine::Vector3;
 
 engine::Transform& vehiclePoint(const char* name, engine::Transform& parent, Vector3 local) {
@@ -91,6 +94,37 @@ IKDrivingSystem::IKDrivingInformation driverSeat(const char* name, engine::Trans
     s.getOffDistance = getOffDistance;
     s.isDriverSeat = true;
     return seat;
+}
+
+vehicleCameraController& addChaseCamera(const VehicleShell& shell, SceneObject& rig,
+                                        const ChaseView& view) {
+    auto& camera = rig.addComponent<vehicleCameraController>();
+    camera.vehicle = shell.root;
+    camera.IKDrivingManager = shell.rider;
+    camera.hudManager = shell.hub;
+    camera.actionManager = shell.router;
+    camera.mainRigidbody = shell.body;
+    camera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
+    camera.currentStateName = "Third Person";
+    camera.smoothBetweenState = 2;
+    engine::Transform& pivot =
+        vehiclePoint("Third Person", rig.transform(), Vector3(0, view.pivotHeight, 0));
+    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -view.distance));
+    lens.setLocalRotation(engine::Quaternion::euler(view.pitch, 0, 0));
+    vehicleCameraController::vehicleCameraStateInfo state;
+    state.name = "Third Person";
+    state.pivotTransform = &pivot;
+    state.cameraTransform = &lens;
+    state.enabled = true;
+    state.useRotationInput = view.turnedByInput;
+    state.cameraFixed = true;
+    state.rotationDamping = 120;
+    state.xLimits = Vector2(20, 30);
+    camera.vehicleCameraStates.push_back(state);
+    camera.setCameraPosition(false);
+    shell.rider->vehicelCameraGameObject = &rig;
+    shell.rider->vehicleCameraManager = &camera;
+    return camera;
 }
 
 }  // namespace content

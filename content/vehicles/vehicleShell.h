@@ -15,6 +15,8 @@
 #include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 
+class vehicleCameraController;
+
 namespace engine {
 class BoxCollider;
 class Rigidbody;
@@ -81,5 +83,19 @@ Controller& rigVehicle(VehicleShell& shell, const VehicleBody& spec) {
 IKDrivingSystem::IKDrivingInformation driverSeat(const char* name, engine::Transform& vehicle,
                                                  engine::Vector3 seatAt, float getOffX,
                                                  float getOffY, float getOffDistance);
+
+// The chase view of a vehicle's camera: one "Third Person" state whose pivot stands
+// `pivotHeight` above the rig and whose lens looks down `pitch` degrees from `distance` behind
+// it, swinging back behind the vehicle (turned by the player's input when `turnedByInput`).
+struct ChaseView {
+    float pivotHeight, distance, pitch;
+    bool turnedByInput = true;
+};
+
+// Puts a camera with the chase view on `rig`, linked to the shell's root, body, router, hub and
+// rider, and makes it the rider's camera. The vehicles' own settings (rotation speeds, a gravity
+// control) are added by the caller.
+vehicleCameraController& addChaseCamera(const VehicleShell& shell, engine::SceneObject& rig,
+                                        const ChaseView& view);
 
 }  // namespace content

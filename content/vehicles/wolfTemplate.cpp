@@ -122,37 +122,10 @@ WolfParts makeWolf(Vector3 at, engine::Quaternion facing, bool asTemplate) {
     giveBoxLook(tail, Vector3(0.12f, 0.12f, 0.5f));
     look.characterMeshesList = {&trunk, &head, &tail};
 
-    SceneObject& cameraRig = asTemplate ? SceneObject::create("Wolf Camera", &root.transform())
-                                        : SceneObject::create("Wolf Camera");
-    if (asTemplate)
-        root.getComponent<VehicleTemplateParts>()->topLevelParts.emplace_back(&cameraRig);
+    VehicleShell shell{&root, &body, nullptr, &router, &hub, &rider, asTemplate};
+    SceneObject& cameraRig = separatePart(shell, "Wolf Camera");
     cameraRig.transform().setPositionAndRotation(at, facing);
-    auto& camera = cameraRig.addComponent<vehicleCameraController>();
-    camera.vehicle = &root;
-    camera.IKDrivingManager = &rider;
-    camera.hudManager = &hub;
-    camera.actionManager = &router;
-    camera.mainRigidbody = &body;
-    camera.layer = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
-    camera.currentStateName = "Third Person";
-    camera.smoothBetweenState = 2;
-    engine::Transform& pivot =
-        vehiclePoint("Third Person", cameraRig.transform(), Vector3(0, 2.2f, 0));
-    engine::Transform& lens = vehiclePoint("Camera Position", pivot, Vector3(0, 0, -5.5f));
-    lens.setLocalRotation(engine::Quaternion::euler(12, 0, 0));
-    vehicleCameraController::vehicleCameraStateInfo state;
-    state.name = "Third Person";
-    state.pivotTransform = &pivot;
-    state.cameraTransform = &lens;
-    state.enabled = true;
-    state.useRotationInput = true;
-    state.cameraFixed = true;
-    state.rotationDamping = 120;
-    state.xLimits = Vector2(20, 30);
-    camera.vehicleCameraStates.push_back(state);
-    camera.setCameraPosition(false);
-    rider.vehicelCameraGameObject = &cameraRig;
-    rider.vehicleCameraManager = &camera;
+    addChaseCamera(shell, cameraRig, {2.2f, 5.5f, 12});
     wolf.vehicleCameraTransform = &cameraRig.transform();
     hub.setColliderList();
     parts.rig = &cameraRig;
