@@ -2,7 +2,6 @@
 // made in a demo level and loaded through the slot panel's load (which builds the level again)
 // gives them back as they were at the save, whatever happened
 // after it; a new game and a slot of an earlier build (without those stats) start them afresh.
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -15,7 +14,6 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
-#include "engine/io/application.h"
 #include "engine/io/preferences.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
@@ -25,6 +23,7 @@
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/system/saveGameSystem.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 namespace {
 
@@ -33,16 +32,9 @@ using engine::Vector3;
 
 class LevelSaveHealth : public testing_support::DemoLevelFixture {
   protected:
-    std::string folder;
+    const testing_support::TestSaveFolder data{"level_save_health"};
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path().string() + "/level_save_health_" +
-                 std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        engine::Application::setPersistentDataPath(folder);
-        engine::Preferences::setFolder(folder);
-        engine::Preferences::deleteAll();
         content::setLevelAreasOnly({"save"});
         DemoLevelFixture::SetUp();
         playByHand();
@@ -52,7 +44,6 @@ class LevelSaveHealth : public testing_support::DemoLevelFixture {
     void TearDown() override {
         content::setLevelAreasOnly({});
         engine::Preferences::deleteAll();
-        std::filesystem::remove_all(folder);
     }
 
     // The scripted pilot stands aside: the test plays.
