@@ -7,6 +7,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerDevices.h"
+#include "content/player/playerHints.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
 #include "content/player/playerPauseSave.h"
@@ -178,6 +179,7 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPauseSave(player, journal);
     addPlayerMelee(player, journal);
     addPlayerSurvival(player, journal);
+    addPlayerHints(player);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
     return LevelPlayer{player, pilot, journal};
