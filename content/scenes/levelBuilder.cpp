@@ -6,11 +6,14 @@
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/player/playerCameraRig.h"
+#include "content/player/playerCameraEffects.h"
+#include "content/player/playerConsole.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerHints.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
 #include "content/player/playerPauseSave.h"
+#include "content/player/playerPhotos.h"
 #include "content/player/playerPowers.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSave.h"
@@ -182,6 +185,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerHints(player);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
+    addPlayerPhotos(player);
+    addPlayerConsole(player, addPlayerCameraEffects(player));
     return LevelPlayer{player, pilot, journal};
 }
 

@@ -218,8 +218,9 @@ class TrainingTowerArea : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kTrainingTowerStart || phase == Phase::done || !motor || !router || !ladder ||
-            !slider)
+        // Past its window (a level built again from a later load) the tower stays out of play.
+        if (now < kTrainingTowerStart || now >= kTrainingTowerEnd || phase == Phase::done ||
+            !motor || !router || !ladder || !slider)
             return;
         if (now > kTrainingTowerEnd - 17 && phase < Phase::walkingBack) {
             note("out of time");
