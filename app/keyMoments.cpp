@@ -41,11 +41,11 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          "ladder-climb",
          150,
          {"Player", 4.0f, -1.0f, -5.0f}},
-        // From behind and above, the player on his way down the chute.
+        // From the chute's north side, the player on his way down it.
         {"training tower: sliding down the chute",
          "slide-chute",
          60,
-         {"Player", 1.5f, 3.0f, -7.0f}},
+         {"Player", -6.0f, 2.0f, 1.0f}},
         // From beside the tower, the player falling in the free-fall pose.
         {"training tower: free fall at height", "free-fall", 0, {"Player", 6.0f, 0.5f, 0}},
         {"progression: board open", "mission-board"},
@@ -78,7 +78,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          {"Player", 2.0f, 3.5f, -3.0f, nullptr, 1.0f}},
         // The game's own view: the console over the pixelated picture.
         {"lookout: the camera effect is pixel", "developer-console"},
-        {"lookout: the gallery shows ", "photo-gallery"},
+        // The gallery's grid, its first photo picked.
+        {"lookout: click the first photo", "photo-gallery", 2},
         // From above the basin's edge, the player in the water.
         {"water: swimming in the basin", "basin-swim", 40, {"Player", 2.0f, 3.5f, -3.0f}},
         {"harbour gate: the tutorial \"Gate Controls\" opens", "tutorial-open"},

@@ -95,18 +95,18 @@ consoleMode::commandInfo command(const char* name, const char* description, cons
     return c;
 }
 
-// The window across the top of the screen: the lines in a clipped, scrolled column with the
-// prompt line last.
+// The window at the top of the screen, between the survival bars and the level's panel: the
+// lines in a clipped column with the prompt line last.
 void buildWindow(consoleMode& console) {
     SceneObject& canvas = menuCanvas("Developer Console", 14);
-    SceneObject& window = menuPanel(canvas, "Console Window", Vector2(980, 300),
+    SceneObject& window = menuPanel(canvas, "Console Window", Vector2(680, 300),
                                     engine::Color(0.02f, 0.03f, 0.04f, 0.9f));
     auto* windowRect = window.getComponent<engine::RectTransform>();
     windowRect->anchorMin = windowRect->anchorMax = Vector2(0.5f, 1);
     windowRect->pivot = Vector2(0.5f, 1);
     windowRect->anchoredPosition = Vector2(0, -70);
     SceneObject& view =
-        menuPanel(window, "Console View", Vector2(950, 280), engine::Color(0, 0, 0, 0.2f));
+        menuPanel(window, "Console View", Vector2(656, 280), engine::Color(0, 0, 0, 0.2f));
     view.addComponent<engine::Mask>().showMaskGraphic = true;
     SceneObject& lines = SceneObject::create("Console Lines", &view.transform());
     auto& linesRect = lines.addComponent<engine::RectTransform>();

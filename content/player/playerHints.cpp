@@ -50,7 +50,9 @@ void addPlayerHints(SceneObject& player) {
     auto* router = player.getComponent<playerInputManager>();
     auto* registry = player.getComponent<playerComponentsManager>();
     if (!motor || !router || !registry) return;
-    SceneObject& canvas = menuCanvas("Hints HUD", 6);
+    // The hints and the messages come and go over the game: their canvas is drawn over the HUD's
+    // parts (a hint follows its point in the world, a message shows for a few seconds).
+    SceneObject& canvas = menuCanvas("Hints And Messages", 10);
 
     // The hint that a zone hangs over its point: placed by the panel system each frame, faded in
     // and out.
@@ -72,12 +74,12 @@ void addPlayerHints(SceneObject& player) {
     registry->mainPlayerInfoPanelOnScreenSystem = &panels;
     hint.setActive(false);
 
-    // The messages across the top, a few seconds each.
+    // The messages at the top, a few seconds each, under the compass and the level-up notice.
     const TextPanel messagePanel = textPanel(canvas, "Message Panel", Vector2(520, 44), 20);
     SceneObject& message = messagePanel.panel;
     auto* messageRect = message.getComponent<engine::RectTransform>();
-    messageRect->anchorMin = messageRect->anchorMax = Vector2(0.5f, 1);
-    messageRect->anchoredPosition = Vector2(0, -96);
+    messageRect->anchorMin = messageRect->anchorMax = messageRect->pivot = Vector2(0.5f, 1);
+    messageRect->anchoredPosition = Vector2(0, -124);
     auto& messages = player.addComponent<showMessageOnHUDSystem>();
     showMessageOnHUDSystem::messageInfo custom;
     custom.Name = messages.panelForCustomMessageName;

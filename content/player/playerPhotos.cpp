@@ -98,8 +98,8 @@ engine::Button& galleryButton(SceneObject& parent, const char* name, const char*
     return button;
 }
 
-// The gallery: the slots in a scrolled grid with View, Delete and Close below, and the full-size
-// view over it with Previous, Next and Back.
+// The gallery, below the HUD's message strip: the slots in a scrolled grid with View, Delete and
+// Close below, and the full-size view over it with Previous, Next and Back.
 SceneObject& buildGallery(cameraCaptureSystem& captures, PhotoKeys& keys) {
     SceneObject& canvas = menuCanvas("Photo Gallery", 12);
     SceneObject& panel = menuPanel(canvas, "Gallery Panel", Vector2(760, 520),
@@ -114,7 +114,7 @@ SceneObject& buildGallery(cameraCaptureSystem& captures, PhotoKeys& keys) {
     contentRect.anchorMin = Vector2(0, 1);
     contentRect.anchorMax = Vector2(1, 1);
     contentRect.pivot = Vector2(0.5f, 1);
-    contentRect.sizeDelta = Vector2(0, 330);
+    contentRect.sizeDelta = Vector2(0, 300);
     auto& grid = content.addComponent<engine::GridLayoutGroup>();
     grid.cellSize = Vector2(208, 117);
     grid.spacing = Vector2(16, 16);
@@ -144,11 +144,11 @@ SceneObject& buildGallery(cameraCaptureSystem& captures, PhotoKeys& keys) {
                                        &pick);
     captures.captureSlotPrefab = &slot;
 
-    engine::Button& show = galleryButton(panel, "View Photo", "View", Vector2(-170, -200));
+    engine::Button& show = galleryButton(panel, "View Photo", "View", Vector2(-170, -190));
     show.onClick.addPersistentListener(captures, &cameraCaptureSystem::expandCapture);
-    engine::Button& remove = galleryButton(panel, "Delete Photo", "Delete", Vector2(0, -200));
+    engine::Button& remove = galleryButton(panel, "Delete Photo", "Delete", Vector2(0, -190));
     remove.onClick.addPersistentListener(captures, &cameraCaptureSystem::deleteCapture);
-    engine::Button& close = galleryButton(panel, "Close Gallery", "Close", Vector2(170, -200));
+    engine::Button& close = galleryButton(panel, "Close Gallery", "Close", Vector2(170, -190));
     close.onClick.addPersistentListener(keys, &PhotoKeys::toggleGallery);
     captures.expandButton = show.sceneObject().getComponent<engine::Image>();
     captures.deleteButton = remove.sceneObject().getComponent<engine::Image>();

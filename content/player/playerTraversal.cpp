@@ -234,7 +234,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     router->bindInputHandler(kGroup, "Power", powers, "shootPowerExternally");
     addPlayerTraversalMoves(player, pilot, journal);
     addPlayerTraversalModes(player);
-    addPlayerAirMoves(player, journal);
+    addPlayerAirMoves(player);
 }
 
 }  // namespace content

@@ -79,7 +79,7 @@ class LandingRoll : public engine::Behaviour {
 
 }  // namespace
 
-void addPlayerAirMoves(SceneObject& player, std::vector<std::string>&) {
+void addPlayerAirMoves(SceneObject& player) {
     auto* motor = player.getComponent<playerController>();
     auto* router = player.getComponent<playerInputManager>();
     if (!motor || !router) return;

@@ -4,9 +4,6 @@
 // free-fall pose of a long fall.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/behaviour.h"
 
 namespace engine {
@@ -15,8 +12,8 @@ class SceneObject;
 
 namespace content {
 
-// The player's record of his last landing roll and the damage of his last fall: what the HUD
-// and the levels' areas read of them.
+// The player's landing rolls: how many he has made and when the last one was (on the level's
+// clock), as the levels' areas read them.
 class LandingRecord : public engine::Behaviour {
   public:
     int rolls = 0;
@@ -33,6 +30,6 @@ inline constexpr float kFallDamageAfterSeconds = 1.2f, kFallDamageAboveSpeed = 2
 // Gives the player the fall damage, the double jump, the air dash, the crouch slide, the landing
 // roll and free fall, with their keys in the level's action table ("Traversal" group entries).
 // Needs the traversal kit of player/playerTraversal.h on the player.
-void addPlayerAirMoves(engine::SceneObject& player, std::vector<std::string>& journal);
+void addPlayerAirMoves(engine::SceneObject& player);
 
 }  // namespace content
