@@ -98,12 +98,12 @@ engine::Button& galleryButton(SceneObject& parent, const char* name, const char*
     return button;
 }
 
-// The gallery, below the HUD's message strip: the slots in a scrolled grid with View, Delete and
-// Close below, and the full-size view over it with Previous, Next and Back.
+// The gallery, opaque over the HUD and its messages: the slots in a scrolled grid with View,
+// Delete and Close below, and the full-size view over it with Previous, Next and Back.
 SceneObject& buildGallery(cameraCaptureSystem& captures, PhotoKeys& keys) {
     SceneObject& canvas = menuCanvas("Photo Gallery", 12);
-    SceneObject& panel = menuPanel(canvas, "Gallery Panel", Vector2(760, 520),
-                                   engine::Color(0.06f, 0.08f, 0.1f, 0.94f));
+    SceneObject& panel =
+        menuPanel(canvas, "Gallery Panel", Vector2(760, 520), engine::Color(0.06f, 0.08f, 0.1f, 1));
     menuLabel(panel, "Photos", Vector2(0, 226), 28);
 
     SceneObject& view =
@@ -156,7 +156,7 @@ SceneObject& buildGallery(cameraCaptureSystem& captures, PhotoKeys& keys) {
     captures.disableButtonsColor = kButtonsOff;
 
     SceneObject& full = menuPanel(canvas, "Expanded Photo", Vector2(700, 460),
-                                  engine::Color(0.02f, 0.02f, 0.03f, 0.97f));
+                                  engine::Color(0.02f, 0.02f, 0.03f, 1));
     SceneObject& big = SceneObject::create("Expanded Photo Image", &full.transform());
     auto& bigRect = big.addComponent<engine::RectTransform>();
     bigRect.sizeDelta = Vector2(kPhotoWidth, kPhotoHeight);
