@@ -75,6 +75,7 @@ int addLevelKeys(const std::string& groupName, std::initializer_list<LevelKey> k
         inputManager::Axes a;
         a.Name = k.name;
         a.key = k.key;
+        a.joystickButton = k.pad;
         if (k.keyText) a.keyButton = k.keyText;
         group.axes.push_back(a);
     }

@@ -26,11 +26,14 @@ void loadLevelKeyBindings();
 int addLevelActionGroup(const inputManager::multiAxes& group);
 
 // One key action of a group, and one entry the player's router reads from it (the entry's name
-// is also its action name, `key` the index of its action in the group).
+// is also its action name, `key` the index of its action in the group). An action without a
+// gamepad control of its own has none: the table's default, the A button, would fire all such
+// actions with one press.
 struct LevelKey {
     const char* name;
     engine::KeyCode key;
     const char* keyText = nullptr;  // the key as the controls menu shows it, when it has a name
+    inputManager::joystickButtons pad = inputManager::joystickButtons::None;
 };
 struct LevelKeyEntry {
     const char* name;

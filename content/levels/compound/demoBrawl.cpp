@@ -108,6 +108,7 @@ void bindFistActions(SceneObject& player, FistControls& controls) {
         inputManager::Axes a;
         a.Name = name;
         a.key = key;
+        a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
     group.axes = {action("Fists", KeyCode::Z), action("Punch", KeyCode::L),
