@@ -180,6 +180,9 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerSurvival(player, journal);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
+    // The keys every level gives the player's own moves and the map's zoom.
+    addLevelMovementKeys(player);
+    addLevelMapZoomKeys(player);
     return LevelPlayer{player, pilot, journal};
 }
 
