@@ -18,6 +18,7 @@
 #include "content/player/playerWeapons.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
@@ -180,9 +181,11 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerSurvival(player, journal);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
-    // The keys every level gives the player's own moves and the map's zoom.
+    // The keys every level gives the player's own moves and the map's zoom, then the touch
+    // buttons of the player's actions.
     addLevelMovementKeys(player);
     addLevelMapZoomKeys(player);
+    addLevelTouchButtons();
     return LevelPlayer{player, pilot, journal};
 }
 

@@ -14,6 +14,7 @@
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/course/demoProgression.h"
 #include "content/levels/depot/depotLevel.h"
+#include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -159,6 +160,25 @@ void expectTextsApart(const std::vector<Box>& boxes) {
         }
 }
 
+// Every touch control's box on the screen and clear of the other controls and of the HUD (the HUD's
+// own parts keep apart as HudLayout checks).
+void expectTouchControlsWholeAndApart(const std::vector<Box>& boxes, int width, int height) {
+    const auto touch = [](const Box& b) { return b.part.rfind("Touch Controls / ", 0) == 0; };
+    for (const Box& b : boxes)
+        if (touch(b))
+            EXPECT_TRUE(b.xmin >= 0 && b.ymin >= 0 && b.xmax <= width && b.ymax <= height)
+                << b.part << " / " << b.name << " leaves the screen";
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            if (a.part == b.part || (!touch(a) && !touch(b))) continue;
+            const bool overlap =
+                a.xmin < b.xmax && b.xmin < a.xmax && a.ymin < b.ymax && b.ymin < a.ymax;
+            EXPECT_FALSE(overlap) << a.part << " / " << a.name << " overlaps " << b.part << " / "
+                                  << b.name;
+        }
+}
+
 // The panel of that name, shown or not.
 engine::SceneObject* panelNamed(const std::string& name) {
     for (engine::Graphic* g : engine::findObjectsOfType<engine::Graphic>(true))
@@ -272,9 +292,10 @@ TEST_F(ShownHud, TheMenusBesideTheHudLeaveItUncovered) {
     engine::Screen::setSize(width, height);
 }
 
-// The same levels on a phone or a tablet: the touch layout over the HUD. The course holds the
-// most HUD parts; the depot's slipway adds the get-in and use buttons, and the hoverboard's own
-// panel that shows beside them while the board is ridden.
+// Every level on a phone or a tablet: the touch layout over the HUD. The course holds the most
+// HUD parts; the harbour adds the scanner's lines and the abilities' pad; the depot's slipway
+// adds the get-in button, and the hoverboard's own panel that shows beside it while the board is
+// ridden.
 class TouchHudLayout : public HudLayout {
   protected:
     void SetUp() override {
@@ -291,7 +312,7 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
     step(5);
     engine::SceneObject* layout = engine::SceneObject::find("Touch Controls");
     ASSERT_NE(layout, nullptr);
-    // Each button shows what it does, as the layout names it.
+    // Each button shows what it does, as the layout names it, in letters that fit its face.
     struct Control {
         const char* name;
         const char* label;  // null: a stick
@@ -299,9 +320,23 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
     std::vector<Control> controls = {{"Movement Stick", nullptr},
                                      {"Camera Pad", nullptr},
                                      {"Fire Button", "Fire"},
+                                     {"Aim Button", "Aim"},
+                                     {"Reload Button", "Reload"},
+                                     {"Draw Button", "Draw"},
+                                     {"Weapon Button", "Next\nWeapon"},
+                                     {"Jump Button", "Jump"},
+                                     {"Run Button", "Run"},
+                                     {"Crouch Button", "Crouch"},
+                                     {"View Button", "View"},
+                                     {"Use Button", "Use"},
+                                     {"Grab Button", "Grab"},
+                                     {"Sword Button", "Sword"},
+                                     {"Power Button", "Power"},
+                                     {"Inventory Button", "Inventory"},
+                                     {"Map Button", "Map"},
                                      {"Pause Button", "Pause"}};
     if (std::string(GetParam()) == content::kDepotLevel)
-        controls.insert(controls.end(), {{"Get In Button", "Get In"}, {"Use Button", "Use"}});
+        controls.push_back({"Get In Button", "Get In"});
     for (const Control& c : controls) {
         if (!c.label) continue;
         engine::SceneObject* button = nullptr;
@@ -311,9 +346,18 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
         const auto* text = button->getComponentInChildren<engine::Text>(true);
         ASSERT_NE(text, nullptr) << c.name << " has no label";
         EXPECT_EQ(text->text, c.label);
+        const auto face = button->getComponent<engine::RectTransform>()->rect();
+        EXPECT_LE(text->preferredWidth(), face.width) << c.name << "'s label is wider than it";
+        EXPECT_LE(text->preferredHeight(), face.height) << c.name << "'s label is taller than it";
     }
 
-    engine::SceneObject* board = engine::SceneObject::find("Hoverboard Panel Canvas");
+    // The board's panel is hidden until the board is ridden.
+    engine::SceneObject* board = nullptr;
+    for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true))
+        if (canvas->sceneObject().name() == "Hoverboard Panel Canvas" &&
+            !canvas->sceneObject().isTemplate())
+            board = &canvas->sceneObject();
+    if (std::string(GetParam()) == content::kDepotLevel) ASSERT_NE(board, nullptr);
     const bool boardShown = board && board->activeSelf();
     if (board) board->setActive(true);
     const int width = engine::Screen::width(), height = engine::Screen::height();
@@ -321,10 +365,14 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
         const char* name;
         Size size;
     };
-    // A tablet, a phone of the last decade and two of today's, each at its own pixel size.
-    for (const Shape& shape : {Shape{"4:3", {2048, 1536}}, Shape{"16:9", {1280, 720}},
-                               Shape{"19.5:9", {2340, 1080}}, Shape{"21:9", {2520, 1080}}}) {
-        SCOPED_TRACE(shape.name);
+    // A tablet, a phone of the last decade and two of today's, each at its own pixel size, and
+    // the four shapes at the sizes the README's pictures show.
+    for (const Shape& shape :
+         {Shape{"4:3", {2048, 1536}}, Shape{"16:9", {1280, 720}}, Shape{"19.5:9", {2340, 1080}},
+          Shape{"21:9", {2520, 1080}}, Shape{"4:3", kReadmeShapes[0]},
+          Shape{"19.5:9", kReadmeShapes[2]}, Shape{"21:9", kReadmeShapes[3]}}) {
+        SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(shape.size.width) + "x" +
+                     std::to_string(shape.size.height));
         const std::vector<Box> boxes = layOut(shape.size.width, shape.size.height);
         for (const Control& c : controls) {
             const std::string part = std::string("Touch Controls / ") + c.name;
@@ -332,17 +380,19 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
                                     [&](const Box& b) { return b.part == part; }))
                 << c.name << " is not on the screen";
         }
-        expectWholeAndApart(boxes, shape.size.width, shape.size.height);
+        expectTouchControlsWholeAndApart(boxes, shape.size.width, shape.size.height);
     }
     engine::Screen::setSize(width, height);
     if (board) board->setActive(boardShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TouchHudLayout,
-                         testing::Values(content::kCourseLevel, content::kDepotLevel));
+                         testing::Values(content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel));
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
-                                         content::kOutskirtsLevel));
+                                         content::kOutskirtsLevel, content::kDepotLevel));
 
 }  // namespace

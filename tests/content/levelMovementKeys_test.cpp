@@ -1,8 +1,9 @@
 // Every level's action table holds the player's movement: the jump, the run, the crouch, the
 // change of view and the zoom, each with a key and a gamepad button that no other action of the
-// level shares. Pressed as a player presses them, the keys reach what they move: the jump leaves
-// the ground, the run raises the speed, the crouch lowers the capsule, the view key changes the
-// view, the zoom key narrows it. The open map zooms with the wheel and the keypad.
+// level shares, and on a touch platform the first four with a touch button. Pressed as a player
+// presses them, the keys reach what they move: the jump leaves the ground, the run raises the
+// speed, the crouch lowers the capsule, the view key changes the view, the zoom key narrows it;
+// a finger on the touch buttons does the same. The open map zooms with the wheel and the keypad.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,13 +19,16 @@
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/io/application.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/touchButtonListener.h"
 #include "src/progression/map/mapSystem.h"
 #include "tests/support/demoLevelFixture.h"
 
@@ -202,6 +206,98 @@ TEST_F(CourseMap, TheOpenMapZoomsWithTheWheelAndTheKeypad) {
     EXPECT_GT(map->currentCameraSize, zoomedIn);
     tap(KeyCode::M);
 }
+
+// The same levels on a touch platform, where the keys do not reach the actions: the player's
+// finger on the touch buttons moves him. The stick is the router's manual value, as a touch
+// stick's.
+class TouchLevelMovementKeys : public LevelMovementKeys {
+  protected:
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        LevelMovementKeys::SetUp();
+    }
+    void TearDown() override {
+        LevelMovementKeys::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+
+    // The touch button the table reads the movement action from.
+    static touchButtonListener* buttonOf(const char* name) {
+        const inputManager::Axes* action = content::levelAction(content::kMovementGroup, name);
+        const inputManager& table = content::levelActionTable();
+        if (!action || action->touchButtonPanelIndex < 1 || action->currentTouchButtonIndex < 0 ||
+            action->currentTouchButtonIndex >= static_cast<int>(table.touchButtonList.size()))
+            return nullptr;
+        return table.touchButtonList[static_cast<std::size_t>(action->currentTouchButtonIndex)]
+            .get();
+    }
+    static engine::Vector2 middleOf(touchButtonListener& button) {
+        const auto c = button.sceneObject().getComponent<engine::RectTransform>()->worldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    void fingerDown(touchButtonListener& button, int finger) {
+        keys().touchDown(finger, middleOf(button));
+        step(2);
+    }
+    void fingerUp(touchButtonListener& button, int finger) {
+        keys().touchUp(finger, middleOf(button));
+        step(2);
+    }
+    void touch(touchButtonListener& button, int finger) {
+        fingerDown(button, finger);
+        fingerUp(button, finger);
+    }
+};
+
+TEST_P(TouchLevelMovementKeys, EachMovementButtonReachesWhatItMoves) {
+    takeOver();
+    ASSERT_TRUE(content::levelActionTable().usingTouchControls);
+    touchButtonListener *jump = buttonOf(content::kJumpAction),
+                        *run = buttonOf(content::kRunAction),
+                        *crouch = buttonOf(content::kCrouchAction),
+                        *view = buttonOf(content::kChangeViewAction);
+    ASSERT_TRUE(jump && run && crouch && view);
+    for (touchButtonListener* b : {jump, run, crouch, view})
+        EXPECT_TRUE(b->sceneObject().activeInHierarchy()) << b->sceneObject().name();
+
+    const float groundY = player->transform().position().y;
+    touch(*jump, 1);
+    float highest = groundY;
+    for (int i = 0; i < 40; ++i) {
+        step(1);
+        highest = std::max(highest, player->transform().position().y);
+    }
+    EXPECT_GT(highest, groundY + 0.3f);
+    step(90);
+
+    auto* router = player->getComponent<playerInputManager>();
+    router->manualControlActive = true;
+    router->manualMovementHorizontalInput = 1;
+    step(40);
+    const float walking = groundSpeed();
+    fingerDown(*run, 2);
+    step(40);
+    EXPECT_TRUE(motor->isPlayerRunning());
+    EXPECT_GT(groundSpeed(), walking * 1.3f);
+    fingerUp(*run, 2);
+    router->manualMovementHorizontalInput = 0;
+    step(60);
+
+    touch(*crouch, 3);
+    EXPECT_TRUE(motor->isCrouching());
+    touch(*crouch, 3);
+    EXPECT_FALSE(motor->isCrouching());
+
+    touch(*view, 4);
+    EXPECT_TRUE(camera->isFirstPersonActive());
+    touch(*view, 4);
+    EXPECT_FALSE(camera->isFirstPersonActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TouchLevelMovementKeys,
+                         testing::Values(content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel));
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelMovementKeys,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,

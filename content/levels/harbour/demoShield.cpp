@@ -8,6 +8,7 @@
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -449,6 +450,8 @@ void buildHud(SceneObject& player, ShieldArea& area) {
     SceneObject& canvas = SceneObject::create("Abilities Canvas");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    // Scaled as the rest of the HUD, the pad keeps its place beside the touch controls.
+    scaleWithScreen(canvas);
     SceneObject& panel = SceneObject::create("Abilities Dpad", &canvas.transform());
     auto& panelRect = rectOf(panel, {-300, -180}, {200, 200});
     (void)panelRect;
