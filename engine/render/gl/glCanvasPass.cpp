@@ -72,7 +72,8 @@ bool clipRect(const Graphic& g, const Canvas& root, Rect& clip, Rect& soft, Vect
                 x0 += pad.x * scale, y0 += pad.y * scale, x1 -= pad.z * scale, y1 -= pad.w * scale;
             }
             const Rect r = Rect::fromMinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
-            if (byRect && fade.x <= 0 && fade.y <= 0 &&
+            // The fade is for what lies below the mask, not the mask's own graphic.
+            if (byRect && t != &g.transform() && fade.x <= 0 && fade.y <= 0 &&
                 (mask2D->softness.x > 0 || mask2D->softness.y > 0)) {
                 const float w = rt->rect().width, h = rt->rect().height;
                 fade = Vector2(std::max(0.0f, mask2D->softness.x) * (w > 0 ? r.width / w : 1),
