@@ -699,11 +699,12 @@ class TradePostSetup : public engine::Behaviour {
         return menu;
     }
 
-    // The Examine button on the inventory menu and the examine panel over it.
+    // The Examine button on the inventory menu, on the row of Combine (clear of the quick-access
+    // bar along the menu's bottom), and the examine panel over it.
     static void addExamineControls(inventoryManager& inventory) {
         SceneObject* menu = inventory.inventoryPanel.get();
         if (!menu) return;
-        menuButton(*menu, "Examine Button", "Examine", Vector2(-275, -260))
+        menuButton(*menu, "Examine Button", "Examine", Vector2(-130, -165))
             .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
                                            true);
         SceneObject& panel = menuPanel(*menu, "Examine Object Panel", Vector2(620, 300),
