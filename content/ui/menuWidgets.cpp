@@ -1,5 +1,7 @@
 #include "content/ui/menuWidgets.h"
 
+#include <algorithm>
+
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -64,6 +66,11 @@ engine::Text& menuLabel(SceneObject& parent, const std::string& key, Vector2 pos
     text.fontSize = fontSize;
     text.color = engine::Color(1, 1, 1, 1);
     text.alignment = engine::TextAnchor::MiddleCenter;
+    // A text longer than the label's line is drawn smaller, down to half its size, and onto a
+    // second line where that reads larger, so it keeps within its rectangle.
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = fontSize;
+    text.resizeTextMinSize = std::max(8, fontSize / 2);
     text.raycastTarget = false;
     return text;
 }
@@ -81,7 +88,13 @@ engine::Button& menuButton(SceneObject& parent, const std::string& name, const s
     // A selected button (key or gamepad navigation) shows clearly lighter.
     button.colors.selectedColor = engine::Color(2.6f, 2.4f, 1.2f, 1);
     button.colors.highlightedColor = engine::Color(1.8f, 1.8f, 1.8f, 1);
-    menuLabel(object, key, Vector2(0, 0), 26);
+    // The label fills the button but for a margin, however wide the button is made.
+    auto& labelRect = *menuLabel(object, key, Vector2(0, 0), 26)
+                           .sceneObject()
+                           .getComponent<engine::RectTransform>();
+    labelRect.anchorMin = Vector2(0, 0);
+    labelRect.anchorMax = Vector2(1, 1);
+    labelRect.sizeDelta = Vector2(-16, -8);
     return button;
 }
 

@@ -89,15 +89,16 @@ turnBasedCombatActionsSystem& giveCombatParts(SceneObject& body, turnBasedCombat
 
 void buildHud(TurnCombatArea& a, turnBasedCombatUISystem& menu) {
     SceneObject& canvas = menuCanvas("Turn Combat HUD", 35);
-    SceneObject& actions = menuPanel(canvas, "Turn Combat Actions", Vector2(240, 130),
+    // The two buttons, one over the other, within the panel.
+    SceneObject& actions = menuPanel(canvas, "Turn Combat Actions", Vector2(300, 150),
                                      engine::Color(0.08f, 0.1f, 0.14f, 0.9f));
-    engine::Button& strike = menuButton(actions, "Strike Button", "Strike", Vector2(0, 0));
+    engine::Button& strike = menuButton(actions, "Strike Button", "Strike", Vector2(0, 32));
     a.strikeButton = &strike.sceneObject();
     strike.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::checkButtonPressed,
                                          &strike.sceneObject());
     // The items: a button that opens the list of usable items, a row template, and the panel
     // that confirms the use.
-    engine::Button& itemsButton = menuButton(actions, "Items Button", "Items", Vector2(0, -60));
+    engine::Button& itemsButton = menuButton(actions, "Items Button", "Items", Vector2(0, -32));
     a.itemsButton = &itemsButton.sceneObject();
     itemsButton.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::openPanelInfo,
                                               &itemsButton.sceneObject());
