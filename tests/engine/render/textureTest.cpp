@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/sceneManager.h"
 #include "engine/render/camera.h"
@@ -190,6 +196,84 @@ TEST(ImageCodec, AJpegThatUsesATableItNeverDefinedIsRefusedBeforeDecoding) {
     image_codec::Image image;
     std::string error;
     EXPECT_TRUE(image_codec::decode(jpg, image, error)) << error;
+}
+
+// Quantization steps of 16 bits belong to pictures of 12-bit samples; in one of 8-bit samples
+// the decoder's product of a DC value and such a step overflows within two blocks.
+TEST(ImageCodec, AJpegOfSixteenBitQuantizationStepsIsRefused) {
+    std::vector<std::uint8_t> pixels(16 * 16 * 3, 90);
+    const std::vector<std::uint8_t> jpg = image_codec::encodeJPG(16, 16, 3, pixels, 90);
+    const std::size_t dqt = segment(jpg, 0xDB);
+    ASSERT_LT(dqt, jpg.size());
+    // The same tables, each step written in 16 bits.
+    const std::size_t length = jpg[dqt + 2] << 8 | jpg[dqt + 3];
+    std::vector<std::uint8_t> tables;
+    for (std::size_t t = dqt + 4; t + 65 <= dqt + 2 + length; t += 65) {
+        tables.push_back(std::uint8_t(0x10 | jpg[t]));
+        for (std::size_t k = 1; k <= 64; ++k) tables.insert(tables.end(), {0, jpg[t + k]});
+    }
+    std::vector<std::uint8_t> wide(jpg.begin(), jpg.begin() + std::ptrdiff_t(dqt));
+    wide.insert(wide.end(), {0xFF, 0xDB, std::uint8_t((tables.size() + 2) >> 8),
+                             std::uint8_t(tables.size() + 2)});
+    wide.insert(wide.end(), tables.begin(), tables.end());
+    wide.insert(wide.end(), jpg.begin() + std::ptrdiff_t(dqt + 2 + length), jpg.end());
+    image_codec::Image image;
+    std::string error;
+    EXPECT_FALSE(image_codec::decode(wide, image, error));
+    EXPECT_EQ(error, "Corrupt JPEG: a 16-bit quantization table in a picture of 8-bit samples");
+    EXPECT_TRUE(image_codec::decode(jpg, image, error)) << error;
+}
+
+// A texture keeps 16 bytes a pixel: the general path refuses a picture that the player's
+// pictures may not have either, and a picture file is refused from its header or its size
+// before it is read whole.
+TEST_F(TextureTest, APictureOfTooManyPixelsOrBytesIsRefusedBeforeItIsDecodedOrRead) {
+    Texture2D& tex = engine.createAsset<Texture2D>(2, 2);
+    EXPECT_FALSE(tex.loadImage(pngHeader(4096, 4096)));
+    EXPECT_TRUE(
+        log.contains("Texture2D.loadImage: the data is not a readable PNG or JPEG image "
+                     "(the image is 4096 x 4096 pixels, more than an image may have); "
+                     "the texture is unchanged"))
+        << testing::PrintToString(log.messages());
+    EXPECT_EQ(tex.width(), 2);
+
+    const std::string folder = std::filesystem::temp_directory_path().string() +
+                               "/texture_picture_file_" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return folder + "/" + name;
+    };
+    std::vector<std::uint8_t> pixels(8 * 4 * 3, 255);
+    const std::string small = write("small.png", image_codec::encodePNG(8, 4, 3, pixels));
+    const std::string huge = write("huge.png", pngHeader(4096, 4096));
+    // A real picture's bytes at the front of a file past the size bound (a sparse file).
+    const std::string large = write("large.png", image_codec::encodePNG(8, 4, 3, pixels));
+    std::filesystem::resize_file(large, Texture2D::maxPictureFileBytes + 1);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case refused[] = {
+        {huge, "the image is 4096 x 4096 pixels, more than an image may have"},
+        {large, "the file is " + std::to_string(Texture2D::maxPictureFileBytes + 1) +
+                    " bytes, more than a picture the game shows"},
+        {folder + "/missing.png", "the file cannot be read: No such file or directory"},
+    };
+    for (const Case& c : refused) {
+        log.clear();
+        EXPECT_FALSE(tex.loadPictureFile(c.path, 64, 64)) << c.path;
+        EXPECT_TRUE(log.contains("Texture2D.loadPicture: '" + c.path +
+                                 "' is not a readable PNG or JPEG image (" + c.reason +
+                                 "); the texture is unchanged"))
+            << testing::PrintToString(log.messages());
+        EXPECT_EQ(tex.width(), 2);
+    }
+    EXPECT_TRUE(tex.loadPictureFile(small, 64, 64));
+    EXPECT_EQ(tex.width(), 8);
+    EXPECT_EQ(tex.getPixel(0, 0), Color::white());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TextureTest, PixelsAreStoredAsTheFormatHoldsThem) {
