@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "engine/render/jpegDcRange.h"
 #include "engine/render/jpegStructure.h"
 
 namespace engine::image_codec {
@@ -134,7 +135,8 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error,
         error = "data too large";
         return false;
     }
-    if (isJPEG(bytes) && !jpegStructureSound(bytes, error)) return false;
+    if (isJPEG(bytes) && (!jpegStructureSound(bytes, error) || !jpegDcValuesFit(bytes, error)))
+        return false;
     if (isPNG(bytes) && !pngChunksSound(bytes, error)) return false;
     if (!checkHeader(bytes, error, maxPixels)) return false;
     int w = 0, h = 0, n = 0;

@@ -76,7 +76,8 @@ fuzz_replay(audioClip DEPS engine_audio)
 # The image decoder compiled in, so the sanitizers see inside it.
 fuzz_replay(imageCodec
   SOURCES ${PROJECT_SOURCE_DIR}/engine/render/imageCodec.cpp
-    ${PROJECT_SOURCE_DIR}/engine/render/jpegStructure.cpp ${FUZZ_REPLAY_DIR}/stbImageImplementation.cpp
+    ${PROJECT_SOURCE_DIR}/engine/render/jpegStructure.cpp
+    ${PROJECT_SOURCE_DIR}/engine/render/jpegDcRange.cpp ${FUZZ_REPLAY_DIR}/stbImageImplementation.cpp
   DEPS ${FUZZ_REPLAY_STB_LIBRARY})
 fuzz_replay(fontReader SOURCES ${PROJECT_SOURCE_DIR}/engine/ui/trueTypeFont.cpp
   DEPS engine_core Freetype::Freetype)

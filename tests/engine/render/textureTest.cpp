@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/sceneManager.h"
@@ -222,6 +223,83 @@ TEST(ImageCodec, AJpegOfSixteenBitQuantizationStepsIsRefused) {
     EXPECT_FALSE(image_codec::decode(wide, image, error));
     EXPECT_EQ(error, "Corrupt JPEG: a 16-bit quantization table in a picture of 8-bit samples");
     EXPECT_TRUE(image_codec::decode(jpg, image, error)) << error;
+}
+
+// A grey baseline JPEG of `blocks` blocks in a row whose DC steps are 255, with one DC code
+// ("0": a difference of 15 bits) and one AC code ("0": the block's end); `data` is the scan's
+// entropy-coded bytes.
+std::vector<std::uint8_t> dcRun(int blocks, const std::vector<std::uint8_t>& data) {
+    const int width = blocks * 8;
+    std::vector<std::uint8_t> b = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
+    b.insert(b.end(), 64, 255);
+    b.insert(b.end(), {0xFF, 0xC0, 0, 11, 8, 0, 8, std::uint8_t(width >> 8), std::uint8_t(width), 1,
+                       1, 0x11, 0});
+    for (std::uint8_t table : {0x00, 0x10}) {
+        b.insert(b.end(), {0xFF, 0xC4, 0, 20, table, 1});
+        b.insert(b.end(), 15, 0);
+        b.push_back(table == 0x00 ? 15 : 0x00);
+    }
+    b.insert(b.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0x00, 0, 63, 0});
+    b.insert(b.end(), data.begin(), data.end());
+    b.insert(b.end(), {0xFF, 0xD9});
+    return b;
+}
+
+// Each block's DC difference the largest the format codes (+32767), packed with the stuffed
+// zero after each 0xFF.
+std::vector<std::uint8_t> largestDifferences(int blocks) {
+    std::vector<bool> bits;
+    for (int i = 0; i < blocks; ++i) {
+        bits.push_back(false);
+        bits.insert(bits.end(), 15, true);
+        bits.push_back(false);
+    }
+    while (bits.size() % 8) bits.push_back(true);
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < bits.size(); i += 8) {
+        std::uint8_t byte = 0;
+        for (std::size_t k = 0; k < 8; ++k) byte = std::uint8_t(byte << 1 | bits[i + k]);
+        bytes.push_back(byte);
+        if (byte == 0xFF) bytes.push_back(0);
+    }
+    return bytes;
+}
+
+// The decoder sums a component's DC differences and multiplies the sum by its step in an int:
+// a run of blocks pushing it one way, or the zeros it reads past the data's end, overflow it.
+// Pictures an encoder wrote still decode, whatever their size and subsampling.
+TEST(ImageCodec, AJpegWhoseDcValuesPileUpPastAnIntIsRefused) {
+    const std::string reason = "Corrupt JPEG: a DC coefficient past what the decoder can hold";
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"300 blocks of +32767", dcRun(300, largestDifferences(300)), true},
+        {"no data: 300 blocks of the zeros past its end", dcRun(300, {}), true},
+        {"200 blocks of +32767, within an int", dcRun(200, largestDifferences(200)), false},
+    };
+    for (const Case& c : cases) {
+        image_codec::Image image;
+        std::string error;
+        const bool decoded = image_codec::decode(c.bytes, image, error);
+        EXPECT_EQ(decoded, !c.refused) << c.name << ": " << error;
+        if (c.refused) {
+            EXPECT_EQ(error, reason) << c.name;
+        }
+    }
+    for (const auto& [width, height, quality] :
+         {std::tuple{16, 16, 95}, std::tuple{37, 21, 90}, std::tuple{640, 360, 40},
+          std::tuple{3, 250, 10}}) {
+        std::vector<std::uint8_t> pixels(std::size_t(width) * height * 3);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t(i * 31 % 251);
+        const auto jpg = image_codec::encodeJPG(width, height, 3, pixels, quality);
+        image_codec::Image image;
+        std::string error;
+        EXPECT_TRUE(image_codec::decode(jpg, image, error))
+            << width << "x" << height << ": " << error;
+    }
 }
 
 // A texture keeps 16 bytes a pixel: the general path refuses a picture that the player's
