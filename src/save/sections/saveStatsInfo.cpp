@@ -104,7 +104,7 @@ void saveStatsInfo::loadInfoOnMainComponent(bool showDebugInfo) {
             const float saved = persistanceInfoList[i].currentValue;
             // A value the game never writes (a negative maximum, a health that is not a
             // number) would stay in the stat and go into the next save: the level's own is kept.
-            if (!stat.statIsAmount || playerStatsSystem::isSavedAmountPossible(stat, saved))
+            if (playerStatsSystem::isSavedAmountPossible(stat, saved))
                 stat.currentValue = saved;
             else
                 engine::Debug::logWarning("WARNING: the save file " + loadedFrom +
