@@ -1,5 +1,6 @@
 #include "content/player/playerPowers.h"
 
+#include "content/player/playerRemoteControl.h"
 #include "content/player/playerShotLayers.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelLook.h"
@@ -70,6 +71,8 @@ void addPlayerPowers(SceneObject& player, DemoPilot& pilot, std::vector<std::str
     router->bindInputHandler(kGroup, "Fire Power", *powers, "inputPressShootPower");
     router->bindInputHandler(kGroup, "Fire Power Held", *powers, "inputHoldShootPower");
     router->bindInputHandler(kGroup, "Fire Power Released", *powers, "inputReleaseShootPower");
+
+    addPlayerRemoteControl(player);
 }
 
 }  // namespace content
