@@ -10,6 +10,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/states/playerStatesManager.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/usingDevicesSystem.h"
@@ -54,6 +55,7 @@ overrideElementControlSystem* addPlayerRemoteControl(engine::SceneObject& player
     remote.devicesManager = part(player, registry->getUsingDevicesSystem());
     remote.statesManager = part(player, registry->getPlayerStatesManager());
     remote.weaponsManager = part(player, registry->getPlayerWeaponsManager());
+    remote.mainMeleeWeaponsGrabbedManager = part(player, registry->getMeleeWeaponsGrabbedManager());
     remote.mapSystemManager = part(player, registry->getMapSystem());
     remote.mainRemoteEventSystem = part(player, registry->getRemoteEventSystem());
     remote.stepManager = part(player, registry->getFootStepManager());
