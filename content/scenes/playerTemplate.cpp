@@ -10,6 +10,7 @@
 #include "engine/animation/stringHash.h"
 #include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
+#include "engine/core/transform.h"
 #include "engine/io/application.h"
 #include "engine/navigation/navMeshAgent.h"
 #include "engine/physics/capsuleCollider.h"
@@ -138,6 +139,9 @@ engine::SceneObject& createPlayerTemplate() {
     motor.canDrive = true;
     motor.playerInput = &router;
     router.playerControllerManager = &motor;
+    // The body's mesh, which the first-person view hides: the camera looks out from the head.
+    if (engine::Transform* mesh = player.transform().find("Body"))
+        motor.characterMeshGameObject = &mesh->sceneObject();
     // The capsule stands for the character: switched off and on, triggers see it anew.
     motor.mainCollider = &capsule;
     // Without its own materials the capsule keeps the default friction in the air, and a body
