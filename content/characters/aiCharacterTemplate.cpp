@@ -8,6 +8,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/navMeshAgent.h"
+#include "engine/physics/collider.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/weaponsAIBehavior.h"
@@ -17,6 +18,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -53,11 +55,21 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     nav.playerControllerManager = motor;
     nav.rayCastPosition = &eyes.transform();
 
+    // The devices user the brain drives itself (getting into and out of vehicles, taking
+    // weapons): no trigger contacts, no selection of its own.
+    auto& devices = body.addComponent<usingDevicesSystem>();
+    devices.usedByAI = true;
+    devices.canUseDevices = true;
+    devices.playerControllerManager = motor;
+    devices.mainCollider = body.getComponent<engine::Collider>();
+
     auto& member = body.addComponent<characterFactionManager>();
     member.factionName = faction;
     member.factionIndex = factionIndex;
-    if (auto* registry = body.getComponent<playerComponentsManager>())
+    if (auto* registry = body.getComponent<playerComponentsManager>()) {
         registry->mainCharacterFactionManager = &member;
+        registry->mainUsingDevicesSystem = &devices;
+    }
 
     playerWeaponsManager& weapons = addFireWeapons(body, eyes.transform());
     weapons.usedByAI = true;

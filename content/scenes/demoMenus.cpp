@@ -10,6 +10,7 @@
 #include "content/scenes/menuPilot.h"
 #include "content/ui/controlsMenuCanvas.h"
 #include "content/ui/demoMenuCanvases.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
@@ -54,7 +55,7 @@ void addLanguageManagers() {
     languages.languageNameList = {"English", "Spanish"};
     SceneObject& ui = inactiveObject("UI Elements Localization Manager");
     auto& manager = ui.addComponent<QRN::Localization::UIElementsLocalizationManager>();
-    manager.fileName = "menus";
+    manager.fileName = kMenusTable;
     manager.useResourcesPath = true;
     ui.setActive(true);
 }

@@ -22,6 +22,7 @@
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
+#include "content/scenes/levelPhoneSettings.h"
 #include "content/scenes/levelTravel.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -245,6 +246,8 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
     // Every system the player now has is in his registry and known to his states manager.
     completeCharacterWiring(player.object);
     loadLevelKeyBindings();
+    // What the player set on his phone applies from the level's first frames.
+    startLevelPhoneSettings();
 
     if (!levelTravelEnabled) {
         // Stays in the level.

@@ -12,11 +12,28 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/ui/localization/UIElementsLocalizationManager.h"
+#include "src/ui/localization/languageCheckerUIElement.h"
+#include "src/ui/localization/localizationFileLoader.h"
 
 namespace content {
 
 using engine::SceneObject;
 using engine::Vector2;
+
+namespace {
+
+// Whether `key` is a key of the menus' table, as the packed table lists them (its first language
+// column holds every key); without the table (no game assets), none is. Read each time: the
+// table is a few lines long.
+bool inMenusTable(const std::string& key) {
+    QRN::Localization::localizationFileLoader table;
+    table.loadFile(kMenusTable, true);
+    if (!table.textLoaded) return false;
+    const auto rows = table.GetDictionaryValues("English");
+    return rows && rows->count(key) > 0;
+}
+
+}  // namespace
 
 SceneObject& menuCanvas(const std::string& name, int sortingOrder) {
     if (!engine::EventSystem::current())
@@ -72,6 +89,13 @@ engine::Text& menuLabel(SceneObject& parent, const std::string& key, Vector2 pos
     text.resizeTextMaxSize = fontSize;
     text.resizeTextMinSize = std::max(8, fontSize / 2);
     text.raycastTarget = false;
+    // A label of the menus' table follows a change of language. The other labels are texts the
+    // code writes over (counts, names, values) and keep what it last wrote.
+    if (!key.empty() && inMenusTable(key)) {
+        auto& localized = object.addComponent<QRN::Localization::languageCheckerUIElement>();
+        localized.mainText = &text;
+        localized.localizationKey = key;
+    }
     return text;
 }
 

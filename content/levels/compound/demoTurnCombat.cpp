@@ -1,7 +1,6 @@
 #include "content/levels/compound/demoTurnCombat.h"
 
 #include <memory>
-#include <set>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/items/demoItemCatalog.h"
@@ -113,9 +112,12 @@ void buildHud(TurnCombatArea& a, turnBasedCombatUISystem& menu) {
     rows.childForceExpandWidth = false;
     rows.childForceExpandHeight = false;
     rows.childAlignment = engine::TextAnchor::UpperCenter;
-    // The item buttons' template: a button that carries its own record.
+    // The item buttons' template: a button that carries its own record and selects its item;
+    // each copy's click names the copy itself.
     engine::Button& itemButton = menuButton(itemsPanel, "Item Button Template", "", Vector2(0, 0));
     SceneObject& itemTemplate = itemButton.sceneObject();
+    itemButton.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::selectInventoryItem,
+                                             &itemTemplate);
     auto& info = itemTemplate.addComponent<simpleUIButtonInfo>();
     info.buttonObject = &itemTemplate;
     info.mainText = itemTemplate.getComponentInChildren<engine::Text>();
@@ -245,7 +247,6 @@ class TurnCombatDriver : public engine::Behaviour {
     bool targetPicked = false;
     bool healed = false;
     bool openedItems = false;
-    std::set<SceneObject*> itemBound;
     engine::Ref<turnBasedCombatActionsSystem> actingBandit;
     float banditTurnAt = 0;
 
@@ -304,12 +305,6 @@ class TurnCombatDriver : public engine::Behaviour {
             SceneObject* object = button ? button->buttonObject.get() : nullptr;
             if (!object || !object->activeInHierarchy() || button->getCurrentName() != kHealthKit)
                 continue;
-            if (!itemBound.count(object)) {
-                itemBound.insert(object);
-                if (auto* b = object->getComponent<engine::Button>())
-                    b->onClick.addPersistentListener(
-                        menu, &turnBasedCombatUISystem::selectInventoryItem, object);
-            }
             click(*object, std::string("click ") + kHealthKit + " in the item list");
             waitUntil = now + 0.5f;
             return true;
