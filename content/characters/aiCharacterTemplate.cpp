@@ -53,11 +53,10 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     nav.playerControllerManager = motor;
     nav.rayCastPosition = &eyes.transform();
 
-    auto& member = body.addComponent<characterFactionManager>();
+    // The template's faction member and health, which its registry and motor know already.
+    auto& member = *body.getComponent<characterFactionManager>();
     member.factionName = faction;
     member.factionIndex = factionIndex;
-    if (auto* registry = body.getComponent<playerComponentsManager>())
-        registry->mainCharacterFactionManager = &member;
 
     playerWeaponsManager& weapons = addFireWeapons(body, eyes.transform());
     weapons.usedByAI = true;
@@ -94,14 +93,10 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     core.setWeaponsAttackMode();
     behaviour.setSystemActiveState(true);
 
-    auto& life = body.addComponent<health>();
-    life.impactDecalIndex = -1;
+    auto& life = *body.getComponent<health>();
     life.healthAmount = life.maxHealthAmount = 60;
-    motor->healthManager = &life;
-    if (auto* registry = body.getComponent<playerComponentsManager>()) {
-        registry->mainHealth = &life;
+    if (auto* registry = body.getComponent<playerComponentsManager>())
         registry->mainFindObjectivesSystem = &core;
-    }
     life.deadFuncionCall.addListener([&nav, &core, &member] {
         nav.setAIStateToDead();
         nav.pauseAI(true);

@@ -7,6 +7,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerDevices.h"
+#include "content/player/playerFaction.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
 #include "content/player/playerPauseSave.h"
@@ -136,8 +137,8 @@ bool loadingSave() {
 }
 
 // The player every level builds: the template with its camera rig and the scripted pilot, and
-// every system of the player's (inventory, progression, weapons, devices, saves, the pause menu,
-// melee, survival, traversal, powers). The areas add their own drivers.
+// every system of the player's (inventory, progression, weapons, devices, his faction, saves,
+// the pause menu, melee, survival, traversal, powers). The areas add their own drivers.
 LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
@@ -159,6 +160,7 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerWeapons(player);
     addPlayerDevices(player, journal);
     addPlayerMeleeWeapons(player);
+    addPlayerFaction(player);
     addPlayerSave(player, journal);
     // Before the pause menu: its game manager loads the sections of a travel's save as it is
     // created, the travel stations' among them.
