@@ -5,6 +5,7 @@
 
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/player/playerAppearance.h"
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerFaction.h"
@@ -137,8 +138,9 @@ bool loadingSave() {
 }
 
 // The player every level builds: the template with its camera rig and the scripted pilot, and
-// every system of the player's (inventory, progression, weapons, devices, his faction, saves,
-// the pause menu, melee, survival, traversal, powers). The areas add their own drivers.
+// every system of the player's (inventory, progression, weapons, devices, his faction, his look
+// and armor, saves, the pause menu, melee, survival, traversal, powers). The areas add their own
+// drivers.
 LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
@@ -161,6 +163,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerDevices(player, journal);
     addPlayerMeleeWeapons(player);
     addPlayerFaction(player);
+    // Before the save hub, which keeps the look with the slot.
+    addPlayerAppearance(player, journal);
     addPlayerSave(player, journal);
     // Before the pause menu: its game manager loads the sections of a travel's save as it is
     // created, the travel stations' among them.
@@ -177,6 +181,7 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
         travel->pauseManager = player.getComponent<menuPause>();
     if (auto* experience = player.getComponent<playerExperienceSystem>())
         experience->pauseManager = player.getComponent<menuPause>();
+    linkAppearanceToPauseMenu(player);
     addPauseSave(player, journal);
     addPlayerMelee(player, journal);
     addPlayerSurvival(player, journal);
