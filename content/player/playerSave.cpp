@@ -120,6 +120,9 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
         if (registry) registry->mainObjectiveLogSystem = log;
     }
     log->saveCurrentPlayerMissionsToSaveFile = true;
+    // Missions a load restores are given to him.
+    log->playerControllerGameObject = &player;
+    log->playerControllerManager = player.getComponent<playerController>();
     auto& missions = player.addComponent<saveMissionsInfo>();
     missions.mainObjectiveLogSystem = log;
     saves.saveInfoList.push_back(

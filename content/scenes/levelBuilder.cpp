@@ -46,6 +46,8 @@
 #include "src/core/managers/gameManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/missions/objectiveStationSystem.h"
+#include "src/progression/objectiveManager.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "src/progression/travel/travelStationUISystem.h"
 #include "src/ui/pause/menuPause.h"
@@ -135,6 +137,19 @@ bool arrivingByTravel() {
 // in the preferences until the level's first frame.
 bool loadingSave() {
     return engine::Preferences::getInt("loadingGame", 0) == 1;
+}
+
+// Every mission station of the level joins the level's mission manager as the level is built,
+// those of areas that wait switched off for their window among them, so the missions section
+// applied as the player is made finds each of their missions by its key.
+void enlistMissionStations() {
+    objectiveManager* manager = objectiveManager::Instance();
+    if (!manager) return;
+    auto& listed = manager->objectiveStationSystemList;
+    for (objectiveStationSystem* station : engine::findObjectsOfType<objectiveStationSystem>(true))
+        if (std::none_of(listed.begin(), listed.end(),
+                         [station](const auto& known) { return known.get() == station; }))
+            listed.push_back(station);
 }
 
 // The player every level builds: the template with its camera rig and the scripted pilot, and
@@ -234,6 +249,7 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
         names += std::string(names.empty() ? "" : ", ") + area.name;
     }
     bakeNavigationMesh();
+    enlistMissionStations();
 
     // The arrival point: where the player starts, and where travel from another level puts him.
     SceneObject& arrival = SceneObject::create("Level Arrival");
