@@ -536,21 +536,6 @@ void addVillagerAreaDrivers(SceneObject& player, std::vector<std::string>& journ
     registry->mainDialogSystem = &dialog;
     buildDialogPanel(dialog);
 
-    // Mira's lore: the light is open from the start, the eyes open with the light.
-    playerSkillsSystem::skillCategoryInfo woodcraft;
-    woodcraft.Name = "Woodcraft";
-    playerSkillsSystem::skillInfo light;
-    light.Name = kLanternLight;
-    light.skillDescription = "See further at night";
-    light.neededSkillPoints = 1;
-    light.skillUnlocked = true;
-    playerSkillsSystem::skillInfo eyes;
-    eyes.Name = kNightEyes;
-    eyes.skillDescription = "Spot wolves in the dark";
-    eyes.neededSkillPoints = 4;
-    woodcraft.skillInfoList = {light, eyes};
-    skills->skillCategoryInfoList.push_back(woodcraft);
-
     auto& menu = player.addComponent<playerSkillsUISystem>();
     menu.playerSkillsManager = skills;
     menu.playerExperienceManager = experience;
