@@ -16,6 +16,7 @@
 #include "src/character/appearance/characterCustomizationBlendshapesHelper.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/health/health.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryManager.h"
@@ -123,6 +124,10 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     // Missions a load restores are given to him.
     log->playerControllerGameObject = &player;
     log->playerControllerManager = player.getComponent<playerController>();
+    // A running mission that asks for it is called off when the player dies.
+    if (auto* life = player.getComponent<health>())
+        life->deadFuncionCall.addPersistentListener(
+            *log, &objectiveLogSystem::cancelCurrentMissionOnPlayerDead);
     auto& missions = player.addComponent<saveMissionsInfo>();
     missions.mainObjectiveLogSystem = log;
     saves.saveInfoList.push_back(
