@@ -7,6 +7,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerDevices.h"
+#include "content/player/playerHud.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
 #include "content/player/playerPauseSave.h"
@@ -136,13 +137,16 @@ bool loadingSave() {
 }
 
 // The player every level builds: the template with its camera rig and the scripted pilot, and
-// every system of the player's (inventory, progression, weapons, devices, saves, the pause menu,
-// melee, survival, traversal, powers). The areas add their own drivers.
+// every system of the player's (the HUD, inventory, progression, weapons, devices, saves, the
+// pause menu, melee, survival, traversal, powers). The areas add their own drivers.
 LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
     player.setName("Player");
     addPlayerCamera(player);
+    // First among his parts: the vehicle HUD and the mission texts' directory, which the parts
+    // made after find in his registry.
+    addPlayerHud(player);
     auto& pilot = player.addComponent<DemoPilot>();
     pilot.journal = &journal;
     pilot.motor = player.getComponent<playerController>();
@@ -180,6 +184,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerSurvival(player, journal);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
+    // Last: the HUD parts made above make up the group the vehicles and the pause hub switch.
+    linkPlayerHud(player);
     return LevelPlayer{player, pilot, journal};
 }
 

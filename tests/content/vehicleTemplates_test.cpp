@@ -14,6 +14,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "src/core/managers/prefabsManager.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
