@@ -23,7 +23,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
-constexpr float kPanelWidth = 300;
+constexpr float kPanelWidth = 280;
 const Color kTextColor(0.95f, 0.95f, 0.9f, 1);
 
 engine::RectTransform& placed(SceneObject& o, Vector2 anchor, Vector2 at, Vector2 size) {
@@ -81,7 +81,7 @@ engine::Slider& barRow(SceneObject& panel, const char* name, const char* label, 
          engine::TextAnchor::MiddleLeft)
         .text = label;
     content = &o;
-    return bar(o, std::string("Vehicle ") + name, {-10, 0}, 200, 12, fill, 100);
+    return bar(o, std::string("Vehicle ") + name, {-10, 0}, kPanelWidth - 100, 12, fill, 100);
 }
 
 // The aiming cursor's image: a ring with a gap at each quarter and a dot in the middle, white so
@@ -107,18 +107,20 @@ void buildVehicleHudCanvas(playerHUDManager& hud) {
     SceneObject& canvas = menuCanvas("Vehicle HUD", 4);
     hud.vehicleHUD = &canvas;
 
-    // The column of rows at the bottom right, the shown ones packed down to the corner, topmost
-    // first: the weapon, the speed, then the bars.
+    // The column of rows at the bottom centre, where the quick-access bar is while the player
+    // walks (his own HUD gives way at the wheel) and the touch layout's sticks and buttons leave
+    // room: the shown rows packed down to the bottom, topmost first the weapon, the speed, then
+    // the bars.
     SceneObject& panel = SceneObject::create("Vehicle Panel", &canvas.transform());
-    placed(panel, {1, 0}, {-16, 16}, {kPanelWidth, 240});
+    placed(panel, {0.5f, 0}, {0, 16}, {kPanelWidth, 240});
     auto& column = panel.addComponent<engine::VerticalLayoutGroup>();
     column.spacing = 4;
-    column.childAlignment = engine::TextAnchor::LowerRight;
+    column.childAlignment = engine::TextAnchor::LowerCenter;
     column.childControlWidth = column.childControlHeight = false;
     column.childForceExpandWidth = column.childForceExpandHeight = false;
 
     SceneObject& ammo = row(panel, "Ammo Content", 62);
-    hud.weaponName = &line(ammo, "Vehicle Weapon Name", {0, 1}, {10, -4}, {160, 22}, 16,
+    hud.weaponName = &line(ammo, "Vehicle Weapon Name", {0, 1}, {10, -4}, {150, 22}, 16,
                            engine::TextAnchor::MiddleLeft);
     hud.ammoInfo = &line(ammo, "Vehicle Ammo", {1, 1}, {-10, -2}, {110, 30}, 26,
                          engine::TextAnchor::MiddleRight);
@@ -130,7 +132,7 @@ void buildVehicleHudCanvas(playerHUDManager& hud) {
     line(speed, "Vehicle Speed Label", {0, 0.5f}, {10, 0}, {70, 24}, 15,
          engine::TextAnchor::MiddleLeft)
         .text = "Speed";
-    hud.currentSpeed = &line(speed, "Vehicle Speed", {1, 0.5f}, {-10, 0}, {200, 28}, 22,
+    hud.currentSpeed = &line(speed, "Vehicle Speed", {1, 0.5f}, {-10, 0}, {170, 28}, 22,
                              engine::TextAnchor::MiddleRight);
     hud.speedContent = &speed;
 
