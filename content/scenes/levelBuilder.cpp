@@ -8,6 +8,7 @@
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerHud.h"
+#include "content/player/playerHudReporter.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
 #include "content/player/playerPauseSave.h"
@@ -186,6 +187,7 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerPowers(player, pilot, journal);
     // Last: the HUD parts made above make up the group the vehicles and the pause hub switch.
     linkPlayerHud(player);
+    addPlayerHudReporter(player, journal);
     return LevelPlayer{player, pilot, journal};
 }
 
