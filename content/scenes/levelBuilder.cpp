@@ -9,6 +9,8 @@
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerFaction.h"
+#include "content/player/playerHud.h"
+#include "content/player/playerHudReporter.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
 #include "content/player/playerPauseSave.h"
@@ -154,14 +156,17 @@ void enlistMissionStations() {
 }
 
 // The player every level builds: the template with its camera rig and the scripted pilot, and
-// every system of the player's (inventory, progression, weapons, devices, his faction, his look
-// and armor, saves, the pause menu, melee, survival, traversal, powers). The areas add their own
-// drivers.
+// every system of the player's (the HUD, inventory, progression, weapons, devices, his faction,
+// his look and armor, saves, the pause menu, melee, survival, traversal, powers). The areas add
+// their own drivers.
 LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
     player.setName("Player");
     addPlayerCamera(player);
+    // First among his parts: the vehicle HUD and the mission texts' directory, which the parts
+    // made after find in his registry.
+    addPlayerHud(player);
     auto& pilot = player.addComponent<DemoPilot>();
     pilot.journal = &journal;
     pilot.motor = player.getComponent<playerController>();
@@ -203,6 +208,9 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerSurvival(player, journal);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
+    // Last: the HUD parts made above make up the group the vehicles and the pause hub switch.
+    linkPlayerHud(player);
+    addPlayerHudReporter(player, journal);
     return LevelPlayer{player, pilot, journal};
 }
 

@@ -135,6 +135,9 @@ engine::SceneObject& createPlayerTemplate() {
         2;
     motor.noAnimatorRunBackwardMovementSpeed = 3.5f;
     motor.maxVelocityChange = 3;
+    // The motor tells the camera's head bob how the player moves (walking, running, crouching,
+    // in the air), so the view bobs with his steps.
+    motor.updateHeadbobState = true;
     motor.enabledRegularJump = true;
     // The player may get on vehicles and drive them.
     motor.canGetOnVehicles = true;
