@@ -23,14 +23,20 @@ struct KindTemplate {
 
 KindTemplate templateOf(VehicleKind kind) {
     switch (kind) {
-        case VehicleKind::car: return {buildCarTemplate, 0.8f};
-        case VehicleKind::motorbike: return {buildMotorbikeTemplate, 0.6f};
-        case VehicleKind::flyer: return {buildFlyerTemplate, 1.0f};
-        case VehicleKind::hoverboard: return {buildHoverboardTemplate, 0.9f};
+        case VehicleKind::car:
+            return {buildCarTemplate, 0.8f};
+        case VehicleKind::motorbike:
+            return {buildMotorbikeTemplate, 0.6f};
+        case VehicleKind::flyer:
+            return {buildFlyerTemplate, 1.0f};
+        case VehicleKind::hoverboard:
+            return {buildHoverboardTemplate, 0.9f};
         // Afloat, its hull's centre at the surface of water 1 m deep (the harbour's basin).
-        case VehicleKind::boat: return {buildBoatTemplate, 1.0f};
+        case VehicleKind::boat:
+            return {buildBoatTemplate, 1.0f};
         // On its feet.
-        case VehicleKind::wolf: return {buildWolfTemplate, 0.02f};
+        case VehicleKind::wolf:
+            return {buildWolfTemplate, 0.02f};
     }
     return {buildCarTemplate, 0.8f};
 }
@@ -39,12 +45,13 @@ KindTemplate templateOf(VehicleKind kind) {
 
 prefabsManager& buildVehicleCatalog(std::initializer_list<VehicleKind> kinds) {
     prefabsManager* catalog = engine::findObjectOfType<prefabsManager>();
-    if (!catalog) catalog = &engine::SceneObject::create("Prefabs Manager")
-                                 .addComponent<prefabsManager>();
+    if (!catalog)
+        catalog = &engine::SceneObject::create("Prefabs Manager").addComponent<prefabsManager>();
     prefabsManager::prefabTypeInfo vehicles;
     vehicles.Name = "Vehicles";
-    vehicles.prefabExplanation = "The vehicles of the level, made again when a game saved at "
-                                 "their wheel is loaded";
+    vehicles.prefabExplanation =
+        "The vehicles of the level, made again when a game saved at "
+        "their wheel is loaded";
     for (const VehicleKind kind : kinds) {
         const KindTemplate made = templateOf(kind);
         engine::SceneObject& vehicle = made.build();

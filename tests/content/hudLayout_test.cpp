@@ -29,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
+#include "src/vehicles/hud/playerHUDManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -384,6 +385,36 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
     }
     engine::Screen::setSize(width, height);
     if (board) board->setActive(boardShown);
+}
+
+// At the wheel the vehicle HUD (every group of it shown, as for an armed vehicle that burns fuel)
+// takes the place of the player's own HUD parts: on a phone or a tablet it stays whole and clear
+// of the touch controls and of the hoverboard's panel beside them.
+TEST_P(TouchHudLayout, AtTheWheelTheVehicleHudIsWholeAndClearOfTheControls) {
+    step(5);
+    auto* hud = player->getComponent<playerHUDManager>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->vehicleHUD, nullptr);
+    hud->enableOrDisableHUD(false);
+    hud->enableOrDisableVehicleHUD(true);
+    for (const engine::Ref<engine::SceneObject>& group :
+         {hud->ammoContent, hud->speedContent, hud->healthContent, hud->energyContent,
+          hud->fuelContent, hud->vehicleCursor})
+        group->setActive(true);
+    hud->weaponName->text = "Roof Gun";
+    hud->ammoInfo->text = "10/40";
+    hud->currentSpeed->text = "120 / 120";
+    engine::SceneObject* board = engine::SceneObject::find("Hoverboard Panel Canvas");
+    if (board) board->setActive(true);
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : {Size{2048, 1536}, Size{1280, 720}, Size{2340, 1080}, Size{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        const std::vector<Box> boxes = layOut(s.width, s.height);
+        ASSERT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                [](const Box& b) { return b.part == "Vehicle HUD"; }));
+        expectWholeAndApart(boxes, s.width, s.height);
+    }
+    engine::Screen::setSize(width, height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TouchHudLayout,

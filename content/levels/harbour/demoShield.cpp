@@ -28,7 +28,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
@@ -601,13 +600,6 @@ void playShieldArea(LevelPlayer& player) {
     area.motor = motor;
     area.router = router;
     area.life = body.getComponent<health>();
-    if (!body.getComponent<characterFactionManager>()) {
-        auto& member = body.addComponent<characterFactionManager>();
-        member.factionName = "Player";
-        member.factionIndex = 0;
-        if (auto* registry = body.getComponent<playerComponentsManager>())
-            registry->mainCharacterFactionManager = &member;
-    }
     addAbilities(body, area);
     buildHud(body, area);
     auto& keys = body.addComponent<ShieldKeys>();
