@@ -18,7 +18,8 @@ using engine::SceneObject;
 using engine::Vector2;
 
 // Held to the top left corner, `y` below the top: under the survival bars and the readings
-// below them, above the movement stick of the touch layout.
+// below them (228 units deep), above the touch layout's run and crouch buttons (whose tops lie
+// 284 units below the top of a 720-unit canvas).
 engine::RectTransform& topLeft(SceneObject& o, float y, Vector2 size) {
     auto& rect = o.addComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0, 1);
@@ -49,25 +50,29 @@ SceneObject& buildGameInfoHudCanvas(showGameInfoHud& directory) {
     using type = showGameInfoHud::elementType;
 
     SceneObject& panel = SceneObject::create("Objective Info Panel", &canvas.transform());
-    topLeft(panel, -252, Vector2(420, 62));
+    topLeft(panel, -230, Vector2(420, 52));
     auto& back = panel.addComponent<engine::Image>();
     back.color = Color(0, 0, 0, 0.5f);
     back.raycastTarget = false;
     panel.setActive(false);
     // The texts lie on the panel, each shown or hidden by the mission as it uses it.
     SceneObject& name = SceneObject::create("Objective Name Text", &panel.transform());
-    topLeft(name, -4, Vector2(400, 28)).anchoredPosition = Vector2(10, -4);
+    topLeft(name, -2, Vector2(400, 24)).anchoredPosition = Vector2(10, -2);
     hudText(name, 20, Color(1, 0.85f, 0.35f, 1));
     name.setActive(false);
     SceneObject& description =
         SceneObject::create("Objective Description Text", &panel.transform());
-    topLeft(description, -32, Vector2(400, 24)).anchoredPosition = Vector2(10, -32);
+    topLeft(description, -27, Vector2(400, 22)).anchoredPosition = Vector2(10, -27);
     hudText(description, 15, Color(0.95f, 0.95f, 0.9f, 1));
     description.setActive(false);
 
+    // The time left sits at the top's middle, under the compass and the level-up notice.
     SceneObject& timer = SceneObject::create("Timer Text", &canvas.transform());
-    topLeft(timer, -320, Vector2(110, 32));
-    hudText(timer, 26, Color(1, 1, 1, 1));
+    auto& timerRect = timer.addComponent<engine::RectTransform>();
+    timerRect.anchorMin = timerRect.anchorMax = timerRect.pivot = Vector2(0.5f, 1);
+    timerRect.anchoredPosition = Vector2(0, -124);
+    timerRect.sizeDelta = Vector2(110, 32);
+    hudText(timer, 26, Color(1, 1, 1, 1)).alignment = engine::TextAnchor::MiddleCenter;
     timer.setActive(false);
 
     showGameInfoHud::hudElementInfo objective;

@@ -82,6 +82,8 @@ std::vector<Box> layOut(int width, int height) {
         for (engine::Graphic* g : root.getComponentsInChildren<engine::Graphic>(true)) {
             engine::SceneObject& o = g->sceneObject();
             if (o.isTemplate() || endsWith(o.name(), " Zone")) continue;
+            // The scan visor's icon moves onto the element it scans, wherever that is.
+            if (o.name() == "Scan Icon") continue;
             auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
             if (!rt) continue;
             rt->applyLayout();
