@@ -1,5 +1,6 @@
 #include "content/ui/gameInfoHudCanvas.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/ui/menuWidgets.h"
@@ -34,6 +35,10 @@ engine::Text& hudText(SceneObject& object, int fontSize, Color color) {
     text.fontSize = fontSize;
     text.color = color;
     text.alignment = engine::TextAnchor::MiddleLeft;
+    // A long objective is drawn smaller so it stays within its strip.
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = fontSize;
+    text.resizeTextMinSize = std::max(8, fontSize / 2);
     text.raycastTarget = false;
     return text;
 }
@@ -66,12 +71,9 @@ SceneObject& buildGameInfoHudCanvas(showGameInfoHud& directory) {
     hudText(description, 15, Color(0.95f, 0.95f, 0.9f, 1));
     description.setActive(false);
 
-    // The time left sits at the top's middle, under the compass and the level-up notice.
+    // The time left sits at the right end of the objective panel's strip.
     SceneObject& timer = SceneObject::create("Timer Text", &canvas.transform());
-    auto& timerRect = timer.addComponent<engine::RectTransform>();
-    timerRect.anchorMin = timerRect.anchorMax = timerRect.pivot = Vector2(0.5f, 1);
-    timerRect.anchoredPosition = Vector2(0, -124);
-    timerRect.sizeDelta = Vector2(110, 32);
+    topLeft(timer, -230, Vector2(110, 32)).anchoredPosition = Vector2(316, -230);
     hudText(timer, 26, Color(1, 1, 1, 1)).alignment = engine::TextAnchor::MiddleCenter;
     timer.setActive(false);
 
