@@ -8,6 +8,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/navigation/navMeshAgent.h"
+#include "engine/physics/collider.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/weaponsAIBehavior.h"
@@ -17,6 +18,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
@@ -53,11 +55,20 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     nav.playerControllerManager = motor;
     nav.rayCastPosition = &eyes.transform();
 
-    auto& member = body.addComponent<characterFactionManager>();
+    // The devices user the brain drives itself (getting into and out of vehicles, taking
+    // weapons): no trigger contacts, no selection of its own.
+    auto& devices = body.addComponent<usingDevicesSystem>();
+    devices.usedByAI = true;
+    devices.canUseDevices = true;
+    devices.playerControllerManager = motor;
+    devices.mainCollider = body.getComponent<engine::Collider>();
+    if (auto* registry = body.getComponent<playerComponentsManager>())
+        registry->mainUsingDevicesSystem = &devices;
+
+    // The template's faction member and health, which its registry and motor know already.
+    auto& member = *body.getComponent<characterFactionManager>();
     member.factionName = faction;
     member.factionIndex = factionIndex;
-    if (auto* registry = body.getComponent<playerComponentsManager>())
-        registry->mainCharacterFactionManager = &member;
 
     playerWeaponsManager& weapons = addFireWeapons(body, eyes.transform());
     weapons.usedByAI = true;
@@ -94,14 +105,10 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     core.setWeaponsAttackMode();
     behaviour.setSystemActiveState(true);
 
-    auto& life = body.addComponent<health>();
-    life.impactDecalIndex = -1;
+    auto& life = *body.getComponent<health>();
     life.healthAmount = life.maxHealthAmount = 60;
-    motor->healthManager = &life;
-    if (auto* registry = body.getComponent<playerComponentsManager>()) {
-        registry->mainHealth = &life;
+    if (auto* registry = body.getComponent<playerComponentsManager>())
         registry->mainFindObjectivesSystem = &core;
-    }
     life.deadFuncionCall.addListener([&nav, &core, &member] {
         nav.setAIStateToDead();
         nav.pauseAI(true);

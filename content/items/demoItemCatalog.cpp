@@ -60,9 +60,14 @@ inventoryInfo record(const std::string& name, const std::string& description, fl
     return info;
 }
 
+// How a healing item is charged: a medical one only the units the missing health takes, so it
+// refuses to be used at full health; food whatever the health is, since it does more than heal
+// (the survival stats take a fall of its stock as a meal).
+enum class Charge { forHealthTaken, always };
+
 // A consumable that heals `perUnit` health a unit.
 inventoryInfo healingItem(const std::string& name, const std::string& description, float weight,
-                          int perUnit, const std::string& usedMessage) {
+                          int perUnit, const std::string& usedMessage, Charge charge) {
     inventoryInfo info = record(name, description, weight);
     info.amountPerUnit = perUnit;
     info.canBeUsed = true;
@@ -71,13 +76,13 @@ inventoryInfo healingItem(const std::string& name, const std::string& descriptio
     info.newBehaviorOnUseMessage = usedMessage;
     info.newBehaviorOnUnableToUseMessage = "Health is already full";
     info.inventoryObjectPrefab =
-        pickupTemplate(name, [name](SceneObject& root, inventoryObject& item) {
+        pickupTemplate(name, [name, charge](SceneObject& root, inventoryObject& item) {
             auto& kind = root.addComponent<healthPickup>();
             kind.storePickupOnInventory = true;
             kind.objectTakenAsInventoryMessage = name + " x -AMOUNT- Stored";
             auto& behaviour = root.addComponent<healthOnInventory>();
             behaviour.mainInventoryObject = &item;
-            behaviour.useOnlyAmountNeeded = true;
+            behaviour.useOnlyAmountNeeded = charge == Charge::forHealthTaken;
             item.mainObjectOnInventory = &behaviour;
         });
     return info;
@@ -98,12 +103,13 @@ inventoryListManager& buildDemoItemCatalog() {
     consumables.Name = "Consumables";
     consumables.inventoryList.push_back(
         healingItem(kHealthKit, "Bandages and a disinfectant spray. Restores 25 health.", 0.5f, 25,
-                    "Health Kit used: -AMOUNT- health restored"));
+                    "Health Kit used: -AMOUNT- health restored", Charge::forHealthTaken));
     consumables.inventoryList.back().setMaximumAmountPerSlot = true;
     consumables.inventoryList.back().maximumAmountPerSlot = 5;
+    // Eaten at full health too: the message does not claim the health it may not have given.
     consumables.inventoryList.push_back(healingItem(kCannedFood,
                                                     "A tin of beans. Restores 10 health.", 0.4f, 10,
-                                                    "Canned Food eaten: -AMOUNT- health restored"));
+                                                    "Canned Food eaten", Charge::always));
 
     inventoryCategoryInfo ammunition;
     ammunition.Name = "Ammunition";

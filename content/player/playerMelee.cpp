@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "src/character/body/IKSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/health/health.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
@@ -74,6 +75,9 @@ void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {
     hold.transform().setLocalPosition(Vector3(0.3f, 1.15f, 0.35f));
     grab->weaponHoldTransform = &hold.transform();
     grab->layer = ~((1 << player.layer()) | (1 << kTriggerVolumeLayer));
+    // The aim and grab rays look along the view, as the powers' do.
+    if (auto* motor = player.getComponent<playerController>(); motor && !grab->mainCameraTransform)
+        grab->mainCameraTransform = motor->mainCameraTransform;
 
     // Boxes ride in front of the chest with both hands on them through the IK hub.
     SceneObject& carryPoint =

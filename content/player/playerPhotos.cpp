@@ -199,7 +199,8 @@ void addPlayerPhotos(SceneObject& player) {
     using press = inputManager::buttonType;
     addLevelKeyGroup(
         *router, kGroup,
-        {{"Take Photo", engine::KeyCode::F2}, {"Photo Gallery", engine::KeyCode::Home}},
+        {{"Take Photo", engine::KeyCode::Print, "Print Screen"},
+         {"Photo Gallery", engine::KeyCode::Home}},
         {{"Take Photo", 0, press::getKeyDown}, {"Photo Gallery", 1, press::getKeyDown}});
     // The gallery key closes the gallery too, which counts as a menu open over the game.
     for (playerInputManager::multiAxes& group : router->multiAxesList)

@@ -1,4 +1,4 @@
-// The player's photos in every level: F2 takes a picture of what his camera sees into the
+// The player's photos in every level: Print Screen takes a picture of what his camera sees into the
 // captures folder of the data folder ("Captures", each file "Photo_" and a random name), and
 // Home opens the gallery, where a photo is picked, viewed full size, paged through and deleted.
 // The HUD's message says where the picture went.

@@ -1,5 +1,7 @@
 #include "content/player/playerPowers.h"
 
+#include "content/player/playerRemoteControl.h"
+#include "content/player/playerShotLayers.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -52,8 +54,8 @@ void addPlayerPowers(SceneObject& player, DemoPilot& pilot, std::vector<std::str
     seeker.noImpactDisableTimer = 4;
     powers->shootsettings.powersList.push_back(seeker);
     powers->shootsettings.powersSlotsAmount = 2;
-    // Shots hit what the motor stands on: not the player, not trigger volumes.
-    powers->shootsettings.targetToDamageLayer = motor->layer;
+    // Shots hit everything solid, the characters too; a shot never hits its own shooter.
+    powers->shootsettings.targetToDamageLayer = kPlayerShotLayers;
 
     using press = inputManager::buttonType;
     addLevelKeyGroup(
@@ -69,6 +71,8 @@ void addPlayerPowers(SceneObject& player, DemoPilot& pilot, std::vector<std::str
     router->bindInputHandler(kGroup, "Fire Power", *powers, "inputPressShootPower");
     router->bindInputHandler(kGroup, "Fire Power Held", *powers, "inputHoldShootPower");
     router->bindInputHandler(kGroup, "Fire Power Released", *powers, "inputReleaseShootPower");
+
+    addPlayerRemoteControl(player);
 }
 
 }  // namespace content

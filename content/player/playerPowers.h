@@ -18,8 +18,9 @@ namespace content {
 inline constexpr const char* kSeekerName = "Seeker Orb";
 inline constexpr const char* kPostTag = "Seeker Target";
 
-// Gives the player's powers the seeker (not yet learned) and its keys. Needs the traversal
-// powers on the player (player/playerTraversal.h).
+// Gives the player's powers the seeker (not yet learned) and its keys, and the player his remote
+// control (player/playerRemoteControl.h). Needs the traversal powers on the player
+// (player/playerTraversal.h).
 void addPlayerPowers(engine::SceneObject& player, DemoPilot& pilot,
                      std::vector<std::string>& journal);
 

@@ -30,6 +30,7 @@ void linkHealth(health& life, playerStatsSystem& stats) {
     // The maximum first: the current amount is clamped to it when both are handed back.
     const float maximum = life.maxHealthAmount > 0 ? life.maxHealthAmount : life.healthAmount;
     if (auto* stat = appendStat(stats, life.maxHealthStatName, maximum)) {
+        stat->amountAboveZero = true;
         stat->eventToInitializeStat.addPersistentListener(life, &health::initializeMaxHealthAmount);
         stat->eventToInitializeStat.addPersistentListener(life, &health::updateSliderMaxValue);
     }
@@ -45,10 +46,12 @@ void linkHealth(health& life, playerStatsSystem& stats) {
 
 void linkBagLimit(inventoryWeightManager& weight, playerStatsSystem& stats) {
     weight.playerStatsManager = &stats;
-    if (auto* stat = appendStat(stats, weight.inventoryWeightLimitStatName,
-                                weight.inventoryWeightLimit))
+    if (auto* stat =
+            appendStat(stats, weight.inventoryWeightLimitStatName, weight.inventoryWeightLimit)) {
+        stat->amountAboveZero = true;
         stat->eventToInitializeStat.addPersistentListener(
             weight, &inventoryWeightManager::initializeInventoryWeightLimitAmount);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/player/playerTraversal.h"
 
+#include "content/player/playerShotLayers.h"
 #include "content/player/playerStatLinks.h"
 #include "content/player/playerTraversalAir.h"
 #include "content/player/playerTraversalModes.h"
@@ -196,7 +197,9 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     powers.shootsettings.powerAmount = powers.shootsettings.maxPowerAmount = kPlayerEnergy;
     powers.shootsettings.shootZone =
         &marker("Power Shoot Point", player, {0.3f, 1.4f, 0.4f}).transform();
-    powers.layerToDamage = solid;
+    // The aim and the bolt's ray meet the characters too; they look past the player's own
+    // capsule by themselves.
+    powers.layerToDamage = kPlayerShotLayers;
     powers.regeneratePower = true;
     powers.regenerateTime = 3;
     powers.regenerateAmount = 10;

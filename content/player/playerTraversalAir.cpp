@@ -12,7 +12,6 @@
 #include "engine/input/keyCode.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/health/health.h"
 #include "src/input/playerInputManager.h"
 #include "src/locomotion/flight/freeFallCharacterActivator.h"
 #include "src/locomotion/flight/rollOnLandingSystem.h"
@@ -83,15 +82,6 @@ void addPlayerAirMoves(SceneObject& player) {
     auto* motor = player.getComponent<playerController>();
     auto* router = player.getComponent<playerInputManager>();
     if (!motor || !router) return;
-
-    // Falls that last and land fast hurt; the times and speeds leave the levels' short drops and
-    // launch pads harmless. The damage goes to the player's health.
-    if (!motor->healthManager) motor->healthManager = player.getComponent<health>();
-    motor->fallDamageEnabled = true;
-    motor->maxTimeInAirBeforeGettingDamage = kFallDamageAfterSeconds;
-    motor->minPlayerVelocityToApplyDamageThirdPerson = kFallDamageAboveSpeed;
-    motor->minPlayerVelocityToApplyDamageFirstPerson = kFallDamageAboveSpeed;
-    motor->fallingDamageMultiplier = kFallDamagePerSpeedSecond;
 
     // One more jump in the air, a clean one: the fall's speed is taken away first.
     motor->enabledDoubleJump = true;

@@ -10,6 +10,7 @@
 #include "content/scenes/menuPilot.h"
 #include "content/ui/controlsMenuCanvas.h"
 #include "content/ui/demoMenuCanvases.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
@@ -23,6 +24,8 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/character/ragdoll/ragdollActivator.h"
+#include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
@@ -54,7 +57,7 @@ void addLanguageManagers() {
     languages.languageNameList = {"English", "Spanish"};
     SceneObject& ui = inactiveObject("UI Elements Localization Manager");
     auto& manager = ui.addComponent<QRN::Localization::UIElementsLocalizationManager>();
-    manager.fileName = "menus";
+    manager.fileName = kMenusTable;
     manager.useResourcesPath = true;
     ui.setActive(true);
 }
@@ -131,6 +134,17 @@ class PausePilot : public engine::Behaviour {
     void done(const Frame&) {}
 };
 
+// The death screen: the dead body's death event (its time after the body comes to rest) opens
+// it; the player's revival, by its get-up or any other, closes it and gives the camera back.
+void bindDeathScreen(SceneObject& player, menuPause& hub) {
+    if (auto* ragdoll = player.getComponent<ragdollActivator>())
+        ragdoll->eventOnDeath.addPersistentListener(hub, &menuPause::death);
+    if (auto* life = player.getComponent<health>())
+        life->resurrectFunctionCall.addListener([screen = engine::Ref<menuPause>(&hub)] {
+            if (menuPause* h = screen.get(); h && h->dead) h->getUp();
+        });
+}
+
 inputManager::Axes action(const std::string& name, engine::KeyCode key,
                           inputManager::joystickButtons pad) {
     inputManager::Axes a;
@@ -205,6 +219,7 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
     // open their menus through it and refuse while another one is open.
     if (auto* registry = player.getComponent<playerComponentsManager>())
         registry->mainPauseManager = &hub;
+    bindDeathScreen(player, hub);
 
     // The managers the pause goes through: the game manager's pause flag, the roster that
     // pauses every player-run character, and the action table.

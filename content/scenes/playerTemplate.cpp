@@ -10,12 +10,14 @@
 #include "engine/animation/stringHash.h"
 #include "engine/core/engine.h"
 #include "engine/core/engineSystem.h"
+#include "engine/core/transform.h"
 #include "engine/io/application.h"
 #include "engine/navigation/navMeshAgent.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "src/ai/characterFactionManager.h"
 #include "src/character/body/bodyMountPointsSystem.h"
 #include "src/character/body/humanoidRagdoll.h"
 #include "src/character/controller/playerController.h"
@@ -24,6 +26,7 @@
 #include "src/character/ragdoll/ragdollActivator.h"
 #include "src/character/states/playerStatesManager.h"
 #include "src/combat/grab/grabObjects.h"
+#include "src/combat/health/health.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/projectiles/projectilesOnCharacterBodyManager.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
@@ -132,12 +135,18 @@ engine::SceneObject& createPlayerTemplate() {
         2;
     motor.noAnimatorRunBackwardMovementSpeed = 3.5f;
     motor.maxVelocityChange = 3;
+    // The motor tells the camera's head bob how the player moves (walking, running, crouching,
+    // in the air), so the view bobs with his steps.
+    motor.updateHeadbobState = true;
     motor.enabledRegularJump = true;
     // The player may get on vehicles and drive them.
     motor.canGetOnVehicles = true;
     motor.canDrive = true;
     motor.playerInput = &router;
     router.playerControllerManager = &motor;
+    // The body's mesh, which the first-person view hides: the camera looks out from the head.
+    if (engine::Transform* mesh = player.transform().find("Body"))
+        motor.characterMeshGameObject = &mesh->sceneObject();
     // The capsule stands for the character: switched off and on, triggers see it anew.
     motor.mainCollider = &capsule;
     // Without its own materials the capsule keeps the default friction in the air, and a body
@@ -154,6 +163,27 @@ engine::SceneObject& createPlayerTemplate() {
     motor.secondRaycastOffset = engine::Vector3(0, 0.8f, 0);
     motor.raycastDistanceToAutoCrouch = 0.8f;
     motor.layerToCrouch = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
+
+    // The character's health, which the motor's falls, crouch and state changes reach. Hits
+    // leave no impact mark on him.
+    auto& life = player.addComponent<health>();
+    life.impactDecalIndex = -1;
+    motor.healthManager = &life;
+    // A fall hurts once it has lasted over 1.2 s and lands faster than 25 m/s: as much health as
+    // the landing speed in metres per second times the seconds in the air. At the motor's doubled
+    // gravity a fall from 22 m lasts 1.5 s, lands at 29 m/s and takes 44; the levels' short drops
+    // and launch pads (the harbour's lands at 24 m/s after 1.5 s) do not hurt.
+    motor.fallDamageEnabled = true;
+    motor.maxTimeInAirBeforeGettingDamage = 1.2f;
+    motor.minPlayerVelocityToApplyDamageThirdPerson = 25;
+    motor.minPlayerVelocityToApplyDamageFirstPerson = 25;
+    motor.fallingDamageMultiplier = 1;
+
+    // The character's faction, the player's own until a character's set-up names another; the
+    // level's faction table holds it.
+    auto& faction = player.addComponent<characterFactionManager>();
+    faction.factionName = "Player";
+    faction.factionIndex = 0;
 
     // Grabbing and melee: the grab component hands melee weapons to the attack runner.
     auto& grab = player.addComponent<grabObjects>();
@@ -176,6 +206,8 @@ engine::SceneObject& createPlayerTemplate() {
     registry.mainGrabObjects = &grab;
     registry.mainGrabbedObjectMeleeAttackSystem = &melee;
     registry.mainPlayerStatesManager = &states;
+    registry.mainHealth = &life;
+    registry.mainCharacterFactionManager = &faction;
     // Projectiles stuck in the body are listed here and removed after a while.
     registry.mainProjectilesOnCharacterBodyManager =
         &player.addComponent<projectilesOnCharacterBodyManager>();

@@ -59,6 +59,13 @@ engine::Text& panelText(SceneObject& parent, const std::string& name, Vector2 si
     return text;
 }
 
+// The text is drawn from its size down to `smallest`, the largest that fits its rectangle.
+void fitDown(engine::Text& text, int smallest) {
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = text.fontSize;
+    text.resizeTextMinSize = smallest;
+}
+
 // Keeps the object view's camera on the panel's window, wherever the screen's size puts it.
 class ObjectViewWindow : public engine::Behaviour {
   public:
@@ -260,13 +267,16 @@ SceneObject& slotWidgetTemplate(SceneObject& grid, inventoryManager& inventory) 
     rectOf(filled, Vector2(kCell, kCell), Vector2(0, 0));
     widget.activeSlotContent = &filled;
     SceneObject& picture = SceneObject::create("Icon", &filled.transform());
-    rectOf(picture, Vector2(56, 56), Vector2(0, 12));
+    rectOf(picture, Vector2(56, 56), Vector2(0, 13));
     auto& icon = picture.addComponent<engine::RawImage>();
     icon.color = Color(0.75f, 0.8f, 0.7f, 1);
     icon.raycastTarget = false;
     widget.icon = &icon;
-    widget.iconName = &panelText(filled, "Icon Name", Vector2(kCell - 8, 22), Vector2(0, -34), 15,
+    // The name under the picture, on two lines when it needs them ("Working" over "Flashlight"),
+    // smaller when a word is wider than the cell.
+    widget.iconName = &panelText(filled, "Icon Name", Vector2(kCell - 8, 36), Vector2(0, -33), 15,
                                  engine::TextAnchor::MiddleCenter);
+    fitDown(*widget.iconName, 10);
     widget.amount = &panelText(filled, "Amount", Vector2(kCell - 10, 22), Vector2(0, 40), 17,
                                engine::TextAnchor::MiddleRight);
     SceneObject& equipped = SceneObject::create("Equiped Icon", &filled.transform());
@@ -315,6 +325,7 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     rectOf(info, Vector2(360, 300), Vector2(390, 130));
     inventory.currentObjectName = &panelText(info, "Current Object Name", Vector2(340, 36),
                                              Vector2(0, 120), 26, engine::TextAnchor::MiddleLeft);
+    fitDown(*inventory.currentObjectName, 14);
     // The item's picture in the object view's top-left corner.
     const Vector2 pictureAt(kViewLeft + 24 - 390, kViewTop - 24 - 130);
     // The description scrolls when it is longer than its box.

@@ -1,5 +1,7 @@
 #include "content/ui/menuWidgets.h"
 
+#include <algorithm>
+
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -10,11 +12,28 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/ui/localization/UIElementsLocalizationManager.h"
+#include "src/ui/localization/languageCheckerUIElement.h"
+#include "src/ui/localization/localizationFileLoader.h"
 
 namespace content {
 
 using engine::SceneObject;
 using engine::Vector2;
+
+namespace {
+
+// Whether `key` is a key of the menus' table, as the packed table lists them (its first language
+// column holds every key); without the table (no game assets), none is. Read each time: the
+// table is a few lines long.
+bool inMenusTable(const std::string& key) {
+    QRN::Localization::localizationFileLoader table;
+    table.loadFile(kMenusTable, true);
+    if (!table.textLoaded) return false;
+    const auto rows = table.GetDictionaryValues("English");
+    return rows && rows->count(key) > 0;
+}
+
+}  // namespace
 
 SceneObject& menuCanvas(const std::string& name, int sortingOrder) {
     if (!engine::EventSystem::current())
@@ -64,7 +83,19 @@ engine::Text& menuLabel(SceneObject& parent, const std::string& key, Vector2 pos
     text.fontSize = fontSize;
     text.color = engine::Color(1, 1, 1, 1);
     text.alignment = engine::TextAnchor::MiddleCenter;
+    // A text longer than the label's line is drawn smaller, down to half its size, and onto a
+    // second line where that reads larger, so it keeps within its rectangle.
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = fontSize;
+    text.resizeTextMinSize = std::max(8, fontSize / 2);
     text.raycastTarget = false;
+    // A label of the menus' table follows a change of language. The other labels are texts the
+    // code writes over (counts, names, values) and keep what it last wrote.
+    if (!key.empty() && inMenusTable(key)) {
+        auto& localized = object.addComponent<QRN::Localization::languageCheckerUIElement>();
+        localized.mainText = &text;
+        localized.localizationKey = key;
+    }
     return text;
 }
 
@@ -81,7 +112,13 @@ engine::Button& menuButton(SceneObject& parent, const std::string& name, const s
     // A selected button (key or gamepad navigation) shows clearly lighter.
     button.colors.selectedColor = engine::Color(2.6f, 2.4f, 1.2f, 1);
     button.colors.highlightedColor = engine::Color(1.8f, 1.8f, 1.8f, 1);
-    menuLabel(object, key, Vector2(0, 0), 26);
+    // The label fills the button but for a margin, however wide the button is made.
+    auto& labelRect = *menuLabel(object, key, Vector2(0, 0), 26)
+                           .sceneObject()
+                           .getComponent<engine::RectTransform>();
+    labelRect.anchorMin = Vector2(0, 0);
+    labelRect.anchorMax = Vector2(1, 1);
+    labelRect.sizeDelta = Vector2(-16, -8);
     return button;
 }
 

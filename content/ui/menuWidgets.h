@@ -15,6 +15,10 @@ class Text;
 
 namespace content {
 
+// The menus' translation table, packed with the game (content/localization), read by the UI
+// domain.
+inline constexpr const char* kMenusTable = "menus";
+
 // A root canvas scaled against 1280 x 720 (as `scaleWithScreen`), drawn over the scene at
 // `sortingOrder`. Creates the scene's event system when there is none yet.
 engine::SceneObject& menuCanvas(const std::string& name, int sortingOrder);
@@ -26,7 +30,8 @@ void scaleWithScreen(engine::SceneObject& canvasRoot);
 // A panel stretched over its parent (size zero) or of a fixed size at the centre.
 engine::SceneObject& menuPanel(engine::SceneObject& parent, const std::string& name,
                                engine::Vector2 size, engine::Color color);
-// A centred text; `key` is translated by the UI domain when a table is loaded.
+// A centred text; `key` is translated by the UI domain when a table is loaded. A key of the
+// menus' table makes the label a localized element: a change of language rewrites it.
 engine::Text& menuLabel(engine::SceneObject& parent, const std::string& key,
                         engine::Vector2 position, int fontSize);
 // A button with its label, at `position` from the parent's centre.

@@ -34,18 +34,31 @@ SceneObject& placedPanel(SceneObject& parent, const char* name, Vector2 size, Ve
 }
 
 // Parts of a template are templates themselves, so each copy gets its own.
-engine::Text& templateLabel(SceneObject& entry, const char* name, Vector2 at, int fontSize,
-                            const engine::Text& look) {
+engine::Text& templateLabel(SceneObject& entry, const char* name, Vector2 at, float width,
+                            int fontSize, const engine::Text& look) {
     SceneObject& o = SceneObject::createTemplate(name, &entry.transform());
     auto& rt = o.addComponent<engine::RectTransform>();
     rt.anchoredPosition = at;
-    rt.sizeDelta = Vector2(240, fontSize * 1.6f);
+    rt.sizeDelta = Vector2(width, fontSize * 1.6f);
     auto& text = o.addComponent<engine::Text>();
     text.font = look.font;
     text.fontSize = fontSize;
     text.color = Color(1, 1, 1, 1);
     text.alignment = engine::TextAnchor::MiddleCenter;
+    // A long name or place is drawn smaller rather than past the entry's edge.
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = fontSize;
+    text.resizeTextMinSize = fontSize / 2;
     text.raycastTarget = false;
+    return text;
+}
+
+// A label of the board's detail area: a box of `size` that its text fills from `fontSize` down
+// to `smallest`, wrapped onto as many lines as the box holds.
+engine::Text& detailText(SceneObject& board, Vector2 at, Vector2 size, int fontSize, int smallest) {
+    engine::Text& text = menuLabel(board, "", at, fontSize);
+    rectOf(text.sceneObject()).sizeDelta = size;
+    text.resizeTextMinSize = smallest;
     return text;
 }
 
@@ -159,10 +172,13 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     stack.spacing = 8;
     stack.childForceExpandHeight = false;
     stack.childControlHeight = false;
-    menu.objectiveNameText = &menuLabel(board, "", Vector2(200, 150), 28);
-    menu.objectiveDescriptionText = &menuLabel(board, "", Vector2(200, 100), 20);
-    menu.objectiveFullDescriptionText = &menuLabel(board, "", Vector2(200, 60), 18);
-    menu.objectiveRewardsText = &menuLabel(board, "", Vector2(200, 10), 20);
+    // The selected mission's details, right of the list (x 10..410), each in a box of its own
+    // above the buttons: the full description takes up to four lines.
+    menu.objectiveNameText = &detailText(board, Vector2(210, 160), Vector2(400, 40), 28, 16);
+    menu.objectiveDescriptionText = &detailText(board, Vector2(210, 118), Vector2(400, 36), 20, 12);
+    menu.objectiveFullDescriptionText =
+        &detailText(board, Vector2(210, 52), Vector2(400, 88), 18, 11);
+    menu.objectiveRewardsText = &detailText(board, Vector2(210, -12), Vector2(400, 32), 20, 12);
     engine::Button& accept =
         menuButton(board, "Accept Mission Button", "Accept", Vector2(200, -120));
     accept.onClick.addListener([m = engine::Ref<objectiveStationUISystem>(&menu)] {
@@ -184,10 +200,12 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     entry.addComponent<engine::Image>().color = Color(0.2f, 0.25f, 0.33f, 1);
     auto& icons = entry.addComponent<objectiveMenuIconElement>();
     const engine::Text& look = *menu.objectiveNameText;
-    icons.objectiveNameText = &templateLabel(entry, "Entry Name", Vector2(-20, 10), 22, look);
+    // The name over the place and the level, between the running and selected markers.
+    icons.objectiveNameText = &templateLabel(entry, "Entry Name", Vector2(-20, 10), 260, 22, look);
     icons.objectiveLocationText =
-        &templateLabel(entry, "Entry Location", Vector2(-20, -14), 16, look);
-    icons.objectiveMinLevelText = &templateLabel(entry, "Entry Level", Vector2(130, -14), 16, look);
+        &templateLabel(entry, "Entry Location", Vector2(-40, -14), 200, 16, look);
+    icons.objectiveMinLevelText =
+        &templateLabel(entry, "Entry Level", Vector2(110, -14), 90, 16, look);
     const auto marker = [&](const char* name, Vector2 at, Color color) {
         return &templateMarker(entry, name, at, color);
     };

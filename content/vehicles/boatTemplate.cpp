@@ -66,6 +66,7 @@ BoatParts makeBoat(Vector3 position, engine::Quaternion rotation, bool withLook,
     // The use trigger reaches beside the hull; the driver's seat is at the stern.
     auto& reach = root.addComponent<engine::BoxCollider>(Vector3(4.4f, 2.4f, 5), Vector3::zero());
     reach.setIsTrigger(true);
+    hub.vehicleRadius = vehicleRadiusOf(reach.size(), reach.center());
     auto& prompt = root.addComponent<deviceStringAction>();
     prompt.deviceName = "Boat";
     prompt.deviceAction = "Get in";

@@ -57,8 +57,8 @@ IKDrivingSystem::IKDrivingInformation seat(const char* name, engine::Transform& 
     return info;
 }
 
-CarParts makeCar(Vector3 position, engine::Quaternion rotation, skidsManager* skids,
-                 bool withLook, bool asTemplate) {
+CarParts makeCar(Vector3 position, engine::Quaternion rotation, skidsManager* skids, bool withLook,
+                 bool asTemplate) {
     // The use trigger reaches beside the doors.
     const VehicleBody spec{.name = "Car",
                            .action = "Get in",

@@ -56,9 +56,17 @@ SceneObject& separatePart(VehicleShell& shell, const char* name) {
     return part;
 }
 
+float vehicleRadiusOf(Vector3 reachSize, Vector3 reachCenter) {
+    const Vector2 offset(reachCenter.x, reachCenter.z);
+    return offset.magnitude() + Vector2(reachSize.x, reachSize.z).magnitude() * 0.5f;
+}
+
 void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController& controller) {
     vehicleHUDManager& hub = *shell.hub;
     hub.vehicleName = spec.name;
+    // The distance a companion keeps from the vehicle beyond his usual one: he then stops within
+    // its reach and counts as caught up, instead of pressing on toward the driver's seat inside.
+    hub.vehicleRadius = vehicleRadiusOf(spec.reachSize, spec.reachCenter);
     hub.healthAmount = spec.health;
     hub.maxHealthAmount = spec.health;
     hub.autoTurnOnWhenGetOn = true;

@@ -62,8 +62,13 @@ VehicleShell startVehicle(const VehicleBody& spec, engine::Vector3 position,
 // vehicle for a template, whose copies take it out when they wake (VehicleTemplateParts).
 engine::SceneObject& separatePart(VehicleShell& shell, const char* name);
 
+// A vehicle's radius in the ground plane: from its centre to the farthest corner of the box a
+// character uses it from (its use trigger, of `reachSize` at `reachCenter`).
+float vehicleRadiusOf(engine::Vector3 reachSize, engine::Vector3 reachCenter);
+
 // Adds the router, the hub and the rider system, then the controller, and wires the four
-// together (the hub's health and get-off layer, the rider's trigger, the controller's links).
+// together (the hub's health, radius and get-off layer, the rider's trigger, the controller's
+// links).
 void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController& controller);
 
 template <class Controller>

@@ -77,6 +77,7 @@ WolfParts makeWolf(Vector3 at, engine::Quaternion facing, bool asTemplate) {
     hub.vehicleName = "Wolf";
     hub.healthAmount = hub.maxHealthAmount = 80;
     hub.autoTurnOnWhenGetOn = true;
+    hub.vehicleRadius = vehicleRadiusOf(reach.size(), reach.center());
     hub.IKDrivingManager = &rider;
     hub.mainVehicleController = &wolf;
     hub.mainRigidbody = &body;

@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include "engine/render/jpegDcRange.h"
 #include "engine/render/jpegStructure.h"
 
 namespace engine::image_codec {
@@ -83,27 +84,36 @@ std::vector<std::uint8_t> encodeJPG(int width, int height, int channels,
     return out;
 }
 
-bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error,
-            std::int64_t maxPixels) {
-    if (bytes.empty()) {
+bool checkHeader(std::span<const std::uint8_t> head, std::string& error, std::int64_t maxPixels) {
+    if (head.empty()) {
         error = "no data";
         return false;
     }
-    if (bytes.size() > size_t(std::numeric_limits<int>::max())) {
-        error = "data too large";
-        return false;
-    }
-    const std::span<const std::uint8_t> head = bytes;
     if (!isPNG(head) && !isJPEG(head)) {
         error = "not a PNG or JPEG image";
         return false;
     }
-    if (isJPEG(head) && !jpegStructureSound(head, error)) return false;
-    if (isPNG(head) && !pngChunksSound(head, error)) return false;
-    int w = 0, h = 0, n = 0;
-    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
-        const char* reason = stbi_failure_reason();
-        error = reason && *reason ? reason : "unreadable image";
+    head = head.first(std::min(head.size(), headerBytes));
+    // Read here rather than by the decoder, which builds the Huffman tables it meets on the way
+    // to a JPEG's frame header, and so must not see a file before its structure is checked.
+    int w = 0, h = 0;
+    if (isPNG(head)) {
+        const auto word = [&](std::size_t at) {
+            return std::uint32_t(head[at]) << 24 | std::uint32_t(head[at + 1]) << 16 |
+                   std::uint32_t(head[at + 2]) << 8 | head[at + 3];
+        };
+        if (head.size() < 24 || !std::equal(head.begin() + 12, head.begin() + 16, "IHDR")) {
+            error = "Corrupt PNG: the first chunk is not the header";
+            return false;
+        }
+        if (word(16) > std::uint32_t(maxImageSide) || word(20) > std::uint32_t(maxImageSide)) {
+            error = "the image is " + std::to_string(word(16)) + " x " + std::to_string(word(20)) +
+                    " pixels, more than an image may have";
+            return false;
+        }
+        w = int(word(16));
+        h = int(word(20));
+    } else if (!jpegFrameSize(head, w, h, error)) {
         return false;
     }
     if (w <= 0 || h <= 0) {
@@ -114,6 +124,25 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error,
         std::int64_t(w) * h > std::min(maxPixels, maxImagePixels)) {
         error = "the image is " + std::to_string(w) + " x " + std::to_string(h) +
                 " pixels, more than an image may have";
+        return false;
+    }
+    return true;
+}
+
+bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error,
+            std::int64_t maxPixels) {
+    if (bytes.size() > size_t(std::numeric_limits<int>::max())) {
+        error = "data too large";
+        return false;
+    }
+    if (isJPEG(bytes) && (!jpegStructureSound(bytes, error) || !jpegDcValuesFit(bytes, error)))
+        return false;
+    if (isPNG(bytes) && !pngChunksSound(bytes, error)) return false;
+    if (!checkHeader(bytes, error, maxPixels)) return false;
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
+        const char* reason = stbi_failure_reason();
+        error = reason && *reason ? reason : "unreadable image";
         return false;
     }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4);

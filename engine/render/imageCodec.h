@@ -1,6 +1,7 @@
 // PNG and JPEG through stb, on 8-bit interleaved pixels with the top row first (file order).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,6 +27,17 @@ constexpr std::int64_t maxImagePixels = std::int64_t{1} << 24;
 // Largest picture from a folder of the player's (captures, slot screenshots) decoded, 32 MB as
 // RGBA for a moment: a 4K screen's picture (3840 x 2160) fits.
 constexpr std::int64_t maxPicturePixels = std::int64_t{1} << 23;
+
+// The first bytes of a file that hold a picture's header, as far as any encoder puts it: a PNG's
+// size is in its first chunk, a JPEG's after its application segments (a camera's thumbnail
+// among them, at most 64 KB each).
+constexpr std::size_t headerBytes = 256 * 1024;
+
+// From the first bytes of a PNG or JPEG file (`headerBytes` of them, or the whole file when it
+// is shorter): false with a reason when they are not one, or give it no pixels or more than
+// the size above or `maxPixels` pixels. Nothing is decoded.
+bool checkHeader(std::span<const std::uint8_t> head, std::string& error,
+                 std::int64_t maxPixels = maxImagePixels);
 
 // False with a reason when the bytes are not a readable PNG or JPEG, or exceed the size above
 // or `maxPixels` pixels. Sizes are checked from the header before anything is decoded.

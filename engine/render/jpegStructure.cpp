@@ -41,6 +41,10 @@ struct Walk {
         while (t < end) {
             const std::size_t q = at(t);
             if (q >> 4 > 1 || (q & 15) > 3) return fail("bad DQT table");
+            // Tables of 16-bit steps belong to pictures of 12-bit samples, which the decoder
+            // does not read; with 8-bit samples its product of a DC value and such a step
+            // overflows within two blocks.
+            if (q >> 4) return fail("a 16-bit quantization table in a picture of 8-bit samples");
             quantization[q & 15] = true;
             t += q >> 4 ? 129 : 65;
         }
@@ -159,6 +163,44 @@ struct Walk {
 
 bool jpegStructureSound(std::span<const std::uint8_t> bytes, std::string& error) {
     return Walk{bytes, error}.run();
+}
+
+bool jpegFrameSize(std::span<const std::uint8_t> head, int& width, int& height,
+                   std::string& error) {
+    const std::size_t n = head.size();
+    std::size_t i = 2;
+    while (i + 1 < n) {
+        if (head[i] != 0xFF) {
+            ++i;  // bytes between segments, which the decoder skips too
+            continue;
+        }
+        while (i < n && head[i] == 0xFF) ++i;  // fill bytes
+        if (i + 2 >= n) break;
+        const std::uint8_t marker = head[i++];
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // no length
+        if (marker == 0xD9 || marker == 0xDA) {
+            error = "Corrupt JPEG: no frame header before the picture's data";
+            return false;
+        }
+        const std::size_t length = std::size_t(head[i]) << 8 | head[i + 1];
+        if (length < 2) {
+            error = "Corrupt JPEG: bad segment length";
+            return false;
+        }
+        // Every start-of-frame marker but the Huffman and arithmetic tables' (C4, CC) and the
+        // reserved C8: the precision, then the height and the width.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            if (i + 7 > n) break;
+            height = head[i + 3] << 8 | head[i + 4];
+            width = head[i + 5] << 8 | head[i + 6];
+            return true;
+        }
+        i += length;
+    }
+    error =
+        "the JPEG's frame header is not within its first " + std::to_string(head.size()) + " bytes";
+    return false;
 }
 
 }  // namespace engine::image_codec

@@ -13,8 +13,15 @@ namespace engine::image_codec {
 
 // False with the reason when the file (which starts with the JPEG signature) defines a Huffman
 // table of more than 256 codes; has a scan that uses a Huffman table, or a component whose
-// quantization table, not defined before it; or ends (at its end-of-image marker) with a
-// component no scan decoded. Files the decoder refuses itself may pass.
+// quantization table, not defined before it; defines a quantization table of 16-bit steps
+// (which only pictures of 12-bit samples use, and the decoder reads only 8-bit ones); or ends
+// (at its end-of-image marker) with a component no scan decoded. Files the decoder refuses
+// itself may pass.
 bool jpegStructureSound(std::span<const std::uint8_t> bytes, std::string& error);
+
+// The picture's size from its frame header, found by walking the segments before it in `head`
+// (the file's first bytes, from its signature on); false with the reason when the walk ends,
+// at a scan, at the end of the image or at the end of `head`, before a frame header.
+bool jpegFrameSize(std::span<const std::uint8_t> head, int& width, int& height, std::string& error);
 
 }  // namespace engine::image_codec

@@ -89,8 +89,7 @@ void RenderTexture::setActive(RenderTexture* target) {
     RenderSystem::instance().activeTarget = target;
 }
 
-RenderTexture* RenderTexture::create(int width, int height, int depth,
-                                     RenderTextureFormat format) {
+RenderTexture* RenderTexture::create(int width, int height, int depth, RenderTextureFormat format) {
     return render_asset::create<RenderTexture>("RenderTexture.create", width, height, depth,
                                                format);
 }

@@ -237,7 +237,7 @@ std::vector<std::uint8_t> Texture2D::encodeToJPG(int quality) const {
 bool Texture2D::loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable) {
     image_codec::Image image;
     std::string error;
-    if (!image_codec::decode(bytes, image, error)) {
+    if (!image_codec::decode(bytes, image, error, image_codec::maxPicturePixels)) {
         Debug::logWarning("Texture2D.loadImage: the data is not a readable PNG or JPEG image (" +
                               error + "); the texture is unchanged",
                           this);

@@ -4,8 +4,10 @@
 // counts uploads and can drop the readable copy as a real upload would.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,8 +66,10 @@ class Texture2D : public Texture {
     // JPEG bytes, quality 1..100.
     std::vector<std::uint8_t> encodeToJPG(int quality = 75) const;
     // Decodes PNG or JPEG bytes; the texture takes the image's size, RGBA32 when the image has
-    // alpha and RGB24 when not. Bytes that are not a readable image leave the texture as it
-    // was, with a warning, and give false.
+    // alpha and RGB24 when not. Bytes that are not a readable image, or one of more than
+    // image_codec::maxPicturePixels (refused from its header: a texture keeps 16 bytes a pixel,
+    // so a small file of a huge picture would take gigabytes), leave the texture as it was,
+    // with a warning, and give false.
     bool loadImage(std::span<const std::uint8_t> bytes, bool markNonReadable = false);
     // As loadImage, for a picture from a folder of the player's that the game shows at most
     // `maxWidth` x `maxHeight`: one larger is scaled down to fit (its proportions kept), so the
@@ -74,6 +78,11 @@ class Texture2D : public Texture {
     // warning.
     bool loadPicture(std::span<const std::uint8_t> bytes, int maxWidth, int maxHeight,
                      std::string_view source);
+    // As loadPicture, for the picture file at `path`: its first bytes are read and its header
+    // checked before the rest, so a file that is not a picture, holds one of too many pixels or
+    // is larger than maxPictureFileBytes is refused (with the warning) unread.
+    static constexpr std::size_t maxPictureFileBytes = std::size_t{64} << 20;
+    bool loadPictureFile(const std::string& path, int maxWidth, int maxHeight);
 
   private:
     bool checkReadable(const char* what) const;

@@ -92,7 +92,12 @@ std::string InputField::displayedText() const {
 }
 
 void InputField::refreshDisplay() {
-    if (textComponent) textComponent->text = displayedText();
+    if (textComponent) {
+        textComponent->text = displayedText();
+        // A single line runs on past the field's end rather than breaking onto a second line.
+        if (lineType == LineType::SingleLine)
+            textComponent->horizontalOverflow = HorizontalWrapMode::Overflow;
+    }
     if (placeholder) placeholder->setEnabled(chars_.empty());
 }
 

@@ -597,7 +597,9 @@ class playerCamera : public cameraControllerManager,
     // The locked-view part of a lock-on switch; false when it ended the lock and the caller
     // stops there.
     bool setLookAtTargetOnLockedView(Transform* objectToLook);
-    void inputLookAtTargetOnLockedView();
+    // The locked-view half of the lock-on key's handler (`inputLookAtTarget`, the one bound by
+    // name): it relies on that handler's checks of the camera.
+    void lookAtTargetOnLockedViewByInput();
     void enterLockedCamera(lockedCameraSystem::cameraAxis* record);
     void returnToFreeCamera(lockedCameraSystem::cameraAxis* record);
     void resetLockedViewInputOffsets();

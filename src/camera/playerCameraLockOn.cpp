@@ -190,11 +190,12 @@ void playerCamera::setLookAtTargetStateInput(bool state) {
 }
 
 void playerCamera::inputLookAtTarget() {
+    if (!cameraActionsInputEnabled) return;
     if (!lookAtTargetEnabled || !canActivateLookAtTargetEnabled || !cameraCanBeUsed) return;
     if (cameraType == typeOfCamera::free)
         setLookAtTargetStateInput(!lookingAtTarget);
     else
-        inputLookAtTargetOnLockedView();
+        lookAtTargetOnLockedViewByInput();
 }
 
 void playerCamera::lookAtTarget() {

@@ -41,6 +41,7 @@ void playerCamera::checkRemoveEventOnLockOnEnd() {
 }
 
 void playerCamera::inputCheckActivateStrafeModeIfNoTargetsToLookFound() {
+    if (!cameraActionsInputEnabled) return;
     if (cameraType != typeOfCamera::free || firstPersonActive ||
         !activateStrafeModeIfNoTargetsToLookFound)
         return;

@@ -115,7 +115,7 @@ bool playerCamera::setLookAtTargetOnLockedView(Transform* objectToLook) {
     return true;
 }
 
-void playerCamera::inputLookAtTargetOnLockedView() {
+void playerCamera::lookAtTargetOnLockedViewByInput() {
     const lockedCameraSystem::cameraAxis* record = currentLockedCameraAxisInfo;
     if (!canActiveLookAtTargetOnLockedCamera || using2_5ViewActive || !record ||
         !record->canUseManualLockOn)

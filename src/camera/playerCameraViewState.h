@@ -24,6 +24,10 @@ struct playerCameraViewState {
     bool useEventOnThirdFirstPersonViewChange = false;
     Event<> setThirdPersonEvent;
     Event<> setFirstPersonEvent;
+    // Fired on each view change while full-body awareness is enabled: its view on or off.
+    bool useEventOnFBAViewChange = false;
+    Event<> eventOnEnableFBA;
+    Event<> eventOnDisableFBA;
     bool aimingInThirdPerson = false;
     sideToAim aimSide = sideToAim::Right;
     bool changeCameraSideActive = true;

@@ -12,38 +12,72 @@
 #include "src/character/gravity/gravitySystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/states/characterStateIconSystem.h"
+#include "src/combat/grab/grabObjects.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
 #include "src/powers/scanner/scannerSystem.h"
 
+namespace {
+
+// The character's own parts the view change tells: the rig's reference when scene data set one,
+// else the part the character's registry names.
+grabObjects* grabSystemOf(const Ref<grabObjects>& own, const playerController* controller) {
+    if (grabObjects* grab = own.get()) return grab;
+    const auto* registry =
+        controller ? controller->sceneObject().getComponent<playerComponentsManager>() : nullptr;
+    return registry ? registry->getGrabObjects() : nullptr;
+}
+
+playerWeaponsManager* weaponsOf(const playerController* controller) {
+    const auto* registry =
+        controller ? controller->sceneObject().getComponent<playerComponentsManager>() : nullptr;
+    return registry ? registry->getPlayerWeaponsManager() : nullptr;
+}
+
+}  // namespace
+
 void playerCamera::inputChangeCameraView() {
     playerController* controller = playerControllerManager.get();
-    if (controller && !controller->canMove) return;
+    if (controller && (controller->isUsingDevice() || controller->isUsingSubMenu() ||
+                       controller->isPlayerMenuActive() || !controller->canMove))
+        return;
     const bool free = cameraType == typeOfCamera::free;
+    const bool ownFreeView = free && !temporalCameraViewToLockedCameraActive;
     if (changeCameraViewEnabled) {
-        if (free && (!temporalCameraViewToLockedCameraActive || changeToNextFreeViewActive)) {
+        if (const playerWeaponsManager* weapons = weaponsOf(controller);
+            weapons && weapons->isEditinWeaponAttachments())
+            return;
+        if (toogleCameraViewToThirdFirstAndLockedEnabled) {
+            if (free && (!temporalCameraViewToLockedCameraActive || changeToNextFreeViewActive)) {
+                changeTypeView();
+                changeToNextFreeViewActive = false;
+                return;
+            }
+            // Back to the locked view passes through third person in the same press; the next
+            // press from the locked view takes the free views again.
+            if (fullBodyAwarenessActive || firstPersonActive) changeTypeView();
+            changeToNextFreeViewActive = true;
+        } else if (ownFreeView) {
             changeTypeView();
-            changeToNextFreeViewActive = false;
             return;
         }
-        // From a locked view that allows it, the input takes a temporary free view and the next
-        // press goes back to the locked view (a following view then starts at the character).
-        lockedCameraSystem::cameraAxis* record = currentLockedCameraAxisInfo;
-        if (toogleCameraViewToThirdFirstAndLockedEnabled && record &&
-            record->canChangeCameraToFreeViewByInput) {
-            if (temporalCameraViewToLockedCameraActive) {
-                temporalCameraViewToLockedCameraActive = false;
-                activatingLockedCameraByInputActive = true;
-                setCameraToFreeOrLocked(typeOfCamera::locked, record);
-                activatingLockedCameraByInputActive = false;
-            } else {
-                setCameraToFreeOrLocked(typeOfCamera::free, record);
-                temporalCameraViewToLockedCameraActive = true;
-            }
-        }
+    } else if (ownFreeView) {
+        changeAimSide();
         return;
     }
-    if (free && !temporalCameraViewToLockedCameraActive) changeAimSide();
+    // A locked view that allows it takes a temporary free view, and the press after the free
+    // views goes back to the locked one (a following view then starts at the character).
+    lockedCameraSystem::cameraAxis* record = currentLockedCameraAxisInfo;
+    if (!record || !record->canChangeCameraToFreeViewByInput) return;
+    if (temporalCameraViewToLockedCameraActive) {
+        temporalCameraViewToLockedCameraActive = false;
+        activatingLockedCameraByInputActive = true;
+        setCameraToFreeOrLocked(typeOfCamera::locked, record);
+        activatingLockedCameraByInputActive = false;
+    } else {
+        setCameraToFreeOrLocked(typeOfCamera::free, record);
+        temporalCameraViewToLockedCameraActive = true;
+    }
 }
 
 void playerCamera::changeCameraToThirdOrFirstView() {
@@ -88,15 +122,22 @@ void playerCamera::changeCameraView() {
         gravitySystem* gravity = registry ? registry->getGravitySystem() : nullptr;
         if (!gravity) gravity = character.getComponent<gravitySystem>();
         if (gravity) gravity->changeCameraView(firstPersonActive);
-        // The weapons follow the view to their new parents.
-        if (playerWeaponsManager* weapons =
-                registry ? registry->getPlayerWeaponsManager() : nullptr) {
-            if (fba)
-                weapons->setFullBodyAwarenessActiveState(fullBodyAwarenessActive, false,
-                                                         pivotCameraTransform.get());
-            else
-                weapons->setCurrentWeaponsParent(firstPersonActive);
-        }
+    }
+    // Out of first person (and on every full-body-awareness switch) an object held floating
+    // before the eyes is let go; into it, the grab aims with the view.
+    if (grabObjects* grab = grabSystemOf(grabObjectsManager, playerControllerManager.get())) {
+        if (firstPersonActive)
+            grab->setAimingState(true);
+        else
+            grab->checkIfDropObjectIfNotPhysical(true);
+    }
+    // The weapons follow the view to their new parents.
+    if (playerWeaponsManager* weapons = weaponsOf(playerControllerManager.get())) {
+        if (fba)
+            weapons->setFullBodyAwarenessActiveState(fullBodyAwarenessActive, false,
+                                                     pivotCameraTransform.get());
+        else
+            weapons->setCurrentWeaponsParent(firstPersonActive);
     }
     if (fba) {
         resetCurrentCameraStateAtOnce();
@@ -128,6 +169,9 @@ void playerCamera::updatePlayerStatesToView() {
     if (controller) controller->checkAnimatorIsEnabled(firstPersonActive);
     checkCharacterStateIconForViewChange();
     if (controller) controller->setFootStepManagerState(firstPersonActive);
+    // An object carried in the hands moves to the carry point of the new view.
+    if (grabObjects* grab = grabSystemOf(grabObjectsManager, controller))
+        grab->checkPhysicalObjectGrabbedPosition(firstPersonActive);
     // The animator's ground value is measured again: the new view may have switched it on.
     bool onGround = false;
     if (controller) {
@@ -136,6 +180,15 @@ void playerCamera::updatePlayerStatesToView() {
         controller->setOnGroundAnimatorIDValue(onGround);
         controller->setFirstPersonViewActiveState(firstPersonActive);
         controller->setFullBodyAwarenessActiveState(fullBodyAwarenessActive);
+    }
+    if (fullBodyAwarenessEnabled && useEventOnFBAViewChange)
+        (fullBodyAwarenessActive ? eventOnEnableFBA : eventOnDisableFBA).invoke();
+    // The camera looks out from inside the head in first person: the body is not drawn then.
+    if (controller) {
+        if (usingGenericModelActive)
+            controller->setExternalCharacterMeshListGameObjectState(!firstPersonActive);
+        else
+            controller->setCharacterMeshGameObjectState(!firstPersonActive);
     }
     if (useEventOnThirdFirstPersonViewChange)
         (firstPersonActive ? setFirstPersonEvent : setThirdPersonEvent).invoke();
@@ -146,6 +199,8 @@ void playerCamera::updatePlayerStatesToView() {
         controller->setOnGroundAnimatorIDValue(onGround);
     }
     if (headBob* bob = headBobManager.get()) bob->setFirstPersonViewActiveState(firstPersonActive);
+    if (playerWeaponsManager* weapons = weaponsOf(controller))
+        weapons->setFirstPersonViewActiveState(firstPersonActive);
 }
 
 void playerCamera::checkCharacterStateIconForViewChange() {

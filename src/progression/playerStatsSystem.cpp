@@ -302,6 +302,14 @@ float playerStatsSystem::savedAmount(const statInfo& stat) {
     return stat.currentValue;
 }
 
+bool playerStatsSystem::isSavedAmountPossible(const statInfo& stat, float value) {
+    if (!std::isfinite(value) || value < 0 || value > maxStatAmount) return false;
+    if (stat.amountAboveZero && value <= 0) return false;
+    // A maximum held by another stat is checked by that stat's own value.
+    if (stat.useMaxAmount && !stat.useOtherStatAsMaxAmount && value > stat.maxAmount) return false;
+    return true;
+}
+
 void playerStatsSystem::awake() {
     if (useByAI) initializeStatsValues();
 }

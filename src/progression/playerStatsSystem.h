@@ -44,6 +44,8 @@ class playerStatsSystem : public engine::Behaviour {
         std::string otherStatAsMaxAmountName;
         bool useEventToSendValueOnUpdateStatExternally = false;
         eventParameters::eventToCallWithIntAndFloat eventToSendValueOnUpdateStatExternally;
+        // An amount the game never lets reach 0 (a maximum, a limit): a loaded 0 is refused.
+        bool amountAboveZero = false;
     };
 
     // One entry of a template of starting values.
@@ -105,6 +107,11 @@ class playerStatsSystem : public engine::Behaviour {
 
     // The amount the save section writes for a stat: without its temporary extra, not below 0.
     static float savedAmount(const statInfo& stat);
+    // Above any amount the game keeps (money and experience are whole numbers of int).
+    static constexpr float maxStatAmount = 1e9f;
+    // Whether `value` is an amount the game could have saved for `stat`: a finite number from
+    // 0 (above 0 for `amountAboveZero`) to its fixed maximum, or to maxStatAmount.
+    static bool isSavedAmountPossible(const statInfo& stat, float value);
 
     void awake() override;
 

@@ -1,5 +1,5 @@
 // The harbour's lookout played by its pilot through the keys and the mouse: the developer console
-// opened with ` lists its commands and sets the pixelated camera effect, F2 takes photos into the
+// opened with ` lists its commands and sets the pixelated camera effect, Print Screen takes photos into the
 // data folder's captures folder, = and \ step and switch the effects, Home opens the gallery
 // where a photo is viewed full size and paged, and the console's "fly" lifts the player for a
 // photo from the air and puts him down again.

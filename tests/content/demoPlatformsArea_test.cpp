@@ -10,6 +10,10 @@
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/rigidbody.h"
 #include "src/character/controller/playerController.h"
 #include "src/devices/platforms/fallingPlatform.h"
 #include "src/devices/zipline.h"
@@ -74,6 +78,45 @@ TEST_F(DemoPlatformsArea, ThePilotRidesTheTeleporterZiplineAndJumpPadAndReturns)
     // After its window the area is switched off again.
     while (content::levelTime() < content::kPlatformsEnd + 1) step(30);
     EXPECT_FALSE(area->activeSelf());
+}
+
+TEST_F(DemoPlatformsArea, ASecondUseFarDownTheCableLetsGoAndThrowsThePlayerOn) {
+    engine::SceneObject* line = nullptr;
+    zipline* ride = nullptr;
+    while (content::levelTime() < content::kPlatformsEnd && !(ride && ride->usingZipline)) {
+        step(1);
+        line = engine::SceneObject::find("Zipline");
+        ride = line ? line->getComponent<zipline>() : nullptr;
+    }
+    ASSERT_TRUE(ride && ride->usingZipline);
+    const engine::Vector3 start = line->transform().position();
+    const auto flatFromStart = [&] {
+        engine::Vector3 d = player->transform().position() - start;
+        d.y = 0;
+        return d.magnitude();
+    };
+    // Well past the distance the player's device user selects devices within.
+    while (ride->usingZipline && flatFromStart() < 6) step(1);
+    ASSERT_TRUE(ride->usingZipline);
+    const float alongAtPress = flatFromStart();
+
+    auto& keys = engine::InputSystem::current()->scripted();
+    keys.pressKey(engine::KeyCode::E);
+    step(1);
+    keys.releaseKey(engine::KeyCode::E);
+    step(2);
+
+    EXPECT_FALSE(ride->usingZipline);
+    EXPECT_EQ(player->transform().parent(), nullptr);
+    auto* motor = player->getComponent<playerController>();
+    ASSERT_NE(motor, nullptr);
+    EXPECT_TRUE(motor->enabled());
+    EXPECT_FALSE(motor->usingDevice);
+    // Thrown on down the line (to the west), well short of its far end.
+    const engine::Rigidbody* body = player->getComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_LT(body->velocity().x, -4.0f);
+    EXPECT_LT(alongAtPress, 12.0f);
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ fuzz_replay(keyBinding CORPUS nrbf DEPS engine_nrbf)
 fuzz_replay(saveReader CORPUS save DEPS engine_nrbf)
 fuzz_replay(dialogSave DEPS engine_nrbf)
 fuzz_replay(saveSlotLoad DEPS game)
+# The course is built twice an input (before its save, and again by the load).
+foreach(section stats weapons melee inventory missions skills travel sceneElements)
+  fuzz_replay(${section}Section TIMEOUT 60 DEPS game_content)
+endforeach()
 fuzz_replay(graphJson TIMEOUT 3 SOURCES ${PROJECT_SOURCE_DIR}/tools/nrbf/graphJson.cpp
   DEPS engine_nrbf engine_io nlohmann_json::nlohmann_json)
 fuzz_replay(preferences DEPS engine_io)
@@ -72,7 +76,8 @@ fuzz_replay(audioClip DEPS engine_audio)
 # The image decoder compiled in, so the sanitizers see inside it.
 fuzz_replay(imageCodec
   SOURCES ${PROJECT_SOURCE_DIR}/engine/render/imageCodec.cpp
-    ${PROJECT_SOURCE_DIR}/engine/render/jpegStructure.cpp ${FUZZ_REPLAY_DIR}/stbImageImplementation.cpp
+    ${PROJECT_SOURCE_DIR}/engine/render/jpegStructure.cpp
+    ${PROJECT_SOURCE_DIR}/engine/render/jpegDcRange.cpp ${FUZZ_REPLAY_DIR}/stbImageImplementation.cpp
   DEPS ${FUZZ_REPLAY_STB_LIBRARY})
 fuzz_replay(fontReader SOURCES ${PROJECT_SOURCE_DIR}/engine/ui/trueTypeFont.cpp
   DEPS engine_core Freetype::Freetype)

@@ -109,12 +109,6 @@ class CompanionDriver : public engine::Behaviour {
         if (!f.core->partnerFound) return;
         f.a->note(f.a->companion->name() + " follows the player");
         f.friends->addFriend(f.a->companion.get());
-        // Each button of the new row gives its order to its companion.
-        if (!f.friends->friendsList.empty())
-            for (auto& button : f.friends->friendsList.back().orderButtonList)
-                if (button)
-                    button->onClick.addPersistentListener(
-                        *f.friends, &friendListManager::setIndividualOrder, button.get());
         step = Step::walkingEast;
         walk(kWalkEast, "run east with the companion");
     }
@@ -258,6 +252,7 @@ void bindMenuKey(SceneObject& player, friendListManager& friends) {
     inputManager::Axes key;
     key.Name = "Companion Menu";
     key.key = KeyCode::C;
+    key.joystickButton = inputManager::joystickButtons::None;
     group.axes = {key};
     const int groupIndex = addLevelActionGroup(group);
     playerInputManager::multiAxes entries;
@@ -355,6 +350,14 @@ void addCompanionAreaDriver(SceneObject& player, DemoPilot& pilot,
     if (CompanionArea* a = area()) {
         friends->friendsMenuContent = a->menuPanel;
         friends->friendListElement = a->rowTemplate;
+        // Each order button of the row template gives its order to the companion of its row: a
+        // row copied for a companion calls with its own button.
+        if (auto* row =
+                a->rowTemplate ? a->rowTemplate->getComponent<friendListElement>() : nullptr)
+            for (auto& button : row->friendListElementInfo.orderButtonList)
+                if (button)
+                    button->onClick.addPersistentListener(
+                        *friends, &friendListManager::setIndividualOrder, button.get());
     }
     for (auto [name, event] : {std::pair{"Follow", "Follow"}, {"Wait", "Wait"}}) {
         friendListManager::orderInfo order;

@@ -1,7 +1,6 @@
 #include "content/levels/compound/demoTurnCombat.h"
 
 #include <memory>
-#include <set>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/items/demoItemCatalog.h"
@@ -89,15 +88,16 @@ turnBasedCombatActionsSystem& giveCombatParts(SceneObject& body, turnBasedCombat
 
 void buildHud(TurnCombatArea& a, turnBasedCombatUISystem& menu) {
     SceneObject& canvas = menuCanvas("Turn Combat HUD", 35);
-    SceneObject& actions = menuPanel(canvas, "Turn Combat Actions", Vector2(240, 130),
+    // The two buttons, one over the other, within the panel.
+    SceneObject& actions = menuPanel(canvas, "Turn Combat Actions", Vector2(300, 150),
                                      engine::Color(0.08f, 0.1f, 0.14f, 0.9f));
-    engine::Button& strike = menuButton(actions, "Strike Button", "Strike", Vector2(0, 0));
+    engine::Button& strike = menuButton(actions, "Strike Button", "Strike", Vector2(0, 32));
     a.strikeButton = &strike.sceneObject();
     strike.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::checkButtonPressed,
                                          &strike.sceneObject());
     // The items: a button that opens the list of usable items, a row template, and the panel
     // that confirms the use.
-    engine::Button& itemsButton = menuButton(actions, "Items Button", "Items", Vector2(0, -60));
+    engine::Button& itemsButton = menuButton(actions, "Items Button", "Items", Vector2(0, -32));
     a.itemsButton = &itemsButton.sceneObject();
     itemsButton.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::openPanelInfo,
                                               &itemsButton.sceneObject());
@@ -112,9 +112,12 @@ void buildHud(TurnCombatArea& a, turnBasedCombatUISystem& menu) {
     rows.childForceExpandWidth = false;
     rows.childForceExpandHeight = false;
     rows.childAlignment = engine::TextAnchor::UpperCenter;
-    // The item buttons' template: a button that carries its own record.
+    // The item buttons' template: a button that carries its own record and selects its item;
+    // each copy's click names the copy itself.
     engine::Button& itemButton = menuButton(itemsPanel, "Item Button Template", "", Vector2(0, 0));
     SceneObject& itemTemplate = itemButton.sceneObject();
+    itemButton.onClick.addPersistentListener(menu, &turnBasedCombatUISystem::selectInventoryItem,
+                                             &itemTemplate);
     auto& info = itemTemplate.addComponent<simpleUIButtonInfo>();
     info.buttonObject = &itemTemplate;
     info.mainText = itemTemplate.getComponentInChildren<engine::Text>();
@@ -244,7 +247,6 @@ class TurnCombatDriver : public engine::Behaviour {
     bool targetPicked = false;
     bool healed = false;
     bool openedItems = false;
-    std::set<SceneObject*> itemBound;
     engine::Ref<turnBasedCombatActionsSystem> actingBandit;
     float banditTurnAt = 0;
 
@@ -303,12 +305,6 @@ class TurnCombatDriver : public engine::Behaviour {
             SceneObject* object = button ? button->buttonObject.get() : nullptr;
             if (!object || !object->activeInHierarchy() || button->getCurrentName() != kHealthKit)
                 continue;
-            if (!itemBound.count(object)) {
-                itemBound.insert(object);
-                if (auto* b = object->getComponent<engine::Button>())
-                    b->onClick.addPersistentListener(
-                        menu, &turnBasedCombatUISystem::selectInventoryItem, object);
-            }
             click(*object, std::string("click ") + kHealthKit + " in the item list");
             waitUntil = now + 0.5f;
             return true;
@@ -368,6 +364,7 @@ void bindCombatKeys(SceneObject& player, turnBasedCombatActionsSystem& actions) 
         inputManager::Axes a;
         a.Name = name;
         a.key = key;
+        a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
     group.axes = {action("Next Target", KeyCode::Tab), action("Confirm Command", KeyCode::Return)};

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "content/levels/areaDriver.h"
+#include "content/player/playerShotLayers.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -15,7 +16,6 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
-#include "engine/physics/layerMask.h"
 #include "engine/render/lineRenderer.h"
 #include "engine/render/material.h"
 #include "engine/render/meshFilter.h"
@@ -63,7 +63,6 @@ const Vector3 kHealPlate(7, 0, 42);
 const Vector3 kEastStrip(16.6f, 0, 0.3f), kPastBell(16.6f, 0, 10.2f);
 const Vector3 kPastWall(14.8f, 0, 13.5f), kYardGate(14.8f, 0, 38.5f);
 const Vector3 kStripEnd(14, 0, -2);
-constexpr int kIgnoreRaycastLayer = 2;
 
 engine::Material* look(const char* name, Color color) {
     engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
@@ -152,8 +151,9 @@ class HazardsDriver : public AreaDriver {
     int dotNotes = 0;
     engine::Ref<SceneObject> dotOn;
 
-    // A laser sight on the drawn weapon, its red dot on what the beam meets. The beam and the
-    // dot leave the player's own body out; the dot has no collider, so the beam never meets it.
+    // A laser sight on the drawn weapon, its red dot on what the beam meets, a character too. The
+    // aim's camera ray passes over the shoulder, beside the player's own capsule, and the beam
+    // starts at the weapon in front of it; the dot has no collider, so the beam never meets it.
     void fitLaserSight() {
         playerWeaponSystem* gun = weapons->getCurrentWeaponSystem();
         if (!gun) return;
@@ -170,8 +170,7 @@ class HazardsDriver : public AreaDriver {
             look("Laser Dot", Color(1, 0.05f, 0.05f, 1)));
         dotObject.setActive(false);
         auto& laser = sightObject.addComponent<laserAttachment>();
-        laser.layer.value =
-            ~((1 << kIgnoreRaycastLayer) | (1 << engine::LayerMask::nameToLayer("Player")));
+        laser.layer.value = kPlayerShotLayers;
         laser.useLaserDot = true;
         laser.laserDot = &dotObject;
         laser.weaponManager = gun;

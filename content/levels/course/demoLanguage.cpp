@@ -9,7 +9,6 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/ui/localization/gameLanguageSelector.h"
-#include "src/ui/localization/languageCheckerUIElement.h"
 #include "src/ui/localization/simpleGameLanguageSelector.h"
 
 namespace content {
@@ -27,14 +26,6 @@ constexpr float kHideTime = kLanguageStart + 15.0f;
 
 void note(std::vector<std::string>* journal, const std::string& text) {
     if (journal) journal->push_back(timeStamp() + "language: " + text);
-}
-
-// A text of the panel whose authored text is its localization key.
-engine::Text& localized(SceneObject& parent, const std::string& key, Vector2 at, int size) {
-    engine::Text& text = menuLabel(parent, key, at, size);
-    text.text = key;
-    text.sceneObject().addComponent<QRN::Localization::languageCheckerUIElement>();
-    return text;
 }
 
 class LanguageArea : public engine::Behaviour {
@@ -158,12 +149,12 @@ void addLanguageAreaDriver(SceneObject& player, std::vector<std::string>& journa
     area.canvas = &root;
     SceneObject& panel =
         menuPanel(root, "Language Options", Vector2(640, 320), Color(0.05f, 0.07f, 0.1f, 0.9f));
-    area.title = &localized(panel, "Options", Vector2(0, 125), 28);
-    area.back = &localized(panel, "Back", Vector2(0, -125), 20);
+    area.title = &menuLabel(panel, "Options", Vector2(0, 125), 28);
+    area.back = &menuLabel(panel, "Back", Vector2(0, -125), 20);
     // A page hidden while the language changes: it is rewritten all the same.
     SceneObject& page =
         menuPanel(panel, "Language Options Page", Vector2(560, 50), Color(0.1f, 0.12f, 0.16f, 1));
-    area.pageText = &localized(page, "Nothing to set yet", Vector2(), 18);
+    area.pageText = &menuLabel(page, "Nothing to set yet", Vector2(), 18);
     static_cast<engine::RectTransform&>(page.transform()).anchoredPosition = Vector2(0, -45);
     page.setActive(false);
     area.page = &page;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelPhoneSettings.h"
 #include "content/scenes/menuPilot.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
@@ -46,7 +47,6 @@ class PhoneSettingsArea : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
     Ref<SceneObject> canvas;
-    Ref<SceneObject> lockerObject;
     Ref<SceneObject> shadowsOff;
     Ref<SceneObject> shadowsOn;
     Ref<SceneObject> cap120;
@@ -122,7 +122,6 @@ class PhoneSettingsArea : public engine::Behaviour {
         if (f.now < kShowTime) return;
         next();
         if (canvas) canvas->setActive(true);
-        if (lockerObject) lockerObject->setActive(true);
         note(journal, "the settings panel opens");
     }
     void readPanel(const Frame& f) {
@@ -244,18 +243,12 @@ void addPhoneSettingsAreaDriver(SceneObject& player, std::vector<std::string>& j
     area.shadowsOn = button(panel, "Shadows On", Vector2(250, 110), [bar] {
         if (bar) bar->setValue(1);
     });
-    auto& shadowsSwitch = root.addComponent<MobileShadowDisabler>();
-    shadowsSwitch.shadowsScrollbar = &scrollbar;
-    // The stand-in device's memory is small: the demo keeps the scene's shadows on at first.
-    shadowsSwitch.androidRamThresholdGB = 0;
-    shadowsSwitch.iosRamThresholdGB = 0;
+    // The panel's switch and slider drive the level's own settings, which apply what was saved
+    // as the level starts.
+    const LevelPhoneSettings settings = levelPhoneSettings();
+    settings.shadows.shadowsScrollbar = &scrollbar;
 
-    // The frame cap: the locker lives for the rest of the run on an object of its own, woken
-    // with the panel; the buttons reach the run's one locker.
-    SceneObject& lockerObject = SceneObject::create("Mobile Fps Locker");
-    lockerObject.setActive(false);
-    lockerObject.addComponent<MobileFpsLocker>();
-    area.lockerObject = &lockerObject;
+    // The frame cap: the buttons reach the run's one locker.
     area.cap120 = button(panel, "120", Vector2(-100, 40), [] {
         if (MobileFpsLocker* locker = MobileFpsLocker::Instance()) locker->ForceSyncFromIndex(3);
     });
@@ -290,7 +283,7 @@ void addPhoneSettingsAreaDriver(SceneObject& player, std::vector<std::string>& j
             Vector2(-120.0f + 120.0f * static_cast<float>(i), 0);
     }
     area.preview = &previewRect;
-    auto& hud = root.addComponent<HUDCustomizationManager>();
+    HUDCustomizationManager& hud = settings.hud;
     hud.sizeSlider = &slider;
     hud.sizeValueText = area.sizeText;
     hud.customizationTargets.push_back(&previewRect);

@@ -103,6 +103,9 @@ SceneObject& column(SceneObject& parent, const std::string& name, Vector2 size, 
     return list;
 }
 
+// A row's margin left of its label, and the room at its right end for an amount.
+constexpr float kRowMargin = 8, kAmountWidth = 40;
+
 // A row template: a button with a plain label (the lists write the names), hidden; the lists
 // copy it.
 SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Text*& label) {
@@ -112,13 +115,21 @@ SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Tex
     background.color = Color(0.16f, 0.2f, 0.28f, 1);
     auto& button = row.addComponent<engine::Button>();
     button.targetGraphic = &background;
+    // The label spans the row (the list's cell) but for a margin, and the room on the right
+    // that an amount takes; a long name is drawn smaller, on two lines if need be.
     SceneObject& text = SceneObject::create("Label", &row.transform());
-    rectOf(text, Vector2(290, 36), Vector2(0, 0));
+    engine::RectTransform& textRect = rectOf(text, Vector2(-kRowMargin - kAmountWidth, -4),
+                                             Vector2((kRowMargin - kAmountWidth) / 2, 0));
+    textRect.anchorMin = Vector2(0, 0);
+    textRect.anchorMax = Vector2(1, 1);
     label = &text.addComponent<engine::Text>();
     label->font = engine::TrueTypeFont::systemDefault();
     label->fontSize = 20;
     label->color = Color(1, 1, 1, 1);
     label->alignment = engine::TextAnchor::MiddleLeft;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMaxSize = 20;
+    label->resizeTextMinSize = 10;
     label->raycastTarget = false;
     row.setActive(false);
     return row;
@@ -126,6 +137,14 @@ SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Tex
 
 // The height of a menu's row of buttons, at the foot of its panel.
 constexpr float kButtonRowY = -212;
+
+// A button of that row, `width` wide so that it keeps clear of its neighbours.
+engine::Button& footButton(SceneObject& panel, const char* name, const char* key, float x,
+                           float width) {
+    engine::Button& button = menuButton(panel, name, key, Vector2(x, kButtonRowY));
+    button.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(width, 56);
+    return button;
+}
 
 // A menu panel with its title, hidden until its menu opens. It fills the band between the
 // survival bars (top left) and the hotbar with its selected slot's marker (bottom), so the HUD
@@ -167,10 +186,10 @@ void buildVendorMenu(vendorUISystem& menu) {
     menu.totalMoneyAmountAvailable = &menuLabel(panel, "", Vector2(0, -150), 22);
     menu.currentObjectNameText = &menuLabel(panel, "", Vector2(320, 100), 22);
     menu.totalPriceText = &menuLabel(panel, "", Vector2(320, 40), 22);
-    menuButton(panel, "Buy Button", "Buy", Vector2(-220, kButtonRowY))
+    footButton(panel, "Buy Button", "Buy", -220, 200)
         .onClick.addPersistentListener(menu, &vendorUISystem::confirmBuyObject);
     // Sell mode, used by the gunsmith on the strip (the same menu serves every counter).
-    menuButton(panel, "Sell Button", "Sell", Vector2(0, kButtonRowY))
+    footButton(panel, "Sell Button", "Sell", 0, 200)
         .onClick.addPersistentListener(menu, &vendorUISystem::confirmSellObject);
     // The two modes, small, on either side of the money.
     engine::Button& buyMode =
@@ -182,7 +201,7 @@ void buildVendorMenu(vendorUISystem& menu) {
     for (engine::Button* mode : {&buyMode, &sellMode})
         if (auto* rect = mode->sceneObject().getComponent<engine::RectTransform>())
             rect->sizeDelta = Vector2(200, 48);
-    menuButton(panel, "Vendor Close Button", "Close", Vector2(220, kButtonRowY))
+    footButton(panel, "Vendor Close Button", "Close", 220, 200)
         .onClick.addPersistentListener(menu, &vendorUISystem::openOrCloseVendorMenuByButton);
 }
 
@@ -229,12 +248,19 @@ SceneObject& craftingRow(SceneObject& list, craftingUISystem& menu, const std::s
     auto& info = row.addComponent<craftingObjectButtonInfo>();
     info.buttonGameObject = &row;
     info.objectNameText = label;
+    // The amount at the row's right end, whatever width the list gives the row.
     SceneObject& amount = SceneObject::create("Amount", &row.transform());
-    rectOf(amount, Vector2(80, 36), Vector2(100, 0));
+    engine::RectTransform& amountRect =
+        rectOf(amount, Vector2(kAmountWidth - 4, 36), Vector2(-4, 0));
+    amountRect.anchorMin = amountRect.anchorMax = amountRect.pivot = Vector2(1, 0.5f);
     info.amountAvailableText = &amount.addComponent<engine::Text>();
     info.amountAvailableText->font = engine::TrueTypeFont::systemDefault();
     info.amountAvailableText->fontSize = 18;
     info.amountAvailableText->color = Color(1, 0.9f, 0.6f, 1);
+    info.amountAvailableText->alignment = engine::TextAnchor::MiddleRight;
+    info.amountAvailableText->resizeTextForBestFit = true;
+    info.amountAvailableText->resizeTextMaxSize = 18;
+    info.amountAvailableText->resizeTextMinSize = 10;
     info.amountAvailableText->raycastTarget = false;
     if (withSlider) info.objectSlider = &row.addComponent<engine::Slider>();
     row.getComponent<engine::Button>()->onClick.addPersistentListener(
@@ -264,6 +290,9 @@ void buildCraftingMenu(craftingUISystem& menu, TradePostBlueprints& p) {
     menu.craftObjectsInTimePanelList = &jobs;
     menu.amountOfObjectToCraftInTimeButtonToSpawn = 1;
     menu.objectNameText = &menuLabel(panel, "", Vector2(300, 180), 24);
+    // Within the panel's right edge.
+    menu.objectNameText->sceneObject().getComponent<engine::RectTransform>()->sizeDelta =
+        Vector2(280, 40);
     menu.messageOnObjectCreated = "-OBJECT- crafted-AMOUNT-";
     menu.messageOnObjectRepaired = "-OBJECT- repaired";
     menu.messageOnUnableToRepairObject = "Not enough materials to repair -OBJECT-";
@@ -274,15 +303,14 @@ void buildCraftingMenu(craftingUISystem& menu, TradePostBlueprints& p) {
     all.panelButton = &SceneObject::create("All Button", &panel.transform());
     group.panelInfoList.push_back(all);
     menu.panelCategoryInfoList.push_back(group);
-    menuButton(panel, "Create Button", "Create", Vector2(-300, kButtonRowY))
+    footButton(panel, "Create Button", "Create", -300, 190)
         .onClick.addPersistentListener(menu, &craftingUISystem::confirmToCreate);
-    menuButton(panel, "Carried Button", "Carried", Vector2(-100, kButtonRowY))
+    footButton(panel, "Carried Button", "Carried", -100, 190)
         .onClick.addPersistentListener(menu, &craftingUISystem::showInventoryList);
-    engine::Button& repair =
-        menuButton(panel, "Repair Button", "Repair", Vector2(100, kButtonRowY));
+    engine::Button& repair = footButton(panel, "Repair Button", "Repair", 100, 190);
     repair.onClick.addPersistentListener(menu, &craftingUISystem::repairObject);
     menu.repairObjectButton = &repair.sceneObject();
-    menuButton(panel, "Crafting Close Button", "Close", Vector2(300, kButtonRowY))
+    footButton(panel, "Crafting Close Button", "Close", 300, 190)
         .onClick.addPersistentListener(menu, &craftingUISystem::openOrCloseMenuPanel, false);
 
     p.kit.Name = kHealthKit;
@@ -671,11 +699,12 @@ class TradePostSetup : public engine::Behaviour {
         return menu;
     }
 
-    // The Examine button on the inventory menu and the examine panel over it.
+    // The Examine button on the inventory menu, on the row of Combine (clear of the quick-access
+    // bar along the menu's bottom), and the examine panel over it.
     static void addExamineControls(inventoryManager& inventory) {
         SceneObject* menu = inventory.inventoryPanel.get();
         if (!menu) return;
-        menuButton(*menu, "Examine Button", "Examine", Vector2(-275, -260))
+        menuButton(*menu, "Examine Button", "Examine", Vector2(-130, -165))
             .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
                                            true);
         SceneObject& panel = menuPanel(*menu, "Examine Object Panel", Vector2(620, 300),

@@ -114,6 +114,8 @@ void buildDialogPanel(dialogSystem& dialog) {
         if (d) d->closeDialog();
     });
     dialog.closeDialogButton = &close.sceneObject();
+    // One of the two shows at a time, in the same place: the dialog picks it for each line.
+    close.sceneObject().setActive(false);
     panel.setActive(false);
 }
 
@@ -162,7 +164,7 @@ void buildSkillsMenu(playerSkillsUISystem& menu, playerSkillsSystem& skills) {
     menu.requiredSkillPointsText = &menuLabel(screen, "", Vector2(290, -50), 22);
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> pages = {
-        {"Woodcraft", {kLanternLight, kNightEyes}}, {"Survival", {"Tough Skin"}}};
+        {kWoodcraftSkills, {kLanternLight, kNightEyes}}, {kSurvivalSkills, {kToughSkin}}};
     for (int c = 0; c < int(pages.size()); ++c) {
         playerSkillsUISystem::skillUICategoryInfo category;
         category.Name = pages[c].first;
@@ -176,6 +178,8 @@ void buildSkillsMenu(playerSkillsUISystem& menu, playerSkillsSystem& skills) {
         SceneObject& page = placed(screen, category.Name + " Page", Vector2(380, 300),
                                    Vector2(-300, -120), Color(0.12f, 0.15f, 0.2f, 1));
         category.categorySkillPanel = &page;
+        // The pages share their place; the menu opens on the first.
+        if (c > 0) page.setActive(false);
         for (int s = 0; s < int(pages[c].second.size()); ++s) {
             playerSkillsUISystem::skillUIInfo ui;
             ui.Name = pages[c].second[s];

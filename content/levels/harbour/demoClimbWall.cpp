@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/player/playerPowerWheel.h"
+#include "content/player/playerShotLayers.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -654,7 +655,7 @@ void playClimbWallArea(LevelPlayer& player) {
     push.pushObjectsCenter = &marker("Push Wave Centre", body, Vector3(0, 1, 2));
     push.useCustomPushCenterDistance = true;
     push.pushCenterDistance = 2;
-    push.layer = solid;
+    push.layer = kPlayerShotLayers;  // the bandits too; the push skips its own character
     push.pushObjectsFromPlayerForwardDirection = true;
     push.useMessageToPushCharactersFound = false;
     push.forceMode = engine::ForceMode::Impulse;

@@ -130,13 +130,14 @@ void script(LookoutDriver& d) {
                      return std::string("the console is ") +
                             (d.console->consoleOpened ? "open" : "shut");
                  })});
-    a.push_back({0.5f, [&d] { return d.tap(KeyCode::F2, "press F2: a photo"); }});
+    a.push_back({0.5f, [&d] { return d.tap(KeyCode::Print, "press Print Screen: a photo"); }});
     a.push_back({0.3f, note([&d] {
                      return "photos in the captures folder: " + std::to_string(d.photosInFolder());
                  })});
     a.push_back({0.5f, [&d] { return d.tap(KeyCode::Equals, "press =: the next effect"); }});
     a.push_back({0.3f, note([&d] { return "the camera effect is " + d.currentEffect(); })});
-    a.push_back({0.5f, [&d] { return d.tap(KeyCode::F2, "press F2: another photo"); }});
+    a.push_back(
+        {0.5f, [&d] { return d.tap(KeyCode::Print, "press Print Screen: another photo"); }});
     a.push_back({0.4f, [&d] { return d.tap(KeyCode::Backslash, "press \\: the effects off"); }});
     a.push_back({0.3f, note([&d] { return "the camera effect is " + d.currentEffect(); })});
     a.push_back({0.5f, [&d] { return d.tap(KeyCode::Home, "press Home: the gallery"); }});
@@ -170,7 +171,8 @@ void script(LookoutDriver& d) {
     a.push_back({0.3f, [&d] { return d.hold(KeyCode::H, "hold H: up"); }});
     a.push_back({0.1f, [&d] { return d.transform().position().y > kFlightTop; }});
     a.push_back({0.1f, [&d] { return d.letGo(KeyCode::H, "let go of H"); }});
-    a.push_back({0.8f, [&d] { return d.tap(KeyCode::F2, "press F2: a photo from the air"); }});
+    a.push_back(
+        {0.8f, [&d] { return d.tap(KeyCode::Print, "press Print Screen: a photo from the air"); }});
     a.push_back({0.3f, note([&d] {
                      return format("at height %.1f", d.transform().position().y) +
                             ", photos in the captures folder: " +

@@ -1,8 +1,8 @@
 // The lookout on the harbour's strip: what a player does with the camera and the developer
 // console, played through the keys and the mouse. The console opened with ` lists its commands
-// and sets the pixelated camera effect, a photo is taken with F2, = steps to the next effect and
-// a second photo is taken, \ switches the effects off; Home opens the gallery, where the first
-// photo is picked, viewed full size, paged to the second and the gallery closed. Then the
+// and sets the pixelated camera effect, a photo is taken with Print Screen, = steps to the next
+// effect and a second photo is taken, \ switches the effects off; Home opens the gallery, where the
+// first photo is picked, viewed full size, paged to the second and the gallery closed. Then the
 // console's "fly" lifts the player on the thrust key H for a photo from the air, the dive key C
 // brings him down and "fly" again puts him back on his feet.
 #pragma once

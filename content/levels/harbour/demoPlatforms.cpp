@@ -112,6 +112,9 @@ void buildZipline(SceneObject& root) {
     prompt.deviceName = "Zipline";
     prompt.deviceAction = "Ride";
     prompt.showIcon = true;
+    // The ride carries the player far from the stand: his use key must still reach the line to
+    // let go, wherever along the cable he is.
+    prompt.ignoreDistanceToDevice = true;
 
     SceneObject& handle = SceneObject::create("Zipline Handle", &root.transform());
     handle.transform().setPosition(kZiplineNear);

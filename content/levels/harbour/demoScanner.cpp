@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/player/playerShotLayers.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -589,7 +590,7 @@ void playScannerArea(LevelPlayer& level) {
     auto& scanner = player.addComponent<scannerSystem>();
     scanner.scannerSystemEnabled = true;
     scanner.scanDistance = 25;
-    scanner.layer = motor->layer;
+    scanner.layer = kPlayerShotLayers;  // characters are scanned too
     scanner.ignoreChangeToFirstPersonEnabled = true;
     scanner.scanSpeed = 1.5f;
     scanner.scaneIconMovementSpeed = 4000;

@@ -46,8 +46,11 @@ std::set<std::uint32_t> startingCharacters() {
 constexpr size_t kMaxAtlasCharacters = 4096;
 
 // The graphic's clip rectangle in screen pixels: the intersection of the rectangles of the
-// enabled masks between it and its root canvas. False when nothing clips it.
-bool clipRect(const Graphic& g, const Canvas& root, Rect& clip) {
+// enabled masks between it and its root canvas. False when nothing clips it. `soft` is the
+// rectangle of the nearest mask with a softness, and `fade` that softness in pixels (zero when
+// no mask above has one).
+bool clipRect(const Graphic& g, const Canvas& root, Rect& clip, Rect& soft, Vector2& fade) {
+    fade = Vector2(0, 0);
     bool clipped = false;
     for (const Transform* t = &g.transform(); t; t = t->parent()) {
         const SceneObject& o = t->sceneObject();
@@ -69,6 +72,14 @@ bool clipRect(const Graphic& g, const Canvas& root, Rect& clip) {
                 x0 += pad.x * scale, y0 += pad.y * scale, x1 -= pad.z * scale, y1 -= pad.w * scale;
             }
             const Rect r = Rect::fromMinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+            // The fade is for what lies below the mask, not the mask's own graphic.
+            if (byRect && t != &g.transform() && fade.x <= 0 && fade.y <= 0 &&
+                (mask2D->softness.x > 0 || mask2D->softness.y > 0)) {
+                const float w = rt->rect().width, h = rt->rect().height;
+                fade = Vector2(std::max(0.0f, mask2D->softness.x) * (w > 0 ? r.width / w : 1),
+                               std::max(0.0f, mask2D->softness.y) * (h > 0 ? r.height / h : 1));
+                soft = r;
+            }
             clip = clipped ? Rect::fromMinMax(
                                  std::max(clip.xMin(), r.xMin()), std::max(clip.yMin(), r.yMin()),
                                  std::min(clip.xMax(), r.xMax()), std::min(clip.yMax(), r.yMax()))
@@ -134,6 +145,8 @@ bool GlCanvasPass::init(std::string& error) {
     if (!program_.buildBuiltIn("overlay", error)) return false;
     matrix_ = program_.uniform("uMatrix");
     textured_ = program_.uniform("uTextured");
+    softRect_ = program_.uniform("uSoftRect");
+    softness_ = program_.uniform("uSoftness");
     if (!blur_.buildBuiltIn("overlay blur", error)) return false;
     blurMatrix_ = blur_.uniform("uMatrix");
     radius_ = blur_.uniform("uRadius");
@@ -175,13 +188,20 @@ void GlCanvasPass::submit() {
     size_t first = 0;
     int textured = -1;
     unsigned bound = 0;
-    bool anyBound = false;
+    bool anyBound = false, anySoft = false;
+    float soft[6] = {0, 0, 0, 0, 0, 0};
     for (const Run& run : runs_) {
         if (run.clip.mode == 1) {
             glDisable(GL_SCISSOR_TEST);
         } else if (run.clip.mode == 2) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(run.clip.rect[0], run.clip.rect[1], run.clip.rect[2], run.clip.rect[3]);
+        }
+        if (!anySoft || !std::equal(run.clip.soft, run.clip.soft + 6, soft)) {
+            std::copy(run.clip.soft, run.clip.soft + 6, soft);
+            glUniform4f(softRect_, soft[0], soft[1], soft[2], soft[3]);
+            glUniform2f(softness_, soft[4], soft[5]);
+            anySoft = true;
         }
         if (run.mode != textured) glUniform1i(textured_, textured = run.mode);
         if (!anyBound || run.texture != bound) {
@@ -276,56 +296,43 @@ void GlCanvasPass::text(const Text& label, const Plane& plane, Rect rect, float 
         cached.chars = Utf8Text::decode(label.text);
     }
     const std::u32string& all = cached.chars;
-    const float size = float(std::clamp(label.fontSize, 1, 256));
+    // The lines, their size and their places in the rectangle's units, as the label's settings
+    // say; then the pen before each character (the lines' storage is kept from label to label).
+    TextLayout::Settings settings = TextLayout::settingsOf(label);
+    settings.font = font;
+    layout_.layout(settings, all, rect.width, rect.height);
+    const float size = layout_.fontSize;
     const int bakeSize = std::clamp(int(std::lround(size * pixelScale)), 1, 256);
-    FontAtlas* a = all.empty() ? nullptr : atlasFor(*font, bakeSize, all);
+    FontAtlas* a = all.empty() || layout_.lines.empty() ? nullptr : atlasFor(*font, bakeSize, all);
     const float toUnits = size / float(bakeSize);  // rectangle units per atlas pixel
 
-    // Lines and the pen position before each character, in rectangle units (the lines' storage
-    // is kept from label to label).
-    size_t lineCount = 0;
-    auto newLine = [&](size_t first) {
-        if (lineCount == lines_.size()) lines_.emplace_back();
-        Line& line = lines_[lineCount++];
-        line.first = first, line.count = 0, line.baseline = 0;
+    const size_t lineCount = layout_.lines.size();
+    if (lines_.size() < lineCount) lines_.resize(lineCount);
+    for (size_t i = 0; i < lineCount; ++i) {
+        const TextLayout::Line& laid = layout_.lines[i];
+        Line& line = lines_[i];
+        line.first = laid.first, line.count = laid.count, line.baseline = laid.baseline;
         line.pen.clear();
-    };
-    newLine(0);
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i] == U'\n') {
-            newLine(i + 1);
-            continue;
-        }
-        ++lines_[lineCount - 1].count;
-    }
-    const std::span<Line> lines(lines_.data(), lineCount);
-    const float lineHeight = font->lineHeight(size) * label.lineSpacing;
-    const int anchor = int(label.alignment);
-    const int column = anchor % 3, row = anchor / 3;  // 0 left/upper .. 2 right/lower
-    const float block = lineHeight * float(lines.size());
-    const float w = rect.width, h = rect.height;
-    float top = row == 0 ? h : row == 1 ? (h + block) * 0.5f : block;
-    for (Line& line : lines) {
-        float width = 0;
-        for (size_t k = 0; k < line.count; ++k) width += font->advance(all[line.first + k], size);
-        float x = column == 0 ? 0 : column == 1 ? (w - width) * 0.5f : w - width;
-        line.baseline = top - font->ascent(size);
+        float x = laid.x;
         line.pen.push_back(x);
         for (size_t k = 0; k < line.count; ++k)
             line.pen.push_back(x += font->advance(all[line.first + k], size));
-        top -= lineHeight;
     }
-    // The line and pen of character index `at` (0..size).
+    const std::span<Line> lines(lines_.data(), lineCount);
+    const float lineHeight = layout_.lineHeight;
+    // The line and pen of character index `at` (0..size); false when no line is shown.
     auto place = [&](int at, float& x, float& baseline) {
+        if (lines.empty()) return false;
         for (const Line& line : lines)
             if (size_t(at) <= line.first + line.count) {
                 const size_t k = size_t(at) > line.first ? size_t(at) - line.first : 0;
                 x = line.pen[k], baseline = line.baseline;
-                return;
+                return true;
             }
         x = lines.back().pen.back(), baseline = lines.back().baseline;
+        return true;
     };
-    const float descent = lineHeight - font->ascent(size);
+    const float descent = lineHeight - layout_.ascent;
 
     if (editing && editing->selectionAnchorPosition() != editing->selectionFocusPosition()) {
         const int from =
@@ -354,9 +361,8 @@ void GlCanvasPass::text(const Text& label, const Plane& plane, Rect rect, float 
             }
         flush(a->texture, 2);
     }
-    if (editing && editing->caretVisible()) {
-        float x = 0, baseline = 0;
-        place(editing->caretPosition(), x, baseline);
+    float x = 0, baseline = 0;
+    if (editing && editing->caretVisible() && place(editing->caretPosition(), x, baseline)) {
         const Color caret = editing->customCaretColor ? editing->caretColor : color;
         quad(plane, x, baseline - descent, x + editing->caretWidth, baseline - descent + lineHeight,
              0, 0, 1, 1, caret);
@@ -414,10 +420,13 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
             const Plane plane{corners[0], (corners[3] - corners[0]) / rect.width,
                               (corners[1] - corners[0]) / rect.height};
             // World-space canvases keep the camera's viewport scissor and are not masked.
-            if (Rect clip; screenSpace && clipRect(*g, *canvas, clip)) {
+            Rect clip, soft;
+            Vector2 fade;
+            if (screenSpace && clipRect(*g, *canvas, clip, soft, fade)) {
                 if (clip.width <= 0 || clip.height <= 0) continue;
                 const int x0 = int(std::floor(clip.xMin())), y0 = int(std::floor(clip.yMin()));
-                clipTo(x0, y0, int(std::ceil(clip.xMax())) - x0, int(std::ceil(clip.yMax())) - y0);
+                clipTo(x0, y0, int(std::ceil(clip.xMax())) - x0, int(std::ceil(clip.yMax())) - y0,
+                       soft, fade);
             } else if (screenSpace) {
                 clipOff();
             } else {

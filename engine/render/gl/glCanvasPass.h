@@ -5,13 +5,15 @@
 // the fan of ImageFill, so horizontal, vertical and radial fills), raw images (texture and uv
 // rectangle) and text. Canvas group alpha multiplies in.
 //
-// Text: glyphs of the label's font (Text::drawnFont) baked per font and pixel size into an
-// atlas that starts with ASCII and Latin-1 and grows with every other character a label shows;
-// pens advance by the font's measured advances, so a label is exactly as wide as the layout
-// measured it, and a focused input field's caret and selection sit at measured character
+// Text: laid out by TextLayout (its lines wrapped, cut or fitted to the label's rectangle as its
+// settings say), with glyphs of the label's font (Text::drawnFont) baked per font and pixel
+// size into an atlas that starts with ASCII and Latin-1 and grows with every other character a
+// label shows; pens advance by the font's measured advances, so a label is exactly as wide as
+// the layout measured it, and a focused input field's caret and selection sit at measured character
 // positions. Screen-space graphics are clipped to the rectangles of the Mask and RectMask2D
 // components above them (a scissor rectangle: masks clip by rectangle, not by the mask
-// sprite's shape); a Mask with showMaskGraphic off hides its own graphic.
+// sprite's shape), and a RectMask2D with a softness fades them out inside its edges; a Mask
+// with showMaskGraphic off hides its own graphic.
 #pragma once
 
 #include <algorithm>
@@ -33,6 +35,7 @@
 #include "engine/math/vector3.h"
 #include "engine/render/gl/glProgram.h"
 #include "engine/render/gl/glVertexStream.h"
+#include "engine/ui/textLayout.h"
 #include "engine/ui/trueTypeFont.h"
 
 namespace engine {
@@ -91,7 +94,13 @@ class GlCanvasPass {
     // off, or this rectangle.
     void clipNone() { clip_ = Clip{}; }
     void clipOff() { clip_ = Clip{1, {}}; }
-    void clipTo(int x, int y, int w, int h) { clip_ = Clip{2, {x, y, w, h}}; }
+    // `soft` and `fade`: the rectangle inside whose edges graphics fade out, and the widths of
+    // the fade in pixels (zero: no fade).
+    void clipTo(int x, int y, int w, int h, const Rect& soft, Vector2 fade) {
+        clip_ = Clip{
+            2, {x, y, w, h}, {soft.xMin(), soft.yMin(), soft.xMax(), soft.yMax(), fade.x, fade.y}};
+        if (fade.x <= 0 && fade.y <= 0) std::fill(clip_.soft, clip_.soft + 6, 0.0f);
+    }
     // Replaces the bound target under the plane's rectangle by a blur of what it shows.
     void blurBehind(const Plane& plane, float width, float height, float radius);
     void text(const Text& label, const Plane& plane, Rect rect, float pixelScale, Color color,
@@ -100,7 +109,8 @@ class GlCanvasPass {
     bool upload(const TrueTypeFont& font, int size, FontAtlas& slot);
 
     GlProgram program_, blur_;
-    int matrix_ = -1, textured_ = -1, blurMatrix_ = -1, radius_ = -1;
+    int matrix_ = -1, textured_ = -1, blurMatrix_ = -1, radius_ = -1, softRect_ = -1,
+        softness_ = -1;
     Matrix4x4 matrixNow_;  // the pass's current matrix, for the blur program
     // The copy of the target that backdrop blurs read, made again when the target's size changes.
     unsigned grab_ = 0;
@@ -110,8 +120,10 @@ class GlCanvasPass {
     struct Clip {
         int mode = 0;  // 0 as the pass found it, 1 off, 2 the rectangle
         int rect[4] = {0, 0, 0, 0};
+        float soft[6] = {0, 0, 0, 0, 0, 0};  // the fading rectangle (x0, y0, x1, y1) and widths
         bool operator==(const Clip& o) const {
-            return mode == o.mode && (mode != 2 || std::equal(rect, rect + 4, o.rect));
+            return mode == o.mode && (mode != 2 || (std::equal(rect, rect + 4, o.rect) &&
+                                                    std::equal(soft, soft + 6, o.soft)));
         }
     };
     struct Run {
@@ -146,6 +158,7 @@ class GlCanvasPass {
         std::vector<float> pen;  // count + 1 entries
     };
     std::vector<Line> lines_;
+    TextLayout layout_;
 };
 
 }  // namespace engine

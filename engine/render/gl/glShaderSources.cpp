@@ -300,6 +300,10 @@ in vec4 vColor;
 uniform int uTextured;
 uniform sampler2D uTex;
 uniform float uRadius;
+// A soft mask: what is drawn fades out over uSoftness pixels inside the edges of uSoftRect
+// (x0, y0, x1, y1); a softness of 0 leaves that axis alone.
+uniform vec4 uSoftRect;
+uniform vec2 uSoftness;
 out vec4 fragColor;
 void main() {
 #ifdef BLUR
@@ -320,6 +324,10 @@ void main() {
     vec4 c = vColor;
     if (uTextured == 1) c *= texture(uTex, vUV);
     else if (uTextured == 2) c.a *= texture(uTex, vUV).r;
+    vec2 inside = min(gl_FragCoord.xy - uSoftRect.xy, uSoftRect.zw - gl_FragCoord.xy);
+    vec2 fade = mix(vec2(1.0), clamp(inside / max(uSoftness, vec2(1e-4)), 0.0, 1.0),
+                    step(vec2(1e-4), uSoftness));
+    c.a *= fade.x * fade.y;
     if (c.a <= 0.0) discard;
     fragColor = c;
 #endif

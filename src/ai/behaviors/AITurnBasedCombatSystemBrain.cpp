@@ -7,6 +7,7 @@
 #include "engine/math/random.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
+#include "src/ai/turnBasedCombat/turnBasedCombatActionsSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/health/health.h"
 #include "src/combat/melee/closeCombat/matchPlayerToTargetSystem.h"
@@ -28,6 +29,13 @@ void AITurnBasedCombatSystemBrain::log(const std::string& line) const {
 void AITurnBasedCombatSystemBrain::tellCombat(const std::string& message) {
     if (engine::Behaviour* actions = mainTurnBasedCombatActionsSystem.get())
         actions->sceneObject().sendMessage(message);
+}
+
+bool AITurnBasedCombatSystemBrain::combatPlacesCharacter() const {
+    const engine::Behaviour* actions = mainTurnBasedCombatActionsSystem.get();
+    const auto* place =
+        actions ? actions->sceneObject().getComponent<turnBasedCombatActionsSystem>() : nullptr;
+    return place && place->isAdjustingCharacterPositionInProcess();
 }
 
 void AITurnBasedCombatSystemBrain::start() {
@@ -141,8 +149,8 @@ void AITurnBasedCombatSystemBrain::checkAttackState() {
         log("attack in process in current main behavior, cancelling action");
         return;
     }
-    // The combat's own positioning of the character is not built yet: it never holds a command.
-    if (core && core->AIPaused) return;
+    // No command while the AI is paused or the combat still walks the character to its place.
+    if ((core && core->AIPaused) || combatPlacesCharacter()) return;
     if (useProbabilityToUseAttack && probabilityToUseAttack < static_cast<float>(roll())) {
         lastTimeAttackActivated = now;
         log("probability to activate attack failed, cancelling");

@@ -131,6 +131,8 @@ class AITurnBasedCombatSystemBrain : public engine::Behaviour {
     void attackTarget();
     void log(const std::string& line) const;
     void tellCombat(const std::string& message);
+    // The fight's actions on the character are walking it to its combat place.
+    bool combatPlacesCharacter() const;
     bool statAllows(const turnBasedCombatAttackInfo& attack);
     engine::Task delayToActivateAttack(float delay);
 };

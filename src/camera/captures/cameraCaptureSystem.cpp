@@ -158,16 +158,12 @@ void cameraCaptureSystem::loadCaptures() {
     const auto [shownWidth, shownHeight] = captureSize();
     for (const std::string& name : files) {
         const std::string path = currentSaveDataPath + name;
-        const std::optional<std::string> bytes = engine::Files::readAll(path);
-        if (!bytes) continue;
         auto texture =
             std::make_shared<engine::Texture2D>(std::max(1, static_cast<int>(captureResolution.x)),
                                                 std::max(1, static_cast<int>(captureResolution.y)));
         texture->filterMode = engine::FilterMode::Trilinear;
-        // A file that is not a picture still gets its slot (the decoder warns).
-        texture->loadPicture(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
-            shownWidth, shownHeight, path);
+        // A file that is not a picture still gets its slot (the reader warns).
+        texture->loadPictureFile(path, shownWidth, shownHeight);
         SceneObject& slot =
             engine::instantiate(prefab, prefab.transform().position(),
                                 prefab.transform().rotation(), prefab.transform().parent());

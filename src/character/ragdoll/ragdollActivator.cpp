@@ -226,7 +226,8 @@ void ragdollActivator::enableMeleeTriggersAndFootSteps(bool state) {
 // ---- Death and falls ----
 
 void ragdollActivator::die(Vector3 pos) {
-    // A vehicle the character drove from afar is let go first.
+    // What the character drives or controls from afar (a vehicle, a camera, another character)
+    // is let go first.
     if (playerStatesManager* states = statesManager.get()) states->disableVehicleDrivenRemotely();
     canMove = false;
     if (playerController* controller = playerControllerManager.get())

@@ -14,6 +14,7 @@ class closeCombatSystem;
 class findObjectivesSystem;
 class menuPause;
 class otherPowers;
+class overrideElementControlSystem;
 class playerAbilitiesSystem;
 class playerCamera;
 class ragdollActivator;
@@ -105,6 +106,9 @@ class playerStatesManager : public engine::Behaviour {
     Ref<::closeCombatSystem> combatManager;
     Ref<::IKSystem> IKSystemManager;
     Ref<::usingDevicesSystem> usingDevicesManager;
+    // The character's remote control of other things, when it has one: ending a remote drive
+    // also ends a control of another character or object.
+    Ref<::overrideElementControlSystem> overrideElementManager;
     Ref<::ragdollActivator> mainRagdollActivator;
     Ref<::upperBodyRotationSystem> mainUpperBodyRotationSystem;
     Ref<::findObjectivesSystem> mainFindObjectivesSystem;
@@ -139,6 +143,8 @@ class playerStatesManager : public engine::Behaviour {
     void setAllControllerComponentsState(bool state);
     void setPlayerStateByName(const std::string& stateName);
     AudioSource* getAudioSourceElement(const std::string& name) const;
+    // Ends what the character drives or controls from afar: a vehicle through its device use,
+    // then another character or object through the remote control.
     void disableVehicleDrivenRemotely();
     void checkEventOnSystemDisabled() {
         if (useEventIfSystemDisabled) eventIfSystemDisabled.invoke();

@@ -19,6 +19,7 @@
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
+#include "src/powers/remoteControl/overrideElementControlSystem.h"
 #include "src/ui/pause/menuPause.h"
 
 bool playerStatesManager::canUseInput() const {
@@ -96,8 +97,9 @@ void playerStatesManager::disableVehicleDrivenRemotely() {
     if (!c) return;
     if (c->drivingRemotely)
         if (usingDevicesSystem* devices = usingDevicesManager.get()) devices->useDevice();
-    // Remote control of an element ends through its own component, which this character type
-    // does not carry yet.
+    if (c->isOverridingElement())
+        if (overrideElementControlSystem* remote = overrideElementManager.get())
+            remote->stopOverride();
 }
 
 void playerStatesManager::setAllControllerComponentsState(bool state) {

@@ -471,7 +471,7 @@ class playerWeaponSystem : public engine::Behaviour {
     void useRemainAmmo(int amount);
     void getAmmo(int amount);
     void getAndUpdateAmmo(int amount);
-    void addAuxRemainAmmo(int amount) { weaponSettings.auxRemainAmmo += amount; }
+    void addAuxRemainAmmo(int amount);
     void setRemainAmmoAmount(int newRemainAmmoAmount);
     void setMagazineSize(int magazineSize);
     void setOriginalMagazineSize();
@@ -502,6 +502,10 @@ class playerWeaponSystem : public engine::Behaviour {
     // "magazine/reserve", the reserve reading "Inf" with infinite ammunition.
     std::string getCurrentAmmoText() const;
     int getEffectiveMagazineCapacity() const;
+    // The most rounds the weapon holds, magazine and reserve together: its ammunition limit and
+    // a full magazine, or, without a limit, far more than any game hands out.
+    static constexpr int maxRoundsCarried = 1000000;
+    int getMostRoundsCarried() const;
     void reloadWeapon();
     void manualReload();
     void checkRemainAmmo();

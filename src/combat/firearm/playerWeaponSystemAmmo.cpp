@@ -6,13 +6,22 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/firearm/roundCount.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/physics/ignoreCollisionSystem.h"
 
 int playerWeaponSystem::getEffectiveMagazineCapacity() const {
-    return weaponSettings.ammoPerClip +
-           (weaponsManager ? weaponsManager->magazineExtraSizeStat : 0);
+    return roundCount::add(weaponSettings.ammoPerClip,
+                           weaponsManager ? weaponsManager->magazineExtraSizeStat : 0);
+}
+
+int playerWeaponSystem::getMostRoundsCarried() const {
+    const weaponInfo& w = weaponSettings;
+    if (!w.useAmmoLimit) return maxRoundsCarried;
+    const int most =
+        roundCount::add(std::max(w.ammoLimit, 0), std::max(getEffectiveMagazineCapacity(), 0));
+    return std::min(most, maxRoundsCarried);
 }
 
 void playerWeaponSystem::updateAmmoDisplays() {
@@ -59,10 +68,10 @@ void playerWeaponSystem::getAmmo(int amount) {
     weaponInfo& w = weaponSettings;
     const bool wasEmpty = w.remainAmmo == 0 && w.clipSize == 0;
     if (isUseRemainAmmoFromInventoryActive()) {
-        w.remainAmmo -= amount;
-        w.clipSize += amount;
+        w.remainAmmo = roundCount::take(w.remainAmmo, amount);
+        w.clipSize = roundCount::add(w.clipSize, amount);
     } else {
-        w.remainAmmo += amount;
+        w.remainAmmo = roundCount::add(w.remainAmmo, amount);
     }
     if (wasEmpty && (carryingWeaponInFirstPerson || aimingInThirdPerson) &&
         w.autoReloadWhenClipEmpty)
@@ -70,6 +79,10 @@ void playerWeaponSystem::getAmmo(int amount) {
     w.remainAmmo = std::max(w.remainAmmo, 0);
     w.auxRemainAmmo = w.remainAmmo;
     updateAmmoInfo();
+}
+
+void playerWeaponSystem::addAuxRemainAmmo(int amount) {
+    weaponSettings.auxRemainAmmo = roundCount::add(weaponSettings.auxRemainAmmo, amount);
 }
 
 void playerWeaponSystem::getAndUpdateAmmo(int amount) {

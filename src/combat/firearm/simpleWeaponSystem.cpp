@@ -1,5 +1,6 @@
 // The standalone shooter: its shot, its magazine and reload, its shells and muzzle light.
 #include "src/combat/firearm/simpleWeaponSystem.h"
+#include "src/combat/firearm/roundCount.h"
 
 #include <algorithm>
 #include <limits>
@@ -476,7 +477,7 @@ void simpleWeaponSystem::getAmmo(int amount) {
     if (wasEmpty)
         w.remainAmmo = amount;
     else
-        w.remainAmmo += amount;
+        w.remainAmmo = roundCount::add(w.remainAmmo, amount);
     if (wasEmpty && w.clipSize == 0 && w.autoReloadWhenClipEmpty) manualReload();
     w.auxRemainAmmo = w.remainAmmo;
 }

@@ -1,6 +1,7 @@
 // The attachment-mounted weapon: its gate through the weapons manager, its shot, its magazine
 // (its own or the main firearm's) and the view states it follows.
 #include "src/combat/firearm/weaponSystem.h"
+#include "src/combat/firearm/roundCount.h"
 
 #include <algorithm>
 #include <limits>
@@ -486,7 +487,7 @@ engine::Task weaponSystem::reloadCoroutine(float waitTimeAmount) {
 void weaponSystem::getAmmo(int amount) {
     weaponInfo& w = weaponSettings;
     const bool wasEmpty = w.remainAmmo == 0;
-    w.remainAmmo = wasEmpty ? amount : w.remainAmmo + amount;
+    w.remainAmmo = wasEmpty ? amount : roundCount::add(w.remainAmmo, amount);
     if (wasEmpty && w.clipSize == 0 && active() && w.autoReloadWhenClipEmpty) manualReload();
     auxRemainAmmo = w.remainAmmo;
 }

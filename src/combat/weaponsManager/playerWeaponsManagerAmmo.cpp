@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/firearm/roundCount.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryManager.h"
@@ -61,7 +62,7 @@ void playerWeaponsManager::AddAmmo(int amount, const std::string& weaponName) {
 }
 
 void playerWeaponsManager::addAmmoToCurrentWeapon(float amount) {
-    const int units = static_cast<int>(amount);
+    const int units = roundCount::fromAmount(amount);
     if (usingDualWeapon) {
         for (playerWeaponSystem* firearm :
              {currentRightWeaponSystem.get(), currentLeftWeaponSystem.get()})
@@ -79,7 +80,7 @@ void playerWeaponsManager::addAmmoToCurrentWeapon(float amount) {
 }
 
 void playerWeaponsManager::addAmmoForAllWeapons(float amount) {
-    const int units = static_cast<int>(amount);
+    const int units = roundCount::fromAmount(amount);
     for (const Ref<IKWeaponSystem>& w : weaponsList)
         if (w && w->weaponEnabled && w->weaponSystemManager) {
             w->weaponSystemManager->getAmmo(units);

@@ -1,5 +1,6 @@
 #include "src/items/vendors/currencySystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -53,7 +54,11 @@ float currencySystem::getCurrentMoneyAmount() {
 }
 
 void currencySystem::initializeMoneyAmount(float newValue) {
-    currentMoneyAmount = static_cast<int>(std::trunc(newValue));
+    // A sum that is not a number or lies past int's range (from scene data or a script) would make
+    // the conversion undefined: it holds at no money or at the edge of the range.
+    constexpr float largest = 2147483520.0f;  // the largest float below the largest int
+    if (std::isnan(newValue)) newValue = 0;
+    currentMoneyAmount = static_cast<int>(std::trunc(std::clamp(newValue, -largest, largest)));
 }
 
 void currencySystem::updateMoneyAmountWithoutUpdatingStatManager(int, float amount) {

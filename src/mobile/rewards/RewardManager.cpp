@@ -131,11 +131,18 @@ void RewardManager::LoadState() {
     const std::string text = Preferences::getString(kStateKey);
     if (text.empty()) return;
     std::string error;
+    // An unreadable state starts empty; its text is kept beside the preferences file first,
+    // as a state past the bounds is, so the next store of the empty state loses nothing. When
+    // no copy could be written the stored text stays as it is until the state next changes.
     if (!engine::JsonRecord::readInto(state, text, &error)) {
-        engine::Debug::logWarning("RewardManager: сохранённое состояние наград не читается (" +
-                                      error + "), начинаем с пустого",
-                                  this);
         state = RewardState{};
+        const std::optional<std::string> aside = keepAside(kStateKey, text);
+        engine::Debug::logWarning("RewardManager: сохранённое состояние наград в '" +
+                                      Preferences::filePath() + "' (" + kStateKey +
+                                      ") не читается (" + error + "), начинаем с пустого; " +
+                                      (aside ? "прочитанный текст сохранён в '" + *aside + "'"
+                                             : std::string("сохранить его рядом не удалось")),
+                                  this);
         return;
     }
     // A state past the bounds keeps what fits. The whole text is kept beside the preferences

@@ -33,6 +33,7 @@ class remoteEventSystem;
 class usingDevicesSystem;
 class vehicleHUDManager;
 class footStepManager;
+class meleeWeaponsGrabbedManager;
 
 class overrideElementControlSystem : public engine::Behaviour {
   public:
@@ -78,6 +79,7 @@ class overrideElementControlSystem : public engine::Behaviour {
     Ref<remoteEventSystem> mainRemoteEventSystem;
     Ref<inputManager> input;
     Ref<playerWeaponsManager> weaponsManager;
+    Ref<meleeWeaponsGrabbedManager> mainMeleeWeaponsGrabbedManager;
     Ref<footStepManager> stepManager;
     Ref<playerAbilitiesSystem> mainPlayerAbilitiesSystem;
     Ref<Transform> mainPlayerTransform;

@@ -14,6 +14,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/states/playerStatesManager.h"
 #include "src/combat/health/health.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/powers/remoteControl/overrideCameraController.h"
 #include "src/powers/remoteControl/overrideController.h"
@@ -89,6 +90,11 @@ void overrideElementControlSystem::checkCharacterMesh(bool state) {
     if (hide) {
         if (playerWeaponsManager* weapons = weaponsManager.get())
             weapons->enableOrDisableEnabledWeaponsMesh(!state);
+        // The melee weapons and shields worn on the body go with it.
+        if (meleeWeaponsGrabbedManager* melee = mainMeleeWeaponsGrabbedManager.get()) {
+            melee->enableOrDisableAllMeleeWeaponMeshesOnCharacterBody(!state);
+            melee->enableOrDisableAllMeleeWeaponShieldMeshesOnCharacterBody(!state);
+        }
         if (motor) motor->setMainColliderState(!state);
     }
     note(std::string("setting character visible state ") + (state ? "True" : "False"));

@@ -39,9 +39,10 @@ void overrideInputManager::setPlayerInfo(SceneObject* newPlayer) {
     findInputManager();
     currentMultiAxesCount = static_cast<int>(multiAxesList.size());
     const playerComponentsManager* registry = newPlayer->getComponent<playerComponentsManager>();
-    // The player's remote-control component is not part of this build: only the controller
-    // is taken from the registry.
-    if (registry) playerControllerManager = registry->getPlayerController();
+    if (registry) {
+        playerControllerManager = registry->getPlayerController();
+        currentOverrideElementControlSystem = registry->getOverrideElementControlSystem();
+    }
     ::playerInputManager* playerRouter = registry ? registry->getPlayerInputManager() : nullptr;
     if (!isPlayerController) {
         playerInput = playerRouter;
@@ -139,22 +140,15 @@ void overrideInputManager::checkActions() {
     }
 }
 
-// The player's remote-control component, found through the controlling player's registry.
-static overrideElementControlSystem* remoteControlOf(SceneObject* player) {
-    const playerComponentsManager* registry =
-        player ? player->getComponent<playerComponentsManager>() : nullptr;
-    return registry ? registry->getOverrideElementControlSystem() : nullptr;
-}
-
 void overrideInputManager::stopOverride() {
     if (!inputEnabled) return;
-    if (overrideElementControlSystem* control = remoteControlOf(currentPlayer.get()))
+    if (overrideElementControlSystem* control = currentOverrideElementControlSystem.get())
         control->stopCurrentOverrideControl();
 }
 
 void overrideInputManager::removeNewTemporalObjectFromOverrideControlSystem(
     SceneObject* newObject) {
-    if (overrideElementControlSystem* control = remoteControlOf(currentPlayer.get()))
+    if (overrideElementControlSystem* control = currentOverrideElementControlSystem.get())
         control->removeNewTemporalObject(newObject);
 }
 

@@ -17,6 +17,7 @@ class Task;
 class playerInputManager;
 class playerController;
 class overrideCameraController;
+class overrideElementControlSystem;
 
 class overrideInputManager : public engine::Behaviour {
   public:
@@ -60,6 +61,8 @@ class overrideInputManager : public engine::Behaviour {
     Ref<SceneObject> currentPlayer;
     Ref<playerController> playerControllerManager;
     Ref<::inputManager> input;
+    // The controlling player's remote control, which a stop request from this side asks.
+    Ref<overrideElementControlSystem> currentOverrideElementControlSystem;
     int currentMultiAxesCount = 0;
     bool playerInputAssigned = false;
 
@@ -75,8 +78,7 @@ class overrideInputManager : public engine::Behaviour {
     void setPlayerInfo(SceneObject* newPlayer);
     void findInputManager();
     void checkActivateActionScreen(bool state);
-    // Asks the player's remote-control component to end control; that component is not part of
-    // this build, so the call ends there.
+    // While in control, asks the player's remote control to end it.
     void stopOverride();
     void removeNewTemporalObjectFromOverrideControlSystem(SceneObject* newObject);
     void setPlayerInputActionState(bool playerInputActionState,

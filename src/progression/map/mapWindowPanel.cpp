@@ -223,8 +223,9 @@ void mapWindowPanel::buildCompass() {
         element(root, "Compass Window", Vector2(0, -compassWindowHeight), compassWindowSize);
     strip.anchorMin = strip.anchorMax = strip.pivot = Vector2(0.5f, 1);
     strip.sceneObject().addComponent<engine::Image>().color = Color(0.05f, 0.07f, 0.1f, 0.6f);
-    // Letters and icons beyond the strip's ends are cut off.
-    strip.sceneObject().addComponent<engine::RectMask2D>();
+    // Letters and icons beyond the strip's ends are cut off; near the ends they fade out, so a
+    // letter sliding off the strip is never seen cut in two.
+    strip.sceneObject().addComponent<engine::RectMask2D>().softness = Vector2(16, 0);
     ui.compassWindow = &strip;
     auto& centreMark =
         element(strip.sceneObject(), "Compass Centre", Vector2(0, -10), Vector2(2, 10));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/debug.h"
 #include "engine/core/instantiate.h"
@@ -12,6 +13,7 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/sceneElements/elementOnSceneIndex.h"
 #include "src/save/sceneElements/elementOnSceneManager.h"
 #include "src/save/sceneElements/elementsOnSceneData.h"
 #include "src/save/system/saveFileStore.h"
@@ -239,8 +241,7 @@ void saveElementsOnSceneInfo::loadGameContent(int saveNumberToLoad, int playerID
                     Debug::log("Total number of elements saved in game " +
                                std::to_string(player.elementOnSceneList.size()));
                 }
-                for (const persistanceElementOnSceneInfo& record : player.elementOnSceneList)
-                    if (record.elementScene == sceneIndex) persistanceInfoList->push_back(record);
+                takeSceneRecords(player.elementOnSceneList, sceneIndex, path);
             }
             break;
         }
@@ -267,19 +268,16 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
     const bool debug = showCurrentDebugInfo;
     // Copied: recreating elements registers them with the manager while the records are read.
     const std::vector<persistanceElementOnSceneInfo> records = *persistanceInfoList;
+    elementOnSceneIndex elements(*manager);
     for (const persistanceElementOnSceneInfo& record : records) {
         // A record applied again (the same load run twice) takes the copy made the first time,
         // or none when that copy has been taken or destroyed since. It is looked for before the
         // record's ID: the copies were given new IDs, and one of them may hold the saved ID of
         // another record, whose state it would take.
-        const auto earlier = std::find_if(
-            recreatedElements.begin(), recreatedElements.end(), [&](const recreatedElement& r) {
-                return r.elementScene == record.elementScene && r.elementID == record.elementID;
-            });
-        elementOnScene* element =
-            earlier != recreatedElements.end()
-                ? earlier->element.get()
-                : manager->getElementOnSceneInfo(record.elementID, record.elementScene);
+        const auto earlier = recreatedElements.find(identityOf(record));
+        elementOnScene* element = earlier != recreatedElements.end()
+                                      ? earlier->second.get()
+                                      : elements.find(record.elementID, record.elementScene);
         if (earlier != recreatedElements.end()) {
             if (!element) continue;
         } else if (!element && manager->useElementsOnSceneData && record.useElementPrefabID &&
@@ -295,7 +293,7 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
                 if (element) {
                     element->setSaveElementEnabledState(true);
                     manager->setNewInstantiatedElementOnSceneManagerIngameWithInfo(*element);
-                    recreatedElements.push_back({record.elementScene, record.elementID, element});
+                    recreatedElements.try_emplace(identityOf(record), element);
                     if (debug)
                         Debug::log("INSTANTIATING ELEMENT ON SCENE FROM PREFAB " + copy.name() +
                                    " " + std::to_string(element->elementID));
@@ -312,6 +310,47 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
         if (debug) showDetailedDebugInfo(record);
         applyRecord(record, *element, *manager);
     }
+}
+
+std::uint64_t saveElementsOnSceneInfo::identityOf(const persistanceElementOnSceneInfo& record) {
+    return std::uint64_t(std::uint32_t(record.elementScene)) << 32 |
+           std::uint32_t(record.elementID);
+}
+
+void saveElementsOnSceneInfo::takeSceneRecords(
+    const std::vector<persistanceElementOnSceneInfo>& saved, int sceneIndex,
+    const std::string& path) {
+    std::size_t inScene = 0, unplaced = 0;
+    for (const persistanceElementOnSceneInfo& record : saved) {
+        if (record.elementScene != sceneIndex) continue;
+        ++inScene;
+        // A place or turn that is not a number would go onto the element's transform and its
+        // body, where the physics world cannot hold it.
+        if (!isFinitePose(record)) {
+            ++unplaced;
+            continue;
+        }
+        if (persistanceInfoList->size() < maxRecordsPerScene)
+            persistanceInfoList->push_back(record);
+    }
+    if (unplaced > 0)
+        Debug::logWarning("WARNING: the save file " + path + " places " + std::to_string(unplaced) +
+                          " element(s) of scene " + std::to_string(sceneIndex) +
+                          " at a position or rotation that is not a number; those records are "
+                          "refused and the elements keep the level's own state");
+    if (inScene - unplaced > maxRecordsPerScene)
+        Debug::logWarning("WARNING: the save file " + path + " holds " +
+                          std::to_string(inScene - unplaced) + " element records of scene " +
+                          std::to_string(sceneIndex) + ", more than a scene takes (" +
+                          std::to_string(maxRecordsPerScene) + "); the first " +
+                          std::to_string(maxRecordsPerScene) + " are loaded, the rest refused");
+}
+
+bool saveElementsOnSceneInfo::isFinitePose(const persistanceElementOnSceneInfo& record) {
+    for (const float value : {record.positionX, record.positionY, record.positionZ,
+                              record.rotationX, record.rotationY, record.rotationZ})
+        if (!std::isfinite(value)) return false;
+    return true;
 }
 
 void saveElementsOnSceneInfo::applyRecord(const persistanceElementOnSceneInfo& record,

@@ -5,8 +5,11 @@
 // restores its presence, pose and stat values itself.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "src/save/records/persistanceElementOnSceneInfo.h"
@@ -56,14 +59,22 @@ class saveElementsOnSceneInfo : public saveGameInfo {
                                  elementOnScene& currentElementOnScene);
     static void showDetailedDebugInfo(const persistanceElementOnSceneInfo& record);
 
+    // The most records of one scene a load takes: far above what a level saves, and few
+    // enough that recreating them all stays quick and small.
+    static constexpr std::size_t maxRecordsPerScene = 1024;
+
   private:
-    // An element recreated from its template, by the identity its record was saved under.
-    struct recreatedElement {
-        int elementScene = 0;
-        int elementID = 0;
-        Ref<elementOnScene> element;
-    };
-    std::vector<recreatedElement> recreatedElements;
+    // The elements recreated from their templates, by the identity their records were saved
+    // under (identityOf).
+    std::unordered_map<std::uint64_t, Ref<elementOnScene>> recreatedElements;
+
+    static std::uint64_t identityOf(const persistanceElementOnSceneInfo& record);
+    // Whether the record's position and rotation are numbers that a transform can take.
+    static bool isFinitePose(const persistanceElementOnSceneInfo& record);
+    // Appends to the pending list the records of `saved` that belong to the scene, refusing
+    // (with a warning naming `path`) those placed at no number and those past the bound.
+    void takeSceneRecords(const std::vector<persistanceElementOnSceneInfo>& saved, int sceneIndex,
+                          const std::string& path);
 
     // The record's presence, pose and stats, restored on its element (steps 5 to 9 of a load).
     static void applyRecord(const persistanceElementOnSceneInfo& record, elementOnScene& element,

@@ -25,6 +25,19 @@ int clipOf(IKWeaponSystem& weapon) {
     return firearm ? firearm->weaponSettings.clipSize : 0;
 }
 
+// The saved rounds, cut to what the weapon can carry: no game gives a weapon more, and a count
+// near the largest int would overflow at the next pickup.
+int roundsTheWeaponCarries(const persistanceWeaponInfo& saved, const playerWeaponSystem& firearm,
+                           const std::string& path) {
+    const int most = firearm.getMostRoundsCarried();
+    if (saved.remainingAmmo <= most) return saved.remainingAmmo;
+    engine::Debug::logWarning("WARNING: the save file " + path + " gives the weapon " + saved.Name +
+                              " " + std::to_string(saved.remainingAmmo) +
+                              " rounds, more than it can carry; it loads with " +
+                              std::to_string(most));
+    return most;
+}
+
 }  // namespace
 
 void savePlayerWeaponsInfo::saveGame(int saveNumber, int playerID,
@@ -126,10 +139,12 @@ void savePlayerWeaponsInfo::loadGameContent(int saveNumberToLoad, int playerID,
                                "Is Current Weapon: " + trueFalse(w.isCurrentWeapon) +
                                " Remain Ammo: " + std::to_string(w.remainingAmmo));
     }
+    loadedFrom = currentSaveDataPath;
     loadInfoOnMainComponent();
 }
 
 void savePlayerWeaponsInfo::loadInfoOnMainComponent() {
+    const std::string& path = loadedFrom;
     playerWeaponsManager* weapons = mainPlayerWeaponsManager.get();
     if (!weapons) return;
     weapons->initializePlayerWeaponsValues();
@@ -168,10 +183,11 @@ void savePlayerWeaponsInfo::loadInfoOnMainComponent() {
         // magazine, so a reload never makes the reserve negative.
         if (playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
             const int magazine = clipOf(*weapon);
-            if (saved.remainingAmmo >= magazine) {
-                firearm->weaponSettings.remainAmmo = saved.remainingAmmo - magazine;
+            const int rounds = roundsTheWeaponCarries(saved, *firearm, path);
+            if (rounds >= magazine) {
+                firearm->weaponSettings.remainAmmo = rounds - magazine;
             } else {
-                firearm->weaponSettings.clipSize = std::max(0, saved.remainingAmmo);
+                firearm->weaponSettings.clipSize = std::max(0, rounds);
                 firearm->weaponSettings.remainAmmo = 0;
             }
         }

@@ -29,4 +29,8 @@ class savePlayerWeaponsInfo : public saveGameInfo {
     void loadInfoOnMainComponent();
     // The weapons manager sets its weapons up from their own state.
     void initializeValues();
+
+  private:
+    // The file the pending records came from, named in the warnings of their apply.
+    std::string loadedFrom;
 };

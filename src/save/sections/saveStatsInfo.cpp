@@ -1,11 +1,25 @@
 #include "src/save/sections/saveStatsInfo.h"
 
+#include <charconv>
+
+#include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/sections/playerRecordSectionFile.h"
 
 using playerRecordSectionFile::debugLine;
 using playerRecordSectionFile::trueFalse;
+
+namespace {
+
+// The shortest text that reads back as the same float ("nan", "-inf" for those).
+std::string amountText(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
 
 void saveStatsInfo::saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
                              bool showDebugInfo, bool) {
@@ -74,6 +88,7 @@ void saveStatsInfo::loadGameContent(int saveNumberToLoad, int playerID,
         currentSaveDataPath, saveNumberToLoad, playerID,
         &persistancePlayerStatsListBySaveSlotInfo::playerStatsList,
         &persistancePlayerStatInfo::statsList, {"stats", "Stats"}, showDebugInfo);
+    loadedFrom = currentSaveDataPath;
     loadInfoOnMainComponent(showDebugInfo);
 }
 
@@ -86,7 +101,17 @@ void saveStatsInfo::loadInfoOnMainComponent(bool showDebugInfo) {
         for (std::size_t i = 0; i < stats->statInfoList.size() && i < persistanceInfoList.size();
              ++i) {
             playerStatsSystem::statInfo& stat = stats->statInfoList[i];
-            stat.currentValue = persistanceInfoList[i].currentValue;
+            const float saved = persistanceInfoList[i].currentValue;
+            // A value the game never writes (a negative maximum, a health that is not a
+            // number) would stay in the stat and go into the next save: the level's own is kept.
+            if (playerStatsSystem::isSavedAmountPossible(stat, saved))
+                stat.currentValue = saved;
+            else
+                engine::Debug::logWarning("WARNING: the save file " + loadedFrom +
+                                          " gives the stat " + stat.Name + " the value " +
+                                          amountText(saved) +
+                                          ", which the game never saves; the level's own " +
+                                          amountText(stat.currentValue) + " is kept");
             stat.currentBoolState = persistanceInfoList[i].currentBoolState;
             debugLine(showDebugInfo, stat.Name + " " + std::to_string(stat.currentValue) + " " +
                                          trueFalse(stat.currentBoolState));

@@ -34,4 +34,8 @@ class saveStatsInfo : public saveGameInfo {
     playerStatsSystem* getMainManager();
     // Clears the system's loading flag and, until a load has applied, sets it up from defaults.
     void initializeValues();
+
+  private:
+    // The file the pending records came from, named in the warnings of their apply.
+    std::string loadedFrom;
 };

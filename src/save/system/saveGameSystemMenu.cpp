@@ -270,13 +270,9 @@ void saveGameSystem::updateSaveSlotContent(int saveSlotIndex, const saveStationI
                 std::max(1, static_cast<int>(captureResolution.y)), engine::TextureFormat::RGB24,
                 false);
             picture->filterMode = engine::FilterMode::Trilinear;
-            const std::optional<std::string> bytes = engine::Files::readAll(path);
-            // An unreadable picture is reported by the decoder and shows as no picture; one
-            // larger than the game captures is kept at that size.
-            if (bytes &&
-                picture->loadPicture(
-                    std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
-                    picture->width(), picture->height(), path)) {
+            // An unreadable picture is reported and shows as no picture; one larger than the
+            // game captures is kept at that size.
+            if (picture->loadPictureFile(path, picture->width(), picture->height())) {
                 icon->texture = picture.get();
                 slotPictures_[saveSlotIndex] = std::move(picture);
             } else {

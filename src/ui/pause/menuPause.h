@@ -21,6 +21,8 @@ class playerController;
 class playerCamera;
 class playerWeaponsManager;
 class playerHealthBarManagementSystem;
+class playerScreenObjectivesSystem;
+class playerPickupIconManager;
 namespace engine {
 class CanvasGroup;
 class Image;
@@ -173,8 +175,11 @@ class menuPause : public engine::Behaviour {
     Ref<timeBullet> timeManager;
     // The player's weapons manager: a pause or a menu restarts its fire and move timers.
     Ref<playerWeaponsManager> mainWeaponsManager;
-    // The player's drawer of floating health bars, wherever the HUD places it.
+    // The player's drawers of floating health bars, objective markers and pickup icons,
+    // wherever the HUD places them: set by scene data, else found at creation.
     Ref<playerHealthBarManagementSystem> mainPlayerHealthBarManager;
+    Ref<playerScreenObjectivesSystem> playerScreenObjectivesManager;
+    Ref<playerPickupIconManager> mainPlayerPickupIconManager;
 
     // Run-time state.
     cursorStateInfo cursorState;

@@ -31,28 +31,43 @@ T* onPlayer(const Ref<playerController>& controller) {
     return player.getComponentInChildren<T>(true);
 }
 
+// A player's drawer sits on the player, or on a HUD canvas of its own that names the player.
+template <typename T, typename NamesPlayer>
+T* playerDrawer(const Ref<playerController>& controller, NamesPlayer namesPlayer) {
+    if (T* own = onPlayer<T>(controller)) return own;
+    for (T* candidate : engine::findObjectsOfType<T>(true))
+        if (namesPlayer(*candidate)) return candidate;
+    return nullptr;
+}
+
 }  // namespace
 
 void menuPause::findPlayerParts() {
     SceneObject& player =
         playerControllerManager ? playerControllerManager->sceneObject() : sceneObject();
+    const playerController* controller = playerControllerManager.get();
     if (!mainWeaponsManager) {
         auto* registry = player.getComponent<playerComponentsManager>();
         playerWeaponsManager* weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
         mainWeaponsManager = weapons ? weapons : player.getComponent<playerWeaponsManager>();
     }
-    if (!mainPlayerHealthBarManager) {
-        // The drawer sits on the player, or on a HUD canvas of its own that names the player.
-        playerHealthBarManagementSystem* drawer =
-            onPlayer<playerHealthBarManagementSystem>(playerControllerManager);
-        if (!drawer)
-            for (auto* candidate : engine::findObjectsOfType<playerHealthBarManagementSystem>(true))
-                if (candidate->getPlayerGameObject() == &player) {
-                    drawer = candidate;
-                    break;
-                }
-        mainPlayerHealthBarManager = drawer;
-    }
+    if (!mainPlayerHealthBarManager)
+        mainPlayerHealthBarManager = playerDrawer<playerHealthBarManagementSystem>(
+            playerControllerManager, [&](const playerHealthBarManagementSystem& drawer) {
+                return drawer.getPlayerGameObject() == &player;
+            });
+    if (!playerScreenObjectivesManager)
+        playerScreenObjectivesManager = playerDrawer<playerScreenObjectivesSystem>(
+            playerControllerManager, [&](const playerScreenObjectivesSystem& markers) {
+                return (markers.player && &markers.player->sceneObject() == &player) ||
+                       (controller && markers.playerControllerManager.get() == controller);
+            });
+    if (!mainPlayerPickupIconManager)
+        mainPlayerPickupIconManager = playerDrawer<playerPickupIconManager>(
+            playerControllerManager, [&](const playerPickupIconManager& icons) {
+                return icons.playerGameObject.get() == &player ||
+                       (controller && icons.playerControllerManager.get() == controller);
+            });
 }
 
 // ---- cursor ----
@@ -108,12 +123,14 @@ void menuPause::pauseOrResumeShowHealthSliders(bool state) {
 }
 
 void menuPause::pauseOrResumeShowObjectives(bool state) {
-    if (auto* markers = onPlayer<playerScreenObjectivesSystem>(playerControllerManager))
+    if (!playerScreenObjectivesManager) findPlayerParts();
+    if (playerScreenObjectivesSystem* markers = playerScreenObjectivesManager.get())
         markers->pauseOrResumeShowObjectives(state);
 }
 
 void menuPause::pauseOrResumeShowIcons(bool state) {
-    if (auto* icons = onPlayer<playerPickupIconManager>(playerControllerManager))
+    if (!mainPlayerPickupIconManager) findPlayerParts();
+    if (playerPickupIconManager* icons = mainPlayerPickupIconManager.get())
         icons->pauseOrResumeShowIcons(state);
 }
 

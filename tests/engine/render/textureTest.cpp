@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/sceneManager.h"
 #include "engine/render/camera.h"
@@ -190,6 +197,161 @@ TEST(ImageCodec, AJpegThatUsesATableItNeverDefinedIsRefusedBeforeDecoding) {
     image_codec::Image image;
     std::string error;
     EXPECT_TRUE(image_codec::decode(jpg, image, error)) << error;
+}
+
+// Quantization steps of 16 bits belong to pictures of 12-bit samples; in one of 8-bit samples
+// the decoder's product of a DC value and such a step overflows within two blocks.
+TEST(ImageCodec, AJpegOfSixteenBitQuantizationStepsIsRefused) {
+    std::vector<std::uint8_t> pixels(16 * 16 * 3, 90);
+    const std::vector<std::uint8_t> jpg = image_codec::encodeJPG(16, 16, 3, pixels, 90);
+    const std::size_t dqt = segment(jpg, 0xDB);
+    ASSERT_LT(dqt, jpg.size());
+    // The same tables, each step written in 16 bits.
+    const std::size_t length = jpg[dqt + 2] << 8 | jpg[dqt + 3];
+    std::vector<std::uint8_t> tables;
+    for (std::size_t t = dqt + 4; t + 65 <= dqt + 2 + length; t += 65) {
+        tables.push_back(std::uint8_t(0x10 | jpg[t]));
+        for (std::size_t k = 1; k <= 64; ++k) tables.insert(tables.end(), {0, jpg[t + k]});
+    }
+    std::vector<std::uint8_t> wide(jpg.begin(), jpg.begin() + std::ptrdiff_t(dqt));
+    wide.insert(wide.end(), {0xFF, 0xDB, std::uint8_t((tables.size() + 2) >> 8),
+                             std::uint8_t(tables.size() + 2)});
+    wide.insert(wide.end(), tables.begin(), tables.end());
+    wide.insert(wide.end(), jpg.begin() + std::ptrdiff_t(dqt + 2 + length), jpg.end());
+    image_codec::Image image;
+    std::string error;
+    EXPECT_FALSE(image_codec::decode(wide, image, error));
+    EXPECT_EQ(error, "Corrupt JPEG: a 16-bit quantization table in a picture of 8-bit samples");
+    EXPECT_TRUE(image_codec::decode(jpg, image, error)) << error;
+}
+
+// A grey baseline JPEG of `blocks` blocks in a row whose DC steps are 255, with one DC code
+// ("0": a difference of 15 bits) and one AC code ("0": the block's end); `data` is the scan's
+// entropy-coded bytes.
+std::vector<std::uint8_t> dcRun(int blocks, const std::vector<std::uint8_t>& data) {
+    const int width = blocks * 8;
+    std::vector<std::uint8_t> b = {0xFF, 0xD8, 0xFF, 0xDB, 0, 67, 0};
+    b.insert(b.end(), 64, 255);
+    b.insert(b.end(), {0xFF, 0xC0, 0, 11, 8, 0, 8, std::uint8_t(width >> 8), std::uint8_t(width), 1,
+                       1, 0x11, 0});
+    for (std::uint8_t table : {0x00, 0x10}) {
+        b.insert(b.end(), {0xFF, 0xC4, 0, 20, table, 1});
+        b.insert(b.end(), 15, 0);
+        b.push_back(table == 0x00 ? 15 : 0x00);
+    }
+    b.insert(b.end(), {0xFF, 0xDA, 0, 8, 1, 1, 0x00, 0, 63, 0});
+    b.insert(b.end(), data.begin(), data.end());
+    b.insert(b.end(), {0xFF, 0xD9});
+    return b;
+}
+
+// Each block's DC difference the largest the format codes (+32767), packed with the stuffed
+// zero after each 0xFF.
+std::vector<std::uint8_t> largestDifferences(int blocks) {
+    std::vector<bool> bits;
+    for (int i = 0; i < blocks; ++i) {
+        bits.push_back(false);
+        bits.insert(bits.end(), 15, true);
+        bits.push_back(false);
+    }
+    while (bits.size() % 8) bits.push_back(true);
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < bits.size(); i += 8) {
+        std::uint8_t byte = 0;
+        for (std::size_t k = 0; k < 8; ++k) byte = std::uint8_t(byte << 1 | bits[i + k]);
+        bytes.push_back(byte);
+        if (byte == 0xFF) bytes.push_back(0);
+    }
+    return bytes;
+}
+
+// The decoder sums a component's DC differences and multiplies the sum by its step in an int:
+// a run of blocks pushing it one way, or the zeros it reads past the data's end, overflow it.
+// Pictures an encoder wrote still decode, whatever their size and subsampling.
+TEST(ImageCodec, AJpegWhoseDcValuesPileUpPastAnIntIsRefused) {
+    const std::string reason = "Corrupt JPEG: a DC coefficient past what the decoder can hold";
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"300 blocks of +32767", dcRun(300, largestDifferences(300)), true},
+        {"no data: 300 blocks of the zeros past its end", dcRun(300, {}), true},
+        {"200 blocks of +32767, within an int", dcRun(200, largestDifferences(200)), false},
+    };
+    for (const Case& c : cases) {
+        image_codec::Image image;
+        std::string error;
+        const bool decoded = image_codec::decode(c.bytes, image, error);
+        EXPECT_EQ(decoded, !c.refused) << c.name << ": " << error;
+        if (c.refused) {
+            EXPECT_EQ(error, reason) << c.name;
+        }
+    }
+    for (const auto& [width, height, quality] :
+         {std::tuple{16, 16, 95}, std::tuple{37, 21, 90}, std::tuple{640, 360, 40},
+          std::tuple{3, 250, 10}}) {
+        std::vector<std::uint8_t> pixels(std::size_t(width) * height * 3);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::uint8_t(i * 31 % 251);
+        const auto jpg = image_codec::encodeJPG(width, height, 3, pixels, quality);
+        image_codec::Image image;
+        std::string error;
+        EXPECT_TRUE(image_codec::decode(jpg, image, error))
+            << width << "x" << height << ": " << error;
+    }
+}
+
+// A texture keeps 16 bytes a pixel: the general path refuses a picture that the player's
+// pictures may not have either, and a picture file is refused from its header or its size
+// before it is read whole.
+TEST_F(TextureTest, APictureOfTooManyPixelsOrBytesIsRefusedBeforeItIsDecodedOrRead) {
+    Texture2D& tex = engine.createAsset<Texture2D>(2, 2);
+    EXPECT_FALSE(tex.loadImage(pngHeader(4096, 4096)));
+    EXPECT_TRUE(
+        log.contains("Texture2D.loadImage: the data is not a readable PNG or JPEG image "
+                     "(the image is 4096 x 4096 pixels, more than an image may have); "
+                     "the texture is unchanged"))
+        << testing::PrintToString(log.messages());
+    EXPECT_EQ(tex.width(), 2);
+
+    const std::string folder = std::filesystem::temp_directory_path().string() +
+                               "/texture_picture_file_" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return folder + "/" + name;
+    };
+    std::vector<std::uint8_t> pixels(8 * 4 * 3, 255);
+    const std::string small = write("small.png", image_codec::encodePNG(8, 4, 3, pixels));
+    const std::string huge = write("huge.png", pngHeader(4096, 4096));
+    // A real picture's bytes at the front of a file past the size bound (a sparse file).
+    const std::string large = write("large.png", image_codec::encodePNG(8, 4, 3, pixels));
+    std::filesystem::resize_file(large, Texture2D::maxPictureFileBytes + 1);
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case refused[] = {
+        {huge, "the image is 4096 x 4096 pixels, more than an image may have"},
+        {large, "the file is " + std::to_string(Texture2D::maxPictureFileBytes + 1) +
+                    " bytes, more than a picture the game shows"},
+        {folder + "/missing.png", "the file cannot be read: No such file or directory"},
+    };
+    for (const Case& c : refused) {
+        log.clear();
+        EXPECT_FALSE(tex.loadPictureFile(c.path, 64, 64)) << c.path;
+        EXPECT_TRUE(log.contains("Texture2D.loadPicture: '" + c.path +
+                                 "' is not a readable PNG or JPEG image (" + c.reason +
+                                 "); the texture is unchanged"))
+            << testing::PrintToString(log.messages());
+        EXPECT_EQ(tex.width(), 2);
+    }
+    EXPECT_TRUE(tex.loadPictureFile(small, 64, 64));
+    EXPECT_EQ(tex.width(), 8);
+    EXPECT_EQ(tex.getPixel(0, 0), Color::white());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(TextureTest, PixelsAreStoredAsTheFormatHoldsThem) {

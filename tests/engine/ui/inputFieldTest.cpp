@@ -173,3 +173,15 @@ TEST_F(InputFields, EndEditOnDeselectSubmitOnEnterAndCancel) {
     click({400, 300});
     EXPECT_FALSE(field.isFocused());
 }
+
+TEST_F(InputFields, ASingleLineRunsOnWhereAMultiLineFieldWraps) {
+    label.sceneObject().addComponent<RectTransform>().sizeDelta = Vector2(200, 40);
+    const std::string entry = "a password much longer than the field is wide";
+    field.setText(entry);
+    ASSERT_EQ(label.text, entry);
+    EXPECT_EQ(label.layout().lines.size(), 1u);
+    field.lineType = InputField::LineType::MultiLineNewline;
+    label.horizontalOverflow = HorizontalWrapMode::Wrap;
+    field.setText(entry + " ");
+    EXPECT_GT(label.layout().lines.size(), 1u);
+}

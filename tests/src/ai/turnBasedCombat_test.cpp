@@ -14,14 +14,19 @@
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/ai/behaviors/AITurnBasedCombatSystemBrain.h"
+#include "src/ai/behaviors/turnBasedCombatAIBehavior.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/friendListManager.h"
 #include "src/ai/navigation/AIAroundManager.h"
+#include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatActionsSystem.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatSystem.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatTeamInfo.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatTeamPositionsInfoData.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatUISystem.h"
+#include "src/character/controller/playerController.h"
+#include "src/combat/damage/applyDamage.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/ui/hud/turnBasedCombatChararcterUIInfoObject.h"
 #include "src/ui/widgets/simpleUIButtonInfo.h"
@@ -487,6 +492,124 @@ TEST_F(TurnBasedCombat, statBarsShowEachParticipantsStatsWithTheirShortLabels) {
     stats.usePlayerStat("Health", 20);
     menu->updateAllCharacterStatsUIValue();
     EXPECT_FLOAT_EQ(heroBar.turnBasedCombatStatUIInfoList[0].statSlider->value(), 50);
+}
+
+// ---- A fight the bandits play by their turn-based brains ----
+
+// Each bandit's decision core hands its turns to its turn-based brain, whose one command is an
+// order that strikes the player; the player strikes back from the command menu.
+class BrainFight : public TurnBasedCombat {
+  protected:
+    int strikes = 0;
+
+    static void hit(engine::SceneObject& by, engine::SceneObject& target, float amount) {
+        applyDamage::checkHealth(&by, &target, amount, Vector3(0, 0, 1),
+                                 target.transform().position() + Vector3(0, 1, 0), &by, false,
+                                 false, true, true, false, false, -1, -1);
+    }
+
+    void giveBrain(fighter& f) {
+        auto* registry = f.root->getComponent<playerComponentsManager>();
+        auto& motor = f.root->addComponent<playerController>();
+        motor.setEnabled(false);  // placed, not walked: the combat moves the body itself
+        motor.usedByAI = true;
+        auto& core = f.root->addComponent<findObjectivesSystem>();
+        auto& orders = f.root->addComponent<characterToReceiveOrders>();
+        characterToReceiveOrders::characterOrderInfo strike;
+        strike.Name = "Bandit Strike";
+        strike.useEventOnOrderReceived = true;
+        engine::SceneObject* self = f.root;
+        strike.eventOnOrderReceived.addListener([this, self] {
+            ++strikes;
+            hit(*self, *player.root, 10);
+        });
+        orders.characterOrderInfoList.push_back(std::move(strike));
+        auto& brain = f.root->addComponent<AITurnBasedCombatSystemBrain>();
+        brain.attackEnabled = true;
+        brain.minWaitToActivateAttack = 0.2f;
+        brain.mainFindObjectivesSystem = &core;
+        brain.mainPlayerController = &motor;
+        brain.mainCharacterToReceiveOrders = &orders;
+        brain.mainTurnBasedCombatActionsSystem = f.actions;
+        brain.mainHealth = f.life;
+        AITurnBasedCombatSystemBrain::turnBasedCombatAttackInfo command;
+        command.Name = "Bandit Strike";
+        brain.turnBasedCombatAttackCategoryInfoList = {{"Blows", true, false, 0, {command}}};
+        brain.ignoreIfLastCategoryPreviouslySelected = true;
+        auto& behaviour = f.root->addComponent<turnBasedCombatAIBehavior>();
+        behaviour.mainAITurnBasedCombatSystemBrain = &brain;
+        core.turnBasedCombatAIBehavior = &behaviour;
+        f.actions->mainAITurnBasedCombatSystemBrain = &brain;
+        registry->mainPlayerController = &motor;
+        registry->mainFindObjectivesSystem = &core;
+    }
+
+    void SetUp() override {
+        TurnBasedCombat::SetUp();
+        for (fighter& b : bandits) giveBrain(b);
+        // The player's strike hits the bandit the menu aims at.
+        menu->eventOnCommandUsed.addListener([this](std::string command) {
+            if (command != "Strike") return;
+            if (engine::SceneObject* target = menu->currentCharacterTargetInfo.mainGameObject.get())
+                hit(*player.root, *target, 150);
+        });
+        // The bandits open the fight, 4 m from their places in the line, which they take in
+        // about a second.
+        bandits[0].team->thisTeamAlwaysSelectFirst = true;
+        auto& line = formation("Bandit Line", 0, false);
+        line.turnBasedCombatCharacterPositionsInfoList = {{{-2, 0, 2}, {0, 180, 0}},
+                                                          {{2, 0, 2}, {0, 180, 0}}};
+        manager->turnBasedCombatTeamPositionsInfoDataList.push_back(&line);
+        for (fighter& b : bandits) b.actions->movementSpeed = 0.5f;
+        step(2);
+    }
+    // Plays until `done` holds, at most `seconds` of game time.
+    template <typename Done>
+    bool playUntil(Done done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) step();
+        return done();
+    }
+};
+
+// The first bandit's brain holds its command while the combat walks him to his place; then each
+// bandit strikes in turn, the player strikes each down from the menu and the fight is won.
+TEST_F(BrainFight, TheBanditsStrikeFromTheirPlacesAndThePlayerWins) {
+    const float fullHealth = player.life->healthAmount;
+    int won = 0;
+    menu->eventOnCombatWinned.addListener([&] { ++won; });
+    open();
+    ASSERT_FALSE(menu->currentTurnForPlayerTeam) << "the bandits open the fight";
+    ASSERT_TRUE(bandits[0].actions->isAdjustingCharacterPositionInProcess());
+    step(30);
+    EXPECT_TRUE(bandits[0].actions->isAdjustingCharacterPositionInProcess());
+    EXPECT_EQ(strikes, 0) << "a bandit struck while still walking to his place";
+
+    ASSERT_TRUE(playUntil([&] { return strikes == 2; }, 6)) << "the bandits did not strike";
+    EXPECT_FALSE(bandits[0].actions->isAdjustingCharacterPositionInProcess());
+    EXPECT_FLOAT_EQ(player.life->healthAmount, fullHealth - 20);
+    ASSERT_TRUE(playUntil([&] { return menu->currentTurnForPlayerTeam; }, 3));
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(playUntil(
+            [&] {
+                return menu->currentTurnForPlayerTeam &&
+                       !menu->checkIfAllCharactersPositionAdjustedToShowActionsButtonPanel;
+            },
+            3));
+        menu->checkButtonPressed(strikeButton);
+        ASSERT_TRUE(
+            playUntil([&] { return !menu->currentTurnForPlayerTeam || menu->combatFinished; }, 4));
+        if (round == 0) {
+            EXPECT_TRUE(bandits[0].life->isDead());
+            ASSERT_TRUE(playUntil([&] { return strikes == 3; }, 4)) << "the second bandit";
+        }
+    }
+    ASSERT_TRUE(playUntil([&] { return menu->combatFinished; }, 3));
+    EXPECT_TRUE(menu->combatWinned);
+    EXPECT_EQ(won, 1);
+    EXPECT_TRUE(bandits[1].life->isDead());
+    EXPECT_EQ(strikes, 3) << "a dead bandit never strikes";
+    EXPECT_FLOAT_EQ(player.life->healthAmount, fullHealth - 30);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // quiet and switch to the ray; back in third person the animator runs and the steps sound again.
 // The ground state is measured at the switch, so a player standing on the floor stays grounded.
 // The powers and the gravity hear of the switch at once: the powers take the view for their
-// shooting point, and the gravity shows its arrow only in third person.
+// shooting point, and the gravity shows its arrow only in third person. The grab aims with the
+// first-person view, and leaving it lets go of an object held floating, not of one carried in
+// the hands.
 #include <gtest/gtest.h>
 
 #include "content/player/playerCameraRig.h"
@@ -12,11 +14,14 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "src/ai/senses/footStep.h"
 #include "src/ai/senses/footStepManager.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/gravity/gravitySystem.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/grab/grabPhysicalObjectSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
 #include "tests/support/sceneFixture.h"
@@ -117,6 +122,39 @@ TEST_F(FirstPersonBody, TheViewChangeTellsThePowersAndTheGravityAtOnce) {
     ASSERT_FALSE(camera->isFirstPersonActive());
     EXPECT_FALSE(powers.isFirstPersonActive());
     EXPECT_TRUE(arrow.activeSelf());
+}
+
+TEST_F(FirstPersonBody, LeavingFirstPersonLetsGoOfAFloatingObjectOnly) {
+    grabObjects* grab = player->getComponent<grabObjects>();
+    ASSERT_NE(grab, nullptr);
+    grab->mainCameraTransform = camera->getCameraTransform();
+    struct Case {
+        const char* held;
+        bool carriedInTheHands, keptInThirdPerson;
+    };
+    for (const Case c : {Case{"a box held floating", false, false},
+                         Case{"a crate carried in the hands", true, true}}) {
+        SCOPED_TRACE(c.held);
+        camera->inputChangeCameraView();
+        ASSERT_TRUE(camera->isFirstPersonActive());
+        EXPECT_TRUE(grab->aiming) << "the grab does not aim with the first-person view";
+        SceneObject& thing = object(c.held);
+        thing.transform().setPosition(player->transform().position() + Vector3(0, 1.5f, 1.5f));
+        thing.addComponent<engine::BoxCollider>(Vector3(0.4f, 0.4f, 0.4f));
+        thing.addComponent<engine::Rigidbody>().setUseGravity(false);
+        if (c.carriedInTheHands)
+            thing.addComponent<grabPhysicalObjectSystem>().IKSystemEnabled = false;
+        step(1);
+        ASSERT_TRUE(grab->grabThisObject(&thing));
+        ASSERT_EQ(grab->isCarryingPhysicalObject(), c.carriedInTheHands);
+        step(20);
+        camera->inputChangeCameraView();
+        ASSERT_FALSE(camera->isFirstPersonActive());
+        EXPECT_EQ(grab->getGrabbedObject() == &thing, c.keptInThirdPerson);
+        EXPECT_FALSE(grab->aiming);
+        if (grab->isGrabbedObject()) grab->checkIfDropObject();
+        step(5);
+    }
 }
 
 }  // namespace

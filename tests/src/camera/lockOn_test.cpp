@@ -48,6 +48,18 @@ TEST_F(LockOn, theNearestTaggedTargetWinsAndTheRigTurnsOntoIt) {
     EXPECT_EQ(camera->getCurrentTargetToLook(), nullptr);
 }
 
+// The lock-on key reaches the rig by the handler's name, and does nothing while the camera's
+// actions are switched off (a cut scene, a menu over the view).
+TEST_F(LockOn, theKeyBoundByNameLocksOnOnlyWhileTheCameraActionsAreOn) {
+    addLockOnRig(false);
+    target("Near", Vector3(4, 1.6f, 4));
+    for (const bool actionsOn : {false, true}) {
+        camera->setCameraActionsInputEnabledState(actionsOn);
+        rigObject->sendMessage("inputLookAtTarget");
+        EXPECT_EQ(camera->isPlayerLookingAtTarget(), actionsOn) << actionsOn;
+    }
+}
+
 TEST_F(LockOn, withNoTargetTheLockEndsAtOnce) {
     addLockOnRig(false);
     target("Friend", Vector3(0, 1.6f, 5), "friend");

@@ -346,7 +346,9 @@ TEST_F(LockedAim, FourAndTwoDirections) {
     EXPECT_EQ(camera->pointTargetPosition, clamp->position());
 }
 
-TEST_F(LockedViews, TheViewChangeInputTakesATemporaryFreeViewAndGoesBack) {
+// Successive presses cycle: the locked view, the free third-person view, first person, and back
+// to the locked view through third person in the same press.
+TEST_F(LockedViews, TheViewChangeInputTakesTheFreeViewsAndGoesBack) {
     Record& a = addView("A", Vector3(0, 2, -5));
     Record& b = addView("B", Vector3(5, 2, -5));
     a.canChangeCameraToFreeViewByInput = true;
@@ -354,6 +356,7 @@ TEST_F(LockedViews, TheViewChangeInputTakesATemporaryFreeViewAndGoesBack) {
     enter(a);
     camera->inputChangeCameraView();
     EXPECT_EQ(camera->cameraType, playerCamera::typeOfCamera::free);
+    EXPECT_FALSE(camera->isFirstPersonActive());
     EXPECT_TRUE(camera->isTemporalCameraViewToLockedCameraActive());
     // A zone entered meanwhile only becomes the view to go back to.
     enter(b);
@@ -361,6 +364,10 @@ TEST_F(LockedViews, TheViewChangeInputTakesATemporaryFreeViewAndGoesBack) {
     EXPECT_EQ(camera->currentLockedCameraAxisInfo, &b);
     b.canChangeCameraToFreeViewByInput = true;
     camera->inputChangeCameraView();
+    EXPECT_EQ(camera->cameraType, playerCamera::typeOfCamera::free);
+    EXPECT_TRUE(camera->isFirstPersonActive()) << "the other free view";
+    camera->inputChangeCameraView();
+    EXPECT_FALSE(camera->isFirstPersonActive());
     EXPECT_EQ(camera->cameraType, playerCamera::typeOfCamera::locked);
     EXPECT_FALSE(camera->isTemporalCameraViewToLockedCameraActive());
     EXPECT_FALSE(camera->activatingLockedCameraByInputActive);

@@ -137,9 +137,24 @@ TEST_F(RewardScene, AnOlderPendingRecordIsMigratedAndAnUnreadableStateStartsEmpt
               0u)
         << Preferences::getString(RewardManager::kStateKey);
 
+    // The unreadable text is kept beside the preferences before the empty state replaces it.
     Preferences::setString(RewardManager::kStateKey, "{not json");
+    Preferences::save();
     restart();
     EXPECT_TRUE(rewards().currentState().entitlements.empty());
+    const std::string aside = Preferences::filePath() + ".RewardManager_State.damaged";
+    EXPECT_EQ(engine::Files::readAll(aside), "{not json");
+    const auto warned = [&] {
+        for (const std::string& m : log->messages())
+            if (m.find("(RewardManager_State) не читается") != std::string::npos &&
+                m.find("сохранён в '" + aside + "'") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(warned()) << testing::PrintToString(log->messages());
+    rewards().AddEntitlement("coins", {}, 30, 0, 0, false, {}, {}, {}, false);
+    EXPECT_NE(Preferences::getString(RewardManager::kStateKey), "{not json");
+    EXPECT_EQ(engine::Files::readAll(aside), "{not json");
 }
 
 TEST_F(RewardScene, AnOlderPendingRecordPastTheItemBoundKeepsItsFirstItemsAndTheWholeText) {

@@ -1,10 +1,15 @@
 // Player menus: opened by name or input during play, one at a time, cycled with next and
-// previous, closed by a pause; the game keeps running while they are open.
+// previous, closed by a pause; the game keeps running while they are open, with the player's
+// floating bars, objective markers and pickup icons hidden wherever the HUD draws them.
 #include <gtest/gtest.h>
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "src/combat/health/playerHealthBarManagementSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/pickups/playerPickupIconManager.h"
+#include "src/progression/playerScreenObjectivesSystem.h"
 #include "src/ui/pause/ingameMenuPanel.h"
 #include "src/ui/pause/menuPause.h"
 #include "src/ui/pause/openMenuSystem.h"
@@ -71,6 +76,44 @@ TEST_F(PlayerMenus, oneMenuAtATimeWithoutPausingTheGame) {
     EXPECT_EQ(open(), "");
     EXPECT_FALSE(hub->playerMenuActive);
     EXPECT_TRUE(hub->inGameWindowOpened());
+}
+
+// The player's drawers sit on a HUD canvas of their own, each naming its player: an open menu
+// hides the icons of this player's drawers and leaves another player's as they are.
+TEST_F(PlayerMenus, anOpenMenuHidesThePlayersOwnDrawersOnAHudCanvas) {
+    SceneObject& player = hub->sceneObject();
+    SceneObject& other = object("Second Player");
+    SceneObject& canvas = object("HUD Canvas");
+    struct Drawn {
+        const char* what;
+        SceneObject* owner;
+        SceneObject* icons = nullptr;
+    };
+    std::vector<Drawn> drawn;
+    for (SceneObject* owner : {&player, &other}) {
+        const std::string who = owner == &player ? "Player " : "Second Player ";
+        SceneObject& bars = object(who + "Health Bars", &canvas.transform());
+        auto& barDrawer = objectWith<playerHealthBarManagementSystem>(who + "Bar Drawer");
+        barDrawer.player = owner;
+        barDrawer.healtSlidersParent = &bars.transform();
+        drawn.push_back({"health bars", owner, &bars});
+        SceneObject& markers = object(who + "Objective Markers", &canvas.transform());
+        auto& markerDrawer = objectWith<playerScreenObjectivesSystem>(who + "Marker Drawer");
+        markerDrawer.player = &owner->transform();
+        markerDrawer.objectiveIconParent = &markers.transform();
+        drawn.push_back({"objective markers", owner, &markers});
+        SceneObject& icons = object(who + "Pickup Icons", &canvas.transform());
+        auto& iconDrawer = objectWith<playerPickupIconManager>(who + "Icon Drawer");
+        iconDrawer.playerGameObject = owner;
+        iconDrawer.pickupObjectIconParent = &icons.transform();
+        drawn.push_back({"pickup icons", owner, &icons});
+    }
+    hub->openPlayerOpenMenuByName("Map");
+    for (const Drawn& d : drawn)
+        EXPECT_EQ(d.icons->activeSelf(), d.owner == &other)
+            << d.what << (d.owner == &other ? " of another player" : " of the player");
+    hub->openPlayerOpenMenuByName("Map");
+    for (const Drawn& d : drawn) EXPECT_TRUE(d.icons->activeSelf()) << d.what;
 }
 
 // With touch controls, a player menu takes the pointer: the player's touch panel hides while

@@ -3,6 +3,9 @@
 // current one runs dry.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "src/items/inventory/inventoryManager.h"
 #include "tests/src/weapons/weaponScene.h"
 
@@ -46,6 +49,19 @@ TEST_F(AmmoAdds, AddsGoByNameToTheCurrentOrToEveryOwnedWeaponInWholeUnits) {
     p.ammoName = "Pistol Rounds";
     EXPECT_EQ(weapons->getWeaponNameByAmmoName("PISTOL ROUNDS"), "Pistol");
     EXPECT_EQ(weapons->getWeaponNameByAmmoName("Shells"), "");
+}
+
+TEST_F(AmmoAdds, AnAmountThatIsNotANumberAddsNothingAndAHugeOneFillsTheReserveWithoutWrapping) {
+    build();
+    weaponInfo& p = pistolGun->weaponSettings;
+    const int reserve = p.remainAmmo;
+    weapons->addAmmoToCurrentWeapon(std::nanf(""));
+    weapons->addAmmoForAllWeapons(std::nanf(""));
+    EXPECT_EQ(p.remainAmmo, reserve);
+    weapons->addAmmoToCurrentWeapon(1e20f);
+    EXPECT_EQ(p.remainAmmo, std::numeric_limits<int>::max());
+    weapons->addAmmoForAllWeapons(1e20f);
+    EXPECT_EQ(p.remainAmmo, std::numeric_limits<int>::max());
 }
 
 TEST_F(AmmoAdds, AnInventoryFedReserveIsTheItemCountAndNeverNegative) {

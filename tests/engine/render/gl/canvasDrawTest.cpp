@@ -1,5 +1,7 @@
 // Screen-space UI drawn over the frame: images where their rectangles are, text as wide as the
 // font measures it.
+#include <array>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inputField.h"
@@ -77,6 +79,95 @@ TEST_F(GlRenderFixture, TextCoversTheWidthItsFontMeasures) {
     EXPECT_NEAR(measured, label.preferredWidth(), 1e-4);
     EXPECT_LE(leftmost, 2);
     EXPECT_NEAR(float(rightmost + 1), measured, 2.5f);
+}
+
+// The lit pixels' columns and rows: x0, y0, x1, y1 (x1 < x0 when nothing is lit).
+std::array<int, 4> litBox(const Texture2D& image) {
+    std::array<int, 4> box{image.width(), image.height(), -1, -1};
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.getPixel(x, y).r > 0.3f) {
+                box[0] = std::min(box[0], x), box[1] = std::min(box[1], y);
+                box[2] = std::max(box[2], x), box[3] = std::max(box[3], y);
+            }
+    return box;
+}
+
+TEST_F(GlRenderFixture, TextIsDrawnAsItsSettingsFitItToItsRectangle) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    ASSERT_NE(TrueTypeFont::systemDefault(), nullptr)
+        << "fonts-dejavu-core provides the system font";
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    // A 32 x 40 rectangle in the middle of the screen: x 16..48, y 4..44.
+    auto& label = element(root, Vector2(0, 0), Vector2(32, 40)).addComponent<Text>();
+    label.text = "HH HH HH";
+    label.fontSize = 12;
+    label.color = Color(1, 1, 1, 1);
+    label.alignment = TextAnchor::MiddleCenter;
+
+    // Wrapped: three lines, every lit pixel inside the rectangle.
+    render();
+    std::array<int, 4> lit = litBox(frame());
+    EXPECT_GE(lit[0], 16);
+    EXPECT_LE(lit[2], 47);
+    EXPECT_GT(lit[3] - lit[1], 2 * 12) << "three lines high";
+
+    // Running on: one line, out past both sides.
+    label.horizontalOverflow = HorizontalWrapMode::Overflow;
+    render();
+    lit = litBox(frame());
+    EXPECT_LT(lit[0], 16);
+    EXPECT_GT(lit[2], 47);
+    EXPECT_LT(lit[3] - lit[1], 12);
+
+    // Best fit: one line, smaller, within the rectangle again.
+    label.resizeTextForBestFit = true;
+    label.resizeTextMinSize = 4;
+    label.resizeTextMaxSize = 12;
+    render();
+    lit = litBox(frame());
+    EXPECT_GE(lit[0], 16);
+    EXPECT_LE(lit[2], 47);
+    EXPECT_LT(lit[3] - lit[1], 9);
+
+    // Cut to a rectangle one line high: only the first of the wrapped lines.
+    label.horizontalOverflow = HorizontalWrapMode::Wrap;
+    label.resizeTextForBestFit = false;
+    label.verticalOverflow = VerticalWrapMode::Truncate;
+    label.sceneObject().getComponent<RectTransform>()->sizeDelta = Vector2(32, 16);
+    render();
+    lit = litBox(frame());
+    EXPECT_GE(lit[1], 16);
+    EXPECT_LE(lit[3], 31);
+    EXPECT_LE(lit[2] - lit[0], 16) << "one word of the three";
+}
+
+TEST_F(GlRenderFixture, ASoftMaskFadesWhatSlidesPastItsEndsInsteadOfCuttingIt) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    // A strip over the middle 48 columns (8..56) that fades over 12 columns at each end, and a
+    // white bar across the whole screen under it.
+    SceneObject& strip = element(root, Vector2(0, 0), Vector2(48, 16));
+    strip.addComponent<RectMask2D>().softness = Vector2(12, 0);
+    element(strip, Vector2(0, 0), Vector2(64, 16)).addComponent<Image>().color = Color(1, 1, 1, 1);
+    render();
+    Texture2D image = frame();
+    const float end = image.getPixel(8, 24).r, halfway = image.getPixel(14, 24).r,
+                middle = image.getPixel(32, 24).r, otherEnd = image.getPixel(55, 24).r;
+    EXPECT_LT(end, 0.15f);
+    EXPECT_NEAR(halfway, 0.5f, 0.1f);
+    EXPECT_GT(middle, 0.98f);
+    EXPECT_LT(otherEnd, 0.15f);
+    EXPECT_TRUE(near(image.getPixel(4, 24), Color(0, 0, 0))) << "still cut past the edge";
+    // Up and down, where it has no softness, the strip ends hard.
+    EXPECT_GT(image.getPixel(32, 17).r, 0.98f);
+    EXPECT_TRUE(near(image.getPixel(32, 33), Color(0, 0, 0)));
 }
 
 TEST_F(GlRenderFixture, MasksClipTheirChildrenAndRadialFillsDrawTheirShare) {

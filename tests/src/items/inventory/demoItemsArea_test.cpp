@@ -77,11 +77,6 @@ TEST_F(DemoItemsArea, TheInventoryMenuUsesTheFoodLoadsAPistolBoxAndClosesOnTheSt
     ASSERT_NE(pistol, nullptr);
     const int foodBefore = inventory->getInventoryObjectAmountByName(content::kCannedFood);
     ASSERT_GE(foodBefore, 1);
-    // The food heals, so it is eaten only by a hurt player: however much health the run
-    // left him with, he is hurt when the menu uses it.
-    health* life = registry->getHealth();
-    ASSERT_NE(life, nullptr);
-    if (life->healthAmount > life->maxHealthAmount - 20) life->takeHealthWithoutDamageReaction(20);
     runUntil(content::kInventoryMenuOpenTime + 0.5f);
     // Clicks on the menu never walk the player.
     const engine::Vector3 atOpen = player->transform().position();
@@ -120,7 +115,8 @@ TEST_F(DemoItemsArea, TheInventoryMenuUsesTheFoodLoadsAPistolBoxAndClosesOnTheSt
 
 TEST_F(DemoItemsArea, TheSocketAndTheFuelPointTakeWhatThePlayerCarriesToThem) {
     runUntil(content::kItemsUseStart);
-    // The player and the level's things looked up once the course has been built again by its save point's load.
+    // The player and the level's things looked up once the course has been built again by its save
+    // point's load.
     auto* inventory = player->getComponent<playerComponentsManager>()->getInventoryManager();
     ASSERT_NE(inventory, nullptr);
     auto place = [](const char* name) {

@@ -92,17 +92,17 @@ TEST_F(UsingItems, aUsedKitRaisesItsStatsAndClosesTheMenu) {
 }
 
 TEST_F(UsingItems, usingTheLastUnitEmptiesTheSlotAndAFullHealthIsRefusedWithItsMessage) {
-    hero.inventory->tryToPickUpObjectByName(content::kCannedFood, 1);
-    hero.inventory->useInventoryObjectByName(content::kCannedFood, 1);
+    hero.inventory->tryToPickUpObjectByName(content::kHealthKit, 1);
+    hero.inventory->useInventoryObjectByName(content::kHealthKit, 1);
     EXPECT_EQ(hero.inventory->lastObjectMessageShown, "Health is already full");
-    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 1);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kHealthKit), 1);
     EXPECT_FALSE(hero.inventory->wasLastObjectWasUsedSuccessfully());
 
     hero.life->updateHealthAmountWithoutUpdatingStatManager(0, 50);
-    hero.inventory->useInventoryObjectByName(content::kCannedFood, 1);
-    EXPECT_FLOAT_EQ(hero.life->healthAmount, 60);
+    hero.inventory->useInventoryObjectByName(content::kHealthKit, 1);
+    EXPECT_FLOAT_EQ(hero.life->healthAmount, 75);
     EXPECT_TRUE(hero.inventory->wasLastObjectWasUsedSuccessfully());
-    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), -1);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kHealthKit), -1);
     EXPECT_TRUE(hero.inventory->isInventoryEmpty());
     EXPECT_EQ(hero.inventory->inventoryList.front().Name, "Empty Slot");
 }

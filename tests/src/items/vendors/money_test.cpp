@@ -39,6 +39,14 @@ TEST_F(Money, amountsAreTruncatedAndMirroredIntoTheStat) {
     EXPECT_FLOAT_EQ(stats->getStatValue("Money"), 100);
 }
 
+TEST_F(Money, aSumThatIsNotANumberOrPastTheRangeHoldsAtItsEdge) {
+    for (const auto& [sum, held] : {std::pair{std::nanf(""), 0}, std::pair{1e20f, 2147483520},
+                                    std::pair{-1e20f, -2147483520}, std::pair{99.9f, 99}}) {
+        wallet->initializeMoneyAmount(sum);
+        EXPECT_EQ(wallet->currentMoneyAmount, held) << sum;
+    }
+}
+
 TEST_F(Money, spendingChecksTheWholeAmountAndRaisesNothing) {
     wallet->initializeMoneyAmount(100);
     int received = 0;

@@ -12,6 +12,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/input/playerInputManager.h"
@@ -139,6 +140,25 @@ TEST_F(RemoteControl, TheWeaponsFreezeWithTheBodyAndComeBackWithIt) {
     step();
     ASSERT_FALSE(control->playerComponentsPaused);
     EXPECT_TRUE(weapons.canMove);
+}
+
+// A player hidden while he controls something takes along the sword sheathed on his body.
+TEST_F(RemoteControl, AHiddenPlayerHidesTheWeaponsWornOnHisBody) {
+    control->hidePlayerWhileControlling = true;
+    auto& melee = player->addComponent<meleeWeaponsGrabbedManager>();
+    melee.setEnabled(false);
+    engine::SceneObject& sheathed = object("Sheathed Sword", &player->transform());
+    meleeWeaponsGrabbedManager::meleeWeaponGrabbedInfo sword;
+    sword.Name = "Sword";
+    sword.carryingWeapon = true;
+    sword.weaponMesh = &sheathed;
+    melee.meleeWeaponGrabbedInfoList.push_back(sword);
+    control->mainMeleeWeaponsGrabbedManager = &melee;
+    ASSERT_TRUE(control->overrideElementControl(drone));
+    EXPECT_FALSE(sheathed.activeSelf()) << "the sheathed sword stays in view";
+    control->stopCurrentOverrideControl();
+    step();
+    EXPECT_TRUE(sheathed.activeSelf());
 }
 
 // The object's start list before the player's, each in its order; the end lists on stopping.

@@ -1,0 +1,70 @@
+#include "content/player/playerRemoteControl.h"
+
+#include "content/player/playerShotLayers.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "src/ai/senses/footStepManager.h"
+#include "src/camera/headBob.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/character/states/playerStatesManager.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/core/events/remoteEventSystem.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/powers/abilities/playerAbilitiesSystem.h"
+#include "src/powers/remoteControl/overrideElementControlSystem.h"
+#include "src/progression/map/mapSystem.h"
+#include "src/ui/pause/menuPause.h"
+
+namespace content {
+namespace {
+
+// The player's part the registry names, or the one on the player when the registry does not
+// know it yet (the level completes the registry after every part is made).
+template <class T>
+T* part(engine::SceneObject& player, T* fromRegistry) {
+    return fromRegistry ? fromRegistry : player.getComponent<T>();
+}
+
+}  // namespace
+
+overrideElementControlSystem* addPlayerRemoteControl(engine::SceneObject& player) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* motor = player.getComponent<playerController>();
+    playerCamera* camera = registry ? registry->getPlayerCamera() : nullptr;
+    if (!registry || !motor || !camera) return nullptr;
+    if (overrideElementControlSystem* existing = registry->getOverrideElementControlSystem())
+        return existing;
+
+    auto& remote = player.addComponent<overrideElementControlSystem>();
+    // The target ray looks along the camera's aim for what may be controlled, characters
+    // included; the player's own capsule does not carry the permission it asks for.
+    remote.layer = kPlayerShotLayers;
+    remote.raycastDistance = 30;
+    remote.raycastPosition = camera->getCameraTransform();
+    remote.playerCameraTransform = &camera->transform();
+    if (engine::Camera* lens = camera->getMainCamera()) remote.mainCamera = &lens->transform();
+    remote.mainPlayerTransform = &player.transform();
+    remote.playerControllerManager = motor;
+    remote.playerCameraManager = camera;
+    remote.headBoManager = registry->getHeadBob();
+    remote.pauseManager = part(player, registry->getPauseManager());
+    remote.devicesManager = part(player, registry->getUsingDevicesSystem());
+    remote.statesManager = part(player, registry->getPlayerStatesManager());
+    remote.weaponsManager = part(player, registry->getPlayerWeaponsManager());
+    remote.mainMeleeWeaponsGrabbedManager = part(player, registry->getMeleeWeaponsGrabbedManager());
+    remote.mapSystemManager = part(player, registry->getMapSystem());
+    remote.mainRemoteEventSystem = part(player, registry->getRemoteEventSystem());
+    remote.stepManager = part(player, registry->getFootStepManager());
+    remote.mainPlayerAbilitiesSystem = part(player, registry->getPlayerAbilitiesSystem());
+    registry->mainOverrideElementControlSystem = &remote;
+    // A death (or anything else that ends what the player drives from afar) ends the control.
+    if (playerStatesManager* states = remote.statesManager.get())
+        states->overrideElementManager = &remote;
+    return &remote;
+}
+
+}  // namespace content

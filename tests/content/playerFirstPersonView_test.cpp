@@ -1,0 +1,102 @@
+// The view key in a level, as a key binding file binds it: in first person the camera draws
+// nothing of the player's own body, in third person it draws the body again; the grab looks along
+// the view, and an object held floating before the eyes is let go outside first person. The
+// course is built without its areas: the player every level builds is tried.
+#include <vector>
+
+#include "content/scenes/levelBuilder.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawList.h"
+#include "engine/render/renderer.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/grab/grabObjects.h"
+#include "tests/support/demoLevelFixture.h"
+
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr KeyCode kViewKey = KeyCode::F2;  // the levels' view key
+
+class FirstPersonView : public testing_support::DemoLevelFixture {
+  protected:
+    playerComponentsManager* registry = nullptr;
+    playerCamera* camera = nullptr;
+
+    void SetUp() override {
+        content::setLevelAreasOnly({"no area"});
+        DemoLevelFixture::SetUp();
+        registry = player->getComponent<playerComponentsManager>();
+        ASSERT_NE(registry, nullptr);
+        camera = registry->getPlayerCamera();
+        ASSERT_NE(camera, nullptr);
+        // The view key is the level's own, bound by name in its movement group.
+        step(30);
+    }
+    void TearDown() override { content::setLevelAreasOnly({}); }
+
+    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    void tap(KeyCode key, int after = 10) {
+        keys().pressKey(key);
+        step(1);
+        keys().releaseKey(key);
+        step(after);
+    }
+    // Whether the player's camera draws any part of the player's own body.
+    bool cameraDrawsTheBody() const {
+        std::vector<engine::Renderer*> renderers;
+        engine::DrawList::gatherRenderers(renderers);
+        engine::DrawList list;
+        list.build(*camera->getMainCamera(), renderers);
+        for (const auto* items : {&list.opaque(), &list.transparent()})
+            for (const engine::DrawItem& item : *items)
+                if (item.skinned &&
+                    item.renderer->sceneObject().transform().isChildOf(player->transform()))
+                    return true;
+        return false;
+    }
+    grabObjects& hands() { return *registry->getGrabObjects(); }
+};
+
+TEST_F(FirstPersonView, TheCameraSeesNothingOfTheBodyInFirstPersonAndAllOfItInThirdPerson) {
+    ASSERT_FALSE(camera->isFirstPersonActive());
+    ASSERT_TRUE(cameraDrawsTheBody()) << "the third-person camera does not see the player";
+    tap(kViewKey);
+    ASSERT_TRUE(camera->isFirstPersonActive()) << "the view key did not reach the camera";
+    EXPECT_FALSE(cameraDrawsTheBody()) << "the player looks out from inside his own body";
+    tap(kViewKey);
+    ASSERT_FALSE(camera->isFirstPersonActive());
+    EXPECT_TRUE(cameraDrawsTheBody()) << "back in third person the body is not drawn";
+}
+
+// In first person the grab key lifts what the view is on, and the view key back to third person
+// lets an object held floating before the eyes go.
+TEST_F(FirstPersonView, TheGrabKeyLiftsWhatTheViewIsOnAndLeavingFirstPersonLetsItGo) {
+    hands().ableToGrabTags.push_back("box");
+    tap(kViewKey);
+    ASSERT_TRUE(camera->isFirstPersonActive());
+    engine::Transform& eye = *camera->getCameraTransform();
+    SceneObject& box = SceneObject::create("Light Box");
+    box.setTag("box");
+    box.transform().setPosition(eye.position() + eye.forward() * 2);
+    box.addComponent<engine::BoxCollider>(Vector3(0.4f, 0.4f, 0.4f));
+    box.addComponent<engine::Rigidbody>().setUseGravity(false);
+    step(2);
+    tap(KeyCode::F, 20);
+    ASSERT_EQ(hands().getGrabbedObject(), &box) << "the grab key lifted nothing";
+    tap(kViewKey, 30);
+    ASSERT_FALSE(camera->isFirstPersonActive());
+    EXPECT_EQ(hands().getGrabbedObject(), nullptr) << "the box still floats before the player";
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Shared by the fuzz targets of the save sections' readers: any bytes in place of one section's
+// file of a slot that the course's save hub has just written are read and applied to the player
+// through the hub's load, as the pause menu's Load does (the level built again, every section
+// applied), without a crash, hang or unbounded allocation. The player loaded must hold only
+// what the game could have saved (health within its maximum, stats that are numbers, rounds a
+// weapon can carry, elements placed at numbers), the level must go on playing, and the next
+// save must be written whole.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelBuilder.h"
+#include "engine/core/engine.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/io/application.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
+#include "src/combat/health/health.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/progression/playerStatsSystem.h"
+#include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/system/saveFileStore.h"
+#include "src/save/system/saveGameSystem.h"
+#include "tests/fuzz/fuzzSupport.h"
+
+namespace fuzz {
+
+class courseSlot {
+  public:
+    explicit courseSlot(const std::string& folder) : folder_(folder) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::Application::setPersistentDataPath(folder_);
+        engine::Preferences::setFolder(folder_);
+        engine::Preferences::deleteAll();
+        content::setLevelTravelEnabled(false);
+        content::setLevelAreasOnly({"save"});
+        content::registerDemoScenes(journal());
+        engine::SceneManager::loadScene(content::kCourseLevel);
+        step(30);
+    }
+    ~courseSlot() {
+        content::setLevelAreasOnly({});
+        engine::Preferences::deleteAll();
+    }
+
+    engine::SceneObject* player() const { return engine::SceneObject::findWithTag("Player"); }
+    saveGameSystem* saves() const {
+        engine::SceneObject* p = player();
+        return p ? p->getComponent<saveGameSystem>() : nullptr;
+    }
+    std::string file(const char* section) const {
+        return folder_ + "/Save/" + section + " 3-01.txt";
+    }
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine_.runFrames(1);
+            // The scripted pilot stands aside in every level built.
+            if (engine::SceneObject* p = player())
+                if (auto* pilot = p->getComponent<content::DemoPilot>()) pilot->setEnabled(false);
+        }
+    }
+    bool save(int slot) {
+        saveGameSystem* hub = saves();
+        if (!hub) return false;
+        hub->setSaveGameTransformInfo(&player()->transform(), true);
+        hub->selectSaveSlot(slot);
+        hub->saveGame();
+        return hub->lastSaveSucceeded();
+    }
+    // The hub's load of the slot; false when the slot was refused (a damaged file).
+    bool load(int slot) {
+        saveGameSystem* hub = saves();
+        if (!hub) return false;
+        hub->selectSaveSlot(slot);
+        if (!hub->canLoad) return false;
+        hub->loadGame();
+        step(10);
+        return true;
+    }
+
+  private:
+    static std::vector<std::string>& journal() {
+        static std::vector<std::string> lines;
+        lines.clear();
+        return lines;
+    }
+    std::string folder_;
+    engine::Engine engine_;
+};
+
+// Faults stop the program (the replay fails, the fuzzing engine keeps the input).
+inline void require(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+// What no save of the game can give the player.
+inline void requirePlayerAsTheGameSaves(engine::SceneObject& player) {
+    if (auto* life = player.getComponent<health>()) {
+        require(std::isfinite(life->getMaxHealthAmount()) && life->getMaxHealthAmount() > 0);
+        require(std::isfinite(life->getCurrentHealthAmount()) &&
+                life->getCurrentHealthAmount() >= 0 &&
+                life->getCurrentHealthAmount() <= life->getMaxHealthAmount());
+    }
+    if (auto* stats = player.getComponent<playerStatsSystem>())
+        for (const playerStatsSystem::statInfo& stat : stats->statInfoList)
+            require(!stat.statIsAmount || std::isfinite(stat.currentValue));
+    if (auto* weapons = player.getComponent<playerWeaponsManager>())
+        for (const auto& weapon : weapons->weaponsList)
+            if (weapon)
+                if (const playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
+                    require(firearm->weaponSettings.remainAmmo >= 0 &&
+                            firearm->weaponSettings.remainAmmo <=
+                                playerWeaponSystem::maxRoundsCarried);
+    for (elementOnScene* element : engine::findObjectsOfType<elementOnScene>()) {
+        const engine::Vector3 at = element->transform().position();
+        require(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    }
+}
+
+// One input: the course saves slot 0, `section`'s file is replaced by the bytes, slot 0 is
+// loaded, played a second and saved again.
+inline int loadSectionOfCourseSlot(const char* section, const std::uint8_t* data,
+                                   std::size_t size) {
+    quietLog();
+    courseSlot course(scratchFolder() + "/course");
+    require(course.save(0));
+    require(engine::Files::writeAtomic(
+        course.file(section), std::string_view(reinterpret_cast<const char*>(data), size)));
+    if (!course.load(0)) return 0;
+    engine::SceneObject* player = course.player();
+    require(player != nullptr);
+    requirePlayerAsTheGameSaves(*player);
+    course.step(60);
+    require(course.player() != nullptr);
+    // The next save is written whole, and reads back.
+    require(course.save(0));
+    std::string reason;
+    require(!saveFileStore::isDamaged(course.file(section), &reason));
+    return 0;
+}
+
+}  // namespace fuzz

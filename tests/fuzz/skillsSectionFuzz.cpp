@@ -1,0 +1,9 @@
+// Fuzz target for the skills section (each skill's state): any bytes in place of the file "Player
+// Skills" of a slot the course has just saved, loaded through the save hub and applied to the
+// player as the game loads a slot (tests/fuzz/courseSlotSection.h). tools/fuzz-all.sh builds and
+// runs it.
+#include "tests/fuzz/courseSlotSection.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return fuzz::loadSectionOfCourseSlot("Player Skills", data, size);
+}
