@@ -6,8 +6,8 @@
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/player/playerAppearance.h"
-#include "content/player/playerCameraRig.h"
 #include "content/player/playerCameraEffects.h"
+#include "content/player/playerCameraRig.h"
 #include "content/player/playerConsole.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerFaction.h"
@@ -16,6 +16,7 @@
 #include "content/player/playerHudReporter.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
+#include "content/player/playerMeters.h"
 #include "content/player/playerPauseSave.h"
 #include "content/player/playerPhotos.h"
 #include "content/player/playerPowers.h"
@@ -214,6 +215,7 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerHints(player);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
+    addPlayerMeters(player);
     addPlayerPhotos(player);
     addPlayerConsole(player, addPlayerCameraEffects(player));
     // The keys every level gives the player's own moves and the map's zoom, then the touch
