@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/missions/missionTexts.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "src/progression/missions/objectiveEventSystem.h"
@@ -30,8 +31,6 @@ objectiveEventSystem::objectiveInfo subObjective(const char* name, const char* d
     entry.Name = name;
     entry.objectiveName = name;
     entry.objectiveDescription = description;
-    entry.setObjectiveNameOnScreen = true;
-    entry.setObjectiveDescriptionOnScreen = true;
     entry.useEventOnSubObjectiveComplete = true;
     return entry;
 }
@@ -49,9 +48,6 @@ objectiveEventSystem& buildLevelMission(engine::SceneObject& station) {
         "storehouse key.";
     mission.objectiveLocaltion = "Demo Yard";
     mission.objectiveRewards = "100 XP, 50 coins";
-    mission.showObjectiveName = true;
-    mission.showObjectiveDescription = true;
-    mission.showAmountOfSubObjectivesComplete = true;
     // The station menu's accepted panel names the mission as it starts.
     mission.showMissionAcceptedPanel = true;
     mission.objectivesFollowsOrder = false;
@@ -62,6 +58,7 @@ objectiveEventSystem& buildLevelMission(engine::SceneObject& station) {
         subObjective(kDefeatEnemies, "Defeat the target dummy"),
         subObjective(kPickUpKey, "Pick up the storehouse key in the items area"),
     };
+    showMissionTextsOnHud(mission);
     // Each sub-objective is worth experience; the mission's reward adds experience and money.
     for (auto& entry : mission.objectiveInfoList) {
         objectExperienceSystem& giver =

@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelLook.h"
 #include "content/ui/menuWidgets.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/animation/animator.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
@@ -18,6 +21,8 @@
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/ui/pause/menuPause.h"
 
@@ -109,6 +114,33 @@ characterAspectCustomizationUISystem& addAspectMenu(characterCustomizationManage
     return menu;
 }
 
+// The aspect menu's key: opens the panel, or closes it when open.
+class AspectMenuKey : public engine::Behaviour {
+  public:
+    engine::Ref<characterAspectCustomizationUISystem> menu;
+    void inputOpenOrCloseAspectMenu() {
+        if (characterAspectCustomizationUISystem* m = menu.get())
+            m->openOrCloseMenuPanel(!m->menuPanelOpened);
+    }
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("inputOpenOrCloseAspectMenu", &AspectMenuKey::inputOpenOrCloseAspectMenu);
+        return &table;
+    }
+};
+
+// The level's "Wardrobe" group holds the aspect menu's key, bound on the player's router.
+void bindAspectMenuKey(SceneObject& player, characterAspectCustomizationUISystem& menu) {
+    auto* router = player.getComponent<playerInputManager>();
+    if (!router) return;
+    auto& key = player.addComponent<AspectMenuKey>();
+    key.menu = &menu;
+    addLevelKeyGroup(*router, kWardrobeGroup, {{kAspectMenuAction, kAspectMenuKey}},
+                     {{kAspectMenuAction, 0, inputManager::buttonType::getKeyDown}});
+    router->bindInputHandler(kWardrobeGroup, kAspectMenuAction, key, "inputOpenOrCloseAspectMenu");
+}
+
 // Armor and cloth through the inventory: the vest turns half of each bullet's damage.
 void addArmor(SceneObject& player, characterCustomizationManager& manager,
               characterAspectCustomizationUISystem& menu) {
@@ -155,14 +187,16 @@ void addPlayerAppearance(SceneObject& player, std::vector<std::string>& journal)
     characterCustomizationManager& manager = addWardrobe(player, *chest, *head);
     characterAspectCustomizationUISystem& menu = addAspectMenu(manager);
     addArmor(player, manager, menu);
+    bindAspectMenuKey(player, menu);
     // What the save hub keeps of the look: the worn headwear (and blend shapes, of which this
     // body has none).
     auto& keeper = player.addComponent<characterCustomizationBlendshapesHelper>();
     keeper.playerGameObject = &player;
     keeper.mainCharacterCustomizationManager = &manager;
     journal.push_back(
-        "Player appearance: a field jacket, an armor vest, a cap and goggles, the aspect menu, "
-        "the vest's bullet resistance");
+        "Player appearance: a field jacket, an armor vest, a cap and goggles, the aspect menu "
+        "(its key " +
+        engine::keyCodeName(kAspectMenuKey) + "), the vest's bullet resistance");
 }
 
 void linkAppearanceToPauseMenu(SceneObject& player) {

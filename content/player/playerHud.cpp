@@ -95,6 +95,7 @@ void linkPlayerHud(SceneObject& player) {
 
     auto* hub = player.getComponent<menuPause>();
     if (!hub) return;
+    hub->mainPlayerHUDManager = hud;
     hub->eventToEnableOrDisableAllPlayerHUD.addPersistentListener(
         *hud, &playerHUDManager::enableOrDisableHUD);
     for (const playerHUDManager::HUDElementInfo& group : hud->HUDElementInfoList)

@@ -15,9 +15,10 @@ namespace content {
 // before the player's other parts, so that they find them in his registry.
 void addPlayerHud(engine::SceneObject& player);
 
-// Gathers the player's HUD parts into the group "Player Info" and binds the pause hub's HUD
-// switches to it: the whole player HUD (the group and the mission texts), the secondary HUD (the
-// group) and the vehicle HUD. Call it once his HUD parts and his pause hub are made.
+// Gathers the player's HUD parts into the group "Player Info", hands the pause hub the HUD
+// manager and binds the hub's HUD switches to it: the whole player HUD (the group and the mission
+// texts), the secondary HUD (the group) and the vehicle HUD. Call it once his HUD parts and his
+// pause hub are made.
 void linkPlayerHud(engine::SceneObject& player);
 
 }  // namespace content

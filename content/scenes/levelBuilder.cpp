@@ -22,6 +22,7 @@
 #include "content/player/playerPowers.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSave.h"
+#include "content/player/playerSkillsMenu.h"
 #include "content/player/playerSurvival.h"
 #include "content/player/playerTraversal.h"
 #include "content/player/playerWeapons.h"
@@ -32,6 +33,7 @@
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
+#include "content/scenes/levelMap.h"
 #include "content/scenes/levelPhoneSettings.h"
 #include "content/scenes/levelTravel.h"
 #include "content/scenes/playerTemplate.h"
@@ -162,7 +164,8 @@ void enlistMissionStations() {
 }
 
 // The player every level builds: the template with its camera rig and the scripted pilot, and
-// every system of the player's (the HUD, inventory, progression, weapons, devices, his faction,
+// every system of the player's (the HUD, inventory, progression and the skills menu, weapons,
+// devices, his faction,
 // his look and armor, saves, the pause menu, melee, survival, traversal, powers). The areas add
 // their own drivers.
 LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
@@ -185,6 +188,7 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
         life->impactDecalIndex = -1;
     }
     addPlayerProgression(player, journal);
+    addPlayerSkillsMenu(player, journal);
     dressDemoLevel();
     addPlayerWeapons(player);
     addPlayerDevices(player, journal);
@@ -267,11 +271,16 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
     levelItemCatalog();
 
     std::string names;
+    LevelMapSurvey mapSurvey;
     for (const LevelArea& area : plan.areas) {
         if (!areaChosen(area)) continue;
+        mapSurvey.beforeArea();
         if (area.build) area.build(journal);
+        mapSurvey.afterArea(area.name);
         names += std::string(names.empty() ? "" : ", ") + area.name;
     }
+    // A level without a map of its own gets one of its ground and its areas.
+    mapSurvey.buildMap(plan.name, journal);
     bakeNavigationMesh();
     enlistMissionStations();
 
@@ -308,6 +317,8 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
         exit.next = plan.next;
         exit.at = exitAt(clock);
     }
+    // Its doors, stations and mission places on the player's map, the door just made among them.
+    markLevelMapPlaces(player.object);
     journal.push_back(std::string(plan.name) + " level built: " + names +
                       (travelled ? " (the player arrived by travel)" : ""));
 }

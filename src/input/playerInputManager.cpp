@@ -111,8 +111,10 @@ void playerInputManager::update() {
     if (inputEnabled && !ignorePlayerActionsInput && table) {
         gameManagerPaused = table->gameManagerPaused;
         if (!inputPaused && !ignoreAllActionsInput) {
-            const int groupCount =
-                std::min(currentMultiAxesCount, static_cast<int>(multiAxesList.size()));
+            // A group added after the first frame (an area binding its keys as it opens) is
+            // read from the frame after it was added: the count follows the list.
+            currentMultiAxesCount = static_cast<int>(multiAxesList.size());
+            const int groupCount = currentMultiAxesCount;
             for (int g = 0; g < groupCount; ++g) {
                 // Flags are read when the loop reaches them: a handler may switch later ones.
                 {
@@ -222,10 +224,11 @@ void playerInputManager::setPlayerInputActionState(bool playerInputActionState,
 
 void playerInputManager::updateCurrentActiveInputList() {
     if (playerControllerManager && playerControllerManager->isDead) return;
-    if (inputCurrentlyActiveInfoList.empty()) {
-        for (const multiAxes& group : multiAxesList)
-            inputCurrentlyActiveInfoList.push_back({group.axesName, group.currentlyActive});
-    }
+    // One snapshot per group, those of groups added since the last call among them, so that
+    // restoring the states gives each later group its own state back too.
+    for (std::size_t i = inputCurrentlyActiveInfoList.size(); i < multiAxesList.size(); ++i)
+        inputCurrentlyActiveInfoList.push_back(
+            {multiAxesList[i].axesName, multiAxesList[i].currentlyActive});
     for (std::size_t i = 0; i < multiAxesList.size() && i < inputCurrentlyActiveInfoList.size();
          ++i)
         inputCurrentlyActiveInfoList[i].currentState = multiAxesList[i].currentlyActive;

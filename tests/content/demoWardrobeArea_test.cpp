@@ -20,19 +20,18 @@ class DemoWardrobeArea : public testing_support::DemoLevelFixture {
 
 TEST_F(DemoWardrobeArea, ThePlayerDressesWearsTheVestAndTheBanditsShotsHurtHalfAsMuch) {
     runUntil(content::kWardrobeStart);
-    while (lineOf("wardrobe: leaving") < 0 && content::levelTime() < content::kWardrobeEnd)
-        step(1);
+    while (lineOf("wardrobe: leaving") < 0 && content::levelTime() < content::kWardrobeEnd) step(1);
     for (const std::string& line : lines)
         if (line.find("wardrobe") != std::string::npos) std::printf("%s\n", line.c_str());
     const std::vector<std::string> expected = {
         "wardrobe: the bandit's ragdoll builder made 11 bones",
-        "wardrobe: K, the aspect menu",
+        "wardrobe: L, the aspect menu",
         "wardrobe: the aspect menu is open",
         "wardrobe: click Field Jacket",
         "wardrobe: Field Jacket on",
         "wardrobe: click Cap",
         "wardrobe: Cap on",
-        "wardrobe: K, close the aspect menu",
+        "wardrobe: L, close the aspect menu",
         "wardrobe: the armor vest is in the inventory: 1",
         "wardrobe: a bandit steps out and opens fire",
         "wardrobe: a bandit's shot took 2.0 health",

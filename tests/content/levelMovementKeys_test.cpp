@@ -4,6 +4,7 @@
 // presses them, the keys reach what they move: the jump leaves the ground, the run raises the
 // speed, the crouch lowers the capsule, the view key changes the view, the zoom key narrows it;
 // a finger on the touch buttons does the same. The open map zooms with the wheel and the keypad.
+// No other action of a level shares a key with the movement or with the player's menus.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "content/levels/depot/depotLevel.h"
 #include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
+#include "content/player/playerAppearance.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "engine/core/transform.h"
@@ -98,6 +100,27 @@ TEST_P(LevelMovementKeys, EachMovementActionHasAKeyAndAGamepadButtonOfItsOwn) {
                 EXPECT_NE(other.joystickButton, action->joystickButton)
                     << group.axesName << " / " << other.Name << " has the same gamepad button";
             }
+    }
+}
+
+// The keys of the menus the player has in every level: no other action of the level shares one.
+TEST_P(LevelMovementKeys, EachMenuKeyIsTheOnlyActionOnItsKey) {
+    const inputManager& table = content::levelActionTable();
+    const std::pair<const char*, const char*> menus[] = {
+        {"Skills", "Open Skills Menu"},
+        {content::kWardrobeGroup, content::kAspectMenuAction},
+        {"Map", "Open Map"},
+        {"Experience", "Open Experience Menu"}};
+    for (const auto& [groupName, actionName] : menus) {
+        SCOPED_TRACE(actionName);
+        const inputManager::Axes* menu = content::levelAction(groupName, actionName);
+        ASSERT_NE(menu, nullptr);
+        for (const inputManager::multiAxes& group : table.multiAxesList)
+            for (const inputManager::Axes& other : group.axes)
+                if (&other != menu)
+                    EXPECT_NE(other.key, menu->key)
+                        << group.axesName << " / " << other.Name << " has the same key, "
+                        << engine::keyCodeName(menu->key);
     }
 }
 

@@ -2,8 +2,13 @@
 // Yard", given at the start, names its first objective with its count of steps done, and the
 // walk to the lookout moves it on to the next; a timed mission started by walking into its
 // place shows the time left counting down, and its running out fails it and clears the time.
+// Every other mission the player takes names its objective on the HUD too: the board's, accepted
+// with a click, and Mira's errand, accepted in her dialog.
 #include <string>
+#include <vector>
 
+#include "content/levels/course/demoProgression.h"
+#include "content/levels/course/demoVillager.h"
 #include "content/missions/levelMission.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -113,5 +118,69 @@ TEST_F(MissionTextsOnTheHud, ATimedMissionShowsItsTimeAndFailsWhenItRunsOut) {
     EXPECT_EQ(timeLeft(), "(hidden)");
     EXPECT_EQ(objectiveName(), "(hidden)");
 }
+
+struct TakenMission {
+    const char* name;
+    std::vector<std::string> areas;
+    float window;
+    // Where the player waits for the window, near where the area's hands take the mission.
+    Vector3 waitAt;
+    // The journal's line once the area's hands have taken the mission.
+    const char* taken;
+    const char* objectiveName;
+    const char* objectiveDescription;
+};
+
+class TakenMissionTexts : public testing_support::DemoLevelFixture,
+                          public testing::WithParamInterface<TakenMission> {
+  protected:
+    void SetUp() override {
+        content::setLevelAreasOnly(GetParam().areas);
+        DemoLevelFixture::SetUp();
+    }
+    void TearDown() override { content::setLevelAreasOnly({}); }
+    std::string shown(const char* element) {
+        auto* registry = player->getComponent<playerComponentsManager>();
+        showGameInfoHud* directory = registry ? registry->getGameInfoHudManager() : nullptr;
+        SceneObject* o = directory ? directory->getHudElement("Objective Info", element) : nullptr;
+        if (!o || !o->activeInHierarchy()) return "(hidden)";
+        const auto* text = o->getComponent<engine::Text>();
+        return text ? text->text : "(shown)";
+    }
+};
+
+TEST_P(TakenMissionTexts, TheMissionTakenNamesItsObjectiveOnTheHud) {
+    const TakenMission& c = GetParam();
+    player->transform().setPosition(c.waitAt);
+    runUntil(c.window);
+    for (int i = 0; i < 60 * 30 && lineOf(c.taken) < 0; ++i) step(1);
+    ASSERT_GE(lineOf(c.taken), 0);
+    step(5);
+    EXPECT_EQ(shown("Objective Name Text"), c.objectiveName);
+    EXPECT_EQ(shown("Objective Description Text"), c.objectiveDescription);
+    EXPECT_EQ(shown("Objective Info Panel"), "(shown)");
+}
+
+const TakenMission kTakenMissions[] = {
+    {"FromTheBoard",
+     {"progression", "board"},
+     content::kBoardStart,
+     Vector3(content::kBoardX + 1, 0.02f, content::kBoardZ),
+     "progression: board closed",
+     content::kReachPost,
+     "Reach the east post of the strip (0/1)"},
+    {"FromMira",
+     {"villager"},
+     content::kVillagerStart,
+     Vector3(0, 0.02f, 0),
+     "given by Mira",
+     "Reach The Old Well",
+     "Reach the old well south of Mira (0/1)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Missions, TakenMissionTexts, testing::ValuesIn(kTakenMissions),
+                         [](const testing::TestParamInfo<TakenMission>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "content/levels/course/demoVillager.h"
 #include "content/player/playerProgression.h"
+#include "content/player/playerSkillsMenu.h"
 #include "content/scenes/levelNames.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -56,6 +56,8 @@ const Vector3 kCanSpot(-16, 0, 8);
 // The bandit's patrol at the west end, and where the player waits after kicking the can.
 const Vector3 kPatrol[] = {Vector3(-26, 0, 16), Vector3(-26, 0, 10)};
 const Vector3 kWaitSpot(-19, 0, 8.5f);
+// The punch, on a key of its own: L opens the player's aspect menu in every level.
+constexpr KeyCode kBrawlPunchKey = KeyCode::Slash;
 constexpr const char* kBanditName = "Brawl Bandit";
 
 float flatDistance(Vector3 a, Vector3 b) {
@@ -109,7 +111,7 @@ void bindFistActions(SceneObject& player, FistControls& controls) {
         a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
-    group.axes = {action("Fists", KeyCode::Z), action("Punch", KeyCode::L),
+    group.axes = {action("Fists", KeyCode::Z), action("Punch", kBrawlPunchKey),
                   action("Block", KeyCode::O)};
     const int groupIndex = addLevelActionGroup(group);
     playerInputManager::multiAxes entries;
@@ -274,7 +276,8 @@ class BrawlArea : public engine::Behaviour {
                     stickToward(*router, *motor, f.at, him);
         } else if (!blocking && !turning && d < 1.8f && f.now > lastPunch + 0.7f &&
                    !ownCombat->combatPlaying) {
-            tap(f.keys, KeyCode::L, "brawl: press L, punch");
+            tap(f.keys, kBrawlPunchKey,
+                "brawl: press " + engine::keyCodeName(kBrawlPunchKey) + ", punch");
             lastPunch = f.now;
         }
     }

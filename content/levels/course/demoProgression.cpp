@@ -6,9 +6,11 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/course/demoProgressionHud.h"
 #include "content/missions/levelMission.h"
+#include "content/missions/missionTexts.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelMap.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/progressionCanvases.h"
 #include "engine/core/behaviour.h"
@@ -87,60 +89,16 @@ setMissionSubObjectiveStateRemotelySystem& remoteSetter(SceneObject& owner, cons
     return setter;
 }
 
-// A rectangular map part of the floor, its corners at the world corners of the box
-// x0..x1, z0..z1, counter-clockwise seen from above.
-mapTileBuilder& mapPart(SceneObject& floor, const char* name, float x0, float z0, float x1,
-                        float z1, engine::Color color, bool revealed) {
-    SceneObject& partObject = SceneObject::create(name, &floor.transform());
-    auto& part = partObject.addComponent<mapTileBuilder>();
-    part.mapPartName = name;
-    part.mapPartMaterialColor = color;
-    part.mapPartEnabled = revealed;
-    // The part's own XY plane, turned to lie flat, holds the tile.
-    partObject.transform().setRotation(engine::Quaternion::euler(90, 0, 0));
-    const Vector3 corners[] = {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
-    int n = 0;
-    for (const Vector3& c : corners) {
-        SceneObject& corner =
-            SceneObject::create(("Corner " + std::to_string(++n)).c_str(), &partObject.transform());
-        corner.transform().setPosition(c);
-        part.verticesPosition.push_back(&corner.transform());
-    }
-    return part;
-}
-
 void buildMap(std::vector<std::string>& journal) {
-    SceneObject& creatorObject = SceneObject::create(mapCreator::mainManagerName);
-    auto& creator = creatorObject.addComponent<mapCreator>();
-    for (const char* type : {"Objective", "Mark"}) {
-        mapIconType icon;
-        icon.typeName = type;
-        creator.mapIconTypes->push_back(icon);
-    }
-
-    SceneObject& buildingObject = SceneObject::create("Demo Yard Map", &creatorObject.transform());
-    SceneObject& content = SceneObject::create("Building Content", &buildingObject.transform());
-    SceneObject& floor = SceneObject::create("Floor-000", &content.transform());
-    mapPart(floor, "Course", -8, -2, 8, 12, engine::Color(0.45f, 0.55f, 0.45f, 1), true);
-    mapPart(floor, "Strip", -8, -3, 20, -2, engine::Color(0.6f, 0.6f, 0.6f, 1), true);
-    mapPart(floor, "Damage Area", -3, -20, 9, -3, engine::Color(0.65f, 0.35f, 0.3f, 1), true);
-    mapTileBuilder& items =
-        mapPart(floor, "Items Area", 10, -20, 20, -3, engine::Color(0.35f, 0.45f, 0.7f, 1), false);
+    SceneObject& floor = startLevelMap("Demo Yard");
+    levelMapPart(floor, "Course", -8, -2, 8, 12, engine::Color(0.45f, 0.55f, 0.45f, 1), true);
+    levelMapPart(floor, "Strip", -8, -3, 20, -2, engine::Color(0.6f, 0.6f, 0.6f, 1), true);
+    levelMapPart(floor, "Damage Area", -3, -20, 9, -3, engine::Color(0.65f, 0.35f, 0.3f, 1), true);
+    mapTileBuilder& items = levelMapPart(floor, "Items Area", 10, -20, 20, -3,
+                                         engine::Color(0.35f, 0.45f, 0.7f, 1), false);
     items.useOtherColorIfMapPartDisabled = true;
     items.colorIfMapPartDisabled = engine::Color(0.2f, 0.2f, 0.25f, 1);
-
-    mapCreator::buildingInfo building;
-    building.Name = "Demo Yard";
-    building.buildingMapParent = &buildingObject.transform();
-    building.buildingFloorsParent = &content.transform();
-    building.isCurrentMap = true;
-    mapCreator::floorInfo ground;
-    ground.Name = "Ground Floor";
-    ground.floorNumber = 0;
-    ground.floor = &floor;
-    building.buildingFloorsList.push_back(ground);
-    creator.buildingList.push_back(building);
-    creator.updateFloorPartsList(0, 0);
+    finishLevelMap();
 
     // Walking into the items area reveals it on the map.
     SceneObject& zone = SceneObject::create("Items Area Reveal Trigger");
@@ -311,6 +269,7 @@ objectiveEventSystem& buildScoutMission(SceneObject& board) {
     post.Name = post.objectiveName = kReachPost;
     post.objectiveDescription = "Reach the east post of the strip";
     mission.objectiveInfoList = {post};
+    showMissionTextsOnHud(mission);
     if (auto* station = board.getComponent<objectiveStationSystem>()) station->addMission(mission);
     return mission;
 }

@@ -1,11 +1,14 @@
 #include "content/levels/course/demoVillager.h"
 
 #include "content/levels/course/demoVillagerMenus.h"
+#include "content/player/playerProgression.h"
+#include "content/player/playerSkillsMenu.h"
 
 #include <cmath>
 #include <memory>
 #include <optional>
 
+#include "content/missions/missionTexts.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -190,21 +193,6 @@ class WellPlace : public engine::Behaviour {
     }
 };
 
-// The skills key: opens the menu, or closes it when open.
-class SkillsMenuKey : public engine::Behaviour {
-  public:
-    engine::Ref<playerSkillsUISystem> menu;
-    void inputOpenOrCloseSkillsMenu() {
-        if (playerSkillsUISystem* m = menu.get()) m->openOrCloseSkillsMenu(!m->skillsMenuOpened);
-    }
-    const engine::MessageTable* messageTable() const override {
-        static const engine::MessageTable table =
-            engine::MessageTable(Behaviour::messageTable())
-                .add("inputOpenOrCloseSkillsMenu", &SkillsMenuKey::inputOpenOrCloseSkillsMenu);
-        return &table;
-    }
-};
-
 // Plays the window through the input layer: the use key at Mira, mouse clicks on her answers
 // and the close button, the skills key and clicks on the skill slots and the confirmation.
 class VillagerDriver : public engine::Behaviour {
@@ -347,7 +335,7 @@ class VillagerDriver : public engine::Behaviour {
              "; Mira's next conversation is " +
              std::to_string(villager().content ? villager().content->currentDialogIndex : -1) +
              "; skill points " + std::to_string(points()));
-        note("press the skills key (L)");
+        note("press the skills key (" + engine::keyCodeName(kSkillsMenuKey) + ")");
         press(f.keys, kSkillsMenuKey);
         next(f.now + 0.8f);
     }
@@ -377,7 +365,7 @@ class VillagerDriver : public engine::Behaviour {
     }
     void closeSkills(const Frame& f) {
         reportSkills(f.m);
-        note("press the skills key (L)");
+        note("press the skills key (" + engine::keyCodeName(kSkillsMenuKey) + ")");
         press(f.keys, kSkillsMenuKey);
         next(f.now + 0.5f);
     }
@@ -502,6 +490,7 @@ void buildVillagerArea(std::vector<std::string>& journal) {
     well.Name = well.objectiveName = kReachWell;
     well.objectiveDescription = "Reach the old well south of Mira";
     mission.objectiveInfoList = {well};
+    showMissionTextsOnHud(mission);
     villager().mission = &mission;
     missionObject.addComponent<objectiveStationSystem>().addMission(mission);
 
@@ -536,26 +525,16 @@ void addVillagerAreaDrivers(SceneObject& player, std::vector<std::string>& journ
     registry->mainDialogSystem = &dialog;
     buildDialogPanel(dialog);
 
-    auto& menu = player.addComponent<playerSkillsUISystem>();
-    menu.playerSkillsManager = skills;
-    menu.playerExperienceManager = experience;
-    buildSkillsMenu(menu, *skills);
-    menu.assignSkillsToSlots();
-
-    auto& key = player.addComponent<SkillsMenuKey>();
-    key.menu = &menu;
-    if (auto* router = player.getComponent<playerInputManager>()) {
-        addLevelKeyGroup(*router, "Skills", {{"Open Skills Menu", kSkillsMenuKey}},
-                         {{"Open Skills Menu", 0, inputManager::buttonType::getKeyDown}});
-        router->bindInputHandler("Skills", "Open Skills Menu", key, "inputOpenOrCloseSkillsMenu");
-    }
+    // The player's own skills menu, which his set-up gives him in every level.
+    auto* menu = player.getComponent<playerSkillsUISystem>();
+    if (!menu) return;
 
     auto& driver = player.addComponent<VillagerDriver>();
     driver.journal = &journal;
     driver.dialog = &dialog;
-    driver.skillsMenu = &menu;
+    driver.skillsMenu = menu;
     driver.experience = experience;
-    menu.eventOnNotEnoughSkillPoints.addPersistentListener(driver, &VillagerDriver::notEnough);
+    menu->eventOnNotEnoughSkillPoints.addPersistentListener(driver, &VillagerDriver::notEnough);
 }
 
 std::vector<DemoPilot::Step> villagerAreaSteps() {

@@ -42,6 +42,9 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
+// The campfire's placing starts and ends on its own key: P opens the player's skills menu.
+constexpr engine::KeyCode kPlaceKey = engine::KeyCode::O;
+
 // Where the player stands, on the strip's north side: where the campfire goes up (south of him,
 // in the view of the camera, which looks south), at the smelter and at the socket; the machines
 // stand on the strip's south side.
@@ -167,7 +170,7 @@ class WorkshopDriver : public AreaDriver {
     }
     void readPlaceKeys() {
         if (!facade || !placement) return;
-        if (engine::Input::getKeyDown(engine::KeyCode::P))
+        if (engine::Input::getKeyDown(kPlaceKey))
             facade->setPlacementActiveStateExternally(!placement->placementActive);
         else if (placement->placementActive && engine::Input::getMouseButtonDown(0))
             placement->inputConfirmToPlaceObject();
@@ -278,7 +281,10 @@ std::vector<Action> script(WorkshopDriver& d) {
              d.note("carries a campfire kit");
              return true;
          }},
-        {0.2f, [&d] { return d.tap(engine::KeyCode::P, "press the place key P"); }},
+        {0.2f,
+         [&d] {
+             return d.tap(kPlaceKey, "press the place key " + engine::keyCodeName(kPlaceKey));
+         }},
         {0.4f, [&d] { return d.mouseTap(0, "click to set the campfire down"); }},
         {0.3f,
          [&d, inventory] {
@@ -294,7 +300,11 @@ std::vector<Action> script(WorkshopDriver& d) {
                         std::max(0, inventory->getInventoryObjectAmountByName(kCampfireKit))));
              return true;
          }},
-        {0.2f, [&d] { return d.tap(engine::KeyCode::P, "press P again: placing ends"); }},
+        {0.2f,
+         [&d] {
+             return d.tap(kPlaceKey,
+                          "press " + engine::keyCodeName(kPlaceKey) + " again: placing ends");
+         }},
         {0.3f, [&d] { return d.walkTo(kSmelterStand, "walk to the smelter"); }},
         {0.2f, arrived(kSmelterStand, "smelter")},
         {0.2f, [&d] { return d.use("Smelter", "press E at the smelter"); }},

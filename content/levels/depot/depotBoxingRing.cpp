@@ -48,6 +48,8 @@ using engine::Vector3;
 
 // The ring's mat, its corner posts, where the bandit waits and where the player squares up.
 const Vector3 kRingCentre(26, 0, -26);
+// The punch, on a key of its own: L opens the player's aspect menu in every level.
+constexpr KeyCode kRingPunchKey = KeyCode::K;
 constexpr float kRingHalf = 4;
 const Vector3 kBanditSpot(26, 0, -27);
 const Vector3 kFightSpot(26, 0, -24.8f);
@@ -426,7 +428,7 @@ class BoxingRing : public engine::Behaviour {
         }
         if (turning) stopStick();
         if (now > lastPunch + gap) {
-            tap(keys, KeyCode::L, "press L, punch");
+            tap(keys, kRingPunchKey, "press " + engine::keyCodeName(kRingPunchKey) + ", punch");
             lastPunch = now;
         }
     }
@@ -542,7 +544,7 @@ void playBoxingRingArea(LevelPlayer& player) {
     using B = inputManager::buttonType;
     addLevelKeyGroup(*router, "Boxing Ring",
                      {{"Fists", KeyCode::Z},
-                      {"Punch", KeyCode::L},
+                      {"Punch", kRingPunchKey},
                       {"Shield", KeyCode::H},
                       {"Shield Block", KeyCode::O}},
                      {{"Fists", 0, B::getKeyDown},

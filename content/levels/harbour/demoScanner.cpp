@@ -50,6 +50,9 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
+// The mine is laid on a key of its own: M opens the map in every level.
+constexpr KeyCode kLayMineKey = KeyCode::Z;
+
 constexpr const char* kGroup = "Scanner Grounds";
 
 // Where the pilot stands for each show, and what he looks at.
@@ -257,12 +260,12 @@ class ScannerArea : public engine::Behaviour {
 
     void toMine() {
         if (!arrived(kMineSpot)) return;
-        tap(KeyCode::M);
+        tap(kLayMineKey);
         enter(Phase::mineLaid);
     }
 
     void mineLaid() {
-        if (release(KeyCode::M)) return;
+        if (release(kLayMineKey)) return;
         if (SceneObject* mine = mines->currentMine.get()) {
             const Vector3 at = mine->transform().position();
             note("laid a mine at (" + format("%.1f", at.x) + ", " + format("%.1f", at.z) +
@@ -650,7 +653,7 @@ void playScannerArea(LevelPlayer& level) {
     using press = inputManager::buttonType;
     addLevelKeyGroup(*router, kGroup,
                      {{"Scan", KeyCode::K},
-                      {"Lay Mine", KeyCode::M},
+                      {"Lay Mine", kLayMineKey},
                       {"Detonate Mine", KeyCode::Keypad0},
                       {"Gravity Boots", KeyCode::G},
                       {"Grenade", KeyCode::T}},

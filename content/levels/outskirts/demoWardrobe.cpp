@@ -54,7 +54,6 @@ using engine::Vector3;
 const Vector3 kStand{16, 0, 5.5f};
 const Vector3 kVestAt{18, 0, 5.5f};
 const Vector3 kBanditAt{16, 0, 14};
-constexpr KeyCode kAspectMenuKey = KeyCode::K;
 
 struct BuiltArea {
     Ref<SceneObject> rack;
@@ -79,21 +78,6 @@ Appearance appearanceOf(SceneObject& player) {
         a.menu = armor->mainCharacterAspectCustomizationUISystem;
     return a;
 }
-
-// The aspect menu's key toggles the panel.
-class AspectMenuKey : public engine::Behaviour {
-  public:
-    Ref<characterAspectCustomizationUISystem> menu;
-    void toggle() {
-        if (characterAspectCustomizationUISystem* m = menu.get())
-            m->openOrCloseMenuPanel(!m->menuPanelOpened);
-    }
-    const engine::MessageTable* messageTable() const override {
-        static const engine::MessageTable table =
-            engine::MessageTable(Behaviour::messageTable()).add("toggle", &AspectMenuKey::toggle);
-        return &table;
-    }
-};
 
 class WardrobeArea : public engine::Behaviour {
   public:
@@ -141,7 +125,7 @@ class WardrobeArea : public engine::Behaviour {
     // The phases, one function each, in the order of Phase.
     void walking(const Frame&) {
         if (!arrived(kStand)) return;
-        tap(kAspectMenuKey, "K, the aspect menu");
+        tap(kAspectMenuKey, engine::keyCodeName(kAspectMenuKey) + ", the aspect menu");
         next(Phase::jacket, 1.0f);
     }
 
@@ -162,7 +146,7 @@ class WardrobeArea : public engine::Behaviour {
     }
 
     void closingMenu(const Frame&) {
-        tap(kAspectMenuKey, "K, close the aspect menu");
+        tap(kAspectMenuKey, engine::keyCodeName(kAspectMenuKey) + ", close the aspect menu");
         next(Phase::toVest, 1.0f);
     }
 
@@ -590,13 +574,6 @@ void addWardrobeDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::s
     driver.inventory = player.getComponent<inventoryManager>();
     driver.life = player.getComponent<health>();
     driver.look = appearanceOf(player);
-    if (driver.router && driver.look.menu) {
-        auto& key = player.addComponent<AspectMenuKey>();
-        key.menu = driver.look.menu;
-        addLevelKeyGroup(*driver.router, "Wardrobe", {{"Aspect Menu", kAspectMenuKey}},
-                         {{"Aspect Menu", 0, inputManager::buttonType::getKeyDown}});
-        driver.router->bindInputHandler("Wardrobe", "Aspect Menu", key, "toggle");
-    }
     auto& bandit = player.addComponent<WardrobeBandit>();
     bandit.area = &driver;
     bandit.journal = &journal;

@@ -21,7 +21,8 @@ inline constexpr float kWardrobeStart = 501.0f, kWardrobeEnd = 534.0f;
 // and the aspect menu are his own, from his set-up.
 void buildWardrobeArea(std::vector<std::string>& journal);
 
-// Gives the player the aspect menu's key (K) and plays the area through the input layer.
+// Plays the area through the input layer, the aspect menu's key of the player's own among the
+// keys.
 void addWardrobeDriver(engine::SceneObject& player, DemoPilot& pilot,
                        std::vector<std::string>& journal);
 

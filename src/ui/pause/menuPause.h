@@ -23,6 +23,7 @@ class playerWeaponsManager;
 class playerHealthBarManagementSystem;
 class playerScreenObjectivesSystem;
 class playerPickupIconManager;
+class playerHUDManager;
 namespace engine {
 class CanvasGroup;
 class Image;
@@ -180,6 +181,9 @@ class menuPause : public engine::Behaviour {
     Ref<playerHealthBarManagementSystem> mainPlayerHealthBarManager;
     Ref<playerScreenObjectivesSystem> playerScreenObjectivesManager;
     Ref<playerPickupIconManager> mainPlayerPickupIconManager;
+    // The player's HUD manager (the HUD groups and the vehicle HUD): set by scene data, else
+    // taken from the player's registry at creation.
+    Ref<playerHUDManager> mainPlayerHUDManager;
 
     // Run-time state.
     cursorStateInfo cursorState;

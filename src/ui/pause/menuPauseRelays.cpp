@@ -19,6 +19,7 @@
 #include "src/items/pickups/playerPickupIconManager.h"
 #include "src/progression/playerScreenObjectivesSystem.h"
 #include "src/ui/pause/menuPause.h"
+#include "src/vehicles/hud/playerHUDManager.h"
 
 namespace {
 
@@ -46,10 +47,14 @@ void menuPause::findPlayerParts() {
     SceneObject& player =
         playerControllerManager ? playerControllerManager->sceneObject() : sceneObject();
     const playerController* controller = playerControllerManager.get();
+    auto* registry = player.getComponent<playerComponentsManager>();
     if (!mainWeaponsManager) {
-        auto* registry = player.getComponent<playerComponentsManager>();
         playerWeaponsManager* weapons = registry ? registry->getPlayerWeaponsManager() : nullptr;
         mainWeaponsManager = weapons ? weapons : player.getComponent<playerWeaponsManager>();
+    }
+    if (!mainPlayerHUDManager) {
+        playerHUDManager* hud = registry ? registry->getPlayerHUDManager() : nullptr;
+        mainPlayerHUDManager = hud ? hud : player.getComponent<playerHUDManager>();
     }
     if (!mainPlayerHealthBarManager)
         mainPlayerHealthBarManager = playerDrawer<playerHealthBarManagementSystem>(

@@ -282,3 +282,38 @@ TEST_F(InputScene, DelayedEnableWaitsForTheLastCall) {
     step(7);
     EXPECT_TRUE(hero.input->inputEnabled);
 }
+
+TEST_F(InputScene, AGroupAddedAfterTheFirstFrameIsReadAndRestoredLikeTheOthers) {
+    buildLevel();
+    passInitialWait();
+    hero.input->updateCurrentActiveInputList();
+    // A group an area adds once the level runs: its own action in the table, its entry on the
+    // router, bound by name.
+    inputManager::multiAxes late;
+    late.axesName = "Late";
+    late.axes = {action("Late Aim", KeyCode::L, inputManager::joystickButtons::None)};
+    table->multiAxesList.push_back(late);
+    table->loadOption = inputManager::loadType::loadEditorConfig;
+    table->loadButtonsInput();
+    playerInputManager::multiAxes routed;
+    routed.axesName = "Late";
+    routed.multiAxesStringIndex = 2;
+    routed.axes = {entry("Late Aim", 0, inputManager::buttonType::getKeyDown)};
+    routed.axesCount = 1;
+    hero.input->multiAxesList.push_back(routed);
+    hero.input->bindInputHandler("Late", "Late Aim", *handlers, "inputAim");
+
+    scripted().pressKey(KeyCode::L);
+    step(1);
+    scripted().releaseKey(KeyCode::L);
+    step(1);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"aim"}));
+
+    // Its state is kept and given back with the others'.
+    hero.input->updateCurrentActiveInputList();
+    hero.input->setPlayerInputMultiAxesState(false, "Late");
+    hero.input->setPlayerInputMultiAxesState(false, "Movements");
+    hero.input->setCurrentActiveInputList();
+    EXPECT_TRUE(hero.input->getPlayerInputMultiAxesState("Late"));
+    EXPECT_TRUE(hero.input->getPlayerInputMultiAxesState("Movements"));
+}
