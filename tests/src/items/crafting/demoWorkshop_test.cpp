@@ -24,7 +24,7 @@ TEST_F(DemoWorkshop, ThePlayerSetsUpACampfireSmeltsOreAndFillsTheSocket) {
     const char* inOrder[] = {
         "stands at the campfire kit",
         "carries a campfire kit",
-        "press the place key P",
+        "press the place key O",
         "the campfire stands at x 14.",
         "stands at the smelter",
         "the smelter runs",
