@@ -1,6 +1,7 @@
 // The player's remote control in a level: the yard camera's console hands the camera to the
-// player, whose view cuts to it and whose keys turn it while his body waits; killed by damage
-// while he looks through it, he gets his own view, his keys and his body back. The course is
+// player, whose view cuts or flies to it and whose keys turn it while his body waits; killed by
+// damage while he looks through it, he gets his own view back and the camera lets go of his
+// keys, while his body stays as his death left it. The course is
 // built without its areas: the player every level builds is tried, with a yard camera of the
 // test's own.
 #include <string>
@@ -19,6 +20,7 @@
 #include "src/powers/remoteControl/overrideCameraController.h"
 #include "src/powers/remoteControl/overrideElementControlSystem.h"
 #include "src/powers/remoteControl/overrideInputManager.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -26,7 +28,13 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
-class YardCamera : public testing_support::DemoLevelFixture {
+struct YardCameraTransition {
+    const char* transition;
+    bool smooth;
+};
+
+class YardCamera : public testing_support::DemoLevelFixture,
+                   public testing::WithParamInterface<YardCameraTransition> {
   protected:
     playerComponentsManager* registry = nullptr;
     overrideElementControlSystem* remote = nullptr;
@@ -80,11 +88,20 @@ class YardCamera : public testing_support::DemoLevelFixture {
     }
 };
 
-TEST_F(YardCamera, ThePlayerLooksThroughItAndHisDeathGivesHimHisOwnViewBack) {
+// The view cuts to the yard camera and back, or flies there and back; either way the death
+// gives the view and the keys back, and the dead player stays dead once the view has landed.
+TEST_P(YardCamera, ThePlayerLooksThroughItAndHisDeathGivesHimHisOwnViewBack) {
+    const YardCameraTransition c = GetParam();
+    SCOPED_TRACE(c.transition);
+    remote->useSmoothTransition = c.smooth;
+    remote->launchCameraSpeed = remote->backCameraSpeed = 25;
     auto* motor = registry->getPlayerController();
     auto* router = player->getComponent<playerInputManager>();
+    auto* pause = player->getComponent<menuPause>();
+    ASSERT_NE(pause, nullptr);
     engine::Transform* ownHolder = registry->getPlayerCamera()->getCameraTransform();
     takeTheYardCamera();
+    for (int frame = 0; frame < 300 && !remote->isUsingOverride(); ++frame) step(1);
     ASSERT_TRUE(remote->isUsingOverride()) << "the console did not hand the camera over";
     EXPECT_EQ(playerLens().parent(), rig->cameraTransform.get());
     EXPECT_TRUE(source->inputEnabled) << "the yard camera does not read the player's keys";
@@ -98,10 +115,25 @@ TEST_F(YardCamera, ThePlayerLooksThroughItAndHisDeathGivesHimHisOwnViewBack) {
     EXPECT_FALSE(rig->cameraActive);
     EXPECT_FALSE(motor->isOverridingElement());
     EXPECT_FALSE(remote->playerComponentsPaused) << "the player's own parts stay paused";
+    for (int frame = 0; frame < 300 && remote->launchingCamera; ++frame) step(1);
+    ASSERT_FALSE(remote->launchingCamera) << "the view never landed";
+    EXPECT_LT(playerLens().localPosition().magnitude(), 0.01f);
+    // What the death set holds after the view landed: the motor stays still, the keys act on
+    // nothing, and the HUD and the devices are free again, as before the control.
+    EXPECT_FALSE(motor->canPlayerMove()) << "the dead player's motor was handed back";
+    EXPECT_FALSE(router->inputCurrentlyActive) << "the dead player's keys act again";
+    EXPECT_FALSE(motor->isUsingDevice());
+    EXPECT_FALSE(pause->usingDevice);
     // The body goes limp and the camera follows it, as for any death in third person.
     step(120);
     EXPECT_EQ(playerLens().parent(), ownHolder);
     EXPECT_FALSE(source->inputEnabled);
+    EXPECT_FALSE(motor->canPlayerMove());
 }
+
+INSTANTIATE_TEST_SUITE_P(CutOrFlight, YardCamera,
+                         testing::Values(YardCameraTransition{"cut", false},
+                                         YardCameraTransition{"flight", true}),
+                         [](const auto& info) { return std::string(info.param.transition); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/usingDevicesSystem.h"
@@ -50,6 +51,13 @@ void overrideElementControlSystem::note(const std::string& line) const {
 
 SceneObject* overrideElementControlSystem::playerRoot() const {
     return mainPlayerTransform ? &mainPlayerTransform->sceneObject() : nullptr;
+}
+
+bool overrideElementControlSystem::playerIsDead() const {
+    SceneObject* root = playerRoot();
+    const auto* registry = root ? root->getComponent<playerComponentsManager>() : nullptr;
+    health* life = registry ? registry->getHealth() : nullptr;
+    return life && life->isDead();
 }
 
 void overrideElementControlSystem::start() {
@@ -289,6 +297,10 @@ void overrideElementControlSystem::stopOverride() {
     if (!controllingVehicle) {
         reapearCharacter();
         launchCameraToTarget(false);
+        // A dead player's parts are his death's to set: a return flight still on its way hands
+        // them and his input back now, before the death sets them, as a cut does, and brings
+        // back only the view when it lands.
+        if (playerComponentsPaused && playerIsDead()) handPlayerBack();
     }
     usingOverride = false;
     note("Override Deactivate");

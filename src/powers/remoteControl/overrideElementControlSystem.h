@@ -162,5 +162,8 @@ class overrideElementControlSystem : public engine::Behaviour {
     engine::Task cameraFlightTask(bool launchingToCharacter);
     void endFlight(bool launchingToCharacter, bool fullBodyAwareness, bool smooth);
     void handOver(bool launchingToCharacter);
+    // The player's parts and input, handed back from what he controlled.
+    void handPlayerBack();
+    bool playerIsDead() const;
     SceneObject* playerRoot() const;
 };

@@ -264,6 +264,12 @@ void overrideElementControlSystem::endFlight(bool launchingToCharacter, bool ful
         }
 }
 
+void overrideElementControlSystem::handPlayerBack() {
+    pauseOrPlayPlayerComponents(false);
+    if (overrideInputManager* target = currentOverrideInputManager.get())
+        target->overrideControlState(false, nullptr);
+}
+
 void overrideElementControlSystem::handOver(bool launchingToCharacter) {
     if (launchingToCharacter) {
         startOverride();
@@ -274,7 +280,10 @@ void overrideElementControlSystem::handOver(bool launchingToCharacter) {
         enableOrDisableStopButton(true);
         return;
     }
-    pauseOrPlayPlayerComponents(false);
+    // A dead player had his parts and input back as the flight set out, and his death has set
+    // them since: they are left as they are.
+    const bool playerStillPaused = playerComponentsPaused;
+    if (playerStillPaused) pauseOrPlayPlayerComponents(false);
     SceneObject* controllerObject = currentCharacter.get();
     if (isDefaultController && controllerObject)
         if (auto* body = controllerObject->getComponent<engine::Rigidbody>())
@@ -285,8 +294,9 @@ void overrideElementControlSystem::handOver(bool launchingToCharacter) {
             auto& body = mesh->addComponent<engine::Rigidbody>();
             body.setVelocity(currentOverrideControllerVelocity);
         }
-    if (overrideInputManager* target = currentOverrideInputManager.get())
-        target->overrideControlState(false, nullptr);
+    if (playerStillPaused)
+        if (overrideInputManager* target = currentOverrideInputManager.get())
+            target->overrideControlState(false, nullptr);
     if (isDefaultController) {
         if (overrideController* controller = currentOverrideController.get())
             controller->removeControllerMesh();
