@@ -29,6 +29,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         // Three seconds on, the car in its first hard turn, seen from ahead and beside it.
         {"vehicles: got in the car", "car-lap", 180, {"Car", 5.0f, 2.5f, 5.0f}},
         {"ai: both bandits are down", "bandits-down"},
+        // The player killed in the compound lies in his ragdoll under the death screen.
+        {"menus: the death screen opens", "death-screen"},
         // From the side and below, the player standing on top of the wall.
         {"traversal: climbed onto the wall",
          "ledge-climbed",

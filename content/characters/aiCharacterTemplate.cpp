@@ -62,14 +62,13 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     devices.canUseDevices = true;
     devices.playerControllerManager = motor;
     devices.mainCollider = body.getComponent<engine::Collider>();
+    if (auto* registry = body.getComponent<playerComponentsManager>())
+        registry->mainUsingDevicesSystem = &devices;
 
-    auto& member = body.addComponent<characterFactionManager>();
+    // The template's faction member and health, which its registry and motor know already.
+    auto& member = *body.getComponent<characterFactionManager>();
     member.factionName = faction;
     member.factionIndex = factionIndex;
-    if (auto* registry = body.getComponent<playerComponentsManager>()) {
-        registry->mainCharacterFactionManager = &member;
-        registry->mainUsingDevicesSystem = &devices;
-    }
 
     playerWeaponsManager& weapons = addFireWeapons(body, eyes.transform());
     weapons.usedByAI = true;
@@ -106,14 +105,10 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     core.setWeaponsAttackMode();
     behaviour.setSystemActiveState(true);
 
-    auto& life = body.addComponent<health>();
-    life.impactDecalIndex = -1;
+    auto& life = *body.getComponent<health>();
     life.healthAmount = life.maxHealthAmount = 60;
-    motor->healthManager = &life;
-    if (auto* registry = body.getComponent<playerComponentsManager>()) {
-        registry->mainHealth = &life;
+    if (auto* registry = body.getComponent<playerComponentsManager>())
         registry->mainFindObjectivesSystem = &core;
-    }
     life.deadFuncionCall.addListener([&nav, &core, &member] {
         nav.setAIStateToDead();
         nav.pauseAI(true);

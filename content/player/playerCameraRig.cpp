@@ -78,6 +78,8 @@ playerCamera& addPlayerCamera(SceneObject& player) {
         bobState("Dynamic Idle", style::onlyRotation, {0.3f, 0.3f, 0}, {1.2f, 0.8f, 0}, 2),
         bobState("Walking", style::onlyRotation, {0.6f, 0.4f, 0.3f}, {9, 4.5f, 4.5f}, 6),
         bobState("Running", style::onlyRotation, {1.2f, 0.8f, 0.6f}, {14, 7, 7}, 8),
+        // A run in third person is a sprint: the rig asks for its shake by this name instead.
+        bobState("Sprint Shake", style::onlyRotation, {1.2f, 0.8f, 0.6f}, {14, 7, 7}, 8),
         bobState("Crouching", style::onlyRotation, {0.4f, 0.3f, 0.2f}, {6, 3, 3}, 6),
         bobState("Run Crouching", style::onlyRotation, {0.8f, 0.5f, 0.4f}, {10, 5, 5}, 6),
         bobState("Air", style::none, {}, {}, 0),

@@ -10,7 +10,6 @@
 #include "engine/input/keyCode.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/combat/health/health.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventory/inventoryManager.h"
@@ -96,12 +95,6 @@ void bindInventoryActions(SceneObject& player, inventoryManager& inventory,
 void addPlayerInventory(SceneObject& player, std::vector<std::string>& journal) {
     auto* registry = player.getComponent<playerComponentsManager>();
     if (!registry) return;
-    if (!registry->mainHealth) {
-        health* existing = player.getComponent<health>();
-        registry->mainHealth = existing ? existing : &player.addComponent<health>();
-        if (!existing) registry->mainHealth->impactDecalIndex = -1;
-    }
-
     auto& inventory = player.addComponent<inventoryManager>();
     inventory.inventoryEnabled = true;
     inventory.inventorySlotAmount = 12;

@@ -1,5 +1,6 @@
 #include "content/player/playerProgression.h"
 
+#include "content/player/playerLampSkills.h"
 #include "content/player/playerStatLinks.h"
 #include "content/scenes/levelActions.h"
 #include "content/ui/progressionCanvases.h"
@@ -8,13 +9,14 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/health/health.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/vendors/currencySystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapWindowPanel.h"
-#include "src/progression/map/mapSystem.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -66,6 +68,53 @@ void addCompass(mapSystem& map) {
     map.compassEnabled = true;
 }
 
+playerSkillsSystem::skillInfo skill(const char* name, const char* description, int cost) {
+    playerSkillsSystem::skillInfo info;
+    info.Name = name;
+    info.skillDescription = description;
+    info.neededSkillPoints = cost;
+    return info;
+}
+
+// The skill tree and what each skill changes. Buying a skill calls its increase or activate
+// list; the skills' set-up after a level door or a load calls its initialize lists with the
+// values the save gave back. Tough Skin's extra health needs no set-up: health and its maximum
+// come back through their own stats.
+void addSkillTree(SceneObject& player, playerSkillsSystem& skills) {
+    playerSkillsSystem::skillCategoryInfo survival;
+    survival.Name = kSurvivalSkills;
+    playerSkillsSystem::skillInfo tough = skill(kToughSkin, "25 more health", 1);
+    tough.useFloatValue = true;
+    tough.valueToConfigure = kToughSkinHealth;
+    survival.skillInfoList.push_back(std::move(tough));
+
+    playerSkillsSystem::skillCategoryInfo woodcraft;
+    woodcraft.Name = kWoodcraftSkills;
+    playerSkillsSystem::skillInfo light =
+        skill(kLanternLight, "Your flashlight reaches 8 m further", 1);
+    light.skillUnlocked = true;
+    light.useFloatValue = true;
+    light.valueToConfigure = kLanternLightReach;
+    playerSkillsSystem::skillInfo eyes =
+        skill(kNightEyes, "Your flashlight shines twice as bright", 4);
+    eyes.useBoolValue = true;
+    eyes.boolStateToConfigure = true;
+    woodcraft.skillInfoList = {std::move(light), std::move(eyes)};
+    skills.skillCategoryInfoList = {std::move(survival), std::move(woodcraft)};
+
+    // Each skill's lists, bound where the tree keeps them.
+    auto& lamps = player.addComponent<PlayerLampSkills>();
+    if (auto* life = player.getComponent<health>())
+        skills.skillCategoryInfoList[0].skillInfoList[0].eventToIncreaseSkill.addPersistentListener(
+            *life, &health::increaseMaxHealthAmount);
+    playerSkillsSystem::skillInfo& reach = skills.skillCategoryInfoList[1].skillInfoList[0];
+    reach.eventToIncreaseSkill.addPersistentListener(lamps, &PlayerLampSkills::addExtraReach);
+    reach.eventToInitializeSkill.addPersistentListener(lamps, &PlayerLampSkills::setExtraReach);
+    playerSkillsSystem::skillInfo& beam = skills.skillCategoryInfoList[1].skillInfoList[1];
+    beam.eventToActivateBoolSkill.addPersistentListener(lamps, &PlayerLampSkills::setHighBeam);
+    beam.eventToInitializeBoolSkill.addPersistentListener(lamps, &PlayerLampSkills::setHighBeam);
+}
+
 }  // namespace
 
 void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal) {
@@ -84,14 +133,7 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     registry->mainPlayerStatsSystem = &stats;
 
     auto& skills = player.addComponent<playerSkillsSystem>();
-    playerSkillsSystem::skillCategoryInfo survival;
-    survival.Name = "Survival";
-    playerSkillsSystem::skillInfo tough;
-    tough.Name = "Tough Skin";
-    tough.skillDescription = "More health";
-    tough.neededSkillPoints = 1;
-    survival.skillInfoList.push_back(std::move(tough));
-    skills.skillCategoryInfoList.push_back(std::move(survival));
+    addSkillTree(player, skills);
     registry->mainPlayerSkillsSystem = &skills;
 
     auto& experience = player.addComponent<playerExperienceSystem>();
@@ -112,7 +154,7 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     unlock.Name = "Skill Points";
     unlock.statExtraValue = 0;
     unlock.unlockSkill = true;
-    unlock.skillNameToUnlock = "Tough Skin";
+    unlock.skillNameToUnlock = kToughSkin;
     experience.levelInfoList[1].statInfoList.push_back(unlock);
     registry->mainPlayerExperienceSystem = &experience;
 
@@ -167,7 +209,7 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     // The map key: the "Map" group of the level's action table, bound on the player's router.
     auto* router = player.getComponent<playerInputManager>();
     if (router) bindMapAction(*router, map);
-    journal.push_back("Player progression: stats, experience (4 levels), skills, map");
+    journal.push_back("Player progression: stats, experience (4 levels), 3 skills, map");
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
-// The player's progression: stats, experience over four levels, a skill, money, health, energy
-// and the bag's limit mirrored into stats (player/playerStatLinks.h), the experience HUD and
-// menu (its key X), the mission board's menu, and the map with its compass strip (its key M).
+// The player's progression: stats, experience over four levels, the skill tree, money, health,
+// energy and the bag's limit mirrored into stats (player/playerStatLinks.h), the experience HUD
+// and menu (its key X), the mission board's menu, and the map with its compass strip (its key M).
 // The journal gets a line saying what the player was given.
 #pragma once
 
@@ -15,11 +15,22 @@ class SceneObject;
 
 namespace content {
 
+// The skill tree, in the order the skills section saves it: "Survival" (Tough Skin, opened by
+// the second level) and "Woodcraft" (Lantern Light, open from the start, which opens Night Eyes).
+inline constexpr const char* kSurvivalSkills = "Survival";
+inline constexpr const char* kToughSkin = "Tough Skin";
+inline constexpr const char* kWoodcraftSkills = "Woodcraft";
+inline constexpr const char* kLanternLight = "Lantern Light";
+inline constexpr const char* kNightEyes = "Night Eyes";
+// What Tough Skin adds to health and its maximum, and Lantern Light to a flashlight's reach.
+inline constexpr float kToughSkinHealth = 25;
+inline constexpr float kLanternLightReach = 8;
+
 // The experience menu's key.
 inline constexpr engine::KeyCode kExperienceMenuKey = engine::KeyCode::X;
 
-// Gives the player its stats, experience and levels, skills and map, and the map key of the level's
-// action table (M).
+// Gives the player its stats, experience and levels, the skill tree and what its skills change,
+// and the map, with the map key of the level's action table (M).
 void addPlayerProgression(engine::SceneObject& player, std::vector<std::string>& journal);
 
 }  // namespace content

@@ -13,8 +13,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/io/preferences.h"
+#include "src/character/appearance/characterCustomizationBlendshapesHelper.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/health/health.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryManager.h"
@@ -27,6 +29,7 @@
 #include "src/save/sections/saveElementsOnSceneInfo.h"
 #include "src/save/sections/saveMeleeWeaponsInfo.h"
 #include "src/save/sections/saveMissionsInfo.h"
+#include "src/save/sections/savePlayerBlendshapesInfo.h"
 #include "src/save/sections/savePlayerInventoryInfo.h"
 #include "src/save/sections/savePlayerWeaponsInfo.h"
 #include "src/save/sections/saveSkillsInfo.h"
@@ -118,6 +121,13 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
         if (registry) registry->mainObjectiveLogSystem = log;
     }
     log->saveCurrentPlayerMissionsToSaveFile = true;
+    // Missions a load restores are given to him.
+    log->playerControllerGameObject = &player;
+    log->playerControllerManager = player.getComponent<playerController>();
+    // A running mission that asks for it is called off when the player dies.
+    if (auto* life = player.getComponent<health>())
+        life->deadFuncionCall.addPersistentListener(
+            *log, &objectiveLogSystem::cancelCurrentMissionOnPlayerDead);
     auto& missions = player.addComponent<saveMissionsInfo>();
     missions.mainObjectiveLogSystem = log;
     saves.saveInfoList.push_back(
@@ -159,6 +169,14 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
         saves.saveInfoList.push_back(
             {"Melee Weapons", true, true, "Melee Weapons", false, &section});
     }
+    // The look: the headwear he wears (and blend shapes, of which the demo's body has none),
+    // saved with the slot and carried by level travel.
+    if (auto* look = player.getComponent<characterCustomizationBlendshapesHelper>()) {
+        auto& section = player.addComponent<savePlayerBlendshapesInfo>();
+        section.mainCharacterCustomizationBlendshapesHelper = look;
+        saves.saveInfoList.push_back(
+            {"Player Blendshapes", true, true, "Player Blendshapes", false, &section});
+    }
     // The level's persistent elements (pickups, doors and the like): taken or changed before a
     // save, they stay so in a level built again from the slot and on the player's journeys
     // between levels. Every level has the manager, so a level without elements of its own
@@ -191,7 +209,7 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     }
     journal.push_back(
         "save: the player carries a save hub with its inventory, missions, stats, skills, "
-        "weapons, melee weapons and scene elements sections");
+        "weapons, melee weapons, appearance and scene elements sections");
 }
 
 }  // namespace content

@@ -24,6 +24,8 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/character/ragdoll/ragdollActivator.h"
+#include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/managers/playerCharactersManager.h"
@@ -132,6 +134,17 @@ class PausePilot : public engine::Behaviour {
     void done(const Frame&) {}
 };
 
+// The death screen: the dead body's death event (its time after the body comes to rest) opens
+// it; the player's revival, by its get-up or any other, closes it and gives the camera back.
+void bindDeathScreen(SceneObject& player, menuPause& hub) {
+    if (auto* ragdoll = player.getComponent<ragdollActivator>())
+        ragdoll->eventOnDeath.addPersistentListener(hub, &menuPause::death);
+    if (auto* life = player.getComponent<health>())
+        life->resurrectFunctionCall.addListener([screen = engine::Ref<menuPause>(&hub)] {
+            if (menuPause* h = screen.get(); h && h->dead) h->getUp();
+        });
+}
+
 inputManager::Axes action(const std::string& name, engine::KeyCode key,
                           inputManager::joystickButtons pad) {
     inputManager::Axes a;
@@ -206,6 +219,7 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
     // open their menus through it and refuse while another one is open.
     if (auto* registry = player.getComponent<playerComponentsManager>())
         registry->mainPauseManager = &hub;
+    bindDeathScreen(player, hub);
 
     // The managers the pause goes through: the game manager's pause flag, the roster that
     // pauses every player-run character, and the action table.

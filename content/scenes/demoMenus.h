@@ -24,7 +24,8 @@ void buildHomeMenuScene(std::vector<std::string>& journal);
 void buildLoadingScreenScene(std::vector<std::string>& journal);
 
 // Gives the player its pause hub and canvas, adds the scene managers and the input table the
-// pause action goes through, and the pilot's pause and resume.
+// pause action goes through, and the pilot's pause and resume. The death screen opens when the
+// dead body's death event fires and closes when the player is revived.
 void addPauseMenu(engine::SceneObject& player, std::vector<std::string>& journal);
 
 // The pause menu's window on the player: paused with the pause key and resumed by a click.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/animation/animator.h"
@@ -16,9 +17,11 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rectTransform.h"
 #include "src/character/controller/playerController.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/touchButtonListener.h"
 
 namespace content {
 
@@ -69,13 +72,18 @@ void DemoPilot::update() {
         note("gave up walking: the point was not reached", now);
         r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
         steering.reset();
+        scriptRuns = false;
+        holdRunAsWanted();
     }
+    // The jump's key comes up the frame after it went down.
+    if (jumpPress.down && engine::Time::frameCount() > jumpPress.frame) letGo(jumpPress);
     while (!steering && next < script.size() && now >= script[next].start) {
         const Step& s = script[next++];
         r->manualMovementHorizontalInput = s.horizontal;
         r->manualMovementVerticalInput = s.vertical;
-        m->setRunnningState(s.run);
-        if (s.jump) m->inputJump();
+        scriptRuns = s.run;
+        holdRunAsWanted();
+        if (s.jump) jump();
         steering.reset();
         if (s.walkTo) {
             steering = s;
@@ -96,6 +104,77 @@ void DemoPilot::onDisable() {
     if (playerInputManager* r = router.get())
         r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
     steering.reset();
+    letGo(jumpPress);
+    letGo(runPress);
+}
+
+void DemoPilot::jump() {
+    // A press still down goes up first, so the key is seen going down again.
+    letGo(jumpPress);
+    pressDown(jumpPress, kJumpAction);
+}
+
+void DemoPilot::holdRun(bool held) {
+    areaRuns = held;
+    holdRunAsWanted();
+}
+
+void DemoPilot::holdRunAsWanted() {
+    const bool wanted = scriptRuns || areaRuns;
+    if (wanted && !runPress.down) pressDown(runPress, kRunAction);
+    if (!wanted && runPress.down) letGo(runPress);
+}
+
+namespace {
+
+// The touch button the level's table reads the movement action from on the touch scheme, or
+// null when it has none.
+touchButtonListener* touchButtonFor(const char* actionName) {
+    const inputManager::Axes* action = levelAction(kMovementGroup, actionName);
+    const inputManager& table = levelActionTable();
+    if (!action || action->touchButtonPanelIndex < 1 || action->currentTouchButtonIndex < 0 ||
+        action->currentTouchButtonIndex >= static_cast<int>(table.touchButtonList.size()))
+        return nullptr;
+    return table.touchButtonList[static_cast<std::size_t>(action->currentTouchButtonIndex)].get();
+}
+
+}  // namespace
+
+// The key the level's table binds the action to (the player may have rebound it), pressed
+// through the scripted input; on the touch scheme, where keys do not reach the actions, a finger
+// on the middle of the action's touch button.
+void DemoPilot::pressDown(Press& press, const char* action) {
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!input || press.down) return;
+    press.frame = engine::Time::frameCount();
+    press.byFinger = false;
+    if (levelActionTable().usingTouchControls)
+        if (touchButtonListener* button = touchButtonFor(action))
+            if (auto* rect = button->sceneObject().getComponent<engine::RectTransform>()) {
+                const auto corners = rect->worldCorners();
+                press.at = engine::Vector2((corners[0].x + corners[2].x) / 2,
+                                           (corners[0].y + corners[2].y) / 2);
+                press.byFinger = true;
+                input->scripted().touchDown(press.finger, press.at);
+            }
+    if (!press.byFinger) {
+        const inputManager::Axes* bound = levelAction(kMovementGroup, action);
+        if (!bound) return;
+        press.key = bound->key;
+        input->scripted().pressKey(press.key);
+    }
+    press.down = true;
+}
+
+void DemoPilot::letGo(Press& press) {
+    engine::InputSystem* input = engine::InputSystem::current();
+    if (!press.down) return;
+    press.down = false;
+    if (!input) return;
+    if (press.byFinger)
+        input->scripted().touchUp(press.finger, press.at);
+    else
+        input->scripted().releaseKey(press.key);
 }
 
 void DemoPilot::addSteps(const std::vector<Step>& steps) {
@@ -126,12 +205,14 @@ void DemoPilot::steer() {
         r->manualMovementHorizontalInput = r->manualMovementVerticalInput = 0;
         note("arrived", levelTime());
         steering.reset();
+        // There, the player lets go of the run key.
+        scriptRuns = false;
+        holdRunAsWanted();
         return;
     }
+    // A running walk holds the run key down, as a player would: the motor runs again as soon as
+    // the stick moves after a rest that ended the run.
     stickToward(*r, *m, transform().position(), *steering->walkTo);
-    // A run ends when the stick rests; a running walk holds the run button down, as a player
-    // would, so it runs again as soon as the stick moves.
-    if (steering->run && !m->isPlayerRunning()) m->setRunnningState(true);
 }
 
 void DemoPilot::note(const std::string& what, float now) {

@@ -1,15 +1,20 @@
-// A scripted driver for the demo's player: by game time it walks, runs, turns, jumps and walks
-// off the ledge through the input router's manual values, then switches tap-to-move on and clicks
-// a point on the ground through the scripted mouse. Once a second it appends a line with the
-// character's position, ground state, animator state and speed to the journal.
+// A scripted driver for the demo's player: by game time it walks, turns and walks off the ledge
+// through the input router's manual values (as a touch stick would), runs and jumps as a player
+// does, with the run and jump keys (the touch buttons on the touch scheme), then switches
+// tap-to-move on and clicks a point on the ground through the scripted mouse. Once a second it
+// appends a line with the character's position, ground state, animator state and speed to the
+// journal.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/input/keyCode.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
 class playerController;
@@ -25,8 +30,8 @@ namespace content {
 class DemoPilot : public engine::Behaviour {
   public:
     // One step of the script: from `start` seconds on, the router's axes are (horizontal,
-    // vertical); `run` sets the motor's run state (the locomotion blend moves up toward the run
-    // clip); `jump` sends one jump request when the step begins.
+    // vertical); `run` holds the run key down for the step (a walk to a point lets go of it as it
+    // arrives); `jump` presses the jump key once when the step begins.
     struct Step {
         float start;
         const char* what;
@@ -73,8 +78,16 @@ class DemoPilot : public engine::Behaviour {
 
     void start() override;
     void update() override;
-    // Switched off, the pilot lets go of the stick: held values would walk the player on.
+    // Switched off, the pilot lets go of the stick and of its keys: held values would walk the
+    // player on.
     void onDisable() override;
+
+    // The jump as a player presses it: the jump key down for a frame (on the touch scheme, a
+    // finger on the jump button). An area that plays the player calls it for his jumps.
+    void jump();
+    // Holds the run key down (or its touch button) for an area that plays a sprint of its own,
+    // beside the script's running walks; false lets go of it.
+    void holdRun(bool held);
 
     // Appends `steps` to the script, kept in order of their start times. Each area of the level
     // adds the steps that play it (see demoLevel.cpp).
@@ -99,6 +112,26 @@ class DemoPilot : public engine::Behaviour {
     void updateTap(float now);
     void note(const std::string& what, float now);
     void releaseKeysHeldFromBefore();
+
+    // One of the player's actions as the pilot's hand holds it: down through the action's key,
+    // or on the touch scheme through a finger on its touch button, and up the same way.
+    struct Press {
+        explicit Press(int fingerId) : finger(fingerId) {}
+        int finger;
+        bool down = false;
+        bool byFinger = false;
+        engine::KeyCode key = engine::KeyCode::None;
+        engine::Vector2 at;
+        std::int64_t frame = 0;
+    };
+    Press jumpPress{20};
+    Press runPress{21};
+    bool scriptRuns = false;
+    bool areaRuns = false;
+    void pressDown(Press& press, const char* action);
+    void letGo(Press& press);
+    // Presses or lets go of the run as the script's step and the area want it.
+    void holdRunAsWanted();
 };
 
 }  // namespace content

@@ -47,23 +47,45 @@ engine::RectTransform& placedRect(SceneObject& object, const TouchPlace& place) 
     return rect;
 }
 
-// The layout in canvas units, for a canvas of at least 1280 x 720 (see the header). The bottom
-// edge's middle holds the hotbar (900 units wide, up to 102 units high) and the top holds the
-// survival bars (left), the compass and the level-up notice (centre) and the experience bar
-// (right, 52 units deep): the sticks and buttons keep 24 units from the screen's edges and
-// start above the hotbar's top or below the experience bar.
+// The layout in canvas units, for a canvas of at least 1280 x 720 (see the header). The HUD
+// takes the bottom edge's middle (the hotbar, up to 102 units high), the top left (the survival
+// bars, with the stamina, oxygen and fuel bars and the scanner's lines under them, down to 228
+// units from the top), the top's middle (the compass and the level-up notice, down to 116 units)
+// and the top right (the experience bar, 52 units deep); the abilities' pad sits right of the
+// movement stick, a ridden hoverboard's lights switch left of the jump button. A drawn sight's
+// arms and the auto-fire crosshair reach 290 pixels out from the screen's centre, level with it
+// and above and below it. The sticks and buttons keep 24 units from the screen's edges and 12
+// from each other, start above the hotbar's top or below the experience bar, and keep out of the
+// sight's reach: the right thumb has the fire button in its corner with the jump, the weapon's
+// buttons and the use button round it and the view under the camera pad, the left thumb the
+// movement stick with the run and the crouch above it; the sword, the grab and the power sit
+// left of the bottom's middle, the menus' buttons left of the camera pad.
 constexpr float kEdge = 24;
 constexpr float kAboveHotbar = 124;
+constexpr float kSmall = 96;
 const struct NamedPlace {
     const char* name;
     TouchPlace place;
 } kLayout[] = {
     {"Movement Stick", {{0, 0}, {kEdge, kAboveHotbar}, 200, ""}},
-    {"Camera Pad", {{1, 1}, {-kEdge, -72}, 200, ""}},
+    {"Run Button", {{0, 0}, {kEdge, 340}, kSmall, "Run"}},
+    {"Crouch Button", {{0, 0}, {132, 340}, kSmall, "Crouch"}},
+    {"Get In Button", {{0, 0}, {240, kAboveHotbar}, kSmall, "Get In"}},
+    {"Sword Button", {{0.5f, 0}, {-200, kAboveHotbar}, kSmall, "Sword"}},
+    {"Grab Button", {{0.5f, 0}, {-200, 232}, kSmall, "Grab"}},
+    {"Power Button", {{0.5f, 0}, {-92, kAboveHotbar}, kSmall, "Power"}},
     {"Fire Button", {{1, 0}, {-kEdge, kAboveHotbar}, 150, "Fire"}},
-    {"Get In Button", {{1, 0}, {-194, kAboveHotbar}, 110, "Get In"}},
-    {"Use Button", {{1, 0}, {-44, 294}, 110, "Use"}},
+    {"Jump Button", {{1, 0}, {-188, kAboveHotbar}, 110, "Jump"}},
+    {"Use Button", {{1, 0}, {-348, 232}, kSmall, "Use"}},
+    {"Aim Button", {{1, 0}, {-kEdge, 286}, kSmall, "Aim"}},
+    {"Reload Button", {{1, 0}, {-132, 286}, kSmall, "Reload"}},
+    {"Draw Button", {{1, 0}, {-240, 246}, 90, "Draw"}},
+    {"Weapon Button", {{1, 0}, {-240, 348}, 90, "Next\nWeapon"}},
+    {"Camera Pad", {{1, 1}, {-kEdge, -72}, 200, ""}},
     {"Pause Button", {{1, 1}, {-248, -72}, 90, "Pause"}},
+    {"View Button", {{1, 1}, {-240, -180}, 90, "View"}},
+    {"Inventory Button", {{1, 1}, {-350, -128}, kSmall, "Inventory"}},
+    {"Map Button", {{1, 1}, {-458, -128}, kSmall, "Map"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.
@@ -75,14 +97,22 @@ std::string labelOf(const std::string& buttonName) {
     return buttonName;
 }
 
-// The button's name written across its face; taps go through it to the button.
-void addButtonLabel(SceneObject& button, const std::string& name, const std::string& label) {
+// The share of a button's face its label may take, across and down.
+constexpr float kLabelRoom = 0.84f;
+
+// The button's name written across its face, in a size that keeps it within the face's inner
+// part; taps go through it to the button.
+void addButtonLabel(SceneObject& button, const std::string& name, const std::string& label,
+                    float size) {
     SceneObject& object = SceneObject::create(name, &button.transform());
     anchoredRect(object, {0, 0}, {1, 1}, {0, 0});
     auto& text = object.addComponent<engine::Text>();
     text.font = engine::TrueTypeFont::systemDefault();
     text.text = label;
     text.fontSize = 24;
+    const float room = size * kLabelRoom;
+    while (text.fontSize > 12 && (text.preferredWidth() > room || text.preferredHeight() > room))
+        --text.fontSize;
     text.color = engine::Color(1, 1, 1, 0.95f);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
@@ -295,13 +325,55 @@ TouchButtonSlot addLevelTouchButton(const std::string& panelName, const std::str
     // A dark face under a light name reads on the bright sky and the dark ground alike.
     auto& image = buttonObject.addComponent<engine::Image>();
     image.color = engine::Color(0.08f, 0.1f, 0.14f, 0.55f);
-    addButtonLabel(buttonObject, buttonName + " Label", label);
+    addButtonLabel(buttonObject, buttonName + " Label", label, place ? place->size : 110);
     auto& button = buttonObject.addComponent<touchButtonListener>();
     button.buttonIcon = &image;
     info.touchButtonList.emplace_back(&button);
     table.touchButtonList.emplace_back(&button);
     return {static_cast<int>(panelIndex) + 1, static_cast<int>(info.touchButtonList.size()) - 1,
             &button};
+}
+
+namespace {
+
+// One of the player's touch buttons: its panel, and the actions (group, action) it fires as their
+// keys do. The fire button is also the melee attack, as the left mouse button is.
+struct PlayerTouchButton {
+    const char* name;
+    const char* panel;
+    const char* actions[2][2];
+};
+constexpr PlayerTouchButton kPlayerButtons[] = {
+    {"Fire Button", "Weapons", {{"Weapons", "Fire"}, {"Melee", "Attack"}}},
+    {"Aim Button", "Weapons", {{"Weapons", "Aim"}}},
+    {"Reload Button", "Weapons", {{"Weapons", "Reload"}}},
+    {"Draw Button", "Weapons", {{"Weapons", "Draw"}}},
+    {"Weapon Button", "Weapons", {{"Weapons", "Next Weapon"}}},
+    {"Jump Button", "Movement", {{kMovementGroup, kJumpAction}}},
+    {"Run Button", "Movement", {{kMovementGroup, kRunAction}}},
+    {"Crouch Button", "Movement", {{kMovementGroup, kCrouchAction}}},
+    {"View Button", "Movement", {{kMovementGroup, kChangeViewAction}}},
+    {"Use Button", "Devices", {{"Devices", "Activate Device"}}},
+    {"Grab Button", "Melee", {{"Melee", "Grab"}}},
+    {"Sword Button", "Melee", {{"Melee", "Draw Weapon"}}},
+    {"Power Button", "Powers", {{"Powers", "Fire Power"}}},
+    {"Inventory Button", "Menus", {{"Inventory", "Open Inventory"}}},
+    {"Map Button", "Menus", {{"Map", "Open Map"}}},
+    {"Pause Button", "Menus", {{"Menus", "Pause"}}},
+};
+
+}  // namespace
+
+void addLevelTouchButtons() {
+    for (const PlayerTouchButton& b : kPlayerButtons) {
+        bool known = false;
+        for (const auto& action : b.actions)
+            known = known || (action[0] && levelAction(action[0], action[1]));
+        if (!known) continue;
+        const TouchButtonSlot slot = addLevelTouchButton(b.panel, b.name);
+        for (const auto& action : b.actions)
+            if (action[0]) bindLevelTouchButton(action[0], action[1], slot);
+    }
 }
 
 namespace {

@@ -54,6 +54,14 @@ TouchButtonSlot addLevelTouchButton(const std::string& panelName, const std::str
 bool bindLevelTouchButton(const std::string& groupName, const std::string& actionName,
                           const TouchButtonSlot& slot);
 
+// Adds the touch buttons of the player's actions that the level's table holds (fire, aim, reload,
+// draw, next weapon, jump, run, crouch, view, use, grab, sword, power, inventory, map and pause),
+// each at its place in the layout and bound to the same actions as its key. Called once the
+// player's groups are in the table, before the level's areas add their own buttons: the buttons
+// join the table in the same order in every level, so that a layout the player saved (kept by
+// the buttons' order) applies in each.
+void addLevelTouchButtons();
+
 // The way between the keyboard and the touch scheme for the level's player: a row at the foot
 // of the pause menu that switches the scheme, its label naming the scheme it switches to ("Touch
 // Controls" or "Keyboard Controls"); the Pause Button on the screen, bound to the pause action,

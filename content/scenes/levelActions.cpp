@@ -2,8 +2,12 @@
 
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchJoystick.h"
+#include "src/progression/map/mapSystem.h"
 
 namespace content {
 
@@ -75,6 +79,7 @@ int addLevelKeys(const std::string& groupName, std::initializer_list<LevelKey> k
         inputManager::Axes a;
         a.Name = k.name;
         a.key = k.key;
+        a.joystickButton = k.pad;
         if (k.keyText) a.keyButton = k.keyText;
         group.axes.push_back(a);
     }
@@ -98,6 +103,68 @@ void addLevelKeyGroup(playerInputManager& router, const char* groupName,
     }
     routed.axesCount = static_cast<int>(routed.axes.size());
     router.multiAxesList.push_back(routed);
+}
+
+void addLevelMovementKeys(engine::SceneObject& player) {
+    auto* router = player.getComponent<playerInputManager>();
+    auto* motor = player.getComponent<playerController>();
+    if (!router || !motor) return;
+    using pad = inputManager::joystickButtons;
+    using press = inputManager::buttonType;
+    // The run is asked for each frame it is held and once as it is let go; the jump as it goes
+    // down and as it comes up (a held jump may push higher).
+    addLevelKeyGroup(*router, kMovementGroup,
+                     {{kJumpAction, kJumpKey, nullptr, pad::A},
+                      {kRunAction, kRunKey, nullptr, pad::LeftStickClick},
+                      {kCrouchAction, kCrouchKey, nullptr, pad::B},
+                      {kChangeViewAction, kChangeViewKey, nullptr, pad::RightStickClick},
+                      {kCameraZoomAction, kCameraZoomKey, nullptr, pad::TopDPadY}},
+                     {{kJumpAction, 0, press::getKeyDown},
+                      {"Jump Released", 0, press::getKeyUp},
+                      {kRunAction, 1, press::getKey},
+                      {"Run Released", 1, press::getKeyUp},
+                      {kCrouchAction, 2, press::getKeyDown},
+                      {kChangeViewAction, 3, press::getKeyDown},
+                      {kCameraZoomAction, 4, press::getKeyDown}});
+    router->bindInputHandler(kMovementGroup, kJumpAction, *motor, "inputJump");
+    router->bindInputHandler(kMovementGroup, "Jump Released", *motor, "inputReleaseJumpButton");
+    router->bindInputHandler(kMovementGroup, kRunAction, *motor, "inputStartToRun");
+    router->bindInputHandler(kMovementGroup, "Run Released", *motor, "inputStopToRun");
+    router->bindInputHandler(kMovementGroup, kCrouchAction, *motor, "inputCrouch");
+    auto* registry = player.getComponent<playerComponentsManager>();
+    if (playerCamera* camera = registry ? registry->getPlayerCamera() : nullptr) {
+        router->bindInputHandler(kMovementGroup, kChangeViewAction, *camera,
+                                 "inputChangeCameraView");
+        router->bindInputHandler(kMovementGroup, kCameraZoomAction, *camera, "inputZoom");
+    }
+}
+
+void addLevelMapZoomKeys(engine::SceneObject& player) {
+    auto* router = player.getComponent<playerInputManager>();
+    auto* registry = player.getComponent<playerComponentsManager>();
+    mapSystem* map = registry ? registry->getMapSystem() : nullptr;
+    if (!router || !map) return;
+    using press = inputManager::buttonType;
+    // A wheel notch zooms for a frame, a held key for as long as it is held; the map takes
+    // them only while it is open.
+    addLevelKeyGroup(*router, kMapZoomGroup,
+                     {{"Zoom In", kMapZoomInKey}, {"Zoom Out", kMapZoomOutKey}},
+                     {{"Zoom In", 0, press::getKey},
+                      {"Zoom In Wheel", 0, press::posMouseWheel},
+                      {"Zoom Out", 1, press::getKey},
+                      {"Zoom Out Wheel", 1, press::negMouseWheel}});
+    for (const char* entry : {"Zoom In", "Zoom In Wheel"})
+        router->bindInputHandler(kMapZoomGroup, entry, *map, "inputZoomIn");
+    for (const char* entry : {"Zoom Out", "Zoom Out Wheel"})
+        router->bindInputHandler(kMapZoomGroup, entry, *map, "inputZoomOut");
+}
+
+const inputManager::Axes* levelAction(const std::string& groupName, const std::string& actionName) {
+    for (const inputManager::multiAxes& group : levelActionTable().multiAxesList)
+        if (group.axesName == groupName)
+            for (const inputManager::Axes& action : group.axes)
+                if (action.Name == actionName) return &action;
+    return nullptr;
 }
 
 }  // namespace content

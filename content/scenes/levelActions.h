@@ -9,6 +9,9 @@
 #include "src/input/inputManager.h"
 
 class playerInputManager;
+namespace engine {
+class SceneObject;
+}
 
 namespace content {
 
@@ -26,11 +29,14 @@ void loadLevelKeyBindings();
 int addLevelActionGroup(const inputManager::multiAxes& group);
 
 // One key action of a group, and one entry the player's router reads from it (the entry's name
-// is also its action name, `key` the index of its action in the group).
+// is also its action name, `key` the index of its action in the group). An action without a
+// gamepad control of its own has none: the table's default, the A button, would fire all such
+// actions with one press.
 struct LevelKey {
     const char* name;
     engine::KeyCode key;
     const char* keyText = nullptr;  // the key as the controls menu shows it, when it has a name
+    inputManager::joystickButtons pad = inputManager::joystickButtons::None;
 };
 struct LevelKeyEntry {
     const char* name;
@@ -47,5 +53,36 @@ int addLevelKeys(const std::string& groupName, std::initializer_list<LevelKey> k
 void addLevelKeyGroup(playerInputManager& router, const char* groupName,
                       std::initializer_list<LevelKey> keys,
                       std::initializer_list<LevelKeyEntry> entries);
+
+// The movement group every level's table holds: the player's jump, run (held), crouch, and the
+// camera's change of view and zoom. The pilot presses these keys, the README lists them.
+inline constexpr const char* kMovementGroup = "Movement";
+inline constexpr const char* kJumpAction = "Jump";
+inline constexpr const char* kRunAction = "Run";
+inline constexpr const char* kCrouchAction = "Crouch";
+inline constexpr const char* kChangeViewAction = "Change View";
+inline constexpr const char* kCameraZoomAction = "Zoom";
+inline constexpr engine::KeyCode kJumpKey = engine::KeyCode::Space;
+inline constexpr engine::KeyCode kRunKey = engine::KeyCode::LeftShift;
+inline constexpr engine::KeyCode kCrouchKey = engine::KeyCode::LeftControl;
+inline constexpr engine::KeyCode kChangeViewKey = engine::KeyCode::F2;
+inline constexpr engine::KeyCode kCameraZoomKey = engine::KeyCode::Mouse2;
+
+// Adds the movement group to the level's table and its entries to the player's router, bound by
+// name to the motor's and the camera's input handlers: the jump's press and release, the run
+// held and let go, the crouch, the view and the zoom.
+void addLevelMovementKeys(engine::SceneObject& player);
+
+// The map's zoom while it is open: the mouse wheel, or the keypad's plus and minus held.
+inline constexpr const char* kMapZoomGroup = "Map Zoom";
+inline constexpr engine::KeyCode kMapZoomInKey = engine::KeyCode::KeypadPlus;
+inline constexpr engine::KeyCode kMapZoomOutKey = engine::KeyCode::KeypadMinus;
+
+// Adds the map's zoom group to the level's table and its entries to the player's router, bound
+// by name to the map's zoom handlers.
+void addLevelMapZoomKeys(engine::SceneObject& player);
+
+// The action `actionName` of the group `groupName` in the level's table, or null.
+const inputManager::Axes* levelAction(const std::string& groupName, const std::string& actionName);
 
 }  // namespace content

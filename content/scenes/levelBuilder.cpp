@@ -5,8 +5,12 @@
 
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/player/playerAppearance.h"
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerDevices.h"
+#include "content/player/playerFaction.h"
+#include "content/player/playerHud.h"
+#include "content/player/playerHudReporter.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
 #include "content/player/playerPauseSave.h"
@@ -18,6 +22,7 @@
 #include "content/player/playerWeapons.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
@@ -45,6 +50,8 @@
 #include "src/core/managers/gameManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/missions/objectiveStationSystem.h"
+#include "src/progression/objectiveManager.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "src/progression/travel/travelStationUISystem.h"
 #include "src/ui/pause/menuPause.h"
@@ -136,14 +143,31 @@ bool loadingSave() {
     return engine::Preferences::getInt("loadingGame", 0) == 1;
 }
 
+// Every mission station of the level joins the level's mission manager as the level is built,
+// those of areas that wait switched off for their window among them, so the missions section
+// applied as the player is made finds each of their missions by its key.
+void enlistMissionStations() {
+    objectiveManager* manager = objectiveManager::Instance();
+    if (!manager) return;
+    auto& listed = manager->objectiveStationSystemList;
+    for (objectiveStationSystem* station : engine::findObjectsOfType<objectiveStationSystem>(true))
+        if (std::none_of(listed.begin(), listed.end(),
+                         [station](const auto& known) { return known.get() == station; }))
+            listed.push_back(station);
+}
+
 // The player every level builds: the template with its camera rig and the scripted pilot, and
-// every system of the player's (inventory, progression, weapons, devices, saves, the pause menu,
-// melee, survival, traversal, powers). The areas add their own drivers.
+// every system of the player's (the HUD, inventory, progression, weapons, devices, his faction,
+// his look and armor, saves, the pause menu, melee, survival, traversal, powers). The areas add
+// their own drivers.
 LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
     player.setName("Player");
     addPlayerCamera(player);
+    // First among his parts: the vehicle HUD and the mission texts' directory, which the parts
+    // made after find in his registry.
+    addPlayerHud(player);
     auto& pilot = player.addComponent<DemoPilot>();
     pilot.journal = &journal;
     pilot.motor = player.getComponent<playerController>();
@@ -160,6 +184,9 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPlayerWeapons(player);
     addPlayerDevices(player, journal);
     addPlayerMeleeWeapons(player);
+    addPlayerFaction(player);
+    // Before the save hub, which keeps the look with the slot.
+    addPlayerAppearance(player, journal);
     addPlayerSave(player, journal);
     // Before the pause menu: its game manager loads the sections of a travel's save as it is
     // created, the travel stations' among them.
@@ -176,11 +203,20 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
         travel->pauseManager = player.getComponent<menuPause>();
     if (auto* experience = player.getComponent<playerExperienceSystem>())
         experience->pauseManager = player.getComponent<menuPause>();
+    linkAppearanceToPauseMenu(player);
     addPauseSave(player, journal);
     addPlayerMelee(player, journal);
     addPlayerSurvival(player, journal);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
+    // The keys every level gives the player's own moves and the map's zoom, then the touch
+    // buttons of the player's actions.
+    addLevelMovementKeys(player);
+    addLevelMapZoomKeys(player);
+    addLevelTouchButtons();
+    // Last: the HUD parts made above make up the group the vehicles and the pause hub switch.
+    linkPlayerHud(player);
+    addPlayerHudReporter(player, journal);
     return LevelPlayer{player, pilot, journal};
 }
 
@@ -228,6 +264,7 @@ void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal) {
         names += std::string(names.empty() ? "" : ", ") + area.name;
     }
     bakeNavigationMesh();
+    enlistMissionStations();
 
     // The arrival point: where the player starts, and where travel from another level puts him.
     SceneObject& arrival = SceneObject::create("Level Arrival");

@@ -17,6 +17,7 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "src/ai/characterFactionManager.h"
 #include "src/character/body/bodyMountPointsSystem.h"
 #include "src/character/body/humanoidRagdoll.h"
 #include "src/character/controller/playerController.h"
@@ -25,6 +26,7 @@
 #include "src/character/ragdoll/ragdollActivator.h"
 #include "src/character/states/playerStatesManager.h"
 #include "src/combat/grab/grabObjects.h"
+#include "src/combat/health/health.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/projectiles/projectilesOnCharacterBodyManager.h"
 #include "src/input/navigation/playerNavMeshSystem.h"
@@ -133,6 +135,9 @@ engine::SceneObject& createPlayerTemplate() {
         2;
     motor.noAnimatorRunBackwardMovementSpeed = 3.5f;
     motor.maxVelocityChange = 3;
+    // The motor tells the camera's head bob how the player moves (walking, running, crouching,
+    // in the air), so the view bobs with his steps.
+    motor.updateHeadbobState = true;
     motor.enabledRegularJump = true;
     // The player may get on vehicles and drive them.
     motor.canGetOnVehicles = true;
@@ -159,6 +164,24 @@ engine::SceneObject& createPlayerTemplate() {
     motor.raycastDistanceToAutoCrouch = 0.8f;
     motor.layerToCrouch = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
 
+    // The character's health, which the motor's falls, crouch and state changes reach. Hits
+    // leave no impact mark on him.
+    auto& life = player.addComponent<health>();
+    life.impactDecalIndex = -1;
+    motor.healthManager = &life;
+    // A fall hurts once the character has been in the air for over a second (some ten metres at
+    // the motor's gravity) and lands faster than the motor's limit: as much health as the landing
+    // speed in metres per second times the seconds in the air, some 40 for twenty metres.
+    motor.fallDamageEnabled = true;
+    motor.maxTimeInAirBeforeGettingDamage = 1;
+    motor.fallingDamageMultiplier = 1;
+
+    // The character's faction, the player's own until a character's set-up names another; the
+    // level's faction table holds it.
+    auto& faction = player.addComponent<characterFactionManager>();
+    faction.factionName = "Player";
+    faction.factionIndex = 0;
+
     // Grabbing and melee: the grab component hands melee weapons to the attack runner.
     auto& grab = player.addComponent<grabObjects>();
     auto& melee = player.addComponent<grabbedObjectMeleeAttackSystem>();
@@ -180,6 +203,8 @@ engine::SceneObject& createPlayerTemplate() {
     registry.mainGrabObjects = &grab;
     registry.mainGrabbedObjectMeleeAttackSystem = &melee;
     registry.mainPlayerStatesManager = &states;
+    registry.mainHealth = &life;
+    registry.mainCharacterFactionManager = &faction;
     // Projectiles stuck in the body are listed here and removed after a while.
     registry.mainProjectilesOnCharacterBodyManager =
         &player.addComponent<projectilesOnCharacterBodyManager>();

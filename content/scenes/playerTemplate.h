@@ -1,5 +1,6 @@
 // The player character template: a capsule on a rigid body, the animator playing the authored
-// humanoid locomotion clips, the input router, the component registry and the character motor.
+// humanoid locomotion clips, the input router, the component registry, the character motor, and
+// what every character carries: its health (which the motor's falls hurt) and its faction.
 #pragma once
 
 #include "engine/core/sceneObject.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
+#include "src/character/ragdoll/ragdollActivator.h"
 #include "src/save/system/saveGameSlot.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
@@ -80,17 +81,22 @@ void buildPauseCanvas(menuPause& hub) {
     pause.setActive(false);
     hub.pauseMenu = &pause;
 
+    // The death screen: get up (at the last checkpoint reached, else where the body lies), play
+    // the level again from its start, or leave for the home menu.
     SceneObject& death =
-        menuPanel(root, "Die Menu", Vector2(420, 260), Color(0.25f, 0.03f, 0.03f, 0.92f));
-    menuLabel(death, "You died", Vector2(0, 70), 40);
-    engine::Button& again = menuButton(death, "Try Again Button", "Restart", Vector2(0, -10));
+        menuPanel(root, "Die Menu", Vector2(420, 330), Color(0.25f, 0.03f, 0.03f, 0.92f));
+    menuLabel(death, "You died", Vector2(0, 105), 40);
+    engine::Button& getUp = menuButton(death, "Get Up Button", "Get Up", Vector2(0, 25));
+    if (auto* ragdoll = hub.sceneObject().getComponent<ragdollActivator>())
+        getUp.onClick.addPersistentListener(*ragdoll, &ragdollActivator::checkLastCheckpoint);
+    engine::Button& again = menuButton(death, "Try Again Button", "Restart", Vector2(0, -45));
     again.onClick.addPersistentListener(hub, &menuPause::restart);
-    engine::Button& leave = menuButton(death, "Leave Button", "Home", Vector2(0, -80));
+    engine::Button& leave = menuButton(death, "Leave Button", "Home", Vector2(0, -115));
     leave.onClick.addPersistentListener(hub, &menuPause::confirmGoToHomeMenu);
     death.setActive(false);
 
     hub.submeneInfoList = {screen(hub.mainPauseMenuName, pause, resume),
-                           screen(hub.mainDeathMenuName, death, again)};
+                           screen(hub.mainDeathMenuName, death, getUp)};
 }
 
 float makeRoomUnderPauseRow(menuPause& hub, const std::string& row, int count) {

@@ -100,6 +100,7 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     if (table.name == "Pistol") w.ammoName = "Pistol Ammo";  // its boxes in the item catalog
     w.infiniteAmmo = table.infiniteReserve;
     w.projectileDamage = table.damage;
+    w.damageTypeID = kBulletDamageType;
     w.fireRate = table.fireRate;
     w.automatic = table.automatic;
     w.projectilesPerShoot = 1;

@@ -29,6 +29,11 @@ struct fireWeaponTable {
     float spread;
 };
 
+// The damage type of the weapons' rounds: a health that lists it (the player's does) can resist
+// it, as the armor vest makes his.
+inline constexpr int kBulletDamageType = 1;
+inline constexpr const char* kBulletDamageName = "Bullet";
+
 inline const fireWeaponTable kPistolWeapon{"Pistol", 1, 12, 30, false, 20, 0.25f, false, 1.2f, 0};
 inline const fireWeaponTable kRifleWeapon{"Rifle", 2, 30, 90, false, 12, 0.1f, true, 2.0f, 1.5f};
 

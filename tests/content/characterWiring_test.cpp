@@ -308,10 +308,7 @@ TEST_F(BrainWash, HisFellowBanditTakesHimForAnEnemy) {
 
 // A bandit hit from far behind, out of his detection sphere, takes the shooter for an enemy.
 TEST_F(BrainWash, ABanditHurtFromOutOfSightTakesTheShooterForAnEnemy) {
-    auto& side = player->addComponent<characterFactionManager>();
-    side.factionName = "Player";
-    side.factionIndex = 0;
-    step(5);
+    ASSERT_NE(player->getComponent<characterFactionManager>(), nullptr);
     ASSERT_FALSE(holds(fellow.core->enemies, player)) << "the bandit knew the player already";
     applyDamage::checkHealth(player, fellow.body, 5, Vector3(0, 0, 1),
                              fellow.body->transform().position() + Vector3(0, 1, 0), player, false,

@@ -41,7 +41,6 @@ TEST_F(DemoTouchAutoFire, TheTouchSchemeFiresAtTheTargetAndTheKeyboardSchemeDoes
     const char* inOrder[] = {
         "touch auto-fire: click \"Touch Controls\" in the pause menu",
         "touch auto-fire: the game resumes on the touch scheme: auto-fire on, crosshair shown",
-        "touch auto-fire: auto-fire raised the ",
         "touch auto-fire: the crosshair rests on the Auto-Fire Target: auto-fire holds the fire "
         "input, crosshair red",
         "touch auto-fire: fired at the Auto-Fire Target: ",
@@ -56,6 +55,11 @@ TEST_F(DemoTouchAutoFire, TheTouchSchemeFiresAtTheTargetAndTheKeyboardSchemeDoes
         ASSERT_GT(at, previous) << text;
         previous = at;
     }
+    // The crosshair on the target raises the rifle, in the same moment as the crosshair turns
+    // red, before the shots.
+    const int raised = lineOf("touch auto-fire: auto-fire raised the ");
+    EXPECT_GT(raised, lineOf("the game resumes on the touch scheme"));
+    EXPECT_LT(raised, lineOf("fired at the Auto-Fire Target"));
     // The target was hit: its health went down.
     const std::string& fired = lines[static_cast<size_t>(lineOf("fired at the Auto-Fire Target"))];
     EXPECT_EQ(fired.find("the target lost 0 health"), std::string::npos) << fired;

@@ -14,6 +14,7 @@
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/course/demoProgression.h"
 #include "content/levels/depot/depotLevel.h"
+#include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
+#include "src/vehicles/hud/playerHUDManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -80,6 +82,8 @@ std::vector<Box> layOut(int width, int height) {
         for (engine::Graphic* g : root.getComponentsInChildren<engine::Graphic>(true)) {
             engine::SceneObject& o = g->sceneObject();
             if (o.isTemplate() || endsWith(o.name(), " Zone")) continue;
+            // The scan visor's icon moves onto the element it scans, wherever that is.
+            if (o.name() == "Scan Icon") continue;
             auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
             if (!rt) continue;
             rt->applyLayout();
@@ -156,6 +160,25 @@ void expectTextsApart(const std::vector<Box>& boxes) {
                 a.xmin < b.xmax && b.xmin < a.xmax && a.ymin < b.ymax && b.ymin < a.ymax;
             EXPECT_FALSE(overlap) << a.part << " / " << a.name << " is drawn over " << b.part
                                   << " / " << b.name;
+        }
+}
+
+// Every touch control's box on the screen and clear of the other controls and of the HUD (the HUD's
+// own parts keep apart as HudLayout checks).
+void expectTouchControlsWholeAndApart(const std::vector<Box>& boxes, int width, int height) {
+    const auto touch = [](const Box& b) { return b.part.rfind("Touch Controls / ", 0) == 0; };
+    for (const Box& b : boxes)
+        if (touch(b))
+            EXPECT_TRUE(b.xmin >= 0 && b.ymin >= 0 && b.xmax <= width && b.ymax <= height)
+                << b.part << " / " << b.name << " leaves the screen";
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            if (a.part == b.part || (!touch(a) && !touch(b))) continue;
+            const bool overlap =
+                a.xmin < b.xmax && b.xmin < a.xmax && a.ymin < b.ymax && b.ymin < a.ymax;
+            EXPECT_FALSE(overlap) << a.part << " / " << a.name << " overlaps " << b.part << " / "
+                                  << b.name;
         }
 }
 
@@ -272,9 +295,10 @@ TEST_F(ShownHud, TheMenusBesideTheHudLeaveItUncovered) {
     engine::Screen::setSize(width, height);
 }
 
-// The same levels on a phone or a tablet: the touch layout over the HUD. The course holds the
-// most HUD parts; the depot's slipway adds the get-in and use buttons, and the hoverboard's own
-// panel that shows beside them while the board is ridden.
+// Every level on a phone or a tablet: the touch layout over the HUD. The course holds the most
+// HUD parts; the harbour adds the scanner's lines and the abilities' pad; the depot's slipway
+// adds the get-in button, and the hoverboard's own panel that shows beside it while the board is
+// ridden.
 class TouchHudLayout : public HudLayout {
   protected:
     void SetUp() override {
@@ -291,7 +315,7 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
     step(5);
     engine::SceneObject* layout = engine::SceneObject::find("Touch Controls");
     ASSERT_NE(layout, nullptr);
-    // Each button shows what it does, as the layout names it.
+    // Each button shows what it does, as the layout names it, in letters that fit its face.
     struct Control {
         const char* name;
         const char* label;  // null: a stick
@@ -299,9 +323,23 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
     std::vector<Control> controls = {{"Movement Stick", nullptr},
                                      {"Camera Pad", nullptr},
                                      {"Fire Button", "Fire"},
+                                     {"Aim Button", "Aim"},
+                                     {"Reload Button", "Reload"},
+                                     {"Draw Button", "Draw"},
+                                     {"Weapon Button", "Next\nWeapon"},
+                                     {"Jump Button", "Jump"},
+                                     {"Run Button", "Run"},
+                                     {"Crouch Button", "Crouch"},
+                                     {"View Button", "View"},
+                                     {"Use Button", "Use"},
+                                     {"Grab Button", "Grab"},
+                                     {"Sword Button", "Sword"},
+                                     {"Power Button", "Power"},
+                                     {"Inventory Button", "Inventory"},
+                                     {"Map Button", "Map"},
                                      {"Pause Button", "Pause"}};
     if (std::string(GetParam()) == content::kDepotLevel)
-        controls.insert(controls.end(), {{"Get In Button", "Get In"}, {"Use Button", "Use"}});
+        controls.push_back({"Get In Button", "Get In"});
     for (const Control& c : controls) {
         if (!c.label) continue;
         engine::SceneObject* button = nullptr;
@@ -311,9 +349,18 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
         const auto* text = button->getComponentInChildren<engine::Text>(true);
         ASSERT_NE(text, nullptr) << c.name << " has no label";
         EXPECT_EQ(text->text, c.label);
+        const auto face = button->getComponent<engine::RectTransform>()->rect();
+        EXPECT_LE(text->preferredWidth(), face.width) << c.name << "'s label is wider than it";
+        EXPECT_LE(text->preferredHeight(), face.height) << c.name << "'s label is taller than it";
     }
 
-    engine::SceneObject* board = engine::SceneObject::find("Hoverboard Panel Canvas");
+    // The board's panel is hidden until the board is ridden.
+    engine::SceneObject* board = nullptr;
+    for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true))
+        if (canvas->sceneObject().name() == "Hoverboard Panel Canvas" &&
+            !canvas->sceneObject().isTemplate())
+            board = &canvas->sceneObject();
+    if (std::string(GetParam()) == content::kDepotLevel) ASSERT_NE(board, nullptr);
     const bool boardShown = board && board->activeSelf();
     if (board) board->setActive(true);
     const int width = engine::Screen::width(), height = engine::Screen::height();
@@ -321,10 +368,14 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
         const char* name;
         Size size;
     };
-    // A tablet, a phone of the last decade and two of today's, each at its own pixel size.
-    for (const Shape& shape : {Shape{"4:3", {2048, 1536}}, Shape{"16:9", {1280, 720}},
-                               Shape{"19.5:9", {2340, 1080}}, Shape{"21:9", {2520, 1080}}}) {
-        SCOPED_TRACE(shape.name);
+    // A tablet, a phone of the last decade and two of today's, each at its own pixel size, and
+    // the four shapes at the sizes the README's pictures show.
+    for (const Shape& shape :
+         {Shape{"4:3", {2048, 1536}}, Shape{"16:9", {1280, 720}}, Shape{"19.5:9", {2340, 1080}},
+          Shape{"21:9", {2520, 1080}}, Shape{"4:3", kReadmeShapes[0]},
+          Shape{"19.5:9", kReadmeShapes[2]}, Shape{"21:9", kReadmeShapes[3]}}) {
+        SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(shape.size.width) + "x" +
+                     std::to_string(shape.size.height));
         const std::vector<Box> boxes = layOut(shape.size.width, shape.size.height);
         for (const Control& c : controls) {
             const std::string part = std::string("Touch Controls / ") + c.name;
@@ -332,17 +383,49 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
                                     [&](const Box& b) { return b.part == part; }))
                 << c.name << " is not on the screen";
         }
-        expectWholeAndApart(boxes, shape.size.width, shape.size.height);
+        expectTouchControlsWholeAndApart(boxes, shape.size.width, shape.size.height);
     }
     engine::Screen::setSize(width, height);
     if (board) board->setActive(boardShown);
 }
 
+// At the wheel the vehicle HUD (every group of it shown, as for an armed vehicle that burns fuel)
+// takes the place of the player's own HUD parts: on a phone or a tablet it stays whole and clear
+// of the touch controls and of the hoverboard's panel beside them.
+TEST_P(TouchHudLayout, AtTheWheelTheVehicleHudIsWholeAndClearOfTheControls) {
+    step(5);
+    auto* hud = player->getComponent<playerHUDManager>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->vehicleHUD, nullptr);
+    hud->enableOrDisableHUD(false);
+    hud->enableOrDisableVehicleHUD(true);
+    for (const engine::Ref<engine::SceneObject>& group :
+         {hud->ammoContent, hud->speedContent, hud->healthContent, hud->energyContent,
+          hud->fuelContent, hud->vehicleCursor})
+        group->setActive(true);
+    hud->weaponName->text = "Roof Gun";
+    hud->ammoInfo->text = "10/40";
+    hud->currentSpeed->text = "120 / 120";
+    engine::SceneObject* board = engine::SceneObject::find("Hoverboard Panel Canvas");
+    if (board) board->setActive(true);
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : {Size{2048, 1536}, Size{1280, 720}, Size{2340, 1080}, Size{2520, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        const std::vector<Box> boxes = layOut(s.width, s.height);
+        ASSERT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                [](const Box& b) { return b.part == "Vehicle HUD"; }));
+        expectWholeAndApart(boxes, s.width, s.height);
+    }
+    engine::Screen::setSize(width, height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, TouchHudLayout,
-                         testing::Values(content::kCourseLevel, content::kDepotLevel));
+                         testing::Values(content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel));
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
-                                         content::kOutskirtsLevel));
+                                         content::kOutskirtsLevel, content::kDepotLevel));
 
 }  // namespace

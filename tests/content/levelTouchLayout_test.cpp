@@ -1,15 +1,25 @@
 // Every level played on a touch platform shows the touch layout: the movement stick, the camera
-// pad and the level's buttons (fire and pause), the pause action bound to its button and the
-// player's router showing and hiding the layout with the control scheme.
+// pad and the level's buttons, each bound to the action its key fires (the pause among them), the
+// player's router showing and hiding the layout with the control scheme, and a layout the player
+// arranged and saved in one level still applied in the next.
+#include <cstdio>
 #include <string>
 
+#include "content/levels/compound/compoundLevel.h"
+#include "content/levels/course/courseLevel.h"
+#include "content/levels/depot/depotLevel.h"
 #include "content/levels/harbour/harbourLevel.h"
+#include "content/levels/outskirts/outskirtsLevel.h"
 #include "content/scenes/levelActions.h"
+#include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rectTransform.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/editControlPosition.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "tests/support/demoLevelFixture.h"
 
@@ -70,6 +80,125 @@ TEST_F(LevelTouchLayout, AnotherLevelThanTheCourseHasTheSticksAndItsButtons) {
     EXPECT_EQ(router->getTouchPanel(), root);
     EXPECT_NE(router->getTouchMovementControl(), nullptr);
     EXPECT_NE(router->getTouchCameraControl(), nullptr);
+}
+
+// The buttons a phone player has in every level, and the actions of the level's table each fires
+// as their keys do.
+struct ButtonAction {
+    const char* button;
+    const char* group;
+    const char* action;
+};
+constexpr ButtonAction kLevelButtons[] = {
+    {"Fire Button", "Weapons", "Fire"},
+    {"Fire Button", "Melee", "Attack"},
+    {"Aim Button", "Weapons", "Aim"},
+    {"Reload Button", "Weapons", "Reload"},
+    {"Draw Button", "Weapons", "Draw"},
+    {"Weapon Button", "Weapons", "Next Weapon"},
+    {"Jump Button", "Movement", "Jump"},
+    {"Run Button", "Movement", "Run"},
+    {"Crouch Button", "Movement", "Crouch"},
+    {"View Button", "Movement", "Change View"},
+    {"Use Button", "Devices", "Activate Device"},
+    {"Grab Button", "Melee", "Grab"},
+    {"Sword Button", "Melee", "Draw Weapon"},
+    {"Power Button", "Powers", "Fire Power"},
+    {"Inventory Button", "Inventory", "Open Inventory"},
+    {"Map Button", "Map", "Open Map"},
+    {"Pause Button", "Menus", "Pause"},
+};
+
+class EveryLevelsTouchButtons : public testing_support::DemoLevelFixture,
+                                public testing::WithParamInterface<const char*> {
+  protected:
+    EveryLevelsTouchButtons() : DemoLevelFixture(GetParam()) {}
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        DemoLevelFixture::SetUp();
+    }
+    void TearDown() override {
+        DemoLevelFixture::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+};
+
+TEST_P(EveryLevelsTouchButtons, EachButtonIsShownAndBoundToTheActionsOfItsKey) {
+    step(2);
+    const inputManager& table = content::levelActionTable();
+    for (const ButtonAction& b : kLevelButtons) {
+        SCOPED_TRACE(std::string(b.button) + " / " + b.group + " / " + b.action);
+        const inputManager::Axes* action = content::levelAction(b.group, b.action);
+        ASSERT_NE(action, nullptr);
+        ASSERT_GT(action->touchButtonPanelIndex, 0);
+        ASSERT_GE(action->currentTouchButtonIndex, 0);
+        ASSERT_LT(action->currentTouchButtonIndex, table.numberOfTouchControls);
+        const touchButtonListener* button =
+            table.touchButtonList[static_cast<std::size_t>(action->currentTouchButtonIndex)].get();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->sceneObject().name(), b.button);
+        EXPECT_TRUE(button->sceneObject().activeInHierarchy());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsTouchButtons,
+                         testing::Values(content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel));
+
+// The player drags the jump button to a place of his own in the course's layout editor and
+// keeps it; in the harbour, whose buttons are the course's, it is there again.
+class SavedTouchLayout : public testing_support::DemoLevelFixture {
+  protected:
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        DemoLevelFixture::SetUp();
+    }
+    void TearDown() override {
+        if (!layoutFile.empty()) std::remove(layoutFile.c_str());
+        DemoLevelFixture::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+    std::string layoutFile;
+
+    static engine::RectTransform* buttonRect(const char* name) {
+        for (const Ref<touchButtonListener>& b : content::levelActionTable().touchButtonList)
+            if (b && b->sceneObject().name() == name)
+                return b->sceneObject().getComponent<engine::RectTransform>();
+        return nullptr;
+    }
+    static engine::Vector3 at(engine::RectTransform& rect) {
+        rect.applyLayout();
+        return rect.position();
+    }
+};
+
+TEST_F(SavedTouchLayout, AButtonMovedAndSavedInOneLevelIsInItsPlaceInTheNext) {
+    step(2);
+    engine::SceneObject* root = engine::SceneObject::find("Touch Controls");
+    ASSERT_NE(root, nullptr);
+    auto* editor = root->getComponent<editControlPosition>();
+    ASSERT_NE(editor, nullptr);
+    layoutFile = editor->layoutFilePath();
+    engine::RectTransform *jump = buttonRect("Jump Button"), *fire = buttonRect("Fire Button");
+    ASSERT_TRUE(jump && fire);
+    const engine::Vector3 fireAt = at(*fire);
+    // Dragged to the middle of the screen's upper half, and kept, as the editor keeps it when
+    // its edit mode ends.
+    const engine::Vector3 moved(0.5f * engine::Screen::width(), 0.7f * engine::Screen::height(), 0);
+    ASSERT_GT((at(*jump) - moved).magnitude(), 50.0f);
+    editor->activateEdit();
+    jump->setPosition(moved);
+    editor->activateEdit();
+    ASSERT_FALSE(editor->enableButtonEdit);
+
+    engine::SceneManager::loadScene(content::kHarbourLevel);
+    step(3);
+    jump = buttonRect("Jump Button");
+    fire = buttonRect("Fire Button");
+    ASSERT_TRUE(jump && fire);
+    EXPECT_LT((at(*jump) - moved).magnitude(), 1.0f);
+    EXPECT_LT((at(*fire) - fireAt).magnitude(), 1.0f);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // person. The course is built without its areas: the player every level builds is tried.
 #include <vector>
 
-#include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelLook.h"
 #include "engine/animation/animator.h"
@@ -23,7 +22,6 @@
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/grab/grabObjects.h"
-#include "src/input/playerInputManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -32,7 +30,7 @@ using engine::KeyCode;
 using engine::SceneObject;
 using engine::Vector3;
 
-constexpr KeyCode kViewKey = KeyCode::F2;
+constexpr KeyCode kViewKey = KeyCode::F2;  // the levels' view key
 
 class FirstPersonView : public testing_support::DemoLevelFixture {
   protected:
@@ -46,13 +44,7 @@ class FirstPersonView : public testing_support::DemoLevelFixture {
         ASSERT_NE(registry, nullptr);
         camera = registry->getPlayerCamera();
         ASSERT_NE(camera, nullptr);
-        // The view key, as scene data binds it by name.
-        auto* router = player->getComponent<playerInputManager>();
-        using press = inputManager::buttonType;
-        content::addLevelKeyGroup(*router, "Views", {{"Change View", kViewKey}},
-                                  {{"Change View", 0, press::getKeyDown}});
-        ASSERT_TRUE(
-            router->bindInputHandler("Views", "Change View", *camera, "inputChangeCameraView"));
+        // The view key is the level's own, bound by name in its movement group.
         step(30);
     }
     void TearDown() override { content::setLevelAreasOnly({}); }

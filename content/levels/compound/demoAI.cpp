@@ -20,13 +20,11 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/weaponsAIBehavior.h"
-#include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/character/controller/playerController.h"
-#include "src/character/playerComponentsManager.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
@@ -198,13 +196,6 @@ class AIArea : public engine::Behaviour {
         weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
         fight.journal = journal;
         fight.weapons = weapons;
-        if (player && !player->getComponent<characterFactionManager>()) {
-            auto& member = player->addComponent<characterFactionManager>();
-            member.factionName = "Player";
-            member.factionIndex = 0;
-            if (auto* registry = player->getComponent<playerComponentsManager>())
-                registry->mainCharacterFactionManager = &member;
-        }
         note("ai: the player enters the area, the guards wake up");
     }
 

@@ -32,7 +32,6 @@
 #include "src/ai/behaviors/AICloseCombatSystemBrain.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/closeCombatAIBehavior.h"
-#include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
@@ -40,7 +39,6 @@
 #include "src/ai/senses/footStepSurfaceSystem.h"
 #include "src/ai/senses/noiseSystem.h"
 #include "src/character/controller/playerController.h"
-#include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
 #include "src/combat/melee/closeCombat/closeCombatSystem.h"
 #include "src/input/inputManager.h"
@@ -108,6 +106,7 @@ void bindFistActions(SceneObject& player, FistControls& controls) {
         inputManager::Axes a;
         a.Name = name;
         a.key = key;
+        a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
     group.axes = {action("Fists", KeyCode::Z), action("Punch", KeyCode::L),
@@ -352,14 +351,6 @@ class BrawlArea : public engine::Behaviour {
         }
         banditCore->canHearNoises = true;
         if (auto* steps = sceneObject().getComponent<footStepManager>()) steps->stepsEnabled = true;
-        // The player belongs to his faction (a level built again from a save starts without).
-        if (!sceneObject().getComponent<characterFactionManager>()) {
-            auto& member = sceneObject().addComponent<characterFactionManager>();
-            member.factionName = "Player";
-            member.factionIndex = 0;
-            if (auto* registry = sceneObject().getComponent<playerComponentsManager>())
-                registry->mainCharacterFactionManager = &member;
-        }
         if (SceneObject* can = SceneObject::find("Tin Can"))
             if (auto* rattle = can->getComponent<noiseSystem>()) rattle->setUseNoiseState(true);
         note("brawl: the bandit is awake on his patrol");

@@ -252,6 +252,7 @@ void bindMenuKey(SceneObject& player, friendListManager& friends) {
     inputManager::Axes key;
     key.Name = "Companion Menu";
     key.key = KeyCode::C;
+    key.joystickButton = inputManager::joystickButtons::None;
     group.axes = {key};
     const int groupIndex = addLevelActionGroup(group);
     playerInputManager::multiAxes entries;

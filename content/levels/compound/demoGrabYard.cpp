@@ -291,6 +291,7 @@ void bindGrabPowerKeys(SceneObject& player, grabObjectsPowerSystem& power) {
         inputManager::Axes a;
         a.Name = name;
         a.key = kPowerKey;
+        a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
     group.axes = {action("Lift Objects"), action("Charge Throw"), action("Release Throw")};

@@ -235,13 +235,6 @@ class HideoutArea : public engine::Behaviour {
         weapons = player ? player->getComponent<playerWeaponsManager>() : nullptr;
         fight.journal = journal;
         fight.weapons = weapons;
-        if (player && !player->getComponent<characterFactionManager>()) {
-            auto& member = player->addComponent<characterFactionManager>();
-            member.factionName = "Player";
-            member.factionIndex = 0;
-            if (auto* registry = player->getComponent<playerComponentsManager>())
-                registry->mainCharacterFactionManager = &member;
-        }
         note("hideout: the player comes in, the bandits wake" +
              (player && player->getComponent<health>()
                   ? format(" (the player's health %.0f)",

@@ -364,6 +364,7 @@ void bindCombatKeys(SceneObject& player, turnBasedCombatActionsSystem& actions) 
         inputManager::Axes a;
         a.Name = name;
         a.key = key;
+        a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
     group.axes = {action("Next Target", KeyCode::Tab), action("Confirm Command", KeyCode::Return)};

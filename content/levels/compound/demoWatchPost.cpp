@@ -193,16 +193,6 @@ class WatchPostArea : public engine::Behaviour {
             c->core->setEnabled(true);
         }
         if (turret) turret->setActive(true);
-        // The turret and the bandits tell friend from foe by faction: a player rebuilt from a
-        // save has none until an area gives him one.
-        if (SceneObject* player = SceneObject::findWithTag("Player");
-            player && !player->getComponent<characterFactionManager>()) {
-            auto& member = player->addComponent<characterFactionManager>();
-            member.factionName = "Player";
-            member.factionIndex = 0;
-            if (auto* registry = player->getComponent<playerComponentsManager>())
-                registry->mainCharacterFactionManager = &member;
-        }
         // The player's shots are heard in this window: his guns make their noise.
         if (SceneObject* player = SceneObject::findWithTag("Player"))
             if (auto* weapons = player->getComponent<playerWeaponsManager>())

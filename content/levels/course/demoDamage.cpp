@@ -9,7 +9,6 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "src/character/controller/playerController.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/damage/characterDamageReceiver.h"
 #include "src/combat/health/health.h"
@@ -75,12 +74,9 @@ Transform& bodyPart(SceneObject& dummy, const char* name, Vector3 localCentre, V
     return part.transform();
 }
 
-// At the first frame (the player exists by then): gives the player a health of its own when
-// it has none, and adds the pilot's steps for this area.
+// At the first frame (the player exists by then): adds the pilot's steps for this area.
 class DamageArea : public engine::Behaviour {
   public:
-    std::vector<std::string>* journal = nullptr;
-
     // Tap-to-move stays on after the course's tap and would hold the stick: the area switches
     // it off when its window opens, as a player would in the settings.
     void update() override {
@@ -94,14 +90,6 @@ class DamageArea : public engine::Behaviour {
     void start() override {
         SceneObject* player = SceneObject::findWithTag("Player");
         if (!player) return;
-        health* h = player->getComponent<health>();
-        if (!h) {
-            h = &player->addComponent<health>();
-            h->impactDecalIndex = -1;
-            if (journal) journalHealth(*h, *journal);
-        }
-        if (auto* motor = player->getComponent<playerController>(); motor && !motor->healthManager)
-            motor->healthManager = h;
         if (auto* pilot = player->getComponent<DemoPilot>()) {
             const float t = kDamageAreaStart;
             pilot->addSteps({
@@ -159,7 +147,7 @@ void buildDamageArea(std::vector<std::string>& journal) {
     f.activeFrom = kDamageAreaStart;
     f.activeUntil = kDamageAreaEnd;
 
-    SceneObject::create("Damage Area").addComponent<DamageArea>().journal = &journal;
+    SceneObject::create("Damage Area").addComponent<DamageArea>();
 }
 
 }  // namespace content

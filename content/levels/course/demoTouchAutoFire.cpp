@@ -42,7 +42,9 @@ using engine::Vector3;
 constexpr const char* kTargetName = "Auto-Fire Target";
 // The post stands west of the strip's end, in the open, the spot 10 m east of it.
 const Vector3 kTargetAt(-14, 0, -2.5f);
-const Vector3 kAimPoint(-14, 1.3f, -2.5f);
+// The view aims at the post's top, so that the line from the camera passes over the roof of the
+// crouch tunnel that stands between the spot and the post.
+const Vector3 kAimPoint(-14, 1.8f, -2.5f);
 const Vector3 kSpot(-4, 0, -2.5f);
 // A layer of its own for the targets auto-fire shoots at.
 constexpr int kTargetLayer = 9;

@@ -12,7 +12,6 @@
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
-#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
@@ -34,7 +33,6 @@
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/missions/objectiveStationSystem.h"
-#include "src/progression/objectiveManager.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
@@ -189,22 +187,6 @@ class WellPlace : public engine::Behaviour {
         if (!other.sceneObject().compareTag("Player")) return;
         if (objectiveEventSystem* mission = villager().mission.get())
             mission->addSubObjectiveComplete(kReachWell);
-    }
-};
-
-// Mira's station of missions joins the level's mission list when her area opens (the level
-// numbers only the missions it offers from the start), so the lantern mission is found by its
-// number, as saves find it.
-class MiraMissions : public engine::Behaviour {
-  public:
-    void start() override {
-        auto* station = sceneObject().getComponent<objectiveStationSystem>();
-        objectiveManager* manager = objectiveManager::Instance();
-        if (!manager) manager = engine::findObjectOfType<objectiveManager>();
-        if (!station || !manager) return;
-        for (const auto& listed : manager->objectiveStationSystemList)
-            if (listed.get() == station) return;
-        manager->objectiveStationSystemList.push_back(station);
     }
 };
 
@@ -522,7 +504,6 @@ void buildVillagerArea(std::vector<std::string>& journal) {
     mission.objectiveInfoList = {well};
     villager().mission = &mission;
     missionObject.addComponent<objectiveStationSystem>().addMission(mission);
-    missionObject.addComponent<MiraMissions>();
 
     SceneObject& place = SceneObject::create("Old Well", &root.transform());
     place.transform().setPosition(Vector3(kWellX, 1, kWellZ));
@@ -554,21 +535,6 @@ void addVillagerAreaDrivers(SceneObject& player, std::vector<std::string>& journ
     dialog.mainPlayerController = registry->mainPlayerController;
     registry->mainDialogSystem = &dialog;
     buildDialogPanel(dialog);
-
-    // Mira's lore: the light is open from the start, the eyes open with the light.
-    playerSkillsSystem::skillCategoryInfo woodcraft;
-    woodcraft.Name = "Woodcraft";
-    playerSkillsSystem::skillInfo light;
-    light.Name = kLanternLight;
-    light.skillDescription = "See further at night";
-    light.neededSkillPoints = 1;
-    light.skillUnlocked = true;
-    playerSkillsSystem::skillInfo eyes;
-    eyes.Name = kNightEyes;
-    eyes.skillDescription = "Spot wolves in the dark";
-    eyes.neededSkillPoints = 4;
-    woodcraft.skillInfoList = {light, eyes};
-    skills->skillCategoryInfoList.push_back(woodcraft);
 
     auto& menu = player.addComponent<playerSkillsUISystem>();
     menu.playerSkillsManager = skills;

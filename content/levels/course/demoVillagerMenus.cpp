@@ -164,7 +164,7 @@ void buildSkillsMenu(playerSkillsUISystem& menu, playerSkillsSystem& skills) {
     menu.requiredSkillPointsText = &menuLabel(screen, "", Vector2(290, -50), 22);
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> pages = {
-        {"Woodcraft", {kLanternLight, kNightEyes}}, {"Survival", {"Tough Skin"}}};
+        {kWoodcraftSkills, {kLanternLight, kNightEyes}}, {kSurvivalSkills, {kToughSkin}}};
     for (int c = 0; c < int(pages.size()); ++c) {
         playerSkillsUISystem::skillUICategoryInfo category;
         category.Name = pages[c].first;

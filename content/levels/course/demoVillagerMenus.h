@@ -2,14 +2,13 @@
 // menu with its category pages, skill slots and confirmation.
 #pragma once
 
+#include "content/player/playerProgression.h"
+
 class dialogSystem;
 class playerSkillsSystem;
 class playerSkillsUISystem;
 
 namespace content {
-
-inline constexpr const char* kLanternLight = "Lantern Light";
-inline constexpr const char* kNightEyes = "Night Eyes";
 
 // The dialog panel along the bottom of the screen, hidden until a dialog opens.
 void buildDialogPanel(dialogSystem& dialog);

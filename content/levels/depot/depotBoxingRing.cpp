@@ -27,10 +27,8 @@
 #include "src/ai/behaviors/AICloseCombatSystemBrain.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/behaviors/closeCombatAIBehavior.h"
-#include "src/ai/characterFactionManager.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
-#include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/hitCombat.h"
 #include "src/combat/grab/grabPhysicalObjectSystem.h"
 #include "src/combat/health/health.h"
@@ -389,14 +387,6 @@ class BoxingRing : public engine::Behaviour {
         if (auto* gun = bandit->getComponent<AIFireWeaponsSystemBrain>()) {
             gun->setDrawOrHolsterWeaponState(false);
             gun->setWeaponsSystemActiveState(false);
-        }
-        // The player belongs to his faction (a level built again from a save starts without).
-        if (!sceneObject().getComponent<characterFactionManager>()) {
-            auto& member = sceneObject().addComponent<characterFactionManager>();
-            member.factionName = "Player";
-            member.factionIndex = 0;
-            if (auto* registry = sceneObject().getComponent<playerComponentsManager>())
-                registry->mainCharacterFactionManager = &member;
         }
         // The bout is booked: the bandit takes the player for his opponent whatever their
         // factions make of each other.

@@ -29,8 +29,6 @@
 #include "engine/render/primitiveMesh.h"
 #include "engine/render/renderSystem.h"
 #include "engine/render/shader.h"
-#include "src/ai/characterFactionManager.h"
-#include "src/ai/factionSystem.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
@@ -95,24 +93,6 @@ SceneObject& cube(const char* name, Vector3 at, Vector3 scale, engine::Material*
         engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
     o.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
     return o;
-}
-
-// The scene's faction table with the player's faction and the bandits, when the level has none.
-void ensureFactions(SceneObject& player) {
-    if (!factionSystem::Instance()) {
-        using relation = factionSystem::relationInfo::relationType;
-        auto& factions =
-            SceneObject::create(factionSystem::mainManagerName).addComponent<factionSystem>();
-        factions.factionList = {{"Player", false, false, false, {{"Bandits", 1, relation::enemy}}},
-                                {"Bandits", false, false, false, {{"Player", 0, relation::enemy}}}};
-        factions.getFactionStringList();
-    }
-    if (player.getComponent<characterFactionManager>()) return;
-    auto& member = player.addComponent<characterFactionManager>();
-    member.factionName = "Player";
-    member.factionIndex = 0;
-    if (auto* registry = player.getComponent<playerComponentsManager>())
-        registry->mainCharacterFactionManager = &member;
 }
 
 // One pickup type of the catalog's item pickups, for a drop's or a chest's copy of the pickup
@@ -276,7 +256,6 @@ class LoadingBayDriver : public AreaDriver {
         if (weapons && !weapons->playerInput) weapons = nullptr;
         inventory = registry ? registry->getInventoryManager() : nullptr;
         devices = registry ? registry->getUsingDevicesSystem() : nullptr;
-        ensureFactions(sceneObject());
         setOutBandit();
         setOutCrate();
         setOutChest();

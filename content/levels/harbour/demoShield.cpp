@@ -8,6 +8,7 @@
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
@@ -449,6 +449,8 @@ void buildHud(SceneObject& player, ShieldArea& area) {
     SceneObject& canvas = SceneObject::create("Abilities Canvas");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    // Scaled as the rest of the HUD, the pad keeps its place beside the touch controls.
+    scaleWithScreen(canvas);
     SceneObject& panel = SceneObject::create("Abilities Dpad", &canvas.transform());
     auto& panelRect = rectOf(panel, {-300, -180}, {200, 200});
     (void)panelRect;
@@ -598,13 +600,6 @@ void playShieldArea(LevelPlayer& player) {
     area.motor = motor;
     area.router = router;
     area.life = body.getComponent<health>();
-    if (!body.getComponent<characterFactionManager>()) {
-        auto& member = body.addComponent<characterFactionManager>();
-        member.factionName = "Player";
-        member.factionIndex = 0;
-        if (auto* registry = body.getComponent<playerComponentsManager>())
-            registry->mainCharacterFactionManager = &member;
-    }
     addAbilities(body, area);
     buildHud(body, area);
     auto& keys = body.addComponent<ShieldKeys>();

@@ -126,7 +126,7 @@ class TraversalArea : public engine::Behaviour {
             facingWall = true;
             if (transform().forward().z < 0.95f) return;
             note("at the wall: jump at it with the stick toward it");
-            motor->inputJump();
+            pilot->jump();
             enter(Phase::jumping);
         }
     }
@@ -138,7 +138,7 @@ class TraversalArea : public engine::Behaviour {
                         climber->holdLedgeZone->position().y));
             enter(Phase::hanging);
         } else if (motor->isPlayerOnGround() && f.now > since + 0.6f) {
-            motor->inputJump();  // missed: once more
+            pilot->jump();  // missed: once more
             since = f.now;
         }
     }

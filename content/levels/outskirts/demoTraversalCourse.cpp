@@ -179,7 +179,7 @@ class TraversalCourseArea : public engine::Behaviour {
         lookNorth();
         if (f.now < since + 0.5f) return;
         stick(1);
-        motor->inputJump();
+        pilot->jump();
         enter(Phase::jumpingAtWall);
     }
 
@@ -198,7 +198,7 @@ class TraversalCourseArea : public engine::Behaviour {
 
     void clinging(const Frame& f) {
         if (f.now < since + 1) return;
-        motor->inputJump();  // the mode takes the jump: off the wall, half turn
+        pilot->jump();  // the mode takes the jump: off the wall, half turn
         note("wall jump");
         enter(Phase::wallJumping);
     }
@@ -230,7 +230,7 @@ class TraversalCourseArea : public engine::Behaviour {
         lookNorth();
         stick(1);
         if (f.at.z > kRunWallSouthZ - 0.8f && motor->isPlayerOnGround()) {
-            motor->inputJump();
+            pilot->jump();
             enter(Phase::wallRunning);
         }
     }

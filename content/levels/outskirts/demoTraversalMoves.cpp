@@ -133,9 +133,10 @@ class TraversalMoves : public engine::Behaviour {
         d.y = 0;
         if (d.magnitude() < 0.3f && !walkingOn()) {
             sprinting = false;
+            pilot->holdRun(false);
             note("at the lift: jump at its ledge");
             stick(kWestOut);
-            motor->inputJump();
+            pilot->jump();
             enter(Phase::jumping);
         }
     }
@@ -149,7 +150,7 @@ class TraversalMoves : public engine::Behaviour {
             ledge->moving = true;
             enter(Phase::carried);
         } else if (motor->isPlayerOnGround() && f.now > since + 0.6f) {
-            motor->inputJump();  // missed: once more
+            pilot->jump();  // missed: once more
             since = f.now;
         }
     }
@@ -261,10 +262,10 @@ class TraversalMoves : public engine::Behaviour {
         for (const auto& o : installation)
             if (SceneObject* object = o.get()) object->setActive(state);
     }
-    // Holds the run input while walking, as a player holding the run button would; the
-    // stamina meter takes the sprint away once it runs dry.
+    // Holds the run key down while walking, as a player holding it would; the stamina meter
+    // takes the sprint away once it runs dry.
     void sprint(float now) {
-        motor->inputStartToRun();
+        pilot->holdRun(true);
         if (!ranDry && stamina->staminaEmpty) {
             ranDry = true;
             note(format("stamina ran dry after %.1f s of sprinting: the run stops",

@@ -175,7 +175,7 @@ class TraversalPowersArea : public engine::Behaviour {
             router->manualMovementVerticalInput = 0;
             climbedTo = f.at.y;
             note(format("climbed up the wall to height %.1f", f.at.y));
-            motor->inputJump();
+            pilot->jump();
             enter(Phase::jumpingOff);
         }
     }

@@ -21,8 +21,6 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/controller/playerController.h"
 #include "src/combat/projectiles/projectileSystem.h"
@@ -31,6 +29,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/controllers/carController.h"
 #include "src/vehicles/controllers/flyingController.h"
+#include "src/vehicles/hud/playerHUDManager.h"
 #include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
 #include "src/vehicles/weapons/vehicleWeaponSystem.h"
@@ -96,7 +95,9 @@ class VehicleWeaponsKeys : public engine::Behaviour {
 class VehicleWeaponsArea : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
-    engine::Ref<SceneObject> player, hudCanvas;
+    engine::Ref<SceneObject> player;
+    // The player's vehicle HUD, which the vehicle driven fills.
+    engine::Ref<playerHUDManager> hud;
     engine::Ref<DemoPilot> pilot;
     std::vector<engine::Ref<SceneObject>> parts;
     engine::Ref<IKDrivingSystem> gunRider, flyerRider, targetRider;
@@ -105,7 +106,6 @@ class VehicleWeaponsArea : public engine::Behaviour {
     engine::Ref<vehicleHUDManager> gunHub, targetHub, flyerHub;
     engine::Ref<vehicleWeaponSystem> weapons;
     engine::Ref<flyingController> flyer;
-    engine::Ref<engine::Text> weaponName, ammo, speed;
 
     void update() override {
         const float now = levelTime();
@@ -181,10 +181,10 @@ class VehicleWeaponsArea : public engine::Behaviour {
 
     void gettingIntoGunCar(const Frame& f) {
         if (gunRider->isPassengerAboard(f.p)) {
-            showHud(*gunHub);
             note("got in the gun car: weapons on: " +
-                 std::string(weapons->weaponsActivate ? "yes" : "no") + ", the HUD shows " +
-                 weaponName->text + " " + ammo->text);
+                 std::string(weapons->weaponsActivate ? "yes" : "no") + ", " +
+                 hudShows(&playerHUDManager::weaponName) + " " +
+                 shownText(&playerHUDManager::ammoInfo));
             enter(Phase::firing);
         } else if (f.t > 1.5f) {
             tap(f.keys, KeyCode::E);
@@ -197,7 +197,8 @@ class VehicleWeaponsArea : public engine::Behaviour {
         const int shots = 10 - weapons->getCurrentWeaponClipSize();
         if (shots != shotsNoted && shots > 0) {
             shotsNoted = shots;
-            note("the fire key: shot " + std::to_string(shots) + ", the HUD shows " + ammo->text +
+            note("the fire key: shot " + std::to_string(shots) + ", " +
+                 hudShows(&playerHUDManager::ammoInfo) +
                  format(", the target car's health %.0f", targetHub->healthAmount));
         }
         if (targetHub->vehicleIsDestroyed() || f.t > 6) {
@@ -212,8 +213,8 @@ class VehicleWeaponsArea : public engine::Behaviour {
     void gettingOutOfGunCar(const Frame& f) {
         if (!gunRider->isPassengerAboard(f.p)) {
             note(std::string("got out of the gun car, its weapons off: ") +
-                 (weapons->weaponsActivate ? "no" : "yes"));
-            showHud(*flyerHub, false);
+                 (weapons->weaponsActivate ? "no" : "yes") +
+                 (hudShown() ? ", the HUD still shows" : ", the HUD is hidden"));
             // Round the gun car's rear, along its south side.
             if (DemoPilot* pl = pilot.get())
                 pl->addSteps({DemoPilot::walkToStep(f.now, "walk past the gun car's rear",
@@ -237,7 +238,6 @@ class VehicleWeaponsArea : public engine::Behaviour {
 
     void gettingIntoFlyer(const Frame& f) {
         if (flyerRider->isPassengerAboard(f.p)) {
-            showHud(*flyerHub);
             note("got in the craft");
             enter(Phase::rising);
         } else if (f.t > 1.5f) {
@@ -278,7 +278,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
     void stopping(const Frame& f) {
         const float v = flyer->mainRigidbody->velocity().magnitude();
         if (v < 0.6f || f.t > 3) {
-            note("stopped, the HUD shows the speed " + speed->text);
+            note("stopped, " + hudShows(&playerHUDManager::currentSpeed, "the speed "));
             enter(Phase::descending);
         }
     }
@@ -417,25 +417,24 @@ class VehicleWeaponsArea : public engine::Behaviour {
                                                 Vector3(14, 0, 0), true, 0.8f),
                           DemoPilot::walkToStep(now + 0.1f, "walk onto the open strip",
                                                 Vector3(15, 0, -2.5f), false, 0.6f)});
-        showHud(*flyerHub, false);
         enter(Phase::walkingBack);
     }
-    // The vehicle HUD: bound to the vehicle driven, hidden on foot.
-    void showHud(vehicleHUDManager& hub, bool state = true) {
-        for (vehicleHUDManager* h : {gunHub.get(), flyerHub.get()}) {
-            if (!h) continue;
-            h->weaponNameText = nullptr;
-            h->ammoAmountText = nullptr;
-            h->currentSpeed = nullptr;
-        }
-        if (SceneObject* canvas = hudCanvas.get()) canvas->setActive(state);
-        if (!state) return;
-        hub.weaponNameText = weaponName;
-        hub.ammoAmountText = ammo;
-        hub.currentSpeed = speed;
-        weaponName->text = &hub == gunHub.get() ? weapons->getCurrentWeaponName() : "";
-        ammo->text = "";
-        if (&hub == gunHub.get()) weapons->updateAmmo();
+    // Whether the player's vehicle HUD is on the screen.
+    bool hudShown() const {
+        const playerHUDManager* h = hud.get();
+        return h && h->vehicleHUD && h->vehicleHUD->activeInHierarchy();
+    }
+    // The HUD's `text` as the player reads it: nothing while it is hidden.
+    std::string shownText(engine::Ref<engine::Text> playerHUDManager::*text) const {
+        const playerHUDManager* h = hud.get();
+        const engine::Text* shown = h ? (h->*text).get() : nullptr;
+        return shown && shown->sceneObject().activeInHierarchy() ? shown->text : "(nothing)";
+    }
+    // "the HUD shows" `what` and the HUD's `text`, or that the HUD is hidden.
+    std::string hudShows(engine::Ref<engine::Text> playerHUDManager::*text,
+                         const std::string& what = "") const {
+        if (!hudShown()) return "the HUD is hidden";
+        return "the HUD shows " + what + shownText(text);
     }
     void note(const std::string& what) {
         if (journal) journal->push_back(timeStamp() + "vehicle weapons: " + what);
@@ -445,22 +444,8 @@ class VehicleWeaponsArea : public engine::Behaviour {
         active = state;
         for (engine::Ref<SceneObject>& o : parts)
             if (SceneObject* part = o.get()) part->setActive(state);
-        if (!state)
-            if (SceneObject* canvas = hudCanvas.get()) canvas->setActive(false);
     }
 };
-
-engine::Text& hudLine(SceneObject& canvas, const char* name, float y, int size) {
-    SceneObject& o = SceneObject::create(name, &canvas.transform());
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {1, 0};
-    rect.sizeDelta = {260, static_cast<float>(size) + 8};
-    rect.anchoredPosition = {-16, y};
-    auto& text = o.addComponent<engine::Text>();
-    text.fontSize = size;
-    text.alignment = engine::TextAnchor::MiddleRight;
-    return text;
-}
 
 }  // namespace
 
@@ -514,16 +499,6 @@ void buildVehicleWeaponsArea(std::vector<std::string>& journal) {
                       &VehicleWeaponsKeys::turnRightPressed,
                       &VehicleWeaponsKeys::turnRightReleased);
 
-    // The vehicle HUD at the bottom right: the weapon's name, its clip and reserve, the speed.
-    SceneObject& canvas = SceneObject::create("Vehicle HUD Canvas");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 4;
-    area.weaponName = &hudLine(canvas, "Vehicle Weapon Name", 92, 16);
-    area.ammo = &hudLine(canvas, "Vehicle Ammo", 56, 28);
-    area.speed = &hudLine(canvas, "Vehicle Speed", 16, 20);
-    canvas.setActive(false);
-    area.hudCanvas = &canvas;
-
     area.gunRider = gun.rider;
     area.flyerRider = craft.rider;
     area.gunHub = gun.hub;
@@ -547,6 +522,7 @@ void addVehicleWeaponsDriver(SceneObject& player, DemoPilot& pilot,
     auto* area = engine::findObjectOfType<VehicleWeaponsArea>();
     if (!area) return;
     area->player = &player;
+    area->hud = player.getComponent<playerHUDManager>();
     area->pilot = &pilot;
     if (auto* devices = player.getComponent<usingDevicesSystem>()) {
         std::vector<std::string> tags = devices->tagsForDevices;

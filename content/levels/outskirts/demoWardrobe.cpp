@@ -5,14 +5,14 @@
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/look/characterOutfits.h"
+#include "content/player/playerAppearance.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
-#include "content/scenes/levelLook.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/pilotLook.h"
-#include "content/ui/menuWidgets.h"
+#include "content/weapons/fireWeapons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
@@ -27,16 +27,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/skinnedMeshRenderer.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rectTransform.h"
 #include "src/ai/AINavMesh.h"
-#include "src/ai/characterFactionManager.h"
-#include "src/ai/factionSystem.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
 #include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/character/controller/playerController.h"
-#include "src/character/playerComponentsManager.h"
 #include "src/character/ragdoll/ragdollActivator.h"
 #include "src/character/ragdoll/ragdollBuilder.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
@@ -47,26 +43,18 @@
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/dropPickUpSystem.h"
 #include "src/items/pickups/pickUpElementInfo.h"
-#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {
 
 using engine::KeyCode;
 using engine::SceneObject;
-using engine::Vector2;
 using engine::Vector3;
 
 const Vector3 kStand{16, 0, 5.5f};
 const Vector3 kVestAt{18, 0, 5.5f};
 const Vector3 kBanditAt{16, 0, 14};
 constexpr KeyCode kAspectMenuKey = KeyCode::K;
-constexpr const char* kJacket = "Field Jacket";
-constexpr const char* kCap = "Cap";
-constexpr const char* kGoggles = "Goggles";
-// The bandits' pistol rounds carry this damage type; the vest resists half of it.
-constexpr int kBulletDamageType = 1;
-constexpr const char* kBulletDamage = "Bullet";
 
 struct BuiltArea {
     Ref<SceneObject> rack;
@@ -78,128 +66,17 @@ BuiltArea& built() {
     return area;
 }
 
-// A box piece hung on a bone, hidden until the appearance shows it.
-SceneObject& piece(const char* name, engine::Transform* bone, Vector3 local, Vector3 size) {
-    SceneObject& o = SceneObject::create(name, bone);
-    o.transform().setLocalPosition(local);
-    giveBoxLook(o, size);
-    o.setActive(false);
-    return o;
-}
-
-// The player's appearance: torso pieces (the jacket and the vest) and headwear accessories (the
-// cap and the goggles) on his chest and head bones, the armor and cloth system with the vest's
-// bullet resistance, and the aspect menu with a button per choice.
+// The player's appearance, which his set-up gives him in every level.
 struct Appearance {
-    characterCustomizationManager* manager = nullptr;
-    characterAspectCustomizationUISystem* menu = nullptr;
-    inventoryCharacterCustomizationSystem* armor = nullptr;
+    Ref<characterCustomizationManager> manager;
+    Ref<characterAspectCustomizationUISystem> menu;
 };
 
-Appearance addAppearance(SceneObject& player) {
+Appearance appearanceOf(SceneObject& player) {
     Appearance a;
-    auto* animator = player.getComponent<engine::Animator>();
-    engine::Transform* chest =
-        animator ? animator->getBoneTransform(engine::HumanBodyBones::Chest) : nullptr;
-    engine::Transform* head =
-        animator ? animator->getBoneTransform(engine::HumanBodyBones::Head) : nullptr;
-    if (!chest || !head) return a;
-
-    auto& manager = player.addComponent<characterCustomizationManager>();
-    manager.setCharacterTransform(&player.transform());
-    characterCustomizationManager::characterObjectTypeInfo torso;
-    torso.Name = kTorsoCategory;
-    torso.categoryName = kTorsoCategory;
-    for (auto [name, size] : {std::pair{kJacket, Vector3(0.46f, 0.34f, 0.28f)},
-                              std::pair{kArmorVest, Vector3(0.44f, 0.3f, 0.3f)}}) {
-        characterCustomizationManager::characterObjectInfo info;
-        info.Name = name;
-        info.typeName = kTorsoCategory;
-        info.elementObject = &piece(name, chest, Vector3(0, 0.1f, 0), size);
-        torso.characterObjectInfoList.push_back(info);
-    }
-    manager.characterObjectTypeInfoList.push_back(torso);
-    characterCustomizationManager::characterObjectTypeInfo headwear;
-    headwear.Name = "Headwear";
-    headwear.categoryName = "Headwear";
-    for (auto [name, local, size] :
-         {std::tuple{kCap, Vector3(0, 0.25f, 0.02f), Vector3(0.23f, 0.07f, 0.27f)},
-          std::tuple{kGoggles, Vector3(0, 0.13f, 0.12f), Vector3(0.2f, 0.05f, 0.03f)}}) {
-        characterCustomizationManager::characterObjectInfo info;
-        info.Name = name;
-        info.typeName = "Headwear";
-        info.elementObject = &piece(name, head, local, size);
-        headwear.characterObjectInfoList.push_back(info);
-    }
-    manager.characterAccessoriesTypeInfoList.push_back(headwear);
-    a.manager = &manager;
-
-    // The aspect menu: a panel down the right edge with a button for each choice.
-    SceneObject& canvas = menuCanvas("Aspect Menu Canvas", 30);
-    SceneObject& panel = menuPanel(canvas, "Aspect Menu Panel", Vector2(300, 380),
-                                   engine::Color(0.1f, 0.12f, 0.16f, 0.85f));
-    if (auto* rect = panel.getComponent<engine::RectTransform>())
-        rect->anchoredPosition = Vector2(440, 0);
-    menuLabel(panel, "Wardrobe", Vector2(0, 150), 26);
-    auto& menu = canvas.addComponent<characterAspectCustomizationUISystem>();
-    menu.menuPanelName = characterAspectCustomizationUISystem::defaultMenuName;
-    menu.menuPanelObject = &panel;
-    menu.currentCharacterCustomizationManager = &manager;
-    menu.pauseManager = player.getComponent<menuPause>();
-    menu.rotateCharacterEnabled = false;
-    characterAspectCustomizationUISystem::characterCustomizationTypeButtonInfo choices;
-    choices.Name = "Pieces";
-    float y = 80;
-    for (auto [name, category] : {std::pair{kJacket, kTorsoCategory}, std::pair{kCap, "Headwear"},
-                                  std::pair{kGoggles, "Headwear"}}) {
-        engine::Button& button =
-            menuButton(panel, std::string(name) + " Button", name, Vector2(0, y));
-        y -= 80;
-        characterAspectCustomizationUISystem::characterCustomizationButtonInfo info;
-        info.Name = name;
-        info.buttonObject = &button.sceneObject();
-        info.setObjectActiveState = true;
-        info.setObjectActive = true;
-        info.disableOtherObjects = true;
-        info.categoryOfObjectsToDisable = category;
-        choices.characterCustomizationButtonInfoList.push_back(info);
-        button.onClick.addPersistentListener(
-            menu, &characterAspectCustomizationUISystem::checkButtonPressed, &button.sceneObject());
-    }
-    menu.characterCustomizationTypeButtonInfoList.push_back(choices);
-    panel.setActive(false);
-    a.menu = &menu;
-
-    // Armor and cloth through the inventory: the vest turns half of each bullet's damage.
-    auto& armor = player.addComponent<inventoryCharacterCustomizationSystem>();
-    armor.mainCharacterCustomizationManager = &manager;
-    armor.mainCharacterAspectCustomizationUISystem = &menu;
-    armor.playerTransform = &player.transform();
-    auto* registry = player.getComponent<playerComponentsManager>();
-    auto* inventory = player.getComponent<inventoryManager>();
-    armor.mainInventoryManager = inventory;
-    armor.mainHealth = player.getComponent<health>();
-    armorClothPieceTemplate vest;
-    vest.Name = kArmorVest;
-    armorClothStatsInfo resistance;
-    resistance.increaseDamageType = true;
-    resistance.damageTypeName = kBulletDamage;
-    resistance.extraDamageType = 0.5f;
-    vest.armorClothStatsInfoList.push_back(resistance);
-    armor.mainArmorClothPieceTemplateData.armorClothPieceTemplateList.push_back(vest);
-    if (registry) registry->mainInventoryCharacterCustomizationSystem = &armor;
-    if (inventory) inventory->mainInventoryCharacterCustomizationSystem = &armor;
-    a.armor = &armor;
-
-    // Bullets are a damage type of their own on the player's health, unresisted at first.
-    if (health* life = player.getComponent<health>()) {
-        life->useDamageTypeCheck = true;
-        health::damageTypeInfo bullets;
-        bullets.Name = kBulletDamage;
-        bullets.damageTypeID = kBulletDamageType;
-        bullets.damageTypeResistance = 0;
-        life->damageTypeInfoList.push_back(bullets);
-    }
+    a.manager = player.getComponent<characterCustomizationManager>();
+    if (auto* armor = player.getComponent<inventoryCharacterCustomizationSystem>())
+        a.menu = armor->mainCharacterAspectCustomizationUISystem;
     return a;
 }
 
@@ -217,24 +94,6 @@ class AspectMenuKey : public engine::Behaviour {
         return &table;
     }
 };
-
-void ensureFactions(SceneObject& player) {
-    if (!factionSystem::Instance()) {
-        using relation = factionSystem::relationInfo::relationType;
-        // The bandits and the player are enemies.
-        auto& factions =
-            SceneObject::create(factionSystem::mainManagerName).addComponent<factionSystem>();
-        factions.factionList = {{"Player", false, false, false, {{"Bandits", 1, relation::enemy}}},
-                                {"Bandits", false, false, false, {{"Player", 0, relation::enemy}}}};
-        factions.getFactionStringList();
-    }
-    if (player.getComponent<characterFactionManager>()) return;
-    auto& member = player.addComponent<characterFactionManager>();
-    member.factionName = "Player";
-    member.factionIndex = 0;
-    if (auto* registry = player.getComponent<playerComponentsManager>())
-        registry->mainCharacterFactionManager = &member;
-}
 
 class WardrobeArea : public engine::Behaviour {
   public:
@@ -289,11 +148,11 @@ class WardrobeArea : public engine::Behaviour {
     void jacket(const Frame&) {
         if (!look.menu || !look.menu->menuPanelOpened) return leave("no aspect menu");
         note("the aspect menu is open");
-        clickButton(std::string(kJacket) + " Button", Phase::cap);
+        clickButton(std::string(kFieldJacket) + " Button", Phase::cap);
     }
 
     void cap(const Frame&) {
-        noteWorn(kJacket);
+        noteWorn(kFieldJacket);
         clickButton(std::string(kCap) + " Button", Phase::closeMenu);
     }
 
@@ -519,7 +378,7 @@ class WardrobeArea : public engine::Behaviour {
 
     void noteWorn(const char* name) {
         SceneObject* shown = nullptr;
-        if (characterCustomizationManager* m = look.manager)
+        if (characterCustomizationManager* m = look.manager.get())
             for (const auto* lists :
                  {&m->characterObjectTypeInfoList, &m->characterAccessoriesTypeInfoList})
                 for (const auto& group : *lists)
@@ -528,7 +387,7 @@ class WardrobeArea : public engine::Behaviour {
         note(std::string(name) + (shown && shown->activeSelf() ? " on" : " not on"));
         if (std::string(name) == kArmorVest && life)
             for (const health::damageTypeInfo& t : life->damageTypeInfoList)
-                if (t.Name == kBulletDamage)
+                if (t.Name == kBulletDamageName)
                     note(format("bullet resistance %.2f", t.damageTypeResistance));
     }
 
@@ -625,7 +484,6 @@ class WardrobeBandit : public engine::Behaviour {
     bool built = false;
     bool dressed = false;
     void build(WardrobeArea& a) {
-        if (motor()) ensureFactions(motor()->sceneObject());
         a.bandit = buildAICharacter("Wardrobe Bandit", "Bandits", 1, kBanditAt, 180);
         SceneObject* body = a.bandit.body;
         if (!body) return;
@@ -634,9 +492,6 @@ class WardrobeBandit : public engine::Behaviour {
             core->fovRadius = 22;
             core->visionRange = 360;
         }
-        if (auto* weapons = body->getComponent<playerWeaponsManager>())
-            if (playerWeaponSystem* gun = weapons->getWeaponSystemByName("Pistol"))
-                gun->weaponSettings.damageTypeID = kBulletDamageType;
         // The bandit dies into a ragdoll built from its skeleton by the builder.
         auto* ragdoll = body->getComponent<ragdollActivator>();
         auto& builder = body->addComponent<ragdollBuilder>();
@@ -696,10 +551,6 @@ class WardrobeBandit : public engine::Behaviour {
                                        "canned food");
             });
     }
-    playerController* motor() const {
-        WardrobeArea* a = area.get();
-        return a ? a->motor.get() : nullptr;
-    }
     // The body came with the template's hand-made ragdoll: its joints, bodies and colliders go.
     static void removeTemplateRagdoll(ragdollActivator& ragdoll) {
         const std::vector<Ref<Rigidbody>> bodies = ragdoll.getBodyRigidbodyList();
@@ -738,7 +589,7 @@ void addWardrobeDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::s
     driver.motor = player.getComponent<playerController>();
     driver.inventory = player.getComponent<inventoryManager>();
     driver.life = player.getComponent<health>();
-    driver.look = addAppearance(player);
+    driver.look = appearanceOf(player);
     if (driver.router && driver.look.menu) {
         auto& key = player.addComponent<AspectMenuKey>();
         key.menu = driver.look.menu;

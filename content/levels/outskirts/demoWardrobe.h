@@ -17,12 +17,11 @@ class DemoPilot;
 
 inline constexpr float kWardrobeStart = 501.0f, kWardrobeEnd = 534.0f;
 
-// The rack, the vest's pickup and the bandit; the player's appearance pieces and the aspect
-// menu come with the driver.
+// The rack, the vest's pickup and the bandit; the player's appearance pieces, the armor system
+// and the aspect menu are his own, from his set-up.
 void buildWardrobeArea(std::vector<std::string>& journal);
 
-// Gives the player his appearance (the customization manager with its pieces, the armor and
-// cloth system, the aspect menu and its key) and plays the area through the input layer.
+// Gives the player the aspect menu's key (K) and plays the area through the input layer.
 void addWardrobeDriver(engine::SceneObject& player, DemoPilot& pilot,
                        std::vector<std::string>& journal);
 

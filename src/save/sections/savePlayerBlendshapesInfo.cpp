@@ -118,7 +118,8 @@ void savePlayerBlendshapesInfo::loadInfoOnMainComponent() {
     auto* helper = mainCharacterCustomizationBlendshapesHelper.get();
     if (!helper) return;
     helper->checkMainCHaracterCustomizatationManager();
-    if (persistanceInfoList.empty()) return;
+    // A character without blend shapes still gets back the accessories he wore.
+    if (persistanceInfoList.empty() && accessoriesList.empty()) return;
     for (const auto& shape : persistanceInfoList)
         helper->temporalBlendshapeInfoList.push_back({shape.Name, shape.blendShapeValue});
     helper->temporalCurrentAccessoriesList.insert(helper->temporalCurrentAccessoriesList.end(),

@@ -41,7 +41,8 @@ class DeathWeapons : public testing_support::SceneFixture {
                                       engine::Quaternion::identity());
         ragdoll = player->getComponent<ragdollActivator>();
         ASSERT_NE(ragdoll, nullptr);
-        life = &player->addComponent<health>();
+        life = player->getComponent<health>();
+        ASSERT_NE(life, nullptr);
         life->advancedSettings.haveRagdoll = true;
         engine::Transform& aim = object("Aim", &player->transform()).transform();
         aim.setLocalPosition({0, 1.5f, 0});

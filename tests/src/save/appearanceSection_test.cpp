@@ -1,6 +1,6 @@
 // The appearance section: blend shapes and accessories saved per slot and player and handed to
-// the customization helper on load; one shared record with the ignore switches or the slot set
-// aside for it; the file against mono.
+// the customization helper on load, the accessories also without blend shapes; one shared record
+// with the ignore switches or the slot set aside for it; the file against mono.
 #include "src/save/records/characterCustomizationBlendshapesInfo.h"
 #include "src/save/sections/savePlayerBlendshapesInfo.h"
 #include "tests/src/save/saveScene.h"
@@ -66,6 +66,18 @@ TEST_F(AppearanceSection, BlendShapesAndAccessoriesComeBackPerSlotAndPlayer) {
         EXPECT_TRUE(helper->temporalBlendshapeInfoList.empty());
         EXPECT_EQ(helper->applied, 1);
     }
+}
+
+// A character without blend shapes gets back the accessories he wore.
+TEST_F(AppearanceSection, AccessoriesComeBackWithoutBlendShapes) {
+    helper->worn = {};
+    helper->accessories = {"Cap"};
+    section->saveGameContent(1, 0, file(), false);
+    reset();
+    section->loadGameContent(1, 0, file(), false);
+    EXPECT_TRUE(helper->temporalBlendshapeInfoList.empty());
+    EXPECT_EQ(helper->temporalCurrentAccessoriesList, std::vector<std::string>{"Cap"});
+    EXPECT_EQ(helper->applied, 1);
 }
 
 TEST_F(AppearanceSection, OneSharedRecordWithTheIgnoreSwitchesOrTheSetAsideSlot) {

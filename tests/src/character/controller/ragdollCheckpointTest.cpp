@@ -47,7 +47,8 @@ class RagdollRevival : public testing_support::SceneFixture {
         motor = player->getComponent<playerController>();
         router = player->getComponent<playerInputManager>();
         ASSERT_TRUE(ragdoll && motor && router);
-        life = &player->addComponent<health>();
+        life = player->getComponent<health>();
+        ASSERT_NE(life, nullptr);
         life->advancedSettings.haveRagdoll = true;
         hips = player->transform().find("Hips");
         ASSERT_NE(hips, nullptr);

@@ -1,0 +1,117 @@
+// The mission texts on the player's HUD as the course plays them: the level's mission "Clear The
+// Yard", given at the start, names its first objective with its count of steps done, and the
+// walk to the lookout moves it on to the next; a timed mission started by walking into its
+// place shows the time left counting down, and its running out fails it and clears the time.
+#include <string>
+
+#include "content/missions/levelMission.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/ui/text.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/core/events/eventTriggerSystem.h"
+#include "src/progression/missions/objectiveEventSystem.h"
+#include "src/ui/hud/showGameInfoHud.h"
+#include "tests/support/demoLevelFixture.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+class MissionTextsOnTheHud : public testing_support::DemoLevelFixture {
+  protected:
+    void SetUp() override {
+        content::setLevelAreasOnly({"progression"});
+        DemoLevelFixture::SetUp();
+        pilot = player->getComponent<content::DemoPilot>();
+        ASSERT_NE(pilot, nullptr);
+        step(10);
+    }
+    void TearDown() override { content::setLevelAreasOnly({}); }
+
+    content::DemoPilot* pilot = nullptr;
+
+    // The element `element` of the HUD group `group` as the player reads it.
+    std::string shown(const char* group, const char* element) {
+        auto* registry = player->getComponent<playerComponentsManager>();
+        showGameInfoHud* directory = registry ? registry->getGameInfoHudManager() : nullptr;
+        SceneObject* o = directory ? directory->getHudElement(group, element) : nullptr;
+        if (!o) return "(no such element)";
+        if (!o->activeInHierarchy()) return "(hidden)";
+        const auto* text = o->getComponent<engine::Text>();
+        return text ? text->text : "(shown)";
+    }
+    std::string objectiveName() { return shown("Objective Info", "Objective Name Text"); }
+    std::string objectiveDescription() {
+        return shown("Objective Info", "Objective Description Text");
+    }
+    std::string timeLeft() { return shown("Timer", "Timer Text"); }
+    void walkTo(Vector3 point, const char* what) {
+        pilot->addSteps({content::DemoPilot::walkToStep(content::levelTime(), what, point)});
+        for (int i = 0; i < 600 && lineOf("arrived", "pilot", arrivedBefore) < 0; ++i) step(1);
+        arrivedBefore = lineOf("arrived", "pilot", arrivedBefore) + 1;
+        ASSERT_GT(arrivedBefore, 0) << "the pilot did not get to " << what;
+    }
+    int arrivedBefore = 0;
+};
+
+TEST_F(MissionTextsOnTheHud, TheLevelsMissionNamesItsObjectiveAndCountsTheStepsDone) {
+    EXPECT_EQ(objectiveName(), content::kReachLookout);
+    EXPECT_EQ(objectiveDescription(), "Walk to the lookout by the damage area (0/3)");
+    EXPECT_EQ(shown("Objective Info", "Objective Info Panel"), "(shown)");
+    EXPECT_EQ(timeLeft(), "(hidden)") << "a mission without a time limit shows a time";
+
+    walkTo(Vector3(9.5f, 0, -2.5f), "walk to the lookout");
+    step(5);
+    EXPECT_EQ(objectiveName(), content::kDefeatEnemies);
+    EXPECT_EQ(objectiveDescription(), "Defeat the target dummy (1/3)");
+}
+
+TEST_F(MissionTextsOnTheHud, ATimedMissionShowsItsTimeAndFailsWhenItRunsOut) {
+    // A race against the clock, started by walking into its place on the strip.
+    SceneObject& race = SceneObject::create("Beat The Clock");
+    auto& mission = race.addComponent<objectiveEventSystem>();
+    mission.generalObjectiveName = "Beat The Clock";
+    mission.generalObjectiveDescription = "Reach the far post in time";
+    mission.showObjectiveName = true;
+    mission.useTimeLimit = true;
+    mission.secondsToComplete = 5;
+    mission.minutesToComplete = 1;
+    objectiveEventSystem::objectiveInfo post;
+    post.Name = post.objectiveName = "Reach The Far Post";
+    mission.objectiveInfoList = {post};
+    SceneObject& start = SceneObject::create("Race Start");
+    start.setLayer(content::kTriggerVolumeLayer);
+    start.transform().setPosition(Vector3(0, 1, -2.5f));
+    start.addComponent<engine::BoxCollider>(Vector3(1.5f, 2, 1.5f)).setIsTrigger(true);
+    auto& trigger = start.addComponent<eventTriggerSystem>();
+    trigger.useTagToTrigger = true;
+    trigger.tagNeededToTrigger = "Player";
+    trigger.dontUseDelay = true;
+    eventTriggerSystem::eventInfo go;
+    go.useEventFunction = true;
+    go.eventFunction.addPersistentListener(mission, &objectiveEventSystem::startObjective);
+    trigger.eventList = {go};
+    step(2);
+    ASSERT_EQ(timeLeft(), "(hidden)");
+
+    walkTo(Vector3(0, 0, -2.5f), "walk into the race's start");
+    step(2);
+    ASSERT_TRUE(mission.isObjectiveInProcess()) << "walking in did not start the race";
+    EXPECT_EQ(objectiveName(), "Beat The Clock");
+    EXPECT_EQ(timeLeft(), "01:04");
+    step(60 * 10);
+    EXPECT_EQ(timeLeft(), "00:54");
+    step(60 * 55);
+    EXPECT_FALSE(mission.isObjectiveInProcess()) << "the race goes on past its time";
+    EXPECT_FALSE(mission.isObjectiveComplete());
+    EXPECT_EQ(timeLeft(), "(hidden)");
+    EXPECT_EQ(objectiveName(), "(hidden)");
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The player's vehicle HUD as he meets it at the wheel of a car with a roof gun, played with the
+// keys: getting in shows the vehicle HUD in place of the player's own HUD parts, the drive shows
+// the car's speed, health and fuel as the car has them, the fire key spends the gun's rounds on
+// the HUD's count, a turning gun shows its aiming cursor, and getting out gives the player his HUD
+// back. The course is built without its areas: the HUD is the one every level gives the player.
+#include <string>
+#include <vector>
+
+#include "content/rigs/roofGunRig.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/vehicleKeys.h"
+#include "content/vehicles/carTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/vehicles/hud/playerHUDManager.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
+#include "src/vehicles/weapons/vehicleWeaponSystem.h"
+#include "tests/support/demoLevelFixture.h"
+
+namespace {
+
+using engine::KeyCode;
+using engine::SceneObject;
+using engine::Vector3;
+
+// The gun's fire key, as a level binds it on the car's router.
+class GunKey : public engine::Behaviour {
+  public:
+    engine::Ref<vehicleWeaponSystem> gun;
+    void held() {
+        if (gun) gun->inputHoldOrReleaseShootWeapon(true);
+    }
+    void released() {
+        if (gun) gun->inputHoldOrReleaseShootWeapon(false);
+    }
+};
+
+class VehicleHudAtTheWheel : public testing_support::DemoLevelFixture {
+  protected:
+    void SetUp() override {
+        content::setLevelAreasOnly({"no area"});
+        DemoLevelFixture::SetUp();
+        registry = player->getComponent<playerComponentsManager>();
+        ASSERT_NE(registry, nullptr);
+        // The player plays with the keys: the pilot's stick lets go.
+        player->getComponent<content::DemoPilot>()->setEnabled(false);
+        player->getComponent<playerInputManager>()->manualControlActive = false;
+        car = content::buildCar(Vector3(24, 0.8f, 30), engine::Quaternion::identity(), nullptr,
+                                false);
+        gun = &content::mountRoofGun(car, "Test ");
+        auto& key = car.root->addComponent<GunKey>();
+        key.gun = gun;
+        content::addVehicleHoldKey(*car.router, "Test Gun Fire", {"Fire", KeyCode::F1, "F1"},
+                                   inputManager::buttonType::getKey, key, &GunKey::held,
+                                   &GunKey::released);
+        auto* devices = registry->getUsingDevicesSystem();
+        ASSERT_NE(devices, nullptr);
+        std::vector<std::string> tags = devices->tagsForDevices;
+        tags.push_back("vehicle");
+        devices->setTagsForDevices(tags);
+        step(50);
+    }
+    void TearDown() override { content::setLevelAreasOnly({}); }
+
+    playerComponentsManager* registry = nullptr;
+    content::CarParts car;
+    vehicleWeaponSystem* gun = nullptr;
+
+    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    void tap(KeyCode key, int after) {
+        keys().pressKey(key);
+        step(1);
+        keys().releaseKey(key);
+        step(after);
+    }
+    void hold(KeyCode key, int frames) {
+        keys().pressKey(key);
+        step(frames);
+        keys().releaseKey(key);
+        step(1);
+    }
+    void getIn() {
+        player->transform().setPosition(Vector3(22, 0, 30.1f));
+        player->transform().setRotation(engine::Quaternion::euler(0, 90, 0));
+        step(30);
+        tap(KeyCode::E, 90);
+        ASSERT_TRUE(car.hub->isBeingDriven) << "the use key did not seat the player";
+    }
+    void getOut() {
+        tap(KeyCode::E, 120);
+        ASSERT_FALSE(car.hub->isBeingDriven) << "the use key did not let the player out";
+    }
+    playerHUDManager& hud() { return *registry->getPlayerHUDManager(); }
+    static bool shown(const engine::Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
+    static std::string read(const engine::Ref<engine::Text>& text) {
+        return text && text->sceneObject().activeInHierarchy() ? text->text : "(not shown)";
+    }
+    // The player's own HUD parts that give way to the vehicle HUD.
+    static std::vector<SceneObject*> ownHud() {
+        std::vector<SceneObject*> parts;
+        for (const char* name : {"Survival HUD", "Quick Access Bar HUD", "Experience HUD"})
+            for (engine::Canvas* c : engine::findObjectsOfType<engine::Canvas>(true))
+                if (c->sceneObject().name() == name) parts.push_back(&c->sceneObject());
+        return parts;
+    }
+};
+
+TEST_F(VehicleHudAtTheWheel, TheDriveShowsTheCarsSpeedHealthFuelAndTheGunsRounds) {
+    // A car that burns fuel, with half a tank.
+    car.hub->vehicleUseFuel = true;
+    car.hub->maxFuelAmount = 80;
+    car.hub->fuelAmount = 40;
+    car.hub->fuelUseRate = 2;
+    ASSERT_EQ(ownHud().size(), 3u);
+    for (SceneObject* part : ownHud()) ASSERT_TRUE(part->activeInHierarchy()) << part->name();
+    ASSERT_NE(registry->getPlayerHUDManager(), nullptr) << "the player has no vehicle HUD";
+    EXPECT_FALSE(shown(hud().vehicleHUD)) << "the vehicle HUD shows on foot";
+
+    getIn();
+    EXPECT_TRUE(shown(hud().vehicleHUD)) << "no vehicle HUD at the wheel";
+    for (SceneObject* part : ownHud())
+        EXPECT_FALSE(part->activeInHierarchy()) << part->name() << " stays over the drive";
+    EXPECT_EQ(read(hud().weaponName), "Roof Gun");
+    EXPECT_EQ(read(hud().ammoInfo), "10/40");
+    EXPECT_TRUE(shown(hud().healthContent));
+    EXPECT_FLOAT_EQ(hud().vehicleHealth->value(), car.hub->healthAmount);
+    ASSERT_TRUE(shown(hud().fuelContent)) << "the fuel bar of a car that burns fuel is hidden";
+    EXPECT_FLOAT_EQ(hud().vehicleFuel->maxValue(), 80);
+
+    hold(KeyCode::W, 150);
+    const std::string speed = read(hud().currentSpeed);
+    EXPECT_GT(std::stof(speed), 5) << speed;
+    EXPECT_NE(speed.find(" / 60"), std::string::npos) << speed;
+    EXPECT_LT(hud().vehicleFuel->value(), 40) << "the fuel bar stands still while the car burns";
+    EXPECT_FLOAT_EQ(hud().vehicleFuel->value(), car.hub->fuelAmount);
+
+    hold(KeyCode::F1, 6);
+    EXPECT_EQ(read(hud().ammoInfo), "9/40");
+    EXPECT_FLOAT_EQ(hud().vehicleAmmo->value(), 9);
+    EXPECT_FLOAT_EQ(hud().vehicleAmmo->maxValue(), 10);
+    // A gun fixed on the roof fires along the car: it has no cursor to aim with.
+    EXPECT_FALSE(shown(hud().vehicleCursor));
+
+    getOut();
+    EXPECT_FALSE(shown(hud().vehicleHUD)) << "the vehicle HUD stays on foot";
+    for (SceneObject* part : ownHud())
+        EXPECT_TRUE(part->activeInHierarchy()) << part->name() << " is not given back";
+}
+
+// A gun that turns on its base aims where the cursor is: the cursor shows at the centre of the
+// screen while the player drives, and goes with the vehicle HUD as he gets out.
+TEST_F(VehicleHudAtTheWheel, ATurningGunShowsItsAimingCursorAtTheCentre) {
+    gun->hasBaseRotation = true;
+    getIn();
+    step(2);
+    ASSERT_TRUE(shown(hud().vehicleCursor)) << "no aiming cursor for the turning gun";
+    const auto corners = hud().vehicleCursor->getComponent<engine::RectTransform>()->worldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    EXPECT_NEAR(centre.x, engine::Screen::width() / 2.0f, 1);
+    EXPECT_NEAR(centre.y, engine::Screen::height() / 2.0f, 1);
+    getOut();
+    EXPECT_FALSE(hud().vehicleCursor->activeInHierarchy());
+}
+
+}  // namespace
