@@ -93,10 +93,10 @@ TEST_F(FirstPersonView, TheCameraSeesNothingOfTheBodyInFirstPersonAndAllOfItInTh
     EXPECT_TRUE(cameraDrawsTheBody()) << "back in third person the body is not drawn";
 }
 
-// What the player wears, wherever it was set up: a coat among his appearance's pieces and a cap
-// among its accessories, put on in third person, and a plate vest that the armor system puts on
-// in first person. Each piece is big enough to hold the eye, so a piece left shown would be
-// drawn around the first-person camera.
+// What the player wears, added to the appearance every level gives him: a coat among its pieces
+// and a cap among its accessories, put on in third person, and a plate vest that his armor system
+// puts on in first person. Each piece is big enough to hold the eye, so a piece left shown would
+// be drawn around the first-person camera.
 struct Worn {
     characterCustomizationManager* look = nullptr;
     inventoryCharacterCustomizationSystem* armor = nullptr;
@@ -130,24 +130,22 @@ Worn dress(SceneObject& player) {
         g.characterObjectInfoList.push_back(piece);
         return g;
     };
-    w.look = &player.addComponent<characterCustomizationManager>();
-    w.look->setCharacterTransform(&player.transform());
+    w.look = player.getComponent<characterCustomizationManager>();
+    w.armor =
+        player.getComponent<playerComponentsManager>()->getInventoryCharacterCustomizationSystem();
+    if (!w.look || !w.armor) return Worn{};
     w.coat = mesh("Long Coat", chest, Vector3(0.7f, 1.4f, 0.7f));
     w.vest = mesh("Plate Vest", chest, Vector3(0.8f, 1.4f, 0.8f));
     w.cap = mesh("Wool Cap", head, Vector3(0.6f, 0.6f, 0.6f));
     w.look->characterObjectTypeInfoList.push_back(group("Torso", "Long Coat", w.coat));
     w.look->characterObjectTypeInfoList.push_back(group("Armor", "Plate Vest", w.vest));
     w.look->characterAccessoriesTypeInfoList.push_back(group("Headwear", "Wool Cap", w.cap));
-    w.armor = &player.addComponent<inventoryCharacterCustomizationSystem>();
-    w.armor->useInventoryManager = false;
-    w.armor->mainCharacterCustomizationManager = w.look;
-    w.armor->playerTransform = &player.transform();
     return w;
 }
 
 TEST_F(FirstPersonView, WhatThePlayerWearsIsHiddenInFirstPersonAndShownInThirdPerson) {
     const Worn w = dress(*player);
-    ASSERT_NE(w.look, nullptr) << "the player's body has no chest or head bone";
+    ASSERT_NE(w.look, nullptr) << "the player has no appearance, or no chest or head bone";
     step(2);
     ASSERT_TRUE(w.look->setObjectState(true, "Long Coat", true, "Torso", true));
     ASSERT_TRUE(w.look->setObjectState(true, "Wool Cap", false, "", true));
