@@ -110,6 +110,9 @@ void overrideElementControlSystem::checkCharacterMesh(bool state) {
 
 void overrideElementControlSystem::launchCameraToTarget(bool launchingToCharacter) {
     stopTask(cameraFlightCoroutine);
+    // A return cut short by a new control never lands; a cut back lands at once, in the task's
+    // first step.
+    returningToPlayer = !launchingToCharacter;
     cameraFlightCoroutine = startTask(cameraFlightTask(launchingToCharacter));
 }
 
@@ -288,8 +291,9 @@ void overrideElementControlSystem::handOver(bool launchingToCharacter) {
         enableOrDisableStopButton(true);
         return;
     }
-    // A dead player had his parts and input back as the flight set out, and his death has set
-    // them since: they are left as they are.
+    returningToPlayer = false;
+    // A dead player had his parts and input back as the flight set out, or as he died on the
+    // way, and his death has set them since: they are left as they are.
     const bool playerStillPaused = playerComponentsPaused;
     if (playerStillPaused) pauseOrPlayPlayerComponents(false);
     SceneObject* controllerObject = currentCharacter.get();
