@@ -40,8 +40,8 @@ using engine::Vector3;
 // The remote control's keys, as a power that gives it binds them: one takes control of what the
 // view is on, the other lets go, and it is one of the keys still read while the player's own
 // actions are off.
-constexpr KeyCode kTakeControlKey = KeyCode::Home;
-constexpr KeyCode kStopControlKey = KeyCode::Delete;
+constexpr KeyCode kTakeControlKey = KeyCode::KeypadMultiply;
+constexpr KeyCode kStopControlKey = KeyCode::KeypadDivide;
 
 class YardCameraFixture : public testing_support::DemoLevelFixture {
   protected:
