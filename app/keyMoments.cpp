@@ -38,6 +38,18 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          {"Player", -4.5f, 0.5f, 2.0f, nullptr, -0.7f}},
         // From above the pool's edge, the player in the water.
         {"traversal: in the pool", "swimming", 0, {"Player", 1.5f, 3.0f, 2.5f}},
+        // From behind and to the side, the player half way up the tower's ladder.
+        {"training tower: the ladder takes the player",
+         "ladder-climb",
+         150,
+         {"Player", 4.0f, -1.0f, -5.0f}},
+        // From the chute's north side, the player on his way down it.
+        {"training tower: sliding down the chute",
+         "slide-chute",
+         60,
+         {"Player", -6.0f, 2.0f, 1.0f}},
+        // From beside the tower, the player falling in the free-fall pose.
+        {"training tower: free fall at height", "free-fall", 0, {"Player", 6.0f, 0.5f, 0}},
         {"progression: board open", "mission-board"},
         {"travel: the travel menu lists", "travel-menu"},
         // From the side a moment on, the seeker on its way from the player to the post.
@@ -66,6 +78,12 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          "shadows-off",
          0,
          {"Player", 2.0f, 3.5f, -3.0f, nullptr, 1.0f}},
+        // The game's own view: the console over the pixelated picture.
+        {"lookout: the camera effect is pixel", "developer-console"},
+        // The gallery's grid, its first photo picked.
+        {"lookout: click the first photo", "photo-gallery", 2},
+        // From above the basin's edge, the player in the water.
+        {"water: swimming in the basin", "basin-swim", 40, {"Player", 2.0f, 3.5f, -3.0f}},
         {"harbour gate: the tutorial \"Gate Controls\" opens", "tutorial-open"},
         // From beside the player, the hinged door turned open before him.
         {"harbour gate: the prompt reads \"Close E\"",

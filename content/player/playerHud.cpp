@@ -9,7 +9,9 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 #include "src/locomotion/flight/jetpackSystem.h"
@@ -48,6 +50,8 @@ std::vector<SceneObject*> playerHudCanvases(SceneObject& player) {
             shown.push_back(&place->sceneObject());
     if (auto* weapons = player.getComponent<playerWeaponsManager>())
         shown.push_back(weapons->weaponsHUD.get());
+    if (auto* life = player.getComponent<health>())
+        if (engine::Slider* bar = life->healthSlider.get()) shown.push_back(&bar->sceneObject());
     if (auto* stamina = player.getComponent<staminaSystem>())
         shown.push_back(stamina->staminaPanel.get());
     if (auto* oxygen = player.getComponent<oxygenSystem>())

@@ -2,7 +2,7 @@
 // HUD manager with its panel) and the mission texts (the HUD directory the missions look their
 // texts up in), and the group "Player Info" that the vehicles and the pause hub switch: the root
 // canvases of the HUD parts the player's systems draw on (survival bars, quick-access bar,
-// experience bar, weapons HUD, stamina, oxygen and jetpack readings).
+// experience bar, health and energy meters, weapons HUD, stamina, oxygen and jetpack readings).
 #pragma once
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include "content/player/playerShotLayers.h"
 #include "content/player/playerStatLinks.h"
+#include "content/player/playerTraversalAir.h"
+#include "content/player/playerTraversalModes.h"
 #include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -224,7 +226,9 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
                       {"Thrust Released", 1, press::getKeyUp},
                       {"Dive", 2, press::getKeyDown},
                       {"Dive Released", 2, press::getKeyUp},
-                      {"Power", 3, press::getKeyDown}});
+                      {"Power", 3, press::getKeyDown},
+                      // In the air the dive key readies the landing roll (addPlayerAirMoves).
+                      {"Roll On Landing", 2, press::getKeyDown}});
     router->bindInputHandler(kGroup, "Jetpack", pack, "inputToggleJetpack");
     router->bindInputHandler(kGroup, "Thrust", pack, "inputStartJetpack");
     router->bindInputHandler(kGroup, "Thrust Released", pack, "inputStopJetpack");
@@ -232,6 +236,8 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     router->bindInputHandler(kGroup, "Dive Released", swimmer, "inputStopMoveDown");
     router->bindInputHandler(kGroup, "Power", powers, "shootPowerExternally");
     addPlayerTraversalMoves(player, pilot, journal);
+    addPlayerTraversalModes(player);
+    addPlayerAirMoves(player);
 }
 
 }  // namespace content

@@ -6,14 +6,19 @@
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/player/playerAppearance.h"
+#include "content/player/playerCameraEffects.h"
 #include "content/player/playerCameraRig.h"
+#include "content/player/playerConsole.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerFaction.h"
+#include "content/player/playerHints.h"
 #include "content/player/playerHud.h"
 #include "content/player/playerHudReporter.h"
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
+#include "content/player/playerMeters.h"
 #include "content/player/playerPauseSave.h"
+#include "content/player/playerPhotos.h"
 #include "content/player/playerPowers.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSave.h"
@@ -207,8 +212,12 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPauseSave(player, journal);
     addPlayerMelee(player, journal);
     addPlayerSurvival(player, journal);
+    addPlayerHints(player);
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
+    addPlayerMeters(player);
+    addPlayerPhotos(player);
+    addPlayerConsole(player, addPlayerCameraEffects(player));
     // The keys every level gives the player's own moves and the map's zoom, then the touch
     // buttons of the player's actions.
     addLevelMovementKeys(player);

@@ -169,11 +169,14 @@ engine::SceneObject& createPlayerTemplate() {
     auto& life = player.addComponent<health>();
     life.impactDecalIndex = -1;
     motor.healthManager = &life;
-    // A fall hurts once the character has been in the air for over a second (some ten metres at
-    // the motor's gravity) and lands faster than the motor's limit: as much health as the landing
-    // speed in metres per second times the seconds in the air, some 40 for twenty metres.
+    // A fall hurts once it has lasted over 1.2 s and lands faster than 25 m/s: as much health as
+    // the landing speed in metres per second times the seconds in the air. At the motor's doubled
+    // gravity a fall from 22 m lasts 1.5 s, lands at 29 m/s and takes 44; the levels' short drops
+    // and launch pads (the harbour's lands at 24 m/s after 1.5 s) do not hurt.
     motor.fallDamageEnabled = true;
-    motor.maxTimeInAirBeforeGettingDamage = 1;
+    motor.maxTimeInAirBeforeGettingDamage = 1.2f;
+    motor.minPlayerVelocityToApplyDamageThirdPerson = 25;
+    motor.minPlayerVelocityToApplyDamageFirstPerson = 25;
     motor.fallingDamageMultiplier = 1;
 
     // The character's faction, the player's own until a character's set-up names another; the

@@ -31,9 +31,9 @@ KindTemplate templateOf(VehicleKind kind) {
             return {buildFlyerTemplate, 1.0f};
         case VehicleKind::hoverboard:
             return {buildHoverboardTemplate, 0.9f};
-        // Afloat, its hull's centre at the surface of water 1 m deep (the harbour's basin).
+        // Afloat, its hull's centre at the surface of water 2 m deep (the harbour's basin).
         case VehicleKind::boat:
-            return {buildBoatTemplate, 1.0f};
+            return {buildBoatTemplate, 2.0f};
         // On its feet.
         case VehicleKind::wolf:
             return {buildWolfTemplate, 0.02f};

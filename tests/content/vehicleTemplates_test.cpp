@@ -40,7 +40,7 @@ const KindCase kKinds[] = {{VehicleKind::car, "Car", "Car Camera", 0.8f},
                            {VehicleKind::motorbike, "Motorbike", "Motorbike Camera", 0.6f},
                            {VehicleKind::flyer, "Flyer", "Flyer Camera", 1.0f},
                            {VehicleKind::hoverboard, "Hoverboard", "Hoverboard Camera", 0.9f},
-                           {VehicleKind::boat, "Boat", "Boat Camera", 1.0f},
+                           {VehicleKind::boat, "Boat", "Boat Camera", 2.0f},
                            {VehicleKind::wolf, "Wolf", "Wolf Camera", 0.02f}};
 
 class VehicleTemplates : public testing_support::SceneFixture {

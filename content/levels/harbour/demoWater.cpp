@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/menuPilot.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/boatTemplate.h"
 #include "content/vehicles/carTemplate.h"
@@ -21,10 +23,14 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/physics/simpleWaterSurfaceSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/locomotion/ledges/climbLedgeSystem.h"
+#include "src/locomotion/swimming/swimSystem.h"
+#include "src/locomotion/swimming/swimTriggerSystem.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/boatController.h"
 #include "src/vehicles/controllers/flyingController.h"
@@ -42,18 +48,31 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// The basin's water: 16 x 16 m inside low walls, its surface 1 m above the ground.
+// The basin's water: 16 x 16 m inside walls 2.4 m high, its surface 2 m above its floor (the
+// ground), deep enough to swim in; a ramp up the west wall's outside leads in.
 const Vector3 kBasinCentre(30, 0, -30);
-constexpr float kBasinHalf = 8, kWaterLevel = 1;
-// The boat starts at the basin's west side facing east; the craft north of it facing south.
+constexpr float kBasinHalf = 8, kWaterLevel = 2, kBasinWallHeight = 2.4f;
+constexpr float kRampLength = 5.5f;
+// The boat starts at the basin's west side facing east; the craft waits on a pad in the basin's
+// north-east corner, a little above the water, facing south (the walls stand higher than it
+// hovers).
 const Vector3 kBoatAt(25, kWaterLevel, -34);
-const Vector3 kFlyerAt(35, 1, -15);
+const Vector3 kCraftPad(35.75f, kWaterLevel + 0.2f, -23.75f);
+constexpr float kCraftPadSide = 3.5f;
+const Vector3 kFlyerAt = kCraftPad + Vector3(0, 0.3f, 0);
 // The board stands west of its rail facing east; the rail runs east along z -9.
 const Vector3 kBoardAt(12, 0.9f, -9);
 const Vector3 kRailPoints[] = {Vector3(17, 1.2f, -9), Vector3(24, 2.4f, -9), Vector3(32, 2.4f, -9),
                                Vector3(39, 1.2f, -9)};
 // The walk back starts here: by then the player is off the board.
 constexpr float kWalkBack = kWaterStart + 18;
+// Back on the strip, the player climbs the ramp, drops into the basin from the west wall, swims
+// across its north end and climbs out over the north wall; the walk there starts here.
+constexpr float kSwimStart = kWaterStart + 28;
+const Vector3 kRampFoot(kBasinCentre.x - kBasinHalf - 0.5f - kRampLength - 0.8f, 0, -25);
+const Vector3 kOnWestWall(kBasinCentre.x - kBasinHalf - 0.35f, kBasinWallHeight, -25);
+const Vector3 kSwimTurn(kBasinCentre.x - 1, 0, -26);
+const Vector3 kPastNorthWall(kBasinCentre.x, 0, kBasinCentre.z + kBasinHalf + 2.5f);
 
 // The basin, the vehicles and the rail: switched on only in the window.
 struct WaterObjects {
@@ -84,6 +103,7 @@ class WaterArea : public engine::Behaviour {
         boatStep(t);
         flightStep(t);
         rideStep(now);
+        swimStep(now);
     }
 
     void lightsSwitched(bool on) {
@@ -148,7 +168,7 @@ class WaterArea : public engine::Behaviour {
         }
     }
 
-    // The craft: a computer driver flies it south over the basin and lets it stop beyond.
+    // The craft: a computer driver flies it south over the basin and lets it stop over its middle.
     void flightStep(float t) {
         flyingController* flyer = objects.flyer.get();
         if (!flyer) return;
@@ -162,14 +182,14 @@ class WaterArea : public engine::Behaviour {
             const bool overWater = std::fabs(at.x - kBasinCentre.x) < kBasinHalf &&
                                    std::fabs(at.z - kBasinCentre.z) < kBasinHalf;
             if (overWater) flightTop = std::max(flightTop, at.y - kWaterLevel);
-            if (at.z < kBasinCentre.z - 4 || t > 12) {
+            if (at.z < kBasinCentre.z + 2 || t > 12) {
                 objects.flyerRouter->overrideInputValues(Vector2(), 0, 0, true);
                 note(format("the craft flew over the basin, %.1f m above the water", flightTop));
                 flightStage = 2;
             }
         } else if (flightStage == 2 && flyer->mainRigidbody &&
                    flyer->mainRigidbody->velocity().magnitude() < 0.5f) {
-            note(format("the craft hovers beyond the basin at z %.0f", at.z));
+            note(format("the craft hovers over the basin at z %.0f", at.z));
             flightStage = 3;
         }
     }
@@ -307,6 +327,142 @@ class WaterArea : public engine::Behaviour {
     }
 
     void done(const Frame&) {}
+
+    // The swim, its own script: up the ramp, into the water from the west wall, across, out over
+    // the north wall with the rise key, and back to the strip; played through the stick and keys.
+    enum class Swim { waiting, toWall, intoWater, swimming, climbingOut, droppingOff, back, done };
+    Swim swim = Swim::waiting;
+    float swimSince = 0, lastRisePress = 0;
+    bool riseHeld = false;
+    struct SwimFrame {
+        float now;
+        Vector3 at;
+        playerController& motor;
+        playerInputManager& input;
+        swimSystem& swimmer;
+        climbLedgeSystem& climber;
+        engine::ScriptedInput& keys;
+    };
+    using SwimStep = void (WaterArea::*)(const SwimFrame&);
+
+    void swimStep(float now) {
+        SceneObject* p = player.get();
+        if (!p) return;
+        auto* motor = p->getComponent<playerController>();
+        auto* input = p->getComponent<playerInputManager>();
+        auto* swimmer = p->getComponent<swimSystem>();
+        auto* climber = p->getComponent<climbLedgeSystem>();
+        if (!motor || !input || !swimmer || !climber) return;
+        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        if (riseHeld) {
+            keys.releaseKey(KeyCode::Y);
+            riseHeld = false;
+        }
+        if (now > kWaterEnd - 14 && swim > Swim::waiting && swim < Swim::back) {
+            note("time is up: back to the strip");
+            leaveBasin(*input);
+        }
+        static constexpr SwimStep steps[] = {&WaterArea::swimWaiting,     &WaterArea::toWall,
+                                             &WaterArea::intoWater,       &WaterArea::swimming,
+                                             &WaterArea::climbingOutStep, &WaterArea::droppingOff,
+                                             &WaterArea::backToStrip,     &WaterArea::swimDone};
+        const auto swimStepNow = steps[static_cast<size_t>(swim)];
+        (this->*swimStepNow)(
+            {now, p->transform().position(), *motor, *input, *swimmer, *climber, keys});
+    }
+
+    void enterSwim(Swim next) {
+        swim = next;
+        swimSince = levelTime();
+    }
+    void walk(const char* what, Vector3 to, float radius) {
+        if (auto* pilot = player->getComponent<DemoPilot>())
+            pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, to, true, radius)});
+    }
+    static bool stickResting(const playerInputManager& input) {
+        return input.manualMovementHorizontalInput == 0 && input.manualMovementVerticalInput == 0;
+    }
+    static void letGoOfStick(playerInputManager& input) {
+        input.manualMovementHorizontalInput = input.manualMovementVerticalInput = 0;
+    }
+    void leaveBasin(playerInputManager& input) {
+        letGoOfStick(input);
+        walk("run north-west toward the strip", Vector3(16, 0, -7.8f), 0.8f);
+        walk("run north onto the strip", Vector3(14, 0, -2.5f), 0.6f);
+        enterSwim(Swim::back);
+    }
+
+    // The swim's steps, one function each, in the order of Swim.
+    void swimWaiting(const SwimFrame& f) {
+        if (f.now < kSwimStart) return;
+        walk("run south to the basin's ramp", kRampFoot, 0.4f);
+        walk("up the ramp onto the basin's west wall", kOnWestWall, 0.25f);
+        enterSwim(Swim::toWall);
+    }
+
+    void toWall(const SwimFrame& f) {
+        if (f.at.y < kBasinWallHeight - 0.2f || !stickResting(f.input)) return;
+        note(format("on the basin's west wall at height %.1f: step off into the water", f.at.y));
+        enterSwim(Swim::intoWater);
+    }
+
+    void intoWater(const SwimFrame& f) {
+        stickToward(f.input, f.motor, f.at, kPastNorthWall);
+        if (f.swimmer.swimSystemActive && !f.swimmer.walkingOnWater) {
+            note(format("swimming in the basin, %.1f m below the surface", kWaterLevel - f.at.y) +
+                 (f.motor.isPlayerOnGround() ? ", on its floor" : ", clear of its floor"));
+            enterSwim(Swim::swimming);
+        } else if (f.now > swimSince + 4) {
+            note("the water did not take the player");
+            leaveBasin(f.input);
+        }
+    }
+
+    void swimming(const SwimFrame& f) {
+        // East along the basin's north end, then north to its wall.
+        const bool turned = f.at.x > kSwimTurn.x - 0.5f;
+        stickToward(f.input, f.motor, f.at, turned ? kPastNorthWall : kSwimTurn);
+        if (auto* out = player->getComponent<SwimClimbOut>(); out && out->edgeHeight > 0) {
+            note(format("climbing out: hanging from the north wall's edge at height %.1f",
+                        out->edgeHeight));
+            enterSwim(Swim::climbingOut);
+        } else if (turned && f.at.z > kBasinCentre.z + kBasinHalf - 1.2f &&
+                   f.now > lastRisePress + 0.3f) {
+            if (lastRisePress < swimSince) note("at the north wall: the rise key");
+            f.keys.pressKey(KeyCode::Y);
+            riseHeld = true;
+            lastRisePress = f.now;
+        } else if (f.now > swimSince + 12) {
+            note("the north wall was not reached");
+            leaveBasin(f.input);
+        }
+    }
+
+    void climbingOutStep(const SwimFrame& f) {
+        stickToward(f.input, f.motor, f.at, kPastNorthWall);
+        if (!f.climber.climbingLedge && f.now > swimSince + 0.3f) {
+            note(format("out of the water on the north wall, at height %.1f", f.at.y));
+            enterSwim(Swim::droppingOff);
+        }
+    }
+
+    void droppingOff(const SwimFrame& f) {
+        stickToward(f.input, f.motor, f.at, kPastNorthWall);
+        if (f.motor.isPlayerOnGround() && f.at.y < 0.3f && f.now > swimSince + 0.3f) {
+            note(format("down outside the basin at z %.0f", f.at.z));
+            leaveBasin(f.input);
+        } else if (f.now > swimSince + 5) {
+            leaveBasin(f.input);
+        }
+    }
+
+    void backToStrip(const SwimFrame& f) {
+        if (f.at.z < -3.5f || !stickResting(f.input)) return;
+        note(format("back on the strip at x %.0f", f.at.x));
+        enterSwim(Swim::done);
+    }
+
+    void swimDone(const SwimFrame&) {}
 };
 
 SceneObject& wall(const char* name, Vector3 centre, Vector3 size, WaterObjects& objects) {
@@ -316,7 +472,7 @@ SceneObject& wall(const char* name, Vector3 centre, Vector3 size, WaterObjects& 
 }
 
 void buildBasin(WaterObjects& objects) {
-    const float h = 1.4f, thick = 0.5f, span = 2 * kBasinHalf + 2 * thick;
+    const float h = kBasinWallHeight, thick = 0.5f, span = 2 * kBasinHalf + 2 * thick;
     const Vector3 c = kBasinCentre;
     wall("Basin North Wall", c + Vector3(0, h / 2, kBasinHalf + thick / 2), Vector3(span, h, thick),
          objects);
@@ -326,16 +482,28 @@ void buildBasin(WaterObjects& objects) {
          Vector3(thick, h, 2 * kBasinHalf), objects);
     wall("Basin West Wall", c + Vector3(-kBasinHalf - thick / 2, h / 2, 0),
          Vector3(thick, h, 2 * kBasinHalf), objects);
+    // The ramp up the west wall's outside: a plank from the ground to the wall's top.
+    const float rampRise = h, angle = std::atan2(rampRise, kRampLength) * engine::Mathf::rad2Deg;
+    const float wallOutside = c.x - kBasinHalf - thick;
+    const Vector3 rampMiddle(wallOutside - kRampLength / 2, rampRise / 2, kRampFoot.z);
+    const engine::Quaternion tilt = engine::Quaternion::euler(0, 0, angle);
+    objects.all.push_back(&box("Basin Ramp", rampMiddle - tilt * Vector3::up() * 0.1f,
+                               Vector3(std::hypot(kRampLength, rampRise), 0.2f, 2), tilt));
+    objects.all.push_back(&box("Basin Craft Pad", kCraftPad - Vector3(0, kCraftPad.y / 2, 0),
+                               Vector3(kCraftPadSide, kCraftPad.y, kCraftPadSide)));
+    // The water: a swim zone from the floor to a metre over the surface, its transform on the
+    // surface (the level's look draws the surface over it).
     SceneObject& water = SceneObject::create("Basin Water");
     water.setLayer(kTriggerVolumeLayer);
     water.transform().setPosition(Vector3(c.x, kWaterLevel, c.z));
     water.addComponent<simpleWaterSurfaceSystem>();
     auto& volume = water.addComponent<engine::BoxCollider>(
-        Vector3(2 * kBasinHalf, kWaterLevel, 2 * kBasinHalf), Vector3(0, -kWaterLevel / 2, 0));
+        Vector3(2 * kBasinHalf, kWaterLevel + 1, 2 * kBasinHalf),
+        Vector3(0, (1 - kWaterLevel) / 2, 0));
     volume.setIsTrigger(true);
-    SceneObject& surface = SceneObject::create("Basin Surface", &water.transform());
-    surface.transform().setLocalPosition(Vector3(0, -0.05f, 0));
-    giveBoxLook(surface, Vector3(2 * kBasinHalf, 0.1f, 2 * kBasinHalf));
+    auto& zone = water.addComponent<swimTriggerSystem>();
+    zone.tagToCheck = "Player";
+    zone.swimZoneTransform = &water.transform();
     objects.all.push_back(&water);
 }
 

@@ -6,6 +6,7 @@
 #include "content/levels/harbour/demoDoorYard.h"
 #include "content/levels/harbour/demoHarbourGate.h"
 #include "content/levels/harbour/demoInventoryBench.h"
+#include "content/levels/harbour/demoLookout.h"
 #include "content/levels/harbour/demoPaddock.h"
 #include "content/levels/harbour/demoPlatforms.h"
 #include "content/levels/harbour/demoScanner.h"
@@ -55,6 +56,8 @@ const LevelPlan& harbourPlan() {
                  addStoreDriver(p.object, p.journal);
                  p.pilot.addSteps(storeAreaSteps());
              }},
+            {"lookout", kLookoutStart, kLookoutEnd, nullptr,
+             [](LevelPlayer& p) { addLookoutDriver(p.object, p.journal); }},
             {"scanner grounds", kScannerStart, kScannerEnd, buildScannerArea, playScannerArea},
             {"shield", kShieldStart, kShieldEnd, buildShieldArea, playShieldArea},
             {"door yard", kDoorYardStart, kDoorYardEnd, buildDoorYardArea, playDoorYardArea},

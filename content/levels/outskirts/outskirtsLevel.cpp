@@ -5,6 +5,7 @@
 #include "content/levels/outskirts/demoLockedCamera.h"
 #include "content/levels/outskirts/demoPauseSave.h"
 #include "content/levels/outskirts/demoPowers.h"
+#include "content/levels/outskirts/demoTrainingTower.h"
 #include "content/levels/outskirts/demoTraversal.h"
 #include "content/levels/outskirts/demoTraversalCourse.h"
 #include "content/levels/outskirts/demoTraversalMoves.h"
@@ -34,6 +35,8 @@ const LevelPlan& outskirtsPlan() {
              [](LevelPlayer& p) { p.pilot.addSteps(vehiclesAreaSteps()); }},
             {"traversal", kTraversalStart, kTraversalEnd, buildTraversalArea,
              [](LevelPlayer& p) { addTraversalAreaDriver(p.object, p.pilot, p.journal); }},
+            {"training tower", kTrainingTowerStart, kTrainingTowerEnd, buildTrainingTowerArea,
+             [](LevelPlayer& p) { addTrainingTowerDriver(p.object, p.pilot, p.journal); }},
             // The lift and the basin rise on the strip's west end when the show starts: the
             // player first walks east, out of their way, to where the show expects him.
             {"traversal moves", kTraversalMovesStart - 6, kTraversalMovesEnd, nullptr,

@@ -41,7 +41,7 @@ struct MountCase {
 };
 
 const MountCase kMounts[] = {
-    {"Boat", "water", content::kWaterStart, "Basin Boat", Vector3(33, 1, -27), 1.0f},
+    {"Boat", "water", content::kWaterStart, "Basin Boat", Vector3(33, 2, -27), 2.0f},
     {"Wolf", "paddock", content::kPaddockStart, "Paddock Wolf", Vector3(0, 0.02f, 24), 0.02f},
 };
 
