@@ -7,6 +7,7 @@
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
 
+#include "src/character/appearance/wornPiecesView.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/gravity/gravityObjectManager.h"
 #include "src/character/gravity/gravitySystem.h"
@@ -189,6 +190,8 @@ void playerCamera::updatePlayerStatesToView() {
             controller->setExternalCharacterMeshListGameObjectState(!firstPersonActive);
         else
             controller->setCharacterMeshGameObjectState(!firstPersonActive);
+        // What the character wears goes with the body, a piece put on in first person too.
+        wornPiecesView::setHiddenState(controller->sceneObject(), firstPersonActive);
     }
     if (useEventOnThirdFirstPersonViewChange)
         (firstPersonActive ? setFirstPersonEvent : setThirdPersonEvent).invoke();

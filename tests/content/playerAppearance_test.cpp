@@ -1,17 +1,25 @@
 // What the player wears goes with him: the cap put on in the outskirts' aspect menu and the
 // armor vest worn from the inventory menu are on him in the harbour, reached through the level
-// door, and in the outskirts built again from a slot; the vest still turns half of a bandit's
-// bullet there.
+// door, and in the outskirts built again from a slot; there his view key to first person hides
+// them from his camera and back to third person shows them again, and the vest still turns half
+// of a bandit's bullet.
 #include <string>
+#include <vector>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/outskirts/demoWardrobe.h"
 #include "content/player/playerAppearance.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelNames.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/sceneObject.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawList.h"
+#include "engine/render/renderer.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/appearance/characterCustomizationManager.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
 #include "src/items/inventory/inventoryManager.h"
@@ -38,17 +46,38 @@ class PlayerLooksGoWithHim : public testing_support::PlayedByHand,
     using PlayedByHand::walkThroughTheDoorTo;
 
   protected:
-    // Whether the piece or accessory `name` shows on the player.
-    bool wears(const char* name) const {
+    // The object of the piece or accessory `name` on the player.
+    SceneObject* pieceObject(const char* name) const {
         auto* look = part<characterCustomizationManager>();
-        if (!look) return false;
+        if (!look) return nullptr;
         for (const auto* groups :
              {&look->characterObjectTypeInfoList, &look->characterAccessoriesTypeInfoList})
             for (const auto& group : *groups)
                 for (const auto& info : group.characterObjectInfoList)
-                    if (info.Name == name)
-                        return info.elementObject && info.elementObject->activeSelf();
+                    if (info.Name == name) return info.elementObject.get();
+        return nullptr;
+    }
+    // Whether the piece or accessory `name` shows on the player.
+    bool wears(const char* name) const {
+        const SceneObject* piece = pieceObject(name);
+        return piece && piece->activeSelf();
+    }
+    // Whether the player's camera draws the piece or accessory `name`.
+    bool cameraDraws(const char* name) const {
+        const SceneObject* piece = pieceObject(name);
+        std::vector<engine::Renderer*> renderers;
+        engine::DrawList::gatherRenderers(renderers);
+        engine::DrawList list;
+        list.build(*camera().getMainCamera(), renderers);
+        for (const auto* items : {&list.opaque(), &list.transparent()})
+            for (const engine::DrawItem& item : *items)
+                if (&item.renderer->sceneObject() == piece) return true;
         return false;
+    }
+    playerCamera& camera() const { return *part<playerComponentsManager>()->getPlayerCamera(); }
+    void changeView() {
+        tap(content::kChangeViewKey);
+        step(10);
     }
     bool vestEquipped() const {
         for (const inventoryInfo& slot : part<inventoryManager>()->inventoryList)
@@ -85,6 +114,20 @@ TEST_P(PlayerLooksGoWithHim, TheCapAndTheVestAreOnHimAndTheVestStillResistsBulle
     EXPECT_TRUE(vestEquipped());
     EXPECT_TRUE(wears(content::kArmorVest));
     EXPECT_TRUE(wears(content::kCap));
+    EXPECT_FALSE(wears(content::kGoggles));
+    const char* const worn[] = {content::kArmorVest, content::kCap};
+    ASSERT_FALSE(camera().isFirstPersonActive());
+    for (const char* name : worn) EXPECT_TRUE(cameraDraws(name)) << name << " is not drawn";
+    changeView();
+    ASSERT_TRUE(camera().isFirstPersonActive()) << "the view key did not reach the camera";
+    for (const char* name : worn) {
+        EXPECT_FALSE(wears(name)) << name << " shows in first person";
+        EXPECT_FALSE(cameraDraws(name)) << name << " is drawn in first person";
+    }
+    changeView();
+    ASSERT_FALSE(camera().isFirstPersonActive());
+    for (const char* name : worn)
+        EXPECT_TRUE(cameraDraws(name)) << name << " is not drawn back in third person";
     EXPECT_FALSE(wears(content::kGoggles));
     EXPECT_FLOAT_EQ(bulletTaken(10), 5) << "the vest does not turn half of the bullet";
 }

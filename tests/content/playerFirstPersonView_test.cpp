@@ -1,10 +1,12 @@
 // The view key in a level, as a key binding file binds it: in first person the camera draws
-// nothing of the player's own body, in third person it draws the body again; the grab looks along
-// the view, and an object held floating before the eyes is let go outside first person. The
-// course is built without its areas: the player every level builds is tried.
+// nothing of the player's own body nor of what he wears, in third person it draws them again; the
+// grab looks along the view, and an object held floating before the eyes is let go outside first
+// person. The course is built without its areas: the player every level builds is tried.
 #include <vector>
 
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelLook.h"
+#include "engine/animation/animator.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
@@ -16,6 +18,8 @@
 #include "engine/render/drawList.h"
 #include "engine/render/renderer.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/appearance/characterCustomizationManager.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/grab/grabObjects.h"
 #include "tests/support/demoLevelFixture.h"
@@ -52,18 +56,28 @@ class FirstPersonView : public testing_support::DemoLevelFixture {
         keys().releaseKey(key);
         step(after);
     }
-    // Whether the player's camera draws any part of the player's own body.
-    bool cameraDrawsTheBody() const {
+    // Whether the player's camera draws something the test names.
+    template <class Drawn>
+    bool cameraDraws(Drawn drawn) const {
         std::vector<engine::Renderer*> renderers;
         engine::DrawList::gatherRenderers(renderers);
         engine::DrawList list;
         list.build(*camera->getMainCamera(), renderers);
         for (const auto* items : {&list.opaque(), &list.transparent()})
             for (const engine::DrawItem& item : *items)
-                if (item.skinned &&
-                    item.renderer->sceneObject().transform().isChildOf(player->transform()))
-                    return true;
+                if (drawn(item)) return true;
         return false;
+    }
+    // Whether the player's camera draws any part of the player's own body.
+    bool cameraDrawsTheBody() const {
+        return cameraDraws([&](const engine::DrawItem& item) {
+            return item.skinned &&
+                   item.renderer->sceneObject().transform().isChildOf(player->transform());
+        });
+    }
+    bool cameraDraws(const SceneObject& piece) const {
+        return cameraDraws(
+            [&](const engine::DrawItem& item) { return &item.renderer->sceneObject() == &piece; });
     }
     grabObjects& hands() { return *registry->getGrabObjects(); }
 };
@@ -77,6 +91,81 @@ TEST_F(FirstPersonView, TheCameraSeesNothingOfTheBodyInFirstPersonAndAllOfItInTh
     tap(kViewKey);
     ASSERT_FALSE(camera->isFirstPersonActive());
     EXPECT_TRUE(cameraDrawsTheBody()) << "back in third person the body is not drawn";
+}
+
+// What the player wears, added to the appearance every level gives him: a coat among its pieces
+// and a cap among its accessories, put on in third person, and a plate vest that his armor system
+// puts on in first person. Each piece is big enough to hold the eye, so a piece left shown would
+// be drawn around the first-person camera.
+struct Worn {
+    characterCustomizationManager* look = nullptr;
+    inventoryCharacterCustomizationSystem* armor = nullptr;
+    SceneObject* coat = nullptr;
+    SceneObject* cap = nullptr;
+    SceneObject* vest = nullptr;
+};
+
+Worn dress(SceneObject& player) {
+    Worn w;
+    auto* animator = player.getComponent<engine::Animator>();
+    engine::Transform* chest =
+        animator ? animator->getBoneTransform(engine::HumanBodyBones::Chest) : nullptr;
+    engine::Transform* head =
+        animator ? animator->getBoneTransform(engine::HumanBodyBones::Head) : nullptr;
+    if (!chest || !head) return w;
+    auto mesh = [](const char* name, engine::Transform* bone, Vector3 size) {
+        SceneObject& o = SceneObject::create(name, bone);
+        content::giveBoxLook(o, size);
+        o.setActive(false);
+        return &o;
+    };
+    using info = characterCustomizationManager;
+    auto group = [](const char* category, const char* name, SceneObject* element) {
+        info::characterObjectTypeInfo g;
+        g.Name = g.categoryName = category;
+        info::characterObjectInfo piece;
+        piece.Name = name;
+        piece.typeName = category;
+        piece.elementObject = element;
+        g.characterObjectInfoList.push_back(piece);
+        return g;
+    };
+    w.look = player.getComponent<characterCustomizationManager>();
+    w.armor =
+        player.getComponent<playerComponentsManager>()->getInventoryCharacterCustomizationSystem();
+    if (!w.look || !w.armor) return Worn{};
+    w.coat = mesh("Long Coat", chest, Vector3(0.7f, 1.4f, 0.7f));
+    w.vest = mesh("Plate Vest", chest, Vector3(0.8f, 1.4f, 0.8f));
+    w.cap = mesh("Wool Cap", head, Vector3(0.6f, 0.6f, 0.6f));
+    w.look->characterObjectTypeInfoList.push_back(group("Torso", "Long Coat", w.coat));
+    w.look->characterObjectTypeInfoList.push_back(group("Armor", "Plate Vest", w.vest));
+    w.look->characterAccessoriesTypeInfoList.push_back(group("Headwear", "Wool Cap", w.cap));
+    return w;
+}
+
+TEST_F(FirstPersonView, WhatThePlayerWearsIsHiddenInFirstPersonAndShownInThirdPerson) {
+    const Worn w = dress(*player);
+    ASSERT_NE(w.look, nullptr) << "the player has no appearance, or no chest or head bone";
+    step(2);
+    ASSERT_TRUE(w.look->setObjectState(true, "Long Coat", true, "Torso", true));
+    ASSERT_TRUE(w.look->setObjectState(true, "Wool Cap", false, "", true));
+    step(2);
+    for (const SceneObject* piece : {w.coat, w.cap})
+        ASSERT_TRUE(cameraDraws(*piece)) << piece->name() << " is not drawn in third person";
+
+    tap(kViewKey);
+    ASSERT_TRUE(camera->isFirstPersonActive());
+    ASSERT_TRUE(w.armor->equipObject("Plate Vest", "Armor")) << "the armor did not take the vest";
+    step(2);
+    EXPECT_TRUE(w.look->checkIfObjectAlreadyOnCurrentPiecesList("Plate Vest"));
+    for (const SceneObject* piece : {w.coat, w.cap, w.vest})
+        EXPECT_FALSE(cameraDraws(*piece)) << piece->name() << " is drawn around the eye";
+
+    tap(kViewKey);
+    ASSERT_FALSE(camera->isFirstPersonActive());
+    for (const SceneObject* piece : {w.coat, w.cap, w.vest})
+        EXPECT_TRUE(cameraDraws(*piece)) << piece->name() << " is not drawn back in third person";
+    EXPECT_TRUE(cameraDrawsTheBody());
 }
 
 // In first person the grab key lifts what the view is on, and the view key back to third person

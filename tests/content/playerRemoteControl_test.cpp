@@ -1,32 +1,49 @@
 // The player's remote control in a level: the yard camera's console hands the camera to the
-// player, whose view cuts to it and whose keys turn it while his body waits; killed by damage
-// while he looks through it, he gets his own view, his keys and his body back. The course is
-// built without its areas: the player every level builds is tried, with a yard camera of the
+// player, whose view cuts or flies to it and whose keys turn it while his body waits; killed by
+// damage while he looks through it, he gets his own view back and the camera lets go of his
+// keys, while his body stays as his death left it. Taken and let go with the control's keys, the
+// camera gives the view back once, even when a death comes while the view flies back. The course
+// is built without its areas: the player every level builds is tried, with a yard camera of the
 // test's own.
 #include <string>
+#include <vector>
 
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
 #include "engine/render/camera.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
+#include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/remoteControl/objectToOverrideSystem.h"
 #include "src/powers/remoteControl/overrideCameraController.h"
 #include "src/powers/remoteControl/overrideElementControlSystem.h"
 #include "src/powers/remoteControl/overrideInputManager.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
 
+using engine::KeyCode;
 using engine::SceneObject;
 using engine::Vector3;
 
-class YardCamera : public testing_support::DemoLevelFixture {
+// The remote control's keys, as a power that gives it binds them: one takes control of what the
+// view is on, the other lets go, and it is one of the keys still read while the player's own
+// actions are off.
+constexpr KeyCode kTakeControlKey = KeyCode::KeypadMultiply;
+constexpr KeyCode kStopControlKey = KeyCode::KeypadDivide;
+
+class YardCameraFixture : public testing_support::DemoLevelFixture {
   protected:
     playerComponentsManager* registry = nullptr;
     overrideElementControlSystem* remote = nullptr;
@@ -41,6 +58,19 @@ class YardCamera : public testing_support::DemoLevelFixture {
         ASSERT_NE(registry, nullptr);
         remote = registry->getOverrideElementControlSystem();
         ASSERT_NE(remote, nullptr) << "the player has no remote control";
+        // The keys are the level's before the player's router starts, which reads the groups
+        // it has then.
+        auto* router = player->getComponent<playerInputManager>();
+        content::addLevelKeyGroup(
+            *router, "Remote Control",
+            {{"Take Control", kTakeControlKey}, {"Stop Control", kStopControlKey}},
+            {{"Take Control", 0, inputManager::buttonType::getKeyDown},
+             {"Stop Control", 1, inputManager::buttonType::getKeyDown}});
+        router->multiAxesList.back().axes[1].canBeUsedOnPausedGame = true;
+        router->bindInputHandler("Remote Control", "Take Control", *remote,
+                                 "checkElementToControl");
+        router->bindInputHandler("Remote Control", "Stop Control", *remote,
+                                 "inputStopOverrideControl");
         // A camera on a post of the yard, turned by the look keys of whoever controls it.
         SceneObject& post = SceneObject::create("Yard Camera");
         post.transform().setPosition(player->transform().position() + Vector3(6, 4, 10));
@@ -80,11 +110,28 @@ class YardCamera : public testing_support::DemoLevelFixture {
     }
 };
 
-TEST_F(YardCamera, ThePlayerLooksThroughItAndHisDeathGivesHimHisOwnViewBack) {
+struct YardCameraTransition {
+    const char* transition;
+    bool smooth;
+};
+
+class YardCamera : public YardCameraFixture,
+                   public testing::WithParamInterface<YardCameraTransition> {};
+
+// The view cuts to the yard camera and back, or flies there and back; either way the death
+// gives the view and the keys back, and the dead player stays dead once the view has landed.
+TEST_P(YardCamera, ThePlayerLooksThroughItAndHisDeathGivesHimHisOwnViewBack) {
+    const YardCameraTransition c = GetParam();
+    SCOPED_TRACE(c.transition);
+    remote->useSmoothTransition = c.smooth;
+    remote->launchCameraSpeed = remote->backCameraSpeed = 25;
     auto* motor = registry->getPlayerController();
     auto* router = player->getComponent<playerInputManager>();
+    auto* pause = player->getComponent<menuPause>();
+    ASSERT_NE(pause, nullptr);
     engine::Transform* ownHolder = registry->getPlayerCamera()->getCameraTransform();
     takeTheYardCamera();
+    for (int frame = 0; frame < 300 && !remote->isUsingOverride(); ++frame) step(1);
     ASSERT_TRUE(remote->isUsingOverride()) << "the console did not hand the camera over";
     EXPECT_EQ(playerLens().parent(), rig->cameraTransform.get());
     EXPECT_TRUE(source->inputEnabled) << "the yard camera does not read the player's keys";
@@ -98,10 +145,85 @@ TEST_F(YardCamera, ThePlayerLooksThroughItAndHisDeathGivesHimHisOwnViewBack) {
     EXPECT_FALSE(rig->cameraActive);
     EXPECT_FALSE(motor->isOverridingElement());
     EXPECT_FALSE(remote->playerComponentsPaused) << "the player's own parts stay paused";
+    for (int frame = 0; frame < 300 && remote->launchingCamera; ++frame) step(1);
+    ASSERT_FALSE(remote->launchingCamera) << "the view never landed";
+    EXPECT_LT(playerLens().localPosition().magnitude(), 0.01f);
+    // What the death set holds after the view landed: the motor stays still, the keys act on
+    // nothing, and the HUD and the devices are free again, as before the control.
+    EXPECT_FALSE(motor->canPlayerMove()) << "the dead player's motor was handed back";
+    EXPECT_FALSE(router->inputCurrentlyActive) << "the dead player's keys act again";
+    EXPECT_FALSE(motor->isUsingDevice());
+    EXPECT_FALSE(pause->usingDevice);
     // The body goes limp and the camera follows it, as for any death in third person.
     step(120);
     EXPECT_EQ(playerLens().parent(), ownHolder);
     EXPECT_FALSE(source->inputEnabled);
+    EXPECT_FALSE(motor->canPlayerMove());
+}
+
+INSTANTIATE_TEST_SUITE_P(CutOrFlight, YardCamera,
+                         testing::Values(YardCameraTransition{"cut", false},
+                                         YardCameraTransition{"flight", true}),
+                         [](const auto& info) { return std::string(info.param.transition); });
+
+class YardCameraByKeys : public YardCameraFixture {
+  protected:
+    std::vector<std::string> states;
+
+    void SetUp() override {
+        YardCameraFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // The yard camera stands where the view looks, a body for the control's ray to meet.
+        engine::Transform& eye = *registry->getPlayerCamera()->getCameraTransform();
+        SceneObject& post = console->sceneObject();
+        post.transform().setPosition(eye.position() + eye.forward() * 8);
+        post.addComponent<engine::BoxCollider>(Vector3(0.6f, 0.6f, 0.6f));
+        remote->useSmoothTransition = true;
+        remote->launchCameraSpeed = remote->backCameraSpeed = 10;
+        remote->useEventsOnStateChange = true;
+        remote->evenOnStateEnabled.addListener([this] { states.push_back("in control"); });
+        remote->eventOnStateDisabled.addListener([this] { states.push_back("let go"); });
+        step(30);
+    }
+    void tap(KeyCode key, int after) {
+        auto& keys = engine::InputSystem::current()->scripted();
+        keys.pressKey(key);
+        step(1);
+        keys.releaseKey(key);
+        step(after);
+    }
+};
+
+// Let go with the key, the view flies back; a death on the way leaves the flight and the end of
+// the control as they were, and the dead player still has his keys taken and his motor still.
+TEST_F(YardCameraByKeys, ADeathWhileTheViewFliesBackEndsTheControlOnce) {
+    auto* motor = registry->getPlayerController();
+    auto* router = player->getComponent<playerInputManager>();
+    engine::Transform* ownHolder = registry->getPlayerCamera()->getCameraTransform();
+    tap(kTakeControlKey, 2);
+    for (int frame = 0; frame < 300 && !remote->isUsingOverride(); ++frame) step(1);
+    ASSERT_TRUE(remote->isUsingOverride()) << "the key took no control of the yard camera";
+    ASSERT_TRUE(source->inputEnabled);
+
+    tap(kStopControlKey, 2);
+    ASSERT_FALSE(remote->isUsingOverride()) << "the stop key did not let go";
+    ASSERT_TRUE(remote->launchingCamera) << "the view landed before the death could come";
+    EXPECT_EQ(playerLens().parent(), ownHolder);
+    killThePlayer();
+    ASSERT_TRUE(remote->launchingCamera) << "the view landed before the death";
+    EXPECT_FALSE(remote->playerComponentsPaused) << "the dead player's parts stay paused";
+    EXPECT_FALSE(motor->isOverridingElement());
+
+    for (int frame = 0; frame < 300 && remote->launchingCamera; ++frame) step(1);
+    ASSERT_FALSE(remote->launchingCamera) << "the view never landed";
+    EXPECT_EQ(states, (std::vector<std::string>{"in control", "let go"}));
+    EXPECT_EQ(playerLens().parent(), ownHolder);
+    EXPECT_LT(playerLens().localPosition().magnitude(), 0.01f);
+    EXPECT_FALSE(source->inputEnabled) << "the yard camera still reads the player's keys";
+    EXPECT_FALSE(motor->canPlayerMove()) << "the dead player's motor was handed back";
+    EXPECT_FALSE(router->inputCurrentlyActive) << "the dead player's keys act again";
+    step(120);
+    EXPECT_FALSE(motor->canPlayerMove());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/usingDevicesSystem.h"
@@ -50,6 +51,20 @@ void overrideElementControlSystem::note(const std::string& line) const {
 
 SceneObject* overrideElementControlSystem::playerRoot() const {
     return mainPlayerTransform ? &mainPlayerTransform->sceneObject() : nullptr;
+}
+
+// A dead player's parts are his death's to set: a return flight still on its way hands them and
+// his input back now, before the death sets them, as a cut does, and brings back only the view
+// when it lands.
+void overrideElementControlSystem::handBackToDeadPlayer() {
+    if (playerComponentsPaused && playerIsDead()) handPlayerBack();
+}
+
+bool overrideElementControlSystem::playerIsDead() const {
+    SceneObject* root = playerRoot();
+    const auto* registry = root ? root->getComponent<playerComponentsManager>() : nullptr;
+    health* life = registry ? registry->getHealth() : nullptr;
+    return life && life->isDead();
 }
 
 void overrideElementControlSystem::start() {
@@ -286,9 +301,17 @@ void overrideElementControlSystem::stopCurrentOverrideControl() {
 }
 
 void overrideElementControlSystem::stopOverride() {
+    // The return is made once: a later call while the view still flies back (a death after a
+    // stop) neither places the character nor starts the flight again, nor repeats the end's
+    // events; a dead player only has his parts and input back at once, as below.
+    if (returningToPlayer) {
+        handBackToDeadPlayer();
+        return;
+    }
     if (!controllingVehicle) {
         reapearCharacter();
         launchCameraToTarget(false);
+        handBackToDeadPlayer();
     }
     usingOverride = false;
     note("Override Deactivate");

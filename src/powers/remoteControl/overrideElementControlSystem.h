@@ -152,6 +152,9 @@ class overrideElementControlSystem : public engine::Behaviour {
     const engine::MessageTable* messageTable() const override;
 
   private:
+    // The view flies back to the player and has not landed yet.
+    bool returningToPlayer = false;
+
     bool tryRideOrDrive(SceneObject& objectToControl);
     void startOverride();
     void reapearCharacter();
@@ -162,5 +165,9 @@ class overrideElementControlSystem : public engine::Behaviour {
     engine::Task cameraFlightTask(bool launchingToCharacter);
     void endFlight(bool launchingToCharacter, bool fullBodyAwareness, bool smooth);
     void handOver(bool launchingToCharacter);
+    // The player's parts and input, handed back from what he controlled.
+    void handPlayerBack();
+    void handBackToDeadPlayer();
+    bool playerIsDead() const;
     SceneObject* playerRoot() const;
 };

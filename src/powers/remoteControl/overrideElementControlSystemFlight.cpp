@@ -1,6 +1,7 @@
 // The remote control's camera flight to the controlled object and back, and the player's own
 // side while in control: his components paused and his body hidden or shown.
 #include <cmath>
+#include <optional>
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
@@ -11,6 +12,7 @@
 #include "src/ai/senses/footStepManager.h"
 #include "src/camera/headBob.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/appearance/wornPiecesView.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/states/playerStatesManager.h"
 #include "src/combat/health/health.h"
@@ -69,6 +71,8 @@ void overrideElementControlSystem::checkCharacterMesh(bool state) {
     playerController* motor = playerControllerManager.get();
     const playerCamera* camera = playerCameraManager.get();
     bool hide = false;
+    // What the body wears follows it wherever this call shows or hides the body.
+    std::optional<bool> wornHidden;
     if (camera && camera->isFirstPersonActive()) {
         if (motor) {
             motor->setCharacterMeshGameObjectState(state);
@@ -78,6 +82,7 @@ void overrideElementControlSystem::checkCharacterMesh(bool state) {
             if (motor) motor->setCharacterMeshGameObjectState(false);
             hide = true;
         }
+        wornHidden = !state || hidePlayerWhileControlling;
     } else if (hidePlayerWhileControlling) {
         if (motor) {
             motor->setCharacterMeshGameObjectState(!state);
@@ -86,7 +91,10 @@ void overrideElementControlSystem::checkCharacterMesh(bool state) {
         if (footStepManager* steps = stepManager.get())
             steps->enableOrDisableFootStepsComponents(!state);
         hide = true;
+        wornHidden = state;
     }
+    if (wornHidden)
+        if (SceneObject* root = playerRoot()) wornPiecesView::setHiddenState(*root, *wornHidden);
     if (hide) {
         if (playerWeaponsManager* weapons = weaponsManager.get())
             weapons->enableOrDisableEnabledWeaponsMesh(!state);
@@ -102,6 +110,9 @@ void overrideElementControlSystem::checkCharacterMesh(bool state) {
 
 void overrideElementControlSystem::launchCameraToTarget(bool launchingToCharacter) {
     stopTask(cameraFlightCoroutine);
+    // A return cut short by a new control never lands; a cut back lands at once, in the task's
+    // first step.
+    returningToPlayer = !launchingToCharacter;
     cameraFlightCoroutine = startTask(cameraFlightTask(launchingToCharacter));
 }
 
@@ -264,6 +275,12 @@ void overrideElementControlSystem::endFlight(bool launchingToCharacter, bool ful
         }
 }
 
+void overrideElementControlSystem::handPlayerBack() {
+    pauseOrPlayPlayerComponents(false);
+    if (overrideInputManager* target = currentOverrideInputManager.get())
+        target->overrideControlState(false, nullptr);
+}
+
 void overrideElementControlSystem::handOver(bool launchingToCharacter) {
     if (launchingToCharacter) {
         startOverride();
@@ -274,7 +291,11 @@ void overrideElementControlSystem::handOver(bool launchingToCharacter) {
         enableOrDisableStopButton(true);
         return;
     }
-    pauseOrPlayPlayerComponents(false);
+    returningToPlayer = false;
+    // A dead player had his parts and input back as the flight set out, or as he died on the
+    // way, and his death has set them since: they are left as they are.
+    const bool playerStillPaused = playerComponentsPaused;
+    if (playerStillPaused) pauseOrPlayPlayerComponents(false);
     SceneObject* controllerObject = currentCharacter.get();
     if (isDefaultController && controllerObject)
         if (auto* body = controllerObject->getComponent<engine::Rigidbody>())
@@ -285,8 +306,9 @@ void overrideElementControlSystem::handOver(bool launchingToCharacter) {
             auto& body = mesh->addComponent<engine::Rigidbody>();
             body.setVelocity(currentOverrideControllerVelocity);
         }
-    if (overrideInputManager* target = currentOverrideInputManager.get())
-        target->overrideControlState(false, nullptr);
+    if (playerStillPaused)
+        if (overrideInputManager* target = currentOverrideInputManager.get())
+            target->overrideControlState(false, nullptr);
     if (isDefaultController) {
         if (overrideController* controller = currentOverrideController.get())
             controller->removeControllerMesh();

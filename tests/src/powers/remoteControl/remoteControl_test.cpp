@@ -1,7 +1,8 @@
 // Remote control from the player's side: who may be controlled (permission, allowed tags), the
-// main camera cut or flown to the target's rig and back, the input handed over and back, the
-// remote events in order, the ability hand-off, a loose physical object driven through the
-// default controller with its speed carried both ways, and control started by scene logic.
+// main camera cut or flown to the target's rig and back, the input handed over and back, a hidden
+// player's weapons and clothes hidden with him, the remote events in order, the ability hand-off,
+// a loose physical object driven through the default controller with its speed carried both
+// ways, and control started by scene logic.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
@@ -143,8 +145,21 @@ TEST_F(RemoteControl, TheWeaponsFreezeWithTheBodyAndComeBackWithIt) {
 }
 
 // A player hidden while he controls something takes along the sword sheathed on his body.
-TEST_F(RemoteControl, AHiddenPlayerHidesTheWeaponsWornOnHisBody) {
+TEST_F(RemoteControl, AHiddenPlayerHidesTheWeaponsAndClothesWornOnHisBody) {
     control->hidePlayerWhileControlling = true;
+    auto& look = player->addComponent<characterCustomizationManager>();
+    characterCustomizationManager::characterObjectTypeInfo torso;
+    torso.Name = torso.categoryName = "Torso";
+    characterCustomizationManager::characterObjectInfo coat;
+    coat.Name = "Coat";
+    coat.typeName = "Torso";
+    engine::SceneObject& coatMesh = object("Coat", &player->transform());
+    coatMesh.setActive(false);
+    coat.elementObject = &coatMesh;
+    torso.characterObjectInfoList.push_back(coat);
+    look.characterObjectTypeInfoList.push_back(torso);
+    ASSERT_TRUE(look.setObjectState(true, "Coat", true, "Torso", true));
+    ASSERT_TRUE(coatMesh.activeSelf());
     auto& melee = player->addComponent<meleeWeaponsGrabbedManager>();
     melee.setEnabled(false);
     engine::SceneObject& sheathed = object("Sheathed Sword", &player->transform());
@@ -156,9 +171,11 @@ TEST_F(RemoteControl, AHiddenPlayerHidesTheWeaponsWornOnHisBody) {
     control->mainMeleeWeaponsGrabbedManager = &melee;
     ASSERT_TRUE(control->overrideElementControl(drone));
     EXPECT_FALSE(sheathed.activeSelf()) << "the sheathed sword stays in view";
+    EXPECT_FALSE(coatMesh.activeSelf()) << "the coat stays in view";
     control->stopCurrentOverrideControl();
     step();
     EXPECT_TRUE(sheathed.activeSelf());
+    EXPECT_TRUE(coatMesh.activeSelf());
 }
 
 // The object's start list before the player's, each in its order; the end lists on stopping.
