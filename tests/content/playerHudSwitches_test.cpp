@@ -79,10 +79,11 @@ class RemoteCameraOverTheHud : public testing_support::DemoLevelFixture {
         control.raycastDistance = 30;
         registry->mainOverrideElementControlSystem = &control;
         auto* router = player->getComponent<playerInputManager>();
-        content::addLevelKeyGroup(*router, "Test Remote Control",
-                                  {{"Take Control", KeyCode::F2}, {"Stop Control", KeyCode::F3}},
-                                  {{"Take Control", 0, inputManager::buttonType::getKeyDown},
-                                   {"Stop Control", 1, inputManager::buttonType::getKeyDown}});
+        content::addLevelKeyGroup(
+            *router, "Test Remote Control",
+            {{"Take Control", KeyCode::KeypadMultiply}, {"Stop Control", KeyCode::KeypadDivide}},
+            {{"Take Control", 0, inputManager::buttonType::getKeyDown},
+             {"Stop Control", 1, inputManager::buttonType::getKeyDown}});
         // While in control the player's own actions are off but for those usable in a paused
         // game: the stop key is one.
         router->multiAxesList.back().axes[1].canBeUsedOnPausedGame = true;
@@ -126,11 +127,11 @@ class RemoteCameraOverTheHud : public testing_support::DemoLevelFixture {
 TEST_F(RemoteCameraOverTheHud, TheWholeHudHidesOverTheCamerasViewAndComesBack) {
     ASSERT_EQ(ownHud(), kOwnShown);
     ASSERT_EQ(missionTexts(), "Game Info HUD: shown\n");
-    tap(KeyCode::F2);
+    tap(KeyCode::KeypadMultiply);
     ASSERT_TRUE(control->usingOverride) << "the key took no control of the camera";
     EXPECT_EQ(ownHud(), kOwnHidden);
     EXPECT_EQ(missionTexts(), "Game Info HUD: hidden\n");
-    tap(KeyCode::F3);
+    tap(KeyCode::KeypadDivide);
     ASSERT_FALSE(control->usingOverride) << "the stop key did not give the camera back";
     step(10);
     EXPECT_EQ(ownHud(), kOwnShown);
