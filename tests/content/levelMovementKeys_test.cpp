@@ -207,6 +207,31 @@ TEST_F(CourseMap, TheOpenMapZoomsWithTheWheelAndTheKeypad) {
     tap(KeyCode::M);
 }
 
+// The zoom key follows the camera's zoom switch: with zoom switched off (as a level's state
+// trigger does) the key leaves the view as it is; switched on again, the key zooms.
+class CourseZoom : public PlayedByHand {
+  protected:
+    CourseZoom() : PlayedByHand(content::kCourseLevel) {}
+};
+
+TEST_F(CourseZoom, TheZoomKeyZoomsOnlyWhileTheCameraAllowsZoom) {
+    takeOver();
+    const float wide = camera->getMainCamera()->fieldOfView;
+    camera->setZoomEnabledState(false);
+    tap(KeyCode::Mouse2);
+    step(30);
+    EXPECT_FALSE(camera->isUsingZoom()) << "the zoom key zooms with zoom switched off";
+    EXPECT_FLOAT_EQ(camera->getMainCamera()->fieldOfView, wide);
+
+    camera->setZoomEnabledState(true);
+    tap(KeyCode::Mouse2);
+    step(30);
+    EXPECT_TRUE(camera->isUsingZoom());
+    EXPECT_LT(camera->getMainCamera()->fieldOfView, wide - 10);
+    tap(KeyCode::Mouse2);
+    step(30);
+}
+
 // The same levels on a touch platform, where the keys do not reach the actions: the player's
 // finger on the touch buttons moves him. The stick is the router's manual value, as a touch
 // stick's.
