@@ -101,6 +101,26 @@ TEST_P(LevelMovementKeys, EachMovementActionHasAKeyAndAGamepadButtonOfItsOwn) {
     }
 }
 
+// A gamepad button fires every action of the level's table it is given, whatever group the
+// action is in: no two actions of a level share one.
+TEST_P(LevelMovementKeys, NoTwoActionsOfTheLevelShareAGamepadButton) {
+    const inputManager& table = content::levelActionTable();
+    std::vector<std::string> owners(16);
+    int buttons = 0;
+    for (const inputManager::multiAxes& group : table.multiAxesList)
+        for (const inputManager::Axes& action : group.axes) {
+            if (action.joystickButton == pad::None) continue;
+            const auto button = static_cast<std::size_t>(action.joystickButton);
+            ASSERT_LT(button, owners.size());
+            const std::string name = group.axesName + " / " + action.Name;
+            EXPECT_TRUE(owners[button].empty())
+                << name << " has the gamepad button of " << owners[button];
+            if (owners[button].empty()) owners[button] = name;
+            ++buttons;
+        }
+    EXPECT_GE(buttons, 5) << "the movement group's buttons are missing";
+}
+
 TEST_P(LevelMovementKeys, EachKeyReachesWhatItMoves) {
     takeOver();
     const inputManager::Axes* jump = content::levelAction(content::kMovementGroup, "Jump");

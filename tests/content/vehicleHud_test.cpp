@@ -27,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/hud/playerHUDManager.h"
 #include "src/vehicles/manager/vehicleHUDManager.h"
@@ -228,6 +229,31 @@ TEST_F(VehicleHudAtTheWheel, EachVehiclesHealthBarReadsFullAtItsOwnMaximum) {
     EXPECT_FLOAT_EQ(hud().vehicleHealth->normalizedValue(), 1);
     EXPECT_TRUE(shown(hud().energyContent));
     getOut();
+}
+
+// On a gamepad the use button and the reload button are two: X (the reload) at the car's door
+// leaves the player standing, the left bumper (the use) seats him and brings up the vehicle HUD.
+TEST_F(VehicleHudAtTheWheel, ThePadsUseButtonGetsInWhereItsReloadButtonDoesNot) {
+    using pad = inputManager::joystickButtons;
+    keys().connectGamepad(0, "Pad");
+    player->transform().setPosition(Vector3(22, 0, 30.1f));
+    player->transform().setRotation(engine::Quaternion::euler(0, 90, 0));
+    step(30);
+    const auto press = [&](pad button) {
+        keys().pressGamepadButton(0, static_cast<int>(button));
+        step(1);
+        keys().releaseGamepadButton(0, static_cast<int>(button));
+        step(90);
+    };
+    press(pad::X);
+    EXPECT_FALSE(car.hub->isBeingDriven) << "the reload button used the car";
+    press(pad::LeftBumper);
+    EXPECT_TRUE(car.hub->isBeingDriven) << "the use button did not seat the player";
+    EXPECT_TRUE(shown(hud().vehicleHUD));
+    press(pad::LeftBumper);
+    EXPECT_FALSE(car.hub->isBeingDriven) << "the use button did not let the player out";
+    keys().disconnectGamepad(0);
+    step(1);
 }
 
 }  // namespace
