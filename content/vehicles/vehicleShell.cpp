@@ -106,7 +106,7 @@ void giveBoost(VehicleShell& shell, vehicleController& controller, const Vehicle
 
     inputActionManager& router = *shell.router;
     using press = inputManager::buttonType;
-    addVehicleKeyGroup(router, groupName, {{"Boost", kVehicleBoostKey, "Right Shift"}},
+    addVehicleKeyGroup(router, groupName, {{"Boost", kVehicleBoostKey, "Right Ctrl"}},
                        {{"Boost", 0, press::getKeyDown}, {"Boost Released", 0, press::getKeyUp}});
     router.bindInputHandler(groupName, "Boost", hub, "inputHoldOrReleaseTurbo", true);
     router.bindInputHandler(groupName, "Boost Released", hub, "inputHoldOrReleaseTurbo", false);

@@ -88,9 +88,9 @@ struct VehicleBoost {
 void giveBoost(VehicleShell& shell, vehicleController& controller, const VehicleBoost& boost,
                const char* groupName);
 
-// The boost key every boosting vehicle shares: Right Shift, as the driver's left hand is on the
-// movement keys and Left Shift is the player's run.
-inline constexpr engine::KeyCode kVehicleBoostKey = engine::KeyCode::RightShift;
+// The boost key every boosting vehicle shares: Right Ctrl, a key no other action of the levels
+// takes (the shift keys run and dash).
+inline constexpr engine::KeyCode kVehicleBoostKey = engine::KeyCode::RightControl;
 
 template <class Controller>
 Controller& rigVehicle(VehicleShell& shell, const VehicleBody& spec) {
