@@ -102,6 +102,7 @@ playerCamera& addPlayerCamera(SceneObject& player) {
     camera.cameraCanBeUsed = true;
     // Walls and ground block the camera; the player's own capsule and trigger volumes do not.
     camera.settings.layer = ~((1 << player.layer()) | (1 << kTriggerVolumeLayer));
+    camera.settings.zoomEnabled = true;
     camera.fovChangeSpeed = 40;
     camera.smoothBetweenState = 0.1f;
     camera.currentStateName = "Third Person";

@@ -35,7 +35,7 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     use.key = engine::KeyCode::E;
     // Assigned by count: GCC 12 warns falsely (-Wrestrict) on a literal copied in here.
     use.keyButton.assign(1, 'E');
-    use.joystickButton = inputManager::joystickButtons::X;
+    use.joystickButton = inputManager::joystickButtons::LeftBumper;  // X is the reload
     useGroup.axes = {use};
     const int groupIndex = addLevelActionGroup(useGroup);
     router->input = &levelActionTable();

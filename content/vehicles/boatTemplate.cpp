@@ -54,6 +54,7 @@ BoatParts makeBoat(Vector3 position, engine::Quaternion rotation, bool withLook,
     auto& boat = root.addComponent<boatController>();
     hub.vehicleName = "Boat";
     hub.healthAmount = hub.maxHealthAmount = 100;
+    hub.vehicleUseBoost = false;
     hub.mainVehicleController = &boat;
     hub.mainRigidbody = &body;
     hub.autoTurnOnWhenGetOn = true;

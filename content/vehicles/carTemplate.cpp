@@ -108,6 +108,15 @@ CarParts makeCar(Vector3 position, engine::Quaternion rotation, skidsManager* sk
     for (IKDrivingSystem::IKDrivingInformation& s : rider.IKVehiclePassengersList)
         s.shakePlayerBodyOnCollision = true;
 
+    // The car boosts: half again its drive for five seconds of a full tank, refilled in ten
+    // once the driver has gone two seconds without it.
+    giveBoost(shell, car,
+              {.amount = 100,
+               .usePerSecond = 20,
+               .refillDelay = 2,
+               .refillPerSecond = 10,
+               .multiplier = 1.5f},
+              "Car Boost");
     car.vehicleControllerSettings.maxForwardSpeed = kCarTopSpeed;
     car.vehicleControllerSettings.autoBrakeOnGetOff = true;
     car.vehicleControllerSettings.canJump = true;

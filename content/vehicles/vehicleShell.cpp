@@ -1,6 +1,7 @@
 #include "content/vehicles/vehicleShell.h"
 
 #include "content/scenes/playerTemplate.h"
+#include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/vehicleTemplateParts.h"
 #include "engine/core/transform.h"
@@ -69,6 +70,7 @@ void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController
     hub.vehicleRadius = vehicleRadiusOf(spec.reachSize, spec.reachCenter);
     hub.healthAmount = spec.health;
     hub.maxHealthAmount = spec.health;
+    hub.vehicleUseBoost = false;
     hub.autoTurnOnWhenGetOn = true;
     hub.canSetTurnOnState = true;
     hub.IKDrivingManager = shell.rider;
@@ -87,6 +89,27 @@ void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController
     controller.mainRigidbody = shell.body;
     controller.mainIKDrivingSystem = &rider;
     controller.mainInputActionManager = shell.router;
+}
+
+void giveBoost(VehicleShell& shell, vehicleController& controller, const VehicleBoost& boost,
+               const char* groupName) {
+    vehicleHUDManager& hub = *shell.hub;
+    hub.vehicleUseBoost = true;
+    hub.boostAmount = hub.maxBoostAmount = boost.amount;
+    hub.boostUseRate = boost.usePerSecond;
+    // Refilled smoothly once the driver has gone `refillDelay` seconds without boosting.
+    hub.regenerateBoost = hub.constantBoostRegenerate = true;
+    hub.regenerateBoostTime = boost.refillDelay;
+    hub.regenerateBoostSpeed = boost.refillPerSecond;
+    controller.vehicleControllerSettings.canUseBoost = true;
+    controller.vehicleControllerSettings.maxBoostMultiplier = boost.multiplier;
+
+    inputActionManager& router = *shell.router;
+    using press = inputManager::buttonType;
+    addVehicleKeyGroup(router, groupName, {{"Boost", kVehicleBoostKey, "Right Ctrl"}},
+                       {{"Boost", 0, press::getKeyDown}, {"Boost Released", 0, press::getKeyUp}});
+    router.bindInputHandler(groupName, "Boost", hub, "inputHoldOrReleaseTurbo", true);
+    router.bindInputHandler(groupName, "Boost Released", hub, "inputHoldOrReleaseTurbo", false);
 }
 
 IKDrivingSystem::IKDrivingInformation driverSeat(const char* name, engine::Transform& vehicle,

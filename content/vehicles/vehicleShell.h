@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/sceneObject.h"
+#include "engine/input/keyCode.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "src/input/inputActionManager.h"
@@ -68,8 +69,28 @@ float vehicleRadiusOf(engine::Vector3 reachSize, engine::Vector3 reachCenter);
 
 // Adds the router, the hub and the rider system, then the controller, and wires the four
 // together (the hub's health, radius and get-off layer, the rider's trigger, the controller's
-// links).
+// links). The vehicle has no boost (nor a boost bar on the HUD) unless `giveBoost` gives it one.
 void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController& controller);
+
+// A vehicle's boost: its energy, spent per second of boosting and refilled (after a pause without
+// boosting) while the vehicle is driven, and how many times its drive the boost gives.
+struct VehicleBoost {
+    float amount;
+    float usePerSecond;
+    float refillDelay;
+    float refillPerSecond;
+    float multiplier;
+};
+
+// Gives the vehicle of `shell` the boost, held on the level's boost key (its own group of the
+// level's action table, `groupName`, read by the vehicle's router): pressed it starts the
+// boost, let go it ends it.
+void giveBoost(VehicleShell& shell, vehicleController& controller, const VehicleBoost& boost,
+               const char* groupName);
+
+// The boost key every boosting vehicle shares: Right Ctrl, a key no other action of the levels
+// takes (the shift keys run and dash).
+inline constexpr engine::KeyCode kVehicleBoostKey = engine::KeyCode::RightControl;
 
 template <class Controller>
 Controller& rigVehicle(VehicleShell& shell, const VehicleBody& spec) {

@@ -76,6 +76,7 @@ WolfParts makeWolf(Vector3 at, engine::Quaternion facing, bool asTemplate) {
     parts.wolf = &wolf;
     hub.vehicleName = "Wolf";
     hub.healthAmount = hub.maxHealthAmount = 80;
+    hub.vehicleUseBoost = false;
     hub.autoTurnOnWhenGetOn = true;
     hub.vehicleRadius = vehicleRadiusOf(reach.size(), reach.center());
     hub.IKDrivingManager = &rider;

@@ -40,8 +40,7 @@ struct playerCameraEffectsState {
     bool fieldOfViewChanging = false;
     bool usingZoomOff = false;
     bool pauseChangeCameraFovActive = false;
-    // Zoom: input allowed, zoomed in.
-    bool zoomEnabled = true;
+    // Zoomed in; whether the zoom input is allowed is `settings.zoomEnabled`.
     bool usingZoomOn = false;
     // The scanner on the character, told of the zoom; the view does not switch while it scans.
     Ref<::scannerSystem> scannerManager;

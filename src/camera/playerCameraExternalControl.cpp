@@ -62,10 +62,10 @@ void playerCamera::setZoomStateDuration(bool currentState, float duration, bool 
 }
 
 engine::Task playerCamera::zoomStateDuration(bool currentState, float duration, bool nextState) {
-    zoomEnabled = currentState;
+    settings.zoomEnabled = currentState;
     co_await engine::waitForSeconds(duration);
     setZoom(false);
-    zoomEnabled = nextState;
+    settings.zoomEnabled = nextState;
 }
 
 void playerCamera::checkIfPlayerIsLookingAtDeadTarget(bool state) {

@@ -109,5 +109,6 @@ void playerCamera::setZoom(bool state) {
 }
 
 void playerCamera::inputZoom() {
-    if (cameraType == typeOfCamera::free && cameraCanBeUsed && zoomEnabled) setZoom(!usingZoomOn);
+    if (cameraType == typeOfCamera::free && cameraCanBeUsed && settings.zoomEnabled)
+        setZoom(!usingZoomOn);
 }

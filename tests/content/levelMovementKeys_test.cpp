@@ -124,6 +124,26 @@ TEST_P(LevelMovementKeys, EachMenuKeyIsTheOnlyActionOnItsKey) {
     }
 }
 
+// A gamepad button fires every action of the level's table it is given, whatever group the
+// action is in: no two actions of a level share one.
+TEST_P(LevelMovementKeys, NoTwoActionsOfTheLevelShareAGamepadButton) {
+    const inputManager& table = content::levelActionTable();
+    std::vector<std::string> owners(16);
+    int buttons = 0;
+    for (const inputManager::multiAxes& group : table.multiAxesList)
+        for (const inputManager::Axes& action : group.axes) {
+            if (action.joystickButton == pad::None) continue;
+            const auto button = static_cast<std::size_t>(action.joystickButton);
+            ASSERT_LT(button, owners.size());
+            const std::string name = group.axesName + " / " + action.Name;
+            EXPECT_TRUE(owners[button].empty())
+                << name << " has the gamepad button of " << owners[button];
+            if (owners[button].empty()) owners[button] = name;
+            ++buttons;
+        }
+    EXPECT_GE(buttons, 5) << "the movement group's buttons are missing";
+}
+
 TEST_P(LevelMovementKeys, EachKeyReachesWhatItMoves) {
     takeOver();
     const inputManager::Axes* jump = content::levelAction(content::kMovementGroup, "Jump");
@@ -228,6 +248,31 @@ TEST_F(CourseMap, TheOpenMapZoomsWithTheWheelAndTheKeypad) {
     step(2);
     EXPECT_GT(map->currentCameraSize, zoomedIn);
     tap(KeyCode::M);
+}
+
+// The zoom key follows the camera's zoom switch: with zoom switched off (as a level's state
+// trigger does) the key leaves the view as it is; switched on again, the key zooms.
+class CourseZoom : public PlayedByHand {
+  protected:
+    CourseZoom() : PlayedByHand(content::kCourseLevel) {}
+};
+
+TEST_F(CourseZoom, TheZoomKeyZoomsOnlyWhileTheCameraAllowsZoom) {
+    takeOver();
+    const float wide = camera->getMainCamera()->fieldOfView;
+    camera->setZoomEnabledState(false);
+    tap(KeyCode::Mouse2);
+    step(30);
+    EXPECT_FALSE(camera->isUsingZoom()) << "the zoom key zooms with zoom switched off";
+    EXPECT_FLOAT_EQ(camera->getMainCamera()->fieldOfView, wide);
+
+    camera->setZoomEnabledState(true);
+    tap(KeyCode::Mouse2);
+    step(30);
+    EXPECT_TRUE(camera->isUsingZoom());
+    EXPECT_LT(camera->getMainCamera()->fieldOfView, wide - 10);
+    tap(KeyCode::Mouse2);
+    step(30);
 }
 
 // The same levels on a touch platform, where the keys do not reach the actions: the player's

@@ -4,6 +4,7 @@
 // person. The course is built without its areas: the player every level builds is tried.
 #include <vector>
 
+#include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelLook.h"
 #include "engine/animation/animator.h"
@@ -20,8 +21,10 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/grab/grabObjects.h"
+#include "src/input/playerInputManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -186,6 +189,40 @@ TEST_F(FirstPersonView, TheGrabKeyLiftsWhatTheViewIsOnAndLeavingFirstPersonLetsI
     tap(kViewKey, 30);
     ASSERT_FALSE(camera->isFirstPersonActive());
     EXPECT_EQ(hands().getGrabbedObject(), nullptr) << "the box still floats before the player";
+}
+
+// In first person the motor moves the body by its own speeds: held with the walk forward, the
+// run key runs at the first-person run speed the player is given, not at the walk's half-length
+// step of it.
+TEST_F(FirstPersonView, TheRunKeyRunsAtTheFirstPersonRunSpeed) {
+    player->getComponent<content::DemoPilot>()->setEnabled(false);
+    player->getComponent<playerInputManager>()->manualControlActive = false;
+    auto* motor = player->getComponent<playerController>();
+    ASSERT_NE(motor, nullptr);
+    tap(kViewKey);
+    ASSERT_TRUE(camera->isFirstPersonActive());
+    // The speed over the ground, over a quarter second.
+    auto groundSpeed = [&] {
+        const Vector3 from = player->transform().position();
+        step(15);
+        Vector3 d = player->transform().position() - from;
+        d.y = 0;
+        return d.magnitude() / (15 * frame);
+    };
+    keys().pressKey(KeyCode::W);
+    step(40);
+    const float walking = groundSpeed();
+    keys().pressKey(KeyCode::LeftShift);
+    step(40);
+    ASSERT_TRUE(motor->isPlayerRunning());
+    const float running = groundSpeed();
+    EXPECT_NEAR(running, motor->noAnimatorRunMovementSpeed, 0.25f) << "walking " << walking;
+    EXPECT_LT(walking, motor->noAnimatorWalkMovementSpeed);
+    keys().releaseKey(KeyCode::LeftShift);
+    step(40);
+    EXPECT_FALSE(motor->isPlayerRunning());
+    EXPECT_NEAR(groundSpeed(), walking, 0.1f) << "the walk is not given back after the run";
+    keys().releaseKey(KeyCode::W);
 }
 
 }  // namespace

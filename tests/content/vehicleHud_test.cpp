@@ -11,6 +11,8 @@
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/motorbikeTemplate.h"
+#include "content/vehicles/vehicleShell.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/vehicles/hud/playerHUDManager.h"
 #include "src/vehicles/manager/vehicleHUDManager.h"
@@ -93,17 +96,20 @@ class VehicleHudAtTheWheel : public testing_support::DemoLevelFixture {
         keys().releaseKey(key);
         step(1);
     }
-    void getIn() {
-        player->transform().setPosition(Vector3(22, 0, 30.1f));
+    // Stands the player at `at` facing +x and presses the use key on the vehicle of `hub`.
+    void getIn(const vehicleHUDManager& hub, Vector3 at) {
+        player->transform().setPosition(at);
         player->transform().setRotation(engine::Quaternion::euler(0, 90, 0));
         step(30);
         tap(KeyCode::E, 90);
-        ASSERT_TRUE(car.hub->isBeingDriven) << "the use key did not seat the player";
+        ASSERT_TRUE(hub.isBeingDriven) << "the use key did not seat the player";
     }
-    void getOut() {
+    void getIn() { getIn(*car.hub, Vector3(22, 0, 30.1f)); }
+    void getOut(const vehicleHUDManager& hub) {
         tap(KeyCode::E, 120);
-        ASSERT_FALSE(car.hub->isBeingDriven) << "the use key did not let the player out";
+        ASSERT_FALSE(hub.isBeingDriven) << "the use key did not let the player out";
     }
+    void getOut() { getOut(*car.hub); }
     playerHUDManager& hud() { return *registry->getPlayerHUDManager(); }
     static bool shown(const engine::Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
     static std::string read(const engine::Ref<engine::Text>& text) {
@@ -174,6 +180,80 @@ TEST_F(VehicleHudAtTheWheel, ATurningGunShowsItsAimingCursorAtTheCentre) {
     EXPECT_NEAR(centre.y, engine::Screen::height() / 2.0f, 1);
     getOut();
     EXPECT_FALSE(hud().vehicleCursor->activeInHierarchy());
+}
+
+// The car boosts on the boost key: the HUD's boost bar starts full at the car's own boost, runs
+// down while the key is held on the drive, and fills again once the driver has gone without it.
+TEST_F(VehicleHudAtTheWheel, TheCarsBoostBarRunsDownOnTheBoostKeyAndFillsAgain) {
+    getIn();
+    ASSERT_TRUE(shown(hud().energyContent)) << "the car's boost bar is hidden";
+    engine::Slider& boost = *hud().vehicleBoost;
+    EXPECT_GT(boost.maxValue(), 0);
+    EXPECT_FLOAT_EQ(boost.value(), boost.maxValue()) << "the boost bar does not start full";
+
+    keys().pressKey(KeyCode::W);
+    step(60);
+    keys().pressKey(content::kVehicleBoostKey);
+    step(90);
+    const float spent = boost.maxValue() - boost.value();
+    EXPECT_GT(spent, 10) << "the boost key did not spend the boost";
+    EXPECT_FLOAT_EQ(boost.value(), car.hub->boostAmount);
+    keys().releaseKey(content::kVehicleBoostKey);
+    step(30);
+    const float afterBoost = boost.value();
+    EXPECT_NEAR(afterBoost, boost.maxValue() - spent, 1) << "the boost goes on after the key";
+
+    step(300);
+    keys().releaseKey(KeyCode::W);
+    step(1);
+    EXPECT_GT(boost.value(), afterBoost + 10) << "the boost does not fill again";
+    getOut();
+}
+
+// A vehicle that does not boost shows no boost bar, and its health bar reads full at its own
+// maximum: the motorbike's 60 fills the bar, as the car's 100 does.
+TEST_F(VehicleHudAtTheWheel, EachVehiclesHealthBarReadsFullAtItsOwnMaximum) {
+    content::BikeParts bike = content::buildMotorbike(
+        Vector3(24, 0.6f, 36), engine::Quaternion::identity(), nullptr, false);
+    step(10);
+    ASSERT_FLOAT_EQ(bike.hub->maxHealthAmount, 60);
+    getIn(*bike.hub, Vector3(22.6f, 0, 36));
+    EXPECT_TRUE(shown(hud().healthContent));
+    EXPECT_FLOAT_EQ(hud().vehicleHealth->maxValue(), 60);
+    EXPECT_FLOAT_EQ(hud().vehicleHealth->normalizedValue(), 1);
+    EXPECT_FALSE(shown(hud().energyContent)) << "the motorbike shows a boost bar";
+    getOut(*bike.hub);
+
+    getIn();
+    EXPECT_FLOAT_EQ(hud().vehicleHealth->maxValue(), 100);
+    EXPECT_FLOAT_EQ(hud().vehicleHealth->normalizedValue(), 1);
+    EXPECT_TRUE(shown(hud().energyContent));
+    getOut();
+}
+
+// On a gamepad the use button and the reload button are two: X (the reload) at the car's door
+// leaves the player standing, the left bumper (the use) seats him and brings up the vehicle HUD.
+TEST_F(VehicleHudAtTheWheel, ThePadsUseButtonGetsInWhereItsReloadButtonDoesNot) {
+    using pad = inputManager::joystickButtons;
+    keys().connectGamepad(0, "Pad");
+    player->transform().setPosition(Vector3(22, 0, 30.1f));
+    player->transform().setRotation(engine::Quaternion::euler(0, 90, 0));
+    step(30);
+    const auto press = [&](pad button) {
+        keys().pressGamepadButton(0, static_cast<int>(button));
+        step(1);
+        keys().releaseGamepadButton(0, static_cast<int>(button));
+        step(90);
+    };
+    press(pad::X);
+    EXPECT_FALSE(car.hub->isBeingDriven) << "the reload button used the car";
+    press(pad::LeftBumper);
+    EXPECT_TRUE(car.hub->isBeingDriven) << "the use button did not seat the player";
+    EXPECT_TRUE(shown(hud().vehicleHUD));
+    press(pad::LeftBumper);
+    EXPECT_FALSE(car.hub->isBeingDriven) << "the use button did not let the player out";
+    keys().disconnectGamepad(0);
+    step(1);
 }
 
 }  // namespace

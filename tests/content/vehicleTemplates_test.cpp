@@ -18,6 +18,7 @@
 #include "engine/ui/toggle.h"
 #include "src/core/managers/prefabsManager.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
+#include "src/vehicles/controllers/vehicleController.h"
 #include "src/vehicles/controllers/vehicleInterface.h"
 #include "src/vehicles/manager/vehicleHUDManager.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
@@ -60,7 +61,16 @@ TEST_F(VehicleTemplates, theCatalogHoldsEachVehicleByItsHubsNameAndPutsNoneInThe
         SceneObject* made = vehicles.getPrefabGameObject(k.name);
         ASSERT_NE(made, nullptr);
         EXPECT_TRUE(made->isTemplate());
-        EXPECT_EQ(made->getComponent<vehicleHUDManager>()->vehicleName, k.name);
+        const auto& hub = *made->getComponent<vehicleHUDManager>();
+        EXPECT_EQ(hub.vehicleName, k.name);
+        // A vehicle that shows a boost bar has a boost to fill it and to spend.
+        if (hub.vehicleUseBoost) {
+            EXPECT_GT(hub.maxBoostAmount, 0);
+            EXPECT_GT(hub.boostUseRate, 0);
+            EXPECT_TRUE(hub.regenerateBoost);
+            EXPECT_TRUE(
+                made->getComponent<vehicleController>()->vehicleControllerSettings.canUseBoost);
+        }
         EXPECT_FLOAT_EQ(vehicles.getPrefabSpawnOffset(k.name), k.standingHeight);
     }
     // A second call (a level adding more) fills the same catalog.

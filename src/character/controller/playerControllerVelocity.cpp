@@ -47,7 +47,13 @@ void playerController::physicsOnlyMovement() {
                 speed = back ? noAnimatorWalkBackwardMovementSpeed : noAnimatorWalkMovementSpeed;
         }
         noAnimatorCurrentMovementSpeed = speed;
-        Vector3 target = currentMoveInput * noAnimatorSpeed * noAnimatorCurrentMovementSpeed;
+        // The move vector is scaled by `walkSpeed` (half long for a player who walks by
+        // default). A run is the full stride, as the animator's run doubles its forward amount:
+        // it takes the input at its own length, so full input runs at the run speed set.
+        Vector3 move = currentMoveInput;
+        if (running && walkSpeed > 0 && walkSpeed < 1)
+            move = Vector3::clampMagnitude(move / walkSpeed, 1);
+        Vector3 target = move * noAnimatorSpeed * noAnimatorCurrentMovementSpeed;
         target = (target - up * along(target, up)) * noAnimatorMovementSpeedMultiplier;
         noAnimatorCurrentForce = target;
         velocityChange = Vector3::clampMagnitude(target - body->velocity(), maxVelocityChange);

@@ -509,8 +509,9 @@ void swimSystem::swimStep() {
                 body->setVelocity(Vector3::lerp(body->velocity(), Vector3::zero(), 10 * step));
         } else if (currentDistanceToSurface < autoAdjustDistanceToSwimSurface) {
             extraForce = -upAxis * autoAdjustDistanceToSwimSurfaceSpeed;
-        } else if (now > lastTimeSwimActive + 3 &&
-                   currentDistanceToSurface > autoAdjustDistanceToSwimSurface + 0.2f) {
+        } else if (currentDistanceToSurface > autoAdjustDistanceToSwimSurface + 0.2f) {
+            // Held up from the first step on the surface: waiting would let a swimmer who
+            // came in on the surface sink below it before the hold took him.
             extraForce = upAxis * autoAdjustDistanceToSwimSurfaceSpeed;
         }
     }

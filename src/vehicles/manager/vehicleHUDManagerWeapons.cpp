@@ -65,6 +65,10 @@ void vehicleHUDManager::getHUDBars(playerHUDManager* newVehicleHUDInfo,
     ammoAmountText = hudElements.ammoInfo;
     weaponNameText = hudElements.weaponName;
     currentSpeed = hudElements.currentSpeed;
+    // One HUD serves every vehicle the player gets in: its health and boost bars read full at
+    // this vehicle's own maxima (set before the values, which a bar clamps to its maximum).
+    if (engine::Slider* bar = vehicleHealth.get()) bar->setMaxValue(maxHealthAmount);
+    if (engine::Slider* bar = vehicleBoost.get()) bar->setMaxValue(maxBoostAmount);
     updateHealthSlider(healthAmount);
     updateEnergySlider(boostAmount);
     if (hudElements.ammoContent && hudElements.vehicleCursor) {

@@ -52,15 +52,15 @@ TEST_F(NeighbourServices, aTimedZoomEndsAfterItsDurationAndARepeatRestartsIt) {
     auto& camera = objectWith<playerCamera>("Camera");
     camera.setZoom(true);
     camera.setZoomStateDuration(false, 1, true);
-    EXPECT_FALSE(camera.zoomEnabled);
+    EXPECT_FALSE(camera.settings.zoomEnabled);
     step(40);
     camera.setZoomStateDuration(false, 1, true);
     step(40);
     EXPECT_TRUE(camera.usingZoomOn);
-    EXPECT_FALSE(camera.zoomEnabled);
+    EXPECT_FALSE(camera.settings.zoomEnabled);
     step(30);
     EXPECT_FALSE(camera.usingZoomOn);
-    EXPECT_TRUE(camera.zoomEnabled);
+    EXPECT_TRUE(camera.settings.zoomEnabled);
 }
 
 TEST_F(NeighbourServices, viewAndStateSwitches) {

@@ -188,6 +188,23 @@ TEST_F(Swim, RisingToTheSurfaceEndsTheDive) {
     EXPECT_FALSE(swimmer->movingUp);
 }
 
+// A swimmer who starts on the surface below the depth the surface hold keeps is pushed up to it
+// once the entry's brake has stopped him, not left to hang below it for seconds.
+TEST_F(Swim, ASwimmerStartingBelowTheHeldDepthIsPushedUpFromTheStart) {
+    swimmer->useMaxSpeedToMoveToSurfaceOnSwimEnabled = true;
+    character->transform().setPosition({0, -2.9f, 0});  // 1.9 m under the mark, at rest
+    step(3);
+    ASSERT_TRUE(swimmer->swimSystemActive);
+    ASSERT_TRUE(swimmer->currentlyOnSurface);
+    const float held = swimmer->autoAdjustDistanceToSwimSurface;
+    ASSERT_GT(swimmer->currentDistanceToSurface, held + 0.2f);
+    step(90);  // past the second the entry is braked
+    const float afterBrake = swimmer->currentDistanceToSurface;
+    step(30);
+    EXPECT_LT(swimmer->currentDistanceToSurface, afterBrake - 0.05f)
+        << "the surface hold leaves the swimmer below its depth";
+}
+
 // Entering water while moving inside a vehicle waits for the character to be out of it; without
 // the wait setting the entry is simply refused.
 TEST_F(Swim, EnteringInsideAVehicleWaitsUntilTheCharacterIsOut) {

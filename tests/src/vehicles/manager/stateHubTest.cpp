@@ -224,9 +224,10 @@ TEST_F(StateHubTest, TheControllerReadsItsDriverOnlyWhileDriven) {
     parts.router->overrideInputValues(Vector2(0, -1), 0, 0, true);
     steps(1);
     EXPECT_EQ(car.motorInput, -1);
-    // Turbo without a boost reserve ends in the next frame.
+    // Turbo with the boost reserve spent ends in the next frame.
     car.vehicleControllerSettings.canUseBoost = true;
     car.vehicleControllerSettings.maxBoostMultiplier = 2;
+    parts.hub->boostAmount = 0;
     parts.hub->inputHoldOrReleaseTurbo(true);
     EXPECT_TRUE(car.usingBoost);
     steps(1);
