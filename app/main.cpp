@@ -173,8 +173,11 @@ int main(int argc, char** argv) {
     int shots = 0;
     int ran = 0;
     double last = app::steadySeconds();
+    // The game's own quit (the home menu's Quit among them) ends the run as closing
+    // the window does: the engine only records it, and this loop is its owner.
     for (int f = 0;
-         window ? !window->quitRequested() && (!options.framesGiven || f < frames) : f < frames;
+         !engine.quitRequested() &&
+         (window ? !window->quitRequested() && (!options.framesGiven || f < frames) : f < frames);
          ++f) {
         if (window) {
             // Real time, at most a third of a second per frame (a stall does not jump the game).
