@@ -110,6 +110,10 @@ engine::SceneObject& createPlayerTemplate() {
         addPlayerBody(player, *skeleton);
 
     auto& router = player.addComponent<playerInputManager>();
+    // The mouse turns the view by a quarter of a degree a pixel (its axis reads a tenth of the
+    // pixels moved, and the camera turns 5 degrees a frame for each unit): half a turn is some
+    // 720 pixels.
+    router.setMouseSensitivityValue(0.5f);
     auto& motor = player.addComponent<playerController>();
     // The ground ray starts one metre above the feet and reaches 0.3 m below them, so that the
     // body stays grounded while its centre is still over the lower of two 0.22 m stairs.

@@ -47,6 +47,12 @@ void InputDeviceState::addScroll(Vector2 delta) {
     scroll_ += delta;
 }
 
+void InputDeviceState::addMouseMotion(Vector2 delta) {
+    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return;
+    mouseMotion_ += delta;
+    mouseMotionReported_ = true;
+}
+
 void InputDeviceState::touchDown(int fingerId, Vector2 position) {
     fingersDownThisPoll_.push_back(fingerId);
     touchEvents_.push_back({TouchEvent::Kind::Down, fingerId, position});
@@ -132,6 +138,8 @@ void InputDeviceState::beginPoll() {
     for (int code : deferredReleases_) keys_[code] = 0;
     deferredReleases_.clear();
     scroll_ = {};
+    mouseMotion_ = {};
+    mouseMotionReported_ = false;
     text_.clear();
     fingersDownThisPoll_.clear();
     touchEvents_ = std::move(deferredTouchEvents_);

@@ -33,6 +33,10 @@ class InputDeviceState {
     void setMouseButton(int button, bool down);  // 0 left, 1 right, 2 middle, 3..6 extra
     void setMousePosition(Vector2 pixelsFromBottomLeft);
     void addScroll(Vector2 delta);
+    // Relative mouse motion in pixels (y up), as a source that reads it reports it; while the
+    // cursor is locked the pointer stays put and only this moves. A poll with none reported
+    // takes the motion from the change of position.
+    void addMouseMotion(Vector2 delta);
     void touchDown(int fingerId, Vector2 position);
     void touchMove(int fingerId, Vector2 position);
     void touchUp(int fingerId, Vector2 position);
@@ -54,6 +58,8 @@ class InputDeviceState {
     bool keyHeld(int code) const { return keys_[code] != 0; }
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 scroll() const { return scroll_; }
+    bool mouseMotionReported() const { return mouseMotionReported_; }
+    Vector2 mouseMotion() const { return mouseMotion_; }
     const std::vector<TouchEvent>& touchEvents() const { return touchEvents_; }
     const std::vector<GamepadState>& gamepads() const { return gamepads_; }
     Vector3 acceleration() const { return acceleration_; }
@@ -67,6 +73,8 @@ class InputDeviceState {
     std::vector<int> deferredReleases_;
     Vector2 mousePosition_;
     Vector2 scroll_;
+    Vector2 mouseMotion_;
+    bool mouseMotionReported_ = false;
     std::vector<TouchEvent> touchEvents_;
     std::vector<TouchEvent> deferredTouchEvents_;
     std::vector<int> fingersDownThisPoll_;

@@ -79,7 +79,12 @@ void InputSystem::buildSnapshot() {
     }
 
     s.mousePosition = devices_.mousePosition();
-    s.mouseDelta = firstPoll_ ? Vector2{} : s.mousePosition - lastMousePosition_;
+    if (firstPoll_)
+        s.mouseDelta = {};
+    else if (devices_.mouseMotionReported())
+        s.mouseDelta = devices_.mouseMotion();
+    else
+        s.mouseDelta = s.mousePosition - lastMousePosition_;
     lastMousePosition_ = s.mousePosition;
     firstPoll_ = false;
     s.scrollDelta = devices_.scroll();

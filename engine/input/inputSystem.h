@@ -56,6 +56,12 @@ class InputSystem : public EngineSystem {
     // The display's dots per inch; 0 when unknown.
     float windowDpi = 0;
 
+    // The desktop cursor as the game wants it: locked (held in the window, hidden, the mouse
+    // read only as motion, so the view turns past the window's edge) and shown. A window's
+    // source applies them at its next poll.
+    bool cursorLocked = false;
+    bool cursorVisible = true;
+
     // When on, the left mouse button also reads as touch `emulatedFingerId` (off by default, so
     // on desktop the touch count is 0 unless touches are scripted or come from a touchscreen).
     bool mouseTouchEmulation = false;

@@ -189,6 +189,19 @@ int SdlInput::fingerFor(std::int64_t sdlFinger, bool create) {
     return id;
 }
 
+void SdlInput::applyCursor() {
+    const bool locked = input_.cursorLocked && !input_.mouseTouchEmulation;
+    const bool visible = input_.cursorVisible && !locked;
+    if (locked != cursorLocked_) {
+        SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+        cursorLocked_ = locked;
+    }
+    if (visible != cursorVisible_) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        cursorVisible_ = visible;
+    }
+}
+
 void SdlInput::poll(InputDeviceState& d, std::int64_t) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -196,6 +209,7 @@ void SdlInput::poll(InputDeviceState& d, std::int64_t) {
     const float height = static_cast<float>(input_.windowHeight());
     const float width = static_cast<float>(input_.windowWidth());
 
+    applyCursor();
     SDL_PumpEvents();
     SDL_Event e;
     // Only input events are taken; window and quit events stay for the window owner.
@@ -213,9 +227,12 @@ void SdlInput::poll(InputDeviceState& d, std::int64_t) {
                 d.addText(e.text.text);
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
                     d.setMousePosition(
                         {static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)});
+                    d.addMouseMotion(
+                        {static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)});
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -32,6 +32,11 @@ class SdlInput : public InputSource {
 
   private:
     int fingerFor(std::int64_t sdlFinger, bool create);
+    // Holds the cursor in the window (relative mouse mode) and shows or hides it as the input
+    // system asks; a mouse standing in for a finger is never locked.
+    void applyCursor();
+    bool cursorLocked_ = false;
+    bool cursorVisible_ = true;
 
     SDL_Window* window_;
     InputSystem& input_;

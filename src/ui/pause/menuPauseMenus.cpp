@@ -1,6 +1,7 @@
 // The hub's named menu screens, the system cursor and the camera hand-over around menus.
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
+#include "engine/input/inputSystem.h"
 #include "engine/ui/eventSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
@@ -134,12 +135,15 @@ void menuPause::setPauseScreenWithoutPausingGameState(bool state) {
 
 // ---- cursor ----
 
+// The desktop cursor follows: a locked one is held in the window and read as motion only.
 void menuPause::setCursorVisibleState(bool state) {
     cursorVisible = state;
+    if (auto* input = engine::InputSystem::current()) input->cursorVisible = state;
 }
 
 void menuPause::setCursorLockState(bool state) {
     cursorLocked = state;
+    if (auto* input = engine::InputSystem::current()) input->cursorLocked = state;
 }
 
 bool menuPause::isCursorVisible() {

@@ -13,6 +13,15 @@
 #include "engine/ui/text.h"
 #include "src/ui/pause/menuPause.h"
 
+namespace {
+// A finger put on the screen this frame: on a phone that is the press that starts the level.
+bool touchBegan() {
+    for (const engine::Touch& touch : engine::Input::touches())
+        if (touch.phase == engine::TouchPhase::Began) return true;
+    return false;
+}
+}  // namespace
+
 void QRNLoadingScreenSystem::start() {
     if (!activateLoadOnStart) {
         // The preference is taken once: a reload of this scene without a new hand-off stays idle.
@@ -73,7 +82,7 @@ void QRNLoadingScreenSystem::update() {
     if (!keyPressed) {
         if (!activateChangeOfSceneOnAnyKeyPressDownEnabled) {
             keyPressed = true;
-        } else if (engine::Input::anyKeyDown() && !ignoreKeyPressedActive) {
+        } else if ((engine::Input::anyKeyDown() || touchBegan()) && !ignoreKeyPressedActive) {
             const bool mouseHeld = engine::Input::getMouseButton(0) ||
                                    engine::Input::getMouseButton(1) ||
                                    engine::Input::getMouseButton(2);

@@ -59,4 +59,26 @@ TEST_F(SdlInputTest, KeysAndTheMouseReachTheFramesSnapshot) {
     EXPECT_FALSE(engine::Input::getKey(engine::KeyCode::A));
 }
 
+// A locked cursor stays where it is and the mouse reports only how far it moved: the mouse axes
+// read that motion (y up), so the view turns past the window's edge.
+TEST_F(SdlInputTest, TheMouseAxesReadTheMotionWhileThePointerStaysPut) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 320;
+    motion.motion.y = 240;
+    push(motion);
+    engine.system<engine::InputSystem>().cursorLocked = true;
+    step();  // the lock applies at this poll (and drops motion still queued)
+    motion.motion.xrel = 30;
+    motion.motion.yrel = 10;  // down the screen
+    push(motion);
+    push(motion);
+    step();
+    EXPECT_EQ(engine::Input::mousePosition().x, 320.0f);
+    EXPECT_FLOAT_EQ(engine::Input::getAxis("Mouse X"), 6.0f);  // a tenth of 60 pixels
+    EXPECT_FLOAT_EQ(engine::Input::getAxis("Mouse Y"), -2.0f);
+    step();
+    EXPECT_FLOAT_EQ(engine::Input::getAxis("Mouse X"), 0.0f);
+}
+
 #endif  // ENGINE_WITH_SDL2

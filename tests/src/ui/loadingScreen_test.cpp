@@ -102,4 +102,19 @@ TEST_F(LoadingScreen, withIgnoreMousePressedAClickAloneDoesNotStartTheLevel) {
     EXPECT_EQ(SceneManager::activeScene().name(), "Level");
 }
 
+// On a phone there are no keys: a finger put on the screen starts the level.
+TEST_F(LoadingScreen, aTouchStartsTheLevel) {
+    engine::Preferences::setInt("SceneToLoadAsync", 0);
+    SceneManager::loadScene("Loading Screen Scene");
+    for (int i = 0; i < 600 && !(screen && screen->sceneLoaded); ++i) step(1);
+    ASSERT_TRUE(screen->sceneLoaded);
+    step(10);
+    EXPECT_EQ(SceneManager::activeScene().name(), "Loading Screen Scene");
+    scripted().touchDown(0, {200, 300});
+    step(3);
+    EXPECT_EQ(SceneManager::activeScene().name(), "Level");
+    scripted().touchUp(0, {200, 300});
+    step(1);
+}
+
 }  // namespace
