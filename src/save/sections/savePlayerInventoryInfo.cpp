@@ -229,7 +229,16 @@ void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID
                 element.projectilesInMagazine = saved.projectilesInMagazine;
                 persistanceInfoList.push_back(std::move(element));
             }
-            pendingValues = savedValues{player->inventorySlotAmount, player->infiniteSlots,
+            int slotAmount = player->inventorySlotAmount;
+            if (slotAmount > maxSlotAmount) {
+                engine::Debug::logWarning("WARNING: the save file " + currentSaveDataPath +
+                                          " gives the inventory " + std::to_string(slotAmount) +
+                                          " slots, more than an inventory holds (" +
+                                          std::to_string(maxSlotAmount) + "); it keeps its own " +
+                                          std::to_string(inventory->getInventorySlotAmount()));
+                slotAmount = -1;
+            }
+            pendingValues = savedValues{slotAmount, player->infiniteSlots,
                                         player->lastWeaponCarriedOnHandsName};
             restoreCraftingState(*player, &inventory->sceneObject());
             if (removeSlot) {

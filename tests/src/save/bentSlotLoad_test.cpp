@@ -30,8 +30,10 @@
 #include "src/combat/health/health.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
+#include "src/save/records/persistanceInventoryListBySaveSlotInfo.h"
 #include "src/save/records/persistanceStatInfo.h"
 #include "src/save/records/persistanceWeaponInfo.h"
 #include "src/save/sceneElements/elementOnScene.h"
@@ -51,6 +53,7 @@ const std::string kFindings = std::string(PROJECT_SOURCE_DIR) + "/tests/fuzz/reg
 constexpr const char* kStats = "Player Stats";
 constexpr const char* kWeapons = "Player Weapons";
 constexpr const char* kElements = "Scene Elements";
+constexpr const char* kInventory = "Player Inventory";
 
 class BentSlotLoad;
 
@@ -111,6 +114,12 @@ class BentSlotLoad : public testing_support::DemoLevelFixture,
             if (slot.saveNumber == 0 && !slot.playerWeaponList.empty())
                 return slot.playerWeaponList[0].weaponList;
         return {};
+    }
+    int savedSlotAmount() const {
+        for (const auto& slot : saved<persistanceInventoryListBySaveSlotInfo>(kInventory))
+            if (slot.saveNumber == 0 && !slot.playerInventoryList.empty())
+                return slot.playerInventoryList[0].inventorySlotAmount;
+        return -1;
     }
     std::vector<persistanceElementOnSceneInfo> savedElements() const {
         for (const auto& slot : saved<persistanceElementsOnSceneBySaveSlotInfo>(kElements))
@@ -428,6 +437,14 @@ const BentSlot kBentSlots[] = {
      [](BentSlotLoad& t) {
          EXPECT_LE(t.savedElements().size(), saveElementsOnSceneInfo::maxRecordsPerScene + 200);
      }},
+    {"InventorySlotsAtTheLargestInt",
+     [](BentSlotLoad& t) {
+         t.copyFinding(kInventory, "inventorySection/save-slot-inventory-slots-int-max-oom.nrbf");
+     },
+     {"Player Inventory 3-01.txt", "2147483647 slots, more than an inventory holds (1024)",
+      "it keeps its own 12"},
+     [](BentSlotLoad& t) { EXPECT_EQ(t.part<inventoryManager>()->getInventorySlotAmount(), 12); },
+     [](BentSlotLoad& t) { EXPECT_EQ(t.savedSlotAmount(), 12); }},
     {"CreatedPickupAtNoNumber",
      pickupPlacedAt(kNaN),
      {"Scene Elements 3-01.txt", "not a number; those records are refused"},
