@@ -31,6 +31,7 @@
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickups/pickUpObject.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/records/persistanceInventoryListBySaveSlotInfo.h"
@@ -445,6 +446,35 @@ const BentSlot kBentSlots[] = {
       "it keeps its own 12"},
      [](BentSlotLoad& t) { EXPECT_EQ(t.part<inventoryManager>()->getInventorySlotAmount(), 12); },
      [](BentSlotLoad& t) { EXPECT_EQ(t.savedSlotAmount(), 12); }},
+    {"PickupAmountPastAnyWholeNumber",
+     [](BentSlotLoad& t) {
+         t.copyFinding(kElements,
+                       "sceneElementsSection/"
+                       "save-slot-scene-elements-pickup-amount-1e30-float-to-int-ub.nrbf");
+     },
+     {"Scene Elements 3-01.txt", "gives 1 element(s) of scene",
+      "a stat amount that the game never saves", "their stats are refused"},
+     [](BentSlotLoad&) {
+         // The record bent is the level's health kit, which keeps its one unit.
+         int kits = 0;
+         for (const pickUpObject* item : engine::findObjectsOfType<pickUpObject>()) {
+             const auto* element = item->sceneObject().getComponent<elementOnScene>();
+             if (!element || element->elementID != 0) continue;
+             EXPECT_EQ(item->sceneObject().name(), "Health Kit (inventory)");
+             EXPECT_EQ(item->amount, 1);
+             ++kits;
+         }
+         EXPECT_EQ(kits, 1);
+     },
+     [](BentSlotLoad& t) {
+         bool saved = false;
+         for (const persistanceElementOnSceneInfo& record : t.savedElements())
+             if (record.elementID == 0 && record.elementScene == 1) {
+                 EXPECT_EQ(record.floatValueStatList, std::vector<float>{1});
+                 saved = true;
+             }
+         EXPECT_TRUE(saved) << "the health kit was not saved";
+     }},
     {"CreatedPickupAtNoNumber",
      pickupPlacedAt(kNaN),
      {"Scene Elements 3-01.txt", "not a number; those records are refused"},
