@@ -25,7 +25,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-s
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DENGINE_BUILD_TESTS=OFF -DENGINE_BUILD_FUZZERS=ON >/dev/null
-cmake --build "$out" --parallel 4 --target "${targets[@]}"
+cmake --build "$out" --parallel 3 --target "${targets[@]}"
 
 mkdir -p "$out/findings" "$out/logs"
 run() {

@@ -2,9 +2,9 @@
 // file of a slot that the course's save hub has written are read and applied to the player
 // through the hub's load, as the pause menu's Load does (the level built again, every section
 // applied), without a crash, hang or unbounded allocation. The player loaded must hold only
-// what the game could have saved (health within its maximum, stats that are numbers, rounds a
-// weapon can carry, elements placed at numbers), the level must go on playing, and the next
-// save must be written whole.
+// what the game could have saved (health within its maximum, stats that are numbers, a level
+// of 1 or more, rounds a weapon can carry, elements placed at numbers), the level must go on
+// playing, and the next save must be written whole.
 //
 // The course is built and saved once a process: each input puts the data folder back as that
 // save left it (the slot's files and the preferences) and bends one file, so its one level
@@ -136,15 +136,21 @@ class courseSlot {
     std::vector<std::pair<std::string, std::string>> kept_;
 };
 
+// The course of this process, built once.
+inline courseSlot& unsavedCourse() {
+    static courseSlot* const course = new courseSlot(scratchFolder() + "/course");
+    return *course;
+}
+
 // The course of this process, saved to slot 0 once.
 inline courseSlot& savedCourse() {
-    static courseSlot* const course = [] {
-        auto* built = new courseSlot(scratchFolder() + "/course");
-        require(built->save(0));
-        built->keepFolder();
+    static courseSlot& course = []() -> courseSlot& {
+        courseSlot& built = unsavedCourse();
+        require(built.save(0));
+        built.keepFolder();
         return built;
     }();
-    return *course;
+    return course;
 }
 
 // What no save of the game can give the player.
@@ -155,9 +161,12 @@ inline void requirePlayerAsTheGameSaves(engine::SceneObject& player) {
                 life->getCurrentHealthAmount() >= 0 &&
                 life->getCurrentHealthAmount() <= life->getMaxHealthAmount());
     }
-    if (auto* stats = player.getComponent<playerStatsSystem>())
+    if (auto* stats = player.getComponent<playerStatsSystem>()) {
         for (const playerStatsSystem::statInfo& stat : stats->statInfoList)
             require(!stat.statIsAmount || std::isfinite(stat.currentValue));
+        // The player levels up from the first level on.
+        if (stats->getStatValueIndex("Level") >= 0) require(stats->getStatValue("Level") >= 1);
+    }
     if (auto* weapons = player.getComponent<playerWeaponsManager>())
         for (const auto& weapon : weapons->weaponsList)
             if (weapon)
