@@ -32,7 +32,9 @@
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpObject.h"
+#include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
+#include "src/save/records/persistanceCategorySkillInfo.h"
 #include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
 #include "src/save/records/persistanceInventoryListBySaveSlotInfo.h"
 #include "src/save/records/persistanceStatInfo.h"
@@ -55,6 +57,7 @@ constexpr const char* kStats = "Player Stats";
 constexpr const char* kWeapons = "Player Weapons";
 constexpr const char* kElements = "Scene Elements";
 constexpr const char* kInventory = "Player Inventory";
+constexpr const char* kSkills = "Player Skills";
 
 class BentSlotLoad;
 
@@ -121,6 +124,21 @@ class BentSlotLoad : public testing_support::DemoLevelFixture,
             if (slot.saveNumber == 0 && !slot.playerInventoryList.empty())
                 return slot.playerInventoryList[0].inventorySlotAmount;
         return -1;
+    }
+    std::vector<persistanceInventoryObjectInfo> savedItems() const {
+        for (const auto& slot : saved<persistanceInventoryListBySaveSlotInfo>(kInventory))
+            if (slot.saveNumber == 0 && !slot.playerInventoryList.empty())
+                return slot.playerInventoryList[0].inventoryObjectList;
+        return {};
+    }
+    std::vector<persistanceSkillInfo> savedSkills() const {
+        std::vector<persistanceSkillInfo> skills;
+        for (const auto& slot : saved<persistancePlayerSkillsListBySaveSlotInfo>(kSkills))
+            if (slot.saveNumber == 0 && !slot.playerSkillsList.empty())
+                for (const auto& category : slot.playerSkillsList[0].categorySkillsList)
+                    skills.insert(skills.end(), category.skillsList.begin(),
+                                  category.skillsList.end());
+        return skills;
     }
     std::vector<persistanceElementOnSceneInfo> savedElements() const {
         for (const auto& slot : saved<persistanceElementsOnSceneBySaveSlotInfo>(kElements))
@@ -335,7 +353,96 @@ const char* const kStatNames[] = {"Experience",
                                   "Current Energy",
                                   "Inventory Weight Limit"};
 
+// The stats, skills and items of the real slot bent one by one.
+std::function<void(BentSlotLoad&)> statSavedAs(std::size_t index, float value) {
+    return [index, value](BentSlotLoad& t) {
+        t.rewrite<persistancePlayerStatsListBySaveSlotInfo>(kStats, [index, value](auto& slots) {
+            for (auto& slot : slots)
+                for (auto& p : slot.playerStatsList) p.statsList.at(index).currentValue = value;
+        });
+    };
+}
+std::function<void(BentSlotLoad&)> skillsSavedAs(float value) {
+    return [value](BentSlotLoad& t) {
+        t.rewrite<persistancePlayerSkillsListBySaveSlotInfo>(kSkills, [value](auto& slots) {
+            for (auto& slot : slots)
+                for (auto& p : slot.playerSkillsList)
+                    for (auto& category : p.categorySkillsList)
+                        for (auto& skill : category.skillsList) skill.currentValue = value;
+        });
+    };
+}
+std::function<void(BentSlotLoad&)> durabilitySavedAs(float value) {
+    return [value](BentSlotLoad& t) {
+        // A slot of health kits and the pistol, as the course's hub saved it.
+        std::filesystem::copy_file(
+            std::string(PROJECT_SOURCE_DIR) +
+                "/tests/fuzz/corpus/inventorySection/course-save-hub-health-kits-and-pistol.nrbf",
+            t.file(kInventory), std::filesystem::copy_options::overwrite_existing);
+        t.rewrite<persistanceInventoryListBySaveSlotInfo>(kInventory, [value](auto& slots) {
+            for (auto& slot : slots)
+                for (auto& p : slot.playerInventoryList)
+                    for (auto& item : p.inventoryObjectList) item.durabilityAmount = value;
+        });
+    };
+}
+void skillValuesAreNumbers(BentSlotLoad& t) {
+    std::size_t skills = 0;
+    for (const auto& category : t.part<playerSkillsSystem>()->skillCategoryInfoList)
+        for (const auto& skill : category.skillInfoList) {
+            EXPECT_TRUE(std::isfinite(skill.currentValue)) << skill.Name;
+            ++skills;
+        }
+    EXPECT_GT(skills, 0u);
+}
+void savedSkillValuesAreNumbers(BentSlotLoad& t) {
+    const auto saved = t.savedSkills();
+    EXPECT_FALSE(saved.empty());
+    for (const persistanceSkillInfo& skill : saved) EXPECT_TRUE(std::isfinite(skill.currentValue));
+}
+// Every carried item at the catalog's durability, and saved so.
+void durabilityOfTheCatalog(BentSlotLoad& t) {
+    const auto& items = t.part<inventoryManager>()->inventoryList;
+    int carried = 0;
+    for (const inventoryInfo& item : items) {
+        if (item.amount <= 0) continue;
+        EXPECT_EQ(item.durabilityAmount, 100) << item.Name;
+        ++carried;
+    }
+    EXPECT_GT(carried, 0);
+}
+void savedDurabilityOfTheCatalog(BentSlotLoad& t) {
+    const auto saved = t.savedItems();
+    EXPECT_FALSE(saved.empty());
+    for (const persistanceInventoryObjectInfo& item : saved)
+        EXPECT_EQ(item.durabilityAmount, 100) << item.Name;
+}
+
 const BentSlot kBentSlots[] = {
+    {"LevelZero",
+     statSavedAs(1, 0),
+     {"the loaded stat Level is 0", "goes on at level 1"},
+     [](BentSlotLoad& t) { EXPECT_EQ(t.stats().getStatValue("Level"), 1); },
+     [](BentSlotLoad& t) {
+         ASSERT_GT(t.savedStats().size(), 1u);
+         EXPECT_EQ(t.savedStats()[1].currentValue, 1);
+     }},
+    {"SkillValueNotANumber",
+     skillsSavedAs(kNaN),
+     {"Player Skills 3-01.txt", "the value nan", "the skill keeps its own"},
+     skillValuesAreNumbers,
+     savedSkillValuesAreNumbers},
+    {"SkillValuePastAnyAmount",
+     skillsSavedAs(-1e30f),
+     {"Player Skills 3-01.txt", "the value -1e+30", "the skill keeps its own"},
+     skillValuesAreNumbers,
+     savedSkillValuesAreNumbers},
+    {"ItemDurabilityInfinite",
+     durabilitySavedAs(kInf),
+     {"Player Inventory 3-01.txt", "the durability inf of 100", "it takes its own 100 of 100"},
+     durabilityOfTheCatalog,
+     savedDurabilityOfTheCatalog},
+
     {"WeaponRoundsAtTheLargestInt",
      [](BentSlotLoad& t) {
          t.copyFinding(kWeapons,
