@@ -26,7 +26,6 @@ saveGameInfo& makeEditor(engine::SceneObject& holder) {
     volume.useScrollBar = false;
     volume.useSlider = true;
     volume.currentSliderValue = 0.7f;
-    volume.floatOptionEvent.addListener([](float value) { handedOn = value; });
     playerOptionsEditorInfo::optionInfo subtitles;
     subtitles.Name = "Subtitles";
     subtitles.useScrollBar = false;
@@ -42,6 +41,7 @@ saveGameInfo& makeEditor(engine::SceneObject& holder) {
     list.addOptions(std::vector<std::string>{"Low", "Medium", "High"});
     quality.dropDown = &list;
     made.optionInfoList = {invert, volume, subtitles, quality};
+    made.optionInfoList[1].floatOptionEvent.addListener([](float value) { handedOn = value; });
     auto& section = holder.addComponent<savePlayerOptionsInfo>();
     section.mainPlayerOptionsEditorSystem = &made;
     made.mainSavePlayerOptionsInfo = &section;
