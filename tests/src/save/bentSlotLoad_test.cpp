@@ -58,6 +58,7 @@ constexpr const char* kWeapons = "Player Weapons";
 constexpr const char* kElements = "Scene Elements";
 constexpr const char* kInventory = "Player Inventory";
 constexpr const char* kSkills = "Player Skills";
+constexpr const char* kSlotList = "Save State";
 
 class BentSlotLoad;
 
@@ -418,7 +419,36 @@ void savedDurabilityOfTheCatalog(BentSlotLoad& t) {
         EXPECT_EQ(item.durabilityAmount, 100) << item.Name;
 }
 
+// The slot's place in the master list at values that are no numbers.
+void slotPlacedAtNoNumber(BentSlotLoad& t) {
+    t.rewrite<saveGameSystem::saveStationInfo>(kSlotList, [](auto& slots) {
+        for (auto& slot : slots) {
+            slot.saveStationPositionX = kNaN;
+            slot.saveStationPositionZ = -kInf;
+            slot.saveStationRotationY = kInf;
+        }
+    });
+}
 const BentSlot kBentSlots[] = {
+    {"SlotPlaceNotANumber",
+     slotPlacedAtNoNumber,
+     {"the stored value of saveStationPositionX is not a number; 0 is used"},
+     [](BentSlotLoad& t) {
+         // The player stands in the level at 0 where the place was no number.
+         const engine::Vector3 at = t.player->transform().position();
+         EXPECT_NEAR(at.x, 0, 0.5f);
+         EXPECT_NEAR(at.z, 0, 0.5f);
+         EXPECT_TRUE(std::isfinite(at.y));
+         const engine::Vector3 facing = t.player->transform().eulerAngles();
+         EXPECT_TRUE(std::isfinite(facing.x) && std::isfinite(facing.y) && std::isfinite(facing.z));
+     },
+     [](BentSlotLoad& t) {
+         for (const auto& slot : t.saved<saveGameSystem::saveStationInfo>(kSlotList))
+             EXPECT_TRUE(std::isfinite(slot.saveStationPositionX) &&
+                         std::isfinite(slot.saveStationPositionZ) &&
+                         std::isfinite(slot.saveStationRotationY))
+                 << slot.saveNumber;
+     }},
     {"LevelZero",
      statSavedAs(1, 0),
      {"the loaded stat Level is 0", "goes on at level 1"},
