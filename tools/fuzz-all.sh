@@ -25,7 +25,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-s
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DENGINE_BUILD_TESTS=OFF -DENGINE_BUILD_FUZZERS=ON >/dev/null
-cmake --build "$out" --parallel 4 --target "${targets[@]}"
+cmake --build "$out" --parallel 3 --target "${targets[@]}"
 
 mkdir -p "$out/findings" "$out/logs"
 run() {
@@ -34,6 +34,13 @@ run() {
   local seeds=()
   local seedDir="tests/fuzz/corpus/${t%Fuzz}"
   local maxLen=65536
+  local timeout=10
+  case "$t" in
+    *SectionFuzz)
+      # The first input builds and saves the course, which takes past 10 s on a loaded machine.
+      timeout=30
+      ;;
+  esac
   case "$t" in
     nrbfReaderFuzz | keyBindingFuzz) seedDir=tests/fuzz/corpus/nrbf ;;
     saveReaderFuzz) seedDir=tests/fuzz/corpus/save ;;
@@ -45,7 +52,7 @@ run() {
   esac
   [ -d "$seedDir" ] && seeds=("$seedDir")
   # Preferences and audio clips go through files; their scratch files live under /tmp.
-  "$out/tests/fuzz/$t" -max_total_time="$seconds" -max_len="$maxLen" -timeout=10 -rss_limit_mb=2048 \
+  "$out/tests/fuzz/$t" -max_total_time="$seconds" -max_len="$maxLen" -timeout="$timeout" -rss_limit_mb=2048 \
     -artifact_prefix="$out/findings/$t-" -print_final_stats=1 \
     "$out/corpus/$t" "${seeds[@]}" >"$out/logs/$t.log" 2>&1 || true
 }

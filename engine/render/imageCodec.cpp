@@ -135,10 +135,11 @@ bool decode(std::span<const std::uint8_t> bytes, Image& out, std::string& error,
         error = "data too large";
         return false;
     }
-    if (isJPEG(bytes) && (!jpegStructureSound(bytes, error) || !jpegDcValuesFit(bytes, error)))
-        return false;
+    if (isJPEG(bytes) && !jpegStructureSound(bytes, error)) return false;
     if (isPNG(bytes) && !pngChunksSound(bytes, error)) return false;
     if (!checkHeader(bytes, error, maxPixels)) return false;
+    // The DC walk visits every block of the frame: only a frame within the budget is walked.
+    if (isJPEG(bytes) && !jpegDcValuesFit(bytes, error)) return false;
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n)) {
         const char* reason = stbi_failure_reason();

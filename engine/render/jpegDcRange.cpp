@@ -345,8 +345,14 @@ struct Walk {
             if ((marker == 0xDB || marker == 0xC4) && !tables(at + 2, at + length, marker == 0xC4))
                 return true;
             if (marker == 0xDD) restartInterval = word(at + 2);
-            if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2)
+            if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
                 if (!frame(at, marker == 0xC2)) return true;
+            } else if (!framed && marker >= 0xC3 && marker <= 0xCF && marker != 0xC4 &&
+                       marker != 0xC8 && marker != 0xCC) {
+                // A frame the decoder does not read (lossless, arithmetic-coded) ends its
+                // header with an error; a frame after it is not the one the size was taken from.
+                return true;
+            }
             if (marker == 0xDA) {
                 if (!scan(at, length)) return false;
                 continue;

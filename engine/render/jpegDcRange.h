@@ -13,10 +13,11 @@
 
 namespace engine::image_codec {
 
-// False with the reason when a DC value of the file (which starts with the JPEG signature and
-// whose structure passed jpegStructureSound), or its product with its step or shift, leaves
-// the range of an int as the decoder computes it. The walk stops, true, where the decoder would
-// stop with an error of its own (a code no table holds, a frame it does not read).
+// False with the reason when a DC value of the file (which starts with the JPEG signature,
+// whose structure passed jpegStructureSound and whose frame is within the pixel budget: the
+// walk visits each of its blocks), or its product with its step or shift, leaves the range of
+// an int as the decoder computes it. The walk stops, true, where the decoder would stop with an
+// error of its own (a code no table holds, a frame it does not read).
 bool jpegDcValuesFit(std::span<const std::uint8_t> bytes, std::string& error);
 
 }  // namespace engine::image_codec

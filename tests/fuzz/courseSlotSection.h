@@ -1,10 +1,15 @@
 // Shared by the fuzz targets of the save sections' readers: any bytes in place of one section's
-// file of a slot that the course's save hub has just written are read and applied to the player
+// file of a slot that the course's save hub has written are read and applied to the player
 // through the hub's load, as the pause menu's Load does (the level built again, every section
 // applied), without a crash, hang or unbounded allocation. The player loaded must hold only
-// what the game could have saved (health within its maximum, stats that are numbers, rounds a
-// weapon can carry, elements placed at numbers), the level must go on playing, and the next
-// save must be written whole.
+// what the game could have saved (health within its maximum, stats that are numbers, a level
+// of 1 or more, rounds a weapon can carry, elements placed at numbers), the level must go on
+// playing, and the next save must be written whole.
+//
+// The course is built and saved once a process: each input puts the data folder back as that
+// save left it (the slot's files and the preferences) and bends one file, so its one level
+// build is the load's own. A player loads from whatever level he is in, so the level an input
+// loads from is the one the previous input loaded and played.
 #pragma once
 
 #include <cmath>
@@ -13,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/scenes/demoLevel.h"
@@ -23,6 +29,7 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/core/workerPool.h"
 #include "engine/io/application.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
@@ -38,9 +45,17 @@
 
 namespace fuzz {
 
+// Faults stop the program (the replay fails, the fuzzing engine keeps the input).
+inline void require(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
 class courseSlot {
   public:
     explicit courseSlot(const std::string& folder) : folder_(folder) {
+        // The frame's work on the calling thread: two targets fuzz at once on a shared machine,
+        // and the pool's idle workers spin through every frame of a load.
+        engine_.workers().setThreadCount(1);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Application::setPersistentDataPath(folder_);
@@ -48,7 +63,7 @@ class courseSlot {
         engine::Preferences::deleteAll();
         content::setLevelTravelEnabled(false);
         content::setLevelAreasOnly({"save"});
-        content::registerDemoScenes(journal());
+        content::registerDemoScenes(journal_);
         engine::SceneManager::loadScene(content::kCourseLevel);
         step(30);
     }
@@ -81,6 +96,27 @@ class courseSlot {
         hub->saveGame();
         return hub->lastSaveSucceeded();
     }
+    // Keeps every file of the data folder as it is now, the preferences written out first.
+    void keepFolder() {
+        engine::Preferences::save();
+        kept_.clear();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+            if (entry.is_regular_file())
+                if (auto bytes = engine::Files::readAll(entry.path().string()))
+                    kept_.emplace_back(entry.path().string(), std::move(*bytes));
+    }
+    // Puts the data folder back as kept: what was written since goes, the kept files come back
+    // and the preferences are read from theirs.
+    void restoreFolder() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            std::filesystem::remove_all(entry.path());
+        for (const auto& [path, bytes] : kept_) {
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            require(engine::Files::writeAtomic(path, bytes));
+        }
+        engine::Preferences::reload();
+        journal_.clear();
+    }
     // The hub's load of the slot; false when the slot was refused (a damaged file).
     bool load(int slot) {
         saveGameSystem* hub = saves();
@@ -93,18 +129,28 @@ class courseSlot {
     }
 
   private:
-    static std::vector<std::string>& journal() {
-        static std::vector<std::string> lines;
-        lines.clear();
-        return lines;
-    }
     std::string folder_;
     engine::Engine engine_;
+    // The levels' journal lines, dropped at each input so a long run does not pile them up.
+    std::vector<std::string> journal_;
+    std::vector<std::pair<std::string, std::string>> kept_;
 };
 
-// Faults stop the program (the replay fails, the fuzzing engine keeps the input).
-inline void require(bool holds) {
-    if (!holds) __builtin_trap();
+// The course of this process, built once.
+inline courseSlot& unsavedCourse() {
+    static courseSlot* const course = new courseSlot(scratchFolder() + "/course");
+    return *course;
+}
+
+// The course of this process, saved to slot 0 once.
+inline courseSlot& savedCourse() {
+    static courseSlot& course = []() -> courseSlot& {
+        courseSlot& built = unsavedCourse();
+        require(built.save(0));
+        built.keepFolder();
+        return built;
+    }();
+    return course;
 }
 
 // What no save of the game can give the player.
@@ -115,9 +161,12 @@ inline void requirePlayerAsTheGameSaves(engine::SceneObject& player) {
                 life->getCurrentHealthAmount() >= 0 &&
                 life->getCurrentHealthAmount() <= life->getMaxHealthAmount());
     }
-    if (auto* stats = player.getComponent<playerStatsSystem>())
+    if (auto* stats = player.getComponent<playerStatsSystem>()) {
         for (const playerStatsSystem::statInfo& stat : stats->statInfoList)
             require(!stat.statIsAmount || std::isfinite(stat.currentValue));
+        // The player levels up from the first level on.
+        if (stats->getStatValueIndex("Level") >= 0) require(stats->getStatValue("Level") >= 1);
+    }
     if (auto* weapons = player.getComponent<playerWeaponsManager>())
         for (const auto& weapon : weapons->weaponsList)
             if (weapon)
@@ -131,13 +180,13 @@ inline void requirePlayerAsTheGameSaves(engine::SceneObject& player) {
     }
 }
 
-// One input: the course saves slot 0, `section`'s file is replaced by the bytes, slot 0 is
-// loaded, played a second and saved again.
+// One input: the course's slot 0 as saved, `section`'s file replaced by the bytes, is loaded,
+// played a second and saved again.
 inline int loadSectionOfCourseSlot(const char* section, const std::uint8_t* data,
                                    std::size_t size) {
     quietLog();
-    courseSlot course(scratchFolder() + "/course");
-    require(course.save(0));
+    courseSlot& course = savedCourse();
+    course.restoreFolder();
     require(engine::Files::writeAtomic(
         course.file(section), std::string_view(reinterpret_cast<const char*>(data), size)));
     if (!course.load(0)) return 0;

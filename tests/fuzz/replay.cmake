@@ -52,7 +52,8 @@ fuzz_replay(saveReader CORPUS save DEPS engine_nrbf)
 fuzz_replay(dialogSave DEPS engine_nrbf)
 fuzz_replay(saveSlotLoad DEPS game)
 # The course is built twice an input (before its save, and again by the load).
-foreach(section stats weapons melee inventory missions skills travel sceneElements)
+foreach(section stats weapons melee inventory missions skills travel sceneElements bank vendor
+    appearance options)
   fuzz_replay(${section}Section TIMEOUT 60 DEPS game_content)
 endforeach()
 fuzz_replay(graphJson TIMEOUT 3 SOURCES ${PROJECT_SOURCE_DIR}/tools/nrbf/graphJson.cpp

@@ -254,6 +254,16 @@ void playerExperienceSystem::start() {
         read(currentLevelExperienceToNextLevelName, currentLevelExperienceToNextLevel);
         read(totalExperiencePointsName, totalExperiencePoints);
         read(currentLevelName, currentLevel);
+        // No save of the game holds a level below the first, and from one the player could
+        // never level up again: he goes on at the first.
+        if (currentLevel < 1) {
+            engine::Debug::logWarning("WARNING: the loaded stat " + currentLevelName + " is " +
+                                      std::to_string(currentLevel) +
+                                      ", below the first level, which the game never saves; "
+                                      "the player goes on at level 1");
+            currentLevel = 1;
+            writeStat(currentLevelName, currentLevel);
+        }
         for (int k = 0; k < std::min(currentLevel, tableLength); ++k)
             levelInfoList[static_cast<size_t>(k)].levelUnlocked = true;
     }

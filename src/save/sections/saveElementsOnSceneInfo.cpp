@@ -320,7 +320,7 @@ std::uint64_t saveElementsOnSceneInfo::identityOf(const persistanceElementOnScen
 void saveElementsOnSceneInfo::takeSceneRecords(
     const std::vector<persistanceElementOnSceneInfo>& saved, int sceneIndex,
     const std::string& path) {
-    std::size_t inScene = 0, unplaced = 0;
+    std::size_t inScene = 0, unplaced = 0, unsoundStats = 0;
     for (const persistanceElementOnSceneInfo& record : saved) {
         if (record.elementScene != sceneIndex) continue;
         ++inScene;
@@ -330,9 +330,21 @@ void saveElementsOnSceneInfo::takeSceneRecords(
             ++unplaced;
             continue;
         }
-        if (persistanceInfoList->size() < maxRecordsPerScene)
-            persistanceInfoList->push_back(record);
+        if (persistanceInfoList->size() >= maxRecordsPerScene) continue;
+        persistanceInfoList->push_back(record);
+        // An amount past any whole number would reach the element's own conversion of it.
+        if (!holdsStatsTheGameSaves(record)) {
+            ++unsoundStats;
+            persistanceInfoList->back().floatValueStatList.clear();
+            persistanceInfoList->back().boolValueStatList.clear();
+        }
     }
+    if (unsoundStats > 0)
+        Debug::logWarning("WARNING: the save file " + path + " gives " +
+                          std::to_string(unsoundStats) + " element(s) of scene " +
+                          std::to_string(sceneIndex) + " a stat amount that the game never " +
+                          "saves (not a number, or past " + number(maxStatAmount) +
+                          "); their stats are refused and the elements keep the level's own");
     if (unplaced > 0)
         Debug::logWarning("WARNING: the save file " + path + " places " + std::to_string(unplaced) +
                           " element(s) of scene " + std::to_string(sceneIndex) +
@@ -351,6 +363,11 @@ bool saveElementsOnSceneInfo::isFinitePose(const persistanceElementOnSceneInfo& 
                               record.rotationX, record.rotationY, record.rotationZ})
         if (!std::isfinite(value)) return false;
     return true;
+}
+
+bool saveElementsOnSceneInfo::holdsStatsTheGameSaves(const persistanceElementOnSceneInfo& record) {
+    return std::all_of(record.floatValueStatList.begin(), record.floatValueStatList.end(),
+                       [](float value) { return std::fabs(value) <= maxStatAmount; });
 }
 
 void saveElementsOnSceneInfo::applyRecord(const persistanceElementOnSceneInfo& record,
@@ -443,6 +460,14 @@ void saveElementsOnSceneInfo::setStatsSearchingByInfo(int currentElementScene, i
             continue;
         if (manager && !manager->canLoadStatsOn(currentElementOnScene)) continue;
         if (!currentElementOnScene.useStats) continue;
+        if (!holdsStatsTheGameSaves(record)) {
+            Debug::logWarning("WARNING: the saved stats of element " +
+                              std::to_string(currentElementID) + " of scene " +
+                              std::to_string(currentElementScene) +
+                              " hold an amount that the game never saves; the element keeps "
+                              "its own");
+            return;
+        }
         applyStats(record, currentElementOnScene);
         return;
     }

@@ -62,6 +62,10 @@ class saveElementsOnSceneInfo : public saveGameInfo {
     // The most records of one scene a load takes: far above what a level saves, and few
     // enough that recreating them all stays quick and small.
     static constexpr std::size_t maxRecordsPerScene = 1024;
+    // The largest stat amount, either side of 0, a record's stats may hold: elements hand their
+    // amounts (a pickup's units, a part's health) to whole numbers and the player's stats hold
+    // to the same bound.
+    static constexpr float maxStatAmount = 1e9f;
 
   private:
     // The elements recreated from their templates, by the identity their records were saved
@@ -71,8 +75,11 @@ class saveElementsOnSceneInfo : public saveGameInfo {
     static std::uint64_t identityOf(const persistanceElementOnSceneInfo& record);
     // Whether the record's position and rotation are numbers that a transform can take.
     static bool isFinitePose(const persistanceElementOnSceneInfo& record);
+    // Whether every stat amount of the record is a number within maxStatAmount.
+    static bool holdsStatsTheGameSaves(const persistanceElementOnSceneInfo& record);
     // Appends to the pending list the records of `saved` that belong to the scene, refusing
-    // (with a warning naming `path`) those placed at no number and those past the bound.
+    // (with a warning naming `path`) those placed at no number and those past the bound, and
+    // the stats of those whose amounts the game never saves.
     void takeSceneRecords(const std::vector<persistanceElementOnSceneInfo>& saved, int sceneIndex,
                           const std::string& path);
 

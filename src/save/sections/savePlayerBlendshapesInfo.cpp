@@ -4,6 +4,7 @@
 #include "src/save/records/characterCustomizationBlendshapesInfo.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveSectionSlots.h"
+#include "src/save/system/savedAmount.h"
 
 namespace {
 
@@ -98,7 +99,18 @@ void savePlayerBlendshapesInfo::loadGameContent(int saveNumberToLoad, int player
                 slots, saveNumberToLoad, playerID,
                 &persistanceBlendshapesListBySaveSlotInfo::playerBlendshapesList,
                 ignoreSaveNumberOnSaveLoadInfo || shared, ignorePlayerIDOnSaveLoadInfo || shared)) {
-            persistanceInfoList = player->blendshapesList;
+            // A weight the game never writes would go to the body's mesh: that shape keeps the
+            // body's own.
+            for (const persistanceBlendshapesInfo& shape : player->blendshapesList) {
+                if (savedAmount::isPossible(shape.blendShapeValue)) {
+                    persistanceInfoList.push_back(shape);
+                    continue;
+                }
+                engine::Debug::logWarning("WARNING: the save file " + currentSaveDataPath +
+                                          " gives the blend shape " + shape.Name + " the weight " +
+                                          savedAmount::text(shape.blendShapeValue) +
+                                          ", which the game never saves; the body keeps its own");
+            }
             accessoriesList.insert(accessoriesList.end(), player->accessoriesList.begin(),
                                    player->accessoriesList.end());
         }

@@ -3,9 +3,12 @@
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/items/inventory/inventoryListManager.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/items/inventory/inventoryStockOperations.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveSectionSlots.h"
+#include "src/save/system/savedAmount.h"
 
 namespace {
 
@@ -223,13 +226,40 @@ void savePlayerInventoryInfo::loadGameContent(int saveNumberToLoad, int playerID
                 element.useDurability = saved.useDurability;
                 element.durabilityAmount = saved.durabilityAmount;
                 element.maxDurabilityAmount = saved.maxDurabilityAmount;
+                // A durability the game never writes would break or mend the item at random and
+                // go into the next save: the item takes the catalog's own.
+                if (!savedAmount::isPossible(saved.durabilityAmount) ||
+                    !savedAmount::isPossible(saved.maxDurabilityAmount)) {
+                    const inventoryInfo* record = inventoryStockOperations::catalogRecordAt(
+                        inventoryListManager::Instance(), saved.categoryIndex, saved.elementIndex);
+                    const inventoryInfo fresh;
+                    element.durabilityAmount = (record ? *record : fresh).durabilityAmount;
+                    element.maxDurabilityAmount = (record ? *record : fresh).maxDurabilityAmount;
+                    engine::Debug::logWarning("WARNING: the save file " + currentSaveDataPath +
+                                              " gives the object " + saved.Name +
+                                              " the durability " +
+                                              savedAmount::text(saved.durabilityAmount) + " of " +
+                                              savedAmount::text(saved.maxDurabilityAmount) +
+                                              ", which the game never saves; it takes its own " +
+                                              savedAmount::text(element.durabilityAmount) + " of " +
+                                              savedAmount::text(element.maxDurabilityAmount));
+                }
                 element.objectIsBroken = saved.objectIsBroken;
                 element.isWeapon = saved.isWeapon;
                 element.isMeleeWeapon = saved.isMeleeWeapon;
                 element.projectilesInMagazine = saved.projectilesInMagazine;
                 persistanceInfoList.push_back(std::move(element));
             }
-            pendingValues = savedValues{player->inventorySlotAmount, player->infiniteSlots,
+            int slotAmount = player->inventorySlotAmount;
+            if (slotAmount > maxSlotAmount) {
+                engine::Debug::logWarning("WARNING: the save file " + currentSaveDataPath +
+                                          " gives the inventory " + std::to_string(slotAmount) +
+                                          " slots, more than an inventory holds (" +
+                                          std::to_string(maxSlotAmount) + "); it keeps its own " +
+                                          std::to_string(inventory->getInventorySlotAmount()));
+                slotAmount = -1;
+            }
+            pendingValues = savedValues{slotAmount, player->infiniteSlots,
                                         player->lastWeaponCarriedOnHandsName};
             restoreCraftingState(*player, &inventory->sceneObject());
             if (removeSlot) {

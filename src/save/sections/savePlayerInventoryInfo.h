@@ -23,6 +23,9 @@ class savePlayerInventoryInfo : public saveGameInfo {
         std::string lastWeaponName;
     };
     std::optional<savedValues> pendingValues;
+    // A slot count past this is refused on load: far above any inventory the game gives, and
+    // the inventory fills every slot counted with an empty one.
+    static constexpr int maxSlotAmount = 1024;
 
     void saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
                   bool showDebugInfo, bool savingGameToChangeScene) override;

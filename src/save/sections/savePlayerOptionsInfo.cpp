@@ -11,6 +11,7 @@
 #include "src/save/records/playerOptionsEditorInfo.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveSectionSlots.h"
+#include "src/save/system/savedAmount.h"
 
 namespace {
 
@@ -131,7 +132,18 @@ void savePlayerOptionsInfo::loadInfoOnMainComponent() {
         // Only the kinds the option uses now: an option saved as a slider and now a toggle
         // takes the saved toggle value.
         if (option.useScrollBar) option.currentScrollBarValue = saved.currentScrollBarValue;
-        if (option.useSlider) option.currentSliderValue = saved.currentSliderValue;
+        // A slider value the game never writes would be handed to the option's callbacks (a
+        // volume, a sensitivity): the option keeps its own.
+        if (option.useSlider) {
+            if (savedAmount::isPossible(saved.currentSliderValue))
+                option.currentSliderValue = saved.currentSliderValue;
+            else
+                engine::Debug::logWarning("WARNING: the saved options give " + option.Name +
+                                          " the value " +
+                                          savedAmount::text(saved.currentSliderValue) +
+                                          ", which the game never saves; it keeps its own " +
+                                          savedAmount::text(option.currentSliderValue));
+        }
         if (option.useToggle) option.currentToggleValue = saved.currentToggleValue;
         if (option.useDropDown) option.currentDropDownValue = saved.currentDropDownValue;
     }

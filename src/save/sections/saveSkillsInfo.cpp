@@ -1,8 +1,10 @@
 #include "src/save/sections/saveSkillsInfo.h"
 
+#include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/save/sections/playerRecordSectionFile.h"
+#include "src/save/system/savedAmount.h"
 
 using playerRecordSectionFile::debugLine;
 using playerRecordSectionFile::trueFalse;
@@ -79,6 +81,7 @@ void saveSkillsInfo::loadGameContent(int saveNumberToLoad, int playerID,
                                       &persistancePlayerSkillsListBySaveSlotInfo::playerSkillsList,
                                       &persistancePlayerCategorySkillInfo::categorySkillsList,
                                       {"skills", "Skills"}, showDebugInfo);
+    loadedFrom = currentSaveDataPath;
     loadInfoOnMainComponent(showDebugInfo);
 }
 
@@ -97,7 +100,16 @@ void saveSkillsInfo::loadInfoOnMainComponent(bool showDebugInfo) {
                 skill.skillUnlocked = saved[k].skillUnlocked;
                 skill.skillActive = saved[k].skillActive;
                 skill.skillComplete = saved[k].skillComplete;
-                skill.currentValue = saved[k].currentValue;
+                // A value the game never writes would stay in the skill and go into the next
+                // save: the skill keeps its own.
+                if (savedAmount::isPossible(saved[k].currentValue))
+                    skill.currentValue = saved[k].currentValue;
+                else
+                    engine::Debug::logWarning(
+                        "WARNING: the save file " + loadedFrom + " gives the skill " + skill.Name +
+                        " the value " + savedAmount::text(saved[k].currentValue) +
+                        ", which the game never saves; the skill keeps its own " +
+                        savedAmount::text(skill.currentValue));
                 skill.currentBoolState = saved[k].currentBoolState;
                 skill.currentSkillLevel = saved[k].currentSkillLevel;
                 debugLine(showDebugInfo, skill.Name + " " + std::to_string(skill.currentValue) +

@@ -33,4 +33,8 @@ class saveSkillsInfo : public saveGameInfo {
     playerSkillsSystem* getMainManager();
     // Clears the system's loading flag and, until a load has applied, sets it up from defaults.
     void initializeValues();
+
+  private:
+    // The file the pending records came from, named in the warnings of their apply.
+    std::string loadedFrom;
 };

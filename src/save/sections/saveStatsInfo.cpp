@@ -1,25 +1,13 @@
 #include "src/save/sections/saveStatsInfo.h"
 
-#include <charconv>
-
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/sections/playerRecordSectionFile.h"
+#include "src/save/system/savedAmount.h"
 
 using playerRecordSectionFile::debugLine;
 using playerRecordSectionFile::trueFalse;
-
-namespace {
-
-// The shortest text that reads back as the same float ("nan", "-inf" for those).
-std::string amountText(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
-}  // namespace
 
 void saveStatsInfo::saveGame(int saveNumber, int playerID, const std::string& currentSaveDataPath,
                              bool showDebugInfo, bool) {
@@ -109,9 +97,9 @@ void saveStatsInfo::loadInfoOnMainComponent(bool showDebugInfo) {
             else
                 engine::Debug::logWarning("WARNING: the save file " + loadedFrom +
                                           " gives the stat " + stat.Name + " the value " +
-                                          amountText(saved) +
+                                          savedAmount::text(saved) +
                                           ", which the game never saves; the level's own " +
-                                          amountText(stat.currentValue) + " is kept");
+                                          savedAmount::text(stat.currentValue) + " is kept");
             stat.currentBoolState = persistanceInfoList[i].currentBoolState;
             debugLine(showDebugInfo, stat.Name + " " + std::to_string(stat.currentValue) + " " +
                                          trueFalse(stat.currentBoolState));

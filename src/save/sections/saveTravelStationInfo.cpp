@@ -1,5 +1,8 @@
 #include "src/save/sections/saveTravelStationInfo.h"
 
+#include <cstdint>
+#include <unordered_set>
+
 #include "engine/core/debug.h"
 #include "src/progression/travel/travelStationUISystem.h"
 #include "src/save/system/saveFileStore.h"
@@ -66,7 +69,8 @@ void saveTravelStationInfo::loadGame(int saveNumberToLoad, int playerID,
     saveFileStore::readList(currentSaveDataPath, slots);
     for (const auto& slot : slots) {
         if (slot.saveNumber != saveNumberToLoad) continue;
-        const int index = saveSectionSlots::findLoadedPlayer(slot.playerTravelStationList, playerID);
+        const int index =
+            saveSectionSlots::findLoadedPlayer(slot.playerTravelStationList, playerID);
         if (index >= 0)
             persistanceInfoList =
                 slot.playerTravelStationList[static_cast<size_t>(index)].travelStationList;
@@ -85,14 +89,17 @@ void saveTravelStationInfo::initializeValuesOnComponent() {
     if (!menu) return;
     menu->initializeTravelStationValues();
     // A station already in the list is not added again: the level's load may read the slot
-    // more than once, and a found station stays found.
+    // more than once, and a found station stays found. The stations known are kept in a set, so
+    // a file of many stations loads in a time that grows with their number, not its square.
     auto& list = menu->foundTravelStationInfoList;
-    for (const auto& saved : persistanceInfoList) {
-        bool known = false;
-        for (const auto& found : list)
-            known = known || (found.sceneNumberToLoad == saved.sceneNumberToLoad &&
-                              found.levelManagerIDToLoad == saved.levelManagerIDToLoad);
-        if (!known) list.push_back({saved.sceneNumberToLoad, saved.levelManagerIDToLoad});
-    }
+    const auto address = [](int scene, int id) {
+        return std::uint64_t(std::uint32_t(scene)) << 32 | std::uint32_t(id);
+    };
+    std::unordered_set<std::uint64_t> known;
+    for (const auto& found : list)
+        known.insert(address(found.sceneNumberToLoad, found.levelManagerIDToLoad));
+    for (const auto& saved : persistanceInfoList)
+        if (known.insert(address(saved.sceneNumberToLoad, saved.levelManagerIDToLoad)).second)
+            list.push_back({saved.sceneNumberToLoad, saved.levelManagerIDToLoad});
     persistanceInfoList.clear();
 }

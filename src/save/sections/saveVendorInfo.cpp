@@ -2,7 +2,9 @@
 
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
+#include "src/items/inventory/inventoryStockOperations.h"
 #include "src/items/vendors/vendorSystem.h"
+#include "src/save/system/savedAmount.h"
 
 void saveVendorInfo::getMainManager() {
     if (!mainVendorSystem) mainVendorSystem = engine::findObjectOfType<vendorSystem>();
@@ -68,6 +70,7 @@ void saveVendorInfo::loadGameContent(int saveNumberToLoad, int, const std::strin
             element.useMinLevelToBuy = saved.useMinLevelToBuy;
             element.minLevelToBuy = saved.minLevelToBuy;
             element.spawnObject = saved.spawnObject;
+            keepPricesTheGameSaves(element, path);
             persistanceInfoList.push_back(std::move(element));
         }
     if (showDebugInfo) {
@@ -79,6 +82,33 @@ void saveVendorInfo::loadGameContent(int saveNumberToLoad, int, const std::strin
             engine::Debug::log("Object Name: " + e.Name + " Amount: " + std::to_string(e.amount));
     }
     loadInfoOnMainComponent();
+}
+
+void saveVendorInfo::keepPricesTheGameSaves(inventoryListElement& element,
+                                            const std::string& path) const {
+    const auto possible = [](float value) { return savedAmount::isPossible(value) && value >= 0; };
+    if (possible(element.vendorPrice) && possible(element.sellPrice) &&
+        possible(element.minLevelToBuy))
+        return;
+    // A price the game never writes (not a number, below 0) would sell the item for nothing or
+    // pay the player to buy it: the item takes the catalog's prices and level.
+    const vendorSystem* vendor = mainVendorSystem.get();
+    const inventoryInfo* record = inventoryStockOperations::catalogRecordAt(
+        vendor ? vendor->mainInventoryManager.get() : nullptr, element.categoryIndex,
+        element.elementIndex);
+    const inventoryInfo fresh;
+    const inventoryInfo& own = record ? *record : fresh;
+    engine::Debug::logWarning("WARNING: the save file " + path + " sells " + element.Name + " at " +
+                              savedAmount::text(element.vendorPrice) + ", buys it at " +
+                              savedAmount::text(element.sellPrice) + " from level " +
+                              savedAmount::text(element.minLevelToBuy) +
+                              ", which the game never saves; it takes the catalog's " +
+                              savedAmount::text(own.vendorPrice) + ", " +
+                              savedAmount::text(own.sellPrice) + " and " +
+                              savedAmount::text(own.minLevelToBuy));
+    element.vendorPrice = own.vendorPrice;
+    element.sellPrice = own.sellPrice;
+    element.minLevelToBuy = own.minLevelToBuy;
 }
 
 void saveVendorInfo::loadInfoOnMainComponent() {

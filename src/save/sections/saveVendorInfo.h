@@ -25,4 +25,8 @@ class saveVendorInfo : public inventoryStockSection {
                          bool showDebugInfo);
     void loadInfoOnMainComponent();
     void getMainManager();
+
+  private:
+    // A loaded entry whose prices or level are no numbers of 0 or more takes the catalog's.
+    void keepPricesTheGameSaves(inventoryListElement& element, const std::string& path) const;
 };

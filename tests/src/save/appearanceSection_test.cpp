@@ -1,6 +1,8 @@
 // The appearance section: blend shapes and accessories saved per slot and player and handed to
 // the customization helper on load, the accessories also without blend shapes; one shared record
 // with the ignore switches or the slot set aside for it; the file against mono.
+#include <limits>
+
 #include "src/save/records/characterCustomizationBlendshapesInfo.h"
 #include "src/save/sections/savePlayerBlendshapesInfo.h"
 #include "tests/src/save/saveScene.h"
@@ -78,6 +80,25 @@ TEST_F(AppearanceSection, AccessoriesComeBackWithoutBlendShapes) {
     EXPECT_TRUE(helper->temporalBlendshapeInfoList.empty());
     EXPECT_EQ(helper->temporalCurrentAccessoriesList, std::vector<std::string>{"Cap"});
     EXPECT_EQ(helper->applied, 1);
+}
+
+TEST_F(AppearanceSection, AWeightThatIsNoNumberIsNotHandedToTheBody) {
+    wear(0.25f, "Cap");
+    section->saveGameContent(1, 0, file(), false);
+    std::vector<persistanceBlendshapesListBySaveSlotInfo> slots;
+    ASSERT_EQ(saveFileStore::readList(file(), slots), saveFileStore::readState::loaded);
+    slots.at(0).playerBlendshapesList.at(0).blendshapesList.at(0).blendShapeValue =
+        std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(saveFileStore::writeList(file(), std::move(slots), 0));
+    reset();
+    log.clear();
+    section->loadGameContent(1, 0, file(), false);
+    ASSERT_EQ(helper->temporalBlendshapeInfoList.size(), 1u);
+    EXPECT_EQ(helper->temporalBlendshapeInfoList[0].Name, "Chin");
+    EXPECT_EQ(helper->temporalCurrentAccessoriesList, std::vector<std::string>{"Cap"});
+    EXPECT_TRUE(
+        warned("gives the blend shape Nose the weight inf, which the game never "
+               "saves; the body keeps its own"));
 }
 
 TEST_F(AppearanceSection, OneSharedRecordWithTheIgnoreSwitchesOrTheSetAsideSlot) {

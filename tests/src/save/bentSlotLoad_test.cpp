@@ -30,8 +30,13 @@
 #include "src/combat/health/health.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickups/pickUpObject.h"
+#include "src/progression/playerSkillsSystem.h"
 #include "src/progression/playerStatsSystem.h"
+#include "src/save/records/persistanceCategorySkillInfo.h"
 #include "src/save/records/persistanceElementsOnSceneBySaveSlotInfo.h"
+#include "src/save/records/persistanceInventoryListBySaveSlotInfo.h"
 #include "src/save/records/persistanceStatInfo.h"
 #include "src/save/records/persistanceWeaponInfo.h"
 #include "src/save/sceneElements/elementOnScene.h"
@@ -51,6 +56,9 @@ const std::string kFindings = std::string(PROJECT_SOURCE_DIR) + "/tests/fuzz/reg
 constexpr const char* kStats = "Player Stats";
 constexpr const char* kWeapons = "Player Weapons";
 constexpr const char* kElements = "Scene Elements";
+constexpr const char* kInventory = "Player Inventory";
+constexpr const char* kSkills = "Player Skills";
+constexpr const char* kSlotList = "Save State";
 
 class BentSlotLoad;
 
@@ -111,6 +119,27 @@ class BentSlotLoad : public testing_support::DemoLevelFixture,
             if (slot.saveNumber == 0 && !slot.playerWeaponList.empty())
                 return slot.playerWeaponList[0].weaponList;
         return {};
+    }
+    int savedSlotAmount() const {
+        for (const auto& slot : saved<persistanceInventoryListBySaveSlotInfo>(kInventory))
+            if (slot.saveNumber == 0 && !slot.playerInventoryList.empty())
+                return slot.playerInventoryList[0].inventorySlotAmount;
+        return -1;
+    }
+    std::vector<persistanceInventoryObjectInfo> savedItems() const {
+        for (const auto& slot : saved<persistanceInventoryListBySaveSlotInfo>(kInventory))
+            if (slot.saveNumber == 0 && !slot.playerInventoryList.empty())
+                return slot.playerInventoryList[0].inventoryObjectList;
+        return {};
+    }
+    std::vector<persistanceSkillInfo> savedSkills() const {
+        std::vector<persistanceSkillInfo> skills;
+        for (const auto& slot : saved<persistancePlayerSkillsListBySaveSlotInfo>(kSkills))
+            if (slot.saveNumber == 0 && !slot.playerSkillsList.empty())
+                for (const auto& category : slot.playerSkillsList[0].categorySkillsList)
+                    skills.insert(skills.end(), category.skillsList.begin(),
+                                  category.skillsList.end());
+        return skills;
     }
     std::vector<persistanceElementOnSceneInfo> savedElements() const {
         for (const auto& slot : saved<persistanceElementsOnSceneBySaveSlotInfo>(kElements))
@@ -325,7 +354,125 @@ const char* const kStatNames[] = {"Experience",
                                   "Current Energy",
                                   "Inventory Weight Limit"};
 
+// The stats, skills and items of the real slot bent one by one.
+std::function<void(BentSlotLoad&)> statSavedAs(std::size_t index, float value) {
+    return [index, value](BentSlotLoad& t) {
+        t.rewrite<persistancePlayerStatsListBySaveSlotInfo>(kStats, [index, value](auto& slots) {
+            for (auto& slot : slots)
+                for (auto& p : slot.playerStatsList) p.statsList.at(index).currentValue = value;
+        });
+    };
+}
+std::function<void(BentSlotLoad&)> skillsSavedAs(float value) {
+    return [value](BentSlotLoad& t) {
+        t.rewrite<persistancePlayerSkillsListBySaveSlotInfo>(kSkills, [value](auto& slots) {
+            for (auto& slot : slots)
+                for (auto& p : slot.playerSkillsList)
+                    for (auto& category : p.categorySkillsList)
+                        for (auto& skill : category.skillsList) skill.currentValue = value;
+        });
+    };
+}
+std::function<void(BentSlotLoad&)> durabilitySavedAs(float value) {
+    return [value](BentSlotLoad& t) {
+        // A slot of health kits and the pistol, as the course's hub saved it.
+        std::filesystem::copy_file(
+            std::string(PROJECT_SOURCE_DIR) +
+                "/tests/fuzz/corpus/inventorySection/course-save-hub-health-kits-and-pistol.nrbf",
+            t.file(kInventory), std::filesystem::copy_options::overwrite_existing);
+        t.rewrite<persistanceInventoryListBySaveSlotInfo>(kInventory, [value](auto& slots) {
+            for (auto& slot : slots)
+                for (auto& p : slot.playerInventoryList)
+                    for (auto& item : p.inventoryObjectList) item.durabilityAmount = value;
+        });
+    };
+}
+void skillValuesAreNumbers(BentSlotLoad& t) {
+    std::size_t skills = 0;
+    for (const auto& category : t.part<playerSkillsSystem>()->skillCategoryInfoList)
+        for (const auto& skill : category.skillInfoList) {
+            EXPECT_TRUE(std::isfinite(skill.currentValue)) << skill.Name;
+            ++skills;
+        }
+    EXPECT_GT(skills, 0u);
+}
+void savedSkillValuesAreNumbers(BentSlotLoad& t) {
+    const auto saved = t.savedSkills();
+    EXPECT_FALSE(saved.empty());
+    for (const persistanceSkillInfo& skill : saved) EXPECT_TRUE(std::isfinite(skill.currentValue));
+}
+// Every carried item at the catalog's durability, and saved so.
+void durabilityOfTheCatalog(BentSlotLoad& t) {
+    const auto& items = t.part<inventoryManager>()->inventoryList;
+    int carried = 0;
+    for (const inventoryInfo& item : items) {
+        if (item.amount <= 0) continue;
+        EXPECT_EQ(item.durabilityAmount, 100) << item.Name;
+        ++carried;
+    }
+    EXPECT_GT(carried, 0);
+}
+void savedDurabilityOfTheCatalog(BentSlotLoad& t) {
+    const auto saved = t.savedItems();
+    EXPECT_FALSE(saved.empty());
+    for (const persistanceInventoryObjectInfo& item : saved)
+        EXPECT_EQ(item.durabilityAmount, 100) << item.Name;
+}
+
+// The slot's place in the master list at values that are no numbers.
+void slotPlacedAtNoNumber(BentSlotLoad& t) {
+    t.rewrite<saveGameSystem::saveStationInfo>(kSlotList, [](auto& slots) {
+        for (auto& slot : slots) {
+            slot.saveStationPositionX = kNaN;
+            slot.saveStationPositionZ = -kInf;
+            slot.saveStationRotationY = kInf;
+        }
+    });
+}
 const BentSlot kBentSlots[] = {
+    {"SlotPlaceNotANumber",
+     slotPlacedAtNoNumber,
+     {"the stored value of saveStationPositionX is not a number; 0 is used"},
+     [](BentSlotLoad& t) {
+         // The player stands in the level at 0 where the place was no number.
+         const engine::Vector3 at = t.player->transform().position();
+         EXPECT_NEAR(at.x, 0, 0.5f);
+         EXPECT_NEAR(at.z, 0, 0.5f);
+         EXPECT_TRUE(std::isfinite(at.y));
+         const engine::Vector3 facing = t.player->transform().eulerAngles();
+         EXPECT_TRUE(std::isfinite(facing.x) && std::isfinite(facing.y) && std::isfinite(facing.z));
+     },
+     [](BentSlotLoad& t) {
+         for (const auto& slot : t.saved<saveGameSystem::saveStationInfo>(kSlotList))
+             EXPECT_TRUE(std::isfinite(slot.saveStationPositionX) &&
+                         std::isfinite(slot.saveStationPositionZ) &&
+                         std::isfinite(slot.saveStationRotationY))
+                 << slot.saveNumber;
+     }},
+    {"LevelZero",
+     statSavedAs(1, 0),
+     {"the loaded stat Level is 0", "goes on at level 1"},
+     [](BentSlotLoad& t) { EXPECT_EQ(t.stats().getStatValue("Level"), 1); },
+     [](BentSlotLoad& t) {
+         ASSERT_GT(t.savedStats().size(), 1u);
+         EXPECT_EQ(t.savedStats()[1].currentValue, 1);
+     }},
+    {"SkillValueNotANumber",
+     skillsSavedAs(kNaN),
+     {"Player Skills 3-01.txt", "the value nan", "the skill keeps its own"},
+     skillValuesAreNumbers,
+     savedSkillValuesAreNumbers},
+    {"SkillValuePastAnyAmount",
+     skillsSavedAs(-1e30f),
+     {"Player Skills 3-01.txt", "the value -1e+30", "the skill keeps its own"},
+     skillValuesAreNumbers,
+     savedSkillValuesAreNumbers},
+    {"ItemDurabilityInfinite",
+     durabilitySavedAs(kInf),
+     {"Player Inventory 3-01.txt", "the durability inf of 100", "it takes its own 100 of 100"},
+     durabilityOfTheCatalog,
+     savedDurabilityOfTheCatalog},
+
     {"WeaponRoundsAtTheLargestInt",
      [](BentSlotLoad& t) {
          t.copyFinding(kWeapons,
@@ -427,6 +574,43 @@ const BentSlot kBentSlots[] = {
      },
      [](BentSlotLoad& t) {
          EXPECT_LE(t.savedElements().size(), saveElementsOnSceneInfo::maxRecordsPerScene + 200);
+     }},
+    {"InventorySlotsAtTheLargestInt",
+     [](BentSlotLoad& t) {
+         t.copyFinding(kInventory, "inventorySection/save-slot-inventory-slots-int-max-oom.nrbf");
+     },
+     {"Player Inventory 3-01.txt", "2147483647 slots, more than an inventory holds (1024)",
+      "it keeps its own 12"},
+     [](BentSlotLoad& t) { EXPECT_EQ(t.part<inventoryManager>()->getInventorySlotAmount(), 12); },
+     [](BentSlotLoad& t) { EXPECT_EQ(t.savedSlotAmount(), 12); }},
+    {"PickupAmountPastAnyWholeNumber",
+     [](BentSlotLoad& t) {
+         t.copyFinding(kElements,
+                       "sceneElementsSection/"
+                       "save-slot-scene-elements-pickup-amount-1e30-float-to-int-ub.nrbf");
+     },
+     {"Scene Elements 3-01.txt", "gives 1 element(s) of scene",
+      "a stat amount that the game never saves", "their stats are refused"},
+     [](BentSlotLoad&) {
+         // The record bent is the level's health kit, which keeps its one unit.
+         int kits = 0;
+         for (const pickUpObject* item : engine::findObjectsOfType<pickUpObject>()) {
+             const auto* element = item->sceneObject().getComponent<elementOnScene>();
+             if (!element || element->elementID != 0) continue;
+             EXPECT_EQ(item->sceneObject().name(), "Health Kit (inventory)");
+             EXPECT_EQ(item->amount, 1);
+             ++kits;
+         }
+         EXPECT_EQ(kits, 1);
+     },
+     [](BentSlotLoad& t) {
+         bool saved = false;
+         for (const persistanceElementOnSceneInfo& record : t.savedElements())
+             if (record.elementID == 0 && record.elementScene == 1) {
+                 EXPECT_EQ(record.floatValueStatList, std::vector<float>{1});
+                 saved = true;
+             }
+         EXPECT_TRUE(saved) << "the health kit was not saved";
      }},
     {"CreatedPickupAtNoNumber",
      pickupPlacedAt(kNaN),

@@ -1,6 +1,8 @@
 // The options section and its quick save: options saved per slot and given back only for the
 // kinds each option uses now, the quick save written at a change and read when the section is
 // created, a damaged quick save refused with a warning, and the slot file against mono.
+#include <limits>
+
 #include "engine/core/debug.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/dropdown.h"
@@ -75,6 +77,29 @@ TEST_F(OptionsSection, OptionsComeBackOnlyForTheKindsTheyUseNow) {
     EXPECT_TRUE(editor->optionInfoList[2].currentToggleValue);
     EXPECT_FLOAT_EQ(editor->optionInfoList[3].currentSliderValue, 70);
     EXPECT_TRUE(editor->isLoadingGame);
+}
+
+TEST_F(OptionsSection, ASliderValueThatIsNoNumberKeepsTheOptionsOwn) {
+    build({slider("Volume", 0.25f), slider("Sensitivity", 2), toggle("Subtitles", false)});
+    section->saveGameContent(1, 0, optionsFile(), false, false);
+    std::vector<persistancePlayerOptionsListBySaveSlotInfo> slots;
+    ASSERT_EQ(saveFileStore::readList(optionsFile(), slots), saveFileStore::readState::loaded);
+    auto& saved = slots.at(0).playerOptionsList.at(0).optionsList;
+    saved.at(0).currentSliderValue = std::numeric_limits<float>::quiet_NaN();
+    saved.at(1).currentSliderValue = -1e30f;
+    saved.at(2).currentToggleValue = true;
+    ASSERT_TRUE(saveFileStore::writeList(optionsFile(), std::move(slots), 0));
+
+    editor->optionInfoList[0].currentSliderValue = 0.5f;
+    log.clear();
+    section->loadGameContent(1, 0, optionsFile(), false);
+    EXPECT_FLOAT_EQ(editor->optionInfoList[0].currentSliderValue, 0.5f);
+    EXPECT_FLOAT_EQ(editor->optionInfoList[1].currentSliderValue, 2);
+    EXPECT_TRUE(editor->optionInfoList[2].currentToggleValue);  // the rest of the slot loads
+    EXPECT_TRUE(
+        warned("the saved options give Volume the value nan, which the game "
+               "never saves; it keeps its own 0.5"));
+    EXPECT_TRUE(warned("Sensitivity the value -1e+30"));
 }
 
 TEST_F(OptionsSection, ASlotWithoutOptionsOrSlotMinusOneChangesNothing) {

@@ -85,6 +85,13 @@ class SaveScene : public testing_support::SceneFixture {
         EXPECT_EQ(saveFileStore::readList(masterList(), list), saveFileStore::readState::loaded);
         return list;
     }
+    // Whether a warning holds those words.
+    bool warned(const std::string& words) const {
+        for (const engine::LogEntry& e : log.entries())
+            if (e.type == engine::LogType::Warning && e.message.find(words) != std::string::npos)
+                return true;
+        return false;
+    }
     std::vector<persistanceInventoryListBySaveSlotInfo> readInventory() {
         std::vector<persistanceInventoryListBySaveSlotInfo> list;
         EXPECT_EQ(saveFileStore::readList(inventoryFile(), list), saveFileStore::readState::loaded);

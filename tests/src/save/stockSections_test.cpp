@@ -1,6 +1,9 @@
 // The bank and vendor sections: one stock per slot whatever the player, empty entries kept, the
 // vendor's prices saved and handed back as the starting stock.
+#include <limits>
+
 #include "src/items/bank/inventoryBankManager.h"
+#include "src/items/inventory/inventoryListManager.h"
 #include "src/items/vendors/vendorSystem.h"
 #include "src/save/sections/saveInventoryBankInfo.h"
 #include "src/save/sections/saveVendorInfo.h"
@@ -69,6 +72,49 @@ TEST_F(StockSections, TheVendorSavesItsPrices) {
     section.saveGameContent(0, 0, vendorFile(), false, false);
     section.loadGameContent(0, 0, vendorFile(), false);
     EXPECT_EQ(section.persistanceInfoList.size(), 1u);  // the switch kept the file as it was
+}
+
+TEST_F(StockSections, AVendorPriceTheGameNeverSavesTakesTheCatalogs) {
+    auto& catalog = objectWith<inventoryListManager>("Catalog");
+    inventoryCategoryInfo tools;
+    inventoryInfo rope = item("Rope", 1);
+    rope.vendorPrice = 8;
+    rope.sellPrice = 3;
+    rope.minLevelToBuy = 1;
+    tools.inventoryList = {rope};
+    catalog.inventoryCategoryInfoList = {tools};
+    auto& vendor = objectWith<vendorSystem>("Vendor");
+    vendor.mainInventoryManager = &catalog;
+    auto& section = objectWith<saveVendorInfo>("Vendor Save");
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    // Bent prices and levels, each alone; the last entry is a price the game does save.
+    const struct {
+        float buy, sell, level;
+        bool refused;
+    } cases[] = {{kNaN, 6, 2, true},
+                 {12, -kInf, 2, true},
+                 {-4, 6, 2, true},
+                 {12, 6, 1e30f, true},
+                 {12, 6, 2, false}};
+    for (const auto& c : cases) {
+        inventoryInfo bent = item("Rope", 4);
+        bent.vendorPrice = c.buy;
+        bent.sellPrice = c.sell;
+        bent.minLevelToBuy = c.level;
+        vendor.vendorInventoryList = {bent};
+        section.saveGameContent(0, 0, vendorFile(), false, false);
+        log.clear();
+        section.loadGameContent(0, 0, vendorFile(), false);
+        ASSERT_EQ(vendor.inventoryListManagerList.size(), 1u);
+        const inventoryListElement& back = vendor.inventoryListManagerList[0];
+        EXPECT_EQ(back.vendorPrice, c.refused ? 8 : 12) << c.buy;
+        EXPECT_EQ(back.sellPrice, c.refused ? 3 : 6) << c.sell;
+        EXPECT_EQ(back.minLevelToBuy, c.refused ? 1 : 2) << c.level;
+        EXPECT_EQ(back.amount, 4);  // the rest of the entry loads
+        EXPECT_EQ(warned("which the game never saves; it takes the catalog's 8, 3 and 1"),
+                  c.refused);
+    }
 }
 
 }  // namespace
