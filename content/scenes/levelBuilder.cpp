@@ -5,10 +5,14 @@
 
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/player/playerActionRunner.h"
 #include "content/player/playerAppearance.h"
+#include "content/player/playerBodyIK.h"
 #include "content/player/playerCameraRig.h"
+#include "content/player/playerCrafting.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerFaction.h"
+#include "content/player/playerFootsteps.h"
 #include "content/player/playerHud.h"
 #include "content/player/playerHudReporter.h"
 #include "content/player/playerInventory.h"
@@ -164,6 +168,10 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
     player.setName("Player");
+    // His steps, which his motor paces as he walks, runs and crouches.
+    addPlayerFootsteps(player);
+    // The IK hub his weapons, carried boxes, seats and climbing hands go through.
+    addPlayerBodyIK(player);
     addPlayerCamera(player);
     // First among his parts: the vehicle HUD and the mission texts' directory, which the parts
     // made after find in his registry.
@@ -192,6 +200,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     // created, the travel stations' among them.
     addPlayerTravelMenu(player);
     addPauseMenu(player, journal);
+    // What he crafts at a bench comes out of his inventory and goes back into it.
+    addPlayerCrafting(player);
     // The load's rays down (the player onto the ground, a vehicle he drove at the save onto it)
     // see the levels' ground, on the default layer.
     if (auto* game = engine::findObjectOfType<gameManager>()) game->layer = 1 << 0;
@@ -213,6 +223,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     // buttons of the player's actions.
     addLevelMovementKeys(player);
     addLevelMapZoomKeys(player);
+    // The actions that levers, seats and his own gestures send him.
+    addPlayerActionRunner(player);
     addLevelTouchButtons();
     // Last: the HUD parts made above make up the group the vehicles and the pause hub switch.
     linkPlayerHud(player);
