@@ -9,6 +9,7 @@
 #include "content/player/playerAppearance.h"
 #include "content/player/playerBodyIK.h"
 #include "content/player/playerCameraRig.h"
+#include "content/player/playerCompanions.h"
 #include "content/player/playerCrafting.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerFaction.h"
@@ -23,6 +24,7 @@
 #include "content/player/playerSave.h"
 #include "content/player/playerSurvival.h"
 #include "content/player/playerTraversal.h"
+#include "content/player/playerTurnCombat.h"
 #include "content/player/playerWeapons.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
@@ -202,6 +204,10 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     addPauseMenu(player, journal);
     // What he crafts at a bench comes out of his inventory and goes back into it.
     addPlayerCrafting(player);
+    // The friends list the characters who follow him join, with its menu.
+    addPlayerCompanions(player);
+    // His part in a fight in turns, in a level whose combat manager starts one.
+    addPlayerTurnCombat(player);
     // The load's rays down (the player onto the ground, a vehicle he drove at the save onto it)
     // see the levels' ground, on the default layer.
     if (auto* game = engine::findObjectOfType<gameManager>()) game->layer = 1 << 0;
