@@ -10,8 +10,8 @@ class craftingSystem;
 
 namespace content {
 
-// Gives the player his crafting facade, joined to his inventory, stats and pause menu, and
-// registers it; call it once those are in place.
+// Gives the player his crafting facade, joined to his inventory and stats (and to his pause menu
+// when he has one already), and registers it; call it before the save hub applies a save.
 craftingSystem& addPlayerCrafting(engine::SceneObject& player);
 
 }  // namespace content

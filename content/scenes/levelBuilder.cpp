@@ -55,6 +55,7 @@
 #include "src/combat/health/health.h"
 #include "src/core/managers/gameManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/crafting/craftingSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/objectiveManager.h"
@@ -190,6 +191,9 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
         life->impactDecalIndex = -1;
     }
     addPlayerProgression(player, journal);
+    // What he crafts at a bench comes out of his inventory and goes back into it; before the
+    // save hub, whose inventory section keeps his recipes and running jobs.
+    addPlayerCrafting(player);
     dressDemoLevel();
     addPlayerWeapons(player);
     addPlayerDevices(player, journal);
@@ -202,8 +206,6 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     // created, the travel stations' among them.
     addPlayerTravelMenu(player);
     addPauseMenu(player, journal);
-    // What he crafts at a bench comes out of his inventory and goes back into it.
-    addPlayerCrafting(player);
     // The friends list the characters who follow him join, with its menu.
     addPlayerCompanions(player);
     // His part in a fight in turns, in a level whose combat manager starts one.
@@ -219,6 +221,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
         travel->pauseManager = player.getComponent<menuPause>();
     if (auto* experience = player.getComponent<playerExperienceSystem>())
         experience->pauseManager = player.getComponent<menuPause>();
+    if (auto* crafting = player.getComponent<craftingSystem>())
+        crafting->pauseManager = player.getComponent<menuPause>();
     linkAppearanceToPauseMenu(player);
     addPauseSave(player, journal);
     addPlayerMelee(player, journal);

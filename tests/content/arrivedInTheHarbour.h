@@ -18,6 +18,7 @@ class ArrivedInTheHarbour : public PlayedByHand {
 
     void SetUp() override {
         PlayedByHand::SetUp();
+        beforeTheDoor();
         walkThroughTheDoorTo(content::kHarbourLevel, 4);
         saveFromThePauseMenu();
         loadFromThePauseMenu();
@@ -26,6 +27,9 @@ class ArrivedInTheHarbour : public PlayedByHand {
         if (auto* router = part<playerInputManager>()) router->manualControlActive = false;
         step(30);
     }
+
+    // What the player does in the outskirts before he leaves them.
+    virtual void beforeTheDoor() {}
 
     static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
 };

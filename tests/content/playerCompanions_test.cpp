@@ -1,0 +1,60 @@
+// The player's friends list goes with him into every level: in the harbour, reached through the
+// level door and built again from a slot, a guard of his faction who joined the list is on the
+// companion menu that C opens, and the Wait button on his row gives him the order.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/characters/aiCharacterTemplate.h"
+#include "content/player/playerFaction.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/keyCode.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "src/ai/friendListManager.h"
+#include "src/ai/orders/characterToReceiveOrders.h"
+#include "src/character/playerComponentsManager.h"
+#include "tests/content/arrivedInTheHarbour.h"
+
+namespace {
+
+using engine::Vector3;
+
+class PlayerCompanions : public testing_support::ArrivedInTheHarbour {};
+
+TEST_F(PlayerCompanions, TheMenuOnCGivesTheGuardOnHisRowTheWaitOrder) {
+    content::aiCharacterParts guard =
+        content::buildAICharacter("Test Guard", content::kPlayerFaction, 0,
+                                  player->transform().position() + Vector3(3, 0, 3), 0);
+    auto& orders = guard.body->addComponent<characterToReceiveOrders>();
+    characterToReceiveOrders::characterOrderInfo wait;
+    wait.Name = "Wait";
+    wait.useEventOnOrderReceived = true;
+    auto waited = std::make_shared<int>(0);
+    wait.eventOnOrderReceived.addListener([waited] { ++*waited; });
+    orders.characterOrderInfoList.push_back(std::move(wait));
+    guard.body->getComponent<playerComponentsManager>()->mainCharacterToReceiveOrders = &orders;
+    auto* friends = part<friendListManager>();
+    ASSERT_NE(friends, nullptr);
+    friends->addFriend(guard.body);
+    step(2);
+
+    tap(engine::KeyCode::C);
+    ASSERT_TRUE(friends->menuOpened) << "C does not open the companion menu";
+    ASSERT_EQ(friends->friendsList.size(), 1u);
+    engine::Button* waitButton = nullptr;
+    for (auto& button : friends->friendsList[0].orderButtonList)
+        if (const auto* label =
+                button ? button->sceneObject().getComponentInChildren<engine::Text>() : nullptr;
+            label && label->text == "Wait")
+            waitButton = button.get();
+    ASSERT_NE(waitButton, nullptr) << "the guard's row has no Wait button";
+    click(&waitButton->sceneObject());
+    EXPECT_EQ(*waited, 1);
+
+    tap(engine::KeyCode::C);
+    EXPECT_FALSE(friends->menuOpened);
+}
+
+}  // namespace
