@@ -164,9 +164,10 @@ void enlistMissionStations() {
 }
 
 // The player every level builds: the template with its camera rig and the scripted pilot, and
-// every system of the player's (the HUD, inventory, progression, weapons, devices, his faction,
-// his look and armor, saves, the pause menu, melee, survival, traversal, powers). The areas add
-// their own drivers.
+// every system of the player's (his footsteps and IK hub, the HUD, inventory, progression and
+// crafting, weapons, devices, his faction, his look and armor, saves, the pause menu, his
+// companions and his part in a fight in turns, melee, survival, traversal, powers, the action
+// runner). The areas add their own drivers.
 LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
