@@ -7,7 +7,6 @@
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/input/keyCode.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
@@ -57,7 +56,7 @@ void bindMenuKey(SceneObject& player, friendListManager& friends) {
     group.axesName = kCompanionsGroup;
     inputManager::Axes key;
     key.Name = kCompanionMenuAction;
-    key.key = engine::KeyCode::C;
+    key.key = kCompanionMenuKey;
     key.joystickButton = inputManager::joystickButtons::None;
     group.axes = {key};
     const int groupIndex = addLevelActionGroup(group);

@@ -1,12 +1,15 @@
 // The player's friends list goes with him into every level: in the harbour, reached through the
 // level door and built again from a slot, a guard of his faction who joined the list is on the
-// companion menu that C opens, and the Wait button on his row gives him the order.
+// companion menu that its key opens, and the Wait button on his row gives him the order; the key
+// takes no other action of the level (C, its key in the compound once, dives in the water).
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/player/playerCompanions.h"
 #include "content/player/playerFaction.h"
+#include "content/scenes/levelActions.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
@@ -15,6 +18,7 @@
 #include "src/ai/friendListManager.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/input/inputManager.h"
 #include "tests/content/arrivedInTheHarbour.h"
 
 namespace {
@@ -23,7 +27,7 @@ using engine::Vector3;
 
 class PlayerCompanions : public testing_support::ArrivedInTheHarbour {};
 
-TEST_F(PlayerCompanions, TheMenuOnCGivesTheGuardOnHisRowTheWaitOrder) {
+TEST_F(PlayerCompanions, TheMenuOnItsKeyGivesTheGuardOnHisRowTheWaitOrder) {
     content::aiCharacterParts guard =
         content::buildAICharacter("Test Guard", content::kPlayerFaction, 0,
                                   player->transform().position() + Vector3(3, 0, 3), 0);
@@ -40,8 +44,8 @@ TEST_F(PlayerCompanions, TheMenuOnCGivesTheGuardOnHisRowTheWaitOrder) {
     friends->addFriend(guard.body);
     step(2);
 
-    tap(engine::KeyCode::C);
-    ASSERT_TRUE(friends->menuOpened) << "C does not open the companion menu";
+    tap(content::kCompanionMenuKey);
+    ASSERT_TRUE(friends->menuOpened) << "the key does not open the companion menu";
     ASSERT_EQ(friends->friendsList.size(), 1u);
     engine::Button* waitButton = nullptr;
     for (auto& button : friends->friendsList[0].orderButtonList)
@@ -53,8 +57,18 @@ TEST_F(PlayerCompanions, TheMenuOnCGivesTheGuardOnHisRowTheWaitOrder) {
     click(&waitButton->sceneObject());
     EXPECT_EQ(*waited, 1);
 
-    tap(engine::KeyCode::C);
+    tap(content::kCompanionMenuKey);
     EXPECT_FALSE(friends->menuOpened);
+}
+
+TEST_F(PlayerCompanions, TheMenusKeyTakesNoOtherActionOfTheLevel) {
+    for (const inputManager::multiAxes& group : content::levelActionTable().multiAxesList) {
+        for (const inputManager::Axes& action : group.axes) {
+            if (action.Name == content::kCompanionMenuAction) continue;
+            EXPECT_NE(action.key, content::kCompanionMenuKey)
+                << group.axesName << " / " << action.Name << " has the companion menu's key";
+        }
+    }
 }
 
 }  // namespace

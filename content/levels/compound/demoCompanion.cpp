@@ -1,6 +1,7 @@
 #include "content/levels/compound/demoCompanion.h"
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/player/playerCompanions.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
@@ -197,8 +198,8 @@ class CompanionDriver : public engine::Behaviour {
         if (CompanionArea* a = area()) a->note(what);
         waitUntil = levelTime() + 0.5f;
     }
-    void openMenu() { press(KeyCode::C, "press C, the companion menu opens"); }
-    void closeMenu() { press(KeyCode::C, "press C, the companion menu closes"); }
+    void openMenu() { press(kCompanionMenuKey, "press Home, the companion menu opens"); }
+    void closeMenu() { press(kCompanionMenuKey, "press Home, the companion menu closes"); }
     bool clickOrder(friendListManager& friends, const std::string& order) {
         if (!friends.menuOpened || friends.friendsList.empty()) return false;
         for (auto& button : friends.friendsList[0].orderButtonList) {
