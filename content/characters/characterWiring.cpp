@@ -1,6 +1,10 @@
 #include "content/characters/characterWiring.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 // The device classes (hiding places, examined objects, puzzles, padlocks) before their users'
 // records, whose headers link them inline.
@@ -23,8 +27,10 @@
 #include "src/camera/setTransparentSurfaces.h"
 #include "src/character/appearance/buildPlayer.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "src/character/body/IKFootSystem.h"
 #include "src/character/body/IKSystem.h"
 #include "src/character/body/bodyMountPointsSystem.h"
+#include "src/character/body/handsOnSurfaceIKSystem.h"
 #include "src/character/body/headTrack.h"
 #include "src/character/characterPropertiesSystem.h"
 #include "src/character/controller/playerController.h"
@@ -226,6 +232,37 @@ void linkStatesManager(playerStatesManager& states, const playerComponentsManage
     adopt(states.mainAINavMesh, character);
 }
 
+// The character's own systems the action runner pauses and restores around an action, and
+// the motor's way to the runner (its root-motion pass and custom actions).
+void linkActionRunner(playerActionSystem& runner, const playerComponentsManager& registry,
+                      engine::SceneObject& character) {
+    const auto take = [](auto& reference, auto* component) {
+        if (!reference && component) reference = component;
+    };
+    take(runner.playerTransform, &character.transform());
+    adopt(runner.mainAnimator, character);
+    take(runner.mainPlayerController, registry.getPlayerController());
+    take(runner.mainPlayerCamera, registry.getPlayerCamera());
+    adopt(runner.mainCollider, character);
+    adopt(runner.mainRigidbody, character);
+    take(runner.mainHeadbob, registry.getHeadBob());
+    take(runner.mainHeadTrack, registry.getHeadTrack());
+    adopt(runner.mainIKFootSystem, character);
+    adopt(runner.mainHandsOnSurfaceIKSystem, character);
+    take(runner.mainPlayerInputManager, registry.getPlayerInputManager());
+    take(runner.mainRemoteEventSystem, registry.getRemoteEventSystem());
+    take(runner.pauseManager, registry.getPauseManager());
+    take(runner.mainPlayerWeaponsManager, registry.getPlayerWeaponsManager());
+    take(runner.mainOtherPowers, registry.getOtherPowers());
+    take(runner.mainUsingDevicesSystem, registry.getUsingDevicesSystem());
+    take(runner.mainPlayerNavMeshSystem, registry.getPlayerNavMeshSystem());
+    adopt(runner.mainAINavmesh, character);
+    take(runner.mainFindObjectivesSystem, registry.getFindObjectivesSystem());
+    take(runner.mainHealth, registry.getHealth());
+    if (playerController* motor = registry.getPlayerController())
+        take(motor->mainPlayerActionSystem, &runner);
+}
+
 }  // namespace
 
 void completeCharacterWiring(engine::SceneObject& character) {
@@ -234,6 +271,8 @@ void completeCharacterWiring(engine::SceneObject& character) {
     registerSystems(*registry, character);
     if (playerStatesManager* states = registry->getPlayerStatesManager())
         linkStatesManager(*states, *registry, character);
+    if (playerActionSystem* runner = registry->getPlayerActionSystem())
+        linkActionRunner(*runner, *registry, character);
 
     // Death: what the hands hold falls (a melee weapon is kept when the grabber says so).
     health* life = registry->getHealth();

@@ -13,14 +13,8 @@
 #include "src/input/playerInputManager.h"
 
 namespace content {
-namespace {
 
 using engine::SceneObject;
-
-constexpr const char* kUseActionGroup = "Devices";
-constexpr const char* kUseAction = "Activate Device";
-
-}  // namespace
 
 void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     auto* registry = player.getComponent<playerComponentsManager>();
@@ -53,7 +47,8 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
 
     auto& devices = player.addComponent<usingDevicesSystem>();
     devices.canUseDevices = true;
-    devices.tagsForDevices = {kDeviceTag};
+    // Vehicles too, in every level: a car or a mount is got on with the same use key.
+    devices.tagsForDevices = {kDeviceTag, kVehicleTag};
     devices.playerControllerManager = motor;
     devices.playerInput = router;
     devices.mainCollider = player.getComponent<engine::Collider>();

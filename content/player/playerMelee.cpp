@@ -84,9 +84,7 @@ void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {
         SceneObject::create("Place To Carry Physical Objects", &player.transform());
     carryPoint.transform().setLocalPosition(Vector3(0, 1.05f, 0.7f));
     grab->placeToCarryPhysicalObjectsThirdPerson = &carryPoint.transform();
-    IKSystem* ik = player.getComponent<IKSystem>();
-    if (!ik) ik = &player.addComponent<IKSystem>();
-    grab->mainIKSystem = ik;
+    grab->mainIKSystem = player.getComponent<IKSystem>();
     grabObjects::handInfo left, right;
     left.IKGoal = engine::AvatarIKGoal::LeftHand;
     left.IKHint = engine::AvatarIKHint::LeftElbow;

@@ -5,12 +5,17 @@
 
 #include "content/characters/characterWiring.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/player/playerActionRunner.h"
 #include "content/player/playerAppearance.h"
+#include "content/player/playerBodyIK.h"
 #include "content/player/playerCameraEffects.h"
 #include "content/player/playerCameraRig.h"
+#include "content/player/playerCompanions.h"
 #include "content/player/playerConsole.h"
+#include "content/player/playerCrafting.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerFaction.h"
+#include "content/player/playerFootsteps.h"
 #include "content/player/playerHints.h"
 #include "content/player/playerHud.h"
 #include "content/player/playerHudReporter.h"
@@ -25,6 +30,7 @@
 #include "content/player/playerSkillsMenu.h"
 #include "content/player/playerSurvival.h"
 #include "content/player/playerTraversal.h"
+#include "content/player/playerTurnCombat.h"
 #include "content/player/playerWeapons.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
@@ -56,6 +62,7 @@
 #include "src/combat/health/health.h"
 #include "src/core/managers/gameManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/crafting/craftingSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/objectiveManager.h"
@@ -164,14 +171,18 @@ void enlistMissionStations() {
 }
 
 // The player every level builds: the template with its camera rig and the scripted pilot, and
-// every system of the player's (the HUD, inventory, progression and the skills menu, weapons,
-// devices, his faction,
-// his look and armor, saves, the pause menu, melee, survival, traversal, powers). The areas add
-// their own drivers.
+// every system of the player's (his footsteps and IK hub, the HUD, inventory, progression, the
+// skills menu and crafting, weapons, devices, his faction, his look and armor, saves, the pause
+// menu, his companions and his part in a fight in turns, melee, survival, traversal, powers, the
+// action runner). The areas add their own drivers.
 LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal) {
     SceneObject& player =
         engine::instantiate(createPlayerTemplate(), plan.arrival, engine::Quaternion::identity());
     player.setName("Player");
+    // His steps, which his motor paces as he walks, runs and crouches.
+    addPlayerFootsteps(player);
+    // The IK hub his weapons, carried boxes, seats and climbing hands go through.
+    addPlayerBodyIK(player);
     addPlayerCamera(player);
     // First among his parts: the vehicle HUD and the mission texts' directory, which the parts
     // made after find in his registry.
@@ -189,6 +200,9 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     }
     addPlayerProgression(player, journal);
     addPlayerSkillsMenu(player, journal);
+    // What he crafts at a bench comes out of his inventory and goes back into it; before the
+    // save hub, whose inventory section keeps his recipes and running jobs.
+    addPlayerCrafting(player);
     dressDemoLevel();
     addPlayerWeapons(player);
     addPlayerDevices(player, journal);
@@ -201,6 +215,10 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     // created, the travel stations' among them.
     addPlayerTravelMenu(player);
     addPauseMenu(player, journal);
+    // The friends list the characters who follow him join, with its menu.
+    addPlayerCompanions(player);
+    // His part in a fight in turns, in a level whose combat manager starts one.
+    addPlayerTurnCombat(player);
     // The load's rays down (the player onto the ground, a vehicle he drove at the save onto it)
     // see the levels' ground, on the default layer.
     if (auto* game = engine::findObjectOfType<gameManager>()) game->layer = 1 << 0;
@@ -212,6 +230,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
         travel->pauseManager = player.getComponent<menuPause>();
     if (auto* experience = player.getComponent<playerExperienceSystem>())
         experience->pauseManager = player.getComponent<menuPause>();
+    if (auto* crafting = player.getComponent<craftingSystem>())
+        crafting->pauseManager = player.getComponent<menuPause>();
     linkAppearanceToPauseMenu(player);
     addPauseSave(player, journal);
     addPlayerMelee(player, journal);
@@ -226,6 +246,8 @@ LevelPlayer buildPlayer(const LevelPlan& plan, std::vector<std::string>& journal
     // buttons of the player's actions.
     addLevelMovementKeys(player);
     addLevelMapZoomKeys(player);
+    // The actions that levers, seats and his own gestures send him.
+    addPlayerActionRunner(player);
     addLevelTouchButtons();
     // Last: the HUD parts made above make up the group the vehicles and the pause hub switch.
     linkPlayerHud(player);

@@ -294,9 +294,9 @@ void bindActionKeys(SceneObject& player, engine::Behaviour& area) {
     router->bindInputHandler("Actions", "Stretch", area, "inputStretch");
 }
 
-// Sets the player up for the area when its window opens (so that the earlier areas run without
-// an action runner), and presses the area's keys as the pilot reaches each spot; each press is
-// released on the next frame.
+// Gives the player's action runner the area's actions when its window opens (the animator's
+// action states, the stretch, the takedown), and presses the area's keys as the pilot reaches each
+// spot; each press is released on the next frame.
 class ActionsArea : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -434,23 +434,10 @@ class ActionsArea : public engine::Behaviour {
         if (!registry || !motor || !animator) return;
         addActionStates(*animator);
 
-        auto& r = player.addComponent<playerActionSystem>();
-        r.playerTransform = &player.transform();
-        r.mainAnimator = animator;
-        r.mainPlayerController = motor;
-        r.mainPlayerCamera = registry->getPlayerCamera();
-        r.mainCollider = player.getComponent<engine::Collider>();
-        r.mainHeadbob = registry->getHeadBob();
-        r.mainHeadTrack = registry->getHeadTrack();
-        r.mainPlayerInputManager = registry->getPlayerInputManager();
-        r.mainPlayerWeaponsManager = registry->getPlayerWeaponsManager();
-        r.mainOtherPowers = registry->getOtherPowers();
-        r.mainUsingDevicesSystem = registry->getUsingDevicesSystem();
-        r.mainHealth = registry->getHealth();
-        r.pauseManager = registry->getPauseManager();
-        r.showDebugPrint = false;
-        registry->mainPlayerActionSystem = &r;
-        motor->mainPlayerActionSystem = &r;
+        // The player's own runner plays the area's actions.
+        playerActionSystem* own = registry->getPlayerActionSystem();
+        if (!own) return;
+        playerActionSystem& r = *own;
         runner = &r;
 
         // The stretch: a custom action of the runner's table, played by a definition the player

@@ -13,8 +13,6 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
-#include "engine/audio/audioClip.h"
-#include "engine/audio/audioSource.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -135,21 +133,6 @@ void bindFistActions(SceneObject& player, FistControls& controls) {
     router->bindInputHandler("Close Combat", "Block Release", controls, "lowerBlock");
 }
 
-// A step's sound: a short burst, soft and low on grass, ringing on metal.
-engine::AudioClip* stepSound(const char* name, float hertz, float ring) {
-    const int rate = 22050;
-    std::vector<float> data(static_cast<std::size_t>(0.12f * rate));
-    unsigned noise = 12345;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        const float t = static_cast<float>(i) / rate;
-        noise = noise * 1103515245u + 12345u;
-        const float hiss = static_cast<float>((noise >> 16) & 0x7fff) / 16384.0f - 1;
-        data[i] = (0.3f * std::sin(6.2831853f * hertz * t) * ring + 0.2f * hiss * (1 - ring)) *
-                  std::exp(-30 * t);
-    }
-    return engine::AudioClip::create(name, data, 1, rate);
-}
-
 // A patch of ground on the way to the can, flush with the ground and marked with its surface.
 void surfacePatch(const char* name, const char* surface, Vector3 centre, Vector3 size,
                   engine::Color color) {
@@ -161,37 +144,6 @@ void surfacePatch(const char* name, const char* surface, Vector3 centre, Vector3
         look->setColor(color);
         renderer->setSharedMaterial(look);
     }
-}
-
-// The player's footsteps: timed steps with a short ray below him, one sound per surface.
-footStepManager& giveFootsteps(SceneObject& player) {
-    SceneObject& ears = SceneObject::create("Footstep Sound", &player.transform());
-    auto& source = ears.addComponent<engine::AudioSource>();
-    auto& steps = player.addComponent<footStepManager>();
-    // Heard from the brawl's window on (`BrawlArea` switches them on).
-    steps.stepsEnabled = false;
-    steps.typeOfFootStep = footStepManager::footStepType::raycast;
-    steps.usingAnimator = false;
-    steps.soundsEnabled = true;
-    steps.cameraAudioSource = &source;
-    steps.layer = ~(1 << kTriggerVolumeLayer);
-    steps.useNoiseOnStepsEnabled = false;
-    steps.useFootStepStateList = true;
-    footStepManager::footStepState walking;
-    walking.Name = "Walking";
-    walking.stepInterval = 0.45f;
-    steps.footStepStateList = {walking};
-    steps.currentFootStepStateName = "Walking";
-    const auto layer = [](const char* name, engine::AudioClip* clip) {
-        footStepManager::footStepsLayer l;
-        l.Name = name;
-        l.poolSounds = {clip};
-        return l;
-    };
-    steps.footSteps = {layer("Grass", stepSound("Grass Step", 180, 0.2f)),
-                       layer("Metal", stepSound("Metal Step", 1400, 0.9f)),
-                       layer("Concrete", stepSound("Concrete Step", 400, 0.5f))};
-    return steps;
 }
 
 // Plays the fight's keys once the pilot waits by the can: the fists go up, the block is held
@@ -353,7 +305,6 @@ class BrawlArea : public engine::Behaviour {
             gun->setWeaponsSystemActiveState(false);
         }
         banditCore->canHearNoises = true;
-        if (auto* steps = sceneObject().getComponent<footStepManager>()) steps->stepsEnabled = true;
         if (SceneObject* can = SceneObject::find("Tin Can"))
             if (auto* rattle = can->getComponent<noiseSystem>()) rattle->setUseNoiseState(true);
         note("brawl: the bandit is awake on his patrol");
@@ -493,7 +444,6 @@ void addBrawlAreaDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::
                               (fists.blockActive ? " behind his block" : ""));
         });
     }
-    giveFootsteps(player);
     player.addComponent<BrawlArea>().journal = &journal;
     const float t = kBrawlStart;
     pilot.addSteps({

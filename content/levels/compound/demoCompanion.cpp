@@ -1,9 +1,8 @@
 #include "content/levels/compound/demoCompanion.h"
 
 #include "content/characters/aiCharacterTemplate.h"
-#include "content/scenes/levelActions.h"
+#include "content/player/playerCompanions.h"
 #include "content/scenes/levelKit.h"
-#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -17,14 +16,10 @@
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
-#include "src/ai/friendListElement.h"
 #include "src/ai/friendListManager.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
-#include "src/input/inputManager.h"
-#include "src/input/playerInputManager.h"
-#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {
@@ -42,7 +37,6 @@ class CompanionArea : public engine::Behaviour {
     std::vector<std::string>* journal = nullptr;
     engine::Ref<SceneObject> companion;
     engine::Ref<findObjectivesSystem> core;
-    engine::Ref<SceneObject> menuPanel, rowTemplate;
     std::vector<engine::Ref<SceneObject>> sleeping;
     void note(const std::string& what) { journal->push_back(timeStamp() + "companion: " + what); }
 };
@@ -204,8 +198,8 @@ class CompanionDriver : public engine::Behaviour {
         if (CompanionArea* a = area()) a->note(what);
         waitUntil = levelTime() + 0.5f;
     }
-    void openMenu() { press(KeyCode::C, "press C, the companion menu opens"); }
-    void closeMenu() { press(KeyCode::C, "press C, the companion menu closes"); }
+    void openMenu() { press(kCompanionMenuKey, "press Delete, the companion menu opens"); }
+    void closeMenu() { press(kCompanionMenuKey, "press Delete, the companion menu closes"); }
     bool clickOrder(friendListManager& friends, const std::string& order) {
         if (!friends.menuOpened || friends.friendsList.empty()) return false;
         for (auto& button : friends.friendsList[0].orderButtonList) {
@@ -242,33 +236,6 @@ class CompanionDriver : public engine::Behaviour {
         }
     }
 };
-
-void bindMenuKey(SceneObject& player, friendListManager& friends) {
-    auto* router = player.getComponent<playerInputManager>();
-    if (!router) return;
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Companions";
-    inputManager::Axes key;
-    key.Name = "Companion Menu";
-    key.key = KeyCode::C;
-    key.joystickButton = inputManager::joystickButtons::None;
-    group.axes = {key};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Companions";
-    entries.multiAxesStringIndex = groupIndex;
-    entries.canUseInputOnPlayerPaused = true;
-    playerInputManager::Axes entry;
-    entry.Name = entry.actionName = "Companion Menu";
-    entry.axesStringIndex = 0;
-    entry.buttonPressType = inputManager::buttonType::getKeyDown;
-    entries.axes = {entry};
-    entries.axesCount = 1;
-    router->multiAxesList.push_back(entries);
-    router->bindInputHandler("Companions", "Companion Menu", friends,
-                             "inputOpenOrCloseFriendListMenu");
-}
 
 }  // namespace
 
@@ -312,61 +279,12 @@ void buildCompanionArea(std::vector<std::string>& journal) {
     if (SceneObject* agent = SceneObject::find("Rook Agent")) a.sleeping.push_back(agent);
     for (auto& object : a.sleeping) object->setActive(false);
 
-    // The companion menu: one row template with the companion's name, state and order buttons.
-    SceneObject& canvas = menuCanvas("Companion Menu", 36);
-    SceneObject& panel = menuPanel(canvas, "Companion Menu Panel", Vector2(760, 160),
-                                   engine::Color(0.06f, 0.08f, 0.1f, 0.94f));
-    menuLabel(panel, "Companions", Vector2(0, 55), 24);
-    SceneObject& row = SceneObject::create("Companion Row", &panel.transform());
-    auto& rowRect = row.addComponent<engine::RectTransform>();
-    rowRect.sizeDelta = Vector2(740, 60);
-    rowRect.anchoredPosition = Vector2(0, -10);
-    auto& element = row.addComponent<friendListElement>();
-    element.friendListElementInfo.nameText = &menuLabel(row, "", Vector2(-250, 12), 20);
-    element.friendListElementInfo.currentState = &menuLabel(row, "", Vector2(-250, -14), 16);
-    for (auto [order, x] : {std::pair{"Follow", 20.0f}, {"Wait", 310.0f}}) {
-        engine::Button& button =
-            menuButton(row, std::string(order) + " Button", order, Vector2(x, 0));
-        element.friendListElementInfo.orderButtonList.push_back(&button);
-    }
-    a.menuPanel = &panel;
-    a.rowTemplate = &row;
     journal.push_back("Companion area built: a friendly guard at (-10, 0, 44)");
 }
 
 void addCompanionAreaDriver(SceneObject& player, DemoPilot& pilot,
                             std::vector<std::string>& journal) {
     (void)journal;
-    auto* registry = player.getComponent<playerComponentsManager>();
-    friendListManager* friends = registry ? registry->getFriendListManager() : nullptr;
-    if (!friends) {
-        friends = &player.addComponent<friendListManager>();
-        if (registry) registry->mainFriendListManager = friends;
-    }
-    friends->friendManagerEnabled = true;
-    friends->useBlurUIPanel = false;
-    friends->playerTransform = &player.transform();
-    friends->pauseManager = player.getComponent<menuPause>();
-    if (CompanionArea* a = area()) {
-        friends->friendsMenuContent = a->menuPanel;
-        friends->friendListElement = a->rowTemplate;
-        // Each order button of the row template gives its order to the companion of its row: a
-        // row copied for a companion calls with its own button.
-        if (auto* row =
-                a->rowTemplate ? a->rowTemplate->getComponent<friendListElement>() : nullptr)
-            for (auto& button : row->friendListElementInfo.orderButtonList)
-                if (button)
-                    button->onClick.addPersistentListener(
-                        *friends, &friendListManager::setIndividualOrder, button.get());
-    }
-    for (auto [name, event] : {std::pair{"Follow", "Follow"}, {"Wait", "Wait"}}) {
-        friendListManager::orderInfo order;
-        order.Name = name;
-        order.orderName = event;
-        order.checkCharacterToReceiveOrdersComponent = true;
-        friends->orderInfoList.push_back(std::move(order));
-    }
-    bindMenuKey(player, *friends);
     player.addComponent<CompanionDriver>();
     pilot.addSteps({
         DemoPilot::walkToStep(kCompanionStart, "run north from the strip to the friendly guard",

@@ -4,6 +4,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/player/playerTurnCombat.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
@@ -352,44 +353,6 @@ class TurnCombatDriver : public engine::Behaviour {
     }
 };
 
-// The input group the combat switches on while it runs: Tab picks the next target, Return
-// confirms the command.
-void bindCombatKeys(SceneObject& player, turnBasedCombatActionsSystem& actions) {
-    auto* router = player.getComponent<playerInputManager>();
-    if (!router) return;
-    router->input = &levelActionTable();
-    inputManager::multiAxes group;
-    group.axesName = "Turn Based Combat System";
-    const auto action = [](const char* name, KeyCode key) {
-        inputManager::Axes a;
-        a.Name = name;
-        a.key = key;
-        a.joystickButton = inputManager::joystickButtons::None;
-        return a;
-    };
-    group.axes = {action("Next Target", KeyCode::Tab), action("Confirm Command", KeyCode::Return)};
-    const int groupIndex = addLevelActionGroup(group);
-    playerInputManager::multiAxes entries;
-    entries.axesName = "Turn Based Combat System";
-    entries.multiAxesStringIndex = groupIndex;
-    entries.currentlyActive = false;
-    entries.canUseInputOnPlayerPaused = true;
-    const auto entry = [](const char* name, int index) {
-        playerInputManager::Axes e;
-        e.Name = e.actionName = name;
-        e.axesStringIndex = index;
-        e.buttonPressType = inputManager::buttonType::getKeyDown;
-        return e;
-    };
-    entries.axes = {entry("Next Target", 0), entry("Confirm Command", 1)};
-    entries.axesCount = 2;
-    router->multiAxesList.push_back(entries);
-    router->bindInputHandler("Turn Based Combat System", "Next Target", actions,
-                             "inputSelectNextTarget");
-    router->bindInputHandler("Turn Based Combat System", "Confirm Command", actions,
-                             "inputConfirmCommand");
-}
-
 }  // namespace
 
 void buildTurnCombatArea(std::vector<std::string>& journal) {
@@ -454,7 +417,7 @@ void buildTurnCombatArea(std::vector<std::string>& journal) {
     a.banditLine.Name = "Bandit Line";
     a.banditLine.turnBasedCombatCharacterPositionsInfoList = {
         {Vector3(-2, 0, 5), Vector3(0, 180, 0)}, {Vector3(2, 0, 5), Vector3(0, 180, 0)}};
-    a.playerSpot.Name = "Player Spot";
+    a.playerSpot.Name = kPlayerTeamSpot;
     a.playerSpot.usedForPlayerTeam = true;
     a.playerSpot.turnBasedCombatCharacterPositionsInfoList = {{Vector3(0, 0, 0), Vector3(0, 0, 0)}};
     manager.turnBasedCombatTeamPositionsInfoDataList = {&a.banditLine, &a.playerSpot};
@@ -511,18 +474,6 @@ void buildTurnCombatArea(std::vector<std::string>& journal) {
 void addTurnCombatAreaDriver(SceneObject& player, DemoPilot& pilot,
                              std::vector<std::string>& journal) {
     (void)journal;
-    turnBasedCombatTeamInfo* team = nullptr;
-    turnBasedCombatActionsSystem& actions = giveCombatParts(player, team);
-    team->addCharacterToTeamList(&player);
-    team->useTeamPositionDataName = true;
-    team->teamPositionDataName = "Player Spot";
-    auto* registry = player.getComponent<playerComponentsManager>();
-    if (registry && !registry->mainAIAroundManager) {
-        auto& around = player.addComponent<AIAroundManager>();
-        around.sendInfoToTurnBasedCombatSystemEnabled = true;
-        registry->mainAIAroundManager = &around;
-    }
-    bindCombatKeys(player, actions);
     player.addComponent<TurnCombatDriver>();
     const float t = kTurnCombatStart;
     pilot.addSteps({

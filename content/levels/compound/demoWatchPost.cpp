@@ -27,6 +27,7 @@
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/ai/orders/customOrderBehaviorToFollow.h"
 #include "src/ai/orders/customOrderBehaviorToWait.h"
+#include "src/ai/senses/footStepManager.h"
 #include "src/ai/senses/noiseReactionData.h"
 #include "src/ai/turrets/AITurret.h"
 #include "src/ai/turrets/manageAITarget.h"
@@ -186,6 +187,9 @@ class WatchPostArea : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + line);
     }
 
+    engine::Ref<footStepManager> quietSteps;
+    bool stepsNoisy = true;
+
     void wakeUp() {
         awake = true;
         for (aiCharacterParts* c : {&listener, &thrower, &guard}) {
@@ -205,6 +209,13 @@ class WatchPostArea : public engine::Behaviour {
                         w.noiseRadius = 16;
                         w.noiseDetectionLayer = ~0;
                     }
+        // His steps are not: the bandits here answer the shot and the grenade.
+        if (SceneObject* player = SceneObject::findWithTag("Player"))
+            if (auto* steps = player->getComponent<footStepManager>()) {
+                quietSteps = steps;
+                stepsNoisy = steps->useNoiseOnStepsEnabled;
+                steps->useNoiseOnStepsEnabled = false;
+            }
         note("watch post: the bandits take their posts, Guard Oren stands by, the turret wakes");
     }
 
@@ -220,6 +231,7 @@ class WatchPostArea : public engine::Behaviour {
             w.noiseRadius = s.noiseRadius;
             w.noiseDetectionLayer = s.layer;
         }
+        if (footStepManager* steps = quietSteps.get()) steps->useNoiseOnStepsEnabled = stepsNoisy;
         for (aiCharacterParts* c : {&listener, &thrower, &guard}) {
             const Vector3 at = c->body->transform().position();
             note("watch post: " + c->body->name() + " ends at (" + format("%.1f", at.x) + ", " +

@@ -644,16 +644,9 @@ class TradePostSetup : public engine::Behaviour {
         bank.usingDevicesManager = registry->getUsingDevicesSystem();
         registry->mainInventoryBankUISystem = &bank;
         buildBankMenu(bank);
+        // The player's crafting facade takes the post's crafting menu.
         craftingSystem* facade = registry->getCraftingSystem();
-        if (!facade) {
-            facade = &player->addComponent<craftingSystem>();
-            registry->mainCraftingSystem = facade;
-        }
-        facade->craftingSystemEnabled = true;
-        facade->mainInventorymanager = inventory;
-        facade->playerGameObject = player;
-        facade->positionToSpawnObjectsIfNotSpaceOnInventory = &player->transform();
-        facade->pauseManager = hub;
+        if (!facade) return;
         craftingUISystem& crafting =
             craftingMenu(hub, *facade, sceneObject().addComponent<TradePostBlueprints>());
         facade->mainCraftingUISystem = &crafting;

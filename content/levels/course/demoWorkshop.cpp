@@ -353,18 +353,10 @@ void addWorkshopAreaDriver(SceneObject& player, std::vector<std::string>& journa
     driver.journal = &journal;
     driver.setOutArea = [blueprints, &player](WorkshopDriver& d) {
         auto* registry = player.getComponent<playerComponentsManager>();
-        inventoryManager* inventory = registry->getInventoryManager();
-        // The crafting facade and menu of the player (the trade post gives them; a course without
-        // it gets bare ones), with the campfire's blueprint among the menu's lists.
+        // The player's crafting facade and its menu (the trade post gives the menu; a course
+        // without it gets a bare one), with the campfire's blueprint among the menu's lists.
         craftingSystem* facade = registry->getCraftingSystem();
-        if (!facade) {
-            facade = &player.addComponent<craftingSystem>();
-            registry->mainCraftingSystem = facade;
-            facade->craftingSystemEnabled = true;
-            facade->mainInventorymanager = inventory;
-            facade->playerGameObject = &player;
-            facade->positionToSpawnObjectsIfNotSpaceOnInventory = &player.transform();
-        }
+        if (!facade) return;
         craftingUISystem* menu = facade->mainCraftingUISystem.get();
         if (!menu) {
             menu = &SceneObject::create("Workshop Crafting").addComponent<craftingUISystem>();

@@ -444,25 +444,8 @@ void setOutRifleButt(FittingShopDriver& d, SceneObject& player, playerWeaponsMan
     auto* animator = player.getComponent<engine::Animator>();
     if (!registry || !motor || !animator) return;
     addButtState(*animator);
-    playerActionSystem* r = player.getComponent<playerActionSystem>();
-    if (!r) {
-        r = &player.addComponent<playerActionSystem>();
-        r->playerTransform = &player.transform();
-        r->mainAnimator = animator;
-        r->mainPlayerController = motor;
-        r->mainPlayerCamera = registry->getPlayerCamera();
-        r->mainCollider = player.getComponent<engine::Collider>();
-        r->mainHeadbob = registry->getHeadBob();
-        r->mainHeadTrack = registry->getHeadTrack();
-        r->mainPlayerInputManager = registry->getPlayerInputManager();
-        r->mainPlayerWeaponsManager = &weapons;
-        r->mainOtherPowers = registry->getOtherPowers();
-        r->mainUsingDevicesSystem = registry->getUsingDevicesSystem();
-        r->mainHealth = registry->getHealth();
-        r->pauseManager = registry->getPauseManager();
-        registry->mainPlayerActionSystem = r;
-        motor->mainPlayerActionSystem = r;
-    }
+    playerActionSystem* r = registry->getPlayerActionSystem();
+    if (!r) return;
     d.runner = r;
     SceneObject& holder = SceneObject::create("Rifle Butt Action", &player.transform());
     d.setOut.push_back(&holder);

@@ -11,7 +11,6 @@
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/audio/audioClip.h"
-#include "engine/audio/audioSource.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -80,21 +79,6 @@ SceneObject* printTemplate(const char* name, engine::Color colour) {
     return &mark;
 }
 
-// A step's sound: a short burst, soft and low on grass, ringing on metal.
-engine::AudioClip* stepSound(const char* name, float hertz, float ring) {
-    const int rate = 22050;
-    std::vector<float> data(static_cast<std::size_t>(0.12f * rate));
-    unsigned noise = 9876;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-        const float t = static_cast<float>(i) / rate;
-        noise = noise * 1103515245u + 12345u;
-        const float hiss = static_cast<float>((noise >> 16) & 0x7fff) / 16384.0f - 1;
-        data[i] = (0.3f * std::sin(6.2831853f * hertz * t) * ring + 0.2f * hiss * (1 - ring)) *
-                  std::exp(-30 * t);
-    }
-    return engine::AudioClip::create(name, data, 1, rate);
-}
-
 // The scene's faction table with the player's faction and the bandits, enemies both ways; an
 // existing table gets the factions it lacks. Returns the bandits' index.
 int banditFaction() {
@@ -122,29 +106,11 @@ int banditFaction() {
     return bandits;
 }
 
-// The player's footsteps: timed steps with a short ray below him, a sound and a print per
-// surface (dark green bruises on the grass, grey scuffs on the metal plate).
-footStepManager& giveFootsteps(SceneObject& player) {
+// The yard's ground takes prints of the player's steps: dark green bruises on the grass, grey
+// scuffs on the metal plate, alternating either side of the walk line.
+void printPlayerSteps(SceneObject& player) {
     auto* steps = player.getComponent<footStepManager>();
-    if (!steps) {
-        steps = &player.addComponent<footStepManager>();
-        SceneObject& ears = SceneObject::create("Footstep Sound", &player.transform());
-        steps->cameraAudioSource = &ears.addComponent<engine::AudioSource>();
-    }
-    // Heard from the yard's window on.
-    steps->stepsEnabled = false;
-    steps->typeOfFootStep = footStepManager::footStepType::raycast;
-    steps->usingAnimator = false;
-    steps->soundsEnabled = true;
-    steps->layer = ~(1 << kTriggerVolumeLayer);
-    steps->useNoiseOnStepsEnabled = false;
-    steps->useFootStepStateList = true;
-    footStepManager::footStepState walking;
-    walking.Name = "Walking";
-    walking.stepInterval = 0.45f;
-    steps->footStepStateList = {walking};
-    steps->currentFootStepStateName = "Walking";
-    // Prints from the surface's layer, alternating either side of the walk line.
+    if (!steps) return;
     steps->useFootPrints = true;
     steps->useFootPrintsFromStates = true;
     steps->usePoolingSystemEnabled = false;
@@ -152,21 +118,15 @@ footStepManager& giveFootsteps(SceneObject& player) {
     steps->footPrintMaxAmount = 60;
     steps->maxFootPrintDistance = 1;
     steps->distanceBetweenPrintsInFisrtPerson = 0.12f;
-    const auto layer = [](const char* name, engine::AudioClip* clip, SceneObject* print) {
-        footStepManager::footStepsLayer l;
-        l.Name = name;
-        l.poolSounds = {clip};
+    for (footStepManager::footStepsLayer& l : steps->footSteps) {
+        SceneObject* print = nullptr;
+        if (l.Name == "Grass")
+            print = printTemplate("Grass Footprint", engine::Color(0.12f, 0.3f, 0.1f, 1));
+        else if (l.Name == "Metal")
+            print = printTemplate("Metal Footprint", engine::Color(0.35f, 0.36f, 0.38f, 1));
         l.useFootPrints = print != nullptr;
         l.rightFootPrint = l.leftFootPrint = print;
-        return l;
-    };
-    steps->footSteps = {
-        layer("Grass", stepSound("Grass Step", 170, 0.15f),
-              printTemplate("Grass Footprint", engine::Color(0.12f, 0.3f, 0.1f, 1))),
-        layer("Metal", stepSound("Metal Step", 1500, 0.9f),
-              printTemplate("Metal Footprint", engine::Color(0.35f, 0.36f, 0.38f, 1))),
-        layer("Concrete", stepSound("Concrete Step", 400, 0.5f), nullptr)};
-    return *steps;
+    }
 }
 
 // Plays the area through the pilot: to the gate, over the grass and the metal plate at a walk,
@@ -255,7 +215,6 @@ class PatrolYard : public engine::Behaviour {
 
     void back(const Frame& f) {
         if (flatDistance(f.at, kStrip) > 0.6f && f.now < kPatrolYardEnd - 1) return;
-        if (auto* steps = getComponent<footStepManager>()) steps->stepsEnabled = false;
         note(format("back on the strip at x %.1f", f.at.x));
         enter(Phase::done);
     }
@@ -284,7 +243,6 @@ class PatrolYard : public engine::Behaviour {
             gun->setDrawOrHolsterWeaponState(false);
             gun->setWeaponsSystemActiveState(false);
         }
-        if (auto* steps = getComponent<footStepManager>()) steps->stepsEnabled = true;
         note(std::string(kBanditName) + " walks his beat between the two waypoints");
     }
     bool banditWalkingWest() const {
@@ -403,7 +361,7 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
 }
 
 void playPatrolYardArea(LevelPlayer& player) {
-    giveFootsteps(player.object);
+    printPlayerSteps(player.object);
     auto& area = player.object.addComponent<PatrolYard>();
     area.journal = &player.journal;
     area.pilot = &player.pilot;

@@ -503,11 +503,6 @@ void addSlipwayDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::st
         journal.push_back("slipway: no pause menu, devices or input router, skipped");
         return;
     }
-    // The devices user lists vehicles too.
-    std::vector<std::string> tags = devices->tagsForDevices;
-    if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end()) tags.push_back("vehicle");
-    devices->setTagsForDevices(tags);
-
     // The get-in panel and its two named actions, on keys and on touch buttons.
     auto& panel = player.addComponent<vehicleInteractionPanelSystem>();
     panel.mainPlayerController = motor;

@@ -497,11 +497,6 @@ void playTestTrackArea(LevelPlayer& player) {
     if (!area) return;
     area->player = &player.object;
     area->pilot = &player.pilot;
-    if (auto* devices = player.object.getComponent<usingDevicesSystem>()) {
-        std::vector<std::string> tags = devices->tagsForDevices;
-        if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end()) tags.push_back("vehicle");
-        devices->setTagsForDevices(tags);
-    }
     // East through the yard's middle, then up to the motorbike's left side.
     const Vector3 side = kBikeAt + Vector3(-1.2f, -0.6f, 0);
     player.pilot.addSteps({DemoPilot::walkToStep(kTestTrackStart, "run east to the test track",

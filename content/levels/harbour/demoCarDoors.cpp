@@ -63,30 +63,6 @@ void addDoorEntry(actionSystem& action, const char* name, engine::Transform& mar
     entry.adjustPlayerPositionSpeed = 2;
 }
 
-// The player's action runner, which plays the seat's actions on him (kept when the player has
-// one already).
-void addActionRunner(SceneObject& player) {
-    auto* registry = player.getComponent<playerComponentsManager>();
-    auto* motor = player.getComponent<playerController>();
-    if (!registry || !motor || registry->getPlayerActionSystem()) return;
-    auto& r = player.addComponent<playerActionSystem>();
-    r.playerTransform = &player.transform();
-    r.mainAnimator = player.getComponent<engine::Animator>();
-    r.mainPlayerController = motor;
-    r.mainPlayerCamera = registry->getPlayerCamera();
-    r.mainCollider = player.getComponent<engine::Collider>();
-    r.mainHeadbob = registry->getHeadBob();
-    r.mainHeadTrack = registry->getHeadTrack();
-    r.mainPlayerInputManager = registry->getPlayerInputManager();
-    r.mainPlayerWeaponsManager = registry->getPlayerWeaponsManager();
-    r.mainOtherPowers = registry->getOtherPowers();
-    r.mainUsingDevicesSystem = registry->getUsingDevicesSystem();
-    r.mainHealth = registry->getHealth();
-    r.pauseManager = registry->getPauseManager();
-    registry->mainPlayerActionSystem = &r;
-    motor->mainPlayerActionSystem = &r;
-}
-
 // Plays the area as the player would: the use key at the door, the use key again to get out.
 class CarDoorsArea : public engine::Behaviour {
   public:
@@ -255,14 +231,6 @@ void buildCarDoorsArea(std::vector<std::string>& journal) {
             SceneObject* player = SceneObject::findWithTag("Player");
             if (!player || !area) return;
             area->player = player;
-            addActionRunner(*player);
-            // The player's devices user lists vehicles too: the car is used with the use key.
-            if (auto* devices = player->getComponent<usingDevicesSystem>()) {
-                std::vector<std::string> tags = devices->tagsForDevices;
-                if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end())
-                    tags.push_back("vehicle");
-                devices->setTagsForDevices(tags);
-            }
         }
     };
     area.addComponent<Finder>().area = &driver;

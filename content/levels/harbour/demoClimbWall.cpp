@@ -596,8 +596,8 @@ void playClimbWallArea(LevelPlayer& player) {
     area.sphere = &sphere;
 
     // Hands and feet: the limbs' rays from behind them find the holds while he holds still.
-    IKSystem* ik = body.getComponent<IKSystem>();
-    if (!ik) ik = &body.addComponent<IKSystem>();
+    // The player's IK hub serves the limbs while he climbs.
+    engine::Ref<IKSystem> ik = body.getComponent<IKSystem>();
     auto& limbs = body.addComponent<freeClimbSystemIK>();
     limbs.mainFreeClimbSystem = &climb;
     limbs.mainAnimator = body.getComponent<Animator>();
@@ -624,10 +624,12 @@ void playClimbWallArea(LevelPlayer& player) {
         limbs.bodyPartIKInfoList.push_back(limb);
     }
     area.limbs = &limbs;
-    climb.eventOnClimbStateActive.addListener(
-        [ik, &limbs] { ik->setTemporalOnAnimatorIKComponentActive(&limbs); });
-    climb.eventOnStopClimbStateActive.addListener(
-        [ik, &limbs] { ik->setTemporalOnAnimatorIKComponentDeactivate(&limbs); });
+    climb.eventOnClimbStateActive.addListener([ik, &limbs] {
+        if (IKSystem* hub = ik.get()) hub->setTemporalOnAnimatorIKComponentActive(&limbs);
+    });
+    climb.eventOnStopClimbStateActive.addListener([ik, &limbs] {
+        if (IKSystem* hub = ik.get()) hub->setTemporalOnAnimatorIKComponentDeactivate(&limbs);
+    });
 
     // The ledge grab keeps off while the free climb holds the wall; the climb-over at the top
     // edge hands the player to it, hanging from that edge to climb onto the top.

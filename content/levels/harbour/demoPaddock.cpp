@@ -350,11 +350,6 @@ void addPaddockDriver(SceneObject& player, DemoPilot& pilot) {
     caller.raycastDistance = 3;
     caller.layerToTeleportRaycast = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
     area->caller = &caller;
-    if (auto* devices = player.getComponent<usingDevicesSystem>()) {
-        std::vector<std::string> tags = devices->tagsForDevices;
-        if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end()) tags.push_back("vehicle");
-        devices->setTagsForDevices(tags);
-    }
     if (auto* router = player.getComponent<playerInputManager>()) {
         addLevelKeyGroup(*router, "Paddock", {{"Call Mount", kCallKey}},
                          {{"Call Mount", 0, inputManager::buttonType::getKeyDown}});

@@ -601,13 +601,6 @@ void buildWaterArea(std::vector<std::string>& journal) {
             SceneObject* player = SceneObject::findWithTag("Player");
             if (!player || !area) return;
             area->player = player;
-            // The player's devices user lists vehicles too: the board is used with the use key.
-            if (auto* devices = player->getComponent<usingDevicesSystem>()) {
-                std::vector<std::string> tags = devices->tagsForDevices;
-                if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end())
-                    tags.push_back("vehicle");
-                devices->setTagsForDevices(tags);
-            }
         }
     };
     area.addComponent<Finder>().area = &driver;

@@ -469,7 +469,7 @@ void addCharacterBodyDriver(SceneObject& player, DemoPilot& pilot,
 
     // The IK hub with its foot and head clients, served from the hub's first frame.
     IKSystem* hub = player.getComponent<IKSystem>();
-    if (!hub) hub = &player.addComponent<IKSystem>();
+    if (!hub) return;
     auto& feet = player.addComponent<IKFootSystem>();
     feet.layerMask = ~(1 << player.layer());
     auto bone = [anim](HumanBodyBones b) { return anim ? anim->getBoneTransform(b) : nullptr; };

@@ -534,12 +534,6 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
             SceneObject* player = SceneObject::findWithTag("Player");
             if (!player || !area) return;
             area->player = player;
-            if (auto* devices = player->getComponent<usingDevicesSystem>()) {
-                std::vector<std::string> tags = devices->tagsForDevices;
-                if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end())
-                    tags.push_back("vehicle");
-                devices->setTagsForDevices(tags);
-            }
         }
     };
     area.addComponent<Finder>().area = &driver;

@@ -524,11 +524,6 @@ void addVehicleWeaponsDriver(SceneObject& player, DemoPilot& pilot,
     area->player = &player;
     area->hud = player.getComponent<playerHUDManager>();
     area->pilot = &pilot;
-    if (auto* devices = player.getComponent<usingDevicesSystem>()) {
-        std::vector<std::string> tags = devices->tagsForDevices;
-        if (std::find(tags.begin(), tags.end(), "vehicle") == tags.end()) tags.push_back("vehicle");
-        devices->setTagsForDevices(tags);
-    }
     const Vector3 door = kGunCarAt + Vector3(0.1f, -0.8f, -1.6f);
     pilot.addSteps({DemoPilot::walkToStep(kVehicleWeaponsStart, "run north to the gun car",
                                           Vector3(door.x + 1, 0, door.z - 2), true, 0.8f),
