@@ -217,6 +217,33 @@ TEST_P(HudLayout, HudPartsStayOnScreenAndNeverOverlap) {
     engine::Screen::setSize(width, height);
 }
 
+// Every HUD canvas is laid out in the same canvas units as the touch layout (scaled against
+// 1280 x 720 by the smaller of the width's and the height's ratios), so a sight's arms or a
+// crosshair's ticks keep their size and place against the controls on any screen. The canvases
+// whose marks follow things in the world (floating bars, map markers) place them in pixels.
+TEST_P(HudLayout, EveryHudCanvasScalesAsTheTouchLayoutDoes) {
+    step(5);
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : {Size{960, 720}, Size{1680, 720}, Size{2560, 1440}, Size{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        engine::Screen::setSize(s.width, s.height);
+        const float scale = std::min(s.width / 1280.0f, s.height / 720.0f);
+        int checked = 0;
+        for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
+            if (!canvas->isRootCanvas() || !canvas->isScreenSpace() || canvas->sortingOrder >= 10)
+                continue;
+            const engine::SceneObject& root = canvas->sceneObject();
+            if (root.isTemplate() || root.name() == "Barrel Yard HUD" ||
+                root.name() == "Screen Objectives Info")
+                continue;
+            EXPECT_NEAR(canvas->scaleFactor(), scale, 1e-4f) << root.name() << " is in pixels";
+            ++checked;
+        }
+        EXPECT_GT(checked, 3);
+    }
+    engine::Screen::setSize(width, height);
+}
+
 // The HUD as the course shows it after the experience menu has been opened and closed with its
 // key: the menu takes the experience bar in and gives it back to its place in the top right
 // corner, where it stays whole and clear of the rest.
