@@ -416,6 +416,60 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
     if (board) board->setActive(boardShown);
 }
 
+// The buttons along the bottom lie within reach of the thumb resting on the movement stick or
+// on the fire button, at every shape: no farther than 320 canvas units (some 4 cm on a phone)
+// from the centre of either. The controls are drawn over the HUD and over what floats with the
+// world (a bandit's name and bar), under the menus.
+TEST_P(TouchHudLayout, TheBottomButtonsAreInAThumbsReachAndDrawnOverTheHud) {
+    step(5);
+    engine::SceneObject* layout = engine::SceneObject::find("Touch Controls");
+    ASSERT_NE(layout, nullptr);
+    const auto* controls = layout->getComponent<engine::Canvas>();
+    ASSERT_NE(controls, nullptr);
+    for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
+        if (canvas == controls || !canvas->isRootCanvas() || !canvas->isScreenSpace() ||
+            canvas->sceneObject().isTemplate())
+            continue;
+        if (canvas->sortingOrder < 10)
+            EXPECT_LT(canvas->sortingOrder, controls->sortingOrder)
+                << canvas->sceneObject().name() << " is drawn over the touch controls";
+        else
+            EXPECT_GT(canvas->sortingOrder, controls->sortingOrder)
+                << canvas->sceneObject().name() << " is drawn under the touch controls";
+    }
+
+    std::vector<std::string> bottom = {"Run Button",  "Crouch Button", "Sword Button",
+                                       "Grab Button", "Power Button",  "Jump Button",
+                                       "Use Button",  "Aim Button",    "Reload Button",
+                                       "Draw Button", "Weapon Button"};
+    if (std::string(GetParam()) == content::kDepotLevel) bottom.push_back("Get In Button");
+    const auto centreOf = [&](const std::string& name) {
+        engine::SceneObject* o = nullptr;
+        for (auto* rect : layout->getComponentsInChildren<engine::RectTransform>(true))
+            if (rect->sceneObject().name() == name) o = &rect->sceneObject();
+        EXPECT_NE(o, nullptr) << name;
+        if (!o) return engine::Vector2(0, 0);
+        auto* rect = o->getComponent<engine::RectTransform>();
+        rect->applyLayout();
+        const auto c = rect->worldCorners();
+        return engine::Vector2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    };
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : kReadmeShapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        engine::Screen::setSize(s.width, s.height);
+        const float scale = std::min(s.width / 1280.0f, s.height / 720.0f);
+        const engine::Vector2 stick = centreOf("Movement Stick Place"),
+                              fire = centreOf("Fire Button");
+        for (const std::string& name : bottom) {
+            const engine::Vector2 at = centreOf(name);
+            const float reach = std::min((at - stick).magnitude(), (at - fire).magnitude()) / scale;
+            EXPECT_LE(reach, 320) << name << " is out of both thumbs' reach";
+        }
+    }
+    engine::Screen::setSize(width, height);
+}
+
 // At the wheel the vehicle HUD (every group of it shown, as for an armed vehicle that burns fuel)
 // takes the place of the player's own HUD parts: on a phone or a tablet it stays whole and clear
 // of the touch controls and of the hoverboard's panel beside them.
@@ -453,6 +507,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, TouchHudLayout,
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
-                                         content::kOutskirtsLevel, content::kDepotLevel));
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel));
 
 }  // namespace
