@@ -1,5 +1,7 @@
 #include "content/ui/touchLayoutMenuCanvas.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "content/ui/controlsMenuCanvas.h"
@@ -123,11 +125,20 @@ void addPauseTouchLayoutEntries(menuPause& hub, SceneObject& options, engine::Bu
     auto* optionsRect = options.getComponent<engine::RectTransform>();
     if (!holder || !backRect || !optionsRect) return;
 
-    // The row takes Back's place, which moves a row's pitch down as the panel grows by it.
+    // The row comes a row's pitch under the lowest row above Back; Back keeps its gap under
+    // it, and the panel grows by the pitch.
     constexpr float kPitch = 70;
     const float backY = backRect->anchoredPosition.y;
+    std::optional<float> above;
+    for (engine::Button* other : options.getComponentsInChildren<engine::Button>(true))
+        if (other != &back)
+            if (auto* rect = other->sceneObject().getComponent<engine::RectTransform>())
+                above =
+                    std::min(above.value_or(rect->anchoredPosition.y), rect->anchoredPosition.y);
+    const float lowest = above.value_or(backY + kPitch);
+    const float rowY = lowest - kPitch;
     engine::Button& row =
-        menuButton(options, "Options Touch Layout Button", "Touch Layout", Vector2(0, backY));
+        menuButton(options, "Options Touch Layout Button", "Touch Layout", Vector2(0, rowY));
     row.onClick.addPersistentListener(hub, &menuPause::openPauseMenuByName,
                                       std::string(kPauseTouchLayoutMenuName));
     auto& shown = options.addComponent<TouchLayoutRowShown>();
@@ -136,7 +147,7 @@ void addPauseTouchLayoutEntries(menuPause& hub, SceneObject& options, engine::Bu
     shown.back = backRect;
     shown.panel = optionsRect;
     shown.backWithout = backY;
-    shown.backWithRow = backY - kPitch;
+    shown.backWithRow = rowY - (lowest - backY);
     shown.heightWithout = optionsRect->sizeDelta.y;
     shown.heightWithRow = optionsRect->sizeDelta.y + kPitch;
 
