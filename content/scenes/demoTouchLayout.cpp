@@ -279,9 +279,8 @@ SceneObject& layoutRoot(const inputManager& table) {
     }
     SceneObject& root = SceneObject::create("Touch Controls");
     root.addComponent<engine::RectTransform>();
-    // Over the HUD (which keeps clear of the controls) and over what floats with things in the
-    // world, such as a bandit's name and health bar, so a finger always sees its button; under
-    // the menus, which sort from 10 up.
+    // Over what floats with things in the world (see the order's constant), so a finger always
+    // sees its button.
     root.addComponent<engine::Canvas>().sortingOrder = kTouchControlsSortingOrder;
     scaleWithScreen(root);
     root.addComponent<TouchLayoutStart>();

@@ -418,25 +418,30 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
 
 // The buttons along the bottom lie within reach of the thumb resting on the movement stick or
 // on the fire button, at every shape: no farther than 320 canvas units (some 4 cm on a phone)
-// from the centre of either. The controls are drawn over the HUD and over what floats with the
-// world (a bandit's name and bar), under the menus.
-TEST_P(TouchHudLayout, TheBottomButtonsAreInAThumbsReachAndDrawnOverTheHud) {
+// from the centre of either. The controls are drawn over what floats with the world (the depot's
+// bandits' names and bars), under the menus.
+TEST_P(TouchHudLayout, TheBottomButtonsAreInAThumbsReachAndDrawnOverTheFloatingTags) {
     step(5);
     engine::SceneObject* layout = engine::SceneObject::find("Touch Controls");
     ASSERT_NE(layout, nullptr);
     const auto* controls = layout->getComponent<engine::Canvas>();
     ASSERT_NE(controls, nullptr);
+    bool tags = false;
     for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
         if (canvas == controls || !canvas->isRootCanvas() || !canvas->isScreenSpace() ||
             canvas->sceneObject().isTemplate())
             continue;
-        if (canvas->sortingOrder < 10)
+        const std::string& name = canvas->sceneObject().name();
+        if (name == "Barrel Yard HUD") {
+            tags = true;
             EXPECT_LT(canvas->sortingOrder, controls->sortingOrder)
-                << canvas->sceneObject().name() << " is drawn over the touch controls";
-        else
+                << name << " is drawn over the touch controls";
+        } else if (canvas->sortingOrder >= 10) {
             EXPECT_GT(canvas->sortingOrder, controls->sortingOrder)
-                << canvas->sceneObject().name() << " is drawn under the touch controls";
+                << name << " is drawn under the touch controls";
+        }
     }
+    EXPECT_EQ(tags, std::string(GetParam()) == content::kDepotLevel);
 
     std::vector<std::string> bottom = {"Run Button",  "Crouch Button", "Sword Button",
                                        "Grab Button", "Power Button",  "Jump Button",

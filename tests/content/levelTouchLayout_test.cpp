@@ -31,6 +31,7 @@
 #include "src/input/touch/touchButtonListener.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 namespace {
 
@@ -156,9 +157,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsTouchButtons,
                                          content::kDepotLevel));
 
 // The player drags the jump button to a place of his own in the course's layout editor and
-// keeps it; in the harbour, whose buttons are the course's, it is there again.
+// keeps it; in the harbour, whose buttons are the course's, it is there again. The layout file
+// goes to a data folder of the test's own: another test program running at the same time must
+// not load it.
 class SavedTouchLayout : public testing_support::DemoLevelFixture {
   protected:
+    const testing_support::TestSaveFolder data{"saved_touch_layout"};
     void SetUp() override {
         engine::Application::setPlatform(engine::Platform::Android);
         DemoLevelFixture::SetUp();
