@@ -2,6 +2,7 @@
 
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
+#include "content/ui/menuWidgets.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -111,6 +112,8 @@ void addWeaponsHUD(playerWeaponsManager& weapons) {
     SceneObject& canvas = SceneObject::create("Weapons HUD Canvas");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 4;
+    // In canvas units, as the rest of the HUD.
+    scaleWithScreen(canvas);
     SceneObject& root = SceneObject::create("Weapons HUD", &canvas.transform());
     hudRect(root, {-16, 16}, {220, 70});
     SceneObject& single = SceneObject::create("Single Weapon HUD", &root.transform());

@@ -49,17 +49,19 @@ engine::RectTransform& placedRect(SceneObject& object, const TouchPlace& place) 
 
 // The layout in canvas units, for a canvas of at least 1280 x 720 (see the header). The HUD
 // takes the bottom edge's middle (the hotbar, up to 102 units high), the top left (the survival
-// bars, with the stamina, oxygen and fuel bars and the scanner's lines under them, down to 228
-// units from the top), the top's middle (the compass and the level-up notice, down to 116 units)
-// and the top right (the experience bar, 52 units deep); the abilities' pad sits right of the
-// movement stick, a ridden hoverboard's lights switch left of the jump button. A drawn sight's
-// arms and the auto-fire crosshair reach 290 pixels out from the screen's centre, level with it
-// and above and below it. The sticks and buttons keep 24 units from the screen's edges and 12
-// from each other, start above the hotbar's top or below the experience bar, and keep out of the
-// sight's reach: the right thumb has the fire button in its corner with the jump, the weapon's
-// buttons and the use button round it and the view under the camera pad, the left thumb the
-// movement stick with the run and the crouch above it; the sword, the grab and the power sit
-// left of the bottom's middle, the menus' buttons left of the camera pad.
+// bars, with the stamina, oxygen and fuel readings under them, the scanner's lines beside those
+// and the objective panel below, down to 282 units from the top), the top's middle (the compass
+// and the level-up notice, down to 116 units) and the top right (the experience bar, 52 units
+// deep); the abilities' pad sits right of the left thumb's buttons, a ridden hoverboard's lights
+// switch left of the jump button. A drawn sight's arms and the auto-fire crosshair reach 290
+// units out from the canvas's centre, level with it and above and below it. The sticks and
+// buttons keep 24 units from the screen's edges and 12 from each other, start above the hotbar's
+// top or below the experience bar, and keep out of the sight's reach: the right thumb has the
+// fire button in its corner with the jump, the weapon's buttons and the use button round it and
+// the view under the camera pad, the left thumb the movement stick with the run and the crouch
+// above it and the sword, the grab and the power beside it, held to the bottom left corner so
+// that they stay within the thumb's reach on the widest screens; the menus' buttons sit left of
+// the camera pad.
 constexpr float kEdge = 24;
 constexpr float kAboveHotbar = 124;
 constexpr float kSmall = 96;
@@ -71,9 +73,9 @@ const struct NamedPlace {
     {"Run Button", {{0, 0}, {kEdge, 340}, kSmall, "Run"}},
     {"Crouch Button", {{0, 0}, {132, 340}, kSmall, "Crouch"}},
     {"Get In Button", {{0, 0}, {240, kAboveHotbar}, kSmall, "Get In"}},
-    {"Sword Button", {{0.5f, 0}, {-200, kAboveHotbar}, kSmall, "Sword"}},
-    {"Grab Button", {{0.5f, 0}, {-200, 232}, kSmall, "Grab"}},
-    {"Power Button", {{0.5f, 0}, {-92, kAboveHotbar}, kSmall, "Power"}},
+    {"Sword Button", {{0, 0}, {240, 232}, kSmall, "Sword"}},
+    {"Grab Button", {{0, 0}, {240, 340}, kSmall, "Grab"}},
+    {"Power Button", {{0, 0}, {348, 232}, kSmall, "Power"}},
     {"Fire Button", {{1, 0}, {-kEdge, kAboveHotbar}, 150, "Fire"}},
     {"Jump Button", {{1, 0}, {-188, kAboveHotbar}, 110, "Jump"}},
     {"Use Button", {{1, 0}, {-348, 232}, kSmall, "Use"}},
@@ -277,7 +279,9 @@ SceneObject& layoutRoot(const inputManager& table) {
     }
     SceneObject& root = SceneObject::create("Touch Controls");
     root.addComponent<engine::RectTransform>();
-    root.addComponent<engine::Canvas>();
+    // Over what floats with things in the world (see the order's constant), so a finger always
+    // sees its button.
+    root.addComponent<engine::Canvas>().sortingOrder = kTouchControlsSortingOrder;
     scaleWithScreen(root);
     root.addComponent<TouchLayoutStart>();
     // The layout's editor: it keeps the player's arrangement of the buttons (loaded as the

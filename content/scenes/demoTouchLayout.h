@@ -21,6 +21,11 @@ class Text;
 
 namespace content {
 
+// The touch controls' canvas sorts over the marks that float over the world (a bandit's name and
+// health bar, which sort below it), under the HUD, which keeps clear of the controls, and under
+// the menus (10 and up).
+inline constexpr int kTouchControlsSortingOrder = 0;
+
 // Where a button sits in the level's action table: the action's touch panel index (1-based, 0 is
 // none) and the button's index in that panel.
 struct TouchButtonSlot {

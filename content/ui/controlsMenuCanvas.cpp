@@ -4,6 +4,7 @@
 
 #include "content/ui/demoMenuCanvases.h"
 #include "content/ui/menuWidgets.h"
+#include "content/ui/touchLayoutMenuCanvas.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -145,6 +146,7 @@ void addPauseOptionsEntries(menuPause& hub, playerInputManager& router, inputMan
     back.onClick.addPersistentListener(hub, &menuPause::openPauseMenuByName, hub.mainPauseMenuName);
     options.setActive(false);
     hub.submeneInfoList.push_back(subMenu(kPauseOptionsMenuName, options, controls));
+    addPauseTouchLayoutEntries(hub, options, back);
 
     buildControlsScreen(holder, router, table, hub);
 }

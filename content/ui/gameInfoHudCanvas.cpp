@@ -18,9 +18,9 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
-// Held to the top left corner, `y` below the top: under the survival bars and the readings
-// below them (228 units deep), above the touch layout's run and crouch buttons (whose tops lie
-// 284 units below the top of a 720-unit canvas).
+// Held to the top left corner, `y` below the top. The objective panel lies under the survival
+// bars and the readings below them (228 units deep), above the touch layout's run and crouch
+// buttons (whose tops lie 284 units below the top of a 720-unit canvas).
 engine::RectTransform& topLeft(SceneObject& o, float y, Vector2 size) {
     auto& rect = o.addComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0, 1);
@@ -71,10 +71,13 @@ SceneObject& buildGameInfoHudCanvas(showGameInfoHud& directory) {
     hudText(description, 15, Color(0.95f, 0.95f, 0.9f, 1));
     description.setActive(false);
 
-    // The time left sits at the right end of the objective panel's strip.
+    // The time left sits along the top edge between the survival bars (which end 274 units
+    // from the left) and the compass (which starts 250 units left of the middle): far from the
+    // objective's texts, however long a name wraps, above the menus that open over the middle
+    // and clear of the sight's arms and the auto-fire crosshair.
     SceneObject& timer = SceneObject::create("Timer Text", &canvas.transform());
-    topLeft(timer, -230, Vector2(110, 32)).anchoredPosition = Vector2(316, -230);
-    hudText(timer, 26, Color(1, 1, 1, 1)).alignment = engine::TextAnchor::MiddleCenter;
+    topLeft(timer, -16, Vector2(92, 30)).anchoredPosition = Vector2(284, -16);
+    hudText(timer, 24, Color(1, 1, 1, 1)).alignment = engine::TextAnchor::MiddleCenter;
     timer.setActive(false);
 
     showGameInfoHud::hudElementInfo objective;

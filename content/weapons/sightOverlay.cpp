@@ -1,5 +1,6 @@
 #include "content/weapons/sightOverlay.h"
 
+#include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +14,9 @@ engine::SceneObject& sightOverlay(const std::string& owner) {
     SceneObject& canvas = SceneObject::create(owner + " Sight Canvas");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 3;
+    // In canvas units, as the rest of the HUD: the arms keep their reach against the touch
+    // controls on any screen.
+    scaleWithScreen(canvas);
     SceneObject& panel = SceneObject::create(owner + " Sight Panel", &canvas.transform());
     auto& full = panel.addComponent<engine::RectTransform>();
     full.anchorMin = {0, 0};

@@ -19,7 +19,16 @@ class DemoShieldArea : public testing_support::DemoLevelFixture {
 
 TEST_F(DemoShieldArea, TheShieldSoaksTheBanditsShotsAndStealthLosesHim) {
     EXPECT_EQ(engine::SceneObject::find("Shield Bandit"), nullptr);  // asleep until the window
+    // The d-pad shows for the area's window only.
+    const auto dpadShown = [] {
+        const engine::SceneObject* pad = engine::SceneObject::find("Abilities Dpad");
+        return pad && pad->activeInHierarchy();
+    };
+    step(5);
+    EXPECT_FALSE(dpadShown()) << "the d-pad shows before its area";
     runUntil(content::kShieldStart + 0.1f);
+    step(2);
+    EXPECT_TRUE(dpadShown());
     while (lineOf("back on the strip", "shield: ") < 0 &&
            lineOf("did not reach the strip", "shield: ") < 0 &&
            content::levelTime() < content::kShieldEnd)
@@ -60,6 +69,8 @@ TEST_F(DemoShieldArea, TheShieldSoaksTheBanditsShotsAndStealthLosesHim) {
     ASSERT_GE(caught, 0);
     EXPECT_EQ(lines[caught].find("caught 0 shots"), std::string::npos) << lines[caught];
     EXPECT_LT(lineOf("shield: out of time"), 0);
+    step(2);
+    EXPECT_FALSE(dpadShown()) << "the d-pad stays after its area";
 }
 
 }  // namespace

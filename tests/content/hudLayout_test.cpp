@@ -217,6 +217,33 @@ TEST_P(HudLayout, HudPartsStayOnScreenAndNeverOverlap) {
     engine::Screen::setSize(width, height);
 }
 
+// Every HUD canvas is laid out in the same canvas units as the touch layout (scaled against
+// 1280 x 720 by the smaller of the width's and the height's ratios), so a sight's arms or a
+// crosshair's ticks keep their size and place against the controls on any screen. The canvases
+// whose marks follow things in the world (floating bars, map markers) place them in pixels.
+TEST_P(HudLayout, EveryHudCanvasScalesAsTheTouchLayoutDoes) {
+    step(5);
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : {Size{960, 720}, Size{1680, 720}, Size{2560, 1440}, Size{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        engine::Screen::setSize(s.width, s.height);
+        const float scale = std::min(s.width / 1280.0f, s.height / 720.0f);
+        int checked = 0;
+        for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
+            if (!canvas->isRootCanvas() || !canvas->isScreenSpace() || canvas->sortingOrder >= 10)
+                continue;
+            const engine::SceneObject& root = canvas->sceneObject();
+            if (root.isTemplate() || root.name() == "Barrel Yard HUD" ||
+                root.name() == "Screen Objectives Info")
+                continue;
+            EXPECT_NEAR(canvas->scaleFactor(), scale, 1e-4f) << root.name() << " is in pixels";
+            ++checked;
+        }
+        EXPECT_GT(checked, 3);
+    }
+    engine::Screen::setSize(width, height);
+}
+
 // The HUD as the course shows it after the experience menu has been opened and closed with its
 // key: the menu takes the experience bar in and gives it back to its place in the top right
 // corner, where it stays whole and clear of the rest.
@@ -389,6 +416,65 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
     if (board) board->setActive(boardShown);
 }
 
+// The buttons along the bottom lie within reach of the thumb resting on the movement stick or
+// on the fire button, at every shape: no farther than 320 canvas units (some 4 cm on a phone)
+// from the centre of either. The controls are drawn over what floats with the world (the depot's
+// bandits' names and bars), under the menus.
+TEST_P(TouchHudLayout, TheBottomButtonsAreInAThumbsReachAndDrawnOverTheFloatingTags) {
+    step(5);
+    engine::SceneObject* layout = engine::SceneObject::find("Touch Controls");
+    ASSERT_NE(layout, nullptr);
+    const auto* controls = layout->getComponent<engine::Canvas>();
+    ASSERT_NE(controls, nullptr);
+    bool tags = false;
+    for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
+        if (canvas == controls || !canvas->isRootCanvas() || !canvas->isScreenSpace() ||
+            canvas->sceneObject().isTemplate())
+            continue;
+        const std::string& name = canvas->sceneObject().name();
+        if (name == "Barrel Yard HUD") {
+            tags = true;
+            EXPECT_LT(canvas->sortingOrder, controls->sortingOrder)
+                << name << " is drawn over the touch controls";
+        } else if (canvas->sortingOrder >= 10) {
+            EXPECT_GT(canvas->sortingOrder, controls->sortingOrder)
+                << name << " is drawn under the touch controls";
+        }
+    }
+    EXPECT_EQ(tags, std::string(GetParam()) == content::kDepotLevel);
+
+    std::vector<std::string> bottom = {"Run Button",  "Crouch Button", "Sword Button",
+                                       "Grab Button", "Power Button",  "Jump Button",
+                                       "Use Button",  "Aim Button",    "Reload Button",
+                                       "Draw Button", "Weapon Button"};
+    if (std::string(GetParam()) == content::kDepotLevel) bottom.push_back("Get In Button");
+    const auto centreOf = [&](const std::string& name) {
+        engine::SceneObject* o = nullptr;
+        for (auto* rect : layout->getComponentsInChildren<engine::RectTransform>(true))
+            if (rect->sceneObject().name() == name) o = &rect->sceneObject();
+        EXPECT_NE(o, nullptr) << name;
+        if (!o) return engine::Vector2(0, 0);
+        auto* rect = o->getComponent<engine::RectTransform>();
+        rect->applyLayout();
+        const auto c = rect->worldCorners();
+        return engine::Vector2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    };
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : kReadmeShapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        engine::Screen::setSize(s.width, s.height);
+        const float scale = std::min(s.width / 1280.0f, s.height / 720.0f);
+        const engine::Vector2 stick = centreOf("Movement Stick Place"),
+                              fire = centreOf("Fire Button");
+        for (const std::string& name : bottom) {
+            const engine::Vector2 at = centreOf(name);
+            const float reach = std::min((at - stick).magnitude(), (at - fire).magnitude()) / scale;
+            EXPECT_LE(reach, 320) << name << " is out of both thumbs' reach";
+        }
+    }
+    engine::Screen::setSize(width, height);
+}
+
 // At the wheel the vehicle HUD (every group of it shown, as for an armed vehicle that burns fuel)
 // takes the place of the player's own HUD parts: on a phone or a tablet it stays whole and clear
 // of the touch controls and of the hoverboard's panel beside them.
@@ -426,6 +512,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, TouchHudLayout,
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudLayout,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
-                                         content::kOutskirtsLevel, content::kDepotLevel));
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel));
 
 }  // namespace

@@ -10,18 +10,28 @@
 #include "content/levels/depot/depotLevel.h"
 #include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
+#include "engine/io/files.h"
+#include "engine/io/jsonRecord.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rectTransform.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/editControlPosition.h"
 #include "src/input/touch/touchButtonListener.h"
+#include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
 
 namespace {
 
@@ -147,9 +157,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsTouchButtons,
                                          content::kDepotLevel));
 
 // The player drags the jump button to a place of his own in the course's layout editor and
-// keeps it; in the harbour, whose buttons are the course's, it is there again.
+// keeps it; in the harbour, whose buttons are the course's, it is there again. The layout file
+// goes to a data folder of the test's own: another test program running at the same time must
+// not load it.
 class SavedTouchLayout : public testing_support::DemoLevelFixture {
   protected:
+    const testing_support::TestSaveFolder data{"saved_touch_layout"};
     void SetUp() override {
         engine::Application::setPlatform(engine::Platform::Android);
         DemoLevelFixture::SetUp();
@@ -170,6 +183,41 @@ class SavedTouchLayout : public testing_support::DemoLevelFixture {
     static engine::Vector3 at(engine::RectTransform& rect) {
         rect.applyLayout();
         return rect.position();
+    }
+    static engine::Vector2 middleOf(const engine::SceneObject& o) {
+        auto* rect = o.getComponent<engine::RectTransform>();
+        rect->applyLayout();
+        const auto c = rect->worldCorners();
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    // A finger down on the middle of the object of that name, and up two frames later.
+    void tap(const std::string& name) {
+        engine::SceneObject* target = nullptr;
+        for (auto* rect : engine::findObjectsOfType<engine::RectTransform>(false))
+            if (rect->sceneObject().name() == name && !rect->sceneObject().isTemplate())
+                target = &rect->sceneObject();
+        ASSERT_NE(target, nullptr) << name << " is not shown";
+        const engine::Vector2 on = middleOf(*target);
+        engine::ScriptedInput& input = engine::InputSystem::current()->scripted();
+        input.touchDown(1, on);
+        step(2);
+        input.touchUp(1, on);
+        step(2);
+    }
+    // A finger that lands on `from`, slides to `to` and lifts there.
+    void drag(engine::Vector2 from, engine::Vector2 to) {
+        engine::ScriptedInput& input = engine::InputSystem::current()->scripted();
+        input.touchDown(2, from);
+        step(2);
+        for (int i = 1; i <= 4; ++i) {
+            input.touchMove(2, from + (to - from) * (i / 4.0f));
+            step(1);
+        }
+        input.touchUp(2, to);
+        step(2);
+    }
+    static std::string fileText(const std::string& path) {
+        return engine::Files::readAll(path).value_or("(no file)");
     }
 };
 
@@ -199,6 +247,79 @@ TEST_F(SavedTouchLayout, AButtonMovedAndSavedInOneLevelIsInItsPlaceInTheNext) {
     ASSERT_TRUE(jump && fire);
     EXPECT_LT((at(*jump) - moved).magnitude(), 1.0f);
     EXPECT_LT((at(*fire) - fireAt).magnitude(), 1.0f);
+}
+
+// The phone player arranges his buttons from the pause menu: the options' Touch Layout row
+// opens the layout's screen, where a finger drags the jump button; Save keeps it in the layout
+// file and the level built again applies the file, which the load leaves as it was. Back leaves
+// a drag unkept.
+TEST_F(SavedTouchLayout, ThePauseMenusTouchLayoutScreenDragsAButtonAndSavesIt) {
+    if (auto* pilot = player->getComponent<content::DemoPilot>()) pilot->setEnabled(false);
+    step(40);  // past the router's first wait
+    engine::SceneObject* root = engine::SceneObject::find("Touch Controls");
+    ASSERT_NE(root, nullptr);
+    auto* editor = root->getComponent<editControlPosition>();
+    ASSERT_NE(editor, nullptr);
+    layoutFile = editor->layoutFilePath();
+    std::remove(layoutFile.c_str());
+    auto* hub = player->getComponent<menuPause>();
+    ASSERT_NE(hub, nullptr);
+    engine::RectTransform* jump = buttonRect("Jump Button");
+    ASSERT_NE(jump, nullptr);
+    const engine::Vector3 jumpAt = at(*jump);
+
+    tap("Pause Button");
+    ASSERT_TRUE(hub->gamePaused);
+    tap("Pause Options Button");
+    tap("Options Touch Layout Button");
+    ASSERT_TRUE(editor->enableButtonEdit) << "the screen does not start the edit mode";
+    EXPECT_GT(root->getComponent<engine::Canvas>()->sortingOrder, hub->mainCanvas->sortingOrder)
+        << "the buttons are drawn under the paused screen";
+
+    // A drag that Back leaves unkept.
+    const engine::Vector2 jumpMiddle = middleOf(jump->sceneObject());
+    const engine::Vector2 away(0.5f * engine::Screen::width(), 0.55f * engine::Screen::height());
+    drag(jumpMiddle, away);
+    EXPECT_LT((at(*jump) - engine::Vector3(away.x, away.y, 0)).magnitude(), 1.0f)
+        << "the drag does not move the button";
+    tap("Touch Layout Back Button");
+    EXPECT_FALSE(editor->enableButtonEdit);
+    EXPECT_LT((at(*jump) - jumpAt).magnitude(), 1.0f) << "Back keeps the drag";
+    EXPECT_EQ(fileText(layoutFile), "(no file)");
+
+    // The same drag, saved.
+    tap("Options Touch Layout Button");
+    ASSERT_TRUE(editor->enableButtonEdit);
+    drag(jumpMiddle, away);
+    tap("Touch Layout Save Button");
+    EXPECT_FALSE(editor->enableButtonEdit);
+    EXPECT_FALSE(jump->sceneObject().getComponent<touchButtonListener>()->enabled())
+        << "a button is on while the game is still paused";
+    const std::string saved = fileText(layoutFile);
+    ASSERT_NE(saved, "(no file)");
+    EXPECT_EQ(saved.rfind("{\n    \"saveButtonsPosX\": [", 0), 0u) << saved;
+    savedButtons record;
+    ASSERT_TRUE(engine::JsonRecord::readInto(record, saved)) << saved;
+    const auto& buttons = content::levelActionTable().touchButtonList;
+    ASSERT_EQ(record.saveButtonsPosX.size(), buttons.size());
+    ASSERT_EQ(record.saveButtonsPosY.size(), buttons.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].get() == jump->sceneObject().getComponent<touchButtonListener>()) {
+            EXPECT_NEAR(record.saveButtonsPosX[i], away.x / engine::Screen::width(), 1e-3f);
+            EXPECT_NEAR(record.saveButtonsPosY[i], away.y / engine::Screen::height(), 1e-3f);
+        }
+    tap("Options Back Button");
+    tap("Resume Button");
+    ASSERT_FALSE(hub->gamePaused);
+    EXPECT_EQ(root->getComponent<engine::Canvas>()->sortingOrder,
+              content::kTouchControlsSortingOrder);
+
+    engine::SceneManager::loadScene(content::kCourseLevel);
+    step(3);
+    jump = buttonRect("Jump Button");
+    ASSERT_NE(jump, nullptr);
+    EXPECT_LT((at(*jump) - engine::Vector3(away.x, away.y, 0)).magnitude(), 1.0f);
+    EXPECT_EQ(fileText(layoutFile), saved);
 }
 
 }  // namespace

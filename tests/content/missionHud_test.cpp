@@ -4,7 +4,9 @@
 // place shows the time left counting down, and its running out fails it and clears the time.
 // Every other mission the player takes names its objective on the HUD too: the board's, accepted
 // with a click, and Mira's errand, accepted in her dialog.
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/levels/course/demoProgression.h"
@@ -16,6 +18,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/render/screen.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/events/eventTriggerSystem.h"
@@ -56,6 +60,12 @@ class MissionTextsOnTheHud : public testing_support::DemoLevelFixture {
         return shown("Objective Info", "Objective Description Text");
     }
     std::string timeLeft() { return shown("Timer", "Timer Text"); }
+    engine::RectTransform* rectOf(const char* group, const char* element) {
+        auto* registry = player->getComponent<playerComponentsManager>();
+        showGameInfoHud* directory = registry ? registry->getGameInfoHudManager() : nullptr;
+        SceneObject* o = directory ? directory->getHudElement(group, element) : nullptr;
+        return o ? o->getComponent<engine::RectTransform>() : nullptr;
+    }
     void walkTo(Vector3 point, const char* what) {
         pilot->addSteps({content::DemoPilot::walkToStep(content::levelTime(), what, point)});
         for (int i = 0; i < 600 && lineOf("arrived", "pilot", arrivedBefore) < 0; ++i) step(1);
@@ -81,7 +91,9 @@ TEST_F(MissionTextsOnTheHud, ATimedMissionShowsItsTimeAndFailsWhenItRunsOut) {
     // A race against the clock, started by walking into its place on the strip.
     SceneObject& race = SceneObject::create("Beat The Clock");
     auto& mission = race.addComponent<objectiveEventSystem>();
-    mission.generalObjectiveName = "Beat The Clock";
+    // A name long enough to fill its strip's row.
+    const std::string name = "Beat The Clock Along The Whole Strip Before The Bell Rings Twice";
+    mission.generalObjectiveName = name;
     mission.generalObjectiveDescription = "Reach the far post in time";
     mission.showObjectiveName = true;
     mission.useTimeLimit = true;
@@ -108,8 +120,42 @@ TEST_F(MissionTextsOnTheHud, ATimedMissionShowsItsTimeAndFailsWhenItRunsOut) {
     walkTo(Vector3(0, 0, -2.5f), "walk into the race's start");
     step(2);
     ASSERT_TRUE(mission.isObjectiveInProcess()) << "walking in did not start the race";
-    EXPECT_EQ(objectiveName(), "Beat The Clock");
+    EXPECT_EQ(objectiveName(), name);
     EXPECT_EQ(timeLeft(), "01:04");
+    // The name's letters, wrapped and drawn smaller as they are drawn, and the time's keep
+    // apart at every shape.
+    engine::RectTransform* nameRect = rectOf("Objective Info", "Objective Name Text");
+    engine::RectTransform* timerRect = rectOf("Timer", "Timer Text");
+    ASSERT_TRUE(nameRect && timerRect);
+    struct Box {
+        float xmin, ymin, xmax, ymax;
+    };
+    const auto drawn = [](engine::RectTransform& rect) {
+        rect.applyLayout();
+        const auto c = rect.worldCorners();
+        const float unit = (c[2].x - c[0].x) / rect.rect().width;
+        const engine::TextLayout& text = rect.sceneObject().getComponent<engine::Text>()->layout();
+        Box b{c[2].x, c[2].y, c[0].x, c[0].y};
+        for (const engine::TextLayout::Line& line : text.lines) {
+            b.xmin = std::min(b.xmin, c[0].x + line.x * unit);
+            b.xmax = std::max(b.xmax, c[0].x + (line.x + line.width) * unit);
+            b.ymin =
+                std::min(b.ymin, c[0].y + (line.baseline - text.lineHeight + text.ascent) * unit);
+            b.ymax = std::max(b.ymax, c[0].y + (line.baseline + text.ascent) * unit);
+        }
+        return b;
+    };
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const auto& [w, h] : {std::pair{960, 720}, std::pair{1280, 720}, std::pair{1680, 720}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::setSize(w, h);
+        const Box a = drawn(*nameRect), b = drawn(*timerRect);
+        ASSERT_LT(a.xmin, a.xmax);
+        ASSERT_LT(b.xmin, b.xmax);
+        EXPECT_FALSE(a.xmin < b.xmax && b.xmin < a.xmax && a.ymin < b.ymax && b.ymin < a.ymax)
+            << "the name runs under the time left";
+    }
+    engine::Screen::setSize(width, height);
     step(60 * 10);
     EXPECT_EQ(timeLeft(), "00:54");
     step(60 * 55);

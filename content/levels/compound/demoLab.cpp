@@ -7,6 +7,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
@@ -133,6 +134,8 @@ SceneObject& screenPanel(const char* name) {
     area.anchorMax = {1, 1};
     area.sizeDelta = {0, 0};
     canvas.addComponent<engine::Canvas>().sortingOrder = 6;
+    // In canvas units, as the HUD: the panel's parts keep their size on any screen.
+    scaleWithScreen(canvas);
     SceneObject& panel = SceneObject::create(name, &canvas.transform());
     auto& rect = panel.addComponent<engine::RectTransform>();
     rect.anchorMin = {0, 0};

@@ -8,6 +8,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -146,6 +147,8 @@ void setOutGunsmith(GunsmithDriver& d, SceneObject& player) {
         SceneObject& canvas = SceneObject::create("Gunsmith Money HUD");
         canvas.addComponent<engine::RectTransform>();
         canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+        // In canvas units, as the readings above it.
+        scaleWithScreen(canvas);
         SceneObject& panel = SceneObject::create("Money Panel", &canvas.transform());
         panel.addComponent<engine::RectTransform>();
         engine::Text& number = hudCornerReading(panel, "Money", -210);

@@ -7,6 +7,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/pilotLook.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -319,6 +320,8 @@ void buildTouchAutoFireArea(std::vector<std::string>& journal) {
     SceneObject& canvas = SceneObject::create("Auto Fire Crosshair");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 6;
+    // In canvas units, as the rest of the HUD, so the ticks keep clear of the touch controls.
+    scaleWithScreen(canvas);
     SceneObject& cross = SceneObject::create("Crosshair", &canvas.transform());
     auto& full = cross.addComponent<engine::RectTransform>();
     full.anchorMin = Vector2(0, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -241,7 +242,8 @@ health& bandit(const char* name, Vector3 at) {
 SceneObject& yardHud(SceneObject& player) {
     SceneObject& canvas = SceneObject::create("Barrel Yard HUD");
     canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 2;
+    // Under the touch controls: a bar or a name passing over a button must not hide it.
+    canvas.addComponent<engine::Canvas>().sortingOrder = kTouchControlsSortingOrder - 1;
     auto panel = [&](const char* name) -> SceneObject& {
         SceneObject& p = SceneObject::create(name, &canvas.transform());
         auto& r = p.addComponent<engine::RectTransform>();

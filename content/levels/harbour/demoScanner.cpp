@@ -9,6 +9,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
+#include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/sceneObject.h"
@@ -92,11 +93,16 @@ SceneObject& keep(SceneObject& o) {
     return o;
 }
 
+// One of the visor's lines in the top left corner, right of the stamina, oxygen and fuel
+// readings (whose column ends 166 units from the left edge) and clear of the sight's upper arm
+// and of the menus' touch buttons to its right.
 engine::Text& hudLine(SceneObject& canvas, const char* name, float y) {
     engine::Text& text = hudCornerNumber(canvas, name, y);
     text.fontSize = 18;
-    if (auto* rect = text.sceneObject().getComponent<engine::RectTransform>())
+    if (auto* rect = text.sceneObject().getComponent<engine::RectTransform>()) {
+        rect->anchoredPosition = {180, y};
         rect->sizeDelta = {420, 26};
+    }
     return text;
 }
 
@@ -571,6 +577,9 @@ void playScannerArea(LevelPlayer& level) {
     SceneObject& canvas = SceneObject::create("Scanner Canvas");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    // In canvas units, as the rest of the HUD, so its lines keep their place beside the
+    // readings on any screen.
+    scaleWithScreen(canvas);
     SceneObject& hud = SceneObject::create("Scanner HUD", &canvas.transform());
     auto& hudRect = hud.addComponent<engine::RectTransform>();
     hudRect.anchorMin = {0, 0};

@@ -147,7 +147,11 @@ class ShieldArea : public engine::Behaviour {
     using PhaseStep = void (ShieldArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.
-    void starting(const Frame& f) { start(f.now); }
+    void starting(const Frame& f) {
+        // The d-pad belongs to this area: it shows for the area's window only.
+        if (playerAbilitiesUISystem* h = hud.get()) h->enableOrDisableDpadPanel(true);
+        start(f.now);
+    }
 
     void toStand(const Frame&) {
         if (!arrived(kStand)) return;
@@ -269,9 +273,8 @@ class ShieldArea : public engine::Behaviour {
     void walkingBack(const Frame& f) {
         if (!arrived(kBackOnStrip) && f.now < kShieldEnd - 0.5f) return;
         note(arrived(kBackOnStrip) ? "back on the strip" : "did not reach the strip");
-        // The d-pad belongs to this area: it goes with it, so later areas' pictures
-        // do not carry it.
-        if (SceneObject* canvas = SceneObject::find("Abilities Canvas")) canvas->setActive(false);
+        // The d-pad goes with the area, so later areas' pictures do not carry it.
+        if (playerAbilitiesUISystem* h = hud.get()) h->enableOrDisableDpadPanel(false);
         enter(Phase::done);
     }
 
@@ -451,9 +454,14 @@ void buildHud(SceneObject& player, ShieldArea& area) {
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
     // Scaled as the rest of the HUD, the pad keeps its place beside the touch controls.
     scaleWithScreen(canvas);
+    // The pad sits right of the left thumb's sword and power buttons, its lower icon clear of
+    // the hotbar (whose top lies 102 units above the bottom): held to the bottom left corner as
+    // those buttons are, it keeps beside them on every screen shape. Hidden until the area's
+    // window opens.
     SceneObject& panel = SceneObject::create("Abilities Dpad", &canvas.transform());
-    auto& panelRect = rectOf(panel, {-300, -180}, {200, 200});
-    (void)panelRect;
+    auto& panelRect = rectOf(panel, {492, 226}, {200, 200});
+    panelRect.anchorMin = panelRect.anchorMax = {0, 0};
+    panel.setActive(false);
     auto& hud = player.addComponent<playerAbilitiesUISystem>();
     hud.abilityListManagerEnabled = true;
     hud.openMenuEnabled = false;  // the area uses the d-pad, not the wheel

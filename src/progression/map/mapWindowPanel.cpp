@@ -214,11 +214,13 @@ void mapWindowPanel::buildCompass() {
     SceneObject& root = SceneObject::create("Compass");
     root.addComponent<engine::RectTransform>();
     root.addComponent<engine::Canvas>().sortingOrder = 6;
-    // Scaled with the screen like the HUD's other canvases, and held to the top edge.
+    // Scaled with the screen as the HUD's other canvases are (by the smaller of the width's and
+    // the height's ratios to 1280 x 720), so the strip keeps its size against them on any
+    // shape, and held to the top edge.
     auto& scaler = root.addComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = Vector2(1280, 720);
-    scaler.matchWidthOrHeight = 0.5f;
+    scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     auto& strip =
         element(root, "Compass Window", Vector2(0, -compassWindowHeight), compassWindowSize);
     strip.anchorMin = strip.anchorMax = strip.pivot = Vector2(0.5f, 1);
