@@ -109,12 +109,14 @@ TEST_F(LevelTouchPause, AFireTapWhilePausedDoesNotFireAfterTheGameResumes) {
     const engine::Vector2 onResume((corners[0].x + corners[2].x) / 2,
                                    (corners[0].y + corners[2].y) / 2);
     engine::ScriptedInput& input = engine::InputSystem::current()->scripted();
+    // On the camera pad's half, clear of every button (the map button lies lower right).
+    const engine::Vector2 kOnTheCameraPad(1000, 600);
     input.touchDown(3, onResume);
     step(2);
     input.touchUp(3, onResume);
-    input.touchDown(6, engine::Vector2(1200, 800));
+    input.touchDown(6, kOnTheCameraPad);
     step(2);
-    input.touchUp(6, engine::Vector2(1200, 800));
+    input.touchUp(6, kOnTheCameraPad);
     ASSERT_FALSE(hub->gamePaused);
     EXPECT_TRUE(fire->enabled());
     step(30);
