@@ -204,8 +204,8 @@ class CompanionDriver : public engine::Behaviour {
         if (CompanionArea* a = area()) a->note(what);
         waitUntil = levelTime() + 0.5f;
     }
-    void openMenu() { press(KeyCode::C, "press C, the companion menu opens"); }
-    void closeMenu() { press(KeyCode::C, "press C, the companion menu closes"); }
+    void openMenu() { press(KeyCode::End, "press End, the companion menu opens"); }
+    void closeMenu() { press(KeyCode::End, "press End, the companion menu closes"); }
     bool clickOrder(friendListManager& friends, const std::string& order) {
         if (!friends.menuOpened || friends.friendsList.empty()) return false;
         for (auto& button : friends.friendsList[0].orderButtonList) {
@@ -251,7 +251,7 @@ void bindMenuKey(SceneObject& player, friendListManager& friends) {
     group.axesName = "Companions";
     inputManager::Axes key;
     key.Name = "Companion Menu";
-    key.key = KeyCode::C;
+    key.key = KeyCode::End;
     key.joystickButton = inputManager::joystickButtons::None;
     group.axes = {key};
     const int groupIndex = addLevelActionGroup(group);
