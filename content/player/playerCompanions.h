@@ -17,7 +17,7 @@ inline constexpr const char* kCompanionsGroup = "Companions";
 inline constexpr const char* kCompanionMenuAction = "Companion Menu";
 // Its key: one no other action of a level takes (C dives in every level's water, Home opens
 // the photo gallery).
-inline constexpr engine::KeyCode kCompanionMenuKey = engine::KeyCode::Delete;
+inline constexpr engine::KeyCode kCompanionMenuKey = engine::KeyCode::KeypadEnter;
 
 // Gives the player his friends list with its menu and key, and registers it; call it once the
 // pause menu is in place.

@@ -29,7 +29,8 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     use.key = engine::KeyCode::E;
     // Assigned by count: GCC 12 warns falsely (-Wrestrict) on a literal copied in here.
     use.keyButton.assign(1, 'E');
-    use.joystickButton = inputManager::joystickButtons::LeftBumper;  // X is the reload
+    // The left bumper: X is the weapons' reload, and one press near a device would do both.
+    use.joystickButton = inputManager::joystickButtons::LeftBumper;
     useGroup.axes = {use};
     const int groupIndex = addLevelActionGroup(useGroup);
     router->input = &levelActionTable();

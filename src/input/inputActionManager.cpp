@@ -169,6 +169,9 @@ void inputActionManager::updateSystem() {
 }
 
 void inputActionManager::evaluateActions(playerInputManager& driverInput) {
+    // A group added while a driver is seated (a key group set out with its area) is read from
+    // the next frame on: the count follows the list.
+    currentMultiAxesCount = static_cast<int>(multiAxesList.size());
     const int groupCount = currentMultiAxesCount;
     for (int g = 0; g < groupCount; ++g) {
         if (static_cast<std::size_t>(g) >= multiAxesList.size()) return;

@@ -27,10 +27,10 @@ TEST_F(DemoCompanionArea, ACompanionFollowsAndObeysTheMenusOrders) {
     const std::vector<std::string> expected = {
         "companion: a friendly guard waits at the north edge",
         "companion: Rook follows the player",
-        "companion: press Delete, the companion menu opens",
+        "companion: press Enter on the keypad, the companion menu opens",
         "companion: click Wait on the companion's row",
         "companion: Rook waits where he stands",
-        "companion: press Delete, the companion menu closes",
+        "companion: press Enter on the keypad, the companion menu closes",
         "companion: click Follow on the companion's row",
         "companion: Rook follows the player again",
         "companion: click Wait on the companion's row",

@@ -36,12 +36,12 @@ TEST_F(DemoHideoutArea, AHurtBanditHidesAndTheOtherUsesHisShockWave) {
 
     const std::vector<std::string> expected = {
         "hideout: the player comes in, the bandits wake",
-        "hideout: press 5, draw the",
+        "hideout: press keypad 5, draw the",
         "hideout: right mouse button, aim at the bandits",
         "hideout: the Cover Bandit is hurt and runs for cover behind the wall",
         "hideout: the Shock Bandit is down",
         "hideout: the Blade Bandit is down",
-        "hideout: press 5, holster",
+        "hideout: press keypad 5, holster",
         "hideout: press E at the locker, step in",
         "hideout: the player hides in the locker, out of the AI's sight",
         "hideout: press E, step out of the locker",

@@ -38,9 +38,9 @@ TEST_F(DemoWatchPostArea, OrdersAShotHeardAGrenadeFledAndATurret) {
 
     const std::vector<std::string> expected = {
         "watch post: the bandits take their posts",
-        "watch post: press 7, follow me",
+        "watch post: press keypad 7, follow me",
         "watch post: the player orders Guard Oren to Follow",
-        "watch post: press 8, wait here",
+        "watch post: press keypad 8, wait here",
         "watch post: the player orders Guard Oren to Wait",
         "watch post: left mouse button, fire a shot north of the wall",
         "watch post: the bandit behind the wall hears the shot and comes to look",
@@ -59,13 +59,13 @@ TEST_F(DemoWatchPostArea, OrdersAShotHeardAGrenadeFledAndATurret) {
     }
     // The grenade: thrown, landed, fled from, and the flight over.
     const std::vector<std::string> grenade = {
-        "watch post: press 9, throw a grenade",
+        "watch post: press keypad 9, throw a grenade",
         "watch post: the player throws a grenade at the second bandit",
         "watch post: the grenade lands",
         "watch post: the second bandit hears the grenade land and runs from it",
         "watch post: the grenade goes off",
     };
-    previous = lineOf("watch post: press 8, wait here");
+    previous = lineOf("watch post: press keypad 8, wait here");
     for (const std::string& line : grenade) {
         SCOPED_TRACE(line);
         const int at = lineOf(line);

@@ -98,7 +98,7 @@ TEST_F(DepotLoadingBayAfterTheRing, ThePistolIsDrawnAtTheBayAfterTheShieldAndThe
     while (lineOf("loading bay: leaving") < 0 && content::levelTime() < content::kLoadingBayEnd)
         step(1);
     for (const char* line :
-         {"boxing ring: press H, take the shield off", "test track: got off the motorbike",
+         {"boxing ring: press End, take the shield off", "test track: got off the motorbike",
           "slipway: the game resumes on the keyboard scheme",
           "loading bay: the bandit is down and drops his loot",
           "loading bay: leaving: the bay is cleared"}) {

@@ -43,7 +43,8 @@ TEST_F(DepotSlipwayArea, ThePlayerRidesTheBoardOnTheTouchSchemeAndComesBack) {
         "slipway: at the board: press the pause key",
         "slipway: click \"Touch Controls\" in the pause menu",
         "slipway: the game resumes on the touch scheme",
-        "slipway: the get-in panel offers the Hoverboard's driver seat (F): tap the get-in button",
+        "slipway: the get-in panel offers the Hoverboard's driver seat (Insert): tap the get-in "
+        "button",
         "slipway: on the board, its engine runs: yes",
         "slipway: the board's panel is up: tap its lights switch",
         "slipway: the board's lights are on",

@@ -284,11 +284,12 @@ void bindActionKeys(SceneObject& player, engine::Behaviour& area) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
     using B = inputManager::buttonType;
-    addLevelKeyGroup(*router, "Actions",
-                     {{"Pull", KeyCode::B}, {"Takedown", KeyCode::K}, {"Stretch", KeyCode::T}},
-                     {{"Pull", 0, B::getKeyDown},
-                      {"Takedown", 1, B::getKeyDown},
-                      {"Stretch", 2, B::getKeyDown}});
+    addLevelKeyGroup(
+        *router, "Actions",
+        {{"Pull", KeyCode::Insert}, {"Takedown", KeyCode::K}, {"Stretch", KeyCode::Delete}},
+        {{"Pull", 0, B::getKeyDown},
+         {"Takedown", 1, B::getKeyDown},
+         {"Stretch", 2, B::getKeyDown}});
     router->bindInputHandler("Actions", "Pull", area, "inputPull");
     router->bindInputHandler("Actions", "Takedown", area, "inputTakedown");
     router->bindInputHandler("Actions", "Stretch", area, "inputStretch");
@@ -363,7 +364,8 @@ class ActionsArea : public engine::Behaviour {
 
     // The phases, one function each, in the order of Phase.
     void pullingLever(const Frame& f) {
-        if (near(f.at, kLeverSpot, 0.5f) && f.r->actionFound) press(f.keys, KeyCode::B, "pull key");
+        if (near(f.at, kLeverSpot, 0.5f) && f.r->actionFound)
+            press(f.keys, KeyCode::Insert, "pull key");
     }
 
     void leverPulled(const Frame& f) {
@@ -388,7 +390,7 @@ class ActionsArea : public engine::Behaviour {
     }
 
     void stretching(const Frame& f) {
-        if (f.now > lastPress + 2.5f) press(f.keys, KeyCode::T, "stretch key");
+        if (f.now > lastPress + 2.5f) press(f.keys, KeyCode::Delete, "stretch key");
     }
 
     void done(const Frame&) {}

@@ -319,7 +319,7 @@ class BladeYardDriver : public engine::Behaviour {
         }
         if (f.now > lastPress + 1.5f && !f.runner->isAttackInProcess()) {
             aimAtBoard();
-            press(f.keys, KeyCode::Comma, "press , to throw the sword at the target board");
+            press(f.keys, KeyCode::LeftBracket, "press [ to throw the sword at the target board");
         }
     }
 
@@ -328,7 +328,7 @@ class BladeYardDriver : public engine::Behaviour {
         if (auto* thrower = getComponent<meleeCombatThrowReturnWeaponSystem>();
             thrower && thrower->surfaceDetected && f.now > lastPress + 0.5f) {
             if (thrower->isAttachedToSurface) note("the sword sticks in the target board");
-            press(f.keys, KeyCode::Comma, "press , to call the sword back");
+            press(f.keys, KeyCode::LeftBracket, "press [ to call the sword back");
         }
     }
 
@@ -354,14 +354,14 @@ class BladeYardDriver : public engine::Behaviour {
                 note("the rack hands over a Yard Axe: " +
                      std::to_string(manager->getCurrentNumberOfWeaponsAvailable()) +
                      " melee weapons carried");
-            press(f.keys, KeyCode::N, "press N to take the next melee weapon");
+            press(f.keys, KeyCode::RightBracket, "press ] to take the next melee weapon");
         }
     }
 
     void axeInHand(const Frame& f) {
         if (f.now > lastPress + 0.6f) {
             noteHands("the axe");
-            press(f.keys, KeyCode::N, "press N to take the sword again");
+            press(f.keys, KeyCode::RightBracket, "press ] to take the sword again");
         }
     }
 
@@ -613,8 +613,8 @@ void addBladeYardDriver(SceneObject& player, std::vector<std::string>& journal) 
                      {{"Buckler", KeyCode::Quote},
                       {"Block", KeyCode::Semicolon},
                       {"Dodge", KeyCode::LeftAlt},
-                      {"Throw", KeyCode::Comma},
-                      {"Next Melee Weapon", KeyCode::N}},
+                      {"Throw", KeyCode::LeftBracket, "["},
+                      {"Next Melee Weapon", KeyCode::RightBracket, "]"}},
                      {{"Buckler", 0, B::getKeyDown},
                       {"Block", 1, B::getKeyDown},
                       {"Block Release", 1, B::getKeyUp},

@@ -198,8 +198,8 @@ class CompanionDriver : public engine::Behaviour {
         if (CompanionArea* a = area()) a->note(what);
         waitUntil = levelTime() + 0.5f;
     }
-    void openMenu() { press(kCompanionMenuKey, "press Delete, the companion menu opens"); }
-    void closeMenu() { press(kCompanionMenuKey, "press Delete, the companion menu closes"); }
+    void openMenu() { press(kCompanionMenuKey, "press Enter on the keypad, the companion menu opens"); }
+    void closeMenu() { press(kCompanionMenuKey, "press Enter on the keypad, the companion menu closes"); }
     bool clickOrder(friendListManager& friends, const std::string& order) {
         if (!friends.menuOpened || friends.friendsList.empty()) return false;
         for (auto& button : friends.friendsList[0].orderButtonList) {

@@ -30,7 +30,7 @@ using engine::KeyCode;
 using engine::SceneObject;
 using engine::Vector3;
 
-constexpr KeyCode kPowerKey = KeyCode::Alpha3;
+constexpr KeyCode kLiftKey = KeyCode::Keypad3, kThrowKey = KeyCode::Keypad2;
 
 // Where the pilot stands: south of the crate, before the stand, before the loose crate.
 const Vector3 kYardGate(-40.5f, 0, 3);
@@ -179,7 +179,7 @@ class GrabYardDriver : public engine::Behaviour {
 
     void toPowerSpot(const Frame& f) {
         if (flat(f.at, kPowerSpot) < 0.5f && stickIdle() && lookAtTarget()) {
-            press(kPowerKey, f.now, 0, "press 3, the grab power reaches out");
+            press(kLiftKey, f.now, 0, "press keypad 3, the grab power reaches out");
             nextStage();
         }
     }
@@ -194,7 +194,7 @@ class GrabYardDriver : public engine::Behaviour {
 
     void hurling(const Frame& f) {
         if (f.now > liftedAt + 1.5f) {
-            press(kPowerKey, f.now, 0.6f, "hold 3 and let go, the power hurls the crate");
+            press(kThrowKey, f.now, 0.6f, "hold keypad 2 and let go, the power hurls the crate");
             nextStage();
         }
     }
@@ -280,21 +280,21 @@ class GrabYardDriver : public engine::Behaviour {
     }
 };
 
-// The power's key: "3" lifts; held, it charges the throw; let go, it drops or hurls.
+// The power's keys: keypad 3 lifts; keypad 2 held charges the throw, let go it drops or hurls.
 void bindGrabPowerKeys(SceneObject& player, grabObjectsPowerSystem& power) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
     router->input = &levelActionTable();
     inputManager::multiAxes group;
     group.axesName = "Grab Power";
-    const auto action = [](const char* name) {
+    const auto action = [](const char* name, KeyCode key) {
         inputManager::Axes a;
         a.Name = name;
-        a.key = kPowerKey;
+        a.key = key;
         a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
-    group.axes = {action("Lift Objects"), action("Charge Throw"), action("Release Throw")};
+    group.axes = {action("Lift Objects", kLiftKey), action("Throw", kThrowKey)};
     const int groupIndex = addLevelActionGroup(group);
     playerInputManager::multiAxes entries;
     entries.axesName = "Grab Power";
@@ -308,7 +308,7 @@ void bindGrabPowerKeys(SceneObject& player, grabObjectsPowerSystem& power) {
     };
     entries.axes = {entry("Lift Objects", 0, inputManager::buttonType::getKeyDown),
                     entry("Charge Throw", 1, inputManager::buttonType::getKey),
-                    entry("Release Throw", 2, inputManager::buttonType::getKeyUp)};
+                    entry("Release Throw", 1, inputManager::buttonType::getKeyUp)};
     entries.axesCount = 3;
     router->multiAxesList.push_back(entries);
     router->bindInputHandler("Grab Power", "Lift Objects", power, "inputGrabObjects");

@@ -76,7 +76,7 @@ constexpr float kHurtHealth = 45;
 // The shock wave hurts the player when he stands within this distance of the bandit.
 constexpr float kWaveRadius = 9, kWaveDamage = 2;
 // The area's own keys for the weapon: draw or holster, and reload.
-constexpr KeyCode kDrawKey = KeyCode::Alpha5, kReloadKey = KeyCode::Alpha4;
+constexpr KeyCode kDrawKey = KeyCode::Keypad5, kReloadKey = KeyCode::Keypad4;
 
 float flatDistance(Vector3 a, Vector3 b) {
     return std::hypot(a.x - b.x, a.z - b.z);
@@ -160,7 +160,7 @@ class HideoutArea : public engine::Behaviour {
     // The phases, one function each, in the order of Phase.
     void walking(const Frame& f) {
         if (flatDistance(f.at, kFightSpot) > 0.6f && f.now < kHideoutEnd - 25) return;
-        fight.press(kDrawKey, "hideout: press 5, draw the " + weapons->currentWeaponName);
+        fight.press(kDrawKey, "hideout: press keypad 5, draw the " + weapons->currentWeaponName);
         next(Phase::drawing, 0.2f);
     }
 
@@ -181,13 +181,13 @@ class HideoutArea : public engine::Behaviour {
              (cover.hidden || cover.parts.life->isDead())) ||
             f.now > kHideoutEnd - 14) {
             if (f.now > kHideoutEnd - 14) note("hideout: out of time");
-            fight.press(kDrawKey, "hideout: press 5, holster");
+            fight.press(kDrawKey, "hideout: press keypad 5, holster");
             fight.stopAiming();
             fight.steerLook();
             next(Phase::done, 0.2f);
             return;
         }
-        switch (fight.reloadIfNeeded(kReloadKey, "hideout: press 4, reload")) {
+        switch (fight.reloadIfNeeded(kReloadKey, "hideout: press keypad 4, reload")) {
             case GunfightDriver::Reload::underWay:
                 return;
             case GunfightDriver::Reload::pressed:

@@ -83,8 +83,8 @@ class RebuildHand : public engine::Behaviour {
                 format("%.1f", (player.transform().position() - deathPlace).magnitude()) +
                 " m from where he died");
         }
-        if (engine::Input::getKeyDown(engine::KeyCode::F5)) save(player);
-        if (engine::Input::getKeyDown(engine::KeyCode::F8)) load();
+        if (engine::Input::getKeyDown(kRebuildSaveKey)) save(player);
+        if (engine::Input::getKeyDown(kRebuildLoadKey)) load();
         // A moment after the load, once the doors have slid open again.
         if (loaded && engine::Time::time() >= loadedAt + 2) {
             loaded = false;
@@ -178,20 +178,20 @@ class RebuildFinger : public engine::Behaviour {
     }
     void saving(const Frame& f) {
         if (f.now < kRebuildSaveTime) return;
-        f.script.pressKey(engine::KeyCode::F5);
+        f.script.pressKey(kRebuildSaveKey);
         phase = Phase::releasingSave;
     }
     void releasingSave(const Frame& f) {
-        f.script.releaseKey(engine::KeyCode::F5);
+        f.script.releaseKey(kRebuildSaveKey);
         phase = Phase::loading;
     }
     void loading(const Frame& f) {
         if (f.now < kRebuildLoadTime) return;
-        f.script.pressKey(engine::KeyCode::F8);
+        f.script.pressKey(kRebuildLoadKey);
         phase = Phase::releasingLoad;
     }
     void releasingLoad(const Frame& f) {
-        f.script.releaseKey(engine::KeyCode::F8);
+        f.script.releaseKey(kRebuildLoadKey);
         phase = Phase::done;
     }
     void done(const Frame&) {}

@@ -10,10 +10,14 @@
 
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
+#include "engine/input/keyCode.h"
 
 namespace content {
 
 inline constexpr float kRebuildStart = 300.0f, kRebuildEnd = 332.0f;
+// The area's save and load keys, read straight from the keyboard.
+inline constexpr engine::KeyCode kRebuildSaveKey = engine::KeyCode::F5,
+                                 kRebuildLoadKey = engine::KeyCode::F8;
 inline constexpr float kRebuildCheckpointX = 2.0f, kRebuildStripZ = -2.5f;
 inline constexpr float kRebuildDeathTime = kRebuildStart + 11,
                        kRebuildSaveTime = kRebuildStart + 21, kRebuildLoadTime = kRebuildStart + 25;

@@ -403,13 +403,13 @@ class WatchPostDriver : public engine::Behaviour {
     // The phases, one function each, in the order of Phase.
     void toOrderSpot(const Frame& f) {
         if (flatDistance(f.at, kOrderSpot) > 0.8f) return;
-        press(KeyCode::Alpha7, "watch post: press 7, follow me");
+        press(KeyCode::Keypad7, "watch post: press keypad 7, follow me");
         next(Phase::toWaitSpot, 0.2f);
     }
 
     void toWaitSpot(const Frame& f) {
         if (flatDistance(f.at, kWaitSpot) > 0.8f) return;
-        press(KeyCode::Alpha8, "watch post: press 8, wait here");
+        press(KeyCode::Keypad8, "watch post: press keypad 8, wait here");
         next(Phase::toShotSpot, 0.2f);
     }
 
@@ -421,7 +421,8 @@ class WatchPostDriver : public engine::Behaviour {
             next(Phase::drawing, 0);
             return;
         }
-        press(KeyCode::Alpha6, "watch post: press 6, draw the " + f.weapons->currentWeaponName);
+        press(KeyCode::Keypad6,
+              "watch post: press keypad 6, draw the " + f.weapons->currentWeaponName);
         next(Phase::drawing, 0.3f);
     }
 
@@ -443,7 +444,7 @@ class WatchPostDriver : public engine::Behaviour {
     }
 
     void holstering(const Frame&) {
-        press(KeyCode::Alpha6, "watch post: press 6, holster");
+        press(KeyCode::Keypad6, "watch post: press keypad 6, holster");
         next(Phase::toHideSpot, 0.3f);
     }
 
@@ -453,7 +454,7 @@ class WatchPostDriver : public engine::Behaviour {
     }
 
     void throwing(const Frame&) {
-        press(KeyCode::Alpha9, "watch post: press 9, throw a grenade");
+        press(KeyCode::Keypad9, "watch post: press keypad 9, throw a grenade");
         next(Phase::done, 0.2f);
     }
 
@@ -509,10 +510,10 @@ void bindWatchPostKeys(SceneObject& player, WatchPostDriver& driver) {
     if (!router) return;
     using B = inputManager::buttonType;
     addLevelKeyGroup(*router, "Watch Post",
-                     {{"Follow", KeyCode::Alpha7},
-                      {"Wait", KeyCode::Alpha8},
-                      {"Grenade", KeyCode::Alpha9},
-                      {"Draw", KeyCode::Alpha6}},
+                     {{"Follow", KeyCode::Keypad7},
+                      {"Wait", KeyCode::Keypad8},
+                      {"Grenade", KeyCode::Keypad9},
+                      {"Draw", KeyCode::Keypad6}},
                      {{"Follow", 0, B::getKeyDown},
                       {"Wait", 1, B::getKeyDown},
                       {"Grenade", 2, B::getKeyDown},

@@ -48,13 +48,13 @@ class DemoSavePoint : public engine::Behaviour {
     }
 
     void update() override {
-        if (engine::Input::getKeyDown(engine::KeyCode::E)) {
+        if (engine::Input::getKeyDown(kSavePointSaveKey)) {
             if (SceneObject* player = inside.get()) save(*player);
         }
-        if (engine::Input::getKeyDown(engine::KeyCode::F9)) {
+        if (engine::Input::getKeyDown(kSavePointLoadKey)) {
             if (SceneObject* player = engine::SceneObject::findWithTag("Player")) load(*player);
         }
-        if (engine::Input::getKeyDown(engine::KeyCode::K)) {
+        if (engine::Input::getKeyDown(kSavePointSlotMenuKey)) {
             if (SceneObject* player = inside.get()) toggleMenu(*player);
         }
     }

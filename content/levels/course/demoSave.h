@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -19,6 +20,11 @@ namespace content {
 
 // The window of game time in which the pilot plays the save area.
 inline constexpr float kSaveStart = 115.0f, kSaveEnd = 135.0f;
+// The save point's keys, read straight from the keyboard: the use key saves there, F9 loads its
+// slot anywhere, K opens the save slot menu there.
+inline constexpr engine::KeyCode kSavePointSaveKey = engine::KeyCode::E,
+                                 kSavePointLoadKey = engine::KeyCode::F9,
+                                 kSavePointSlotMenuKey = engine::KeyCode::K;
 // When the use key is pressed at the save point, and the quick-load key further on.
 inline constexpr float kSaveUseTime = 120.0f, kSaveLoadTime = 126.0f;
 // The save point's centre on the ground.

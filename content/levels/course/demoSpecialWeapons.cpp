@@ -52,11 +52,9 @@ const Vector3 kBowSpot(-47, 0, -16), kTargetFront(-47, 0, -7.5f), kLaserSpot(-46
     kGunSpot(-48.8f, 0, -15);
 const Vector3 kTarget(-47, 1.2f, -6), kEmitter(-46.5f, 1.1f, -13.5f),
     kReceiver(-49.4f, 1.3f, -9.5f), kCrate(-48.8f, 0.5f, -19);
-// The keys of the tools: the bow (draw, aim, fire), the weapon laser, the gravity gun (grab,
-// hold to charge and release to throw) and the plasma cutter's rotor.
-constexpr KeyCode kBowKey = KeyCode::F3, kAimKey = KeyCode::F4, kFireKey = KeyCode::F6,
-                  kLaserKey = KeyCode::F7, kGrabKey = KeyCode::F10, kThrowKey = KeyCode::F11,
-                  kRotorKey = KeyCode::F12;
+constexpr KeyCode kBowKey = kToolBowKey, kAimKey = kToolBowAimKey, kFireKey = kToolBowFireKey,
+                  kLaserKey = kToolLaserKey, kGrabKey = kToolGrabKey, kThrowKey = kToolThrowKey,
+                  kRotorKey = kToolRotorKey;
 constexpr int kIgnoreRaycast = 2;
 
 // A lamp that the receiver powers through its message.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -19,6 +20,16 @@ class SceneObject;
 namespace content {
 
 inline constexpr float kSpecialWeaponsStart = 595.0f, kSpecialWeaponsEnd = 640.0f;
+// The keys of the tools, read straight from the keyboard: the bow (draw, aim, fire), the weapon
+// laser, the gravity gun (grab, hold to charge and release to throw) and the plasma cutter's
+// rotor.
+inline constexpr engine::KeyCode kToolBowKey = engine::KeyCode::F3,
+                                 kToolBowAimKey = engine::KeyCode::F4,
+                                 kToolBowFireKey = engine::KeyCode::F6,
+                                 kToolLaserKey = engine::KeyCode::F7,
+                                 kToolGrabKey = engine::KeyCode::F10,
+                                 kToolThrowKey = engine::KeyCode::F11,
+                                 kToolRotorKey = engine::KeyCode::F12;
 
 // Notes the area in the journal; the driver sets it out when its window opens.
 void buildSpecialWeaponsArea(std::vector<std::string>& journal);

@@ -43,7 +43,7 @@ using engine::SceneObject;
 using engine::Vector3;
 
 // The campfire's placing starts and ends on its own key: P opens the player's skills menu.
-constexpr engine::KeyCode kPlaceKey = engine::KeyCode::O;
+constexpr engine::KeyCode kPlaceKey = kWorkshopPlaceKey;
 
 // Where the player stands, on the strip's north side: where the campfire goes up (south of him,
 // in the view of the camera, which looks south), at the smelter and at the socket; the machines

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -18,6 +19,9 @@ class SceneObject;
 namespace content {
 
 inline constexpr float kWorkshopStart = 290.0f, kWorkshopEnd = 300.0f;
+// The key that starts and ends placing the campfire, read straight from the keyboard (while
+// placing, the left click places it).
+inline constexpr engine::KeyCode kWorkshopPlaceKey = engine::KeyCode::O;
 
 // Builds the driver that sets the area out when its window opens.
 void buildWorkshopArea(std::vector<std::string>& journal);

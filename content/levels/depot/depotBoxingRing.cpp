@@ -242,7 +242,7 @@ class BoxingRing : public engine::Behaviour {
 
     void strapShield(const Frame& f) {
         if (f.now < since + 0.5f || ownFists->combatPlaying) return;
-        tap(f.keys, KeyCode::H, "press H, strap on the round shield");
+        tap(f.keys, KeyCode::End, "press End, strap on the round shield");
         enter(Phase::shieldOn);
     }
 
@@ -284,7 +284,7 @@ class BoxingRing : public engine::Behaviour {
             blocking = false;
         }
         if (f.now < since + 0.3f) return;
-        if (runner->carryingShield) tap(f.keys, KeyCode::H, "press H, take the shield off");
+        if (runner->carryingShield) tap(f.keys, KeyCode::End, "press End, take the shield off");
         enter(Phase::fistsAgain);
     }
 
@@ -545,7 +545,7 @@ void playBoxingRingArea(LevelPlayer& player) {
     addLevelKeyGroup(*router, "Boxing Ring",
                      {{"Fists", KeyCode::Z},
                       {"Punch", kRingPunchKey},
-                      {"Shield", KeyCode::H},
+                      {"Shield", KeyCode::End},
                       {"Shield Block", KeyCode::O}},
                      {{"Fists", 0, B::getKeyDown},
                       {"Punch", 1, B::getKeyDown},

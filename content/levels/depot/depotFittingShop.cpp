@@ -69,8 +69,8 @@ constexpr const char* kTwinPistol = "Twin Pistol";
 constexpr const char* kButtAction = "Rifle Butt";
 constexpr KeyCode kEditKey = KeyCode::Semicolon;
 constexpr KeyCode kStrikeKey = KeyCode::Slash;
-constexpr KeyCode kRightHandKey = KeyCode::Period;
-constexpr KeyCode kLeftHandKey = KeyCode::Comma;
+constexpr KeyCode kRightHandKey = KeyCode::RightBracket;
+constexpr KeyCode kLeftHandKey = KeyCode::LeftBracket;
 constexpr KeyCode kPutAwayKey = KeyCode::Quote;
 
 const Vector3 kBench(-27.6f, 0, -31), kStand(-25, 0, -30);
@@ -349,7 +349,7 @@ std::vector<Action> script(FittingShopDriver& d) {
     });
     for (int round = 0; round < 2; ++round)
         add({
-            {0.3f, [&d] { return d.tap(kRightHandKey, "press . to fire the right hand"); }},
+            {0.3f, [&d] { return d.tap(kRightHandKey, "press ] to fire the right hand"); }},
             {0.0f,
              [&d] {
                  if (FittingShopDriver::rounds(d.pistol.get()) != d.pistolRounds - 1 - d.rightShots)
@@ -361,7 +361,7 @@ std::vector<Action> script(FittingShopDriver& d) {
                         std::to_string(FittingShopDriver::rounds(d.twin.get())));
                  return true;
              }},
-            {0.3f, [&d] { return d.tap(kLeftHandKey, "press , to fire the left hand"); }},
+            {0.3f, [&d] { return d.tap(kLeftHandKey, "press [ to fire the left hand"); }},
             {0.0f,
              [&d] {
                  if (FittingShopDriver::rounds(d.twin.get()) != d.twinRounds - 1 - d.leftShots)
@@ -557,8 +557,8 @@ void playFittingShopArea(LevelPlayer& p) {
                          {{"Weapon Wheel", KeyCode::Tab},
                           {"Edit Attachments", kEditKey},
                           {"Weapon Blow", kStrikeKey},
-                          {"Right Hand", kRightHandKey},
-                          {"Left Hand", kLeftHandKey},
+                          {"Right Hand", kRightHandKey, "]"},
+                          {"Left Hand", kLeftHandKey, "["},
                           {"Put Away Pair", kPutAwayKey}},
                          {{"Open Weapon Wheel", 0, type::getKeyDown},
                           {"Close Weapon Wheel", 0, type::getKeyUp},

@@ -511,8 +511,8 @@ void addSlipwayDriver(SceneObject& player, DemoPilot& pilot, std::vector<std::st
     SceneObject& canvas = buildGetInPanel(panel);
     addLevelKeyGroup(
         *router, kVehiclesGroup,
-        {{panel.enterVehicleAsDriverInputName.c_str(), KeyCode::F},
-         {panel.enterVehicleAsPassengerInputName.c_str(), KeyCode::H}},
+        {{panel.enterVehicleAsDriverInputName.c_str(), KeyCode::Insert},
+         {panel.enterVehicleAsPassengerInputName.c_str(), KeyCode::Delete}},
         {{panel.enterVehicleAsDriverInputName.c_str(), 0, inputManager::buttonType::getKeyDown},
          {panel.enterVehicleAsPassengerInputName.c_str(), 1,
           inputManager::buttonType::getKeyDown}});

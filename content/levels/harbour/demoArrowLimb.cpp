@@ -48,7 +48,8 @@ using engine::Vector3;
 const Vector3 kStand(-2, 0, -29), kFacing(-2, 0, -29.6f), kBanditPost(-2, 0, -37.5f);
 const Vector3 kStripWest(-3, 0, -2.5f);
 constexpr float kLimpDistance = 3.5f, kLimpSpeed = 1.0f;
-constexpr KeyCode kBowKey = KeyCode::F3, kAimKey = KeyCode::F4, kFireKey = KeyCode::F6;
+constexpr KeyCode kBowKey = kArrowLimbBowKey, kAimKey = kArrowLimbAimKey,
+                  kFireKey = kArrowLimbFireKey;
 constexpr int kIgnoreRaycast = 2;
 
 struct BanditParts {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -16,6 +17,10 @@ class SceneObject;
 namespace content {
 
 inline constexpr float kArrowLimbStart = 675.0f, kArrowLimbEnd = 700.0f;
+// The bow's keys (draw, aim, fire), read straight from the keyboard.
+inline constexpr engine::KeyCode kArrowLimbBowKey = engine::KeyCode::F3,
+                                 kArrowLimbAimKey = engine::KeyCode::F4,
+                                 kArrowLimbFireKey = engine::KeyCode::F6;
 
 // Builds the bandit (still, with his limbs' colliders, until the window).
 void buildArrowLimbArea(std::vector<std::string>& journal);

@@ -36,7 +36,7 @@ const Vector3 kHinge(27.4f, 0, -27.5f);
 const Vector3 kGrabSpot(28, 0, -25.4f);
 const Vector3 kStrip(14, 0, -2.5f);
 constexpr float kOpenStop = 95, kOtherStop = 265;
-constexpr KeyCode kGrabKey = KeyCode::F;
+constexpr KeyCode kGrabKey = KeyCode::O;
 
 engine::Ref<SceneObject>& door() {
     static engine::Ref<SceneObject> d;
@@ -119,7 +119,7 @@ class DoorYard : public engine::Behaviour {
             eye && router && steerLookToward(*router, *eye, kHinge + Vector3(0.9f, 1.1f, 0));
         if (!onIt && f.now < since + 2.5f) return;
         look(0);
-        press("look at the door's handle and press F, take it");
+        press("look at the door's handle and press O, take it");
         enter(Phase::taking);
     }
 
@@ -154,7 +154,7 @@ class DoorYard : public engine::Behaviour {
         look(0);
         note(format("pulled back through shut, it stops at %.0f degrees the other way",
                     doorAngle()));
-        press("press F, let go of the door");
+        press("press O, let go of the door");
         enter(Phase::letGo);
     }
 

@@ -303,12 +303,12 @@ class ScannerArea : public engine::Behaviour {
 
     void toWall() {
         if (!arrived(kBootsStart)) return;
-        tap(KeyCode::G);
+        tap(KeyCode::Keypad8);
         enter(Phase::bootsOn);
     }
 
     void bootsOn() {
-        if (release(KeyCode::G)) return;
+        if (release(KeyCode::Keypad8)) return;
         note(boots->gravityBootsEnabled ? "gravity boots on" : "the boots did not switch");
         enter(Phase::walkingToWall);
     }
@@ -333,7 +333,7 @@ class ScannerArea : public engine::Behaviour {
             note("walked up the wall to " + format("%.1f", transform().position().y) +
                  " m, standing on its face");
             router->manualMovementVerticalInput = 0;
-            tap(KeyCode::G);
+            tap(KeyCode::Keypad8);
             enter(Phase::bootsOff);
         } else if (levelTime() > since + 8) {
             giveUp("he did not get up the wall");
@@ -341,7 +341,7 @@ class ScannerArea : public engine::Behaviour {
     }
 
     void bootsOff() {
-        if (release(KeyCode::G)) return;
+        if (release(KeyCode::Keypad8)) return;
         if (motor->isPlayerOnGround() && gravity->getCurrentNormal().y > 0.99f &&
             transform().position().y < 0.3f) {
             note("boots off: his gravity turned back and he is on the ground");
@@ -361,7 +361,7 @@ class ScannerArea : public engine::Behaviour {
         if (steerLookToward(*router, *motor->mainCameraTransform, kGrenadeMark) ||
             levelTime() > since + 3) {
             releaseLook(*router);
-            keys().pressKey(KeyCode::T);
+            keys().pressKey(KeyCode::Keypad9);
             enter(Phase::holdingGrenade);
         }
     }
@@ -369,7 +369,7 @@ class ScannerArea : public engine::Behaviour {
     void holdingGrenade() {
         if (levelTime() < since + 1.5f) return;
         if (!previewOn) {
-            keys().releaseKey(KeyCode::T);
+            keys().releaseKey(KeyCode::Keypad9);
             giveUp("the grenade throw did not start");
             return;
         }
@@ -377,7 +377,7 @@ class ScannerArea : public engine::Behaviour {
         note("the preview's arc ends at (" + format("%.1f", previewEnd.x) + ", " +
              format("%.1f", previewEnd.z) + "), " +
              format("%.1f", Vector3::distance(previewEnd, kGrenadeMark)) + " m from the mark");
-        keys().releaseKey(KeyCode::T);
+        keys().releaseKey(KeyCode::Keypad9);
         enter(Phase::flying);
     }
 
@@ -506,7 +506,7 @@ class ScannerArea : public engine::Behaviour {
         releaseLook(*router);
         router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
         if (held != KeyCode::None) release(held);
-        for (KeyCode key : {KeyCode::K, KeyCode::T}) keys().releaseKey(key);
+        for (KeyCode key : {KeyCode::K, KeyCode::Keypad9}) keys().releaseKey(key);
         if (boots && boots->gravityBootsEnabled) boots->setGravityBootsEnabledState(false);
         if (scanner->isScannerActivated()) scanner->disableScanner();
         previewOn = false;
@@ -664,8 +664,8 @@ void playScannerArea(LevelPlayer& level) {
                      {{"Scan", KeyCode::K},
                       {"Lay Mine", kLayMineKey},
                       {"Detonate Mine", KeyCode::Keypad0},
-                      {"Gravity Boots", KeyCode::G},
-                      {"Grenade", KeyCode::T}},
+                      {"Gravity Boots", KeyCode::Keypad8},
+                      {"Grenade", KeyCode::Keypad9}},
                      {{"Scan Held", 0, press::getKeyDown},
                       {"Scan Released", 0, press::getKeyUp},
                       {"Lay Mine", 1, press::getKeyDown},

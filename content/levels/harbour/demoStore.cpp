@@ -53,8 +53,7 @@ using engine::Vector3;
 constexpr float kRoomWest = 18, kRoomEast = 28, kRoomSouth = 8, kRoomNorth = 18, kRoomHeight = 3;
 const Vector3 kRoomSpot(23, 0, 11.5f), kRadioSpot(33, 0, 8.3f), kShelfSpot(35, 0, 21);
 const Vector3 kRadioAt(33, 0.9f, 10), kShelfAt(35, 0.55f, 25);
-// The flashlight (F7) and the vacuum gun (F10).
-constexpr KeyCode kLightKey = KeyCode::F7, kVacuumKey = KeyCode::F10;
+constexpr KeyCode kLightKey = kStoreFlashlightKey, kVacuumKey = kStoreVacuumKey;
 constexpr int kIgnoreRaycast = 2;
 constexpr int kRopeCoils = 3;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -17,6 +18,9 @@ class SceneObject;
 namespace content {
 
 inline constexpr float kStoreStart = 85.0f, kStoreEnd = 155.0f;
+// The flashlight's and the vacuum gun's keys, read straight from the keyboard.
+inline constexpr engine::KeyCode kStoreFlashlightKey = engine::KeyCode::F7,
+                                 kStoreVacuumKey = engine::KeyCode::F10;
 
 // Notes the area in the journal; the driver sets it out when its window opens.
 void buildStoreArea(std::vector<std::string>& journal);

@@ -90,7 +90,7 @@ class CharacterBodyArea : public engine::Behaviour {
     void update() override {
         const float now = levelTime();
         if (now < kCharacterBodyStart || phase == Phase::done || !motor) return;
-        if (quick && engine::Input::getKeyDown(KeyCode::Q)) quick->inputActivateMode(kSneakMode);
+        if (quick && engine::Input::getKeyDown(kQuickModeKey)) quick->inputActivateMode(kSneakMode);
         if (now > kCharacterBodyEnd - 4 && phase < Phase::returning) goBack("out of time");
         static constexpr PhaseStep steps[] = {
             &CharacterBodyArea::starting,    &CharacterBodyArea::toRampFoot,
@@ -162,14 +162,14 @@ class CharacterBodyArea : public engine::Behaviour {
                     note(format("the head looks at the post with weight %.2f",
                                 head->currentHeadWeight));
                 holdFrom = -1;
-                tap(KeyCode::Q);
+                tap(kQuickModeKey);
                 enter(Phase::quickMode);
             }
         }
     }
 
     void quickMode(const Frame&) {
-        if (release(KeyCode::Q)) return;
+        if (release(kQuickModeKey)) return;
         if (quick) {
             otherPowers* powers = motor->sceneObject().getComponent<otherPowers>();
             const otherPowers::Powers* power = powers ? powers->getCurrentPower() : nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -19,6 +20,8 @@ class SceneObject;
 namespace content {
 
 inline constexpr float kCharacterBodyStart = 466.0f, kCharacterBodyEnd = 500.0f;
+// The key of the quick power mode (the seeker power), read straight from the keyboard.
+inline constexpr engine::KeyCode kQuickModeKey = engine::KeyCode::Z;
 
 // Builds the ramp, the stairs, the look post, the bandit with its freeze, and the zero-gravity
 // room with its crates.

@@ -43,14 +43,14 @@ using engine::Vector3;
 const Vector3 kCarAt(20, 0.8f, -24);
 // The wall the car crashes into at the area's east end.
 const Vector3 kWallAt(44, 1.5f, -24);
-constexpr KeyCode kChangeCameraKey = KeyCode::Keypad7;
-constexpr KeyCode kZoomKey = KeyCode::Keypad8;
+constexpr KeyCode kChangeCameraKey = KeyCode::Insert;
+constexpr KeyCode kZoomKey = KeyCode::Delete;
 // The motorbike stands north-west of where the car ends up, facing west, toward the strip.
 const Vector3 kBikeAt(34, 0.6f, -21);
 // The ride back west: a bend north, then back south to the strip's east end.
 const Vector3 kBikeBend(26, 0, -19.8f);
 const Vector3 kBikeStop(19.5f, 0, -21.3f);
-constexpr KeyCode kBikeBrakeKey = KeyCode::Keypad2;
+constexpr KeyCode kBikeBrakeKey = KeyCode::KeypadPeriod;
 // Past this time the car stops wherever it is and the player gets out.
 constexpr float kDriveEnds = kVehicleCameraStart + 22;
 // Whatever happened by then, the player gets off and walks back to the strip.
@@ -484,11 +484,10 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     SceneObject* rigObject = &parts.camera->sceneObject();
     rigObject->setName("Camera Car Camera");
     // The camera keys: the car's input router reads them through its driver's router.
-    addVehicleKeyGroup(
-        *parts.router, "Vehicle Camera",
-        {{"Change Camera", kChangeCameraKey, "Keypad 7"}, {"Zoom", kZoomKey, "Keypad 8"}},
-        {{"Change Camera", 0, inputManager::buttonType::getKeyDown},
-         {"Zoom", 1, inputManager::buttonType::getKeyDown}});
+    addVehicleKeyGroup(*parts.router, "Vehicle Camera",
+                       {{"Change Camera", kChangeCameraKey}, {"Zoom", kZoomKey}},
+                       {{"Change Camera", 0, inputManager::buttonType::getKeyDown},
+                        {"Zoom", 1, inputManager::buttonType::getKeyDown}});
     {
         auto& entries = parts.router->multiAxesList.back().axes;
         entries[0].buttonEvent.addPersistentListener(*parts.camera,
@@ -506,7 +505,7 @@ void buildVehicleCameraArea(std::vector<std::string>& journal) {
     SceneObject* bikeRigObject = &ride.camera->sceneObject();
     auto& brake = ride.root->addComponent<BikeBrakeKey>();
     brake.hub = ride.hub;
-    addVehicleHoldKey(*ride.router, "Motorbike Brake", {"Brake", kBikeBrakeKey, "Keypad 2"},
+    addVehicleHoldKey(*ride.router, "Motorbike Brake", {"Brake", kBikeBrakeKey, "Keypad ."},
                       inputManager::buttonType::getKeyDown, brake, &BikeBrakeKey::held,
                       &BikeBrakeKey::released);
 

@@ -124,11 +124,21 @@ engine::Task overrideInputManager::actionsTask() {
 void overrideInputManager::checkActions() {
     ::playerInputManager* router = playerInput.get();
     if (!inputEnabled || !router) return;
-    const int groups = std::min(currentMultiAxesCount, static_cast<int>(multiAxesList.size()));
+    // A group added while in control is read from the next frame on: the count follows the
+    // list. Groups and actions are reached by index, checked again after every handler, since
+    // a handler may add to the lists (and so move them).
+    currentMultiAxesCount = static_cast<int>(multiAxesList.size());
+    const int groups = currentMultiAxesCount;
     for (int g = 0; g < groups; ++g) {
-        multiAxes& group = multiAxesList[static_cast<size_t>(g)];
-        if (!group.currentlyActive) continue;
-        for (Axes& action : group.axes) {
+        const auto groupIndex = static_cast<size_t>(g);
+        if (groupIndex >= multiAxesList.size()) return;
+        if (!multiAxesList[groupIndex].currentlyActive) continue;
+        const size_t actionCount = multiAxesList[groupIndex].axes.size();
+        for (size_t a = 0; a < actionCount; ++a) {
+            if (groupIndex >= multiAxesList.size()) return;
+            multiAxes& group = multiAxesList[groupIndex];
+            if (a >= group.axes.size()) break;
+            Axes& action = group.axes[a];
             if (!action.actionEnabled) continue;
             if (!router->checkPlayerInputButtonFromMultiAxesList(
                     group.multiAxesStringIndex, action.axesStringIndex, action.buttonPressType,
@@ -136,6 +146,7 @@ void overrideInputManager::checkActions() {
                 continue;
             if (showDebugActions) Debug::log(action.Name);
             action.buttonEvent.invoke();
+            if (!inputEnabled || playerInput.get() != router) return;
         }
     }
 }

@@ -1,0 +1,129 @@
+// Every level, built with all its areas: no key and no gamepad button of its action table is
+// shared by two actions, since one press would fire both, except the few shares listed below
+// that are meant. Keys an area's driver reads straight from the keyboard count as actions too.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/levels/compound/demoSaveRebuild.h"
+#include "content/levels/course/demoSave.h"
+#include "content/levels/course/demoSpecialWeapons.h"
+#include "content/levels/course/demoWorkshop.h"
+#include "content/levels/harbour/demoArrowLimb.h"
+#include "content/levels/harbour/demoStore.h"
+#include "content/levels/outskirts/demoCharacterBody.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelNames.h"
+#include "engine/input/keyCode.h"
+#include "src/input/inputManager.h"
+#include "tests/support/demoLevelFixture.h"
+
+namespace {
+
+using engine::KeyCode;
+using padButton = inputManager::joystickButtons;
+
+// One action of a level: its table group and name ("group / action"), key and gamepad button.
+struct KeyedAction {
+    std::string name;
+    KeyCode key;
+    padButton button = padButton::None;
+};
+
+// The keys the areas' drivers read straight from the keyboard, level by level (named by the
+// area that reads them).
+const std::map<std::string, std::vector<KeyedAction>> kDirectKeys = {
+    {content::kCourseLevel,
+     {{"Save Point / Save", content::kSavePointSaveKey},
+      {"Save Point / Load", content::kSavePointLoadKey},
+      {"Save Point / Slot Menu", content::kSavePointSlotMenuKey},
+      {"Special Weapons / Bow", content::kToolBowKey},
+      {"Special Weapons / Aim Bow", content::kToolBowAimKey},
+      {"Special Weapons / Fire Bow", content::kToolBowFireKey},
+      {"Special Weapons / Weapon Laser", content::kToolLaserKey},
+      {"Special Weapons / Grab", content::kToolGrabKey},
+      {"Special Weapons / Throw", content::kToolThrowKey},
+      {"Special Weapons / Rotor", content::kToolRotorKey},
+      {"Workshop / Place", content::kWorkshopPlaceKey},
+      {"Workshop / Confirm Place", KeyCode::Mouse0}}},
+    {content::kCompoundLevel,
+     {{"Save Rebuild / Save", content::kRebuildSaveKey},
+      {"Save Rebuild / Load", content::kRebuildLoadKey}}},
+    {content::kOutskirtsLevel, {{"Character Body / Quick Mode", content::kQuickModeKey}}},
+    {content::kHarbourLevel,
+     {{"Store / Flashlight", content::kStoreFlashlightKey},
+      {"Store / Vacuum Gun", content::kStoreVacuumKey},
+      {"Arrow Limb / Bow", content::kArrowLimbBowKey},
+      {"Arrow Limb / Aim Bow", content::kArrowLimbAimKey},
+      {"Arrow Limb / Fire Bow", content::kArrowLimbFireKey}}},
+    {content::kDepotLevel, {}},
+};
+
+// The number keys pick and use the quick-access slots in every level (1 to 9, then 0).
+std::vector<KeyedAction> numberKeys() {
+    std::vector<KeyedAction> keys;
+    for (int digit = 0; digit <= 9; ++digit)
+        keys.push_back({"Quick Access / Slot Key " + std::to_string(digit),
+                        static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + digit)});
+    return keys;
+}
+
+// Shares that are meant, as pairs of actions (in either order).
+const std::set<std::pair<std::string, std::string>> kMeantShares = {
+    // One fire key for both kinds of weapon: only one of the two is drawn at a time.
+    {"Melee / Attack", "Weapons / Fire"},
+    // The save point is used with the use key, as a device is.
+    {"Devices / Activate Device", "Save Point / Save"},
+    // The click sets the campfire down only while one is being placed, as a menu's click does.
+    {"Weapons / Fire", "Workshop / Confirm Place"},
+    {"Melee / Attack", "Workshop / Confirm Place"},
+};
+
+bool meant(const std::string& a, const std::string& b) {
+    return kMeantShares.count({a, b}) > 0 || kMeantShares.count({b, a}) > 0;
+}
+
+class LevelKeyClashes : public testing_support::DemoLevelFixture,
+                        public testing::WithParamInterface<const char*> {
+  protected:
+    LevelKeyClashes() : DemoLevelFixture(GetParam()) {}
+
+    // The level's table, then the keys read straight from the keyboard.
+    static std::vector<KeyedAction> levelActions(const std::string& level) {
+        std::vector<KeyedAction> all;
+        for (const inputManager::multiAxes& group : content::levelActionTable().multiAxesList)
+            for (const inputManager::Axes& a : group.axes)
+                all.push_back({group.axesName + " / " + a.Name, a.key, a.joystickButton});
+        for (const KeyedAction& direct : kDirectKeys.at(level)) all.push_back(direct);
+        for (const KeyedAction& digit : numberKeys()) all.push_back(digit);
+        return all;
+    }
+};
+
+TEST_P(LevelKeyClashes, NoTwoActionsShareAKeyOrAGamepadButton) {
+    step(2);
+    const std::vector<KeyedAction> all = levelActions(GetParam());
+    ASSERT_GT(all.size(), 40u) << "the level's areas added their keys";
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const KeyedAction &a = all[i], &b = all[j];
+            if (meant(a.name, b.name)) continue;
+            if (a.key != KeyCode::None && a.key == b.key)
+                ADD_FAILURE() << a.name << " and " << b.name << " share the key "
+                              << engine::keyCodeName(a.key);
+            if (a.button != padButton::None && a.button == b.button)
+                ADD_FAILURE() << a.name << " and " << b.name << " share the gamepad button "
+                              << inputManager::joystickButtonName(a.button);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelKeyClashes,
+                         testing::Values(content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel));
+
+}  // namespace
