@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
