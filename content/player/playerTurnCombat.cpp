@@ -37,7 +37,8 @@ void bindCombatKeys(SceneObject& player, turnBasedCombatActionsSystem& actions) 
         a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
-    group.axes = {action("Next Target", KeyCode::Tab), action("Confirm Command", KeyCode::Return)};
+    group.axes = {action("Next Target", KeyCode::RightAlt),
+                  action("Confirm Command", KeyCode::Return)};
     const int groupIndex = addLevelActionGroup(group);
     playerInputManager::multiAxes entries;
     entries.axesName = kCombatKeys;

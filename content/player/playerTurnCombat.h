@@ -1,8 +1,8 @@
 // The player's part in a turn-based fight, in every level: his combat actions (the commands he
 // gives, his walk to his place in the formation, with his camera rig along), his team of one, the
 // tracker of the computer-run characters around him that tells the level's combat manager, in a
-// level that has one, when they close in, and the combat's keys (Tab picks the next target, Return
-// confirms the command), which the fight switches on while it runs.
+// level that has one, when they close in, and the combat's keys (Right Alt picks the next target,
+// Return confirms the command), which the fight switches on while it runs.
 #pragma once
 
 namespace engine {

@@ -38,7 +38,7 @@ TEST_F(DemoTurnCombatArea, ThePilotWinsATurnBasedFightFromTheCombatHud) {
         "turn combat: click Use on the item panel",
         "turn combat: Health Kit used, health",
         "turn combat: click Strike on the combat HUD",
-        "turn combat: press Tab, next target",
+        "turn combat: press Right Alt, next target",
         "turn combat: press Return, strike Turn Bandit 2",
         "turn combat: the player strikes Turn Bandit 2",
         "turn combat: Turn Bandit 2 is down",

@@ -218,7 +218,7 @@ class TurnCombatDriver : public engine::Behaviour {
         if (menu->playingCommandActive || menu->delayToActivateCommandActive) return;
         if (menu->selectingTargetForCommandActive) {
             if (!targetPicked) {
-                press(KeyCode::Tab, "press Tab, next target");
+                press(KeyCode::RightAlt, "press Right Alt, next target");
                 targetPicked = true;
                 waitUntil = now + 0.6f;
             } else {

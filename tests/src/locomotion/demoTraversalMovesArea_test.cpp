@@ -2,6 +2,7 @@
 // meter dry and the run stops, the lift's ledge carries the hanging player up, the player drops
 // into the basin, climbs out of the water over its west wall and ends on the strip.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,16 @@ TEST_F(DemoTraversalMovesArea, SprintRunsDryLedgeCarriesClimbOutOfTheWaterAndBac
     // Sprinting elsewhere in the level never touched the meter.
     EXPECT_EQ(lineIndex("stamina ran dry"), lines.size());
     runUntil(content::kTraversalMovesEnd);
+    // 50 of stamina at 20 a second: it runs dry after some 2.5 s of sprinting (a frame or so
+    // either way, as the sprint starts).
+    const std::size_t dry = lineIndex("traversal moves: stamina ran dry after ", start);
+    ASSERT_LT(dry, lines.size());
+    float seconds = 0;
+    const std::string& dryLine = lines[dry];
+    ASSERT_EQ(std::sscanf(dryLine.c_str() + dryLine.find("after ") + 6, "%f", &seconds), 1);
+    EXPECT_NEAR(seconds, 2.5f, 0.15f);
+    EXPECT_NE(dryLine.find("s of sprinting: the run stops"), std::string::npos);
     const std::vector<std::string> order = {
-        "traversal moves: stamina ran dry after 2.5 s of sprinting: the run stops",
         "traversal moves: grabbed the lift's ledge, hands at height 2.3",
         "traversal moves: lifted with the ledge: hands from 2.3",
         "traversal moves: climbed onto the lift, standing at height 3.",
@@ -40,7 +49,7 @@ TEST_F(DemoTraversalMovesArea, SprintRunsDryLedgeCarriesClimbOutOfTheWaterAndBac
         "traversal moves: climbed out of the water onto the wall, at height 2.2",
         "traversal moves: back on the strip west of the basin",
     };
-    std::size_t at = start;
+    std::size_t at = dry;
     for (const std::string& text : order) {
         SCOPED_TRACE(text);
         const std::size_t found = lineIndex(text, at);

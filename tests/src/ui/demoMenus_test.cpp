@@ -46,8 +46,8 @@ TEST_F(DemoMenus, thePilotPausesWithThePauseKeyAndResumesWithTheResumeButton) {
     ASSERT_NE(player, nullptr);
     menuPause* hub = player->getComponent<menuPause>();
     ASSERT_NE(hub, nullptr);
-    // pause, death, options, controls, save and load
-    EXPECT_EQ(hub->submeneInfoList.size(), 6u);
+    // pause, death, options, controls, the touch layout's editor, save and load
+    EXPECT_EQ(hub->submeneInfoList.size(), 7u);
 
     // The save area's quick load builds the course again before the pause window: the hub is
     // looked up on the player of the level standing then.
