@@ -110,6 +110,10 @@ characterAspectCustomizationUISystem& addAspectMenu(characterCustomizationManage
             menu, &characterAspectCustomizationUISystem::checkButtonPressed, &button.sceneObject());
     }
     menu.characterCustomizationTypeButtonInfoList.push_back(choices);
+    // A touch player has no menu key, and his touch layout makes way for the open menu.
+    engine::Button& close = menuButton(panel, "Close Aspect Button", "Close", Vector2(0, -150));
+    close.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(160, 44);
+    close.onClick.addPersistentListener(menu, &ingameMenuPanel::closeMenuPanelIfOpened);
     panel.setActive(false);
     return menu;
 }

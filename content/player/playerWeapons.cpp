@@ -3,6 +3,7 @@
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/ui/menuWidgets.h"
+#include "content/ui/weaponCursor.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -107,7 +108,8 @@ engine::Text& hudText(SceneObject& parent, const char* name, engine::Vector2 pos
 }
 
 // The weapons HUD at the bottom right of the screen: the drawn weapon's name over its
-// ammunition ("12/30"); hidden while no weapon is drawn.
+// ammunition ("12/30"); hidden while no weapon is drawn. The cursor at the screen's centre goes
+// with it.
 void addWeaponsHUD(playerWeaponsManager& weapons) {
     SceneObject& canvas = SceneObject::create("Weapons HUD Canvas");
     canvas.addComponent<engine::RectTransform>();
@@ -123,6 +125,7 @@ void addWeaponsHUD(playerWeaponsManager& weapons) {
     weapons.currentWeaponNameText = &hudText(single, "Weapon Name", {0, 40}, 16);
     weapons.currentWeaponAmmoText = &hudText(single, "Weapon Ammo", {0, 4}, 28);
     root.setActive(false);
+    buildWeaponCursor(weapons, canvas);
 }
 
 }  // namespace

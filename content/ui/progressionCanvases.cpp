@@ -153,6 +153,12 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
         experience.statUIInfoList.push_back({l.stat, &text, l.before, l.after, true});
         y -= 40;
     }
+    // A touch player has no menu key, and his touch layout makes way for the open menu.
+    engine::Button& close = menuButton(panel, "Close Experience Button", "Close", Vector2(0, -135));
+    close.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(160, 40);
+    close.onClick.addListener([e = engine::Ref<playerExperienceSystem>(&experience)] {
+        if (e && e->experienceMenuOpened) e->openOrCloseExperienceMenu(false);
+    });
     panel.setActive(false);
     experience.experienceMenuGameObject = &panel;
 }

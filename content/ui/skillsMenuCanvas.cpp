@@ -122,6 +122,13 @@ void buildSkillsMenu(playerSkillsUISystem& menu, playerSkillsSystem& skills) {
                 ui.mainSkillSlotPanel->mainSkillSlotPanelInfo.slotLocked->setActive(true);
         }
 
+    // Closes the menu without its key, as a touch player must.
+    engine::Button& close = menuButton(screen, "Close Skills Button", "Close", Vector2(380, -235));
+    close.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(160, 44);
+    close.onClick.addListener([m = engine::Ref<playerSkillsUISystem>(&menu)] {
+        if (m && m->skillsMenuOpened) m->openOrCloseSkillsMenu(false);
+    });
+
     SceneObject& confirm = placed(screen, "Confirm Skill Panel", Vector2(300, 130), Vector2(),
                                   Color(0.15f, 0.2f, 0.12f, 0.97f));
     menuLabel(confirm, "Spend the points?", Vector2(0, 40), 22);

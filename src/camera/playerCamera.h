@@ -623,6 +623,7 @@ class playerCamera : public cameraControllerManager,
     float lerpSpeedToUse() const;
     bool collisionApplies() const;
     void selectAimState();
+    void leaveZoomShoulderView(bool keepFov);
 
     void updateFBAPivot();
     engine::Task updatePivotPositionOnFBA();

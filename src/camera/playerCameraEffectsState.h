@@ -42,6 +42,9 @@ struct playerCameraEffectsState {
     bool pauseChangeCameraFovActive = false;
     // Zoomed in; whether the zoom input is allowed is `settings.zoomEnabled`.
     bool usingZoomOn = false;
+    // The shoulder view a third-person zoom took, left again when the zoom ends; empty when the
+    // zoom took none.
+    std::string zoomShoulderStateName;
     // The scanner on the character, told of the zoom; the view does not switch while it scans.
     Ref<::scannerSystem> scannerManager;
     bool scannerLocated = false;

@@ -79,8 +79,25 @@ void playerCamera::changeCameraFov(bool state) {
 void playerCamera::disableZoom() {
     if (!usingZoomOn) return;
     usingZoomOn = false;
+    // The field of view is the caller's: only the view goes back behind the player.
+    leaveZoomShoulderView(true);
     setOriginalRotationSpeed();
     setScannerManagerState(false);
+}
+
+// Back behind the player from the zoom's shoulder view, unless the view has moved on meanwhile
+// (an aim, another view).
+void playerCamera::leaveZoomShoulderView(bool keepFov) {
+    if (zoomShoulderStateName.empty()) return;
+    const bool stillOnTheShoulder = currentStateName == zoomShoulderStateName;
+    zoomShoulderStateName.clear();
+    if (!stillOnTheShoulder || cameraType != typeOfCamera::free || firstPersonActive ||
+        fullBodyAwarenessActive || aimingInThirdPerson)
+        return;
+    const bool ignoredFov = ignoreMainCameraFovOnSetCameraState;
+    if (keepFov) ignoreMainCameraFovOnSetCameraState = true;
+    setCameraState(crouching ? defaultThirdPersonCrouchStateName : defaultThirdPersonStateName);
+    ignoreMainCameraFovOnSetCameraState = ignoredFov;
 }
 
 void playerCamera::setScannerManagerState(bool state) {
@@ -92,8 +109,17 @@ void playerCamera::setScannerManagerState(bool state) {
 void playerCamera::setZoom(bool state) {
     playerController* controller = playerControllerManager.get();
     if (controller && controller->aimingInFirstPerson) return;
+    // Zoomed in behind the player, the narrow view would be filled by his head and back: the
+    // zoom looks over his shoulder, as the aim does.
+    const bool freeThirdPerson =
+        cameraType == typeOfCamera::free && !firstPersonActive && !fullBodyAwarenessActive;
+    if (state && freeThirdPerson && !aimingInThirdPerson && zoomShoulderStateName.empty()) {
+        selectAimState();
+        zoomShoulderStateName = currentStateName;
+    }
     usingZoomOn = state;
     setMainCameraFov(state ? currentState.minFovValue : currentState.initialFovValue, zoomSpeed);
+    if (!state) leaveZoomShoulderView(false);
     if (state) {
         if (firstPersonActive) {
             firstPersonVerticalRotationSpeed = firstPersonVerticalRotationSpeedZoomIn;

@@ -1,7 +1,7 @@
 // The depot's barrel yard played alone: the player walks to the stand, draws his pistol, puts
 // three bullet holes in the wall, shoots the explosive barrel, whose blast pushes the crates and
 // hurts the bandit beside it (the far one is untouched), holsters and walks back to the strip;
-// the bandits and their bars go when the window closes.
+// the bandits and their bars go when the window closes; their names never cover each other.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "content/levels/depot/depotLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
+#include "engine/ui/rectTransform.h"
 #include "src/combat/health/healthBarManagementSystem.h"
 #include "tests/support/demoLevelFixture.h"
 
@@ -17,13 +18,39 @@ namespace {
 class DemoBarrelYardArea : public testing_support::DemoLevelFixture {
   protected:
     DemoBarrelYardArea() : DemoLevelFixture(content::kDepotLevel) {}
+
+    // The names of the bandits' bars shown now.
+    static std::vector<engine::SceneObject*> shownBanditNames() {
+        std::vector<engine::SceneObject*> names;
+        engine::SceneObject* hud = engine::SceneObject::find("Barrel Yard HUD");
+        if (!hud) return names;
+        for (engine::RectTransform* rect :
+             hud->getComponentsInChildren<engine::RectTransform>(false))
+            if (rect->sceneObject().name() == "Name" && rect->sceneObject().activeInHierarchy())
+                names.push_back(&rect->sceneObject());
+        return names;
+    }
+    static bool overlap(engine::SceneObject& a, engine::SceneObject& b) {
+        const auto p = a.getComponent<engine::RectTransform>()->worldCorners();
+        const auto q = b.getComponent<engine::RectTransform>()->worldCorners();
+        return p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[2].y && q[0].y < p[2].y;
+    }
 };
 
 TEST_F(DemoBarrelYardArea, TheBarrelsBlastPushesTheCratesAndHurtsTheBanditBesideIt) {
     runUntil(content::kBarrelYardStart + 0.1f);
+    // The two bandits' floating names, both shown from the stand, never cover each other.
+    int bothShown = 0, covered = 0;
     while (lineOf("bandits and their bars are gone", "barrel yard") < 0 &&
-           content::levelTime() < content::kBarrelYardEnd + 1)
+           content::levelTime() < content::kBarrelYardEnd + 1) {
         step(1);
+        const std::vector<engine::SceneObject*> names = shownBanditNames();
+        if (names.size() < 2) continue;
+        ++bothShown;
+        if (overlap(*names[0], *names[1])) ++covered;
+    }
+    EXPECT_GT(bothShown, 0);
+    EXPECT_EQ(covered, 0) << "frames with one bandit's name over the other's";
 
     const std::vector<std::string> expected = {
         "barrel yard: at the stand facing the barrel and the wall",

@@ -71,6 +71,9 @@ void playerHealthBarManagementSystem::addNewTargetSlider(const bar& newTarget) {
     created.transform().setLocalRotation(Quaternion::identity());
     b.sliderGameObject = &created;
     b.sliderRectTransform = dynamic_cast<engine::RectTransform*>(&created.transform());
+    // Laid out once now: a layout applied for the first time puts the bar at its anchored
+    // place, and would undo the place the first step writes over the owner.
+    if (engine::RectTransform* rect = b.sliderRectTransform.get()) rect->applyLayout();
     b.mainCanvasGroup = created.getComponent<engine::CanvasGroup>();
     b.sliderInfo = created.getComponentInChildren<AIHealtSliderInfo>(true);
     if (AIHealtSliderInfo* parts = b.sliderInfo.get()) {
@@ -237,8 +240,8 @@ void playerHealthBarManagementSystem::fixedUpdate() {
     }
     // The view comes from the character; a drawer without one asks the camera rig.
     const playerController* controller = playerControllerManager.get();
-    const bool firstPerson = controller ? controller->isPlayerOnFirstPerson()
-                                        : rig && rig->isFirstPersonActive();
+    const bool firstPerson =
+        controller ? controller->isPlayerOnFirstPerson() : rig && rig->isFirstPersonActive();
     const bool fullBody = controller ? controller->isFullBodyAwarenessActive()
                                      : rig && rig->isFullBodyAwarenessActive();
     LayerMask mask = layer;
@@ -265,10 +268,12 @@ void playerHealthBarManagementSystem::fixedUpdate() {
         currentTargetID = -1;
         minDistanceToTarget = std::numeric_limits<float>::infinity();
     }
+    spacing.clear(usingScreenSpaceCamera);
     for (size_t i = 0; i < healthSliderInfoList.size(); ++i) {
         bar& b = healthSliderInfoList[i];
         if (!b.sliderOwner) {
             removeElementFromListByPlayer(b.ID);
+            spacing.separate();
             return;
         }
         if (!b.sliderCanBeShown) {
@@ -314,6 +319,9 @@ void playerHealthBarManagementSystem::fixedUpdate() {
                 show = distance < distanceToShowSlider;
             }
             if (show != b.iconCurrentlyEnabled) showBar(b, show);
+            if (show && !b.useHealthSlideInfoOnScreen)
+                if (engine::RectTransform* rect = b.sliderRectTransform.get())
+                    spacing.add(*rect, distance);
             if (useHealthSlideInfoOnScreen && show && b.useHealthSlideInfoOnScreen) {
                 const float fromCentre =
                     Vector2::distance(Vector2(s.x, s.y), Vector2(centre.x, centre.y));
@@ -341,6 +349,7 @@ void playerHealthBarManagementSystem::fixedUpdate() {
             }
         }
     }
+    spacing.separate();
     if (useHealthSlideInfoOnScreen) updateOnScreenPanel();
 }
 

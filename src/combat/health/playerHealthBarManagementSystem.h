@@ -10,6 +10,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/physics/layerMask.h"
+#include "src/combat/health/floatingLabelSpacing.h"
 #include "src/combat/health/healthBarManagementSystem.h"
 #include "src/prelude.h"
 
@@ -97,6 +98,8 @@ class playerHealthBarManagementSystem : public engine::Behaviour {
     float minDistanceToTarget = std::numeric_limits<float>::infinity();
     // The bar the on-screen panel shows now (-1: none).
     int panelTargetID = -1;
+    // The bars shown this step, lifted apart where they would cover each other.
+    floatingLabelSpacing spacing;
     AIHealtSliderInfo* panelShowing(int objectID);
     healthBarManagementSystem::healthSliderInfo* find(int objectID);
     void showBar(healthBarManagementSystem::healthSliderInfo& bar, bool state);

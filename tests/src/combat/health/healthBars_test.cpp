@@ -134,6 +134,33 @@ TEST_F(HealthBars, ABarShowsOverItsOwnerOnlyWhenNearEnoughAndInClearView) {
     EXPECT_FALSE(shown(b));
 }
 
+// Two bars that would cover each other on the screen: the nearer owner's stays over him, the
+// farther one's is lifted clear above it; apart on the screen, each stays at its owner.
+TEST_F(HealthBars, TheFartherOfTwoCoveringBarsIsLiftedAboveTheNearerOne) {
+    playerHealthBarManagementSystem& d = drawer();
+    d.checkBarType = 1;  // the nearer owner stands in the farther one's line of sight
+    // The farther one registers first: nearness, not order, keeps a bar in its place.
+    health& far = owner("Far", {0.3f, 0, 20});
+    health& near = owner("Near", {0, 0, 10});
+    step(3);
+    const Bar &farBar = barOf(d, far), &nearBar = barOf(d, near);
+    ASSERT_TRUE(shown(farBar) && shown(nearBar));
+    const auto projected = [&](const health& h) {
+        return eye->worldToScreenPoint(h.transform().position() + engine::Vector3(0, 1, 0));
+    };
+    const auto at = [](const Bar& b) { return b.sliderGameObject->transform().position(); };
+    EXPECT_NEAR(at(nearBar).y, projected(near).y, 1e-3f);
+    EXPECT_NEAR(at(farBar).x, projected(far).x, 1e-3f);
+    // The template's bar and name are 100 pixels square about the bar's place.
+    EXPECT_GE(at(farBar).y - 50, at(nearBar).y + 50) << "the farther bar still covers the nearer";
+    EXPECT_LT(at(farBar).y - 50, at(nearBar).y + 55) << "lifted higher than clear of it";
+
+    // Once apart, the farther bar goes back over its owner.
+    far.transform().setPosition({12, 0, 20});
+    step(2);
+    EXPECT_NEAR(at(farBar).y, projected(far).y, 1e-3f);
+}
+
 TEST_F(HealthBars, ByDefaultAnOwnerMustFirstBeLookedAt) {
     playerHealthBarManagementSystem& d = drawer();
     d.showSliderFirstTimeMode = 0;
