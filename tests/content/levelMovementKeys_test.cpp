@@ -207,7 +207,8 @@ TEST_P(LevelMovementKeys, EachKeyReachesWhatItMoves) {
     EXPECT_TRUE(camera->isUsingZoom());
     EXPECT_LT(camera->getMainCamera()->fieldOfView, wide - 10);
     tap(KeyCode::Mouse2);
-    step(30);
+    // The view widens as the camera comes back from over the shoulder to behind him.
+    step(90);
     EXPECT_FALSE(camera->isUsingZoom());
     EXPECT_NEAR(camera->getMainCamera()->fieldOfView, wide, 0.5f);
 }
