@@ -1,5 +1,7 @@
 #include "content/levels/course/demoItems.h"
 
+#include "content/levels/areaDriver.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -97,7 +99,8 @@ class ItemsAreaDriver : public engine::Behaviour {
                                         ? " put in quick slot " + bar->keyLabel(slot)
                                         : std::string(" could not go on the quick bar")));
         }
-        if (!keyPressed && now >= kUseHealthKitTime) {
+        // Played by hand the player uses the kit with his own key.
+        if (!keyPressed && !AreaDriver::playedByHand() && now >= kUseHealthKitTime) {
             keyPressed = true;
             journal->push_back(timeStamp() + "items: press the quick-use key 1 (health kit)");
             input->scripted().pressKey(engine::KeyCode::Alpha1);
@@ -118,7 +121,7 @@ class InventoryMenuPilot : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input || !inventory) return;
+        if (!input || !inventory || AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (release != engine::KeyCode::None) {
             input->scripted().releaseKey(release);

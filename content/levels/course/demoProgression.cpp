@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/levels/course/demoProgressionHud.h"
 #include "content/missions/levelMission.h"
 #include "content/missions/missionTexts.h"
@@ -196,6 +197,8 @@ class ProgressionReporter : public engine::Behaviour {
                 releaseMapKey = false;
             }
         const float now = levelTime();
+        // Played by hand the player opens the map with his own key.
+        if (AreaDriver::playedByHand()) return;
         if (!opened && now >= kMapOpenTime) {
             opened = true;
             pressMapKey("open");
@@ -352,7 +355,7 @@ class BoardDriver : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& keys = input->scripted();
         if (keyHeld) {
             keys.releaseKey(engine::KeyCode::E);
