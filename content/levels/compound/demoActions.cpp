@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -332,7 +333,7 @@ class ActionsArea : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& keys = input->scripted();
         if (held) {
             keys.releaseKey(*held);

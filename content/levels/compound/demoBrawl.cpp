@@ -8,6 +8,7 @@
 #include "content/characters/fistPose.h"
 #include "content/characters/fists.h"
 #include "content/characters/punchEvents.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -203,7 +204,7 @@ class BrawlArea : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& keys = input->scripted();
         if (tapped) {
             keys.releaseKey(*tapped);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -172,7 +173,7 @@ class DevicesAreaDriver : public engine::Behaviour {
     void note(const std::string& what) { journal->push_back(timeStamp() + "devices: " + what); }
     void press(const std::string& what) {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         note(what);
         input->scripted().pressKey(engine::KeyCode::E);
         keyDown = true;

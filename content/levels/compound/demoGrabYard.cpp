@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -97,11 +98,12 @@ class GrabYardDriver : public engine::Behaviour {
     void update() override {
         const float now = levelTime();
         if (SceneObject* area = yard().root.get()) {
-            const bool inWindow = now >= kGrabYardStart && now <= kGrabYardEnd;
+            const bool inWindow =
+                AreaDriver::playedByHand() || (now >= kGrabYardStart && now <= kGrabYardEnd);
             if (area->activeSelf() != inWindow) area->setActive(inWindow);
         }
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& keys = input->scripted();
         if (keyDown && now >= releaseAt) {
             keys.releaseKey(heldKey);

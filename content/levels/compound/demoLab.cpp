@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -441,12 +442,13 @@ class LabAreaDriver : public engine::Behaviour {
         const float now = levelTime();
         // The lab exists only in its window.
         if (SceneObject* area = lab().root.get()) {
-            const bool inWindow = now >= kLabStart && now <= kLabEnd;
+            const bool inWindow =
+                AreaDriver::playedByHand() || (now >= kLabStart && now <= kLabEnd);
             if (area->activeSelf() != inWindow) area->setActive(inWindow);
         }
         if (now < kLabStart || now > kLabEnd) return;
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         if (keyHeld && now >= releaseAt) {
             input->scripted().releaseKey(heldKey);
             keyHeld = false;

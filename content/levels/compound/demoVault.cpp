@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -126,7 +127,7 @@ class VaultAreaDriver : public engine::Behaviour {
         const float now = levelTime();
         if (now < kVaultStart || now > kVaultEnd + 20) return;
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         if (keyHeld && now >= releaseAt) {
             input->scripted().releaseKey(heldKey);
             keyHeld = false;

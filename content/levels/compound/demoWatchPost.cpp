@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -357,7 +358,7 @@ class WatchPostDriver : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& scripted = input->scripted();
         if (held) {
             heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
