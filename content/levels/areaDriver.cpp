@@ -27,6 +27,13 @@ bool AreaDriver::playedByHand() {
     return byHand;
 }
 
+engine::ScriptedInput& AreaDriver::hands() {
+    if (!byHand) return engine::InputSystem::current()->scripted();
+    static engine::ScriptedInput dropped;
+    dropped = engine::ScriptedInput();  // what was pressed there before is forgotten
+    return dropped;
+}
+
 AreaDriver::AreaDriver(std::string area, float shortestWait)
     : area_(std::move(area)), shortestWait_(shortestWait) {}
 

@@ -14,7 +14,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class ScriptedInput;
+}  // namespace engine
 
 namespace content {
 
@@ -36,6 +37,9 @@ class AreaDriver : public engine::Behaviour {
     // level is built.
     static void setPlayedByHand(bool byHand);
     static bool playedByHand();
+    // The scripted input the areas' hands press through; played by hand, an input nothing
+    // reads, so that a press made there is dropped.
+    static engine::ScriptedInput& hands();
 
     // A journal line stamped with the level's clock: "<area>: <what>".
     void note(const std::string& what) const;

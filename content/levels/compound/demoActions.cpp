@@ -334,7 +334,7 @@ class ActionsArea : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (held) {
             keys.releaseKey(*held);
             held.reset();

@@ -204,7 +204,7 @@ class BladeYardDriver : public engine::Behaviour {
         }
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (held && now >= releaseAt) {
             if (*held == KeyCode::Mouse0 || *held == KeyCode::Mouse1)
                 keys.releaseMouseButton(*held == KeyCode::Mouse0 ? 0 : 1);

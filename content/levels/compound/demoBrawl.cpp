@@ -205,7 +205,7 @@ class BrawlArea : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (tapped) {
             keys.releaseKey(*tapped);
             tapped.reset();

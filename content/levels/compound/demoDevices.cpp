@@ -112,7 +112,7 @@ class DevicesAreaDriver : public engine::Behaviour {
         if (now < kDevicesStart) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (keyDown && input) {
-            input->scripted().releaseKey(engine::KeyCode::E);
+            AreaDriver::hands().releaseKey(engine::KeyCode::E);
             keyDown = false;
         }
         reportPrompt();
@@ -175,7 +175,7 @@ class DevicesAreaDriver : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
         note(what);
-        input->scripted().pressKey(engine::KeyCode::E);
+        AreaDriver::hands().pressKey(engine::KeyCode::E);
         keyDown = true;
     }
     void reportPrompt() {

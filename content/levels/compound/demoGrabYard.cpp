@@ -104,7 +104,7 @@ class GrabYardDriver : public engine::Behaviour {
         }
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyDown && now >= releaseAt) {
             keys.releaseKey(heldKey);
             keyDown = false;
@@ -275,7 +275,7 @@ class GrabYardDriver : public engine::Behaviour {
     }
     void press(KeyCode key, float now, float seconds, const std::string& what) {
         note(what);
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
         keyDown = true;
         releaseAt = now + seconds;

@@ -450,13 +450,13 @@ class LabAreaDriver : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
         if (keyHeld && now >= releaseAt) {
-            input->scripted().releaseKey(heldKey);
+            AreaDriver::hands().releaseKey(heldKey);
             keyHeld = false;
             idleUntil = now + 0.05f;
         }
         if (keyHeld || now < idleUntil) return;
         turnViewNorth(now);
-        const Frame frame{now, lab(), input->scripted()};
+        const Frame frame{now, lab(), AreaDriver::hands()};
         static constexpr PhaseStep steps[] = {&LabAreaDriver::crateOnPlate,
                                               &LabAreaDriver::plateGateOpening,
                                               &LabAreaDriver::toHackPanel,
@@ -745,7 +745,7 @@ class LabAreaDriver : public engine::Behaviour {
     }
     void note(const std::string& what) { journal->push_back(timeStamp() + "lab: " + what); }
     void hold(KeyCode key, float now, float seconds) {
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
         keyHeld = true;
         releaseAt = now + seconds;

@@ -77,7 +77,7 @@ class MeleeArea : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (held) {
             if (*held == KeyCode::Mouse0)
                 keys.releaseMouseButton(0);

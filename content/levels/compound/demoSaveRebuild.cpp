@@ -143,7 +143,7 @@ class RebuildFinger : public engine::Behaviour {
         if (!input || AreaDriver::playedByHand()) return;
         const float now = levelTime();
         lookAtTheCompound(now);
-        const Frame frame{now, input->scripted()};
+        const Frame frame{now, AreaDriver::hands()};
         static constexpr PhaseStep steps[] = {
             &RebuildFinger::dying,         &RebuildFinger::gettingUp,     &RebuildFinger::settling,
             &RebuildFinger::saving,        &RebuildFinger::releasingSave, &RebuildFinger::loading,

@@ -129,7 +129,7 @@ class VaultAreaDriver : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
         if (keyHeld && now >= releaseAt) {
-            input->scripted().releaseKey(heldKey);
+            AreaDriver::hands().releaseKey(heldKey);
             keyHeld = false;
         }
         if (keyHeld) return;
@@ -311,7 +311,7 @@ class VaultAreaDriver : public engine::Behaviour {
     }
     void note(const std::string& what) { journal->push_back(timeStamp() + "vault: " + what); }
     void hold(KeyCode key, float now, float seconds) {
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
         keyHeld = true;
         releaseAt = now + seconds;

@@ -359,7 +359,7 @@ class WatchPostDriver : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
-        engine::ScriptedInput& scripted = input->scripted();
+        engine::ScriptedInput& scripted = AreaDriver::hands();
         if (held) {
             heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
             held = false;
@@ -479,14 +479,14 @@ class WatchPostDriver : public engine::Behaviour {
     }
     void press(KeyCode key, const std::string& line) {
         note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         held = true;
         heldIsMouse = false;
         heldKey = key;
     }
     void click(int button, const std::string& line) {
         note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        AreaDriver::hands().pressMouseButton(button);
         held = true;
         heldIsMouse = true;
         heldButton = button;

@@ -103,10 +103,10 @@ class ItemsAreaDriver : public engine::Behaviour {
         if (!keyPressed && !AreaDriver::playedByHand() && now >= kUseHealthKitTime) {
             keyPressed = true;
             journal->push_back(timeStamp() + "items: press the quick-use key 1 (health kit)");
-            input->scripted().pressKey(engine::KeyCode::Alpha1);
+            AreaDriver::hands().pressKey(engine::KeyCode::Alpha1);
         } else if (keyPressed && !keyReleased) {
             keyReleased = true;
-            input->scripted().releaseKey(engine::KeyCode::Alpha1);
+            AreaDriver::hands().releaseKey(engine::KeyCode::Alpha1);
         }
     }
 };
@@ -124,11 +124,11 @@ class InventoryMenuPilot : public engine::Behaviour {
         if (!input || !inventory || AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (release != engine::KeyCode::None) {
-            input->scripted().releaseKey(release);
+            AreaDriver::hands().releaseKey(release);
             release = engine::KeyCode::None;
         }
         if (mouseDown) {
-            input->scripted().releaseMouseButton(0);
+            AreaDriver::hands().releaseMouseButton(0);
             mouseDown = false;
         }
         static constexpr PhaseStep steps[] = {
@@ -257,7 +257,7 @@ class InventoryMenuPilot : public engine::Behaviour {
     bool mouseDown = false;
 
     void press(engine::InputSystem& input, engine::KeyCode key) {
-        input.scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         release = key;
     }
     void click(engine::InputSystem& input, SceneObject& target) {
@@ -265,8 +265,8 @@ class InventoryMenuPilot : public engine::Behaviour {
         if (!rect) return;
         const auto corners = rect->worldCorners();
         const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        input.scripted().moveMouse(engine::Vector2(centre.x, centre.y));
-        input.scripted().pressMouseButton(0);
+        AreaDriver::hands().moveMouse(engine::Vector2(centre.x, centre.y));
+        AreaDriver::hands().pressMouseButton(0);
         mouseDown = true;
     }
     SceneObject* useButton() const { return menuButton("Use Button"); }

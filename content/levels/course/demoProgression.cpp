@@ -192,8 +192,8 @@ class ProgressionReporter : public engine::Behaviour {
             mission->startObjective();
         }
         if (releaseMapKey)
-            if (engine::InputSystem* input = engine::InputSystem::current()) {
-                input->scripted().releaseKey(engine::KeyCode::M);
+            if (engine::InputSystem::current()) {
+                AreaDriver::hands().releaseKey(engine::KeyCode::M);
                 releaseMapKey = false;
             }
         const float now = levelTime();
@@ -221,8 +221,8 @@ class ProgressionReporter : public engine::Behaviour {
     // press is released on the next frame.
     void pressMapKey(const char* what) {
         note(std::string("press the map key to ") + what + " the map");
-        if (engine::InputSystem* input = engine::InputSystem::current()) {
-            input->scripted().pressKey(engine::KeyCode::M);
+        if (engine::InputSystem::current()) {
+            AreaDriver::hands().pressKey(engine::KeyCode::M);
             releaseMapKey = true;
         }
     }
@@ -356,7 +356,7 @@ class BoardDriver : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyHeld) {
             keys.releaseKey(engine::KeyCode::E);
             keyHeld = false;

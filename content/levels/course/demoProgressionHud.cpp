@@ -30,7 +30,7 @@ class ExperienceMenuFinger : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         playerExperienceSystem* e = experience.get();
         if (!input || !e || AreaDriver::playedByHand()) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyHeld) {
             keys.releaseKey(kExperienceMenuKey);
             keyHeld = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerJournal.h"
 #include "content/player/playerSave.h"
 #include "content/scenes/levelClock.h"
@@ -117,7 +118,7 @@ class DemoSaveFinger : public engine::Behaviour {
                                               &DemoSaveFinger::loadKey, &DemoSaveFinger::loadLetGo,
                                               &DemoSaveFinger::done};
         const auto phaseStep = steps[static_cast<size_t>(phase)];
-        (this->*phaseStep)({levelTime(), input->scripted()});
+        (this->*phaseStep)({levelTime(), AreaDriver::hands()});
     }
 
   private:
@@ -180,7 +181,7 @@ class DemoSlotMenuFinger : public engine::Behaviour {
             &DemoSlotMenuFinger::closeLetGo,  &DemoSlotMenuFinger::closed,
             &DemoSlotMenuFinger::done};
         const auto phaseStep = steps[static_cast<size_t>(phase)];
-        (this->*phaseStep)({levelTime(), input->scripted()});
+        (this->*phaseStep)({levelTime(), AreaDriver::hands()});
     }
 
   private:
@@ -271,7 +272,7 @@ class DemoSlotMenuFinger : public engine::Behaviour {
         if (!rect) return;
         const auto corners = rect->worldCorners();
         const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto& script = engine::InputSystem::current()->scripted();
+        auto& script = AreaDriver::hands();
         script.moveMouse(engine::Vector2(centre.x, centre.y));
         script.pressMouseButton(0);
     }

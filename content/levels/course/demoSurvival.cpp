@@ -55,10 +55,10 @@ class SurvivalAreaDriver : public engine::Behaviour {
             keyPressed = true;
             r->journal->push_back(timeStamp() +
                                   "survival: press the quick-use key 2 (canned food)");
-            input->scripted().pressKey(engine::KeyCode::Alpha2);
+            AreaDriver::hands().pressKey(engine::KeyCode::Alpha2);
         } else if (keyPressed && !keyReleased) {
             keyReleased = true;
-            input->scripted().releaseKey(engine::KeyCode::Alpha2);
+            AreaDriver::hands().releaseKey(engine::KeyCode::Alpha2);
         }
     }
 };
