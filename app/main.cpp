@@ -17,6 +17,7 @@
 #include "app/keyMoments.h"
 #include "app/screenshotRecorder.h"
 #include "app/windowSession.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoAssets.h"
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoPilot.h"
@@ -154,6 +155,8 @@ int main(int argc, char** argv) {
     // get a picture of their own a moment after they show.
     std::string sceneShown;
     long sceneFrames = 0;
+    // Played by hand, the areas set out what the player meets and play nothing for him.
+    content::AreaDriver::setPlayedByHand(window && !options.scripted);
     engine::SceneManager::subscribeSceneLoaded([&](engine::Scene& scene, engine::LoadSceneMode) {
         sceneShown = scene.name();
         sceneFrames = 0;

@@ -13,6 +13,26 @@
 #include "engine/ui/rectTransform.h"
 
 namespace content {
+namespace {
+
+bool byHand = false;
+
+}  // namespace
+
+void AreaDriver::setPlayedByHand(bool playedByHand) {
+    byHand = playedByHand;
+}
+
+bool AreaDriver::playedByHand() {
+    return byHand;
+}
+
+engine::ScriptedInput& AreaDriver::hands() {
+    if (!byHand) return engine::InputSystem::current()->scripted();
+    static engine::ScriptedInput dropped;
+    dropped = engine::ScriptedInput();  // what was pressed there before is forgotten
+    return dropped;
+}
 
 AreaDriver::AreaDriver(std::string area, float shortestWait)
     : area_(std::move(area)), shortestWait_(shortestWait) {}
@@ -26,6 +46,7 @@ bool AreaDriver::tap(engine::KeyCode key, const std::string& what) {
 }
 
 bool AreaDriver::tapFor(engine::KeyCode key, const std::string& what, int frames) {
+    if (byHand) return false;
     engine::InputSystem::current()->scripted().pressKey(key);
     releases_.push_back({key, frames + 1});
     note(what);
@@ -33,22 +54,26 @@ bool AreaDriver::tapFor(engine::KeyCode key, const std::string& what, int frames
 }
 
 bool AreaDriver::hold(engine::KeyCode key, const std::string& what) {
+    if (byHand) return false;
     engine::InputSystem::current()->scripted().pressKey(key);
     note(what);
     return true;
 }
 
 bool AreaDriver::letGo(engine::KeyCode key, const std::string& what) {
+    if (byHand) return false;
     engine::InputSystem::current()->scripted().releaseKey(key);
     note(what);
     return true;
 }
 
 void AreaDriver::pointAt(engine::Vector3 screen) {
+    if (byHand) return;
     engine::InputSystem::current()->scripted().moveMouse(engine::Vector2(screen.x, screen.y));
 }
 
 bool AreaDriver::click(engine::SceneObject* target, const std::string& what) {
+    if (byHand) return false;
     auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
     if (!rect || !target->activeInHierarchy()) return false;
     const auto corners = rect->worldCorners();
@@ -57,6 +82,7 @@ bool AreaDriver::click(engine::SceneObject* target, const std::string& what) {
 }
 
 bool AreaDriver::mouseTap(int button, const std::string& what) {
+    if (byHand) return false;
     engine::InputSystem::current()->scripted().pressMouseButton(button);
     mouseDown_ = true;
     mouseButton_ = button;
@@ -71,6 +97,7 @@ bool AreaDriver::standsAt(engine::Vector3 spot, float within) const {
 }
 
 bool AreaDriver::walkTo(engine::Vector3 spot, const char* what) {
+    if (byHand) return false;
     if (auto* pilot = sceneObject().getComponent<DemoPilot>())
         pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, spot, true)});
     return true;
@@ -90,6 +117,7 @@ bool AreaDriver::letGoOfTaps() {
 }
 
 bool AreaDriver::stepActions(float now) {
+    if (byHand) return false;
     if (next_ >= actions.size() ||
         now < lastDone_ + std::max(shortestWait_, actions[next_].after) || !actions[next_].run())
         return false;

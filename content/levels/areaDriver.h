@@ -14,7 +14,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class ScriptedInput;
+}  // namespace engine
 
 namespace content {
 
@@ -29,6 +30,16 @@ class AreaDriver : public engine::Behaviour {
 
     std::vector<std::string>* journal = nullptr;
     std::vector<Action> actions;
+
+    // Played by hand, the areas only set out what the player meets (targets, devices, pickups,
+    // buildings): the hands press no key and click nothing, the pilot is sent nowhere and no
+    // timed step runs, so nothing happens that the player did not do. Set by the app before the
+    // level is built.
+    static void setPlayedByHand(bool byHand);
+    static bool playedByHand();
+    // The scripted input the areas' hands press through; played by hand, an input nothing
+    // reads, so that a press made there is dropped.
+    static engine::ScriptedInput& hands();
 
     // A journal line stamped with the level's clock: "<area>: <what>".
     void note(const std::string& what) const;

@@ -145,7 +145,8 @@ touchButtonListener* touchButtonFor(const char* actionName) {
 // on the middle of the action's touch button.
 void DemoPilot::pressDown(Press& press, const char* action) {
     engine::InputSystem* input = engine::InputSystem::current();
-    if (!input || press.down) return;
+    // A pilot switched off (the player plays by hand) presses nothing an area asks of it.
+    if (!input || press.down || !enabled()) return;
     press.frame = engine::Time::frameCount();
     press.byFinger = false;
     if (levelActionTable().usingTouchControls)

@@ -1,6 +1,11 @@
 #include "content/ui/demoMenuCanvases.h"
 
+#include <string>
+#include <vector>
+
+#include "content/scenes/levelNames.h"
 #include "content/ui/menuWidgets.h"
+#include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/backdropBlur.h"
@@ -36,6 +41,28 @@ menuPause::submenuInfo screen(const std::string& name, SceneObject& object, engi
     info.setSelectedUIGameObjectOnOpenMenu = true;
     info.UIGameObjectToSelectOnOpenMenu = &first.sceneObject();
     return info;
+}
+
+// A level the scene list offers, in the order the run plays them.
+struct LevelEntry {
+    const char* name;
+    const char* description;
+};
+
+const std::vector<LevelEntry>& levelEntries() {
+    static const std::vector<LevelEntry> entries = {
+        {kCourseLevel, "The training course"},        {kCompoundLevel, "The walled compound"},
+        {kOutskirtsLevel, "The open ground outside"}, {kHarbourLevel, "The docks and the water"},
+        {kDepotLevel, "The vehicle depot"},
+    };
+    return entries;
+}
+
+// The build index the level `name` is registered under; `fallback` when it is not registered.
+int buildIndexOf(const std::string& name, int fallback) {
+    for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
+        if (engine::SceneManager::sceneNameFromBuildIndex(i) == name) return i;
+    return fallback;
 }
 
 }  // namespace
@@ -200,27 +227,28 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
                                        std::string("Main Menu"));
     optionsScreen.setActive(false);
 
-    // The scene list: one slot per playable scene, built from a slot template when the home
-    // menu starts; a slot's button loads its scene through the loading screen.
+    // The scene list: one slot per level, built from a slot template when the home menu
+    // starts; a slot's button loads its level through the loading screen.
     SceneObject& sceneScreen =
-        menuPanel(root, "Scene List", Vector2(560, 420), Color(0, 0, 0, 0.35f));
-    menuLabel(sceneScreen, "Scenes", Vector2(0, 160), 40);
+        menuPanel(root, "Scene List", Vector2(560, 640), Color(0, 0, 0, 0.35f));
+    menuLabel(sceneScreen, "Scenes", Vector2(0, 270), 40);
     SceneObject& slots =
-        menuPanel(sceneScreen, "Scene Slots", Vector2(480, 220), Color(0, 0, 0, 0));
+        menuPanel(sceneScreen, "Scene Slots", Vector2(480, 420), Color(0, 0, 0, 0));
+    slots.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, 10);
     slots.getComponent<engine::Image>()->raycastTarget = false;
     auto& column = slots.addComponent<engine::VerticalLayoutGroup>();
-    column.spacing = 10;
+    column.spacing = 8;
     column.childForceExpandHeight = false;
     column.childControlHeight = false;
     engine::Button& slotButton = menuButton(sceneScreen, "Scene Slot Template", "", Vector2(0, 0));
-    slotButton.getComponent<engine::RectTransform>()->sizeDelta = Vector2(480, 80);
+    slotButton.getComponent<engine::RectTransform>()->sizeDelta = Vector2(480, 76);
     auto& slot = slotButton.sceneObject().addComponent<sceneSlot>();
     slot.sceneSlotInfo.sceneButton = &slotButton;
     slot.sceneSlotInfo.sceneNameText = &menuLabel(slotButton.sceneObject(), "", Vector2(0, 14), 26);
     slot.sceneSlotInfo.sceneDescriptionText =
         &menuLabel(slotButton.sceneObject(), "", Vector2(0, -18), 18);
     engine::Button& sceneBack =
-        menuButton(sceneScreen, "Scenes Back Button", "Back", Vector2(0, -160));
+        menuButton(sceneScreen, "Scenes Back Button", "Back", Vector2(0, -270));
     sceneBack.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
                                             std::string("Main Menu"));
     sceneScreen.setActive(false);
@@ -231,12 +259,16 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     list.sceneSlotPrefab = &slotButton.sceneObject();
     list.sceneSlotsParent = &slots.transform();
     list.useLoadScreen = true;
-    sceneLoadSystem::sceneInfo yard;
-    yard.Name = "Demo Yard";
-    yard.sceneDescription = "The whole scripted level";
-    yard.sceneNumber = levelIndex;
-    yard.fontSize = 18;
-    list.sceneInfoList = {yard};
+    list.sceneInfoList.clear();
+    for (const LevelEntry& level : levelEntries()) {
+        sceneLoadSystem::sceneInfo entry;
+        entry.Name = level.name;
+        entry.sceneDescription = level.description;
+        // Each level is registered under its name; the build index follows from it.
+        entry.sceneNumber = buildIndexOf(level.name, levelIndex);
+        entry.fontSize = 18;
+        list.sceneInfoList.push_back(entry);
+    }
 
     menu.submenuInfoList = {screen(menu.mainMenuName, main, start),
                             screen("Options", optionsScreen, back),

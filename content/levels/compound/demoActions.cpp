@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -333,8 +334,8 @@ class ActionsArea : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& keys = input->scripted();
+        if (!input || AreaDriver::playedByHand()) return;
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (held) {
             keys.releaseKey(*held);
             held.reset();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -197,12 +198,13 @@ class BladeYardDriver : public engine::Behaviour {
     void update() override {
         const float now = levelTime();
         if (SceneObject* area = yard().root.get()) {
-            const bool inWindow = now >= kBladeYardStart && now <= kBladeYardEnd;
+            const bool inWindow =
+                AreaDriver::playedByHand() || (now >= kBladeYardStart && now <= kBladeYardEnd);
             if (area->activeSelf() != inWindow) area->setActive(inWindow);
         }
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& keys = input->scripted();
+        if (!input || AreaDriver::playedByHand()) return;
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (held && now >= releaseAt) {
             if (*held == KeyCode::Mouse0 || *held == KeyCode::Mouse1)
                 keys.releaseMouseButton(*held == KeyCode::Mouse0 ? 0 : 1);

@@ -8,6 +8,7 @@
 #include "content/characters/fistPose.h"
 #include "content/characters/fists.h"
 #include "content/characters/punchEvents.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -155,8 +156,8 @@ class BrawlArea : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& keys = input->scripted();
+        if (!input || AreaDriver::playedByHand()) return;
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (tapped) {
             keys.releaseKey(*tapped);
             tapped.reset();

@@ -1,7 +1,9 @@
 #include "content/levels/compound/demoCompanion.h"
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerCompanions.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
@@ -55,7 +57,7 @@ class CompanionDriver : public engine::Behaviour {
         CompanionArea* a = area();
         const float now = levelTime();
         // A key or button pressed on the last step is let go even once the area is over.
-        auto& scripted = engine::InputSystem::current()->scripted();
+        auto& scripted = AreaDriver::hands();
         if (mouseDown) {
             scripted.releaseMouseButton(0);
             mouseDown = false;
@@ -193,13 +195,17 @@ class CompanionDriver : public engine::Behaviour {
         a.note(a.companion->name() + " is " + format("%.0f", d) + " m from the player");
     }
     void press(KeyCode key, const std::string& what) {
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
         if (CompanionArea* a = area()) a->note(what);
         waitUntil = levelTime() + 0.5f;
     }
-    void openMenu() { press(kCompanionMenuKey, "press Enter on the keypad, the companion menu opens"); }
-    void closeMenu() { press(kCompanionMenuKey, "press Enter on the keypad, the companion menu closes"); }
+    void openMenu() {
+        press(kCompanionMenuKey, "press Enter on the keypad, the companion menu opens");
+    }
+    void closeMenu() {
+        press(kCompanionMenuKey, "press Enter on the keypad, the companion menu closes");
+    }
     bool clickOrder(friendListManager& friends, const std::string& order) {
         if (!friends.menuOpened || friends.friendsList.empty()) return false;
         for (auto& button : friends.friendsList[0].orderButtonList) {
@@ -210,7 +216,7 @@ class CompanionDriver : public engine::Behaviour {
             if (!rect || !button->sceneObject().activeInHierarchy()) return false;
             const auto corners = rect->worldCorners();
             const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-            auto& scripted = engine::InputSystem::current()->scripted();
+            auto& scripted = AreaDriver::hands();
             scripted.moveMouse(Vector2(centre.x, centre.y));
             scripted.pressMouseButton(0);
             mouseDown = true;

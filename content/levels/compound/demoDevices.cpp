@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -111,7 +112,7 @@ class DevicesAreaDriver : public engine::Behaviour {
         if (now < kDevicesStart) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (keyDown && input) {
-            input->scripted().releaseKey(engine::KeyCode::E);
+            AreaDriver::hands().releaseKey(engine::KeyCode::E);
             keyDown = false;
         }
         reportPrompt();
@@ -172,9 +173,9 @@ class DevicesAreaDriver : public engine::Behaviour {
     void note(const std::string& what) { journal->push_back(timeStamp() + "devices: " + what); }
     void press(const std::string& what) {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         note(what);
-        input->scripted().pressKey(engine::KeyCode::E);
+        AreaDriver::hands().pressKey(engine::KeyCode::E);
         keyDown = true;
     }
     void reportPrompt() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -97,12 +98,13 @@ class GrabYardDriver : public engine::Behaviour {
     void update() override {
         const float now = levelTime();
         if (SceneObject* area = yard().root.get()) {
-            const bool inWindow = now >= kGrabYardStart && now <= kGrabYardEnd;
+            const bool inWindow =
+                AreaDriver::playedByHand() || (now >= kGrabYardStart && now <= kGrabYardEnd);
             if (area->activeSelf() != inWindow) area->setActive(inWindow);
         }
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& keys = input->scripted();
+        if (!input || AreaDriver::playedByHand()) return;
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyDown && now >= releaseAt) {
             keys.releaseKey(heldKey);
             keyDown = false;
@@ -273,7 +275,7 @@ class GrabYardDriver : public engine::Behaviour {
     }
     void press(KeyCode key, float now, float seconds, const std::string& what) {
         note(what);
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
         keyDown = true;
         releaseAt = now + seconds;

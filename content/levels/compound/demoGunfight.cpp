@@ -1,5 +1,6 @@
 #include "content/levels/compound/demoGunfight.h"
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "engine/core/transform.h"
@@ -13,7 +14,7 @@ namespace content {
 
 bool GunfightDriver::releaseHeld() {
     if (!held) return false;
-    engine::ScriptedInput& scripted = engine::InputSystem::current()->scripted();
+    engine::ScriptedInput& scripted = AreaDriver::hands();
     heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
     held = false;
     return true;
@@ -50,7 +51,7 @@ void GunfightDriver::note(const std::string& line) const {
 
 void GunfightDriver::press(engine::KeyCode key, const std::string& line) {
     note(line);
-    engine::InputSystem::current()->scripted().pressKey(key);
+    AreaDriver::hands().pressKey(key);
     held = true;
     heldIsMouse = false;
     heldKey = key;
@@ -58,7 +59,7 @@ void GunfightDriver::press(engine::KeyCode key, const std::string& line) {
 
 void GunfightDriver::click(int button, const std::string& line) {
     note(line);
-    engine::InputSystem::current()->scripted().pressMouseButton(button);
+    AreaDriver::hands().pressMouseButton(button);
     held = true;
     heldIsMouse = true;
     heldButton = button;

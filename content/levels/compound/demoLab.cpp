@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -444,20 +445,21 @@ class LabAreaDriver : public engine::Behaviour {
         const float now = levelTime();
         // The lab exists only in its window.
         if (SceneObject* area = lab().root.get()) {
-            const bool inWindow = now >= kLabStart && now <= kLabEnd;
+            const bool inWindow =
+                AreaDriver::playedByHand() || (now >= kLabStart && now <= kLabEnd);
             if (area->activeSelf() != inWindow) area->setActive(inWindow);
         }
         if (now < kLabStart || now > kLabEnd) return;
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         if (keyHeld && now >= releaseAt) {
-            input->scripted().releaseKey(heldKey);
+            AreaDriver::hands().releaseKey(heldKey);
             keyHeld = false;
             idleUntil = now + 0.05f;
         }
         if (keyHeld || now < idleUntil) return;
         turnViewNorth(now);
-        const Frame frame{now, lab(), input->scripted()};
+        const Frame frame{now, lab(), AreaDriver::hands()};
         static constexpr PhaseStep steps[] = {&LabAreaDriver::crateOnPlate,
                                               &LabAreaDriver::plateGateOpening,
                                               &LabAreaDriver::toHackPanel,
@@ -746,7 +748,7 @@ class LabAreaDriver : public engine::Behaviour {
     }
     void note(const std::string& what) { journal->push_back(timeStamp() + "lab: " + what); }
     void hold(KeyCode key, float now, float seconds) {
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
         keyHeld = true;
         releaseAt = now + seconds;

@@ -1,5 +1,6 @@
 #include "content/levels/compound/demoMelee.h"
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 
 #include <cmath>
@@ -75,8 +76,8 @@ class MeleeArea : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& keys = input->scripted();
+        if (!input || AreaDriver::playedByHand()) return;
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (held) {
             if (*held == KeyCode::Mouse0)
                 keys.releaseMouseButton(0);

@@ -1,5 +1,6 @@
 #include "content/levels/compound/demoSaveRebuild.h"
 
+#include "content/levels/areaDriver.h"
 #include "content/levels/compound/compoundLevel.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelElements.h"
@@ -139,10 +140,10 @@ class RebuildFinger : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         const float now = levelTime();
         lookAtTheCompound(now);
-        const Frame frame{now, input->scripted()};
+        const Frame frame{now, AreaDriver::hands()};
         static constexpr PhaseStep steps[] = {
             &RebuildFinger::dying,         &RebuildFinger::gettingUp,     &RebuildFinger::settling,
             &RebuildFinger::saving,        &RebuildFinger::releasingSave, &RebuildFinger::loading,

@@ -4,6 +4,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerTurnCombat.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -181,7 +182,7 @@ class TurnCombatDriver : public engine::Behaviour {
         if (phase == Phase::asleep) wakeUp(*a);
         turnBasedCombatUISystem* menu = a->menu.get();
         if (!menu) return;
-        auto& scripted = engine::InputSystem::current()->scripted();
+        auto& scripted = AreaDriver::hands();
         if (mouseDown) {
             scripted.releaseMouseButton(0);
             mouseDown = false;
@@ -322,7 +323,7 @@ class TurnCombatDriver : public engine::Behaviour {
     }
 
     void press(KeyCode key, const std::string& what) {
-        auto& scripted = engine::InputSystem::current()->scripted();
+        auto& scripted = AreaDriver::hands();
         scripted.pressKey(key);
         heldKey = key;
         if (TurnCombatArea* a = area()) a->note(what);
@@ -333,7 +334,7 @@ class TurnCombatDriver : public engine::Behaviour {
         if (!rect) return;
         const auto corners = rect->worldCorners();
         const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto& scripted = engine::InputSystem::current()->scripted();
+        auto& scripted = AreaDriver::hands();
         scripted.moveMouse(Vector2(centre.x, centre.y));
         scripted.pressMouseButton(0);
         mouseDown = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -126,9 +127,9 @@ class VaultAreaDriver : public engine::Behaviour {
         const float now = levelTime();
         if (now < kVaultStart || now > kVaultEnd + 20) return;
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        if (!input || AreaDriver::playedByHand()) return;
         if (keyHeld && now >= releaseAt) {
-            input->scripted().releaseKey(heldKey);
+            AreaDriver::hands().releaseKey(heldKey);
             keyHeld = false;
         }
         if (keyHeld) return;
@@ -310,7 +311,7 @@ class VaultAreaDriver : public engine::Behaviour {
     }
     void note(const std::string& what) { journal->push_back(timeStamp() + "vault: " + what); }
     void hold(KeyCode key, float now, float seconds) {
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
         keyHeld = true;
         releaseAt = now + seconds;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -369,8 +370,8 @@ class WatchPostDriver : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& scripted = input->scripted();
+        if (!input || AreaDriver::playedByHand()) return;
+        engine::ScriptedInput& scripted = AreaDriver::hands();
         if (held) {
             heldIsMouse ? scripted.releaseMouseButton(heldButton) : scripted.releaseKey(heldKey);
             held = false;
@@ -491,14 +492,14 @@ class WatchPostDriver : public engine::Behaviour {
     }
     void press(KeyCode key, const std::string& line) {
         note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         held = true;
         heldIsMouse = false;
         heldKey = key;
     }
     void click(int button, const std::string& line) {
         note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        AreaDriver::hands().pressMouseButton(button);
         held = true;
         heldIsMouse = true;
         heldButton = button;

@@ -1,5 +1,7 @@
 #include "content/levels/course/demoDamage.h"
 
+#include "content/levels/areaDriver.h"
+
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/behaviour.h"
@@ -80,7 +82,7 @@ class DamageArea : public engine::Behaviour {
     // Tap-to-move stays on after the course's tap and would hold the stick: the area switches
     // it off when its window opens, as a player would in the settings.
     void update() override {
-        if (handedOver || levelTime() < kDamageAreaStart) return;
+        if (handedOver || AreaDriver::playedByHand() || levelTime() < kDamageAreaStart) return;
         handedOver = true;
         SceneObject* player = SceneObject::findWithTag("Player");
         auto* nav = player ? player->getComponent<playerNavMeshSystem>() : nullptr;
@@ -136,6 +138,9 @@ void buildDamageArea(std::vector<std::string>& journal) {
     v.interval = 1;
     v.activeFrom = kDamageAreaStart + 1;
     v.activeUntil = kDamageAreaEnd - 2;
+    // The pulses are the area's show for the watching pilot: played by hand the vent stays
+    // cold and the dummy waits for the player's own shots.
+    if (AreaDriver::playedByHand()) v.activeUntil = -1;
 
     // The hot floor on the player's way.
     SceneObject& floor = SceneObject::create("Hot Floor");

@@ -66,10 +66,12 @@ class GunsmithDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kGunsmithStart || now >= kGunsmithEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() && (now < kGunsmithStart || now >= kGunsmithEnd + 1))
+            return;
         if (!started) start(now);
         reportMoney();
-        if (!cleared && now >= kGunsmithEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kGunsmithEnd - 0.5f) clearAway();
         if (!cleared) stepActions(now);
     }
 

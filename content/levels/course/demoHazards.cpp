@@ -118,9 +118,10 @@ class HazardsDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kHazardsStart || now >= kHazardsEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() && (now < kHazardsStart || now >= kHazardsEnd + 1)) return;
         if (!started) begin();
-        if (!cleared && now >= kHazardsEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kHazardsEnd - 0.5f) clearAway();
         if (cleared) return;
         aimTurret(now);
         watch();

@@ -1,5 +1,7 @@
 #include "content/levels/course/demoItems.h"
 
+#include "content/levels/areaDriver.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -97,13 +99,14 @@ class ItemsAreaDriver : public engine::Behaviour {
                                         ? " put in quick slot " + bar->keyLabel(slot)
                                         : std::string(" could not go on the quick bar")));
         }
-        if (!keyPressed && now >= kUseHealthKitTime) {
+        // Played by hand the player uses the kit with his own key.
+        if (!keyPressed && !AreaDriver::playedByHand() && now >= kUseHealthKitTime) {
             keyPressed = true;
             journal->push_back(timeStamp() + "items: press the quick-use key 1 (health kit)");
-            input->scripted().pressKey(engine::KeyCode::Alpha1);
+            AreaDriver::hands().pressKey(engine::KeyCode::Alpha1);
         } else if (keyPressed && !keyReleased) {
             keyReleased = true;
-            input->scripted().releaseKey(engine::KeyCode::Alpha1);
+            AreaDriver::hands().releaseKey(engine::KeyCode::Alpha1);
         }
     }
 };
@@ -118,14 +121,14 @@ class InventoryMenuPilot : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input || !inventory) return;
+        if (!input || !inventory || AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (release != engine::KeyCode::None) {
-            input->scripted().releaseKey(release);
+            AreaDriver::hands().releaseKey(release);
             release = engine::KeyCode::None;
         }
         if (mouseDown) {
-            input->scripted().releaseMouseButton(0);
+            AreaDriver::hands().releaseMouseButton(0);
             mouseDown = false;
         }
         static constexpr PhaseStep steps[] = {
@@ -254,7 +257,7 @@ class InventoryMenuPilot : public engine::Behaviour {
     bool mouseDown = false;
 
     void press(engine::InputSystem& input, engine::KeyCode key) {
-        input.scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         release = key;
     }
     void click(engine::InputSystem& input, SceneObject& target) {
@@ -262,8 +265,8 @@ class InventoryMenuPilot : public engine::Behaviour {
         if (!rect) return;
         const auto corners = rect->worldCorners();
         const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        input.scripted().moveMouse(engine::Vector2(centre.x, centre.y));
-        input.scripted().pressMouseButton(0);
+        AreaDriver::hands().moveMouse(engine::Vector2(centre.x, centre.y));
+        AreaDriver::hands().pressMouseButton(0);
         mouseDown = true;
     }
     SceneObject* useButton() const { return menuButton("Use Button"); }

@@ -4,6 +4,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/items/demoPickups.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -73,7 +74,7 @@ class ItemsUseDriver : public engine::Behaviour {
         if (now < kItemsUseStart || now > kItemsUseEnd) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (keyDown && input) {
-            input->scripted().releaseKey(engine::KeyCode::E);
+            AreaDriver::hands().releaseKey(engine::KeyCode::E);
             keyDown = false;
             lastPress = now;
         }
@@ -89,7 +90,7 @@ class ItemsUseDriver : public engine::Behaviour {
         if (input && socket && !socket->isInventoryPlaceUsed() && selected &&
             selected == &socket->sceneObject() && now > lastPress + 0.4f && !keyDown) {
             note("press E at the Battery Socket");
-            input->scripted().pressKey(engine::KeyCode::E);
+            AreaDriver::hands().pressKey(engine::KeyCode::E);
             keyDown = true;
         }
     }

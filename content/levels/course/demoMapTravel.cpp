@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/behaviour.h"
@@ -166,7 +167,7 @@ class MapTravelDriver : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (releaseKey && input) {
-            input->scripted().releaseKey(engine::KeyCode::M);
+            AreaDriver::hands().releaseKey(engine::KeyCode::M);
             releaseKey = false;
         }
         if (releaseClick) {
@@ -292,8 +293,8 @@ class MapTravelDriver : public engine::Behaviour {
 
     void pressMapKey(const char* what) {
         note(journal, std::string("press the map key to ") + what + " the map");
-        if (engine::InputSystem* input = engine::InputSystem::current()) {
-            input->scripted().pressKey(engine::KeyCode::M);
+        if (engine::InputSystem::current()) {
+            AreaDriver::hands().pressKey(engine::KeyCode::M);
             releaseKey = true;
         }
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/levels/course/demoProgressionHud.h"
 #include "content/missions/levelMission.h"
 #include "content/missions/missionTexts.h"
@@ -191,11 +192,13 @@ class ProgressionReporter : public engine::Behaviour {
             mission->startObjective();
         }
         if (releaseMapKey)
-            if (engine::InputSystem* input = engine::InputSystem::current()) {
-                input->scripted().releaseKey(engine::KeyCode::M);
+            if (engine::InputSystem::current()) {
+                AreaDriver::hands().releaseKey(engine::KeyCode::M);
                 releaseMapKey = false;
             }
         const float now = levelTime();
+        // Played by hand the player opens the map with his own key.
+        if (AreaDriver::playedByHand()) return;
         if (!opened && now >= kMapOpenTime) {
             opened = true;
             pressMapKey("open");
@@ -218,8 +221,8 @@ class ProgressionReporter : public engine::Behaviour {
     // press is released on the next frame.
     void pressMapKey(const char* what) {
         note(std::string("press the map key to ") + what + " the map");
-        if (engine::InputSystem* input = engine::InputSystem::current()) {
-            input->scripted().pressKey(engine::KeyCode::M);
+        if (engine::InputSystem::current()) {
+            AreaDriver::hands().pressKey(engine::KeyCode::M);
             releaseMapKey = true;
         }
     }
@@ -352,8 +355,8 @@ class BoardDriver : public engine::Behaviour {
 
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
-        engine::ScriptedInput& keys = input->scripted();
+        if (!input || AreaDriver::playedByHand()) return;
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyHeld) {
             keys.releaseKey(engine::KeyCode::E);
             keyHeld = false;

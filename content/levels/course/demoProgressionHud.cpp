@@ -1,5 +1,6 @@
 #include "content/levels/course/demoProgressionHud.h"
 
+#include "content/levels/areaDriver.h"
 #include "content/levels/course/demoProgression.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/behaviour.h"
@@ -28,8 +29,8 @@ class ExperienceMenuFinger : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         playerExperienceSystem* e = experience.get();
-        if (!input || !e) return;
-        engine::ScriptedInput& keys = input->scripted();
+        if (!input || !e || AreaDriver::playedByHand()) return;
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyHeld) {
             keys.releaseKey(kExperienceMenuKey);
             keyHeld = false;

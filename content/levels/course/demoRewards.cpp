@@ -1,5 +1,6 @@
 #include "content/levels/course/demoRewards.h"
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/ui/menuWidgets.h"
@@ -69,6 +70,8 @@ class RewardsAreaDriver : public engine::Behaviour {
 
     void update() override {
         const float t = levelTime() - kRewardsStart;
+        // Played by hand the screens open only at the player's own clicks.
+        if (AreaDriver::playedByHand()) return;
         if (t < 0 || levelTime() > kRewardsEnd || phase == Phase::done) return;
         // Each phase plays once, at its time after the window opens, in the order of Phase.
         static constexpr TimedStep steps[] = {

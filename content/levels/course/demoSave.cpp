@@ -1,8 +1,12 @@
 #include "content/levels/course/demoSave.h"
 
+#include <cstdint>
+
 #include <algorithm>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
+#include "content/player/playerHints.h"
 #include "content/player/playerJournal.h"
 #include "content/player/playerSave.h"
 #include "content/scenes/levelClock.h"
@@ -11,6 +15,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/inputSystem.h"
@@ -23,6 +28,7 @@
 #include "engine/ui/text.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 
@@ -48,6 +54,21 @@ class DemoSavePoint : public engine::Behaviour {
     }
 
     void update() override {
+        // The pause input held while the slot menu was open comes back the frame after the
+        // menu closed, so that the Escape that closed it does not pause the game as well.
+        if (holdsPause && !slotMenuOpen()) {
+            if (closedAtFrame < 0) {
+                closedAtFrame = engine::Time::frameCount();
+            } else if (engine::Time::frameCount() > closedAtFrame) {
+                holdsPause = false;
+                if (menuPause* hub = pauseHub()) hub->pauseGameInputPaused = false;
+            }
+        }
+        if (engine::Input::getKeyDown(engine::KeyCode::Escape) && slotMenuOpen()) {
+            if (SceneObject* player = engine::SceneObject::findWithTag("Player"))
+                toggleMenu(*player);
+            return;
+        }
         if (engine::Input::getKeyDown(kSavePointSaveKey)) {
             if (SceneObject* player = inside.get()) save(*player);
         }
@@ -60,7 +81,22 @@ class DemoSavePoint : public engine::Behaviour {
     }
 
   private:
-    // The slot menu of the player's hub: opened filled from the master list, closed again.
+    bool holdsPause = false;
+    std::int64_t closedAtFrame = -1;
+
+    static menuPause* pauseHub() {
+        SceneObject* player = engine::SceneObject::findWithTag("Player");
+        return player ? player->getComponent<menuPause>() : nullptr;
+    }
+    static bool slotMenuOpen() {
+        SceneObject* player = engine::SceneObject::findWithTag("Player");
+        auto* saves = player ? player->getComponent<saveGameSystem>() : nullptr;
+        SceneObject* menu = saves ? saves->saveMenu.get() : nullptr;
+        return menu && menu->activeSelf();
+    }
+
+    // The slot menu of the player's hub: opened filled from the master list, closed again. It
+    // does not open over the pause menu, and while it is open the pause key is held back.
     void toggleMenu(SceneObject& player) {
         auto* saves = player.getComponent<saveGameSystem>();
         SceneObject* menu = saves ? saves->saveMenu.get() : nullptr;
@@ -69,6 +105,13 @@ class DemoSavePoint : public engine::Behaviour {
             saves->closeSaveGameMenu();
             journal->push_back(timeStamp() + "save menu: closed");
             return;
+        }
+        menuPause* hub = player.getComponent<menuPause>();
+        if (hub && hub->gamePaused) return;
+        if (hub && !hub->pauseGameInputPaused) {
+            hub->pauseGameInputPaused = true;
+            holdsPause = true;
+            closedAtFrame = -1;
         }
         menu->setActive(true);
         saves->openSaveGameMenu();
@@ -97,7 +140,11 @@ class DemoSavePoint : public engine::Behaviour {
             " with " + inventoryText(player));
     }
 
-    void load(SceneObject& player) { loadSlot(player, kDemoSlot, *journal, "save"); }
+    // An empty slot says so on the HUD, not only in the journal.
+    void load(SceneObject& player) {
+        if (!loadSlot(player, kDemoSlot, *journal, "save"))
+            showPlayerMessage(player, "Slot " + std::to_string(kDemoSlot + 1) + " holds no save");
+    }
 };
 
 // Presses the use key at the save point and the quick-load key later, as a player's finger.
@@ -117,7 +164,7 @@ class DemoSaveFinger : public engine::Behaviour {
                                               &DemoSaveFinger::loadKey, &DemoSaveFinger::loadLetGo,
                                               &DemoSaveFinger::done};
         const auto phaseStep = steps[static_cast<size_t>(phase)];
-        (this->*phaseStep)({levelTime(), input->scripted()});
+        (this->*phaseStep)({levelTime(), AreaDriver::hands()});
     }
 
   private:
@@ -180,7 +227,7 @@ class DemoSlotMenuFinger : public engine::Behaviour {
             &DemoSlotMenuFinger::closeLetGo,  &DemoSlotMenuFinger::closed,
             &DemoSlotMenuFinger::done};
         const auto phaseStep = steps[static_cast<size_t>(phase)];
-        (this->*phaseStep)({levelTime(), input->scripted()});
+        (this->*phaseStep)({levelTime(), AreaDriver::hands()});
     }
 
   private:
@@ -271,7 +318,7 @@ class DemoSlotMenuFinger : public engine::Behaviour {
         if (!rect) return;
         const auto corners = rect->worldCorners();
         const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto& script = engine::InputSystem::current()->scripted();
+        auto& script = AreaDriver::hands();
         script.moveMouse(engine::Vector2(centre.x, centre.y));
         script.pressMouseButton(0);
     }

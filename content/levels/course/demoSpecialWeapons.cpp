@@ -102,13 +102,17 @@ class SpecialWeaponsDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kSpecialWeaponsStart || now >= kSpecialWeaponsEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() &&
+            (now < kSpecialWeaponsStart || now >= kSpecialWeaponsEnd + 1))
+            return;
         if (!started) {
             started = true;
             startActions(now);
             setOutArea();
         }
-        if (!cleared && now >= kSpecialWeaponsEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kSpecialWeaponsEnd - 0.5f)
+            clearAway();
         if (cleared) return;
         readKeys();
         watch();

@@ -111,7 +111,9 @@ class StoreroomDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kStoreroomStart || now >= kStoreroomEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() && (now < kStoreroomStart || now >= kStoreroomEnd + 1))
+            return;
         if (!started) {
             started = true;
             startActions(now);
@@ -121,7 +123,7 @@ class StoreroomDriver : public AreaDriver {
             crateReported = true;
             note("the crate hits the floor and shatters");
         }
-        if (!cleared && now >= kStoreroomEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kStoreroomEnd - 0.5f) clearAway();
         if (!cleared) stepActions(now);
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerSurvival.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -45,7 +46,8 @@ class SurvivalAreaDriver : public engine::Behaviour {
         SurvivalReporter* r = reporter.get();
         if (!r || !r->journal) return;
         engine::InputSystem* input = engine::InputSystem::current();
-        if (!input) return;
+        // Played by hand the player eats with his own key.
+        if (!input || AreaDriver::playedByHand()) return;
         const float now = levelTime();
         const float leftZoneAt = r->leftZoneAt();
         const bool eatNow = (leftZoneAt > 0 && now >= leftZoneAt + 1) || now >= kSurvivalEatTime;
@@ -53,10 +55,10 @@ class SurvivalAreaDriver : public engine::Behaviour {
             keyPressed = true;
             r->journal->push_back(timeStamp() +
                                   "survival: press the quick-use key 2 (canned food)");
-            input->scripted().pressKey(engine::KeyCode::Alpha2);
+            AreaDriver::hands().pressKey(engine::KeyCode::Alpha2);
         } else if (keyPressed && !keyReleased) {
             keyReleased = true;
-            input->scripted().releaseKey(engine::KeyCode::Alpha2);
+            AreaDriver::hands().releaseKey(engine::KeyCode::Alpha2);
         }
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -90,7 +91,7 @@ class TouchAutoFireArea : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !hub || !autoFire) return;
         if (heldKey != KeyCode::None) {
-            input->scripted().releaseKey(heldKey);
+            AreaDriver::hands().releaseKey(heldKey);
             heldKey = KeyCode::None;
         }
         // A release and the next press go to separate frames, or the click is lost.
@@ -226,7 +227,7 @@ class TouchAutoFireArea : public engine::Behaviour {
 
     void pressKey(KeyCode key, const std::string& what) {
         note(journal, what);
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
     }
 

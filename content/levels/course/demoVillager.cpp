@@ -1,5 +1,6 @@
 #include "content/levels/course/demoVillager.h"
 
+#include "content/levels/areaDriver.h"
 #include "content/levels/course/demoVillagerMenus.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSkillsMenu.h"
@@ -215,7 +216,7 @@ class VillagerDriver : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (heldKey) {
             keys.releaseKey(*heldKey);
             heldKey.reset();

@@ -72,10 +72,12 @@ class WeaponBenchDriver : public AreaDriver {
         if (!letGoOfTaps()) return;
         watchShots();
         const float now = levelTime();
-        if (now < kWeaponBenchStart || now >= kWeaponBenchEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() && (now < kWeaponBenchStart || now >= kWeaponBenchEnd + 1))
+            return;
         if (!started) start(now);
         if (!cleared) stepActions(now);
-        if (!cleared && now >= kWeaponBenchEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kWeaponBenchEnd - 0.5f) clearAway();
     }
 
     playerWeaponSystem* pistolGun() const {

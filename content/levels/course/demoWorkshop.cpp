@@ -140,12 +140,15 @@ class WorkshopDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kWorkshopStart || now >= kWorkshopEnd + 1) return;
+        // Played by hand the workshop is set out from the level's start and stays for the
+        // player to use; the script sets it out and clears it away in its window.
+        const bool byHand = playedByHand();
+        if (!byHand && (now < kWorkshopStart || now >= kWorkshopEnd + 1)) return;
         if (!started) start(now);
         // The aim looks 50 degrees down toward the south, wherever the player faces.
         if (aim) aim->transform().setRotation(engine::Quaternion::euler(50, 180, 0));
         readPlaceKeys();
-        if (!cleared && now >= kWorkshopEnd - 0.5f) clearAway();
+        if (!byHand && !cleared && now >= kWorkshopEnd - 0.5f) clearAway();
         if (!cleared) stepActions(now);
     }
 

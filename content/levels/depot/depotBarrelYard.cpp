@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelBuilder.h"
@@ -320,9 +321,9 @@ class BarrelYardArea : public engine::Behaviour {
         const bool onTarget = steerLook();
         if (held) {
             if (heldIsMouse)
-                input->scripted().releaseMouseButton(heldButton);
+                AreaDriver::hands().releaseMouseButton(heldButton);
             else
-                input->scripted().releaseKey(heldKey);
+                AreaDriver::hands().releaseKey(heldKey);
             held = false;
             return;
         }
@@ -498,7 +499,7 @@ class BarrelYardArea : public engine::Behaviour {
     // The window closes: the bandits, their bars and the numbers' HUD go.
     void close() {
         if (held) {
-            engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+            engine::ScriptedInput& keys = AreaDriver::hands();
             if (heldIsMouse)
                 keys.releaseMouseButton(heldButton);
             else
@@ -535,14 +536,14 @@ class BarrelYardArea : public engine::Behaviour {
     }
     void press(KeyCode key, const std::string& line) {
         note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         held = true;
         heldIsMouse = false;
         heldKey = key;
     }
     void click(int button, const std::string& line) {
         note(line);
-        engine::InputSystem::current()->scripted().pressMouseButton(button);
+        AreaDriver::hands().pressMouseButton(button);
         held = true;
         heldIsMouse = true;
         heldButton = button;

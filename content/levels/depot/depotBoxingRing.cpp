@@ -7,6 +7,7 @@
 #include "content/characters/fistPose.h"
 #include "content/characters/fists.h"
 #include "content/characters/punchEvents.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -158,7 +159,7 @@ class BoxingRing : public engine::Behaviour {
     void update() override {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
-        engine::ScriptedInput& keys = input->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (tapped) {
             keys.releaseKey(*tapped);
             tapped.reset();

@@ -132,10 +132,12 @@ class FittingShopDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kFittingShopStart || now >= kFittingShopEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() && (now < kFittingShopStart || now >= kFittingShopEnd + 1))
+            return;
         if (!started) start(now);
         if (!cleared) stepActions(now);
-        if (!cleared && now >= kFittingShopEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kFittingShopEnd - 0.5f) clearAway();
     }
 
     // Nothing drawn, nothing moving.

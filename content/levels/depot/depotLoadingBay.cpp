@@ -152,9 +152,11 @@ class LoadingBayDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kLoadingBayStart || now >= kLoadingBayEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() && (now < kLoadingBayStart || now >= kLoadingBayEnd + 1))
+            return;
         if (!started) begin();
-        if (!cleared && now >= kLoadingBayEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kLoadingBayEnd - 0.5f) clearAway();
         if (cleared) return;
         watch();
         if (aiming && weapons && weapons->playerInput && view())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -111,7 +112,7 @@ class SlipwayArea : public engine::Behaviour {
             return;
         }
         if (heldKey != KeyCode::None) {
-            input->scripted().releaseKey(heldKey);
+            AreaDriver::hands().releaseKey(heldKey);
             heldKey = KeyCode::None;
         }
         // The get-in panel shows while it offers a vehicle.
@@ -311,7 +312,7 @@ class SlipwayArea : public engine::Behaviour {
     }
 
     void pressKey(KeyCode key) {
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         heldKey = key;
     }
 
@@ -335,7 +336,7 @@ class SlipwayArea : public engine::Behaviour {
     void holdStick(Vector2 axis) {
         touchJoystick* stick = router->getTouchMovementControl();
         if (!stick || !stick->stickBase || !stick->baseRectTransform) return;
-        engine::ScriptedInput& scripted = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& scripted = AreaDriver::hands();
         const Vector2 base = screenCentre(*stick->stickBase);
         if (!fingerDown) {
             scripted.moveMouse(Vector2(base.x, base.y));

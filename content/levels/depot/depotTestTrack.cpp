@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/levels/areaDriver.h"
 #include "content/rigs/roofGunRig.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
@@ -119,7 +120,7 @@ class TestTrackArea : public engine::Behaviour {
         if (!inWindow || !p || !bikeRider || !gunRider || !bike || !gunCar || !weapons) return;
         auto* input = p->getComponent<playerInputManager>();
         if (!input) return;
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         for (KeyCode k : tapped) keys.releaseKey(k);
         tapped.clear();
         const float t = now - since;

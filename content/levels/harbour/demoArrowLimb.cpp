@@ -102,13 +102,15 @@ class ArrowLimbDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kArrowLimbStart || now >= kArrowLimbEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() && (now < kArrowLimbStart || now >= kArrowLimbEnd + 1))
+            return;
         if (!started) {
             started = true;
             startActions(now);
             setOut();
         }
-        if (!cleared && now >= kArrowLimbEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kArrowLimbEnd - 0.5f) clearAway();
         if (cleared) return;
         readKeys();
         steerView();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/vehicles/carTemplate.h"
 #include "engine/animation/animator.h"
@@ -75,7 +76,7 @@ class CarDoorsArea : public engine::Behaviour {
         SceneObject* p = player.get();
         IKDrivingSystem* r = rider.get();
         if (!p || !r || levelTime() < kCarDoorsStart || phase == Phase::done) return;
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyHeld) {
             keys.releaseKey(engine::KeyCode::E);
             keyHeld = false;

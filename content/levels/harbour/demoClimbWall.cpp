@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/player/playerPowerWheel.h"
 #include "content/player/playerShotLayers.h"
 #include "content/scenes/demoPilot.h"
@@ -383,7 +384,7 @@ class ClimbWallArea : public engine::Behaviour {
     bool turning = false;
     std::vector<Vector3> cratesFrom;
 
-    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -59,7 +60,7 @@ class DoorYard : public engine::Behaviour {
         const float now = levelTime();
         if (now < kDoorYardStart || phase == Phase::done || !door()) return;
         auto* grab = getComponent<grabObjects>();
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyDown) {
             keys.releaseKey(kGrabKey);
             keyDown = false;
@@ -188,7 +189,7 @@ class DoorYard : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "door yard: " + what);
     }
     void press(const char* what) {
-        engine::InputSystem::current()->scripted().pressKey(kGrabKey);
+        AreaDriver::hands().pressKey(kGrabKey);
         keyDown = true;
         note(what);
     }

@@ -1,5 +1,6 @@
 #include "content/levels/harbour/demoHarbourGate.h"
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -75,7 +76,7 @@ class HarbourGateArea : public engine::Behaviour {
         const float now = levelTime();
         GateObjects& g = gate();
         if (now < kHarbourGateStart || phase == Phase::done || !g.hazard || !g.door) return;
-        auto& keys = engine::InputSystem::current()->scripted();
+        auto& keys = AreaDriver::hands();
         if (keyDown) {
             keys.releaseKey(engine::KeyCode::E);
             keyDown = false;

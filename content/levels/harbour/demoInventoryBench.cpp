@@ -112,13 +112,17 @@ class InventoryBenchDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kInventoryBenchStart || now >= kInventoryBenchEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() &&
+            (now < kInventoryBenchStart || now >= kInventoryBenchEnd + 1))
+            return;
         if (!started) {
             started = true;
             startActions(now);
             if (setOutArea) setOutArea(*this);
         }
-        if (!cleared && now >= kInventoryBenchEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kInventoryBenchEnd - 0.5f)
+            clearAway();
         if (!cleared) stepActions(now);
     }
 

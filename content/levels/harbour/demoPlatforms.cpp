@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "engine/core/sceneObject.h"
@@ -178,7 +179,7 @@ class PlatformsAreaDriver : public engine::Behaviour {
         if (now < kPlatformsStart || now > kPlatformsEnd) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (keyDown && input) {
-            input->scripted().releaseKey(engine::KeyCode::E);
+            AreaDriver::hands().releaseKey(engine::KeyCode::E);
             keyDown = false;
         }
         const Vector3 at = transform().position();
@@ -205,7 +206,7 @@ class PlatformsAreaDriver : public engine::Behaviour {
                 flatDistance(at, kZiplineStand) < 0.8f) {
                 pressed = true;
                 note("press E at the Zipline");
-                input->scripted().pressKey(engine::KeyCode::E);
+                AreaDriver::hands().pressKey(engine::KeyCode::E);
                 keyDown = true;
             }
             if (!riding && line->usingZipline) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/player/playerShotLayers.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
@@ -446,7 +447,7 @@ class ScannerArea : public engine::Behaviour {
     Ref<SceneObject> grenade;
     KeyCode held = KeyCode::None;
 
-    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -303,7 +304,7 @@ class ShieldArea : public engine::Behaviour {
     bool banditAwake = false;
     KeyCode held = KeyCode::None;
 
-    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void note(const std::string& what) {
         if (journal) journal->push_back(timeStamp() + "shield: " + what);
     }

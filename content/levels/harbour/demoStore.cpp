@@ -92,13 +92,14 @@ class StoreDriver : public AreaDriver {
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();
-        if (now < kStoreStart || now >= kStoreEnd + 1) return;
+        // Played by hand the area is set out from the level's start and stays for the player.
+        if (!AreaDriver::playedByHand() && (now < kStoreStart || now >= kStoreEnd + 1)) return;
         if (!started) {
             started = true;
             startActions(now);
             setOutArea();
         }
-        if (!cleared && now >= kStoreEnd - 0.5f) clearAway();
+        if (!AreaDriver::playedByHand() && !cleared && now >= kStoreEnd - 0.5f) clearAway();
         if (cleared) return;
         readKeys();
         watch();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -207,7 +208,7 @@ class WaterArea : public engine::Behaviour {
         if (!p || !board || !rider) return;
         auto* input = p->getComponent<playerInputManager>();
         if (!input) return;
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyHeld) {
             keys.releaseKey(KeyCode::E);
             keyHeld = false;
@@ -353,7 +354,7 @@ class WaterArea : public engine::Behaviour {
         auto* swimmer = p->getComponent<swimSystem>();
         auto* climber = p->getComponent<climbLedgeSystem>();
         if (!motor || !input || !swimmer || !climber) return;
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (riseHeld) {
             keys.releaseKey(KeyCode::Y);
             riseHeld = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "engine/animation/animator.h"
@@ -275,7 +276,7 @@ class CharacterBodyArea : public engine::Behaviour {
         at.y = to.y = 0;
         return Vector3::distance(at, to) < 0.25f;
     }
-    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void tap(KeyCode key) {
         keys().pressKey(key);
         held = key;

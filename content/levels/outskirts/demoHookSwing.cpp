@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -278,7 +279,7 @@ class HookSwingArea : public engine::Behaviour {
     std::vector<Ref<SceneObject>> bandits;
     KeyCode held = KeyCode::None;
 
-    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();

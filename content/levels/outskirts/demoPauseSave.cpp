@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerJournal.h"
 #include "content/player/playerPauseSave.h"
 #include "content/scenes/levelClock.h"
@@ -114,7 +115,7 @@ class PauseSavePilot : public engine::Behaviour {
             released = false;
         }
         if (engine::InputSystem* input = engine::InputSystem::current(); input && escapeDown) {
-            input->scripted().releaseKey(engine::KeyCode::Escape);
+            AreaDriver::hands().releaseKey(engine::KeyCode::Escape);
             escapeDown = false;
         }
         if (!menu || !menu->saves || !menu->hub || next >= actions.size()) return;
@@ -140,7 +141,7 @@ class PauseSavePilot : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return false;
         note("press the pause key (Escape)");
-        input->scripted().pressKey(engine::KeyCode::Escape);
+        AreaDriver::hands().pressKey(engine::KeyCode::Escape);
         escapeDown = true;
         return true;
     }

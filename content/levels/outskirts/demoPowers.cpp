@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/player/playerPowers.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
@@ -150,7 +151,7 @@ class PowersArea : public engine::Behaviour {
     float energyBefore = 0;
     KeyCode held = KeyCode::None;
 
-    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/levels/outskirts/demoTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
@@ -85,7 +86,7 @@ class TraversalArea : public engine::Behaviour {
     void update() override {
         const float now = levelTime();
         if (now < kTraversalStart || phase == Phase::done || !motor || !router) return;
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         // The player's health comes with the damage area, after this area was added.
         if (!oxygen->mainHealth) oxygen->mainHealth = sceneObject().getComponent<health>();
         const Vector3 at = transform().position();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
@@ -245,7 +246,7 @@ class TraversalMoves : public engine::Behaviour {
     bool ranDry = false;
     bool refilled = false;
 
-    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/player/playerPowerWheel.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -364,7 +365,7 @@ class TraversalPowersArea : public engine::Behaviour {
     Vector3 glideFrom;
     KeyCode held = KeyCode::None;
 
-    static engine::ScriptedInput& keys() { return engine::InputSystem::current()->scripted(); }
+    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();

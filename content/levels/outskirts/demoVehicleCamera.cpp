@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -98,7 +99,7 @@ class VehicleCameraArea : public engine::Behaviour {
         if (!inWindow || !p || !rider || !controller || !rig) return;
         auto* input = p->getComponent<playerInputManager>();
         if (!input) return;
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (heldKey != KeyCode::None) {
             keys.releaseKey(heldKey);
             heldKey = KeyCode::None;

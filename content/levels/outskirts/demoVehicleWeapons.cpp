@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/levels/areaDriver.h"
 #include "content/rigs/roofGunRig.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -116,7 +117,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
         watchTargetDriver(now);
         auto* input = p->getComponent<playerInputManager>();
         if (!input) return;
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         for (KeyCode k : tapped) keys.releaseKey(k);
         tapped.clear();
         const float t = now - since;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -65,7 +66,7 @@ class VehiclesArea : public engine::Behaviour {
         if (!p || !r || !c || levelTime() < kVehiclesStart) return;
         auto* input = p->getComponent<playerInputManager>();
         const bool seated = r->isPassengerAboard(p);
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         if (keyHeld) {
             keys.releaseKey(engine::KeyCode::E);
             keyHeld = false;

@@ -4,6 +4,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/look/characterOutfits.h"
 #include "content/player/playerAppearance.h"
 #include "content/scenes/demoPilot.h"
@@ -218,7 +219,7 @@ class WardrobeArea : public engine::Behaviour {
         if (auto* w = motor->sceneObject().getComponent<playerWeaponsManager>();
             !w || !w->isPlayerCarringWeapon())
             return leave("no weapon in the hands: the bandit is left standing");
-        engine::InputSystem::current()->scripted().pressMouseButton(1);
+        AreaDriver::hands().pressMouseButton(1);
         aimHeld = true;
         note("right mouse button, aim at the bandit");
         next(Phase::fighting, 0.5f);
@@ -304,7 +305,7 @@ class WardrobeArea : public engine::Behaviour {
             nextShot = now + 0.3f;
             return;
         }
-        engine::InputSystem::current()->scripted().pressMouseButton(0);
+        AreaDriver::hands().pressMouseButton(0);
         mouseButtonHeld = true;
         nextShot = now + 0.3f;
     }
@@ -376,7 +377,7 @@ class WardrobeArea : public engine::Behaviour {
     }
 
     bool releaseHeld() {
-        engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+        engine::ScriptedInput& keys = AreaDriver::hands();
         bool any = false;
         if (held != KeyCode::None) {
             keys.releaseKey(held);
@@ -402,7 +403,7 @@ class WardrobeArea : public engine::Behaviour {
     }
     void tap(KeyCode key, const std::string& line) {
         note(line);
-        engine::InputSystem::current()->scripted().pressKey(key);
+        AreaDriver::hands().pressKey(key);
         held = key;
     }
     void walk(const char* what, Vector3 to, bool run = false) {

@@ -11,6 +11,7 @@
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -99,20 +100,33 @@ TEST_F(DemoMenus, theHomeSceneStartsTheLevel) {
     EXPECT_EQ(engine::SceneManager::activeScene().name(), "Loading Screen Scene");
 }
 
-TEST_F(DemoMenus, theHomeScenesListHoldsTheLevelAndItsSlotLoadsIt) {
+TEST_F(DemoMenus, theHomeScenesListHoldsTheFiveLevelsAndAClickedSlotLoadsItsLevel) {
     engine::SceneManager::loadScene("MainMenu");
     step(2);
     auto* menu = engine::SceneObject::find("Home Menu")->getComponent<homeMenu>();
     menu->openPauseMenuByName("Scene List");
-    engine::SceneObject* slot = engine::SceneObject::find("Scene Slot 1");
-    ASSERT_NE(slot, nullptr);
-    EXPECT_TRUE(slot->activeInHierarchy());
-    EXPECT_FALSE(engine::SceneObject::find("Scene Slot Template"));  // the template is hidden
-    const auto& parts = slot->getComponent<sceneSlot>()->sceneSlotInfo;
-    EXPECT_EQ(parts.sceneNameText->text, "1 - Demo Yard");
-    parts.sceneButton->onClick.invoke();
     step(1);
-    EXPECT_EQ(engine::SceneManager::activeScene().name(), "Loading Screen Scene");
+    const std::vector<std::string> levels = content::demoLevels();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        engine::SceneObject* slot =
+            engine::SceneObject::find("Scene Slot " + std::to_string(i + 1));
+        ASSERT_NE(slot, nullptr) << levels[i];
+        EXPECT_TRUE(slot->activeInHierarchy()) << levels[i];
+        EXPECT_EQ(slot->getComponent<sceneSlot>()->sceneSlotInfo.sceneNameText->text,
+                  std::to_string(i + 1) + " - " + levels[i]);
+    }
+    EXPECT_FALSE(engine::SceneObject::find("Scene Slot 6"));
+    EXPECT_FALSE(engine::SceneObject::find("Scene Slot Template"));  // the template is hidden
+
+    // A click on the third slot: the loading screen, then the outskirts, not the first level.
+    ASSERT_TRUE(content::pressMouseOn(*engine::SceneObject::find("Scene Slot 3")));
+    step(1);
+    content::releaseMouse();
+    std::vector<std::string> scenes;
+    engine::SceneManager::subscribeSceneLoaded(
+        [&](engine::Scene& scene, engine::LoadSceneMode) { scenes.push_back(scene.name()); });
+    for (int frame = 0; frame < 900 && scenes.size() < 2; ++frame) step(1);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Loading Screen Scene", content::kOutskirtsLevel}));
 }
 
 // The headless run's start: the home menu, Start clicked by the pilot's scripted mouse, the

@@ -1,0 +1,65 @@
+// Each level played by hand with no input for minutes of game time: the areas set out what the
+// player meets but press no key for him, open no menu, move him nowhere and complete no mission.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/levels/areaDriver.h"
+#include "content/scenes/demoPilot.h"
+#include "content/scenes/levelNames.h"
+#include "engine/input/input.h"
+#include "engine/input/keyCode.h"
+#include "src/ui/pause/menuPause.h"
+#include "tests/support/demoLevelFixture.h"
+
+namespace {
+
+// The codes of the keys down now, for the message of a failure.
+std::string keysDown() {
+    std::string codes;
+    for (int code = 1; code < 512; ++code)
+        if (engine::Input::getKey(static_cast<engine::KeyCode>(code)))
+            codes += std::to_string(code) + " ";
+    return codes;
+}
+
+class IdleByHand : public testing_support::DemoLevelFixture,
+                   public testing::WithParamInterface<const char*> {
+  protected:
+    IdleByHand() : DemoLevelFixture(GetParam()) {}
+    void SetUp() override {
+        content::AreaDriver::setPlayedByHand(true);
+        DemoLevelFixture::SetUp();
+        if (auto* pilot = player->getComponent<content::DemoPilot>()) pilot->setEnabled(false);
+    }
+    void TearDown() override { content::AreaDriver::setPlayedByHand(false); }
+};
+
+TEST_P(IdleByHand, nothingHappensForThePlayerWhileHeStandsIdle) {
+    step(60);  // he has landed where the level put him
+    const engine::Vector3 start = player->transform().position();
+    const int from = static_cast<int>(lines.size());
+    constexpr int kFrames = 5 * 60 * 60;  // five minutes
+    for (int f = 0; f < kFrames; ++f) {
+        step(1);
+        ASSERT_FALSE(engine::Input::anyKey())
+            << "key " << keysDown() << "is down at frame " << f << ", after " << lines.back();
+        auto* hub = player->getComponent<menuPause>();
+        ASSERT_TRUE(hub);
+        ASSERT_FALSE(hub->gamePaused)
+            << "a menu opened at frame " << f << ", after " << lines.back();
+    }
+    engine::Vector3 moved = player->transform().position() - start;
+    moved.y = 0;
+    EXPECT_LT(moved.magnitude(), 0.5f);
+    const int completed = lineOf("\" complete", {}, from);
+    EXPECT_LT(completed, 0) << lines[static_cast<size_t>(std::max(completed, 0))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, IdleByHand,
+                         testing::Values(content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel));
+
+}  // namespace
