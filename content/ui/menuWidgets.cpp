@@ -56,6 +56,27 @@ void scaleWithScreen(SceneObject& canvasRoot) {
     scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
 }
 
+SceneObject& menuPanelAt(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
+                         engine::Color color) {
+    SceneObject& panel = menuPanel(parent, name, size, color);
+    panel.getComponent<engine::RectTransform>()->anchoredPosition = at;
+    return panel;
+}
+
+engine::RectTransform& anchoredRect(SceneObject& o, Vector2 anchor, Vector2 at, Vector2 size) {
+    auto& rect = o.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+engine::Text& wideMenuLabel(SceneObject& parent, Vector2 position, float width, int fontSize) {
+    engine::Text& text = menuLabel(parent, "", position, fontSize);
+    text.getComponent<engine::RectTransform>()->sizeDelta = Vector2(width, fontSize * 3.2f);
+    return text;
+}
+
 SceneObject& menuPanel(SceneObject& parent, const std::string& name, Vector2 size,
                        engine::Color color) {
     SceneObject& panel = SceneObject::create(name, &parent.transform());

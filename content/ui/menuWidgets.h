@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -30,10 +31,19 @@ void scaleWithScreen(engine::SceneObject& canvasRoot);
 // A panel stretched over its parent (size zero) or of a fixed size at the centre.
 engine::SceneObject& menuPanel(engine::SceneObject& parent, const std::string& name,
                                engine::Vector2 size, engine::Color color);
+// A panel of `size` at `at` from the parent's centre.
+engine::SceneObject& menuPanelAt(engine::SceneObject& parent, const std::string& name,
+                                 engine::Vector2 size, engine::Vector2 at, engine::Color color);
+// Gives `o` a rect of `size` whose anchor and pivot are `anchor`, `at` from it.
+engine::RectTransform& anchoredRect(engine::SceneObject& o, engine::Vector2 anchor,
+                                    engine::Vector2 at, engine::Vector2 size);
 // A centred text; `key` is translated by the UI domain when a table is loaded. A key of the
 // menus' table makes the label a localized element: a change of language rewrites it.
 engine::Text& menuLabel(engine::SceneObject& parent, const std::string& key,
                         engine::Vector2 position, int fontSize);
+// An empty label `width` wide with room for three lines of `fontSize`.
+engine::Text& wideMenuLabel(engine::SceneObject& parent, engine::Vector2 position, float width,
+                            int fontSize);
 // A button with its label, at `position` from the parent's centre.
 engine::Button& menuButton(engine::SceneObject& parent, const std::string& name,
                            const std::string& key, engine::Vector2 position);

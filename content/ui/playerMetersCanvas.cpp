@@ -22,18 +22,10 @@ using engine::Vector2;
 constexpr float kRowWidth = 290, kRowHeight = 26, kMargin = 12;
 const Color kTextColor(0.95f, 0.95f, 0.9f, 1);
 
-engine::RectTransform& placed(SceneObject& o, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 engine::Text& rowText(SceneObject& row, const std::string& name, Vector2 anchor, Vector2 at,
                       float width, engine::TextAnchor alignment) {
     SceneObject& o = SceneObject::create(name, &row.transform());
-    placed(o, anchor, at, {width, kRowHeight - 4});
+    anchoredRect(o, anchor, at, {width, kRowHeight - 4});
     auto& text = o.addComponent<engine::Text>();
     text.font = engine::TrueTypeFont::systemDefault();
     text.fontSize = 15;
@@ -51,7 +43,7 @@ struct Row {
 };
 Row meterRow(SceneObject& canvas, const char* name, float y, Color fill) {
     SceneObject& row = SceneObject::create(std::string(name) + " Meter", &canvas.transform());
-    placed(row, {0, 0}, {kMargin, y}, {kRowWidth, kRowHeight});
+    anchoredRect(row, {0, 0}, {kMargin, y}, {kRowWidth, kRowHeight});
     auto& back = row.addComponent<engine::Image>();
     back.color = Color(0, 0, 0, 0.5f);
     back.raycastTarget = false;
@@ -60,7 +52,7 @@ Row meterRow(SceneObject& canvas, const char* name, float y, Color fill) {
         .text = name;
 
     SceneObject& track = SceneObject::create(std::string(name) + " Bar", &row.transform());
-    placed(track, {0, 0.5f}, {72, 0}, {kRowWidth - 72 - 54, 12});
+    anchoredRect(track, {0, 0.5f}, {72, 0}, {kRowWidth - 72 - 54, 12});
     auto& trackImage = track.addComponent<engine::Image>();
     trackImage.color = Color(0.12f, 0.13f, 0.16f, 1);
     trackImage.raycastTarget = false;

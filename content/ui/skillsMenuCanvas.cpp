@@ -24,19 +24,6 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-SceneObject& placed(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
-                    Color color) {
-    SceneObject& panel = menuPanel(parent, name, size, color);
-    panel.getComponent<engine::RectTransform>()->anchoredPosition = at;
-    return panel;
-}
-
-engine::Text& wideLabel(SceneObject& parent, Vector2 at, float width, int fontSize) {
-    engine::Text& text = menuLabel(parent, "", at, fontSize);
-    text.getComponent<engine::RectTransform>()->sizeDelta = Vector2(width, fontSize * 3.2f);
-    return text;
-}
-
 // One slot of the skills menu: a button with its looks (bought, locked, unlocked), its level
 // text and selection mark, and where the confirmation goes.
 skillSlotPanel& skillSlot(playerSkillsUISystem& menu, SceneObject& page, const std::string& name,
@@ -51,7 +38,7 @@ skillSlotPanel& skillSlot(playerSkillsUISystem& menu, SceneObject& page, const s
     auto& info = panel.mainSkillSlotPanelInfo;
     info.skillSlot = &slot;
     const auto look = [&](const char* what, Vector2 where, Color color) {
-        SceneObject& o = placed(slot, name + " " + what, Vector2(16, 16), where, color);
+        SceneObject& o = menuPanelAt(slot, name + " " + what, Vector2(16, 16), where, color);
         o.setActive(false);
         return engine::Ref<SceneObject>(&o);
     };
@@ -78,7 +65,7 @@ void buildSkillsMenu(playerSkillsUISystem& menu, playerSkillsSystem& skills) {
     menuLabel(screen, "Points", Vector2(250, 240), 22);
     menu.currentSkillCategoryNameText = &menuLabel(screen, "", Vector2(230, 160), 26);
     menu.currentSkillNameText = &menuLabel(screen, "", Vector2(230, 110), 30);
-    menu.currentSkillDescriptionText = &wideLabel(screen, Vector2(230, 50), 420, 20);
+    menu.currentSkillDescriptionText = &wideMenuLabel(screen, Vector2(230, 50), 420, 20);
     menu.currentSkillLevelDescriptionText = &menuLabel(screen, "", Vector2(230, 0), 18);
     menuLabel(screen, "Cost", Vector2(170, -50), 22);
     menu.requiredSkillPointsText = &menuLabel(screen, "", Vector2(290, -50), 22);
@@ -95,8 +82,8 @@ void buildSkillsMenu(playerSkillsUISystem& menu, playerSkillsSystem& skills) {
             if (m) m->checkSkillCategoryPressed(o.get());
         });
         category.categorySlot = &tab.sceneObject();
-        SceneObject& page = placed(screen, category.Name + " Page", Vector2(380, 300),
-                                   Vector2(-300, -120), Color(0.12f, 0.15f, 0.2f, 1));
+        SceneObject& page = menuPanelAt(screen, category.Name + " Page", Vector2(380, 300),
+                                        Vector2(-300, -120), Color(0.12f, 0.15f, 0.2f, 1));
         category.categorySkillPanel = &page;
         // The pages share their place; the menu opens on the first.
         if (c > 0) page.setActive(false);
@@ -129,8 +116,8 @@ void buildSkillsMenu(playerSkillsUISystem& menu, playerSkillsSystem& skills) {
         if (m && m->skillsMenuOpened) m->openOrCloseSkillsMenu(false);
     });
 
-    SceneObject& confirm = placed(screen, "Confirm Skill Panel", Vector2(300, 130), Vector2(),
-                                  Color(0.15f, 0.2f, 0.12f, 0.97f));
+    SceneObject& confirm = menuPanelAt(screen, "Confirm Skill Panel", Vector2(300, 130), Vector2(),
+                                       Color(0.15f, 0.2f, 0.12f, 0.97f));
     menuLabel(confirm, "Spend the points?", Vector2(0, 40), 22);
     engine::Button& yes = menuButton(confirm, "Confirm Skill Button", "Confirm", Vector2(0, -20));
     yes.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(200, 44);

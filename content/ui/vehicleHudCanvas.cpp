@@ -26,18 +26,10 @@ using engine::Vector2;
 constexpr float kPanelWidth = 280;
 const Color kTextColor(0.95f, 0.95f, 0.9f, 1);
 
-engine::RectTransform& placed(SceneObject& o, Vector2 anchor, Vector2 at, Vector2 size) {
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 engine::Text& line(SceneObject& parent, const std::string& name, Vector2 anchor, Vector2 at,
                    Vector2 size, int fontSize, engine::TextAnchor alignment) {
     SceneObject& o = SceneObject::create(name, &parent.transform());
-    placed(o, anchor, at, size);
+    anchoredRect(o, anchor, at, size);
     auto& text = o.addComponent<engine::Text>();
     text.font = engine::TrueTypeFont::systemDefault();
     text.fontSize = fontSize;
@@ -50,7 +42,7 @@ engine::Text& line(SceneObject& parent, const std::string& name, Vector2 anchor,
 // One row of the panel on a dark backing; the panel's column stacks the rows that are shown.
 SceneObject& row(SceneObject& panel, const char* name, float height) {
     SceneObject& o = SceneObject::create(name, &panel.transform());
-    placed(o, {1, 0}, {0, 0}, {kPanelWidth, height});
+    anchoredRect(o, {1, 0}, {0, 0}, {kPanelWidth, height});
     auto& back = o.addComponent<engine::Image>();
     back.color = Color(0, 0, 0, 0.5f);
     back.raycastTarget = false;
@@ -61,7 +53,7 @@ SceneObject& row(SceneObject& panel, const char* name, float height) {
 engine::Slider& bar(SceneObject& parent, const std::string& name, Vector2 at, float width,
                     float height, Color fill, float maximum) {
     SceneObject& back = SceneObject::create(name, &parent.transform());
-    placed(back, {1, 0.5f}, at, {width, height});
+    anchoredRect(back, {1, 0.5f}, at, {width, height});
     back.addComponent<engine::Image>().color = Color(0.12f, 0.13f, 0.16f, 1);
     SceneObject& filled = menuPanel(back, name + " Fill", Vector2(0, 0), fill);
     filled.getComponent<engine::Image>()->raycastTarget = false;
@@ -112,7 +104,7 @@ void buildVehicleHudCanvas(playerHUDManager& hud) {
     // room: the shown rows packed down to the bottom, topmost first the weapon, the speed, then
     // the bars.
     SceneObject& panel = SceneObject::create("Vehicle Panel", &canvas.transform());
-    placed(panel, {0.5f, 0}, {0, 16}, {kPanelWidth, 240});
+    anchoredRect(panel, {0.5f, 0}, {0, 16}, {kPanelWidth, 240});
     auto& column = panel.addComponent<engine::VerticalLayoutGroup>();
     column.spacing = 4;
     column.childAlignment = engine::TextAnchor::LowerCenter;
@@ -143,7 +135,7 @@ void buildVehicleHudCanvas(playerHUDManager& hud) {
 
     // The cursor at the screen's centre, shown while the vehicle's weapons are on.
     SceneObject& cursor = SceneObject::create("Vehicle Cursor", &canvas.transform());
-    placed(cursor, {0.5f, 0.5f}, {0, 0}, {40, 40});
+    anchoredRect(cursor, {0.5f, 0.5f}, {0, 0}, {40, 40});
     engine::Texture2D& image = cursorImage();
     auto& reticle = cursor.addComponent<engine::RawImage>();
     reticle.texture = &image;

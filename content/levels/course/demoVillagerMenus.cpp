@@ -38,31 +38,18 @@ class DialogAnswerWidget : public engine::Behaviour {
     }
 };
 
-SceneObject& placed(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at,
-                    Color color) {
-    SceneObject& panel = menuPanel(parent, name, size, color);
-    panel.getComponent<engine::RectTransform>()->anchoredPosition = at;
-    return panel;
-}
-
-engine::Text& wideLabel(SceneObject& parent, Vector2 at, float width, int fontSize) {
-    engine::Text& text = menuLabel(parent, "", at, fontSize);
-    text.getComponent<engine::RectTransform>()->sizeDelta = Vector2(width, fontSize * 3.2f);
-    return text;
-}
-
 }  // namespace
 
 // The dialog panel along the bottom of the screen: the speaker's name, the line, the answers
 // stacked on the right, and the next and close buttons.
 void buildDialogPanel(dialogSystem& dialog) {
     SceneObject& canvas = menuCanvas("Dialog Canvas", 22);
-    SceneObject& panel = placed(canvas, "Dialog Panel", Vector2(1100, 310), Vector2(0, -185),
-                                Color(0.07f, 0.09f, 0.12f, 0.93f));
+    SceneObject& panel = menuPanelAt(canvas, "Dialog Panel", Vector2(1100, 310), Vector2(0, -185),
+                                     Color(0.07f, 0.09f, 0.12f, 0.93f));
     dialog.dialogPanel = &panel;
     dialog.currentDialogOwnerNameText = &menuLabel(panel, "", Vector2(-420, 125), 28);
     dialog.currentDialogOwnerNameText->color = Color(1, 0.82f, 0.45f, 1);
-    dialog.mainLineText = &wideLabel(panel, Vector2(0, 30), 1040, 24);
+    dialog.mainLineText = &wideMenuLabel(panel, Vector2(0, 30), 1040, 24);
     dialog.dialogContentWithoutOptions = &SceneObject::create("Plain Line", &panel.transform());
     dialog.dialogContentWithOptions = &SceneObject::create("Line With Answers", &panel.transform());
     // The line sits in the middle of the panel alone, above the answers with them.
@@ -75,8 +62,8 @@ void buildDialogPanel(dialogSystem& dialog) {
     dialog.mainLineTextWithoutOptions = place("Line Place", Vector2(0, 30));
     dialog.mainLineTextWithOptions = place("Line Place Above Answers", Vector2(0, 80));
 
-    SceneObject& options =
-        placed(panel, "Dialog Answers", Vector2(560, 150), Vector2(150, -70), Color(0, 0, 0, 0));
+    SceneObject& options = menuPanelAt(panel, "Dialog Answers", Vector2(560, 150),
+                                       Vector2(150, -70), Color(0, 0, 0, 0));
     dialog.dialogOptionsPanel = &options;
     dialog.dialogOptionsParent = &options.transform();
     auto& stack = options.addComponent<engine::VerticalLayoutGroup>();
