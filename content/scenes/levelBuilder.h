@@ -2,7 +2,8 @@
 // window on the level's clock, what it builds in the scene and what it plays on the player.
 // Every level gets the same ground, item catalog and player (the player's systems are the same
 // in every level; the areas add their drivers and the pilot's steps), its arrival point, and at
-// the end of its last window a travel to the next level that carries the player's state.
+// the end of its last window a travel to the next level that carries the player's state. The
+// player's set-up is handed in by the caller: it stands above the scenes (content/player/).
 //
 // To add an area to a level, add one line to the level's area list (content/levels/<name>/):
 // its name, the window of the level's clock in which the pilot plays it (the clock skips the time
@@ -63,8 +64,17 @@ struct LevelPlan {
     const char* exitDestination = nullptr;
 };
 
-// Builds the level of `plan` into the current scene.
-void buildLevel(const LevelPlan& plan, std::vector<std::string>& journal);
+// How the player of a level is made: `make` puts him at `plan.arrival` with every system the
+// player has in every level, the pilot among them; once the areas have given him their drivers
+// (and `startAlone` what the levels before would have), `complete` wires what he now has.
+struct LevelPlayerSetup {
+    LevelPlayer (*make)(const LevelPlan& plan, std::vector<std::string>& journal);
+    void (*complete)(LevelPlayer& player);
+};
+
+// Builds the level of `plan` into the current scene, its player made by `player`.
+void buildLevel(const LevelPlan& plan, const LevelPlayerSetup& player,
+                std::vector<std::string>& journal);
 
 // Whether the levels built from now on travel to the next level at their end (the default). A
 // test of one area switches it off to stay in the level after its last window.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "content/characters/capsuleFrictionMaterials.h"
+#include "content/scenes/capsuleFrictionMaterials.h"
 #include "content/scenes/playerBody.h"
 
 #include "engine/animation/animationLibrary.h"

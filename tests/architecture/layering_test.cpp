@@ -3,7 +3,8 @@
 // other subsystem's header (a forward declaration serves a header that only names a class; its
 // .cpp includes the class). In the demo's content the player's set-up and the scenes every level
 // shares stand below the levels, and a level includes nothing of another: the levels' names
-// live in the scenes.
+// live in the scenes. The scenes are the floor the player, the characters, rigs, vehicles and
+// weapons stand on: they include none of those.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -127,6 +128,32 @@ TEST(Layering, PlayerAndScenesIncludeNoLevel) {
             if (!levelOf(i.target).empty() && i.file != registry) offenders += where(i);
     EXPECT_EQ(offenders, "") << "what every level's player or scene needs belongs in player/ or "
                                 "scenes/, not in a level's folder";
+}
+
+// The content folder of a path ("content/player/playerHud.h" -> "player"); empty outside content/.
+std::string contentFolderOf(const std::string& path) {
+    static const std::string content = "content/";
+    if (path.rfind(content, 0) != 0) return "";
+    const auto end = path.find('/', content.size());
+    return end == std::string::npos ? "" : path.substr(content.size(), end - content.size());
+}
+
+TEST(Layering, ScenesIncludeNoFloorAbove) {
+    const std::set<std::string> above = {"levels", "player",   "characters",
+                                         "rigs",   "vehicles", "weapons"};
+    // The scene registry registers the levels' scenes, so it names the levels.
+    const std::string registry = "content/scenes/demoLevel.h";
+    std::string offenders;
+    for (const includeLine& i : projectIncludes("content/scenes", {".h", ".cpp"})) {
+        const std::string to = contentFolderOf(i.target);
+        if (!above.count(to)) continue;
+        if (i.file == registry && to == "levels") continue;
+        offenders += where(i);
+    }
+    EXPECT_EQ(offenders, "") << "a file of scenes/ includes a floor that stands on it: what the "
+                                "scenes need lives in scenes/ or below, and what is built on "
+                                "them (the player's set-up, characters, rigs, vehicles, weapons, "
+                                "the levels) hands itself in from above";
 }
 
 TEST(Layering, ALevelIncludesNoOtherLevel) {

@@ -15,6 +15,7 @@
 #include "content/levels/compound/demoTurnCombat.h"
 #include "content/levels/compound/demoVault.h"
 #include "content/levels/compound/demoWatchPost.h"
+#include "content/player/playerSetup.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
@@ -127,7 +128,7 @@ const LevelPlan& compoundPlan() {
 }  // namespace
 
 void buildCompoundLevel(std::vector<std::string>& journal) {
-    buildLevel(compoundPlan(), journal);
+    buildLevel(compoundPlan(), playerSetup(), journal);
 }
 
 }  // namespace content

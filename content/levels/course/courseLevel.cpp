@@ -28,6 +28,7 @@
 #include "content/levels/course/demoWeaponBench.h"
 #include "content/levels/course/demoWeapons.h"
 #include "content/levels/course/demoWorkshop.h"
+#include "content/player/playerSetup.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -357,7 +358,7 @@ const LevelPlan& coursePlan() {
 }  // namespace
 
 void buildCourseLevel(std::vector<std::string>& journal) {
-    buildLevel(coursePlan(), journal);
+    buildLevel(coursePlan(), playerSetup(), journal);
 }
 
 }  // namespace content

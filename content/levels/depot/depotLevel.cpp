@@ -10,6 +10,7 @@
 #include "content/levels/depot/depotFittingShop.h"
 #include "content/levels/depot/depotTestTrack.h"
 
+#include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/vehicles/vehicleCatalog.h"
 #include "engine/core/sceneObject.h"
@@ -63,7 +64,7 @@ const LevelPlan& depotPlan() {
 }  // namespace
 
 void buildDepotLevel(std::vector<std::string>& journal) {
-    buildLevel(depotPlan(), journal);
+    buildLevel(depotPlan(), playerSetup(), journal);
     buildVehicleCatalog({VehicleKind::motorbike, VehicleKind::car, VehicleKind::hoverboard});
 }
 

@@ -14,6 +14,7 @@
 #include "content/levels/harbour/demoSplitScreen.h"
 #include "content/levels/harbour/demoStore.h"
 #include "content/levels/harbour/demoWater.h"
+#include "content/player/playerSetup.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
@@ -95,7 +96,7 @@ const LevelPlan& harbourPlan() {
 }  // namespace
 
 void buildHarbourLevel(std::vector<std::string>& journal) {
-    buildLevel(harbourPlan(), journal);
+    buildLevel(harbourPlan(), playerSetup(), journal);
     buildVehicleCatalog({VehicleKind::car, VehicleKind::flyer, VehicleKind::hoverboard,
                          VehicleKind::boat, VehicleKind::wolf});
 }

@@ -14,6 +14,7 @@
 #include "content/levels/outskirts/demoVehicleWeapons.h"
 #include "content/levels/outskirts/demoVehicles.h"
 #include "content/levels/outskirts/demoWardrobe.h"
+#include "content/player/playerSetup.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
@@ -89,7 +90,7 @@ const LevelPlan& outskirtsPlan() {
 }  // namespace
 
 void buildOutskirtsLevel(std::vector<std::string>& journal) {
-    buildLevel(outskirtsPlan(), journal);
+    buildLevel(outskirtsPlan(), playerSetup(), journal);
     buildVehicleCatalog({VehicleKind::car, VehicleKind::motorbike, VehicleKind::flyer});
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelElements.h"
 #include "engine/core/instantiate.h"
@@ -63,7 +64,7 @@ class PickupLookSaves : public level_saves::LevelAreaSaves,
                 0,
                 Vector3(0, 0, -2.5f),
                 {{"looks", kAreaStart, kAreaEnd, buildLookArea, nullptr}}};
-            content::buildLevel(plan, lines);
+            content::buildLevel(plan, content::playerSetup(), lines);
         });
         LevelAreaSaves::SetUp();
     }

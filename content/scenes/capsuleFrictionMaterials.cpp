@@ -1,4 +1,4 @@
-#include "content/characters/capsuleFrictionMaterials.h"
+#include "content/scenes/capsuleFrictionMaterials.h"
 
 #include "engine/core/engine.h"
 #include "engine/physics/physicMaterial.h"
