@@ -49,11 +49,11 @@ constexpr float kCalmSight = 8, kAwakeSight = 22;
 const Vector3 kPatrol[] = {Vector3(34, 0, -37), Vector3(42, 0, -37), Vector3(42, 0, -44),
                            Vector3(34, 0, -44)};
 
-// A bandit the player's side has caught: he stands with his pistol in the area's south-east
-// corner, out of the fight (neither side fights a captive), for the player to take over with the
-// remote control's key.
+// A bandit the player's side has caught: he stands with his pistol in the area's north-east
+// corner, out of the fight and out of its line of fire (neither side fights a captive), for the
+// player to take over with the remote control's key.
 constexpr const char* kCaptives = "Captives";
-const Vector3 kCaptiveAt(46, 0, -46);
+const Vector3 kCaptiveAt(46, 0, -26);
 
 struct aiCharacter {
     SceneObject* body = nullptr;
@@ -365,10 +365,11 @@ void buildAIArea(std::vector<std::string>& journal) {
     journal.push_back(
         "AI area built: two bandits patrolling at x 34..42, z -44..-37, a friendly guard in cover "
         "at (21.5, 0, -33)");
-    aiCharacter captive = buildCharacter(kCapturedBanditName, kCaptives, 2, kCaptiveAt, 0, journal);
+    aiCharacter captive =
+        buildCharacter(kCapturedBanditName, kCaptives, 2, kCaptiveAt, 270, journal);
     makeRemoteControllable(
         {captive.body, captive.core, captive.nav, nullptr, nullptr, captive.life});
-    journal.push_back("AI area built: the captured bandit stands at (46, 0, -46)");
+    journal.push_back("AI area built: the captured bandit stands at (46, 0, -26)");
 }
 
 std::vector<DemoPilot::Step> aiAreaSteps() {

@@ -4,7 +4,7 @@
 // along x 21, one bandit spots it and alerts the other, both engage, the friendly guard fights
 // them and leaves the player alone, and the player shoots the bandits with the rifle (G draws,
 // the right mouse button aims, the left one fires, R reloads) before walking back to the strip.
-// A captured bandit stands in the south-east corner, out of the fight: the remote control's key
+// A captured bandit stands in the north-east corner, out of the fight: the remote control's key
 // takes him over while the view is on him.
 #pragma once
 

@@ -257,16 +257,17 @@ void playerController::adhereToGroundAhead(Rigidbody& body, groundProbe& probe) 
     // The pull toward the ground point.
     if (adhereToGround) {
         const Vector3 p = body.position();
-        body.setPosition(Vector3::moveTowards(
-            p, groundPoint, currentFixedUpdateDeltaTime * currentGroundAdherence));
+        body.setPosition(Vector3::moveTowards(p, groundPoint,
+                                              currentFixedUpdateDeltaTime * currentGroundAdherence));
     }
 }
 
 void playerController::probeSlopeAhead(groundProbe& probe) {
     const Vector3 up = probe.up;
     engine::RaycastHit aheadHit;
-    probe.firstProbeHit = castDown(probe.rayOrigin + probe.adherenceInput * maxRayDistanceRange, up,
-                                   probe.probeDistance, aheadHit, layer);
+    probe.firstProbeHit =
+        castDown(probe.rayOrigin + probe.adherenceInput * maxRayDistanceRange, up,
+                 probe.probeDistance, aheadHit, layer);
     const float probeAngle =
         probe.firstProbeHit ? Vector3::angle(currentNormal, aheadHit.normal) : 0.0f;
     if (probeAngle == 0 && hitAngle == 0) return;
@@ -306,7 +307,8 @@ void playerController::probeSlopeAhead(groundProbe& probe) {
 
 void playerController::probeStairInclination(groundProbe& probe) {
     // A zero walk speed leaves the probe at the body (no division by zero).
-    probe.stairsMoveInput = walkSpeed != 0 ? probe.adherenceInput / walkSpeed : Vector3::zero();
+    probe.stairsMoveInput =
+        walkSpeed != 0 ? probe.adherenceInput / walkSpeed : Vector3::zero();
     engine::RaycastHit stairHit;
     if (!castDown(probe.rayOrigin + probe.stairsMoveInput, probe.up, probe.probeDistance, stairHit,
                   layer))
@@ -410,8 +412,8 @@ void playerController::releaseCheckOnSlope(const groundProbe& probe, bool withIn
     const Vector3 up = probe.up;
     adhereToGround = true;
     engine::RaycastHit castHit;
-    const bool castHitGround = engine::Physics::sphereCast(
-        currentPlayerPosition + up, originalRadius, -up, castHit, 0.75f, layer);
+    const bool castHitGround = engine::Physics::sphereCast(currentPlayerPosition + up, originalRadius,
+                                                           -up, castHit, 0.75f, layer);
     const bool floating = probe.distanceToGround >= 0.05f && !castHitGround;
     if (probe.movingOnSlopeUp) {
         groundPoint = floating ? probe.mainHitPoint : currentPlayerPosition;
