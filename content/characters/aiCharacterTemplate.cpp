@@ -2,6 +2,7 @@
 
 #include "content/characters/characterWiring.h"
 #include "content/look/characterOutfits.h"
+#include "content/player/playerFaction.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/instantiate.h"
@@ -32,7 +33,9 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
     SceneObject& body =
         engine::instantiate(createPlayerTemplate(), at, Quaternion::euler(0, facing, 0));
     body.setName(name);
-    body.setTag("Untagged");
+    // The player's own side is tagged a friend: whatever spares the player's friends (the
+    // console's "kill enemies", friendly fire checks) spares him.
+    body.setTag(faction == kPlayerFaction ? "friend" : "Untagged");
     // Characters set out after the level's load miss its dressing: dressed here by name, so a
     // bandit never wears the player's clothes.
     if (const Outfit* outfit = outfitFor(name.c_str())) dressCharacter(body, *outfit);

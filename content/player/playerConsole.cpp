@@ -132,7 +132,9 @@ void buildWindow(consoleMode& console) {
     text.color = engine::Color(0.75f, 1, 0.75f, 1);
     text.alignment = engine::TextAnchor::MiddleLeft;
     text.raycastTarget = false;
-    text.text = ">";
+    // Moved in rather than assigned from the literal: GCC 12's optimiser warns (falsely) about
+    // an overlapping copy in the literal's assignment here.
+    text.text = std::string(">");
 
     console.consoleWindow = &canvas;
     console.commandTextParent = &lines.transform();

@@ -16,6 +16,7 @@
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 
@@ -44,6 +45,20 @@ void bindMeleeActions(SceneObject& player, grabObjects& grab,
 }
 
 }  // namespace
+
+void watchMeleeBlockKey(SceneObject& player, const char* group, const char* action) {
+    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
+    auto* pause = player.getComponent<menuPause>();
+    if (!runner || !pause) return;
+    runner->mainMeleeCombatAxesInputName = group;
+    runner->mainMeleeCombatBlockInputName = action;
+    if (!runner->playerInput) runner->playerInput = player.getComponent<playerInputManager>();
+    pause->useEventsOnPauseResume = true;
+    pause->eventOnResumeGame.addListener([r = Ref<grabbedObjectMeleeAttackSystem>(runner)] {
+        if (grabbedObjectMeleeAttackSystem* held = r.get(); held && held->isBlockActive())
+            held->checkIfBlockInputIsCurrentlyInUse();
+    });
+}
 
 meleeWeaponsGrabbedManager& addTrainingSwordManager(SceneObject& character, grabObjects& grab,
                                                     grabbedObjectMeleeAttackSystem& runner) {

@@ -1,6 +1,8 @@
 #include "content/player/playerRemoteControl.h"
 
 #include "content/player/playerShotLayers.h"
+#include "content/scenes/levelActions.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -14,6 +16,8 @@
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
 #include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "src/powers/remoteControl/overrideElementControlSystem.h"
 #include "src/progression/map/mapSystem.h"
@@ -28,6 +32,30 @@ template <class T>
 T* part(engine::SceneObject& player, T* fromRegistry) {
     return fromRegistry ? fromRegistry : player.getComponent<T>();
 }
+
+// The remote control's key: it takes control of what the view is on, when that allows it, and
+// lets go again. It is read while the player's own actions are off (his router stands aside
+// while he drives a camera or a drone), so a paused game is checked here.
+class RemoteControlKey : public engine::Behaviour {
+  public:
+    Ref<overrideElementControlSystem> remote;
+    Ref<menuPause> pause;
+
+    void press() {
+        overrideElementControlSystem* r = remote.get();
+        if (!r || (pause && pause->isGamePaused())) return;
+        if (r->isUsingOverride())
+            r->inputStopOverrideControl();
+        else if (!r->launchingCamera && !r->playerComponentsPaused)
+            r->checkElementToControl();
+    }
+
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable()).add("press", &RemoteControlKey::press);
+        return &table;
+    }
+};
 
 }  // namespace
 
@@ -64,6 +92,18 @@ overrideElementControlSystem* addPlayerRemoteControl(engine::SceneObject& player
     // A death (or anything else that ends what the player drives from afar) ends the control.
     if (playerStatesManager* states = remote.statesManager.get())
         states->overrideElementManager = &remote;
+
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        auto& key = player.addComponent<RemoteControlKey>();
+        key.remote = &remote;
+        key.pause = remote.pauseManager;
+        addLevelKeyGroup(*router, kRemoteControlGroup,
+                         {{kRemoteControlAction, kRemoteControlKey, "Keypad *",
+                           inputManager::joystickButtons::BottomDPadY}},
+                         {{kRemoteControlAction, 0, inputManager::buttonType::getKeyDown}});
+        router->multiAxesList.back().axes.back().canBeUsedOnPausedGame = true;
+        router->bindInputHandler(kRemoteControlGroup, kRemoteControlAction, key, "press");
+    }
     return &remote;
 }
 

@@ -4,6 +4,8 @@
 // hands everything back. A death ends a control at once, through the states manager.
 #pragma once
 
+#include "engine/input/keyCode.h"
+
 class overrideElementControlSystem;
 
 namespace engine {
@@ -12,8 +14,14 @@ class SceneObject;
 
 namespace content {
 
+// The remote control's key in every level: pressed while the view is on something that allows
+// it (the compound's captured bandit), it takes control; pressed again, it lets go.
+inline constexpr const char* kRemoteControlGroup = "Remote Control";
+inline constexpr const char* kRemoteControlAction = "Remote Control";
+inline constexpr engine::KeyCode kRemoteControlKey = engine::KeyCode::KeypadMultiply;
+
 // Gives the player his remote control, wired to his camera rig, his parts and his states
-// manager. Needs the camera rig (player/playerCameraRig.h).
+// manager, and its key. Needs the camera rig (player/playerCameraRig.h).
 overrideElementControlSystem* addPlayerRemoteControl(engine::SceneObject& player);
 
 }  // namespace content

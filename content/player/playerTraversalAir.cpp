@@ -118,7 +118,11 @@ void addPlayerAirMoves(SceneObject& player) {
     landing.eventsOnRollOnLandingThirdPerson.addPersistentListener(roll, &LandingRoll::roll);
     landing.eventsOnRollOnLandingFirstPerson.addPersistentListener(roll, &LandingRoll::roll);
 
-    // A long fall takes the free-fall pose: more than a second in the air, falling fast.
+    // A long fall takes the free-fall pose: more than a second in the air, falling fast. The
+    // count starts only from the motor's ordinary fall selector, which a new motor does not
+    // hold yet (only the end of a flight or a climb sets it): it is set here, so the first fall
+    // of a level counts too.
+    motor->setOriginalAirIDValue();
     auto& freeFall = player.addComponent<freeFallCharacterActivator>();
     freeFall.mainPlayerController = motor;
     freeFall.mainPlayerCamera = motor->playerCameraManager;

@@ -1,13 +1,16 @@
 // The harbour's shield area played alone: the player walks to the stand, raises the shield from
-// the d-pad and the bandit's shots stop on it while his health stays as it was, throws them back,
-// the shield cools down, stealth makes the bandit lose him, and he walks back onto the strip.
+// the d-pad and the bandit's shots stop on it while his health stays as it was, throws them back
+// with the key again and they hurt the bandit, the shield cools down, stealth makes the bandit lose
+// him, and he walks back onto the strip.
 #include <string>
 #include <vector>
 
 #include "content/levels/harbour/demoShield.h"
 #include "content/levels/harbour/harbourLevel.h"
 #include "content/scenes/levelKit.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "src/combat/health/health.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -43,8 +46,9 @@ TEST_F(DemoShieldArea, TheShieldSoaksTheBanditsShotsAndStealthLosesHim) {
         "shield: the player's health is unchanged while the shield is up",
         "shield: the bandit holds his fire",
         "shield: press [ (d-pad up): throw the caught shots back",
-        "shield: the caught shots fly back, the shield stays up, cooling down",
+        "caught shots fly back, the shield stays up, cooling down",
         "shield: the press is refused, the shield stays up",
+        "shield: a thrown-back shot hits the bandit",
         "shield: the cool-down is over after",
         "shield: press [ (d-pad up): lower the shield",
         "shield: the shield is down",
@@ -69,6 +73,13 @@ TEST_F(DemoShieldArea, TheShieldSoaksTheBanditsShotsAndStealthLosesHim) {
     ASSERT_GE(caught, 0);
     EXPECT_EQ(lines[caught].find("caught 0 shots"), std::string::npos) << lines[caught];
     EXPECT_LT(lineOf("shield: out of time"), 0);
+    EXPECT_LT(lineOf("shield: nothing is thrown back"), 0);
+    // The bandit, who holds his fire from the throw on, was hurt by his own shots only.
+    const health* banditLife = nullptr;
+    for (const health* life : engine::findObjectsOfType<health>(true))
+        if (life->sceneObject().name() == "Shield Bandit") banditLife = life;
+    ASSERT_NE(banditLife, nullptr);
+    EXPECT_LT(banditLife->healthAmount, banditLife->maxHealthAmount);
     step(2);
     EXPECT_FALSE(dpadShown()) << "the d-pad stays after its area";
 }

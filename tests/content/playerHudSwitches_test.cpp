@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/levels/compound/compoundLevel.h"
-#include "content/scenes/levelActions.h"
+#include "content/player/playerRemoteControl.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -22,7 +22,6 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/states/playerStatesManager.h"
-#include "src/input/playerInputManager.h"
 #include "src/powers/remoteControl/objectToOverrideSystem.h"
 #include "src/powers/remoteControl/overrideCameraController.h"
 #include "src/powers/remoteControl/overrideElementControlSystem.h"
@@ -63,35 +62,10 @@ class RemoteCameraOverTheHud : public testing_support::DemoLevelFixture {
         DemoLevelFixture::SetUp();
         auto* registry = player->getComponent<playerComponentsManager>();
         ASSERT_NE(registry, nullptr);
-        // The remote control on the player, as a power gives it, with its keys, made with the
-        // level (his router takes the groups it has as it starts).
-        auto& control = player->addComponent<overrideElementControlSystem>();
+        // The player's remote control and its key, which every level gives him.
+        control = registry->getOverrideElementControlSystem();
+        ASSERT_NE(control, nullptr);
         playerCamera* rig = registry->getPlayerCamera();
-        control.pauseManager = registry->getPauseManager();
-        control.playerControllerManager = registry->getPlayerController();
-        control.playerCameraManager = rig;
-        control.statesManager = registry->getPlayerStatesManager();
-        control.mainPlayerTransform = &player->transform();
-        control.playerCameraTransform = &rig->transform();
-        control.mainCamera = &rig->getMainCamera()->transform();
-        control.raycastPosition = &rig->getMainCamera()->transform();
-        control.layer = ~(1 << player->layer());
-        control.raycastDistance = 30;
-        registry->mainOverrideElementControlSystem = &control;
-        auto* router = player->getComponent<playerInputManager>();
-        content::addLevelKeyGroup(
-            *router, "Test Remote Control",
-            {{"Take Control", KeyCode::KeypadMultiply}, {"Stop Control", KeyCode::KeypadDivide}},
-            {{"Take Control", 0, inputManager::buttonType::getKeyDown},
-             {"Stop Control", 1, inputManager::buttonType::getKeyDown}});
-        // While in control the player's own actions are off but for those usable in a paused
-        // game: the stop key is one.
-        router->multiAxesList.back().axes[1].canBeUsedOnPausedGame = true;
-        router->bindInputHandler("Test Remote Control", "Take Control", control,
-                                 "checkElementToControl");
-        router->bindInputHandler("Test Remote Control", "Stop Control", control,
-                                 "inputStopOverrideControl");
-        this->control = &control;
         // Past the router's first wait.
         step(180);
 
@@ -127,11 +101,11 @@ class RemoteCameraOverTheHud : public testing_support::DemoLevelFixture {
 TEST_F(RemoteCameraOverTheHud, TheWholeHudHidesOverTheCamerasViewAndComesBack) {
     ASSERT_EQ(ownHud(), kOwnShown);
     ASSERT_EQ(missionTexts(), "Game Info HUD: shown\n");
-    tap(KeyCode::KeypadMultiply);
+    tap(content::kRemoteControlKey);
     ASSERT_TRUE(control->usingOverride) << "the key took no control of the camera";
     EXPECT_EQ(ownHud(), kOwnHidden);
     EXPECT_EQ(missionTexts(), "Game Info HUD: hidden\n");
-    tap(KeyCode::KeypadDivide);
+    tap(content::kRemoteControlKey);
     ASSERT_FALSE(control->usingOverride) << "the stop key did not give the camera back";
     step(10);
     EXPECT_EQ(ownHud(), kOwnShown);

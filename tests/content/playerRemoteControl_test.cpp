@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/levelActions.h"
+#include "content/player/playerRemoteControl.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -22,7 +22,6 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
-#include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/remoteControl/objectToOverrideSystem.h"
 #include "src/powers/remoteControl/overrideCameraController.h"
@@ -37,11 +36,10 @@ using engine::KeyCode;
 using engine::SceneObject;
 using engine::Vector3;
 
-// The remote control's keys, as a power that gives it binds them: one takes control of what the
-// view is on, the other lets go, and it is one of the keys still read while the player's own
-// actions are off.
-constexpr KeyCode kTakeControlKey = KeyCode::KeypadMultiply;
-constexpr KeyCode kStopControlKey = KeyCode::KeypadDivide;
+// The remote control's key every level binds: it takes control of what the view is on and, pressed
+// again, lets go; it is still read while the player's own actions are off.
+constexpr KeyCode kTakeControlKey = content::kRemoteControlKey;
+constexpr KeyCode kStopControlKey = content::kRemoteControlKey;
 
 class YardCameraFixture : public testing_support::DemoLevelFixture {
   protected:
@@ -58,19 +56,6 @@ class YardCameraFixture : public testing_support::DemoLevelFixture {
         ASSERT_NE(registry, nullptr);
         remote = registry->getOverrideElementControlSystem();
         ASSERT_NE(remote, nullptr) << "the player has no remote control";
-        // The keys are the level's before the player's router starts, which reads the groups
-        // it has then.
-        auto* router = player->getComponent<playerInputManager>();
-        content::addLevelKeyGroup(
-            *router, "Remote Control",
-            {{"Take Control", kTakeControlKey}, {"Stop Control", kStopControlKey}},
-            {{"Take Control", 0, inputManager::buttonType::getKeyDown},
-             {"Stop Control", 1, inputManager::buttonType::getKeyDown}});
-        router->multiAxesList.back().axes[1].canBeUsedOnPausedGame = true;
-        router->bindInputHandler("Remote Control", "Take Control", *remote,
-                                 "checkElementToControl");
-        router->bindInputHandler("Remote Control", "Stop Control", *remote,
-                                 "inputStopOverrideControl");
         // A camera on a post of the yard, turned by the look keys of whoever controls it.
         SceneObject& post = SceneObject::create("Yard Camera");
         post.transform().setPosition(player->transform().position() + Vector3(6, 4, 10));

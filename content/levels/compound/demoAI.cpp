@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/characters/remoteControlledCharacter.h"
 #include "content/levels/compound/demoGunfight.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -48,6 +49,12 @@ constexpr float kCalmSight = 8, kAwakeSight = 22;
 const Vector3 kPatrol[] = {Vector3(34, 0, -37), Vector3(42, 0, -37), Vector3(42, 0, -44),
                            Vector3(34, 0, -44)};
 
+// A bandit the player's side has caught: he stands with his pistol in the area's north-east
+// corner, out of the fight and out of its line of fire (neither side fights a captive), for the
+// player to take over with the remote control's key.
+constexpr const char* kCaptives = "Captives";
+const Vector3 kCaptiveAt(46, 0, -26);
+
 struct aiCharacter {
     SceneObject* body = nullptr;
     findObjectivesSystem* core = nullptr;
@@ -55,12 +62,27 @@ struct aiCharacter {
     health* life = nullptr;
 };
 
-// Makes the scene's faction table: the player's faction and the bandits, enemies both ways.
+// Makes the scene's faction table: the player's faction and the bandits, enemies both ways, and
+// the captives, whom neither side fights.
 void buildFactions() {
     auto& factions =
         SceneObject::create(factionSystem::mainManagerName).addComponent<factionSystem>();
-    factions.factionList = {{"Player", false, false, false, {{"Bandits", 1, relation::enemy}}},
-                            {"Bandits", false, false, false, {{"Player", 0, relation::enemy}}}};
+    factions.factionList = {
+        {"Player",
+         false,
+         false,
+         false,
+         {{"Bandits", 1, relation::enemy}, {kCaptives, 2, relation::neutral}}},
+        {"Bandits",
+         false,
+         false,
+         false,
+         {{"Player", 0, relation::enemy}, {kCaptives, 2, relation::neutral}}},
+        {kCaptives,
+         false,
+         false,
+         false,
+         {{"Player", 0, relation::neutral}, {"Bandits", 1, relation::neutral}}}};
     factions.getFactionStringList();
 }
 
@@ -343,6 +365,11 @@ void buildAIArea(std::vector<std::string>& journal) {
     journal.push_back(
         "AI area built: two bandits patrolling at x 34..42, z -44..-37, a friendly guard in cover "
         "at (21.5, 0, -33)");
+    aiCharacter captive =
+        buildCharacter(kCapturedBanditName, kCaptives, 2, kCaptiveAt, 270, journal);
+    makeRemoteControllable(
+        {captive.body, captive.core, captive.nav, nullptr, nullptr, captive.life});
+    journal.push_back("AI area built: the captured bandit stands at (46, 0, -26)");
 }
 
 std::vector<DemoPilot::Step> aiAreaSteps() {

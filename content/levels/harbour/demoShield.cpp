@@ -4,6 +4,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/areaDriver.h"
+#include "content/player/playerShotLayers.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -35,6 +36,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
 #include "src/combat/projectiles/armorSurfaceSystem.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/abilities/abilitySlotElement.h"
@@ -185,15 +187,20 @@ class ShieldArea : public engine::Behaviour {
         if (life && life->healthAmount >= startHealth)
             note("the player's health is unchanged while the shield is up");
         holdFire(true);
+        held_ = armor() ? armor()->projectilesStored : std::vector<Ref<projectileSystem>>{};
+        banditHealthAtThrow = banditHealth();
         tap(kDpadUp, "press [ (d-pad up): throw the caught shots back");
         enter(Phase::throwing);
     }
 
     void throwing(const Frame&) {
-        const armorSurfaceSystem* armor = shield->armorSurfaceManager.get();
-        note(std::string(shotsCaught > 0 && armor && !armor->thereAreProjectilesStored()
-                             ? "the caught shots fly back"
-                             : "nothing is thrown back") +
+        // What flies is what left the shield and is moving again, not what the store no longer
+        // lists.
+        int flying = 0;
+        for (const Ref<projectileSystem>& p : held_)
+            if (const projectileSystem* shot = p.get(); shot && !shot->projectilePaused) ++flying;
+        note((flying > 0 ? format("%.0f caught shots fly back", flying)
+                         : std::string("nothing is thrown back")) +
              (shield->shieldActive ? ", the shield stays up" : ", the shield is down") +
              (shield->coolDownInProcess
                   ? format(", cooling down %.1f s", shield->currentCoolDownDuration)
@@ -209,6 +216,12 @@ class ShieldArea : public engine::Behaviour {
     }
 
     void coolingDown(const Frame& f) {
+        // The thrown-back shots reach the bandit while the shield cools down.
+        if (!banditHit && banditHealth() < banditHealthAtThrow) {
+            banditHit = true;
+            note(format("a thrown-back shot hits the bandit, his health %.1f", banditHealth()) +
+                 format(" (%.1f before)", banditHealthAtThrow));
+        }
         if (shield->coolDownInProcess) return;
         note(format("the cool-down is over after %.1f s", f.now - since));
         tap(kDpadUp, "press [ (d-pad up): lower the shield");
@@ -349,6 +362,18 @@ class ShieldArea : public engine::Behaviour {
         lastStored = stored;
     }
     int lastStored = 0;
+    // The shots the shield held when the throw-back key was pressed, and the bandit's health
+    // then.
+    std::vector<Ref<projectileSystem>> held_;
+    float banditHealthAtThrow = 0;
+    bool banditHit = false;
+    const armorSurfaceSystem* armor() const {
+        return shield ? shield->armorSurfaceManager.get() : nullptr;
+    }
+    static float banditHealth() {
+        const health* h = built().bandit.life;
+        return h ? h->healthAmount : 0;
+    }
     void wakeBandit() {
         aiCharacterParts& b = built().bandit;
         if (banditAwake || !b.body) return;
@@ -548,7 +573,10 @@ void addAbilities(SceneObject& player, ShieldArea& area) {
     shield.shield = &plate;
     shield.armorSurfaceManager = &armor;
     shield.mainCameraTransform = area.motor->mainCameraTransform;
-    shield.layerToDamage.value = area.motor->layer;
+    // The throw-back aim meets what the player's shots meet, past his own capsule and the
+    // plate itself.
+    shield.layerToDamage.value = kPlayerShotLayers & ~(1 << armorLayer());
+    shield.playerCollider = area.motor->mainCollider;
     shield.mainPlayerAbilitiesSystem = manager;
     area.shield = &shield;
 

@@ -545,6 +545,8 @@ void playerController::checkFallDamage() {
     const float speed = body->velocity().magnitude();
     currentFallSpeed = speed;
     checkFallState = false;
+    // The amount is this landing's: a landing that does no damage must not show the last one's.
+    lastFallDamageAmount = 0;
     const float limit = firstPersonActive ? minPlayerVelocityToApplyDamageFirstPerson
                                           : minPlayerVelocityToApplyDamageThirdPerson;
     const bool counts = speed > limit || std::fabs(lastFrameAirVelocity) > limit;

@@ -161,6 +161,6 @@ struct playerControllerJumpState {
     Vector3 landMarkForwardDirection;
     Quaternion landMarkTargetRotation;
 
-    // The fall damage applied at the last landing that hurt.
+    // The fall damage applied at the last landing (0 when it did not hurt).
     float lastFallDamageAmount = 0;
 };

@@ -307,6 +307,9 @@ void projectileSystem::flyWithoutBody() {
     for (int i = 0; i < count && !nearest; ++i) {
         Collider* c = guardHits[size_t(i)].collider.get();
         if (!c || c->transform().isChildOf(transform())) continue;
+        // A projectile thrown back passes the armor surfaces: none catches it again (the
+        // impact road ignores them), and stopping on one would hold it there for good.
+        if (projectileCaptured && c->sceneObject().layer() == armorLayer()) continue;
         if (std::any_of(listOfColliderImpacts.begin(), listOfColliderImpacts.end(),
                         [&](const Ref<Collider>& seen) { return seen.get() == c; }))
             continue;

@@ -462,13 +462,15 @@ void projectileSystem::returnBullet(Vector3 direction, SceneObject* owner,
     SceneObject* previousOwner = info.owner.get();
     engine::Transform* aim = nullptr;
     if (previousOwner && !ignoreProjectileOwner) aim = applyDamage::getPlaceToShoot(previousOwner);
-    if (!previousOwner || ignoreProjectileOwner) {
-        if ((direction - transform().position()).sqrMagnitude() > 1e-10f)
-            transform().lookAt(direction);
-    } else if (aim) {
+    if (aim) {
         currentTarget = &aim->sceneObject();
         currentTargetTransform = aim;
         transform().lookAt(*aim);
+    } else if ((direction - transform().position()).sqrMagnitude() > 1e-10f) {
+        // Without a shooter to fly back at (none, ignored, or one with no aim point) the
+        // projectile faces the given point: kept as it was caught, it would fly on into the
+        // one who caught it.
+        transform().lookAt(direction);
     }
     info.owner = owner;
     info.projectileSpeed = 15;
@@ -481,6 +483,10 @@ void projectileSystem::returnBullet(Vector3 direction, SceneObject* owner,
     if (Rigidbody* body = findRigidbody()) {
         body->setIsKinematic(false);
         body->setVelocity(transform().forward() * 15.0f);
+    } else {
+        // A ray-cast shot has no body to carry it: it flies on by the swept flight, which meets
+        // what lies on its way as a body's guard ray would.
+        startFlightWithoutBody(transform().forward() * 15.0f, false);
     }
 }
 

@@ -63,9 +63,17 @@ void overrideInputManager::overrideControlState(bool state, SceneObject* newPlay
     if (::playerInputManager* router = playerInput.get()) {
         if (isPlayerController) {
             router->inputEnabled = state;
-            if (const playerController* motor = playerControllerManager.get())
-                if (const ::playerInputManager* own = motor->getPlayerInput())
-                    router->setPlayerID(own->getPlayerID());
+            // A character copied before the level's action table existed has not found it: its
+            // router reads the player's keys from it from now on.
+            router->findInputManager();
+            if (const playerController* motor = playerControllerManager.get()) {
+                // The character's own motor takes the number as well: its router reads the
+                // motor's number again as it starts, which a router that has not run yet (a
+                // computer-run character's) does after this.
+                if (playerController* own = router->playerControllerManager.get())
+                    own->playerID = motor->playerID;
+                router->switchPlayerID(motor->playerID);
+            }
         } else {
             // The player's own actions then fire only where usable in a paused game; its axes
             // and buttons stay readable here.

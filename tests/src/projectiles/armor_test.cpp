@@ -1,5 +1,6 @@
 // Armor surfaces: catching and storing once, stopping break-through shots by priority, throwing
-// back toward the previous owner or in front of the holder, and the armor's own health.
+// back toward the previous owner or in front of the holder (a ray-cast shot without a body
+// among them), and the armor's own health.
 #include <gtest/gtest.h>
 
 #include "engine/physics/layerMask.h"
@@ -91,6 +92,39 @@ TEST_F(Armor, DeflectionSendsBackToTheOwnerOnlyWhatCameFromBehind) {
         EXPECT_EQ(p.currentTargetTransform.get() == shooter.placeToShoot.get(), c.backAtShooter)
             << c.z;
         p.sceneObject().setActive(false);
+    }
+}
+
+// A ray-cast shot has no body to carry it: thrown back, it flies on its own and hurts what it
+// meets, at its shooter's aim point when he has one and otherwise toward the point it is thrown
+// at, never on into the one who caught it.
+TEST_F(Armor, ARayCastShotThrownBackFliesOnItsOwnAndHurtsTheShooter) {
+    for (bool shooterHasAim : {true, false}) {
+        SCOPED_TRACE(shooterHasAim ? "at the shooter's aim point" : "toward the point");
+        health& shooter = wall("Shooter", {0, 1, 10}, {1, 2, 1});
+        if (shooterHasAim)
+            shooter.placeToShoot = &object("Shooter Aim", &shooter.transform()).transform();
+        health& holder = wall("Holder", {0, 1, -0.5f}, {0.6f, 2, 0.6f});
+        armorSurfaceSystem& armor = shield({0, 1, 1});
+        armor.armorOwner = &holder.sceneObject();
+        engine::SceneObject& shot = object("Shot");
+        shot.setLayer(2);
+        auto& p = shot.addComponent<projectileSystem>();
+        projectileInfo info = record(10, 0);
+        info.owner = &shooter.sceneObject();
+        p.checkToResetProjectile();
+        p.setProjectileInfo(info);
+        p.rayCastShoot(colliderOf(armor), {0, 1, 1.1f}, Vector3::back());
+        ASSERT_TRUE(p.projectileCaptured);
+
+        armor.throwProjectilesStored({0, 1, 10});
+        EXPECT_TRUE(p.isFlyingWithoutBody());
+        step(60);
+        EXPECT_FLOAT_EQ(shooter.healthAmount, 990);
+        EXPECT_FLOAT_EQ(holder.healthAmount, 1000);
+        for (engine::SceneObject* o :
+             {&shooter.sceneObject(), &holder.sceneObject(), &armor.sceneObject(), &shot})
+            o->setActive(false);
     }
 }
 
