@@ -1,7 +1,8 @@
 // The trade post's bench played by hand: a health kit set crafting, then the game left half-way
 // through the craft (the pause menu's Save then Load, or a level door back into the course). In
 // the course built again the craft runs on at the bench and makes its kit of two batteries, and
-// the bench lists only the blueprint the player learnt.
+// the bench lists only the blueprint the player learnt. And a worn-out pistol repaired at the
+// bench is whole again, whether the inventory menu was ever opened or not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "src/items/crafting/craftingObjectButtonInfo.h"
 #include "src/items/crafting/craftingSystem.h"
 #include "src/items/crafting/craftingUISystem.h"
+#include "src/items/inventory/inventoryInfo.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "tests/content/playedByHand.h"
@@ -29,10 +31,9 @@ using engine::SceneObject;
 
 enum class Leave { saveAndLoad, levelDoor };
 
-class TradePostCraftCarried : public testing_support::PlayedByHand,
-                              public testing::WithParamInterface<Leave> {
+class TradePostBench : public testing_support::PlayedByHand {
   protected:
-    TradePostCraftCarried() : PlayedByHand(content::kCourseLevel, {"trade post"}) {}
+    TradePostBench() : PlayedByHand(content::kCourseLevel, {"trade post"}) {}
     void SetUp() override {
         content::AreaDriver::setPlayedByHand(true);
         PlayedByHand::SetUp();
@@ -90,6 +91,41 @@ class TradePostCraftCarried : public testing_support::PlayedByHand,
         playByHand();
     }
 };
+
+class TradePostCraftCarried : public TradePostBench, public testing::WithParamInterface<Leave> {};
+
+TEST_F(TradePostBench, AWornOutPistolIsWholeAgainAfterItsRepair) {
+    auto* inventory = part<inventoryManager>();
+    if (held(content::kPistol) < 1) inventory->tryToPickUpObjectByName(content::kPistol, 1);
+    inventory->tryToPickUpObjectByName(content::kBattery, 1);
+    step(2);
+    // Worn out by hard use, as the area leaves it (the inventory menu never opened).
+    inventoryInfo* gun = inventory->getPlayerInventoryInfoByName(content::kPistol);
+    ASSERT_NE(gun, nullptr);
+    if (gun->categoryName.empty()) gun->categoryName = "Weapons";
+    gun->useDurability = true;
+    gun->maxDurabilityAmount = 100;
+    gun->durabilityAmount = 0;
+    gun->objectIsBroken = true;
+
+    useTheBench();
+    click(button("Carried Button"));
+    auto pistolRow = [&] {
+        const auto slot =
+            static_cast<size_t>(inventory->getInventoryObjectIndexByName(content::kPistol));
+        return &bench()->currentInventoryInfoList.at(slot)->sceneObject();
+    };
+    click(pistolRow());
+    ASSERT_TRUE(button("Repair Button")->activeInHierarchy());
+    click(button("Repair Button"));
+    gun = inventory->getPlayerInventoryInfoByName(content::kPistol);
+    EXPECT_EQ(gun->durabilityAmount, 100);
+    EXPECT_FALSE(gun->objectIsBroken) << "the repaired pistol is still broken";
+    EXPECT_EQ(held(content::kBattery), 0);
+    // Chosen again at the bench, it needs no repair.
+    click(pistolRow());
+    EXPECT_FALSE(button("Repair Button")->activeInHierarchy());
+}
 
 TEST_P(TradePostCraftCarried, TheCraftRunsOnAndTheBenchListsWhatWasLearnt) {
     // Only the health kit is learnt; the pistol's blueprint is not.

@@ -85,6 +85,7 @@ TEST_F(WorkshopPlacing, AClickWithThePreviewHiddenSetsNothingDownAndKeepsTheKit)
     // Aimed at the ground again, the same click sets it down there.
     SceneObject::destroy(wall);
     step(5);
+    ASSERT_NE(placement().currentObjectToPlaceMesh.get(), nullptr);
     ASSERT_TRUE(placement().currentObjectToPlaceMesh->activeSelf());
     clickTheMouse();
     ASSERT_EQ(campfires().size(), 1u);
