@@ -31,6 +31,7 @@
 #include "src/core/managers/playerCharactersManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/mobile/survival/SurvivalStats.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/localization/UIElementsLocalizationManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
@@ -182,6 +183,11 @@ void buildHomeMenuScene(std::vector<std::string>& journal) {
     // Start goes through the loading screen, the last scene of the build.
     menu.useLoadScreen = true;
     buildHomeCanvas(menu, engine::SceneManager::sceneCountInBuildSettings() > 1 ? 1 : 0);
+    // Start begins a new game: the survival values of the game left for the home menu stay
+    // behind.
+    if (SceneObject* start = menu.initialUIElementSelected.get())
+        if (auto* button = start->getComponent<engine::Button>())
+            button->onClick.addListener([] { Varnhold::SurvivalStats::СброситьСессиюНовойИгры(); });
     auto& pilot = SceneObject::create("Menu Pilot").addComponent<MenuPilot>();
     pilot.journal = &journal;
     pilot.startButton = menu.initialUIElementSelected;

@@ -27,6 +27,9 @@ std::int64_t parseSeconds(const std::string& text) {
     return end && *end == '\0' ? v : 0;
 }
 
+// The calendar day of the last claim, which no reset of the cycle deletes.
+constexpr const char* kClaimDayKey = "DailyRewardsClaimDay";
+
 }  // namespace
 
 void DailyRewardsService::setClock(ClockFunction clock) {
@@ -61,11 +64,16 @@ int DailyRewardsService::availableReward() const {
     const int last = lastReward();
     const int count = static_cast<int>(rewards.size());
     const int next = last >= count || last < 0 ? 1 : last + 1;
+    const std::int64_t today = dayNumber(now() + debugOffset());
+    // A day's prize is claimed once per calendar day, also across a reset of the cycle's keys
+    // (a new game starts the cycle again at day 1, from the next calendar day).
+    if (!unlockAllDays && Preferences::hasKey(kClaimDayKey) &&
+        today <= parseSeconds(Preferences::getString(kClaimDayKey)))
+        return 0;
     if (!Preferences::hasKey("LastRewardTime") || last <= 0) return 1;
     if (unlockAllDays) return next;
     const std::int64_t claimedDay =
         dayNumber(parseSeconds(Preferences::getString("LastRewardTime")));
-    const std::int64_t today = dayNumber(now() + debugOffset());
     if (today <= claimedDay) return 0;  // already claimed today (or the clock went back)
     if (today > claimedDay + 1 && resetOnMissedDay) return 1;
     return next;
@@ -82,6 +90,7 @@ int DailyRewardsService::claimPrize() {
     // Persist first: a handler that fails or reloads cannot make the prize claimable twice.
     Preferences::setInt("LastReward", day);
     Preferences::setString("LastRewardTime", std::to_string(now() + debugOffset()));
+    Preferences::setString(kClaimDayKey, std::to_string(dayNumber(now() + debugOffset())));
     Preferences::save();
     onClaimPrize.invoke(day);
     return day;

@@ -7,7 +7,9 @@
 //
 // State is kept in the preferences store under the package's own keys ("LastReward": the last
 // day claimed, "LastRewardTime": when, in seconds since 1970 UTC, "DebugTime": a debug clock
-// offset in seconds, and `lastSeenTimeKey()`), saved after every claim. The clock is injectable.
+// offset in seconds, and `lastSeenTimeKey()`), saved after every claim. A reset of the cycle
+// deletes them; "DailyRewardsClaimDay", the calendar day of the last claim, outlives it, so a
+// reset never makes the day already claimed claimable again. The clock is injectable.
 // The first instance to wake becomes `instance()`; later ones keep working but are not it.
 #pragma once
 

@@ -644,13 +644,12 @@ class TradePostSetup : public engine::Behaviour {
         bank.usingDevicesManager = registry->getUsingDevicesSystem();
         registry->mainInventoryBankUISystem = &bank;
         buildBankMenu(bank);
-        // The player's crafting facade takes the post's crafting menu.
+        // The player's crafting facade takes the post's crafting menu, and hands it what it
+        // brought: the blueprints learnt and the crafts still running at a save or a door.
         craftingSystem* facade = registry->getCraftingSystem();
         if (!facade) return;
-        craftingUISystem& crafting =
-            craftingMenu(hub, *facade, sceneObject().addComponent<TradePostBlueprints>());
-        facade->mainCraftingUISystem = &crafting;
-        facade->mainCraftingUISystemAssigned = true;
+        facade->assignCraftingMenu(
+            craftingMenu(hub, *facade, sceneObject().addComponent<TradePostBlueprints>()));
         addExamineControls(*inventory);
 
         auto& driver = player->addComponent<TradePostDriver>();

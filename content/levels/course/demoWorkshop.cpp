@@ -35,6 +35,9 @@
 #include "src/items/stations/materialExtractionStationSystem.h"
 #include "src/items/stations/materialsZoneSystem.h"
 #include "src/items/stations/processStationSystem.h"
+#include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
+#include "src/save/sceneElements/elementsOnSceneData.h"
 
 namespace content {
 namespace {
@@ -54,10 +57,54 @@ const Vector3 kSmelter(11.5f, 0, -3.6f), kSocket(9, 0, -3.6f);
 // The area's blueprints, kept by a component of the scene so that they live as long as it.
 class WorkshopBlueprints : public engine::Behaviour {
   public:
+    // What a placed campfire is made of; a load sets a saved one down again from it.
+    engine::Ref<SceneObject> campfireTemplate;
     craftingBlueprintInfoTemplate campfire;
     craftingBlueprintInfoTemplate ore;
     craftingBlueprintInfoTemplateData parts;
 };
+
+// On a placed campfire and its template: a campfire a load sets down again is a placed one, which
+// the player can pick up as the one he set down.
+class PlacedCampfireLink : public engine::Behaviour {
+  public:
+    void awake() override {
+        auto* element = sceneObject().getComponent<elementOnScene>();
+        auto* marker = sceneObject().getComponent<craftedObjectPlacedHelper>();
+        if (!element || !marker) return;
+        engine::Ref<craftedObjectPlacedHelper> markerRef(marker);
+        element->useEventOnObjectActive = true;
+        element->eventOnObjectActive.addListener([markerRef] {
+            if (markerRef) markerRef->setObjectPlacedState(true);
+        });
+    }
+};
+
+// The campfire that placing sets down: a persistent element the level's saves keep with its place
+// and turn, listed among the level's templates under "Placed Objects" (as the level is built, in
+// the same order at every build: the saves keep the templates' numbers).
+SceneObject& campfireTemplate() {
+    SceneObject& fire = SceneObject::createTemplate("Campfire");
+    giveBoxLook(fire, Vector3(0.8f, 0.3f, 0.8f));
+    auto& marker = fire.addComponent<craftedObjectPlacedHelper>();
+    marker.objectName = kCampfireKit;
+    marker.mainGameObject = &fire;
+    auto& element = fire.addComponent<elementOnScene>();
+    element.savePositionValues = true;
+    element.saveRotationValues = true;
+    fire.addComponent<PlacedCampfireLink>();
+    elementsOnSceneData* data = levelElementsManager().mainElementsOnSceneData.get();
+    if (!data) return fire;
+    int next = 0;
+    for (const elementsOnSceneData::elementsOnSceneInfo& category : data->elementsOnSceneInfoList)
+        next += static_cast<int>(category.elementOnSceneInfoList.size());
+    element.elementPrefabID = next;
+    elementsOnSceneData::elementsOnSceneInfo placed;
+    placed.elementOnSceneCategoryName = "Placed Objects";
+    placed.elementOnSceneInfoList.push_back({next, &fire});
+    data->elementsOnSceneInfoList.push_back(std::move(placed));
+    return fire;
+}
 
 // The smelter as a device: the first use switches its extractor and furnace on; a use once an
 // ingot is made hands the ingots to the player.
@@ -343,7 +390,8 @@ std::vector<Action> script(WorkshopDriver& d) {
 }  // namespace
 
 void buildWorkshopArea(std::vector<std::string>& journal) {
-    SceneObject::create("Workshop Blueprints").addComponent<WorkshopBlueprints>();
+    SceneObject::create("Workshop Blueprints").addComponent<WorkshopBlueprints>().campfireTemplate =
+        &campfireTemplate();
     journal.push_back("Workshop built: set out as its window opens");
 }
 
@@ -365,14 +413,11 @@ void addWorkshopAreaDriver(SceneObject& player, std::vector<std::string>& journa
             menu = &SceneObject::create("Workshop Crafting").addComponent<craftingUISystem>();
             menu->mainCraftingSystem = facade;
             menu->componentsAssigned = true;
-            facade->mainCraftingUISystem = menu;
-            facade->mainCraftingUISystemAssigned = true;
+            facade->assignCraftingMenu(*menu);
         }
-        SceneObject& fire = SceneObject::createTemplate("Campfire");
-        giveBoxLook(fire, Vector3(0.8f, 0.3f, 0.8f));
         blueprints->campfire.Name = kCampfireKit;
         blueprints->campfire.useObjectToPlace = true;
-        blueprints->campfire.objectToPlace = &fire;
+        blueprints->campfire.objectToPlace = blueprints->campfireTemplate;
         blueprints->parts.Name = "Parts";
         blueprints->parts.craftingBlueprintInfoTemplateList = {&blueprints->campfire};
         menu->craftingBlueprintInfoTemplateDataList.push_back(&blueprints->parts);
@@ -381,7 +426,9 @@ void addWorkshopAreaDriver(SceneObject& player, std::vector<std::string>& journa
         SceneObject& aim = SceneObject::create("Workshop Aim", &player.transform());
         aim.transform().setLocalPosition(Vector3(0, 1.6f, 0));
         d.aim = &aim;
-        auto& placement = player.addComponent<craftingPlacementSystem>();
+        // The player's placement (his crafting set-up gives him one with its keys).
+        auto* own = player.getComponent<craftingPlacementSystem>();
+        auto& placement = own ? *own : player.addComponent<craftingPlacementSystem>();
         placement.mainCraftingSystem = facade;
         placement.layerToPlaceObjects = ~0;
         placement.layerToTakeObjectsBack = ~0;

@@ -21,6 +21,7 @@
 #include "src/items/crafting/craftingUISystem.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/stations/craftingStationSystem.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace {
 
@@ -237,23 +238,30 @@ void craftingPlacementSystem::inputConfirmToAttachObjectToSurfaceDetected() {
 
 void craftingPlacementSystem::confirmToPlaceObject() {
     SceneObject* preview = currentObjectToPlaceMesh.get();
-    if (!preview) return;
+    // A hidden preview stands where no surface takes it (nothing aimed at, or a wall's upright
+    // face): it was never moved to the aim, so placing it would set the object down at the
+    // level's origin. The press does nothing and the unit stays in the inventory.
+    if (!preview || !preview->activeSelf()) return;
     craftingSystem* facade = mainCraftingSystem.get();
     craftingUISystem* menu = menuOf(facade);
     if (!facade || !menu) return;
     const std::string name =
         placingObjectPreviouslyTaken ? lastObjectTakenBackName : menu->currentObjectSelectedName;
-    facade->removeObjectAmountFromInventoryByName(name, 1);
     const craftingBlueprintInfoTemplate* blueprint =
         placingObjectPreviouslyTaken
             ? menu->getBlueprintByName(name)
             : menu->getBlueprint(menu->currentObjectCategorySelectedName, name);
     SceneObject* objectTemplate = blueprint ? blueprint->objectToPlace.get() : nullptr;
+    // Without an object to set down the unit is kept: spending it would lose it for nothing.
+    if (objectTemplate) facade->removeObjectAmountFromInventoryByName(name, 1);
     if (objectTemplate) {
         SceneObject& placed = engine::instantiate(*objectTemplate);
+        // Named as its template, as a load names the copy it makes of it.
+        placed.setName(objectTemplate->name());
         placed.transform().setPosition(preview->transform().position());
         placed.transform().setRotation(preview->transform().rotation());
         placed.setActive(true);
+        keepPlacedObject(placed);
         auto* marker = placed.getComponent<craftedObjectPlacedHelper>();
         if (!marker) {
             marker = &placed.addComponent<craftedObjectPlacedHelper>();
@@ -284,6 +292,20 @@ void craftingPlacementSystem::confirmToPlaceObject() {
             std::max(0, facade->currentInventoryObjectSelectedIndex - 1);
         selectNextOrPreviousObjectForPlacement(true);
         if (currentObjectToPlaceMesh) startAiming();
+    }
+}
+
+void craftingPlacementSystem::keepPlacedObject(SceneObject& placed) {
+    auto* element = placed.getComponentInChildren<elementOnScene>(true);
+    if (!element || !element->isSaveElementEnabled()) return;
+    // A persistent element created while playing: the scene's saves keep where it stands and
+    // how it is turned, and a load sets it down again from the template of its ID (the one the
+    // template carries when the template list knows it by no name).
+    const int ownTemplate = element->elementPrefabID;
+    element->setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+    if (!element->useElementPrefabID && ownTemplate >= 0) {
+        element->setElementPrefabIDValue(ownTemplate);
+        element->setUseElementPrefabIDState(true);
     }
 }
 
@@ -318,6 +340,9 @@ void craftingPlacementSystem::checkObjectToTakeBack(craftedObjectPlacedHelper* m
     marker->checkStateOnTakeObjectBack();
     if (SceneObject* placed = marker->getObject()) {
         checkToRemoveStation(placed);
+        // Picked up: the saves that follow no longer hold it.
+        for (elementOnScene* element : placed->getComponentsInChildren<elementOnScene>(true))
+            element->setElementActiveStateToMainElementOnSceneManager(false);
         SceneObject::destroy(*placed);
     }
     lastObjectTakenBackName = name;

@@ -125,5 +125,7 @@ class craftingPlacementSystem : public engine::Behaviour {
     void updateSockets(bool placementOn);
     void forgetStations();
     craftedObjectPlacedHelper* markerOfHit() const;
+    // Registers a placed object that carries a persistent element with the scene's elements.
+    void keepPlacedObject(SceneObject& placed);
     engine::TaskHandle aimingTaskHandle;
 };

@@ -31,17 +31,30 @@ void craftingSystem::findCraftingMenu() {
         panel = hub->getIngameMenuPanelByName(craftingSystemMenuName);
     }
     if (!panel) return;
-    auto* menu = panel->sceneObject().getComponent<craftingUISystem>();
-    if (!menu) return;
-    mainCraftingUISystem = menu;
-    mainCraftingUISystemAssigned = true;
-    menu->setUseOnlyBlueprintsUnlockedState(useOnlyBlueprintsUnlocked);
-    if (useOnlyBlueprintsUnlocked) menu->setBlueprintsUnlockedListValue(blueprintsUnlockedList);
-    if (!craftObjectInTimeInfoList.empty()) {
-        menu->setCraftObjectInTimeInfoList(craftObjectInTimeInfoList);
-        craftObjectInTimeInfoList.clear();
-    }
+    auto* found = panel->sceneObject().getComponent<craftingUISystem>();
+    if (!found) return;
+    assignCraftingMenu(*found);
     QRN_Utils::updateCanvasValuesByPlayer(nullptr, &hub->sceneObject(), &panel->sceneObject());
+}
+
+void craftingSystem::assignCraftingMenu(craftingUISystem& newMenu) {
+    mainCraftingUISystem = &newMenu;
+    mainCraftingUISystemAssigned = true;
+    menuHandedOver = &newMenu;
+    newMenu.setUseOnlyBlueprintsUnlockedState(useOnlyBlueprintsUnlocked);
+    newMenu.setBlueprintsUnlockedListValue(blueprintsUnlockedList);
+    if (!craftObjectInTimeInfoList.empty()) {
+        // Cleared before the hand-over: the menu may ask the facade back while it takes them.
+        const std::vector<craftObjectInTimeSimpleInfo> jobs = std::move(craftObjectInTimeInfoList);
+        craftObjectInTimeInfoList.clear();
+        newMenu.setCraftObjectInTimeInfoList(jobs);
+    }
+}
+
+craftingUISystem* craftingSystem::menu() {
+    craftingUISystem* current = mainCraftingUISystem.get();
+    if (current && menuHandedOver.get() != current) assignCraftingMenu(*current);
+    return current;
 }
 
 void craftingSystem::openOrCloseCraftingMenu(bool state) {
@@ -59,21 +72,21 @@ void craftingSystem::openOrCloseCraftingMenu(bool state) {
 
 void craftingSystem::setOpenFromWorkbenchState(bool state,
                                                const std::vector<std::string>* categories) {
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     if (!menu) return;
     if (menu->menuOpenedFromWorkbench != state) menu->setOpenFromWorkbenchState(state, categories);
     menuOpenedFromWorkbench = state;
 }
 
 void craftingSystem::setCurrentcurrentCraftingWorkbenchSystem(craftingWorkbenchSystem* workbench) {
-    if (craftingUISystem* menu = mainCraftingUISystem.get())
+    if (craftingUISystem* menu = this->menu())
         menu->setCurrentcurrentCraftingWorkbenchSystem(workbench);
 }
 
 void craftingSystem::stopUsingWorkbenchOnDamageReceived() {
     if (!menuOpened || !menuOpenedFromWorkbench) return;
     eventToStopUsingWorkbenchOnDamageReceived.invoke();
-    if (craftingUISystem* menu = mainCraftingUISystem.get())
+    if (craftingUISystem* menu = this->menu())
         menu->checkEventToStopUsingWorkbenchOnDamageReceived();
 }
 
@@ -89,25 +102,24 @@ void craftingSystem::checkStateOnCraftObject() {
 }
 
 std::string craftingSystem::getCurrentObjectSelectedName() {
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     return menu ? menu->getCurrentObjectSelectedName() : std::string();
 }
 
 void craftingSystem::updateObjectSelectedName(const std::string& categoryName,
                                               const std::string& objectName) {
-    if (craftingUISystem* menu = mainCraftingUISystem.get())
+    if (craftingUISystem* menu = this->menu())
         menu->updateObjectSelectedName(categoryName, objectName);
 }
 
 void craftingSystem::setUseOnlyBlueprintsUnlockedState(bool state) {
     useOnlyBlueprintsUnlocked = state;
-    if (craftingUISystem* menu = mainCraftingUISystem.get())
-        menu->setUseOnlyBlueprintsUnlockedState(state);
+    if (craftingUISystem* menu = this->menu()) menu->setUseOnlyBlueprintsUnlockedState(state);
 }
 
 void craftingSystem::setBlueprintsUnlockedListValue(const std::vector<std::string>& newList) {
     blueprintsUnlockedList = newList;
-    if (craftingUISystem* menu = mainCraftingUISystem.get())
+    if (craftingUISystem* menu = this->menu())
         menu->setBlueprintsUnlockedListValue(blueprintsUnlockedList);
 }
 
@@ -120,7 +132,7 @@ void craftingSystem::addNewBlueprintsUnlockedElement(
             eventOnUnlockBlueprint.invoke(newBlueprintsUnlockedElement + " " +
                                           extraMessageOnUnlockBlueprint);
     }
-    if (craftingUISystem* menu = mainCraftingUISystem.get())
+    if (craftingUISystem* menu = this->menu())
         menu->addNewBlueprintsUnlockedElement(newBlueprintsUnlockedElement);
 }
 
@@ -136,20 +148,21 @@ void craftingSystem::addObjectCategoriesToCraftAvailableAtAnyMomentElement(
 }
 
 std::vector<craftObjectInTimeSimpleInfo>* craftingSystem::getCraftObjectInTimeInfoList() {
-    craftObjectInTimeSnapshot = mainCraftingUISystem
-                                    ? mainCraftingUISystem->getCraftObjectInTimeInfoList()
-                                    : craftObjectInTimeInfoList;
+    craftingUISystem* current = menu();
+    craftObjectInTimeSnapshot =
+        current ? current->getCraftObjectInTimeInfoList() : craftObjectInTimeInfoList;
     return &craftObjectInTimeSnapshot;
 }
 
 bool craftingSystem::anyObjectToCraftInTimeActive() {
-    if (!mainCraftingUISystem) return !craftObjectInTimeInfoList.empty();
-    return mainCraftingUISystem->anyObjectToCraftInTimeActive();
+    craftingUISystem* current = menu();
+    if (!current) return !craftObjectInTimeInfoList.empty();
+    return current->anyObjectToCraftInTimeActive();
 }
 
 void craftingSystem::setCraftObjectInTimeInfoList(
     const std::vector<craftObjectInTimeSimpleInfo>& newCraftObjectInTimeSimpleInfoList) {
-    if (craftingUISystem* menu = mainCraftingUISystem.get()) {
+    if (craftingUISystem* menu = this->menu()) {
         menu->setCraftObjectInTimeInfoList(newCraftObjectInTimeSimpleInfoList);
         return;
     }
@@ -234,8 +247,7 @@ bool craftingSystem::isObjectDurabilityComplete(int index) {
 void craftingSystem::repairCurrentObjectSelectedOnInventoryMenu() {
     if (!mainInventorymanager || !mainInventorymanager->checkDurabilityOnObjectEnabled) return;
     if (!mainCraftingUISystemAssigned) findCraftingMenu();
-    if (craftingUISystem* menu = mainCraftingUISystem.get())
-        menu->repairCurrentObjectSelectedOnInventoryMenu();
+    if (craftingUISystem* menu = this->menu()) menu->repairCurrentObjectSelectedOnInventoryMenu();
 }
 
 void craftingSystem::updateUIAfterRepairingCurrentObjectSelectedOnInventoryMenu(bool repaired) {

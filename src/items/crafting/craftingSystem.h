@@ -70,6 +70,12 @@ class craftingSystem : public engine::Behaviour {
 
     void start() override;
 
+    // Makes `menu` the crafting menu and hands it what the facade holds: the only-unlocked
+    // switch, the unlocked list and the timed crafts a load or a scene change brought. Every
+    // way the facade gets its menu goes through here (an area that builds its own menu too), so
+    // nothing the facade keeps is left behind.
+    void assignCraftingMenu(craftingUISystem& menu);
+
     // Menu and state.
     void openOrCloseCraftingMenu(bool state);
     void setOpenFromWorkbenchState(bool state, const std::vector<std::string>* categories);
@@ -147,6 +153,11 @@ class craftingSystem : public engine::Behaviour {
 
   private:
     void findCraftingMenu();
+    // The crafting menu, handed what the facade holds first when it was set without
+    // `assignCraftingMenu`; null while none is set.
+    craftingUISystem* menu();
+    // The menu that has received the facade's values.
+    Ref<craftingUISystem> menuHandedOver;
     // The last value that `getCraftObjectInTimeInfoList` produced (the save section keeps the
     // pointer only while it copies the records).
     std::vector<craftObjectInTimeSimpleInfo> craftObjectInTimeSnapshot;

@@ -10,7 +10,7 @@
 void craftingSystem::setPlacementActiveState(bool state) {
     craftingPlacementSystem* placement = mainCraftingPlacementSystem.get();
     if (!placement || placement->isPlacementActivePaused()) return;
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     if (state && menu && menu->currentObjectCanBePlaced) {
         inventoryListManager* catalog = inventoryListManager::Instance();
         const inventoryInfo* record =
@@ -38,8 +38,7 @@ void craftingSystem::setPlacementActiveStateExternally(bool state) {
     }
     currentInventoryObjectSelectedIndex = -1;
     if (selectNextOrPreviousObjectForPlacement(true)) {
-        if (craftingUISystem* menu = mainCraftingUISystem.get())
-            menu->currentObjectCanBePlaced = true;
+        if (craftingUISystem* menu = this->menu()) menu->currentObjectCanBePlaced = true;
         setPlacementActiveState(true);
         return;
     }
@@ -49,7 +48,7 @@ void craftingSystem::setPlacementActiveStateExternally(bool state) {
 
 bool craftingSystem::selectNextOrPreviousObjectForPlacement(bool next) {
     std::vector<inventoryInfo>* slots = getInventoryList();
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     if (!slots || !menu || slots->empty()) return false;
     const int last = static_cast<int>(slots->size()) - 1;
     int first = currentInventoryObjectSelectedIndex;
@@ -99,40 +98,40 @@ void craftingSystem::setOriginalPlacementActivePausedState() {
 }
 
 SceneObject* craftingSystem::getCurrentObjectToPlace() {
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     return menu ? menu->getCurrentObjectToPlace() : nullptr;
 }
 
 SceneObject* craftingSystem::getCurrentObjectToPlaceByName(const std::string& objectName) {
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     return menu ? menu->getCurrentObjectToPlaceByName(objectName) : nullptr;
 }
 
 int craftingSystem::getCurrentObjectLayerMaskToAttachObjectByName(const std::string& objectName) {
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     return menu ? menu->getCurrentObjectLayerMaskToAttachObjectByName(objectName) : 0;
 }
 
 Vector3 craftingSystem::getCurrentObjectToPlacePositionOffsetByName(const std::string& objectName) {
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     return menu ? menu->getCurrentObjectToPlacePositionOffsetByName(objectName) : Vector3();
 }
 
 bool craftingSystem::checkIfCurrentObjectToPlaceUseCustomLayerMaskByName(
     const std::string& objectName) {
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     return menu && menu->checkIfCurrentObjectToPlaceUseCustomLayerMaskByName(objectName);
 }
 
 int craftingSystem::getCurrentObjectCustomLayerMaskToPlaceObjectByName(
     const std::string& objectName) {
-    craftingUISystem* menu = mainCraftingUISystem.get();
+    craftingUISystem* menu = this->menu();
     return menu ? menu->getCurrentObjectCustomLayerMaskToPlaceObjectByName(objectName) : 0;
 }
 
 void craftingSystem::getCurrentObjectCanBeRotatedValuesByName(const std::string& objectName,
                                                               bool& onYAxis, bool& onXAxis) {
     onYAxis = onXAxis = false;
-    if (craftingUISystem* menu = mainCraftingUISystem.get())
+    if (craftingUISystem* menu = this->menu())
         menu->getCurrentObjectCanBeRotatedValuesByName(objectName, onYAxis, onXAxis);
 }

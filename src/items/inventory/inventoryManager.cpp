@@ -8,8 +8,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/task.h"
 #include "engine/core/transform.h"
-#include "engine/ui/text.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
@@ -346,10 +346,14 @@ void inventoryManager::setInventoryFromInventoryListManager() {
                   [](const inventoryListElement& e) { return !e.addInventoryObject; });
 }
 
-void inventoryManager::setInventory(bool) {
+void inventoryManager::setInventory(bool creatingIcons) {
     checkInventoryAmountPerSpace();
     checkRemainigEmptyInventorySlots();
     checkEmptySlots();
+    // The slots' widgets exist from the start, not only once the menu has been opened: a slot's
+    // durability and broken state are read through its widget (a repair at a bench, a weapon
+    // worn out), whether the menu was ever opened or not.
+    if (creatingIcons) createInventoryIcons();
 }
 
 void inventoryManager::checkInventoryAmountPerSpace() {

@@ -4,11 +4,14 @@
 #include "engine/io/preferences.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/mobile/rewards/RewardManager.h"
+#include "src/mobile/survival/SurvivalStats.h"
 
 void NewGameMenu::StartNewGame(int sceneIndex) {
     // The next level starts fresh instead of loading a save.
     engine::Preferences::setInt("loadingGame", 0);
     if (RewardManager* rewards = RewardManager::Instance()) rewards->ResetRewardProgress();
+    // The survival values start afresh too: the level left behind hands over none of its own.
+    Varnhold::SurvivalStats::СброситьСессиюНовойИгры();
     QRN_Utils::loadScene(sceneIndex, true, 1, "SceneToLoadAsync", true, true,
                          "Loading Screen Scene");
 }

@@ -180,6 +180,7 @@ engine::Task SurvivalStats::КорутинаПроверкиИнвентаря()
 }
 
 void SurvivalStats::СохранитьВСессию() {
+    if (_сессияОставлена) return;
     // Every hand-over writes the latest values, so changes made after a disable-enable cycle
     // are not lost on the way to the next level.
     _ужеСохранено = true;
@@ -197,6 +198,14 @@ void SurvivalStats::СброситьСессию() {
         p->ТекущееЗначение = p->НачальноеЗначение;
     for (КонфигурацияПараметра* p : {&Голод, &Жажда, &Радиация, &Токсины})
         ОбновитьСтадиюПараметра(*p);
+}
+
+void SurvivalStats::СброситьСессиюНовойИгры() {
+    for (SurvivalStats* stats : engine::findObjectsOfType<SurvivalStats>(true)) {
+        stats->СброситьСессию();
+        stats->_сессияОставлена = true;
+    }
+    if (SurvivalSessionData* store = SurvivalSessionData::Instance.get()) store->Сбросить();
 }
 
 void SurvivalStats::log(const std::string& line) const {

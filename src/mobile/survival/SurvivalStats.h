@@ -125,6 +125,10 @@ class SurvivalStats : public engine::Behaviour {
     void УвеличитьПараметр(КонфигурацияПараметра& параметр, float количество);
     void ВосстановитьПараметрПоНазванию(const std::string& названиеПараметра, float количество);
     void СброситьСессию();
+    // A new game: the carry-over store starts afresh, and every SurvivalStats still live (those
+    // of the level being left) is reset and hands nothing over from then on, so that the values
+    // of the game left behind do not reach the new game's first level.
+    static void СброситьСессиюНовойИгры();
     void ИспользоватьПредметСЕффектом(const std::string& названиеПредмета);
     void ПроверитьИзмененияБыстрыхСлотов();
 
@@ -178,6 +182,8 @@ class SurvivalStats : public engine::Behaviour {
     Ref<SurvivalHUD> _survivalHUD;
     std::unordered_map<std::string, КонфигурацияПараметра*> СловарьПараметров;
     bool _ужеСохранено = false;
+    // Reset for a new game while its level was being left: it hands nothing over any more.
+    bool _сессияОставлена = false;
     bool _started = false;
     std::unordered_map<std::string, int> _текущиеКоличества;
     std::unordered_map<std::string, int> ПредыдущиеКоличествоПредметов;

@@ -9,6 +9,7 @@
 #include "engine/platform/dailyRewardsService.h"
 #include "src/mobile/rewards/DailyRewardPrefabToggle.h"
 #include "src/mobile/rewards/DailyRewardQRNBridge.h"
+#include "src/mobile/rewards/NewGameMenu.h"
 #include "src/mobile/rewards/RewardGiver.h"
 #include "src/mobile/rewards/ShopCurrencyStore.h"
 #include "tests/src/mobile/rewardScene.h"
@@ -143,4 +144,31 @@ TEST_F(DailyRewards, TheAvailableToggleFiresOncePerNewDay) {
     daily.claimPrize();
     clock += 86400;
     EXPECT_TRUE(toggle.CanFireAvailable());
+}
+
+// A new game starts the daily cycle again at day 1, but not on the day already claimed: the
+// claimed day's prize is not paid twice by starting a new game.
+TEST_F(DailyRewards, ANewGameDoesNotMakeTheDayClaimedClaimableAgain) {
+    EXPECT_EQ(menuPackage().claimPrize(), 1);
+    clock += 86400;
+    restart();
+    EXPECT_EQ(menuPackage().claimPrize(), 2);
+    EXPECT_EQ(ShopCurrencyStore::balance("coins"), 30);
+
+    // The new game menu's Story 1, then the main menu again on the same day.
+    auto& newGame = engine::SceneObject::create("New Game").addComponent<NewGameMenu>();
+    newGame.storyScene1 = 3;
+    newGame.StartStory1();
+    step(2);
+    enter(0);
+    DailyRewardsService& daily = menuPackage();
+    EXPECT_EQ(daily.availableReward(), 0);
+    EXPECT_EQ(daily.claimPrize(), 0);
+    EXPECT_EQ(ShopCurrencyStore::balance("coins"), 30);
+
+    // The next day the new game's cycle begins at day 1.
+    clock += 86400;
+    restart();
+    EXPECT_EQ(menuPackage().claimPrize(), 1);
+    EXPECT_EQ(ShopCurrencyStore::balance("coins"), 40);
 }

@@ -1,0 +1,141 @@
+// The workshop's campfire placed by hand with the place key and the mouse: a click while the
+// preview is hidden (aimed at a wall's upright face) sets nothing down and keeps the kit; a
+// campfire set down, turned, is there again, where it stood and as it was turned, in the course
+// built again from the pause menu's Save then Load; and the placement's own keys cancel the
+// preview and the placing, and choose the next and the previous object to place.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
+#include "content/levels/course/demoWorkshop.h"
+#include "content/player/playerCrafting.h"
+#include "content/scenes/levelNames.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/boxCollider.h"
+#include "src/items/crafting/craftedObjectPlacedHelper.h"
+#include "src/items/crafting/craftingPlacementSystem.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "tests/content/playedByHand.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+class WorkshopPlacing : public testing_support::PlayedByHand {
+  protected:
+    WorkshopPlacing() : PlayedByHand(content::kCourseLevel, {"workshop"}) {}
+    void SetUp() override {
+        content::AreaDriver::setPlayedByHand(true);
+        PlayedByHand::SetUp();
+        // On the open strip west of the workshop, a campfire kit in the bag; the placing aim
+        // looks down to the south.
+        player->transform().setPosition(Vector3(2, player->transform().position().y, -1.5f));
+        part<inventoryManager>()->tryToPickUpObjectByName(content::kCampfireKit, 1);
+        step(10);
+        ASSERT_EQ(kits(), 1);
+    }
+    void TearDown() override {
+        content::AreaDriver::setPlayedByHand(false);
+        PlayedByHand::TearDown();
+    }
+
+    int kits() const {
+        return std::max(
+            0, part<inventoryManager>()->getInventoryObjectAmountByName(content::kCampfireKit));
+    }
+    craftingPlacementSystem& placement() const { return *part<craftingPlacementSystem>(); }
+    static std::vector<craftedObjectPlacedHelper*> campfires() {
+        return engine::findObjectsOfType<craftedObjectPlacedHelper>();
+    }
+    void clickTheMouse() {
+        auto& input = engine::InputSystem::current()->scripted();
+        input.pressMouseButton(0);
+        step(1);
+        input.releaseMouseButton(0);
+        step(2);
+    }
+    // The place key, and a few frames for the preview to follow the aim.
+    void startPlacing() {
+        tap(content::kWorkshopPlaceKey);
+        ASSERT_TRUE(placement().placementActive);
+        step(5);
+        ASSERT_NE(placement().currentObjectToPlaceMesh.get(), nullptr);
+    }
+};
+
+TEST_F(WorkshopPlacing, AClickWithThePreviewHiddenSetsNothingDownAndKeepsTheKit) {
+    // A wall just south of the player: the aim meets its upright face, which takes no preview.
+    SceneObject& wall = SceneObject::create("Test Wall");
+    wall.transform().setPosition(Vector3(2, 1.5f, -2.2f));
+    wall.addComponent<engine::BoxCollider>(Vector3(4, 3, 0.4f));
+    step(2);
+    startPlacing();
+    ASSERT_FALSE(placement().currentObjectToPlaceMesh->activeSelf());
+
+    clickTheMouse();
+    EXPECT_TRUE(campfires().empty()) << "a campfire was set down where the player never aimed";
+    EXPECT_EQ(kits(), 1);
+
+    // Aimed at the ground again, the same click sets it down there.
+    SceneObject::destroy(wall);
+    step(5);
+    ASSERT_NE(placement().currentObjectToPlaceMesh.get(), nullptr);
+    ASSERT_TRUE(placement().currentObjectToPlaceMesh->activeSelf());
+    clickTheMouse();
+    ASSERT_EQ(campfires().size(), 1u);
+    const Vector3 at = campfires().front()->transform().position();
+    EXPECT_NEAR(at.x, 2, 0.1f);
+    EXPECT_LT(at.z, -2.0f);
+    EXPECT_EQ(kits(), 0);
+}
+
+TEST_F(WorkshopPlacing, ACampfireSetDownIsThereAgainAfterTheLoad) {
+    startPlacing();
+    placement().inputRotateObjectToRightOrLeft(true);
+    clickTheMouse();
+    ASSERT_EQ(campfires().size(), 1u);
+    const Vector3 at = campfires().front()->transform().position();
+    const Vector3 turn = campfires().front()->transform().eulerAngles();
+    tap(content::kWorkshopPlaceKey);
+    ASSERT_EQ(kits(), 0);
+
+    saveFromThePauseMenu();
+    loadFromThePauseMenu();
+    step(10);
+
+    const std::vector<craftedObjectPlacedHelper*> standing = campfires();
+    ASSERT_EQ(standing.size(), 1u) << "the campfire set down before the save is gone";
+    const engine::Transform& fire = standing.front()->transform();
+    EXPECT_NEAR((fire.position() - at).magnitude(), 0, 0.01f);
+    EXPECT_NEAR(fire.eulerAngles().y, turn.y, 0.5f);
+    EXPECT_NEAR(turn.y, 90, 0.5f);
+    // Set down as the player left it: he can pick it up again.
+    EXPECT_TRUE(standing.front()->isObjectPlaced());
+    EXPECT_EQ(standing.front()->objectName, content::kCampfireKit);
+    EXPECT_EQ(kits(), 0);
+}
+
+TEST_F(WorkshopPlacing, ThePlacementKeysCancelAndChooseTheObjectToPlace) {
+    startPlacing();
+    auto preview = [this] { return placement().currentObjectToPlaceMesh.get() != nullptr; };
+    tap(content::kCancelPlacementKey);
+    EXPECT_FALSE(preview()) << "cancel takes the preview away";
+    EXPECT_TRUE(placement().placementActive) << "and leaves the placing on";
+    tap(content::kNextObjectToPlaceKey);
+    EXPECT_TRUE(preview()) << "next chooses the campfire kit again";
+    tap(content::kCancelPlacementKey);
+    tap(content::kPreviousObjectToPlaceKey);
+    EXPECT_TRUE(preview()) << "previous chooses it too";
+    tap(content::kCancelPlacementKey);
+    tap(content::kCancelPlacementKey);
+    EXPECT_FALSE(placement().placementActive) << "cancel without a preview ends the placing";
+    EXPECT_EQ(kits(), 1);
+}
+
+}  // namespace
