@@ -27,7 +27,6 @@ using engine::SceneObject;
 namespace {
 
 using press = inputManager::buttonType;
-using pad = inputManager::joystickButtons;
 
 // Binds every entry `entryName` of the router's group `groupName` to a handler that takes the
 // entry's own value (a held button's press and release, the wheel's two ways).
@@ -78,11 +77,11 @@ void addDeviceHandlers(SceneObject& player, playerInputManager& router,
 
     // The zoom moves the object while its key is held, or for a frame per wheel notch.
     addLevelKeyGroup(router, kExamineGroup,
-                     {{kExamineZoomInAction, kExamineZoomInKey, nullptr},
-                      {kExamineZoomOutAction, kExamineZoomOutKey, nullptr},
-                      {kExamineResetTurnAction, kExamineResetTurnKey, nullptr},
+                     {{kExamineZoomInAction, kExamineZoomInKey},
+                      {kExamineZoomOutAction, kExamineZoomOutKey},
+                      {kExamineResetTurnAction, kExamineResetTurnKey},
                       {kExamineResetAction, kExamineResetKey, nullptr, kExamineResetPad},
-                      {kExamineCancelAction, kExamineCancelKey, nullptr}},
+                      {kExamineCancelAction, kExamineCancelKey}},
                      {{kExamineZoomInAction, 0, press::getKey},
                       {"Zoom In Wheel", 0, press::posMouseWheel},
                       {kExamineZoomOutAction, 1, press::getKey},
@@ -108,10 +107,10 @@ void addDeviceHandlers(SceneObject& player, playerInputManager& router,
     // The piece turns and moves nearer or farther while its key is held; a wheel notch moves it
     // for a moment.
     addLevelKeyGroup(router, kPuzzleGroup,
-                     {{kPuzzleTurnAction, kPuzzleTurnKey, nullptr},
-                      {kPuzzleFartherAction, kPuzzleFartherKey, nullptr},
-                      {kPuzzleNearerAction, kPuzzleNearerKey, nullptr},
-                      {kPuzzleResetAction, kPuzzleResetKey, nullptr}},
+                     {{kPuzzleTurnAction, kPuzzleTurnKey},
+                      {kPuzzleFartherAction, kPuzzleFartherKey},
+                      {kPuzzleNearerAction, kPuzzleNearerKey},
+                      {kPuzzleResetAction, kPuzzleResetKey}},
                      {{kPuzzleTurnAction, 0, press::getKeyDown},
                       {"Turn Piece Released", 0, press::getKeyUp},
                       {kPuzzleFartherAction, 1, press::getKeyDown},
