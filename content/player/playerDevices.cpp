@@ -5,9 +5,17 @@
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/devices/examine/examineObjectSystem.h"
+#include "src/devices/examine/examineObjectSystemPlayerManagement.h"
+#include "src/devices/puzzles/puzzleSystem.h"
+#include "src/devices/puzzles/puzzleSystemPlayerManagement.h"
+#include "src/devices/terminals/padlockSystem.h"
+#include "src/devices/terminals/padlockSystemPlayerManagement.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
@@ -15,6 +23,132 @@
 namespace content {
 
 using engine::SceneObject;
+
+namespace {
+
+using press = inputManager::buttonType;
+
+// Binds every entry `entryName` of the router's group `groupName` to a handler that takes the
+// entry's own value (a held button's press and release, the wheel's two ways).
+template <class T>
+void bindWithValue(playerInputManager& router, const char* groupName, const char* entryName,
+                   T& target, void (T::*handler)(bool), bool value) {
+    for (playerInputManager::multiAxes& group : router.multiAxesList)
+        if (group.axesName == groupName)
+            for (playerInputManager::Axes& entry : group.axes)
+                if (entry.Name == entryName)
+                    entry.buttonEvent.addPersistentListener(target, handler, value);
+}
+
+// The camera the examined objects are turned by: it hangs at the main camera's pose and draws
+// nothing of its own (the examined object keeps its layer and the main camera draws it), so it
+// only gives the examine its view's axes. The device user switches it on while examining.
+void addExamineCamera(SceneObject& player, usingDevicesSystem& devices) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
+    engine::Camera* main = rig ? rig->getMainCamera() : nullptr;
+    if (!main) return;
+    SceneObject& view = SceneObject::create("Examine Camera", &main->transform());
+    auto& lens = view.addComponent<engine::Camera>();
+    lens.cullingMask = 0;
+    lens.clearFlags = engine::CameraClearFlags::Nothing;
+    lens.depth = main->depth + 1;
+    lens.fieldOfView = main->fieldOfView;
+    lens.setEnabled(false);
+    devices.examinateDevicesCamera = &lens;
+}
+
+// What the player does with an object he examines, a puzzle he plays and a padlock he dials:
+// the examine's zoom, its two resets and its cancel (each relayed to the examined object's
+// inputSetZoomValue, inputResetRotation, inputResetRotationAndPosition and inputCancelExamine);
+// the puzzle piece's turn, its distance and the puzzle's reset (the puzzle's
+// inputSetRotateObjectState, inputIncreaseObjectHolDistanceByButton,
+// inputDecreaseObjectHolDistanceByButton, inputSetObjectHolDistanceByMouseWheel and
+// inputResetPuzzle); the padlock's wheel turned by the mouse wheel (its inputRotateWheel). Each
+// acts only while its object is in use.
+void addDeviceHandlers(SceneObject& player, playerInputManager& router,
+                       playerComponentsManager& registry) {
+    auto& examine = player.addComponent<examineObjectSystemPlayerManagement>();
+    registry.mainExamineObjectSystemPlayerManagement = &examine;
+    auto& puzzle = player.addComponent<puzzleSystemPlayerManagement>();
+    registry.mainPuzzleSystemPlayerManagement = &puzzle;
+    auto& padlock = player.addComponent<padlockSystemPlayerManagement>();
+    registry.mainPadlockSystemPlayerManagement = &padlock;
+
+    // The zoom moves the object while its key is held, or for a frame per wheel notch.
+    addLevelKeyGroup(router, kExamineGroup,
+                     {{kExamineZoomInAction, kExamineZoomInKey},
+                      {kExamineZoomOutAction, kExamineZoomOutKey},
+                      {kExamineResetTurnAction, kExamineResetTurnKey},
+                      {kExamineResetAction, kExamineResetKey, nullptr, kExamineResetPad},
+                      {kExamineCancelAction, kExamineCancelKey}},
+                     {{kExamineZoomInAction, 0, press::getKey},
+                      {"Zoom In Wheel", 0, press::posMouseWheel},
+                      {kExamineZoomOutAction, 1, press::getKey},
+                      {"Zoom Out Wheel", 1, press::negMouseWheel},
+                      {kExamineResetTurnAction, 2, press::getKeyDown},
+                      {kExamineResetAction, 3, press::getKeyDown},
+                      {kExamineCancelAction, 4, press::getKeyDown},
+                      {kPadlockWheelUp, 0, press::posMouseWheel},
+                      {kPadlockWheelDown, 1, press::negMouseWheel}});
+    for (const char* entry : {kExamineZoomInAction, "Zoom In Wheel"})
+        bindWithValue(router, kExamineGroup, entry, examine,
+                      &examineObjectSystemPlayerManagement::examineObjectInputSetZoomValue, true);
+    for (const char* entry : {kExamineZoomOutAction, "Zoom Out Wheel"})
+        bindWithValue(router, kExamineGroup, entry, examine,
+                      &examineObjectSystemPlayerManagement::examineObjectInputSetZoomValue, false);
+    router.bindInputHandler(kExamineGroup, kExamineResetTurnAction, examine,
+                            "examineObjectInputResetRotation");
+    router.bindInputHandler(kExamineGroup, kExamineResetAction, examine,
+                            "examineObjectInputResetRotationAndPosition");
+    router.bindInputHandler(kExamineGroup, kExamineCancelAction, examine,
+                            "examineObjectInputCancelExamine");
+
+    // The piece turns and moves nearer or farther while its key is held; a wheel notch moves it
+    // for a moment.
+    addLevelKeyGroup(router, kPuzzleGroup,
+                     {{kPuzzleTurnAction, kPuzzleTurnKey},
+                      {kPuzzleFartherAction, kPuzzleFartherKey},
+                      {kPuzzleNearerAction, kPuzzleNearerKey},
+                      {kPuzzleResetAction, kPuzzleResetKey}},
+                     {{kPuzzleTurnAction, 0, press::getKeyDown},
+                      {"Turn Piece Released", 0, press::getKeyUp},
+                      {kPuzzleFartherAction, 1, press::getKeyDown},
+                      {"Piece Farther Released", 1, press::getKeyUp},
+                      {kPuzzleNearerAction, 2, press::getKeyDown},
+                      {"Piece Nearer Released", 2, press::getKeyUp},
+                      {"Piece Farther Wheel", 1, press::posMouseWheel},
+                      {"Piece Nearer Wheel", 2, press::negMouseWheel},
+                      {kPuzzleResetAction, 3, press::getKeyDown}});
+    using P = puzzleSystemPlayerManagement;
+    bindWithValue(router, kPuzzleGroup, kPuzzleTurnAction, puzzle,
+                  &P::puzzleObjectInputSetRotateObjectState, true);
+    bindWithValue(router, kPuzzleGroup, "Turn Piece Released", puzzle,
+                  &P::puzzleObjectInputSetRotateObjectState, false);
+    bindWithValue(router, kPuzzleGroup, kPuzzleFartherAction, puzzle,
+                  &P::puzzleObjectInputIncreaseObjectHolDistanceByButton, true);
+    bindWithValue(router, kPuzzleGroup, "Piece Farther Released", puzzle,
+                  &P::puzzleObjectInputIncreaseObjectHolDistanceByButton, false);
+    bindWithValue(router, kPuzzleGroup, kPuzzleNearerAction, puzzle,
+                  &P::puzzleObjectInputDecreaseObjectHolDistanceByButton, true);
+    bindWithValue(router, kPuzzleGroup, "Piece Nearer Released", puzzle,
+                  &P::puzzleObjectInputDecreaseObjectHolDistanceByButton, false);
+    bindWithValue(router, kPuzzleGroup, "Piece Farther Wheel", puzzle,
+                  &P::puzzleObjectInputSetObjectHolDistanceByMouseWheel, true);
+    bindWithValue(router, kPuzzleGroup, "Piece Nearer Wheel", puzzle,
+                  &P::puzzleObjectInputSetObjectHolDistanceByMouseWheel, false);
+    router.bindInputHandler(kPuzzleGroup, kPuzzleResetAction, puzzle,
+                            "puzzleObjectInputResetPuzzle");
+
+    // The padlock's selected wheel: a notch up turns it one number down, a notch down one up.
+    // The wheel's entries read no key, so they join the examine's group.
+    bindWithValue(router, kExamineGroup, kPadlockWheelUp, padlock,
+                  &padlockSystemPlayerManagement::inputRotateWheel, true);
+    bindWithValue(router, kExamineGroup, kPadlockWheelDown, padlock,
+                  &padlockSystemPlayerManagement::inputRotateWheel, false);
+}
+
+}  // namespace
 
 void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     auto* registry = player.getComponent<playerComponentsManager>();
@@ -68,6 +202,9 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     devices.objectNameText =
         &SceneObject::create("Device Prompt Name", &icon.transform()).addComponent<engine::Text>();
     icon.setActive(false);
+
+    addExamineCamera(player, devices);
+    addDeviceHandlers(player, *router, *registry);
 }
 
 }  // namespace content

@@ -118,8 +118,15 @@ void playerCamera::setZoom(bool state) {
         zoomShoulderStateName = currentStateName;
     }
     usingZoomOn = state;
-    setMainCameraFov(state ? currentState.minFovValue : currentState.initialFovValue, zoomSpeed);
-    if (!state) leaveZoomShoulderView(false);
+    // Zooming out, the view goes back behind the player first, keeping the field of view, and
+    // widens to that view's own at the zoom's speed: the state's slower change would replace it.
+    const std::string zoomedView = currentStateName;
+    if (!state) leaveZoomShoulderView(true);
+    if (!state && currentStateName != zoomedView)
+        setMainCameraFov(lerpState.initialFovValue, zoomSpeed);
+    else
+        setMainCameraFov(state ? currentState.minFovValue : currentState.initialFovValue,
+                         zoomSpeed);
     if (state) {
         if (firstPersonActive) {
             firstPersonVerticalRotationSpeed = firstPersonVerticalRotationSpeedZoomIn;

@@ -167,9 +167,30 @@ void moveCameraToDevice::setCursorElementsState() {
     pause->checkEnableOrDisableTouchZoneList(!deviceEnabled);
 }
 
+namespace {
+
+// The main camera hangs under the viewpoint `view`.
+bool hangsUnder(const Camera* cam, const SceneObject& view) {
+    return cam && cam->transform().parent() == &view.transform();
+}
+
+}  // namespace
+
 void moveCameraToDevice::moveCamera(bool state) {
     if (ignoreMoveCameraFunctionEnabled) return;
     if (state == deviceEnabled && !secondMoveCameraToDevice) return;
+    // A second mover whose device use has already ended (the first mover took the camera back
+    // to the player) no longer holds the camera: its late return would put the camera back at
+    // the first device's viewpoint while the player walks on.
+    if (!state && secondMoveCameraToDevice && (cameraParentTransform || cameraAtSceneRoot) &&
+        !hangsUnder(camera(), cameraPosition ? *cameraPosition : sceneObject())) {
+        stopTask(cameraState);
+        movingCamera = false;
+        deviceEnabled = false;
+        cameraParentTransform = nullptr;
+        cameraAtSceneRoot = false;
+        return;
+    }
     deviceEnabled = state;
     if (headBob* bob = headBobManager.get()) {
         if (state) bob->stopAllHeadbobMovements();

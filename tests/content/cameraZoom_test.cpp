@@ -3,6 +3,9 @@
 // camera behind him again; in first person the zoom only narrows the view.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
@@ -94,6 +97,43 @@ TEST_F(CameraZoom, AnAimTakenWhileZoomedLeavesTheCameraBehindThePlayerWhenItEnds
     aim();
     EXPECT_EQ(camera->getCurrentStateName(), behind);
     EXPECT_NEAR(camera->getMainCamera()->fieldOfView, fov, 0.5f);
+}
+
+// The view narrows and widens again at the zoom's speed, both ways, and stays over the shoulder
+// while zoomed: the way back behind the player keeps the widening the zoom started.
+TEST_F(CameraZoom, TheViewNarrowsAndWidensAtTheZoomsSpeed) {
+    const float fov = camera->getMainCamera()->fieldOfView;
+    const std::string behind = camera->getCurrentStateName();
+    const auto framesToSettle = [&](float target) {
+        int frames = 0;
+        while (std::fabs(camera->getMainCamera()->fieldOfView - target) > 0.01f && frames < 600) {
+            step(1);
+            ++frames;
+        }
+        return frames;
+    };
+    input().pressMouseButton(2);
+    step(1);
+    input().releaseMouseButton(2);
+    ASSERT_TRUE(camera->isUsingZoom());
+    const std::string shoulder = camera->getCurrentStateName();
+    EXPECT_NE(shoulder, behind);
+    const float narrow = camera->currentState.minFovValue;
+    // The change goes at the zoom's speed: its time is the way over that speed.
+    const int wayIn = static_cast<int>(std::ceil((fov - narrow) / camera->zoomSpeed * 60)) + 2;
+    const int in = framesToSettle(narrow);
+    EXPECT_LE(in, wayIn);
+    step(30);
+    EXPECT_EQ(camera->getCurrentStateName(), shoulder) << "the zoomed view left the shoulder";
+
+    input().pressMouseButton(2);
+    step(1);
+    input().releaseMouseButton(2);
+    EXPECT_FALSE(camera->isUsingZoom());
+    EXPECT_EQ(camera->getCurrentStateName(), behind);
+    const int out = framesToSettle(fov);
+    EXPECT_LE(out, wayIn) << "the view widens slower than it narrowed";
+    EXPECT_NEAR(camera->getMainCamera()->fieldOfView, fov, 0.01f);
 }
 
 TEST_F(CameraZoom, InFirstPersonTheZoomKeepsTheViewAndNarrowsIt) {

@@ -81,6 +81,11 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     // The click sets the campfire down only while one is being placed, as a menu's click does.
     {"Weapons / Fire", "Workshop / Confirm Place"},
     {"Melee / Attack", "Workshop / Confirm Place"},
+    // One device is used at a time: the examine's zoom and reset and the puzzle's distance and
+    // reset are the same keys.
+    {"Examine / Zoom In", "Puzzle / Piece Farther"},
+    {"Examine / Zoom Out", "Puzzle / Piece Nearer"},
+    {"Examine / Reset View", "Puzzle / Reset Puzzle"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -393,6 +393,12 @@ void buildCompass() {
     examine.objectCanBeRotated = true;
     examine.rotationSpeed = 1;
     examine.verticalRotationEnabled = false;
+    // The zoom keys bring it nearer or take it farther, the reset keys turn it back; the cancel
+    // key puts it back on its pedestal, as the use key does.
+    examine.zoomCanBeUsed = true;
+    examine.useSecundaryCancelExamineFunction = true;
+    examine.secundaryCancelExamineFunction.addPersistentListener(
+        examine, &examineObjectSystem::stopExamineDevice);
     lab().compass = &examine;
 }
 
@@ -422,6 +428,12 @@ void buildPuzzle() {
     puzzle.maxRaycastDistance = 10;
     puzzle.numberObjectsToPlace = 1;
     puzzle.freezeRotationWhenGrabbed = true;
+    // The held gear turns with the movement keys while the turn key is held; the reset key, or
+    // leaving the table unsolved, puts it back where it lay.
+    puzzle.objectCanBeRotated = true;
+    puzzle.rotateSpeed = 3;
+    puzzle.canResetObjectsWhileUsing = true;
+    puzzle.resetObjectsWhenStopUse = true;
     use.functionToUseDevice.addPersistentListener(puzzle, &puzzleSystem::startOrStopPuzzle);
     auto& slot = slotObject.addComponent<placeObjectSystem>();
     slot.objectToPlace = &gear;

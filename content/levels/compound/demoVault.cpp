@@ -392,6 +392,12 @@ void buildVaultArea(std::vector<std::string>& journal) {
     auto& padlockUse = padlockObject.addComponent<electronicDevice>();
     padlockUse.useMoveCameraToDevice = true;  // each use switches the use on or off
     padlockUse.stopUsingDeviceWhenUnlock = true;
+    // While it is dialled the camera looks at the wheels and the player stands before it: the
+    // use ends with the use key or the padlock opening, and only then does he walk on.
+    SceneObject& padlockView =
+        SceneObject::create("Vault Padlock View", &padlockObject.transform());
+    padlockView.transform().setPosition(Vector3(30.5f, 1.1f, -8.85f));
+    padlockObject.addComponent<moveCameraToDevice>().cameraPosition = &padlockView;
     auto& padlock = padlockObject.addComponent<padlockSystem>();
     padlock.correctCode = kCombination;
     padlock.numbersPerWheel = 10;

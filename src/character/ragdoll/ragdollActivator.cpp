@@ -736,6 +736,9 @@ void ragdollActivator::returnControl() {
         if (!usedByAI) input->inputCurrentlyActive = true;
     }
     if (playerCamera* camera = cameraManager.get()) camera->death(false, false);
+    // A first-person camera dropped beside the resting body goes back to the eyes, as the
+    // quick get-up puts it there: left on the floor, off the rig, the look would turn nothing.
+    if (dropCamera) dropOrPickCamera(false);
     if (otherPowers* powers = powersManager.get()) powers->death(false);
     enableBehaviour = false;
     canMove = true;
