@@ -7,6 +7,7 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelLook.h"
 #include "content/ui/menuWidgets.h"
+#include "content/ui/pauseClosesMenu.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
@@ -118,13 +119,15 @@ characterAspectCustomizationUISystem& addAspectMenu(characterCustomizationManage
     return menu;
 }
 
-// The aspect menu's key: opens the panel, or closes it when open.
+// The aspect menu's key: opens the panel, or closes it when open; the panel does not open over
+// the pause.
 class AspectMenuKey : public engine::Behaviour {
   public:
     engine::Ref<characterAspectCustomizationUISystem> menu;
     void inputOpenOrCloseAspectMenu() {
-        if (characterAspectCustomizationUISystem* m = menu.get())
-            m->openOrCloseMenuPanel(!m->menuPanelOpened);
+        characterAspectCustomizationUISystem* m = menu.get();
+        if (!m || (!m->menuPanelOpened && pausedFor(sceneObject()))) return;
+        m->openOrCloseMenuPanel(!m->menuPanelOpened);
     }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
@@ -208,9 +211,15 @@ void linkAppearanceToPauseMenu(SceneObject& player) {
     auto* armor = player.getComponent<inventoryCharacterCustomizationSystem>();
     if (!hub || !armor) return;
     armor->pauseManager = hub;
-    if (characterAspectCustomizationUISystem* menu =
-            armor->mainCharacterAspectCustomizationUISystem.get())
-        menu->pauseManager = hub;
+    characterAspectCustomizationUISystem* menu =
+        armor->mainCharacterAspectCustomizationUISystem.get();
+    if (!menu) return;
+    menu->pauseManager = hub;
+    // The panel tells the hub when it opens and closes; a pause closes it.
+    closeMenuOnPause(player, menu->menuPanelName,
+                     [m = engine::Ref<characterAspectCustomizationUISystem>(menu)] {
+                         if (m) m->closeMenuPanelIfOpened();
+                     });
 }
 
 }  // namespace content

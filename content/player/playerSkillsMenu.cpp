@@ -1,6 +1,7 @@
 #include "content/player/playerSkillsMenu.h"
 
 #include "content/scenes/levelActions.h"
+#include "content/ui/pauseClosesMenu.h"
 #include "content/ui/skillsMenuCanvas.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
@@ -14,12 +15,17 @@
 namespace content {
 namespace {
 
-// The skills key: opens the menu, or closes it when open.
+// The skills menu's name at the pause hub.
+constexpr const char* kSkillsMenuName = "Skills Menu";
+
+// The skills key: opens the menu, or closes it when open; the menu does not open over the pause.
 class SkillsMenuKey : public engine::Behaviour {
   public:
     engine::Ref<playerSkillsUISystem> menu;
     void inputOpenOrCloseSkillsMenu() {
-        if (playerSkillsUISystem* m = menu.get()) m->openOrCloseSkillsMenu(!m->skillsMenuOpened);
+        playerSkillsUISystem* m = menu.get();
+        if (!m || (!m->skillsMenuOpened && pausedFor(sceneObject()))) return;
+        m->openOrCloseSkillsMenu(!m->skillsMenuOpened);
     }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
@@ -40,6 +46,18 @@ void addPlayerSkillsMenu(engine::SceneObject& player, std::vector<std::string>& 
     menu.playerExperienceManager = experience;
     buildSkillsMenu(menu, *skills);
     menu.assignSkillsToSlots();
+    // The menu tells the pause hub nothing itself: its open state is reported, so a pause
+    // closes it.
+    const engine::Ref<engine::SceneObject> owner(&player);
+    menu.eventOnSkillMenuOpened.addListener([owner] {
+        if (owner) reportMenuOpenToPause(*owner, kSkillsMenuName, true);
+    });
+    menu.eventOnSkillMenuClosed.addListener([owner] {
+        if (owner) reportMenuOpenToPause(*owner, kSkillsMenuName, false);
+    });
+    closeMenuOnPause(player, kSkillsMenuName, [m = engine::Ref<playerSkillsUISystem>(&menu)] {
+        if (m && m->skillsMenuOpened) m->openOrCloseSkillsMenu(false);
+    });
 
     auto& key = player.addComponent<SkillsMenuKey>();
     key.menu = &menu;
