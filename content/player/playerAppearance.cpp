@@ -119,15 +119,13 @@ characterAspectCustomizationUISystem& addAspectMenu(characterCustomizationManage
     return menu;
 }
 
-// The aspect menu's key: opens the panel, or closes it when open; the panel does not open over
-// the pause.
+// The aspect menu's key: opens the panel, or closes it when open.
 class AspectMenuKey : public engine::Behaviour {
   public:
     engine::Ref<characterAspectCustomizationUISystem> menu;
     void inputOpenOrCloseAspectMenu() {
-        characterAspectCustomizationUISystem* m = menu.get();
-        if (!m || (!m->menuPanelOpened && pausedFor(sceneObject()))) return;
-        m->openOrCloseMenuPanel(!m->menuPanelOpened);
+        if (characterAspectCustomizationUISystem* m = menu.get())
+            m->openOrCloseMenuPanel(!m->menuPanelOpened);
     }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =

@@ -18,14 +18,12 @@ namespace {
 // The skills menu's name at the pause hub.
 constexpr const char* kSkillsMenuName = "Skills Menu";
 
-// The skills key: opens the menu, or closes it when open; the menu does not open over the pause.
+// The skills key: opens the menu, or closes it when open.
 class SkillsMenuKey : public engine::Behaviour {
   public:
     engine::Ref<playerSkillsUISystem> menu;
     void inputOpenOrCloseSkillsMenu() {
-        playerSkillsUISystem* m = menu.get();
-        if (!m || (!m->skillsMenuOpened && pausedFor(sceneObject()))) return;
-        m->openOrCloseSkillsMenu(!m->skillsMenuOpened);
+        if (playerSkillsUISystem* m = menu.get()) m->openOrCloseSkillsMenu(!m->skillsMenuOpened);
     }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =

@@ -67,9 +67,4 @@ void reportMenuOpenToPause(engine::SceneObject& player, const std::string& name,
         hub->setIngameMenuOpenedState(name, open, false);
 }
 
-bool pausedFor(const engine::SceneObject& player) {
-    const menuPause* hub = player.getComponent<menuPause>();
-    return hub && hub->gamePaused;
-}
-
 }  // namespace content

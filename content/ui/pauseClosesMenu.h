@@ -24,7 +24,4 @@ void closeMenuOnPause(engine::SceneObject& player, const std::string& name,
 // Tells the pause hub of `player` that the menu `name` opened or closed.
 void reportMenuOpenToPause(engine::SceneObject& player, const std::string& name, bool open);
 
-// True while the game of `player` is paused: a menu key does not open its menu over the pause.
-bool pausedFor(const engine::SceneObject& player);
-
 }  // namespace content

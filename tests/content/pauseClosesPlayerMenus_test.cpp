@@ -1,7 +1,7 @@
 // The pause key pressed with one of the player's menus open (the inventory, the experience, the
 // skills or the aspect menu, each on a canvas that sorts above the pause screen) closes the menu,
 // as it closes the map: the pause screen is what shows, Resume's click lands on Resume and the
-// game goes on with the menu closed. A menu key pressed while paused opens nothing over the pause.
+// game goes on with the menu closed.
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,20 +88,6 @@ TEST_F(PauseClosesPlayerMenus, ThePauseKeyClosesTheOpenMenuAndResumesClickLandsO
         step(5);
         ASSERT_FALSE(menu.opened());
     }
-}
-
-TEST_F(PauseClosesPlayerMenus, AMenuKeyPressedWhilePausedOpensNothingOverThePause) {
-    tap(KeyCode::Escape);
-    ASSERT_TRUE(hub().gamePaused);
-    for (const Menu& menu : menus()) {
-        SCOPED_TRACE(menu.name);
-        tap(menu.key);
-        step(3);
-        EXPECT_FALSE(menu.opened());
-        EXPECT_FALSE(menu.panel()->activeInHierarchy());
-    }
-    click(resume());
-    EXPECT_FALSE(hub().gamePaused);
 }
 
 }  // namespace
