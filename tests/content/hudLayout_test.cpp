@@ -490,10 +490,12 @@ TEST_P(TouchHudLayout, TheBottomButtonsAreInAThumbsReachAndDrawnOverTheFloatingT
         }
     }
     EXPECT_EQ(tags, std::string(GetParam()) == content::kDepotLevel);
-    if (std::string(GetParam()) == content::kCourseLevel)
+    if (std::string(GetParam()) == content::kCourseLevel) {
         EXPECT_NE(std::find(marks.begin(), marks.end(), "Screen Objectives Info"), marks.end());
-    if (std::string(GetParam()) == content::kHarbourLevel)
+    }
+    if (std::string(GetParam()) == content::kHarbourLevel) {
         EXPECT_NE(std::find(marks.begin(), marks.end(), "Scanner Canvas"), marks.end());
+    }
 
     std::vector<std::string> bottom = {"Run Button",  "Crouch Button", "Sword Button",
                                        "Grab Button", "Power Button",  "Jump Button",
