@@ -7,6 +7,7 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelLook.h"
 #include "content/ui/menuWidgets.h"
+#include "content/ui/pauseClosesMenu.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/animation/animator.h"
 #include "engine/core/behaviour.h"
@@ -208,9 +209,15 @@ void linkAppearanceToPauseMenu(SceneObject& player) {
     auto* armor = player.getComponent<inventoryCharacterCustomizationSystem>();
     if (!hub || !armor) return;
     armor->pauseManager = hub;
-    if (characterAspectCustomizationUISystem* menu =
-            armor->mainCharacterAspectCustomizationUISystem.get())
-        menu->pauseManager = hub;
+    characterAspectCustomizationUISystem* menu =
+        armor->mainCharacterAspectCustomizationUISystem.get();
+    if (!menu) return;
+    menu->pauseManager = hub;
+    // The panel tells the hub when it opens and closes; a pause closes it.
+    closeMenuOnPause(player, menu->menuPanelName,
+                     [m = engine::Ref<characterAspectCustomizationUISystem>(menu)] {
+                         if (m) m->closeMenuPanelIfOpened();
+                     });
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
@@ -57,6 +58,8 @@ powersListManager& setOutPowerWheel(SceneObject& player, otherPowers& powers) {
     SceneObject& canvas = SceneObject::create(kCanvasName);
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 6;
+    // In canvas units, as the rest of the HUD: the wheel keeps its size against the screen.
+    scaleWithScreen(canvas);
     SceneObject& menu = SceneObject::create("Power Wheel Menu", &canvas.transform());
     rectOf(menu, {0, 0}, {420, 420});
     SceneObject& whole = panel("Complete Power Wheel", menu.transform(), {0, 0}, {300, 300},

@@ -1,6 +1,7 @@
 #include "content/player/playerSkillsMenu.h"
 
 #include "content/scenes/levelActions.h"
+#include "content/ui/pauseClosesMenu.h"
 #include "content/ui/skillsMenuCanvas.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
@@ -13,6 +14,9 @@
 
 namespace content {
 namespace {
+
+// The skills menu's name at the pause hub.
+constexpr const char* kSkillsMenuName = "Skills Menu";
 
 // The skills key: opens the menu, or closes it when open.
 class SkillsMenuKey : public engine::Behaviour {
@@ -40,6 +44,18 @@ void addPlayerSkillsMenu(engine::SceneObject& player, std::vector<std::string>& 
     menu.playerExperienceManager = experience;
     buildSkillsMenu(menu, *skills);
     menu.assignSkillsToSlots();
+    // The menu tells the pause hub nothing itself: its open state is reported, so a pause
+    // closes it.
+    const engine::Ref<engine::SceneObject> owner(&player);
+    menu.eventOnSkillMenuOpened.addListener([owner] {
+        if (owner) reportMenuOpenToPause(*owner, kSkillsMenuName, true);
+    });
+    menu.eventOnSkillMenuClosed.addListener([owner] {
+        if (owner) reportMenuOpenToPause(*owner, kSkillsMenuName, false);
+    });
+    closeMenuOnPause(player, kSkillsMenuName, [m = engine::Ref<playerSkillsUISystem>(&menu)] {
+        if (m && m->skillsMenuOpened) m->openOrCloseSkillsMenu(false);
+    });
 
     auto& key = player.addComponent<SkillsMenuKey>();
     key.menu = &menu;

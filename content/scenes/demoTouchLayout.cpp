@@ -61,10 +61,13 @@ engine::RectTransform& placedRect(SceneObject& object, const TouchPlace& place) 
 // the view under the camera pad, the left thumb the movement stick with the run and the crouch
 // above it and the sword, the grab and the power beside it, held to the bottom left corner so
 // that they stay within the thumb's reach on the widest screens; the menus' buttons sit left of
-// the camera pad.
+// the camera pad in two rows (the inventory, the map and the experience, then the skills and the
+// aspect menu), under the compass and clear of the sight's arms.
 constexpr float kEdge = 24;
 constexpr float kAboveHotbar = 124;
 constexpr float kSmall = 96;
+// The menus' buttons: three abreast fit between the view button and the sight's upper arm.
+constexpr float kMenu = 84;
 const struct NamedPlace {
     const char* name;
     TouchPlace place;
@@ -86,8 +89,11 @@ const struct NamedPlace {
     {"Camera Pad", {{1, 1}, {-kEdge, -72}, 200, ""}},
     {"Pause Button", {{1, 1}, {-248, -72}, 90, "Pause"}},
     {"View Button", {{1, 1}, {-240, -180}, 90, "View"}},
-    {"Inventory Button", {{1, 1}, {-350, -128}, kSmall, "Inventory"}},
-    {"Map Button", {{1, 1}, {-458, -128}, kSmall, "Map"}},
+    {"Inventory Button", {{1, 1}, {-350, -128}, kMenu, "Inventory"}},
+    {"Map Button", {{1, 1}, {-446, -128}, kMenu, "Map"}},
+    {"Experience Button", {{1, 1}, {-542, -128}, kMenu, "Experience"}},
+    {"Skills Button", {{1, 1}, {-350, -224}, kMenu, "Skills"}},
+    {"Aspect Button", {{1, 1}, {-446, -224}, kMenu, "Aspect"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.
@@ -364,6 +370,9 @@ constexpr PlayerTouchButton kPlayerButtons[] = {
     {"Inventory Button", "Menus", {{"Inventory", "Open Inventory"}}},
     {"Map Button", "Menus", {{"Map", "Open Map"}}},
     {"Pause Button", "Menus", {{"Menus", "Pause"}}},
+    {"Experience Button", "Menus", {{"Experience", "Open Experience Menu"}}},
+    {"Skills Button", "Menus", {{"Skills", "Open Skills Menu"}}},
+    {"Aspect Button", "Menus", {{"Wardrobe", "Aspect Menu"}}},
 };
 
 }  // namespace

@@ -22,8 +22,8 @@ class Text;
 namespace content {
 
 // The touch controls' canvas sorts over the marks that float over the world (a bandit's name and
-// health bar, which sort below it), under the HUD, which keeps clear of the controls, and under
-// the menus (10 and up).
+// health bar, the map's markers, the scanner's icon, which sort below it), under the HUD, which
+// keeps clear of the controls, and under the menus (10 and up).
 inline constexpr int kTouchControlsSortingOrder = 0;
 
 // Where a button sits in the level's action table: the action's touch panel index (1-based, 0 is
@@ -60,7 +60,8 @@ bool bindLevelTouchButton(const std::string& groupName, const std::string& actio
                           const TouchButtonSlot& slot);
 
 // Adds the touch buttons of the player's actions that the level's table holds (fire, aim, reload,
-// draw, next weapon, jump, run, crouch, view, use, grab, sword, power, inventory, map and pause),
+// draw, next weapon, jump, run, crouch, view, use, grab, sword, power, inventory, map, pause,
+// and the experience, skills and aspect menus),
 // each at its place in the layout and bound to the same actions as its key. Called once the
 // player's groups are in the table, before the level's areas add their own buttons: the buttons
 // join the table in the same order in every level, so that a layout the player saved (kept by

@@ -1,6 +1,7 @@
 #include "content/ui/inventoryMenuCanvas.h"
 
 #include "content/ui/menuWidgets.h"
+#include "content/ui/pauseClosesMenu.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/render/camera.h"
@@ -292,6 +293,18 @@ SceneObject& slotWidgetTemplate(SceneObject& grid, inventoryManager& inventory) 
     return slot;
 }
 
+// The examine panel over the menu: the item's name and description, and its Close button.
+void buildExaminePanel(SceneObject& menu, inventoryManager& inventory) {
+    SceneObject& panel = menuPanel(menu, "Examine Object Panel", Vector2(620, 300),
+                                   Color(0.1f, 0.12f, 0.16f, 0.97f));
+    inventory.examineObjectPanel = &panel;
+    inventory.examineObjectName = &menuLabel(panel, "", Vector2(0, 100), 30);
+    inventory.examineObjectDescription = &menuLabel(panel, "", Vector2(0, 20), 20);
+    menuButton(panel, "Examine Close Button", "Close", Vector2(0, -100))
+        .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject, false);
+    panel.setActive(false);
+}
+
 }  // namespace
 
 void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManager* weight) {
@@ -399,6 +412,15 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     combine.onClick.addPersistentListener(inventory, &inventoryManager::setCombiningObjectsState,
                                           true);
     inventory.combineButtonImage = combine.sceneObject().getComponent<engine::Image>();
+    // Drop all (under Drop) drops the whole stack; Examine (under Equip) opens the examine panel
+    // on the selected item. Both are usable whenever an item is selected.
+    engine::Button& dropAll = menuButton(panel, "Drop All Button", "Drop all", Vector2(160, -165));
+    dropAll.onClick.addPersistentListener(inventory, &inventoryManager::dropAllUnitsObjectAtOnce);
+    inventory.dropAllUnitsObjectButtonImage = dropAll.sceneObject().getComponent<engine::Image>();
+    engine::Button& examine = menuButton(panel, "Examine Button", "Examine", Vector2(-130, -165));
+    examine.onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject, true);
+    inventory.examineButtonImage = examine.sceneObject().getComponent<engine::Image>();
+    buildExaminePanel(panel, inventory);
     inventory.buttonUsable = Color(0.18f, 0.24f, 0.34f, 1);
     inventory.buttonNotUsable = Color(0.12f, 0.12f, 0.12f, 0.6f);
 
@@ -417,6 +439,11 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     inventory.inventoryListScrollRect = slotsScroll;
     inventory.inventorySlotsScrollbar = slotsBar;
     panel.setActive(false);
+    // The menu's canvas sorts above the pause screen: a pause closes the menu.
+    closeMenuOnPause(inventory.sceneObject(), inventory.menuPanelName,
+                     [i = engine::Ref<inventoryManager>(&inventory)] {
+                         if (i && i->isInventoryMenuOpened()) i->openOrCloseInventory(false);
+                     });
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // The inventory menu's canvas: a panel with a grid of slot widgets (icon, name, amount), the
-// selected item's name, description and weight, the carried weight, and the Use, Equip,
-// Unequip, Drop and Close buttons, all working by mouse, touch, keys and gamepad.
+// selected item's name, description and weight, the carried weight, the Use, Equip, Unequip,
+// Drop, Drop all, Combine, Examine and Close buttons and the examine panel, all working by
+// mouse, touch, keys and gamepad. A pause closes the menu.
 #pragma once
 
 class inventoryManager;

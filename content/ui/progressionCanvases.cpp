@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/menuWidgets.h"
+#include "content/ui/pauseClosesMenu.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -161,6 +162,10 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
     });
     panel.setActive(false);
     experience.experienceMenuGameObject = &panel;
+    closeMenuOnPause(experience.sceneObject(), experience.menuPanelName,
+                     [e = engine::Ref<playerExperienceSystem>(&experience)] {
+                         if (e && e->experienceMenuOpened) e->openOrCloseExperienceMenu(false);
+                     });
 }
 
 void buildMissionBoardMenu(objectiveStationUISystem& menu) {

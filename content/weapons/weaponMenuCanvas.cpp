@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
@@ -58,14 +59,15 @@ engine::Text& label(const std::string& name, engine::Transform& parent, Vector2 
 
 }  // namespace
 
-// The wheel, centred on the screen: a slot template (the weapon's icon 110 px out, its name and
+// The wheel, centred on the screen: a slot template (the weapon's icon 110 units out, its name and
 // ammunition, a selected mark), the arrow with its tip and the weapon's name under the wheel.
 weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<SceneObject>>& setOut,
-                                     SceneObject& player,
-                                     playerWeaponsManager& weapons) {
+                                     SceneObject& player, playerWeaponsManager& weapons) {
     SceneObject& canvas = SceneObject::create("Weapon Wheel Canvas");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 6;
+    // In canvas units, as the rest of the HUD: the wheel keeps its size against the screen.
+    scaleWithScreen(canvas);
     setOut.push_back(&canvas);
     SceneObject& menu = SceneObject::create("Weapon Wheel Menu", &canvas.transform());
     rectOf(menu, {0, 0}, {420, 420});

@@ -3,7 +3,8 @@
 // touch platform each touch control is a part of its own: no two controls overlap, and none
 // covers any other element of the HUD. What the HUD shows as the level plays (after the
 // experience menu took its bar in and gave it back) is whole, apart and never one text over
-// another, and the menus that open beside the HUD leave it uncovered.
+// another, the menus that open beside the HUD leave it uncovered, and the gunsmith's money
+// keeps clear of the objective panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
 #include "src/vehicles/hud/playerHUDManager.h"
+#include "tests/content/playedByHand.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -322,6 +324,42 @@ TEST_F(ShownHud, TheMenusBesideTheHudLeaveItUncovered) {
     engine::Screen::setSize(width, height);
 }
 
+// The course's gunsmith puts the player's money on the HUD: at every shape it is whole and
+// clear of the objective panel (shown, as a mission shows it) and of the rest of the HUD, on a
+// phone's touch layout too.
+class GunsmithMoney : public testing_support::PlayedByHand,
+                      public testing::WithParamInterface<engine::Platform> {
+  protected:
+    GunsmithMoney() : PlayedByHand(content::kCourseLevel, {"gunsmith"}) {}
+    void SetUp() override {
+        engine::Application::setPlatform(GetParam());
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        PlayedByHand::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+};
+
+TEST_P(GunsmithMoney, TheMoneyIsClearOfTheObjectivePanel) {
+    engine::SceneObject* objective = panelNamed("Objective Info Panel");
+    ASSERT_NE(objective, nullptr);
+    objective->setActive(true);
+    step(2);
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : {Size{1280, 720}, Size{960, 720}, Size{1680, 720}, Size{2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        const std::vector<Box> boxes = layOut(s.width, s.height);
+        ASSERT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                [](const Box& b) { return b.part == "Gunsmith Money HUD"; }));
+        expectWholeAndApart(boxes, s.width, s.height);
+    }
+    engine::Screen::setSize(width, height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, GunsmithMoney,
+                         testing::Values(engine::Platform::Desktop, engine::Platform::Android));
+
 // Every level on a phone or a tablet: the touch layout over the HUD. The course holds the most
 // HUD parts; the harbour adds the scanner's lines and the abilities' pad; the depot's slipway
 // adds the get-in button, and the hoverboard's own panel that shows beside it while the board is
@@ -364,7 +402,10 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
                                      {"Power Button", "Power"},
                                      {"Inventory Button", "Inventory"},
                                      {"Map Button", "Map"},
-                                     {"Pause Button", "Pause"}};
+                                     {"Pause Button", "Pause"},
+                                     {"Experience Button", "Experience"},
+                                     {"Skills Button", "Skills"},
+                                     {"Aspect Button", "Aspect"}};
     if (std::string(GetParam()) == content::kDepotLevel)
         controls.push_back({"Get In Button", "Get In"});
     for (const Control& c : controls) {
@@ -419,7 +460,7 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
 // The buttons along the bottom lie within reach of the thumb resting on the movement stick or
 // on the fire button, at every shape: no farther than 320 canvas units (some 4 cm on a phone)
 // from the centre of either. The controls are drawn over what floats with the world (the depot's
-// bandits' names and bars), under the menus.
+// bandits' names and bars, the map's markers, the scanner's icon), under the menus.
 TEST_P(TouchHudLayout, TheBottomButtonsAreInAThumbsReachAndDrawnOverTheFloatingTags) {
     step(5);
     engine::SceneObject* layout = engine::SceneObject::find("Touch Controls");
@@ -427,12 +468,19 @@ TEST_P(TouchHudLayout, TheBottomButtonsAreInAThumbsReachAndDrawnOverTheFloatingT
     const auto* controls = layout->getComponent<engine::Canvas>();
     ASSERT_NE(controls, nullptr);
     bool tags = false;
+    std::vector<std::string> marks;
     for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true)) {
         if (canvas == controls || !canvas->isRootCanvas() || !canvas->isScreenSpace() ||
             canvas->sceneObject().isTemplate())
             continue;
         const std::string& name = canvas->sceneObject().name();
-        if (name == "Barrel Yard HUD") {
+        // What floats with the world: the depot's bandits' names and bars, the map's markers
+        // and the scanner's icon.
+        if (name == "Screen Objectives Info" || name == "Scanner Canvas") {
+            marks.push_back(name);
+            EXPECT_LT(canvas->sortingOrder, controls->sortingOrder)
+                << name << " is drawn over the touch controls";
+        } else if (name == "Barrel Yard HUD") {
             tags = true;
             EXPECT_LT(canvas->sortingOrder, controls->sortingOrder)
                 << name << " is drawn over the touch controls";
@@ -442,6 +490,12 @@ TEST_P(TouchHudLayout, TheBottomButtonsAreInAThumbsReachAndDrawnOverTheFloatingT
         }
     }
     EXPECT_EQ(tags, std::string(GetParam()) == content::kDepotLevel);
+    if (std::string(GetParam()) == content::kCourseLevel) {
+        EXPECT_NE(std::find(marks.begin(), marks.end(), "Screen Objectives Info"), marks.end());
+    }
+    if (std::string(GetParam()) == content::kHarbourLevel) {
+        EXPECT_NE(std::find(marks.begin(), marks.end(), "Scanner Canvas"), marks.end());
+    }
 
     std::vector<std::string> bottom = {"Run Button",  "Crouch Button", "Sword Button",
                                        "Grab Button", "Power Button",  "Jump Button",

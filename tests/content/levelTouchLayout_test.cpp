@@ -117,6 +117,9 @@ constexpr ButtonAction kLevelButtons[] = {
     {"Inventory Button", "Inventory", "Open Inventory"},
     {"Map Button", "Map", "Open Map"},
     {"Pause Button", "Menus", "Pause"},
+    {"Experience Button", "Experience", "Open Experience Menu"},
+    {"Skills Button", "Skills", "Open Skills Menu"},
+    {"Aspect Button", "Wardrobe", "Aspect Menu"},
 };
 
 class EveryLevelsTouchButtons : public testing_support::DemoLevelFixture,

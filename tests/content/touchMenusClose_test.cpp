@@ -74,9 +74,8 @@ TEST_F(TouchMenusClose, TheMapOpenedWithItsTouchButtonClosesWithItsCloseButton) 
     EXPECT_TRUE(map->isMapOpened());
 }
 
-// The other menus: the inventory opened on its touch button, the rest as the game opens them
-// (they have no touch button of their own); each closes on its Close button.
-TEST_F(TouchMenusClose, EachPlayerMenuClosesOnItsCloseButtonAndGivesTheLayoutBack) {
+// The other menus, each opened on its touch button and closed on its Close button.
+TEST_F(TouchMenusClose, EachPlayerMenuOpensOnItsTouchButtonAndClosesOnItsCloseButton) {
     auto* inventory = part<inventoryManager>();
     auto* experience = part<playerExperienceSystem>();
     auto* skills = part<playerSkillsUISystem>();
@@ -92,12 +91,12 @@ TEST_F(TouchMenusClose, EachPlayerMenuClosesOnItsCloseButtonAndGivesTheLayoutBac
     const MenuCase menus[] = {
         {"inventory", [this] { tapButton("Inventory Button"); },
          [=] { return inventory->isInventoryMenuOpened(); }, "Close Button"},
-        {"experience", [=] { experience->openOrCloseExperienceMenu(true); },
+        {"experience", [this] { tapButton("Experience Button"); },
          [=] { return experience->experienceMenuOpened; }, "Close Experience Button"},
-        {"skills", [=] { skills->openOrCloseSkillsMenu(true); },
-         [=] { return skills->skillsMenuOpened; }, "Close Skills Button"},
-        {"aspect", [=] { aspect->openOrCloseMenuPanel(true); },
-         [=] { return aspect->menuPanelOpened; }, "Close Aspect Button"},
+        {"skills", [this] { tapButton("Skills Button"); }, [=] { return skills->skillsMenuOpened; },
+         "Close Skills Button"},
+        {"aspect", [this] { tapButton("Aspect Button"); }, [=] { return aspect->menuPanelOpened; },
+         "Close Aspect Button"},
     };
     for (const MenuCase& menu : menus) {
         SCOPED_TRACE(menu.name);
@@ -109,6 +108,13 @@ TEST_F(TouchMenusClose, EachPlayerMenuClosesOnItsCloseButtonAndGivesTheLayoutBac
         EXPECT_FALSE(menu.opened());
         EXPECT_FALSE(shown(menu.closeButton));
         EXPECT_TRUE(shown("Map Button")) << "the touch layout is back";
+        // Its touch button opens it again.
+        menu.open();
+        step(5);
+        EXPECT_TRUE(menu.opened());
+        tapButton(menu.closeButton);
+        step(5);
+        ASSERT_FALSE(menu.opened());
     }
 }
 

@@ -152,8 +152,11 @@ void setOutGunsmith(GunsmithDriver& d, SceneObject& player) {
         // In canvas units, as the readings above it.
         scaleWithScreen(canvas);
         SceneObject& panel = SceneObject::create("Money Panel", &canvas.transform());
-        panel.addComponent<engine::RectTransform>();
-        engine::Text& number = hudCornerReading(panel, "Money", -210);
+        auto& place = panel.addComponent<engine::RectTransform>();
+        // Beside the stamina reading, right of the readings' column: the column's foot is the
+        // objective panel's top edge.
+        engine::Text& number = hudCornerReading(panel, "Money", -120);
+        place.anchoredPosition = {170, 0};
         number.font = engine::TrueTypeFont::systemDefault();
         number.fontSize = 22;
         number.text = "$" + std::to_string(d.wallet->currentMoneyAmount);

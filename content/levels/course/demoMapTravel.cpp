@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/levels/areaDriver.h"
+#include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/behaviour.h"
@@ -452,10 +453,11 @@ void addMapTravelDriver(SceneObject& player, std::vector<std::string>& journal) 
     auto* registry = player.getComponent<playerComponentsManager>();
     mapSystem* map = registry ? registry->getMapSystem() : nullptr;
     if (!map) return;
-    // The markers' HUD: a canvas over the screen, in pixels.
+    // The markers' HUD: a canvas over the screen, in pixels, under the touch controls: a marker
+    // passing over a button must not hide it.
     SceneObject& hud = SceneObject::create("Screen Objectives Info");
     hud.addComponent<engine::RectTransform>();
-    hud.addComponent<engine::Canvas>().sortingOrder = 5;
+    hud.addComponent<engine::Canvas>().sortingOrder = kTouchControlsSortingOrder - 1;
     auto& markers = player.addComponent<playerScreenObjectivesSystem>();
     markers.player = &player.transform();
     markers.objectiveIconParent = &hud.transform();

@@ -650,7 +650,6 @@ class TradePostSetup : public engine::Behaviour {
         if (!facade) return;
         facade->assignCraftingMenu(
             craftingMenu(hub, *facade, sceneObject().addComponent<TradePostBlueprints>()));
-        addExamineControls(*inventory);
 
         auto& driver = player->addComponent<TradePostDriver>();
         driver.journal = p.journal;
@@ -689,25 +688,6 @@ class TradePostSetup : public engine::Behaviour {
         menu.componentsAssigned = true;
         buildCraftingMenu(menu, blueprints);
         return menu;
-    }
-
-    // The Examine button on the inventory menu, on the row of Combine (clear of the quick-access
-    // bar along the menu's bottom), and the examine panel over it.
-    static void addExamineControls(inventoryManager& inventory) {
-        SceneObject* menu = inventory.inventoryPanel.get();
-        if (!menu) return;
-        menuButton(*menu, "Examine Button", "Examine", Vector2(-130, -165))
-            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
-                                           true);
-        SceneObject& panel = menuPanel(*menu, "Examine Object Panel", Vector2(620, 300),
-                                       Color(0.1f, 0.12f, 0.16f, 0.97f));
-        inventory.examineObjectPanel = &panel;
-        inventory.examineObjectName = &menuLabel(panel, "", Vector2(0, 100), 30);
-        inventory.examineObjectDescription = &menuLabel(panel, "", Vector2(0, 20), 20);
-        menuButton(panel, "Examine Close Button", "Close", Vector2(0, -100))
-            .onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject,
-                                           false);
-        panel.setActive(false);
     }
 };
 

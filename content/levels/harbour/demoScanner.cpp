@@ -5,6 +5,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/player/playerShotLayers.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -577,7 +578,9 @@ void playScannerArea(LevelPlayer& level) {
     // the weak-spot markers.
     SceneObject& canvas = SceneObject::create("Scanner Canvas");
     canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 5;
+    // Under the touch controls: the icon that follows the scanned element must not hide a
+    // button it passes over.
+    canvas.addComponent<engine::Canvas>().sortingOrder = kTouchControlsSortingOrder - 1;
     // In canvas units, as the rest of the HUD, so its lines keep their place beside the
     // readings on any screen.
     scaleWithScreen(canvas);

@@ -20,6 +20,31 @@
 #include "src/combat/health/damageInScreen.h"
 #include "src/core/utils/QRN_Utils.h"
 
+namespace {
+
+// A number that starts where another number of the same target still shows is lifted above it,
+// as often as it takes: numbers of quick hits stack up and each reads on its own.
+void liftClearOfTheOtherNumbers(engine::RectTransform& number) {
+    const Transform* container = number.parent();
+    if (!container) return;
+    for (bool lifted = true; lifted;) {
+        lifted = false;
+        for (const Transform* child : container->children()) {
+            const auto* other = dynamic_cast<const engine::RectTransform*>(child);
+            if (!other || other == &number || !other->sceneObject().activeSelf() ||
+                !other->sceneObject().getComponentInChildren<engine::Text>(true))
+                continue;
+            const Vector2 a = number.anchoredPosition, b = other->anchoredPosition;
+            const Vector2 half = (number.sizeDelta + other->sizeDelta) * 0.5f;
+            if (std::fabs(a.x - b.x) >= half.x || std::fabs(a.y - b.y) >= half.y) continue;
+            number.anchoredPosition = Vector2(a.x, b.y + half.y);
+            lifted = true;
+        }
+    }
+}
+
+}  // namespace
+
 void playerDamageOnScreenInfoSystem::awake() {
     if (!showDamageActive) return;
     damageOnScreenInfoSystem* manager = damageInScreen::findManager(damageOnScreenInfoManager);
@@ -161,6 +186,7 @@ engine::Task playerDamageOnScreenInfoSystem::moveNumber(Ref<engine::RectTransfor
     if (!useRandomDirection)
         number->anchoredPosition =
             number->anchoredPosition + engine::Random::insideUnitCircle() * radius;
+    liftClearOfTheOtherNumbers(*number);
     Vector2 goal = number->anchoredPosition + Vector2(0, rise);
     if (useRandomDirection)
         goal =

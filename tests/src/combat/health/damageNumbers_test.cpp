@@ -3,6 +3,8 @@
 // on screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
@@ -121,6 +123,38 @@ TEST_F(DamageNumbers, NumbersRiseFallAndGoAndTheContainerFollowsTheTarget) {
     step(2);
     EXPECT_FALSE(d.targetInfoList[0].iconActive);
     EXPECT_TRUE(d.targetInfoList[0].containsNumberToShow);
+}
+
+// Quick hits and a critical one: each number starts clear of the ones still showing, so none
+// is drawn over another while they rise and fall.
+TEST_F(DamageNumbers, NumbersOfQuickHitsStackClearOfEachOther) {
+    playerDamageOnScreenInfoSystem& d = drawer();
+    d.damageNumberText->getComponent<engine::RectTransform>()->sizeDelta = {120, 40};
+    d.maxRadiusToInstantiate = 6;
+    d.downMovementAmount = 0.25f;
+    health& h = numberedTarget();
+    step();
+    const int id = h.sceneObject().getComponent<damageInScreen>()->damageOnScreenId;
+    hit(h.sceneObject(), 10);
+    step(3);
+    manager->setDamageInfo(id, 12, true, {1, 0, 0}, 60, 1);  // a number and its critical text
+    step(3);
+    hit(h.sceneObject(), 8);
+    const auto& numbers = d.targetInfoList[0].damageNumberInfoList;
+    ASSERT_EQ(numbers.size(), 4u);
+    for (int frame = 0; frame < 60; ++frame) {
+        for (size_t i = 0; i < numbers.size(); ++i)
+            for (size_t j = i + 1; j < numbers.size(); ++j) {
+                const auto* a = numbers[i].damageNumberRectTransform.get();
+                const auto* b = numbers[j].damageNumberRectTransform.get();
+                if (!a || !b) continue;
+                const engine::Vector2 p = a->anchoredPosition, q = b->anchoredPosition;
+                EXPECT_FALSE(std::fabs(p.x - q.x) < 120 && std::fabs(p.y - q.y) < 40)
+                    << numbers[i].damageNumberText->text << " over "
+                    << numbers[j].damageNumberText->text << " at frame " << frame;
+            }
+        step();
+    }
 }
 
 TEST_F(DamageNumbers, AHUDDrawnByACameraPlacesTheContainerOnTheRigsCanvas) {
