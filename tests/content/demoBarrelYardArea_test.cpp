@@ -8,6 +8,7 @@
 #include "content/levels/depot/depotBarrelYard.h"
 #include "content/levels/depot/depotLevel.h"
 #include "content/scenes/levelKit.h"
+#include "engine/io/application.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/rectTransform.h"
 #include "src/combat/health/healthBarManagementSystem.h"
@@ -81,6 +82,46 @@ TEST_F(DemoBarrelYardArea, TheBarrelsBlastPushesTheCratesAndHurtsTheBanditBeside
     ASSERT_NE(bars, nullptr);
     EXPECT_TRUE(bars->healthSliderInfoList.empty()) << "no bar outlives its bandit";
     EXPECT_EQ(engine::SceneObject::find("Barrel Yard HUD"), nullptr);
+}
+
+// On the touch scheme the keys and mouse buttons reach no action: the player's finger takes the
+// touch buttons (Draw, Aim, Fire), and the yard is played through in its window as on the keyboard.
+class DemoBarrelYardByTouch : public testing_support::DemoLevelFixture {
+  protected:
+    DemoBarrelYardByTouch() : DemoLevelFixture(content::kDepotLevel) {}
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        DemoLevelFixture::SetUp();
+    }
+    void TearDown() override {
+        DemoLevelFixture::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+};
+
+TEST_F(DemoBarrelYardByTouch, TheFingerOnTheTouchButtonsDrawsShootsAndHolsters) {
+    runUntil(content::kBarrelYardEnd + 1);
+    const std::vector<std::string> expected = {
+        "barrel yard: tap Draw, draw the ",
+        "barrel yard: tap Aim, aim the ",
+        "barrel yard: tap Fire, shoot the wall",
+        "barrel yard: bullet holes on the wall: 3",
+        "barrel yard: the barrel blows apart",
+        "barrel yard: tap Draw, holster the ",
+        "barrel yard: holstered",
+        "barrel yard: back on the strip",
+    };
+    int previous = -1;
+    for (const std::string& line : expected) {
+        SCOPED_TRACE(line);
+        const int at = lineOf(line);
+        ASSERT_GE(at, 0);
+        EXPECT_GT(at, previous);
+        previous = at;
+    }
+    EXPECT_LT(lineOf("barrel yard: press "), 0) << "a key pressed on the touch scheme";
+    EXPECT_LT(lineOf("mouse button", "barrel yard"), 0);
+    EXPECT_LT(lineOf("out of time", "barrel yard"), 0);
 }
 
 }  // namespace

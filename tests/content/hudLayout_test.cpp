@@ -170,9 +170,10 @@ void expectTextsApart(const std::vector<Box>& boxes) {
 void expectTouchControlsWholeAndApart(const std::vector<Box>& boxes, int width, int height) {
     const auto touch = [](const Box& b) { return b.part.rfind("Touch Controls / ", 0) == 0; };
     for (const Box& b : boxes)
-        if (touch(b))
+        if (touch(b)) {
             EXPECT_TRUE(b.xmin >= 0 && b.ymin >= 0 && b.xmax <= width && b.ymax <= height)
                 << b.part << " / " << b.name << " leaves the screen";
+        }
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const Box &a = boxes[i], &b = boxes[j];
@@ -428,7 +429,9 @@ TEST_P(TouchHudLayout, EveryControlIsWholeAndClearOfTheHudAtEveryShape) {
         if (canvas->sceneObject().name() == "Hoverboard Panel Canvas" &&
             !canvas->sceneObject().isTemplate())
             board = &canvas->sceneObject();
-    if (std::string(GetParam()) == content::kDepotLevel) ASSERT_NE(board, nullptr);
+    if (std::string(GetParam()) == content::kDepotLevel) {
+        ASSERT_NE(board, nullptr);
+    }
     const bool boardShown = board && board->activeSelf();
     if (board) board->setActive(true);
     const int width = engine::Screen::width(), height = engine::Screen::height();

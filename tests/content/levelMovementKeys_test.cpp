@@ -117,10 +117,11 @@ TEST_P(LevelMovementKeys, EachMenuKeyIsTheOnlyActionOnItsKey) {
         ASSERT_NE(menu, nullptr);
         for (const inputManager::multiAxes& group : table.multiAxesList)
             for (const inputManager::Axes& other : group.axes)
-                if (&other != menu)
+                if (&other != menu) {
                     EXPECT_NE(other.key, menu->key)
                         << group.axesName << " / " << other.Name << " has the same key, "
                         << engine::keyCodeName(menu->key);
+                }
     }
 }
 

@@ -1,15 +1,23 @@
 // Each level played by hand with no input for minutes of game time: the areas set out what the
-// player meets but press no key for him, open no menu, move him nowhere and complete no mission.
+// player meets but press no key for him, open no menu, move him nowhere and complete no mission;
+// what they set out stands (no area moves it, shows it or takes it away on the level's clock).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelNames.h"
+#include "engine/core/scene.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/keyCode.h"
+#include "engine/navigation/navMeshAgent.h"
+#include "src/character/controller/playerController.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
 
@@ -22,6 +30,26 @@ std::string keysDown() {
         if (engine::Input::getKey(static_cast<engine::KeyCode>(code)))
             codes += std::to_string(code) + " ";
     return codes;
+}
+
+// Where the level's objects stand and whether they show, by name, but for the characters (the
+// player, and the bandits that walk their patrols) and their navigation agents.
+struct Standing {
+    engine::Vector3 at;
+    bool shown;
+};
+std::map<std::string, Standing> levelStanding() {
+    std::map<std::string, Standing> standing;
+    std::map<std::string, int> seen;
+    for (engine::SceneObject* o : engine::SceneManager::activeScene().rootObjects()) {
+        if (o->getComponent<playerController>() || o->getComponent<engine::NavMeshAgent>())
+            continue;
+        // Two objects of one name are told apart by their order.
+        const int n = seen[o->name()]++;
+        const std::string name = n == 0 ? o->name() : o->name() + " #" + std::to_string(n + 1);
+        standing[name] = {o->transform().position(), o->activeInHierarchy()};
+    }
+    return standing;
 }
 
 class IdleByHand : public testing_support::DemoLevelFixture,
@@ -39,6 +67,7 @@ class IdleByHand : public testing_support::DemoLevelFixture,
 TEST_P(IdleByHand, nothingHappensForThePlayerWhileHeStandsIdle) {
     step(60);  // he has landed where the level put him
     const engine::Vector3 start = player->transform().position();
+    const std::map<std::string, Standing> setOut = levelStanding();
     const int from = static_cast<int>(lines.size());
     constexpr int kFrames = 5 * 60 * 60;  // five minutes
     for (int f = 0; f < kFrames; ++f) {
@@ -55,6 +84,19 @@ TEST_P(IdleByHand, nothingHappensForThePlayerWhileHeStandsIdle) {
     EXPECT_LT(moved.magnitude(), 0.5f);
     const int completed = lineOf("\" complete", {}, from);
     EXPECT_LT(completed, 0) << lines[static_cast<size_t>(std::max(completed, 0))];
+    const std::map<std::string, Standing> after = levelStanding();
+    for (const auto& [name, was] : setOut) {
+        const auto now = after.find(name);
+        if (now == after.end()) {
+            ADD_FAILURE() << name << " was taken away";
+            continue;
+        }
+        EXPECT_EQ(now->second.shown, was.shown) << name << " was shown or hidden";
+        // The harbour's hoverboard hovers and drifts on its own, ridden or not (its camera
+        // follows it): that is the board's, not an area's doing.
+        if (name == "Hoverboard" || name == "Hoverboard Camera") continue;
+        EXPECT_LT((now->second.at - was.at).magnitude(), 0.5f) << name << " moved";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, IdleByHand,

@@ -81,7 +81,7 @@ inline int loadJoinedSectionOfCourseSlot(const joinedSection& joined, const std:
         course.file(joined.name), std::string_view(reinterpret_cast<const char*>(data), size)));
     saveGameInfo& section = joinAfresh(course, joined);
     const engine::Ref<saveGameInfo> loaded(&section);
-    if (!course.load(0)) return 0;
+    if (!course.load(0, course.nextLoadBuildsAgain())) return 0;
     engine::SceneObject* player = course.player();
     require(player != nullptr);
     requirePlayerAsTheGameSaves(*player);

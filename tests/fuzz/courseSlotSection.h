@@ -7,9 +7,15 @@
 // playing, and the next save must be written whole.
 //
 // The course is built and saved once a process: each input puts the data folder back as that
-// save left it (the slot's files and the preferences) and bends one file, so its one level
-// build is the load's own. A player loads from whatever level he is in, so the level an input
-// loads from is the one the previous input loaded and played.
+// save left it (the slot's files and the preferences) and bends one file. The game's load reads
+// the slot's sections into the level as it stands, then builds the level again, which reads them
+// once more as it is made. Fuzzing, the hub's load reads the slot into the level as it stands and
+// builds nothing (the level's build costs most of an input), so one level serves one input after
+// another and a run reaches deeper; every 64th input, and every kept input the suite replays,
+// is loaded as the game loads, the level built again, so that the level's own reading is fuzzed
+// too and what the inputs left in the level (pickups a bent file adds) does not pile up. A
+// player loads from whatever level he is in, so the level an input loads from is the one the
+// previous input loaded and played.
 #pragma once
 
 #include <cmath>
@@ -37,10 +43,12 @@
 #include "src/combat/health/health.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/core/managers/gameManager.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/sceneElements/elementOnScene.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveGameSystem.h"
+#include "tests/fuzz/fuzzReplay.h"
 #include "tests/fuzz/fuzzSupport.h"
 
 namespace fuzz {
@@ -117,16 +125,25 @@ class courseSlot {
         engine::Preferences::reload();
         journal_.clear();
     }
-    // The hub's load of the slot; false when the slot was refused (a damaged file).
-    bool load(int slot) {
+    // The hub's load of the slot; false when the slot cannot be chosen. Without its game manager
+    // the hub reads the slot into the level as it stands and leaves the level's build to the
+    // manager it does not have; with it, the level is built again from the slot as the pause
+    // menu's Load does.
+    bool load(int slot, bool buildAgain) {
         saveGameSystem* hub = saves();
         if (!hub) return false;
         hub->selectSaveSlot(slot);
         if (!hub->canLoad) return false;
+        const engine::Ref<gameManager> manager = hub->gameManagerComponent;
+        if (!buildAgain) hub->gameManagerComponent = nullptr;
         hub->loadGame();
+        hub->gameManagerComponent = manager;
         step(10);
         return true;
     }
+    // Whether this input's load builds the level again: a kept input's always, a made-up one's
+    // every 64th.
+    bool nextLoadBuildsAgain() { return replaying() || ++loads_ % 64 == 0; }
 
   private:
     std::string folder_;
@@ -134,6 +151,7 @@ class courseSlot {
     // The levels' journal lines, dropped at each input so a long run does not pile them up.
     std::vector<std::string> journal_;
     std::vector<std::pair<std::string, std::string>> kept_;
+    long loads_ = 0;
 };
 
 // The course of this process, built once.
@@ -189,7 +207,7 @@ inline int loadSectionOfCourseSlot(const char* section, const std::uint8_t* data
     course.restoreFolder();
     require(engine::Files::writeAtomic(
         course.file(section), std::string_view(reinterpret_cast<const char*>(data), size)));
-    if (!course.load(0)) return 0;
+    if (!course.load(0, course.nextLoadBuildsAgain())) return 0;
     engine::SceneObject* player = course.player();
     require(player != nullptr);
     requirePlayerAsTheGameSaves(*player);

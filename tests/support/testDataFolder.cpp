@@ -41,6 +41,13 @@ class TestDataFolder {
         set("XDG_CACHE_HOME", base / "xdg-cache");
         set("HOME", base / "home");
         fs::create_directories(base / "home", ec);
+        // Mesa's software rasteriser draws on the calling thread and keeps no shader cache, so
+        // a program that makes a GL context starts no driver threads (a drawing thread per core
+        // and the cache's writers): the leak checker's exit scan stops and reads every thread,
+        // and with those alive on a machine short of memory its tracer has died after every test
+        // had passed. Values already set (a run that wants the threads) are kept.
+        ::setenv("LP_NUM_THREADS", "0", 0);
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     }
     ~TestDataFolder() {
         std::error_code ec;

@@ -5,6 +5,7 @@
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -24,6 +25,7 @@
 #include "src/save/checkpoints/checkpointSystem.h"
 #include "src/save/sceneElements/elementOnScene.h"
 #include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {
@@ -239,6 +241,47 @@ class RebuildFinger : public engine::Behaviour {
     }
 };
 
+// In the scripted run a death that the area does not script (a bandit's shots in another of the
+// compound's areas) would leave the run on the death screen: a few seconds after it opens the
+// pilot clicks its Get Up, which respawns him at the checkpoint once he has reached it and else
+// gets him up where he lies. The area's own death is got up from by its finger.
+class DeathScreenGetUp : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    static constexpr float kWait = 3;
+
+    void update() override {
+        if (pressed) {
+            releaseMouse();
+            pressed = false;
+            return;
+        }
+        auto* hub = getComponent<menuPause>();
+        if (AreaDriver::playedByHand() || !hub || !hub->dead || scriptedDeath()) {
+            shownFor = 0;
+            return;
+        }
+        // Real time: the death screen may stop the game's clock.
+        shownFor += engine::Time::unscaledDeltaTime();
+        if (shownFor < kWait) return;
+        SceneObject* button = SceneObject::find("Get Up Button");
+        if (!button || !button->activeInHierarchy()) return;
+        pressed = pressMouseOn(*button);
+        if (!pressed) return;
+        shownFor = 0;
+        journal->push_back(timeStamp() + "rebuild: the death screen is up: click Get Up");
+    }
+
+  private:
+    float shownFor = 0;
+    bool pressed = false;
+
+    bool scriptedDeath() const {
+        const auto* finger = getComponent<RebuildFinger>();
+        return finger && finger->phase == RebuildFinger::Phase::gettingUp;
+    }
+};
+
 }  // namespace
 
 void buildSaveRebuildArea(std::vector<std::string>& journal) {
@@ -308,6 +351,7 @@ void addSaveRebuildDriver(LevelPlayer& player) {
     auto& hand = object.addComponent<RebuildHand>();
     hand.journal = &player.journal;
     hand.saves = saves;
+    object.addComponent<DeathScreenGetUp>().journal = &player.journal;
     // The level goes on after the area's load (the pilot leaves the steps before it out): the
     // player's sections read the slot as the game manager was created.
     if (LevelClock::resumedAt() >= kRebuildLoadTime) {

@@ -5,6 +5,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/demoTouchLayout.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -48,7 +49,9 @@
 #include "src/combat/health/playerHealthBarManagementSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/behaviours/lifetime/destroyGameObject.h"
+#include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/input/touch/touchButtonListener.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace content {
@@ -73,6 +76,8 @@ const Vector3 kCrates[3] = {{25.4f, 0, 24.2f}, {22.9f, 0, 25.1f}, {24.3f, 0, 25.
 const Vector3 kNearBandit(26.4f, 0, 25.4f), kFarBandit(29.6f, 0, 29.2f);
 constexpr float kBlastRadius = 5, kBlastDamage = 35;
 const char* const kHoleName = "Barrel Yard Bullet Hole";
+// The finger the area taps the touch buttons with (the pilot's own stay on the jump and run).
+constexpr int kFinger = 30;
 
 engine::Material* look(const char* name, Color color) {
     engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
@@ -320,11 +325,7 @@ class BarrelYardArea : public engine::Behaviour {
         }
         const bool onTarget = steerLook();
         if (held) {
-            if (heldIsMouse)
-                AreaDriver::hands().releaseMouseButton(heldButton);
-            else
-                AreaDriver::hands().releaseKey(heldKey);
-            held = false;
+            letGo();
             return;
         }
         if (now > kBarrelYardEnd - 9 && phase < Phase::unaiming) {
@@ -360,19 +361,19 @@ class BarrelYardArea : public engine::Behaviour {
         if (weapons->currentWeaponName != kPistolWeapon.name &&
             weapons->checkIfWeaponEnabledByName(kPistolWeapon.name) &&
             !weapons->weaponsAreMoving()) {
-            press(KeyCode::Q, "barrel yard: press Q, change to the Pistol");
+            press("Next Weapon", KeyCode::Q, "change to the Pistol");
             waitUntil = f.now + 0.5f;
             return;
         }
         if (std::hypot(f.at.x - kStand.x, f.at.z - kStand.z) > 0.45f) return;
         note("barrel yard: at the stand facing the barrel and the wall");
-        press(KeyCode::G, "barrel yard: press G, draw the " + weapons->currentWeaponName);
+        press("Draw", KeyCode::G, "draw the " + weapons->currentWeaponName);
         next(Phase::drawing, 0.1f);
     }
     void drawing(const Frame&) {
         if (!weapons->isPlayerCarringWeapon()) return;
         lookAt(kHoles[0]);
-        click(1, "barrel yard: right mouse button, aim the " + weapons->currentWeaponName);
+        click("Aim", 1, "aim the " + weapons->currentWeaponName);
         next(Phase::wall, 0.8f);
     }
     void wall(const Frame& f) {
@@ -383,7 +384,7 @@ class BarrelYardArea : public engine::Behaviour {
         }
         lookAt(kHoles[shots]);
         if (!f.onTarget || !steerLook()) return;
-        click(0, "barrel yard: left mouse button, shoot the wall");
+        click("Fire", 0, "shoot the wall");
         ++shots;
         next(Phase::wall, 0.7f);
     }
@@ -408,7 +409,7 @@ class BarrelYardArea : public engine::Behaviour {
             return;
         }
         if (!f.onTarget || !steerLook()) return;
-        click(0, "barrel yard: left mouse button, shoot the barrel");
+        click("Fire", 0, "shoot the barrel");
         ++barrelShots;
         next(Phase::barrel, 0.6f);
     }
@@ -436,13 +437,13 @@ class BarrelYardArea : public engine::Behaviour {
     }
     void unaiming(const Frame&) {
         looking = false;
-        if (weapons->isAimingWeapons()) click(1, "barrel yard: right mouse button, leave the aim");
+        if (weapons->isAimingWeapons()) click("Aim", 1, "leave the aim");
         next(Phase::holstering, 0.5f);
     }
     void holstering(const Frame&) {
         if (weapons->currentWeaponIsMoving() || weapons->changingWeapon) return;
         if (weapons->isPlayerCarringWeapon()) {
-            press(KeyCode::G, "barrel yard: press G, holster the " + weapons->currentWeaponName);
+            press("Draw", KeyCode::G, "holster the " + weapons->currentWeaponName);
             next(Phase::holstering, 0.4f);
             return;
         }
@@ -476,9 +477,13 @@ class BarrelYardArea : public engine::Behaviour {
     Phase phase = Phase::waiting;
     float waitUntil = 0;
     int shots = 0, barrelShots = 0;
-    bool held = false, heldIsMouse = false;
+    // What the hands hold down for a frame: a key, a mouse button or a finger on a touch button.
+    enum class Held { key, mouse, finger };
+    bool held = false;
+    Held heldBy = Held::key;
     int heldButton = 0;
     KeyCode heldKey = KeyCode::G;
+    Vector2 fingerAt;
     Vector3 lookPoint;
     bool looking = false;
     std::vector<Vector3> crateStart;
@@ -498,14 +503,7 @@ class BarrelYardArea : public engine::Behaviour {
     }
     // The window closes: the bandits, their bars and the numbers' HUD go.
     void close() {
-        if (held) {
-            engine::ScriptedInput& keys = AreaDriver::hands();
-            if (heldIsMouse)
-                keys.releaseMouseButton(heldButton);
-            else
-                keys.releaseKey(heldKey);
-            held = false;
-        }
+        if (held) letGo();
         looking = false;
         steerLook();
         for (health* h : {yard().nearBandit.get(), yard().farBandit.get()})
@@ -534,19 +532,58 @@ class BarrelYardArea : public engine::Behaviour {
         if (DemoPilot* p = pilot.get())
             p->addSteps({DemoPilot::walkToStep(levelTime(), what, point, run, 0.3f)});
     }
-    void press(KeyCode key, const std::string& line) {
-        note(line);
+    // The weapons' action `action` for `what`: on the keyboard scheme its key, on the touch
+    // scheme (where keys and mouse buttons reach no action) a tap on its touch button.
+    void press(const char* action, KeyCode key, const std::string& what) {
+        if (tapTouchButton(action, what)) return;
+        note(std::string("barrel yard: press ") + engine::keyCodeName(key) + ", " + what);
         AreaDriver::hands().pressKey(key);
         held = true;
-        heldIsMouse = false;
+        heldBy = Held::key;
         heldKey = key;
     }
-    void click(int button, const std::string& line) {
-        note(line);
+    void click(const char* action, int button, const std::string& what) {
+        if (tapTouchButton(action, what)) return;
+        note(std::string("barrel yard: ") + (button == 0 ? "left" : "right") + " mouse button, " +
+             what);
         AreaDriver::hands().pressMouseButton(button);
         held = true;
-        heldIsMouse = true;
+        heldBy = Held::mouse;
         heldButton = button;
+    }
+    bool tapTouchButton(const char* action, const std::string& what) {
+        const inputManager& table = levelActionTable();
+        if (!table.usingTouchControls) return false;
+        const inputManager::Axes* bound = levelAction("Weapons", action);
+        if (!bound || bound->touchButtonPanelIndex < 1 || bound->currentTouchButtonIndex < 0 ||
+            bound->currentTouchButtonIndex >= static_cast<int>(table.touchButtonList.size()))
+            return false;
+        const touchButtonListener* button =
+            table.touchButtonList[static_cast<size_t>(bound->currentTouchButtonIndex)].get();
+        auto* rect = button ? button->sceneObject().getComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return false;
+        const auto corners = rect->worldCorners();
+        fingerAt = Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+        note(std::string("barrel yard: tap ") + action + ", " + what);
+        AreaDriver::hands().touchDown(kFinger, fingerAt);
+        held = true;
+        heldBy = Held::finger;
+        return true;
+    }
+    void letGo() {
+        engine::ScriptedInput& hands = AreaDriver::hands();
+        switch (heldBy) {
+            case Held::key:
+                hands.releaseKey(heldKey);
+                break;
+            case Held::mouse:
+                hands.releaseMouseButton(heldButton);
+                break;
+            case Held::finger:
+                hands.touchUp(kFinger, fingerAt);
+                break;
+        }
+        held = false;
     }
     void lookAt(const Vector3& point) {
         lookPoint = point;

@@ -73,6 +73,8 @@ class CarDoorsArea : public engine::Behaviour {
     engine::Ref<vehicleHUDManager> hub;
 
     void update() override {
+        // Played by hand the script does not run: what the area built stands for the player.
+        if (AreaDriver::playedByHand()) return;
         SceneObject* p = player.get();
         IKDrivingSystem* r = rider.get();
         if (!p || !r || levelTime() < kCarDoorsStart || phase == Phase::done) return;

@@ -57,6 +57,8 @@ class DoorYard : public engine::Behaviour {
     engine::Ref<playerInputManager> router;
 
     void update() override {
+        // Played by hand the script does not run: what the area built stands for the player.
+        if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (now < kDoorYardStart || phase == Phase::done || !door()) return;
         auto* grab = getComponent<grabObjects>();

@@ -40,6 +40,8 @@ class LookoutDriver : public AreaDriver {
 
     void update() override {
         if (!letGoOfTaps()) return;
+        // Played by hand the script does not run: the console and the flight stay the player's.
+        if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (now < kLookoutStart || now >= kLookoutEnd) return;
         if (!started_) {

@@ -170,7 +170,17 @@ class PlatformsAreaDriver : public engine::Behaviour {
     engine::Ref<usingDevicesSystem> devices;
     engine::Ref<playerController> motor;
 
+    bool setOutByHand = false;
     void update() override {
+        // Played by hand the area stands set out from the level's start and its script does
+        // not run: nothing moves or goes away without the player.
+        if (AreaDriver::playedByHand()) {
+            if (!setOutByHand) {
+                setOutByHand = true;
+                if (SceneObject* area = platforms().root.get()) area->setActive(true);
+            }
+            return;
+        }
         const float now = levelTime();
         if (SceneObject* area = platforms().root.get()) {
             const bool inWindow = now >= kPlatformsStart && now <= kPlatformsEnd;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/player/playerCameraRig.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -85,6 +86,8 @@ class SplitScreenArea : public engine::Behaviour {
     Ref<playerInputManager> router;
 
     void update() override {
+        // Played by hand the script does not run: what the area built stands for the player.
+        if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (now < kSplitScreenStart || phase == Phase::done || !motor || !router) return;
         steerSecond();

@@ -89,6 +89,8 @@ class CharacterBodyArea : public engine::Behaviour {
     Ref<playerInputManager> router;
 
     void update() override {
+        // Played by hand the script does not run: what the area built stands for the player.
+        if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (now < kCharacterBodyStart || phase == Phase::done || !motor) return;
         if (quick && engine::Input::getKeyDown(kQuickModeKey)) quick->inputActivateMode(kSneakMode);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -200,7 +201,17 @@ class LockedCameraArea : public engine::Behaviour {
     Ref<playerController> motor;
     Ref<playerInputManager> router;
 
+    bool setOutByHand = false;
     void update() override {
+        // Played by hand the area stands set out from the level's start and its script does
+        // not run: nothing moves or goes away without the player.
+        if (AreaDriver::playedByHand()) {
+            if (!setOutByHand) {
+                setOutByHand = true;
+                armTriggers(true);
+            }
+            return;
+        }
         const float now = levelTime();
         playerCamera* rig = camera.get();
         if (now < kLockedCameraStart || phase == Phase::done || !rig) return;

@@ -56,7 +56,8 @@ class PauseSaveTin : public engine::Behaviour {
         }
     }
     void update() override {
-        if (placed || levelTime() < kPauseWalkTime) return;
+        // Played by hand the tin lies on the strip from the level's start.
+        if (placed || (levelTime() < kPauseWalkTime && !AreaDriver::playedByHand())) return;
         placed = true;
         if (drop()) journal->push_back(timeStamp() + "pause save: a tin of food lies on the strip");
     }

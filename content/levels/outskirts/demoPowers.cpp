@@ -57,7 +57,17 @@ class PowersArea : public engine::Behaviour {
              " learnt before the load is learnt again (no save keeps the powers)");
     }
 
+    bool setOutByHand = false;
     void update() override {
+        // Played by hand the area stands set out from the level's start and its script does
+        // not run: nothing moves or goes away without the player.
+        if (AreaDriver::playedByHand()) {
+            if (!setOutByHand) {
+                setOutByHand = true;
+                if (post) post->sceneObject().setActive(true);
+            }
+            return;
+        }
         const float now = levelTime();
         if (now < kPowersStart || phase == Phase::done || !motor || !router || !powers) return;
         if (now > kPowersEnd - 0.5f && phase != Phase::leaving) finish("out of time");

@@ -84,6 +84,8 @@ class TraversalArea : public engine::Behaviour {
     }
 
     void update() override {
+        // Played by hand the script does not run: what the area built stands for the player.
+        if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (now < kTraversalStart || phase == Phase::done || !motor || !router) return;
         engine::ScriptedInput& keys = AreaDriver::hands();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -86,7 +87,17 @@ class TraversalCourseArea : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "traversal course: " + what);
     }
 
+    bool setOutByHand = false;
     void update() override {
+        // Played by hand the area stands set out from the level's start and its script does
+        // not run: nothing moves or goes away without the player.
+        if (AreaDriver::playedByHand()) {
+            if (!setOutByHand) {
+                setOutByHand = true;
+                showArea(true);
+            }
+            return;
+        }
         const float now = levelTime();
         if (now < kTraversalCourseStart || phase == Phase::done || !motor || !router) return;
         const Vector3 at = transform().position();

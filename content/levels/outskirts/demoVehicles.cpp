@@ -60,6 +60,8 @@ class VehiclesArea : public engine::Behaviour {
     }
 
     void update() override {
+        // Played by hand the script does not run: what the area built stands for the player.
+        if (AreaDriver::playedByHand()) return;
         SceneObject* p = player.get();
         IKDrivingSystem* r = rider.get();
         carController* c = car.get();

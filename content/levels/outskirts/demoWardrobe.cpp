@@ -92,7 +92,17 @@ class WardrobeArea : public engine::Behaviour {
 
     void start() override { listenForHits(); }
 
+    bool setOutByHand = false;
     void update() override {
+        // Played by hand the area stands set out from the level's start and its script does
+        // not run: nothing moves or goes away without the player.
+        if (AreaDriver::playedByHand()) {
+            if (!setOutByHand) {
+                setOutByHand = true;
+                if (SceneObject* rack = built().rack.get()) rack->setActive(true);
+            }
+            return;
+        }
         const float now = levelTime();
         const bool inWindow = now >= kWardrobeStart && now <= kWardrobeEnd;
         if (SceneObject* rack = built().rack.get(); rack && rack->activeSelf() != inWindow)
@@ -442,7 +452,9 @@ class WardrobeBandit : public engine::Behaviour {
         WardrobeArea* a = area.get();
         if (!a) return;
         const float now = levelTime();
-        if (!built && now >= kWardrobeStart && now < kWardrobeEnd) {
+        // Played by hand the bandit stands in the wardrobe from the level's start.
+        const bool inWindow = now >= kWardrobeStart && now < kWardrobeEnd;
+        if (!built && (inWindow || AreaDriver::playedByHand())) {
             built = true;
             build(*a);
         }
@@ -454,7 +466,7 @@ class WardrobeBandit : public engine::Behaviour {
                     if (skin->sceneObject().name() == "Body" && skin->transform().parent())
                         dressed =
                             dressCharacter(skin->transform().parent()->sceneObject(), *clothes);
-        if (a->bandit.body && now > kWardrobeEnd) {
+        if (a->bandit.body && now > kWardrobeEnd && !AreaDriver::playedByHand()) {
             if (SceneObject* agent = SceneObject::find(a->bandit.body->name() + " Agent"))
                 SceneObject::destroy(agent);
             // Gone for good, down or standing: a level rebuilt from a later save does not set
