@@ -16,6 +16,7 @@
 #include "content/scenes/levelNames.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/engine.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/inputSystem.h"
@@ -87,6 +88,9 @@ TEST_F(OptionsScreensPicture, BothOptionsScreensShowTheEditor) {
     content::registerDemoScenes(journal);
 
     engine::SceneManager::loadScene("MainMenu");
+    frames(engine, 1);
+    // The player's hand, not the menus' pilot, which would start the game.
+    if (auto* pilot = engine::findObjectOfType<content::MenuPilot>()) pilot->setEnabled(false);
     frames(engine, 60);
     click(engine, "Options Button");
     EXPECT_GT(shoot(engine, backend, "home-options.png"), 0.1f);

@@ -12,7 +12,9 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
+#include "content/scenes/menuPilot.h"
 #include "engine/audio/audioListener.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -46,6 +48,9 @@ class PhoneSettingsAtLevelStart : public testing_support::SceneFixture,
         content::setLevelTravelEnabled(false);
         content::registerDemoScenes(lines);
         engine::SceneManager::loadScene("MainMenu");
+        step(1);
+        // The player's hand, not the menus' pilot, which would start the game.
+        if (auto* pilot = engine::findObjectOfType<content::MenuPilot>()) pilot->setEnabled(false);
         step(60);
         hands.click("Options Button");
         ASSERT_TRUE(hands.shown("Options"));
