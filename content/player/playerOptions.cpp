@@ -48,11 +48,12 @@ void addPlayerOptions(SceneObject& player) {
     SceneObject* options = hub ? pauseOptionsScreen(*hub) : nullptr;
     if (!options) return;
     // The Options screen moves left and the editor stands on its right, shown and hidden with
-    // it.
+    // it, a little low: clear of the mission's title at the top of the HUD and of the hotbar at
+    // its bottom.
     auto* rect = options->getComponent<engine::RectTransform>();
     rect->anchoredPosition = Vector2(-300, rect->anchoredPosition.y);
     OptionsEditorScreen screen =
-        buildOptionsEditor(*options, kPauseOptionsEditorName, "Settings", Vector2(510, 0));
+        buildOptionsEditor(*options, kPauseOptionsEditorName, "Settings", Vector2(510, -12));
     playerOptionsEditorSystem& editor = screen.editor;
     if (auto* router = player.getComponent<playerInputManager>())
         linkLookSensitivity(editor, *router);

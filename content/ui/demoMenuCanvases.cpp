@@ -227,7 +227,7 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
         menuButton(optionsScreen, "Back Button", "Back",
                    optionsEditor.reset.getComponent<engine::RectTransform>()->anchoredPosition +
                        Vector2(280, 0));
-    back.getComponent<engine::RectTransform>()->sizeDelta = Vector2(240, 52);
+    back.getComponent<engine::RectTransform>()->sizeDelta = Vector2(240, 48);
     back.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
                                        std::string("Main Menu"));
     optionsScreen.setActive(false);

@@ -33,7 +33,7 @@ constexpr Color kPanelColor{0.05f, 0.07f, 0.1f, 0.92f};
 constexpr Color kWidgetColor{0.15f, 0.18f, 0.24f, 1};
 constexpr Color kFillColor{0.9f, 0.7f, 0.2f, 1};
 // The rows, top to bottom, from the first row's height.
-constexpr float kFirstRowY = 190, kRowPitch = 52;
+constexpr float kFirstRowY = 160, kRowPitch = 44;
 constexpr float kLabelX = -140, kWidgetX = 100, kValueX = 238;
 constexpr Vector2 kWidgetSize{200, 34};
 
@@ -193,8 +193,8 @@ OptionsEditorScreen buildOptionsEditor(SceneObject& parent, const std::string& n
         quality.qualitySettingInfoList.push_back(std::move(entry));
     }
 
-    SceneObject& panel = menuPanelAt(parent, name, Vector2(580, 590), at, kPanelColor);
-    menuLabel(panel, title, Vector2(0, 248), 34);
+    SceneObject& panel = menuPanelAt(parent, name, Vector2(580, 500), at, kPanelColor);
+    menuLabel(panel, title, Vector2(0, 212), 34);
     std::vector<optionInfo>& options = editor.optionInfoList;
     options.push_back(dropDownOption(
         kLanguageOption, dropDownRow(panel, editor, kLanguageOption, 0, {"English", "Spanish"})));
@@ -219,8 +219,8 @@ OptionsEditorScreen buildOptionsEditor(SceneObject& parent, const std::string& n
         sliderOption(kHudSizeOption, sliderRow(panel, editor, kHudSizeOption, 7, 0.6f, 1.25f), 1));
 
     engine::Button& reset =
-        menuButton(panel, name + " Reset Button", "Reset", Vector2(-140, rowY(8) - 14));
-    rectOf(reset.sceneObject()).sizeDelta = Vector2(240, 52);
+        menuButton(panel, name + " Reset Button", "Reset", Vector2(-140, rowY(8) - 13));
+    rectOf(reset.sceneObject()).sizeDelta = Vector2(240, 48);
     reset.onClick.addPersistentListener(editor, &playerOptionsEditorSystem::setDefaultValues);
     return OptionsEditorScreen{editor, panel, reset};
 }

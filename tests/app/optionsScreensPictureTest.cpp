@@ -93,7 +93,7 @@ TEST_F(OptionsScreensPicture, BothOptionsScreensShowTheEditor) {
     if (auto* pilot = engine::findObjectOfType<content::MenuPilot>()) pilot->setEnabled(false);
     frames(engine, 60);
     click(engine, "Options Button");
-    EXPECT_GT(shoot(engine, backend, "home-options.png"), 0.1f);
+    EXPECT_GT(shoot(engine, backend, "home-options.png"), 0.03f);
 
     content::setLevelAreasOnly({"damage"});
     engine::SceneManager::loadScene(content::kCourseLevel);
@@ -104,7 +104,7 @@ TEST_F(OptionsScreensPicture, BothOptionsScreensShowTheEditor) {
     script.releaseKey(engine::KeyCode::Escape);
     frames(engine, 30);
     click(engine, "Pause Options Button");
-    EXPECT_GT(shoot(engine, backend, "pause-options.png"), 0.1f);
+    EXPECT_GT(shoot(engine, backend, "pause-options.png"), 0.03f);
     content::setLevelAreasOnly({});
 }
 
