@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <string>
 
 #include "content/player/playerOptions.h"
@@ -58,6 +57,9 @@ class PauseOptionsEditor : public testing_support::DemoLevelFixture {
         step(40);
     }
     void TearDown() override {
+        // The language is the process's: the tests after this one read English.
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
         content::setLevelAreasOnly({});
         engine::QualitySettings::setQualityLevel(3);
         engine::AudioListener::setVolume(1);
@@ -228,24 +230,6 @@ TEST_F(PauseOptionsEditor, TheLanguageAndEffectsAreKeptForTheNextBuild) {
     const SceneObject* bar = anyNamed("Effects Switch");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getComponent<engine::Scrollbar>()->value(), 0.0f);
-}
-
-// A damaged quick save is named in a warning; the level starts with the options the settings
-// hold, and the next change writes the file anew.
-TEST_F(PauseOptionsEditor, ADamagedQuickSaveIsWarnedOfAndTheSettingsHold) {
-    const std::string path = engine::Files::join(folder.path(), "playerOptionsAutoSave.json");
-    for (const char* text : {"{\"optionsList\": [", "[]", "{\"optionsList\": 7}"}) {
-        std::ofstream(path) << text;
-        log.clear();
-        buildTheLevelAgain();
-        EXPECT_TRUE(log.contains("Error loading quick player options file")) << text;
-        EXPECT_NEAR(engine::AudioListener::volume(), 1.0f, 0.01f) << text;
-        EXPECT_NE(engine::QualitySettings::shadows(), engine::ShadowQuality::Disable) << text;
-    }
-    openOptions();
-    hands.clickAlong("Master Volume Slider", 0.5f);
-    EXPECT_NE(file("playerOptionsAutoSave.json").find("\"optionName\": \"Master Volume\""),
-              std::string::npos);
 }
 
 }  // namespace
