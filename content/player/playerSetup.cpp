@@ -18,6 +18,7 @@
 #include "content/player/playerInventory.h"
 #include "content/player/playerMelee.h"
 #include "content/player/playerMeters.h"
+#include "content/player/playerOptions.h"
 #include "content/player/playerPauseSave.h"
 #include "content/player/playerPhotos.h"
 #include "content/player/playerPowers.h"
@@ -92,6 +93,7 @@ LevelPlayer makePlayer(const LevelPlan& plan, std::vector<std::string>& journal)
     // created, the travel stations' among them.
     addPlayerTravelMenu(player);
     addPauseMenu(player, journal);
+    addPlayerOptions(player);
     // The friends list the characters who follow him join, with its menu.
     addPlayerCompanions(player);
     // His part in a fight in turns, in a level whose combat manager starts one.

@@ -17,8 +17,8 @@ namespace content {
 inline constexpr float kPauseMenuTime = 136.0f;
 inline constexpr int kPausedFrames = 90;
 
-// The home screen: start (the demo level, through the loading screen), options (a placeholder
-// screen) and quit, with the pilot that clicks Start in the scripted run.
+// The home screen: start (the demo level, through the loading screen), options (the options
+// editor) and quit, with the pilot that clicks Start in the scripted run.
 void buildHomeMenuScene(std::vector<std::string>& journal);
 // The "Loading Screen Scene": the background load's progress, then a key press starts the level.
 void buildLoadingScreenScene(std::vector<std::string>& journal);

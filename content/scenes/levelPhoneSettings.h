@@ -1,31 +1,21 @@
-// The phone settings the player can change, applied at the start of every level from what he
-// saved: the shadows switch, the effects switch, the master volume, the HUD size (the touch
-// controls' panels) and the frame cap. Each level has one set on its "Phone Settings" object,
-// made switched off while the level is built, so that an options panel of the level can hand it
-// its own switch and sliders first, and started at the end of the build; each setting then reads
-// its file as it is created and applies it on its first frames. The frame cap's locker lives for
-// the whole run: the first level makes it, the later ones find it.
+// The phone settings of a level: the scene's set (the shadows and effects switches, the master
+// volume, the HUD size, the run's frame cap), with the touch controls' panels among the HUD
+// parts the HUD size scales. The set is made switched off while the level is built, so that the
+// options screens of the level (the pause menu's, an area's own panel) hand it their widgets
+// first, and started at the end of the build.
 #pragma once
 
-class HUDCustomizationManager;
-class MobileEffectsToggler;
-class MobileGlobalVolume;
-class MobileShadowDisabler;
+#include "content/ui/optionsPhoneSettings.h"
 
 namespace content {
 
-struct LevelPhoneSettings {
-    MobileShadowDisabler& shadows;
-    MobileEffectsToggler& effects;
-    MobileGlobalVolume& volume;
-    HUDCustomizationManager& hud;
-};
+using LevelPhoneSettings = PhoneSettings;
 
 // The current level's settings, made (switched off) when the level has none yet.
 LevelPhoneSettings levelPhoneSettings();
 
-// Starts the level's settings once its HUD and touch controls are built, and makes the run's
-// frame-cap locker when there is none yet.
+// Starts the level's settings and its options editors once its HUD and touch controls are
+// built.
 void startLevelPhoneSettings();
 
 }  // namespace content

@@ -5,6 +5,8 @@
 
 #include "content/scenes/levelNames.h"
 #include "content/ui/menuWidgets.h"
+#include "content/ui/optionsEditorCanvas.h"
+#include "content/ui/optionsPhoneSettings.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -216,13 +218,16 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     engine::Button& quit = menuButton(main, "Quit Button", "Quit", Vector2(0, -160));
     quit.onClick.addPersistentListener(menu, &homeMenu::confirmExit);
 
-    // The options screen is a placeholder until the options editor exists: it says so and
-    // leads back.
-    SceneObject& optionsScreen =
-        menuPanel(root, "Options", Vector2(480, 300), Color(0, 0, 0, 0.35f));
-    menuLabel(optionsScreen, "Options", Vector2(0, 90), 40);
-    menuLabel(optionsScreen, "Nothing to set yet", Vector2(0, 20), 24);
-    engine::Button& back = menuButton(optionsScreen, "Back Button", "Back", Vector2(0, -70));
+    // The options screen is the options editor: its changes apply at once on the home menu and
+    // are kept for the levels and the next start.
+    OptionsEditorScreen optionsEditor =
+        buildOptionsEditor(root, "Options", "Options", Vector2(0, 0));
+    SceneObject& optionsScreen = optionsEditor.panel;
+    engine::Button& back =
+        menuButton(optionsScreen, "Back Button", "Back",
+                   optionsEditor.reset.getComponent<engine::RectTransform>()->anchoredPosition +
+                       Vector2(280, 0));
+    back.getComponent<engine::RectTransform>()->sizeDelta = Vector2(240, 48);
     back.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
                                        std::string("Main Menu"));
     optionsScreen.setActive(false);
@@ -276,6 +281,7 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     menu.submenuInfoList[0].menuOpened = true;
     menu.useInitialUIElementSelected = true;
     menu.initialUIElementSelected = &start.sceneObject();
+    startPhoneSettings();
 }
 
 void buildLoadingCanvas(QRNLoadingScreenSystem& screen) {

@@ -1,6 +1,6 @@
 // The demo's menu screens, built in code: the pause canvas of the player's hub (the fade image,
 // the pause menu with resume, save, load, restart and home, the death menu with get up, restart
-// and home) and the home screen (start, options, quit) with its options screen.
+// and home) and the home screen (start, options, quit) with its options screen, the options editor.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
-// What the player set on his phone in one run comes back at the start of the next, in every
-// level: shadows switched off on an options panel stay off (whatever the quality level brought
-// with it), the frame cap and the HUD size he chose apply, and the master volume is his.
+// What the player set on the home menu's options screen in one run comes back at the start of
+// the next, in every level: shadows switched off stay off (whatever the quality level brought
+// with it), the frame cap and the HUD size he chose apply, and the master volume is his. The
+// home menu's screen applies each change at once.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,20 +12,20 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
+#include "content/scenes/menuPilot.h"
 #include "engine/audio/audioListener.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/frameRate.h"
 #include "engine/render/qualitySettings.h"
 #include "engine/ui/rectTransform.h"
-#include "engine/ui/scrollbar.h"
 #include "src/input/inputManager.h"
 #include "src/input/touch/touchButtonListener.h"
-#include "src/mobile/settings/HUDCustomizationManager.h"
 #include "src/mobile/settings/MobileFpsLocker.h"
 #include "src/mobile/settings/MobileGlobalVolume.h"
-#include "src/mobile/settings/MobileShadowDisabler.h"
+#include "tests/content/optionsScreens.h"
 #include "tests/support/sceneFixture.h"
 #include "tests/support/testSaveFolder.h"
 
@@ -36,24 +37,33 @@ class PhoneSettingsAtLevelStart : public testing_support::SceneFixture,
                                   public ::testing::WithParamInterface<const char*> {
   protected:
     testing_support::TestSaveFolder folder{"phone_settings_test"};
+    testing_support::OptionsHands hands{engine};
     static inline std::vector<std::string> lines;
 
-    // A run's options panel: the shadows switch thumbed off, the 120 cap picked, the HUD made
-    // larger and the volume halved, each setting storing what the player chose.
-    void chooseOnAnOptionsPanel() {
+    // A run's home menu: Options, the shadows switch tapped off, the 120 cap picked, the HUD
+    // made larger and the volume halved, each change applied as it is made.
+    void chooseOnTheHomeMenu() {
         MobileGlobalVolume::ResetSettingsCache();
-        SceneObject& panel = object("Options Panel");
-        auto& bar = object("Shadows Bar", &panel.transform()).addComponent<engine::Scrollbar>();
-        bar.setValueWithoutNotify(1);
-        panel.addComponent<MobileShadowDisabler>();
-        object("Mobile Fps Locker").addComponent<MobileFpsLocker>();
-        auto& hud = panel.addComponent<HUDCustomizationManager>();
-        auto& volume = panel.addComponent<MobileGlobalVolume>();
+        lines.clear();
+        content::setLevelTravelEnabled(false);
+        content::registerDemoScenes(lines);
+        engine::SceneManager::loadScene("MainMenu");
+        step(1);
+        // The player's hand, not the menus' pilot, which would start the game.
+        if (auto* pilot = engine::findObjectOfType<content::MenuPilot>()) pilot->setEnabled(false);
         step(60);
-        bar.setValue(0);
-        MobileFpsLocker::Instance()->ForceSyncFromIndex(3);
-        hud.OnSizeChanged(1.2f);
-        volume.SetVolumeFromSettings(0.5f);
+        hands.click("Options Button");
+        ASSERT_TRUE(hands.shown("Options"));
+        hands.click("Shadows Switch");
+        EXPECT_EQ(engine::QualitySettings::shadows(), engine::ShadowQuality::Disable);
+        hands.pick("Frame Cap Drop Down", 3);
+        EXPECT_EQ(engine::FrameRate::targetFrameRate(), 120);
+        // 1.2 on the slider from 0.6 to 1.25.
+        hands.clickAlong("HUD Size Slider", 0.6f / 0.65f);
+        hands.clickAlong("Master Volume Slider", 0.5f);
+        EXPECT_NEAR(engine::AudioListener::volume(), 0.25f, 0.02f);
+        hands.click("Back Button");
+        EXPECT_TRUE(hands.shown("Main Menu"));
         step(60);
     }
 
@@ -61,7 +71,6 @@ class PhoneSettingsAtLevelStart : public testing_support::SceneFixture,
     void endTheRun() {
         if (MobileFpsLocker* locker = MobileFpsLocker::Instance())
             engine::Object::destroy(&locker->sceneObject());
-        if (SceneObject* panel = SceneObject::find("Options Panel")) engine::Object::destroy(panel);
         step(1);
         MobileGlobalVolume::ResetSettingsCache();
         engine::QualitySettings::setShadows(engine::ShadowQuality::All);
@@ -71,14 +80,11 @@ class PhoneSettingsAtLevelStart : public testing_support::SceneFixture,
 };
 
 TEST_P(PhoneSettingsAtLevelStart, TheLevelAppliesWhatThePlayerSaved) {
-    chooseOnAnOptionsPanel();
+    chooseOnTheHomeMenu();
     ASSERT_EQ(engine::QualitySettings::shadows(), engine::ShadowQuality::Disable);
     endTheRun();
     ASSERT_EQ(MobileFpsLocker::Instance(), nullptr);
 
-    lines.clear();
-    content::setLevelTravelEnabled(false);
-    content::registerDemoScenes(lines);
     engine::SceneManager::loadScene(GetParam());
     step(60);
 
@@ -90,7 +96,7 @@ TEST_P(PhoneSettingsAtLevelStart, TheLevelAppliesWhatThePlayerSaved) {
     for (const auto& button : content::levelActionTable().touchButtonList) {
         if (!button) continue;
         ++buttons;
-        if (std::abs(button->transform().localScale().x - 1.2f) < 0.01f) ++scaled;
+        if (std::abs(button->transform().localScale().x - 1.2f) < 0.02f) ++scaled;
     }
     EXPECT_GT(buttons, 0);
     EXPECT_EQ(scaled, buttons);

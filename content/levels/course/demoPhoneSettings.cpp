@@ -10,18 +10,22 @@
 #include "content/scenes/levelPhoneSettings.h"
 #include "content/scenes/menuPilot.h"
 #include "content/ui/menuWidgets.h"
+#include "content/ui/optionsEditorCanvas.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/render/qualitySettings.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/mobile/settings/HUDCustomizationManager.h"
 #include "src/mobile/settings/MobileFpsLocker.h"
 #include "src/mobile/settings/MobileShadowDisabler.h"
+#include "src/ui/options/playerOptionsEditorSystem.h"
 
 namespace content {
 namespace {
@@ -230,30 +234,34 @@ void addPhoneSettingsAreaDriver(SceneObject& player, std::vector<std::string>& j
     static_cast<engine::RectTransform&>(panel.transform()).anchoredPosition = Vector2(0, 120);
     menuLabel(panel, "Settings", Vector2(0, 175), 28);
 
-    // Shadows: the switch is a two-state scrollbar; the buttons move it as a player's thumb would.
-    SceneObject& switchBar =
-        menuPanel(panel, "Shadows Switch", Vector2(120, 20), Color(0.2f, 0.24f, 0.3f, 1));
-    static_cast<engine::RectTransform&>(switchBar.transform()).anchoredPosition = Vector2(0, 110);
-    auto& scrollbar = switchBar.addComponent<engine::Scrollbar>();
-    scrollbar.setValueWithoutNotify(1);
-    Ref<engine::Scrollbar> bar(&scrollbar);
+    // The panel shares the player's options editor: its buttons move the editor's shadows switch
+    // and pick the editor's frame caps as a player's thumb would, so every change is kept in
+    // the options as well as in the setting's own file.
+    const LevelPhoneSettings settings = levelPhoneSettings();
+    auto* registry = player.getComponent<playerComponentsManager>();
+    playerOptionsEditorSystem* editor =
+        registry ? registry->getPlayerOptionsEditorSystem() : nullptr;
+    const auto widget = [editor](const char* name) -> const playerOptionsEditorInfo::optionInfo* {
+        const int index = editor ? optionIndex(*editor, name) : -1;
+        return index < 0 ? nullptr : &editor->optionInfoList[static_cast<size_t>(index)];
+    };
+    const auto* shadowsOption = widget(kShadowsOption);
+    Ref<engine::Scrollbar> bar = shadowsOption ? shadowsOption->scrollBar : nullptr;
     area.shadowsOff = button(panel, "Shadows Off", Vector2(-250, 110), [bar] {
         if (bar) bar->setValue(0);
     });
     area.shadowsOn = button(panel, "Shadows On", Vector2(250, 110), [bar] {
         if (bar) bar->setValue(1);
     });
-    // The panel's switch and slider drive the level's own settings, which apply what was saved
-    // as the level starts.
-    const LevelPhoneSettings settings = levelPhoneSettings();
-    settings.shadows.shadowsScrollbar = &scrollbar;
 
-    // The frame cap: the buttons reach the run's one locker.
-    area.cap120 = button(panel, "120", Vector2(-100, 40), [] {
-        if (MobileFpsLocker* locker = MobileFpsLocker::Instance()) locker->ForceSyncFromIndex(3);
+    // The frame cap: the editor's drop-down is the run's locker's.
+    const auto* capOption = widget(kFrameCapOption);
+    Ref<engine::Dropdown> caps = capOption ? capOption->dropDown : nullptr;
+    area.cap120 = button(panel, "120", Vector2(-100, 40), [caps] {
+        if (caps) caps->setValue(3);
     });
-    area.cap60 = button(panel, "60", Vector2(100, 40), [] {
-        if (MobileFpsLocker* locker = MobileFpsLocker::Instance()) locker->ForceSyncFromIndex(1);
+    area.cap60 = button(panel, "60", Vector2(100, 40), [caps] {
+        if (caps) caps->setValue(1);
     });
 
     // The HUD size: a slider over a preview of three HUD buttons.
@@ -287,9 +295,17 @@ void addPhoneSettingsAreaDriver(SceneObject& player, std::vector<std::string>& j
     hud.sizeSlider = &slider;
     hud.sizeValueText = area.sizeText;
     hud.customizationTargets.push_back(&previewRect);
+    // The panel's slider moves the editor's too, which keeps the size in the options.
+    const auto* sizeOption = widget(kHudSizeOption);
+    Ref<engine::Slider> editorSize = sizeOption ? sizeOption->slider : nullptr;
+    slider.onValueChanged.addListener([editorSize](float size) {
+        if (editorSize) editorSize->setValue(size);
+    });
     Ref<HUDCustomizationManager> hudRef(&hud);
-    area.resetHud = button(panel, "Reset HUD", Vector2(0, -175), [hudRef] {
-        if (hudRef) hudRef->ResetSettings();
+    area.resetHud = button(panel, "Reset HUD", Vector2(0, -175), [hudRef, editorSize] {
+        if (!hudRef) return;
+        hudRef->ResetSettings();
+        if (editorSize) editorSize->setValue(hudRef->GetSize());
     });
     journal.push_back(
         "Phone settings area: a settings panel with the shadows switch, two frame caps and the "

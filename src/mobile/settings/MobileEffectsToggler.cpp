@@ -41,8 +41,13 @@ void MobileEffectsToggler::load() {
     }
     const std::optional<std::string> text = engine::Files::readAll(savePath);
     EffectsSettingsData record;
-    // A damaged file leaves the state as it was.
-    if (!text || !engine::JsonRecord::readInto(record, *text)) return;
+    // A damaged file leaves the state as it was, and stays as it is until the next save.
+    std::string error = "it cannot be read";
+    if (!text || !engine::JsonRecord::readInto(record, *text, &error)) {
+        engine::Debug::logWarning("The effects settings file " + savePath + " is damaged (" +
+                                  error + "); the effects stay as they are");
+        return;
+    }
     settings = record;
     log(std::string("Загружено из файла: ") + trueFalse(settings.effectsEnabled));
 }

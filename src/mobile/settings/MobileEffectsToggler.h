@@ -43,12 +43,14 @@ class MobileEffectsToggler : public engine::Behaviour {
     void SetEffectsEnabled(bool enabled);
     void OnSliderValueChanged(float value);
     void UpdateUIAndEffects();
+    // Reads the file (done on the first frame); an options screen that shows the state before
+    // then reads it first.
+    void load();
 
     const engine::MessageTable* messageTable() const override;
 
   private:
     int sceneLoadedToken = 0;
-    void load();
     void findScrollbar();
     void save();
     void updateAfter(float seconds);

@@ -198,6 +198,8 @@ void MobileGlobalVolume::LoadSettings() {
     }
     // A damaged file gives the defaults for this run; the next save rewrites it.
     if (debugMode) engine::Debug::logError("[Volume] Ошибка загрузки: " + error);
+    engine::Debug::logWarning("The volume settings file " + s.cachedSavePath + " is damaged (" +
+                              error + "); the volume starts at its default");
     SetDefaults();
 }
 

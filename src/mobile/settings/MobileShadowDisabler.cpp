@@ -56,11 +56,15 @@ void MobileShadowDisabler::load() {
     if (engine::Files::exists(savePath)) {
         const std::optional<std::string> text = engine::Files::readAll(savePath);
         SettingsData record;
-        if (text && engine::JsonRecord::readInto(record, *text)) {
+        std::string error = "it cannot be read";
+        if (text && engine::JsonRecord::readInto(record, *text, &error)) {
             settings = record;
             read = true;
             log(std::string("[Shadows] Загружено: shadows=") + trueFalse(settings.shadowsEnabled) +
                 ", userChanged=" + trueFalse(settings.userHasChanged));
+        } else {
+            engine::Debug::logWarning("The shadow settings file " + savePath + " is damaged (" +
+                                      error + "); the device's memory decides again");
         }
     }
     if (read) return;

@@ -208,4 +208,34 @@ TEST_F(MobileSettings, effectsSwitchTheirObjectsAndAreWrittenOnlyWhenChanged) {
     EXPECT_EQ(reported, (std::vector<bool>{true, false, false}));
 }
 
+// A damaged settings file is named in a warning and gives way to the setting's fallback: the
+// device decides the shadows again (and the file is written anew), the volume starts at its
+// default, the effects stay as they were and their file is left for the next save.
+TEST_F(MobileSettings, aDamagedSettingsFileIsWarnedOfAndGivesWayToTheFallback) {
+    engine::SystemInfo::setSystemMemorySize(8192);
+    for (const char* text : {"{\"shadowsEnabled\": ", "not json", "[1, 2]"}) {
+        for (const char* name :
+             {"shadowSettings.json", "volumeSettings.json", "effectsSettings.json"})
+            std::ofstream(folder + "/" + name) << text;
+        MobileGlobalVolume::ResetSettingsCache();
+        log.clear();
+        SceneObject& holder = object("Settings");
+        auto& shadows = holder.addComponent<MobileShadowDisabler>();
+        auto& volume = holder.addComponent<MobileGlobalVolume>();
+        auto& effects = holder.addComponent<MobileEffectsToggler>();
+        step(2);
+        EXPECT_TRUE(shadows.settings.shadowsEnabled) << text;
+        EXPECT_NEAR(volume.GetCurrentVolume(), 0.3f, 1e-5f) << text;
+        EXPECT_TRUE(effects.settings.effectsEnabled) << text;
+        for (const char* file :
+             {"shadow settings file", "volume settings file", "effects settings file"})
+            EXPECT_TRUE(log.contains(file)) << file << " for " << text;
+        EXPECT_EQ(*engine::Files::readAll(folder + "/effectsSettings.json"), text);
+        EXPECT_NE(engine::Files::readAll(folder + "/shadowSettings.json")->find("userHasChanged"),
+                  std::string::npos);
+        engine::Object::destroyImmediate(&holder);
+    }
+    engine::SystemInfo::resetOverrides();
+}
+
 }  // namespace
