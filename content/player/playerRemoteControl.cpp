@@ -98,8 +98,7 @@ overrideElementControlSystem* addPlayerRemoteControl(engine::SceneObject& player
         key.remote = &remote;
         key.pause = remote.pauseManager;
         addLevelKeyGroup(*router, kRemoteControlGroup,
-                         {{kRemoteControlAction, kRemoteControlKey, "Keypad *",
-                           inputManager::joystickButtons::BottomDPadY}},
+                         {{kRemoteControlAction, kRemoteControlKey, "Menu"}},
                          {{kRemoteControlAction, 0, inputManager::buttonType::getKeyDown}});
         router->multiAxesList.back().axes.back().canBeUsedOnPausedGame = true;
         router->bindInputHandler(kRemoteControlGroup, kRemoteControlAction, key, "press");

@@ -18,7 +18,7 @@ namespace content {
 // it (the compound's captured bandit), it takes control; pressed again, it lets go.
 inline constexpr const char* kRemoteControlGroup = "Remote Control";
 inline constexpr const char* kRemoteControlAction = "Remote Control";
-inline constexpr engine::KeyCode kRemoteControlKey = engine::KeyCode::KeypadMultiply;
+inline constexpr engine::KeyCode kRemoteControlKey = engine::KeyCode::Menu;
 
 // Gives the player his remote control, wired to his camera rig, his parts and his states
 // manager, and its key. Needs the camera rig (player/playerCameraRig.h).

@@ -104,7 +104,9 @@ KeyCode keyFromSdl(SDL_Keycode k) {
             return KeyCode::SysReq;
         case SDLK_PAUSE:
             return KeyCode::Pause;
+        // The context-menu key beside the right Control reports itself as the application key.
         case SDLK_MENU:
+        case SDLK_APPLICATION:
             return KeyCode::Menu;
         case SDLK_CLEAR:
             return KeyCode::Clear;

@@ -86,6 +86,13 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Examine / Zoom In", "Puzzle / Piece Farther"},
     {"Examine / Zoom Out", "Puzzle / Piece Nearer"},
     {"Examine / Reset View", "Puzzle / Reset Puzzle"},
+    // Nothing is examined or moved at a puzzle table while an object is being placed: the
+    // placement's choice and cancel keys are the examine's and the puzzle's zoom keys.
+    {"Placement / Next Object To Place", "Examine / Zoom In"},
+    {"Placement / Next Object To Place", "Puzzle / Piece Farther"},
+    {"Placement / Cancel Placement", "Examine / Zoom Out"},
+    {"Placement / Cancel Placement", "Puzzle / Piece Nearer"},
+    {"Placement / Cancel Placement", "Examine / Reset View"},
 };
 
 bool meant(const std::string& a, const std::string& b) {
