@@ -1,5 +1,7 @@
 #include "content/scenes/levelActions.h"
 
+#include "content/player/playerWeaponsWheel.h"
+
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/camera/playerCamera.h"
@@ -23,6 +25,9 @@ inputManager& levelActionTable() {
     // terminals and computers read typed keys from that list.
     table->getValidKeyCodes();
     table->loadOption = inputManager::loadType::loadEditorConfig;
+    // The controls menu refuses a key that another action holds: one press would fire both, and
+    // the next read of the key-binding file would take the clashing key back.
+    table->checkInputKeyDuplicatedOnRebindAction = true;
     o.setActive(true);
     return *table;
 }
@@ -38,12 +43,18 @@ void takeStoredKeys(inputManager& table, inputManager::multiAxes& group) {
         for (inputManager::Axes& action : group.axes)
             for (const inputManager::Axes& kept : it->axes)
                 if (kept.Name == action.Name) {
+                    action.bindingFromFile = true;
+                    action.sceneKey = action.key;
+                    action.sceneJoystickButton = action.joystickButton;
                     action.key = kept.key;
                     action.keyButton = engine::keyCodeName(kept.key);
                     action.joystickButton = kept.joystickButton;
                     break;
                 }
         stored.erase(it);
+        // The file then holds the mended keys, as after a read of the whole table.
+        if (table.restoreClashingStoredBindings())
+            table.saveButtonsInputFromInspector(table.saveFileName);
         return;
     }
 }
@@ -137,6 +148,11 @@ void addLevelMovementKeys(engine::SceneObject& player) {
                                  "inputChangeCameraView");
         router->bindInputHandler(kMovementGroup, kCameraZoomAction, *camera, "inputZoom");
     }
+    // A toggle: walking stays on until pressed again (a touch stick walks by its tilt).
+    addLevelKeyGroup(*router, kPaceGroup, {{kWalkAction, kWalkKey, "Caps Lock"}},
+                     {{kWalkAction, 0, press::getKeyDown}});
+    router->bindInputHandler(kPaceGroup, kWalkAction, *motor, "inputToggleWalkAndRun");
+    addPlayerWheelKeys(player);
 }
 
 void addLevelMapZoomKeys(engine::SceneObject& player) {

@@ -68,9 +68,15 @@ inline constexpr engine::KeyCode kCrouchKey = engine::KeyCode::LeftControl;
 inline constexpr engine::KeyCode kChangeViewKey = engine::KeyCode::F2;
 inline constexpr engine::KeyCode kCameraZoomKey = engine::KeyCode::Mouse2;
 
+// The pace group: the walk key switches between walking and running.
+inline constexpr const char* kPaceGroup = "Pace";
+inline constexpr const char* kWalkAction = "Walk";
+inline constexpr engine::KeyCode kWalkKey = engine::KeyCode::CapsLock;
+
 // Adds the movement group to the level's table and its entries to the player's router, bound by
 // name to the motor's and the camera's input handlers: the jump's press and release, the run
-// held and let go, the crouch, the view and the zoom.
+// held and let go, the crouch, the view and the zoom; then the pace group and the mouse wheel on
+// the player's weapons, powers and held object.
 void addLevelMovementKeys(engine::SceneObject& player);
 
 // The map's zoom while it is open: the mouse wheel, or the keypad's plus and minus held.

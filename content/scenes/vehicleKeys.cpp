@@ -1,5 +1,8 @@
 #include "content/scenes/vehicleKeys.h"
 
+#include "engine/core/sceneObject.h"
+#include "src/vehicles/manager/vehicleHUDManager.h"
+
 namespace content {
 
 void addVehicleKeyGroup(inputActionManager& router, const std::string& groupName,
@@ -16,6 +19,13 @@ void addVehicleKeyGroup(inputActionManager& router, const std::string& groupName
         routed.axes.push_back(e);
     }
     router.multiAxesList.push_back(routed);
+}
+
+void addVehicleEjectKey(inputActionManager& router, vehicleHUDManager& hub,
+                        const std::string& groupName) {
+    addVehicleKeyGroup(router, groupName, {{"Eject", kVehicleEjectKey, "Keypad /"}},
+                       {{"Eject", 0, inputManager::buttonType::getKeyDown}});
+    router.bindInputHandler(groupName, "Eject", hub, "inputEject");
 }
 
 }  // namespace content

@@ -9,6 +9,8 @@
 #include "content/scenes/levelActions.h"
 #include "src/input/inputActionManager.h"
 
+class vehicleHUDManager;
+
 namespace content {
 
 // Adds the key group `groupName` to the level's table and its entries to `router`; the caller
@@ -29,5 +31,11 @@ void addVehicleHoldKey(inputActionManager& router, const std::string& groupName,
     axes[0].buttonEvent.addPersistentListener(handler, down);
     axes[1].buttonEvent.addPersistentListener(handler, up);
 }
+
+// The eject key of a vehicle that can throw its driver clear (the car): pressed at the wheel, it
+// throws the driver up and out of the vehicle, in the group `groupName`.
+inline constexpr engine::KeyCode kVehicleEjectKey = engine::KeyCode::KeypadDivide;
+void addVehicleEjectKey(inputActionManager& router, vehicleHUDManager& hub,
+                        const std::string& groupName);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include "content/look/levelDressing.h"
 #include "content/scenes/levelLook.h"
+#include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -87,6 +88,7 @@ CarParts makeCar(Vector3 position, engine::Quaternion rotation, skidsManager* sk
     parts.car = &car;
 
     hub.canEjectFromVehicle = true;
+    addVehicleEjectKey(router, hub, "Car Eject");
     // The demo's wrecks stay where they were destroyed (and can be repaired).
     hub.removePiecesWhenDestroyed = false;
     // Every get on and off reaches the car (its chassis may bounce).

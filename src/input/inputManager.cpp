@@ -302,7 +302,15 @@ void inputManager::update() {
         usingKeyBoard = true;
     }
 
-    if (editingInput && captureRebindKey()) return;
+    if (editingInput) {
+        if (capturedKeyPending) {
+            capturedKeyPending = false;
+            editingInput = false;
+            newKeyAssigned = true;
+            return;
+        }
+        if (captureRebindKey()) return;
+    }
 
     if (showDebugKeyPressed) {
         for (engine::KeyCode key : engine::allKeyCodes())

@@ -70,6 +70,11 @@ class inputManager : public engine::Behaviour {
         std::string touchButtonPanel;
         int currentTouchButtonIndex = 0;
         engine::KeyCode key = engine::KeyCode::A;
+        // Set when the key and gamepad control came from the key-binding file: the ones the
+        // scene gave the action, which it takes again when the file's clash with another action.
+        bool bindingFromFile = false;
+        engine::KeyCode sceneKey = engine::KeyCode::None;
+        joystickButtons sceneJoystickButton = joystickButtons::None;
     };
 
     // One action group.
@@ -189,6 +194,9 @@ class inputManager : public engine::Behaviour {
     int numberOfGamepads = -1;
     bool editingInput = false;
     bool newKeyAssigned = false;
+    // A key was captured this frame and is taken at the next one, unless the menu is left
+    // (and the capture cancelled) in between: the pause key that leaves the menu is no binding.
+    bool capturedKeyPending = false;
     Ref<editButtonInput> currentEditButtonInputToRebind;
     std::string currentEditButtonInputPreviouseValue;
     std::vector<engine::KeyCode> validKeyCodes;
@@ -335,6 +343,11 @@ class inputManager : public engine::Behaviour {
     void loadButtonsInput();
     void saveButtonsInputFromInspector(const std::string& fileNameToUse);
     void loadButtonsInputFromInspector(const std::string& fileNameToUse);
+    // A key or gamepad control that the key-binding file gives an action while another action
+    // holds it, which the scene did not mean (a file saved before the scene's keys moved, or a
+    // clashing rebind): the file's action takes the scene's key or control again, with a
+    // warning. True when any binding was taken back.
+    bool restoreClashingStoredBindings();
 
     // ---- edit-time table tools ----
     // Designers maintain the table and its touch bindings with these in the editor. They work

@@ -193,6 +193,11 @@ inputManager::bindingFileRead inputManager::readBindingFile(const std::string& p
                 matches = false;
                 continue;
             }
+            if (!action.bindingFromFile) {
+                action.bindingFromFile = true;
+                action.sceneKey = action.key;
+                action.sceneJoystickButton = action.joystickButton;
+            }
             action.key = static_cast<engine::KeyCode>(storedAction->key);
             action.joystickButton = static_cast<joystickButtons>(storedAction->joystickButton);
         }
@@ -218,6 +223,8 @@ inputManager::bindingFileRead inputManager::readBindingFile(const std::string& p
         }
         bindingsOfOtherScenes.push_back(std::move(kept));
     }
+    // A clash the file brings is mended before the table is used; the file is then rewritten.
+    if (restoreClashingStoredBindings()) extended = true;
     if (!matches) {
         Debug::logWarning("WARNING: The key-binding file " + path +
                               " does not match the actions of this scene; keys were kept only "

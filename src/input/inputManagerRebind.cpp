@@ -8,8 +8,10 @@
 #include "engine/core/task.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/eventSystem.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "src/core/managers/gameManager.h"
 #include "src/input/editButtonInput.h"
@@ -18,6 +20,26 @@
 
 using engine::Input;
 using engine::KeyCode;
+
+namespace {
+
+// Whether the mouse's left button went down on one of the menu's own buttons other than the row
+// waiting for its key (Back, the arrows, another row): that press is the button's click, not the
+// row's new key. A press on the waiting row itself, or beside the buttons, is a key.
+bool pressOnOtherMenuButton(const SceneObject& row) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) return false;
+    engine::PointerEventData pointer(events);
+    const Vector3 mouse = Input::mousePosition();
+    pointer.position = Vector2(mouse.x, mouse.y);
+    std::vector<engine::RaycastResult> hits;
+    events->raycastAll(pointer, hits);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    const auto* pressed = hits.front().gameObject->getComponentInParent<engine::Selectable>();
+    return pressed && &pressed->sceneObject() != &row;
+}
+
+}  // namespace
 
 // ---- gamepads ----
 
@@ -289,6 +311,7 @@ engine::Task inputManager::startEditingInputCoroutine(Ref<SceneObject> button) {
     currentEditButtonInputToRebind = edit;
     engine::Text* keyText = edit->actionKeyText.get();
     currentEditButtonInputPreviouseValue = keyText ? keyText->text : std::string();
+    capturedKeyPending = false;
     if (keyText) keyText->text = "...";
     editingInput = true;
     newKeyAssigned = false;
@@ -300,13 +323,13 @@ bool inputManager::captureRebindKey() {
     engine::Text* keyText = button->actionKeyText.get();
     auto accept = [&](const std::string& text) {
         if (keyText) keyText->text = text;
-        editingInput = false;
-        newKeyAssigned = true;
+        capturedKeyPending = true;
     };
 
     if (!usingGamepad) {
         for (KeyCode key : validKeyCodes) {
             if (!Input::getKeyDown(key)) continue;
+            if (key == KeyCode::Mouse0 && pressOnOtherMenuButton(button->sceneObject())) continue;
             const std::string keyName = engine::keyCodeName(key);
             if (showPressedKeyWhenEditingInput) Debug::log(keyName, this);
             if (checkInputKeyDuplicatedOnRebindAction &&
@@ -394,6 +417,7 @@ bool inputManager::captureRebindKey() {
 void inputManager::cancelEditingInput() {
     editingInput = false;
     newKeyAssigned = false;
+    capturedKeyPending = false;
     stopTask(editingInputTask);
     if (editButtonInput* button = currentEditButtonInputToRebind.get()) {
         if (engine::Text* t = button->actionKeyText.get())

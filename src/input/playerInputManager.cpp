@@ -152,13 +152,14 @@ void playerInputManager::update() {
 
 bool playerInputManager::bindInputHandler(const std::string& groupName,
                                           const std::string& entryName, Component& target,
-                                          const std::string& methodName) {
+                                          const std::string& methodName,
+                                          engine::MessageArgument constant) {
     bool bound = false;
     for (multiAxes& group : multiAxesList) {
         if (group.axesName != groupName) continue;
         for (Axes& entry : group.axes) {
             if (entry.Name != entryName) continue;
-            entry.buttonEvent.addPersistentListener(target, methodName);
+            entry.buttonEvent.addPersistentListener(target, methodName, constant);
             bound = true;
         }
     }

@@ -164,10 +164,11 @@ class playerInputManager : public engine::Behaviour {
     void findInputManager();
 
     // Binds the handler `methodName` of `target` (looked up in the target's message table, as
-    // scene data binds it) to every entry named `entryName` in the groups named `groupName`.
-    // False when no such entry exists.
+    // scene data binds it, optionally with a constant argument) to every entry named `entryName`
+    // in the groups named `groupName`. False when no such entry exists.
     bool bindInputHandler(const std::string& groupName, const std::string& entryName,
-                          Component& target, const std::string& methodName);
+                          Component& target, const std::string& methodName,
+                          engine::MessageArgument constant = {});
 
     // ---- groups and entries ----
     void setPlayerInputMultiAxesState(bool state, const std::string& groupName);

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelTravel.h"
 #include "content/scenes/menuPilot.h"
+#include "engine/core/sceneManager.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "src/input/editButtonInput.h"
 #include "src/input/inputManager.h"
+#include "src/progression/travel/levelManagerIngame.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
 
@@ -23,6 +27,9 @@ namespace {
 
 using engine::KeyCode;
 using engine::SceneObject;
+
+// A key no action of the levels holds.
+constexpr KeyCode kNewPauseKey = KeyCode::KeypadMultiply;
 
 class PauseControlsMenu : public testing_support::DemoLevelFixture {
   protected:
@@ -109,8 +116,12 @@ TEST_F(PauseControlsMenu, AKeyReboundInTheControlsIsTheKeyOfTheNextBuild) {
     EXPECT_EQ(pause->actionKeyText->text, "Escape");
     click(pause->sceneObject());
     EXPECT_EQ(pause->actionKeyText->text, "...");
+    // The skills menu's key is refused: one press would pause and open the menu.
     press(KeyCode::P);
-    EXPECT_EQ(pause->actionKeyText->text, "P");
+    EXPECT_EQ(pause->actionKeyText->text, "...");
+    EXPECT_TRUE(log.contains("Key P already assigned on the action Open Skills Menu"));
+    press(kNewPauseKey);
+    EXPECT_EQ(pause->actionKeyText->text, "KeypadMultiply");
     EXPECT_FALSE(hub().input->isEditingInput());
 
     // Back to the options: the capture is applied and saved.
@@ -120,8 +131,22 @@ TEST_F(PauseControlsMenu, AKeyReboundInTheControlsIsTheKeyOfTheNextBuild) {
     EXPECT_TRUE(std::filesystem::exists(folder + "/Input/Input File 3-01.txt"));
     click("Options Back Button");
     EXPECT_TRUE(shown("Pause Menu"));
-    press(KeyCode::P);
+    press(kNewPauseKey);
     EXPECT_FALSE(hub().gamePaused);
+
+    // Through a level door, the next level reads the key from the file.
+    content::buildLevelDoor(player->transform().position(), content::kHarbourLevel, 4)
+        .setCurrentPlayerAndActivateChangeOfLevel(player);
+    for (int i = 0; i < 240 && engine::SceneManager::activeScene().name() != content::kHarbourLevel;
+         ++i)
+        step(1);
+    ASSERT_EQ(engine::SceneManager::activeScene().name(), content::kHarbourLevel);
+    step(40);
+    press(KeyCode::Escape);
+    EXPECT_FALSE(hub().gamePaused) << "the old key still pauses past the door";
+    press(kNewPauseKey);
+    EXPECT_TRUE(hub().gamePaused) << "the new key does not pause past the door";
+    press(kNewPauseKey);
 
     // The level built again, as the next run builds it: the file gives the pause action its key.
     engine::SceneManager::loadScene(content::kCourseLevel);
@@ -131,10 +156,67 @@ TEST_F(PauseControlsMenu, AKeyReboundInTheControlsIsTheKeyOfTheNextBuild) {
     step(40);
     press(KeyCode::Escape);
     EXPECT_FALSE(hub().gamePaused) << "the old key still pauses";
-    press(KeyCode::P);
+    press(kNewPauseKey);
     EXPECT_TRUE(hub().gamePaused) << "the new key does not pause";
     for (const std::string& line : log.messages())
         EXPECT_EQ(line.find("key-binding file"), std::string::npos) << line;
+}
+
+// Leaving a row that waits for its key, by the pause key or by Back, keeps its old key and
+// writes nothing; a click on the waiting row itself is the left mouse button.
+TEST_F(PauseControlsMenu, LeavingAWaitingRowKeepsItsKey) {
+    press(KeyCode::Escape);
+    click("Pause Options Button");
+    click("Options Controls Button");
+    const engine::Text* title = hub().input->currentInputPanelListText.get();
+    ASSERT_NE(title, nullptr);
+    for (int i = 0; i < 60 && title->text != "Menus"; ++i) click("Controls Next Button");
+    ASSERT_EQ(title->text, "Menus");
+    editButtonInput* pause = rebindButton("Pause");
+    ASSERT_NE(pause, nullptr);
+
+    // The pause key leaves the controls for the pause screen.
+    click(pause->sceneObject());
+    ASSERT_EQ(pause->actionKeyText->text, "...");
+    press(KeyCode::Escape);
+    EXPECT_FALSE(shown("Controls Menu"));
+    EXPECT_TRUE(shown("Pause Menu"));
+    EXPECT_FALSE(hub().input->isEditingInput());
+    EXPECT_EQ(pause->actionKeyText->text, "Escape");
+
+    // Back leaves them for the options.
+    click("Pause Options Button");
+    click("Options Controls Button");
+    for (int i = 0; i < 60 && title->text != "Menus"; ++i) click("Controls Next Button");
+    pause = rebindButton("Pause");
+    ASSERT_NE(pause, nullptr);
+    click(pause->sceneObject());
+    ASSERT_EQ(pause->actionKeyText->text, "...");
+    click("Controls Back Button");
+    EXPECT_TRUE(shown("Options Menu"));
+    EXPECT_FALSE(hub().input->isEditingInput());
+    EXPECT_EQ(pause->actionKeyText->text, "Escape");
+    EXPECT_FALSE(log.contains("Input Saved in"));
+    EXPECT_EQ(content::levelAction("Menus", "Pause")->key, KeyCode::Escape);
+
+    // The pause key still leaves the options and resumes the game.
+    press(KeyCode::Escape);
+    press(KeyCode::Escape);
+    EXPECT_FALSE(hub().gamePaused);
+
+    // A click on the waiting row itself is the left mouse button as its key, which the fire
+    // holds: refused, the row still waits.
+    press(KeyCode::Escape);
+    click("Pause Options Button");
+    click("Options Controls Button");
+    for (int i = 0; i < 60 && title->text != "Menus"; ++i) click("Controls Next Button");
+    editButtonInput* row = rebindButton("Pause");
+    ASSERT_NE(row, nullptr);
+    click(row->sceneObject());
+    click(row->sceneObject());
+    EXPECT_TRUE(log.contains("Key Mouse0 already assigned on the action Fire"));
+    EXPECT_EQ(row->actionKeyText->text, "...");
+    EXPECT_TRUE(hub().input->isEditingInput());
 }
 
 }  // namespace

@@ -287,10 +287,13 @@ TEST_F(InputScene, RebindCaptureWithDuplicateCheckAndApply) {
     EXPECT_TRUE(log.contains("Key Space already assigned on the action Jump"));
     EXPECT_TRUE(table->isEditingInput());
 
+    // The captured key is taken a frame later, once nothing has left the menu meanwhile.
     scripted().pressKey(KeyCode::H);
     step(1);
-    EXPECT_FALSE(table->isEditingInput());
     EXPECT_EQ(keyText.text, "H");
+    EXPECT_TRUE(table->isEditingInput());
+    step(1);
+    EXPECT_FALSE(table->isEditingInput());
     table->checkIfSaveInputAfterRebind();
     EXPECT_EQ(table->multiAxesList[0].axes[1].key, KeyCode::H);
     EXPECT_TRUE(log.contains("Input Saved in Input File 3-01.txt"));
@@ -304,4 +307,63 @@ TEST_F(InputScene, RebindCaptureWithDuplicateCheckAndApply) {
     keyText.text = "...";
     table->saveButtonsInput();
     EXPECT_EQ(table->multiAxesList[0].axes[1].key, KeyCode::H);
+}
+
+// A file saved before the scene's keys moved: the key it keeps for one action is now another
+// action's (Fire was on B and Jump now is), so Fire takes the scene's key again with a warning
+// and the file is rewritten; a key the player moved to a free one stays. The scene's own shares
+// are no clash.
+TEST_F(InputScene, AFileSavedBeforeTheKeysMovedBringsNoClashBack) {
+    writeStored(bindingFilePath(),
+                {{"Movements", true, {stored("Jump", 98, 1), stored("Fire", 98, 1)}, true},
+                 {"Camera", true, {stored("Aim", 324, 10)}, true}});
+    buildLevel([](inputManager& m) {
+        m.multiAxesList[0].axes[0].joystickButton = inputManager::joystickButtons::B;
+    });
+    step(1);
+    const auto& movements = table->multiAxesList[0].axes;
+    EXPECT_EQ(movements[0].key, KeyCode::B);  // the player's Jump
+    EXPECT_EQ(movements[1].key, KeyCode::F);  // Fire's own key again
+    EXPECT_EQ(movements[1].joystickButton, inputManager::joystickButtons::RightTrigger);
+    EXPECT_TRUE(
+        log.contains("WARNING: The key-binding file gives the key B to both Movements / "
+                     "Jump and Movements / Fire; Movements / Fire takes its own key F "
+                     "again"))
+        << testing::PrintToString(log.messages());
+    EXPECT_TRUE(
+        log.contains("WARNING: The key-binding file gives the gamepad control B to both "
+                     "Movements / Jump and Movements / Fire; Movements / Fire takes its "
+                     "own control RightTrigger again"))
+        << testing::PrintToString(log.messages());
+    auto groups = readStored(bindingFilePath());
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].axes[1].key, static_cast<int>(KeyCode::F));
+
+    // Through the keys: B jumps only, F fires.
+    passInitialWait();
+    scripted().pressKey(KeyCode::B);
+    step(1);
+    scripted().releaseKey(KeyCode::B);
+    scripted().pressKey(KeyCode::F);
+    step(1);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"jump", "fire"}));
+
+    // Read again, the mended file warns no more.
+    log.clear();
+    table->loadButtonsInput();
+    for (const std::string& line : log.messages())
+        EXPECT_EQ(line.find("WARNING"), std::string::npos) << line;
+}
+
+// Two actions the scene gives one key share it whatever the file says of them.
+TEST_F(InputScene, TheScenesOwnSharedKeyIsNoClash) {
+    writeStored(bindingFilePath(),
+                {{"Movements", true, {stored("Jump", 32, 0), stored("Fire", 32, 15)}, true},
+                 {"Camera", true, {stored("Aim", 324, 10)}, true}});
+    buildLevel([](inputManager& m) { m.multiAxesList[0].axes[1].key = KeyCode::Space; });
+    step(1);
+    EXPECT_EQ(table->multiAxesList[0].axes[0].key, KeyCode::Space);
+    EXPECT_EQ(table->multiAxesList[0].axes[1].key, KeyCode::Space);
+    for (const std::string& line : log.messages())
+        EXPECT_EQ(line.find("WARNING"), std::string::npos) << line;
 }

@@ -1,0 +1,66 @@
+// The input handlers that no level binds to a control on purpose, each with its reason, for the
+// controls page.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace controls_page {
+
+inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
+    const char* noLevel = "Their component stands in no level yet";
+    const char* variant = "Another scheme's or press's variant of an action bound above";
+    const char* camera =
+        "The player's camera does none of these yet (no view leans, the look at a target is off "
+        "and the locked views have no zoom), so a key would do nothing";
+    const char* examine = "Bound with the examine, object view, puzzle and padlock keys";
+    const char* placing = "Bound with the crafting placement's keys";
+    std::vector<std::pair<std::string, std::string>> list;
+    auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
+        for (const char* h : handlers) list.emplace_back(h, reason);
+    };
+    add(noLevel,
+        {"inputActivateCut", "inputToggleCameraRotation", "inputEnableOrDisablePhotoMode",
+         "inputTakePhoto", "inputSetTurboMode", "inputMoveCameraUp", "inputMoveCameraDown",
+         "inputRotateCameraToLeft", "inputRotategCameraToRight", "inputToogleCameraRotation",
+         "inputImpulse", "inputRunState", "inputSetBrakeState", "inputSetAimState",
+         "inputToggleAimState", "inputSetNextOrPreviousAttackIndex", "inputSetPressedDownState",
+         "inputToggleManualFire"});
+    add(variant,
+        {"inputDropObject (the grab key drops what is held)",
+         "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",
+         "inputHoldShootWeapon (Weapons / Fire)",
+         "inputPreviousWeapon, inputNextOrPreviousWeaponByButton (Weapons / Next Weapon and "
+         "the wheel)",
+         "inputPreviousPower, inputNextOrPreviousPowerByButton (Powers / Next Power and the "
+         "wheel)",
+         "inputHoldOrReleaseShootPower (Powers / Fire Power)",
+         "inputSetAimPowerState (Powers / Aim Power)",
+         "inputNextOrPreviousQuickAccessSlotByMouseWheel (the wheel is the weapons')",
+         "inputReturnPauseGameFromGamepad (Menus / Pause)"});
+    add(variant,
+        {"inputHoldShootLeftWeapon, inputHoldShootRightWeapon, inputHoldOrReleaseShootLeftWeapon, "
+         "inputHoldOrReleaseShootRightWeapon (Fitting Shop / Left Hand and Right Hand)",
+         "inputDrawLeftWeapon, inputDrawRightWeapon, inputSetCurrentWeaponAsOneOrTwoHandsWield "
+         "(the fitting shop's pair, drawn with the weapon wheel and put away with Fitting Shop / "
+         "Put Away Pair)",
+         "inputOpenOrCloseWeaponsWheel (Weapon Bench and Fitting Shop / Weapon Wheel)",
+         "inputSetParagliderActiveState, inputToggletParagliderActiveState (Traversal Powers / "
+         "Paraglider)"});
+    add(camera, {"inputToggleLeftLean", "inputToggleRightLean", "inputEnableOrDisableLeftLean",
+                 "inputEnableOrDisableRightLean", "inputLookAtTarget", "inputMoveLockedCameraZoom",
+                 "inputMoveLockedCameraZoomOn", "inputMoveLockedCameraZoomOff"});
+    add(examine,
+        {"inputCancelExamine", "inputCheckIfMessage", "inputResetRotation",
+         "inputResetRotationAndPosition", "inputSetZoomValue",
+         "inputConfirmToPickCurrentObjectInExaminingPanel", "inputSetZoomInState",
+         "inputSetZoomOutState", "inputResetPuzzle", "inputIncreaseObjectHolDistanceByButton",
+         "inputDecreaseObjectHolDistanceByButton", "inputSetObjectHolDistanceByMouseWheel",
+         "inputRotateWheel"});
+    add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
+                  "inputSelectPreviousObjectForPlacement"});
+    return list;
+}
+
+}  // namespace controls_page
