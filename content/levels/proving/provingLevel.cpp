@@ -1,0 +1,50 @@
+#include "content/levels/proving/provingLevel.h"
+
+#include "content/levels/proving/provingCloset.h"
+#include "content/levels/proving/provingLift.h"
+#include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingParlour.h"
+#include "content/levels/proving/provingPlatforms.h"
+#include "content/player/playerSetup.h"
+#include "content/scenes/levelBuilder.h"
+
+namespace content {
+namespace {
+
+using engine::Vector3;
+
+// The stations of the ground, one line each: name, window of the level's clock, build, play.
+// The level is a place of its own: it travels nowhere at its end.
+const LevelPlan& provingPlan() {
+    static const LevelPlan plan{
+        kProvingLevel,
+        6,
+        Vector3(2, 0.02f, -2.5f),
+        {
+            {"token machine", kTokenMachineStart, kTokenMachineEnd, buildTokenMachineStation,
+             playTokenMachineStation},
+            {"crate dispenser", kCrateDispenserStart, kCrateDispenserEnd,
+             buildCrateDispenserStation, playCrateDispenserStation},
+            {"recharger", kRechargerStart, kRechargerEnd, buildRechargerStation,
+             playRechargerStation},
+            {"lift", kLiftStart, kLiftEnd, buildLiftStation, playLiftStation},
+            {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
+            {"one-way ledge", kOneWayLedgeStart, kOneWayLedgeEnd, buildOneWayLedgeStation,
+             playOneWayLedgeStation},
+            {"turnstile", kTurnstileStart, kTurnstileEnd, buildTurnstileStation,
+             playTurnstileStation},
+            {"hoist", kHoistStart, kHoistEnd, buildHoistStation, playHoistStation},
+            {"tv screen", kTvScreenStart, kTvScreenEnd, buildTvScreenStation, playTvScreenStation},
+            {"piano", kPianoStart, kPianoEnd, buildPianoStation, playPianoStation},
+        },
+    };
+    return plan;
+}
+
+}  // namespace
+
+void buildProvingLevel(std::vector<std::string>& journal) {
+    buildLevel(provingPlan(), playerSetup(), journal);
+}
+
+}  // namespace content
