@@ -161,15 +161,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          {"Track Gun Car", 4.0f, 2.5f, 4.5f}},
         // The proving ground: each station frames its own picture as the moment happens.
         {"token machine: 2 coin pouches on the tray", "proving-token-machine"},
-        {"crate dispenser: after its last crate", "proving-crate-dispenser"},
         {"recharger: the recharger starts healing", "proving-recharger"},
-        {"lift: the cabin stops at the deck", "proving-lift"},
         {"closet: the left door used:", "proving-closet"},
-        {"one-way ledge: after the jump", "proving-one-way-ledge"},
-        {"turnstile: the bar has turned to", "proving-turnstile"},
-        {"hoist: the hoist stops at the top", "proving-hoist"},
-        {"tv screen: the screen shows Green Card", "proving-tv-screen"},
-        {"piano: the song is over", "proving-piano"},
     };
     return moments;
 }

@@ -1,14 +1,11 @@
 // The proving ground's machines, played by the pilot through the use key: the token machine's
-// pouches reach the player's wallet and its limit holds, the crate dispenser reopens only once
-// its crate has left the chute and retires after its last one, and the recharger's button is
+// pouches reach the player's wallet and its limit holds, and the recharger's button is
 // offered only while the player misses health and fills it back to full.
 #include <string>
 
 #include "content/levels/proving/provingMachines.h"
-#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
 #include "src/items/vendors/currencySystem.h"
@@ -40,36 +37,6 @@ TEST_F(ProvingTokenMachine, ItsTwoPouchesReachTheWalletAndTheThirdUseGivesNothin
     ASSERT_NE(wallet, nullptr);
     EXPECT_EQ(wallet->getCurrentMoneyAmount(), 20);
     expectOnStrip(player->transform().position());
-}
-
-class ProvingCrateDispenser : public ProvingStationFixture {
-  protected:
-    ProvingCrateDispenser() : ProvingStationFixture("crate dispenser") {}
-};
-
-TEST_F(ProvingCrateDispenser, ItWaitsForEachCrateToLeaveItsChuteAndRetiresWhenEmpty) {
-    playStation(content::kCrateDispenserEnd);
-    expectInOrder({
-        "the dispenser shows 2 crates",
-        "press E at the Crate Dispenser",
-        "the dispenser opens and a crate drops into its chute; it shows 1",
-        "the use prompt while the crate is inside: gone",
-        "the crate slides out of the chute and the dispenser closes",
-        "press E at the Crate Dispenser",
-        "the dispenser opens and a crate drops into its chute; it shows 0",
-        "the crate slides out of the chute and the dispenser closes",
-        "the dispenser is empty",
-        "after its last crate the dispenser is no longer offered",
-        "back on the strip",
-    });
-    // Two crates came out and lie beyond the outlet, east of the machine.
-    int crates = 0;
-    for (engine::Rigidbody* body : engine::findObjectsOfType<engine::Rigidbody>())
-        if (body->sceneObject().name() == "Supply Crate") {
-            ++crates;
-            EXPECT_GT(body->sceneObject().transform().position().x, 3.5f);
-        }
-    EXPECT_EQ(crates, 2);
 }
 
 class ProvingRecharger : public ProvingStationFixture {

@@ -1,4 +1,4 @@
-// The proving ground's closet, east of the lift (x 18..22, z 6..10): a cupboard with two doors,
+// The proving ground's closet, east of the machines (x 18..22, z 6..10): a cupboard with two doors,
 // each its own device. The left door's first opening puts a coin pouch on its shelf, once; the
 // right one hides a folded blanket. Both doors' contents show while either is open and hide
 // once both are shut. The pilot opens the left door, takes the pouch, opens and shuts the right

@@ -1,10 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingCloset.h"
-#include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
-#include "content/levels/proving/provingParlour.h"
-#include "content/levels/proving/provingPlatforms.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -23,19 +20,9 @@ const LevelPlan& provingPlan() {
         {
             {"token machine", kTokenMachineStart, kTokenMachineEnd, buildTokenMachineStation,
              playTokenMachineStation},
-            {"crate dispenser", kCrateDispenserStart, kCrateDispenserEnd,
-             buildCrateDispenserStation, playCrateDispenserStation},
             {"recharger", kRechargerStart, kRechargerEnd, buildRechargerStation,
              playRechargerStation},
-            {"lift", kLiftStart, kLiftEnd, buildLiftStation, playLiftStation},
             {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
-            {"one-way ledge", kOneWayLedgeStart, kOneWayLedgeEnd, buildOneWayLedgeStation,
-             playOneWayLedgeStation},
-            {"turnstile", kTurnstileStart, kTurnstileEnd, buildTurnstileStation,
-             playTurnstileStation},
-            {"hoist", kHoistStart, kHoistEnd, buildHoistStation, playHoistStation},
-            {"tv screen", kTvScreenStart, kTvScreenEnd, buildTvScreenStation, playTvScreenStation},
-            {"piano", kPianoStart, kPianoEnd, buildPianoStation, playPianoStation},
         },
     };
     return plan;

@@ -21,7 +21,6 @@
 #include "src/combat/damage/damageOrHealTrigger.h"
 #include "src/combat/health/health.h"
 #include "src/devices/electronicDevice.h"
-#include "src/devices/objectDistributorSystem.h"
 #include "src/devices/props/rechargerStation.h"
 #include "src/devices/props/vendingMachine.h"
 #include "src/items/pickupKinds/moneyPickup.h"
@@ -96,77 +95,6 @@ class TokenMachineStation : public ProvingStation {
         const int now = pouchesOnTray();
         if (now > pouchesSeen) note("the machine drops a coin pouch on its tray");
         pouchesSeen = now;
-    }
-};
-
-// ---- the crate dispenser ----
-
-const Vector3 kDispenserStand(2, 0, 6.2f);
-const Vector3 kDispenserOutlet(3.2f, 1.4f, 7.6f);
-
-engine::Ref<objectDistributorSystem>& crateDispenser() {
-    static engine::Ref<objectDistributorSystem> dispenser;
-    return dispenser;
-}
-
-class CrateDispenserStation : public ProvingStation {
-  public:
-    CrateDispenserStation()
-        : ProvingStation("crate dispenser", kCrateDispenserStart, kCrateDispenserEnd) {}
-
-  private:
-    bool wasOpen = false, wasEmpty = false;
-    int cratesOut = 0;
-
-    std::string unitsShown() const {
-        objectDistributorSystem* d = crateDispenser().get();
-        engine::Text* text = d ? d->unitsText.get() : nullptr;
-        return text ? text->text : std::string("?");
-    }
-    bool offered() const { return selectedDevice() == "Crate Dispenser"; }
-    void begin() override {
-        walk(kDispenserStand, "walk to the crate dispenser");
-        actions.push_back({0, [this] {
-                               note("the dispenser shows " + unitsShown() + " crates");
-                               return true;
-                           }});
-        for (int crate = 1; crate <= 2; ++crate) {
-            actions.push_back({0.4f, [this] { return use("Crate Dispenser"); }});
-            // While its crate is still inside, the machine offers nothing.
-            actions.push_back({0.1f, [this] {
-                                   note(std::string("the use prompt while the crate is inside: ") +
-                                        (offered() ? "offered" : "gone"));
-                                   return true;
-                               }});
-            const int out = crate;
-            actions.push_back({0, [this, out] { return cratesOut >= out; }});
-        }
-        actions.push_back({1.0f, [this] {
-                               note(std::string("after its last crate the dispenser is ") +
-                                    (offered() ? "still offered" : "no longer offered"));
-                               frameKeyMoment(Vector3(5.5f, 2.5f, 3.5f), Vector3(2.5f, 0.6f, 7.5f));
-                               return true;
-                           }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
-    }
-    void watch() override {
-        objectDistributorSystem* d = crateDispenser().get();
-        if (!d) return;
-        if (d->objectSpawned && !wasOpen)
-            note("the dispenser opens and a crate drops into its chute; it shows " + unitsShown());
-        if (!d->objectSpawned && wasOpen) {
-            ++cratesOut;
-            note("the crate slides out of the chute and the dispenser closes");
-        }
-        wasOpen = d->objectSpawned;
-        if (d->currentUnitsAmount == 0 && !d->objectSpawned && !wasEmpty && cratesOut > 0) {
-            wasEmpty = true;
-            note("the dispenser is empty");
-        }
     }
 };
 
@@ -262,52 +190,6 @@ void buildTokenMachineStation(std::vector<std::string>& journal) {
 
 void playTokenMachineStation(LevelPlayer& player) {
     player.object.addComponent<TokenMachineStation>().journal = &player.journal;
-}
-
-void buildCrateDispenserStation(std::vector<std::string>& journal) {
-    provingBlock("Crate Dispenser Body", Vector3(2, 1.2f, 8), Vector3(1.4f, 2.4f, 1),
-                 Color(0.75f, 0.5f, 0.15f, 1));
-    // The chute: a ramp from the outlet down to the ground east of the machine.
-    provingBlock("Crate Dispenser Chute", Vector3(3.9f, 0.7f, 7.6f), Vector3(2.2f, 0.1f, 0.8f),
-                 Color(0.5f, 0.5f, 0.55f, 1))
-        .transform()
-        .setRotation(engine::Quaternion::euler(0, 0, -30));
-    // The crate it copies: a loose box kept switched off.
-    SceneObject& crate = SceneObject::create("Supply Crate");
-    const Vector3 crateSize(0.4f, 0.4f, 0.4f);
-    crate.addComponent<engine::BoxCollider>(crateSize);
-    crate.addComponent<engine::Rigidbody>().setMass(4);
-    giveBoxLook(crate, crateSize);
-    giveColourLook(crate, Color(0.55f, 0.35f, 0.15f, 1), "Supply Crate");
-    crate.setActive(false);
-    SceneObject& outlet = SceneObject::create("Crate Dispenser Outlet");
-    outlet.transform().setPosition(kDispenserOutlet);
-
-    electronicDevice& use =
-        provingDevice("Crate Dispenser", Vector3(2, 1, 6.6f), Vector3(1.4f, 2, 1.2f), "Dispense");
-    SceneObject& machine = use.sceneObject();
-    // The second trigger round the outlet: the crate leaving it closes the machine.
-    machine
-        .addComponent<engine::BoxCollider>(Vector3(0.9f, 0.9f, 0.9f),
-                                           kDispenserOutlet - machine.transform().position())
-        .setIsTrigger(true);
-    auto& dispenser = machine.addComponent<objectDistributorSystem>();
-    dispenser.objectToSpawn = &crate;
-    dispenser.positionToSpawn = &outlet.transform();
-    dispenser.useSpawnLimit = true;
-    dispenser.spawnLimit = 2;
-    dispenser.useUnitsText = true;
-    SceneObject& units = SceneObject::create("Crate Dispenser Units", &machine.transform());
-    dispenser.unitsText = &units.addComponent<engine::Text>();
-    dispenser.mainCollider = machine.getComponent<engine::BoxCollider>();
-    dispenser.electronicDeviceManager = &use;
-    use.functionToUseDevice.addPersistentListener(dispenser, &objectDistributorSystem::spawnObject);
-    crateDispenser() = &dispenser;
-    journal.push_back("proving: the crate dispenser stands at x 2 with two crates");
-}
-
-void playCrateDispenserStation(LevelPlayer& player) {
-    player.object.addComponent<CrateDispenserStation>().journal = &player.journal;
 }
 
 void buildRechargerStation(std::vector<std::string>& journal) {

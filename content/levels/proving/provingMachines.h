@@ -1,7 +1,6 @@
 // The proving ground's machines, north of the arrival strip (x -6..10, z 4..10), side by side:
-// the token machine (a vending machine that hands out two coin pouches and then nothing), the
-// crate dispenser (one crate a use, down its chute; it opens again once the crate is out, and
-// retires after its last one) and the recharger (a shock plate before it hurts the player, and
+// the token machine (a vending machine that hands out two coin pouches and then nothing) and
+// the recharger (a shock plate before it hurts the player, and
 // the station's button, usable only while something is missing, fills his health back up).
 #pragma once
 
@@ -13,14 +12,10 @@ namespace content {
 struct LevelPlayer;
 
 inline constexpr float kTokenMachineStart = 5.0f, kTokenMachineEnd = 30.0f;
-inline constexpr float kCrateDispenserStart = 30.0f, kCrateDispenserEnd = 60.0f;
 inline constexpr float kRechargerStart = 60.0f, kRechargerEnd = 95.0f;
 
 void buildTokenMachineStation(std::vector<std::string>& journal);
 void playTokenMachineStation(LevelPlayer& player);
-
-void buildCrateDispenserStation(std::vector<std::string>& journal);
-void playCrateDispenserStation(LevelPlayer& player);
 
 void buildRechargerStation(std::vector<std::string>& journal);
 void playRechargerStation(LevelPlayer& player);
