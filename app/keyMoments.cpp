@@ -159,6 +159,10 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          "car-repaired",
          20,
          {"Track Gun Car", 4.0f, 2.5f, 4.5f}},
+        // The proving ground: each station frames its own picture as the moment happens.
+        {"token machine: 2 coin pouches on the tray", "proving-token-machine"},
+        {"recharger: the recharger starts healing", "proving-recharger"},
+        {"closet: the left door used:", "proving-closet"},
     };
     return moments;
 }

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     }
     content::registerDemoScenes(journal);
     if (!options.level.empty()) {
-        const auto& levels = content::demoLevels();
+        const auto& levels = content::demoSceneLevels();
         if (std::find(levels.begin(), levels.end(), options.level) == levels.end()) {
             std::string names;
             for (const std::string& name : levels) names += (names.empty() ? "" : ", ") + name;

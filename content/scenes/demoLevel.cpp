@@ -11,6 +11,15 @@ const std::vector<std::string>& demoLevels() {
     return levels;
 }
 
+const std::vector<std::string>& demoSceneLevels() {
+    static const std::vector<std::string> levels = [] {
+        std::vector<std::string> all = demoLevels();
+        all.push_back(kProvingLevel);
+        return all;
+    }();
+    return levels;
+}
+
 void registerDemoScenes(std::vector<std::string>& journal) {
     engine::SceneManager::registerScene("MainMenu", [&journal] { buildHomeMenuScene(journal); });
     // The home menu's Start loads build index 1: the first level.
@@ -21,6 +30,8 @@ void registerDemoScenes(std::vector<std::string>& journal) {
                                         [&journal] { buildOutskirtsLevel(journal); });
     engine::SceneManager::registerScene(kHarbourLevel, [&journal] { buildHarbourLevel(journal); });
     engine::SceneManager::registerScene(kDepotLevel, [&journal] { buildDepotLevel(journal); });
+    // The proving ground stands beside the run: no level travels to it.
+    engine::SceneManager::registerScene(kProvingLevel, [&journal] { buildProvingLevel(journal); });
     // The loading screen is the build's last scene, where the loading hand-off looks for it.
     engine::SceneManager::registerScene("Loading Screen Scene",
                                         [&journal] { buildLoadingScreenScene(journal); });

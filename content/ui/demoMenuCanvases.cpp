@@ -45,7 +45,7 @@ menuPause::submenuInfo screen(const std::string& name, SceneObject& object, engi
     return info;
 }
 
-// A level the scene list offers, in the order the run plays them.
+// A level the scene list offers, in the order the run plays them, then the proving ground.
 struct LevelEntry {
     const char* name;
     const char* description;
@@ -55,7 +55,7 @@ const std::vector<LevelEntry>& levelEntries() {
     static const std::vector<LevelEntry> entries = {
         {kCourseLevel, "The training course"},        {kCompoundLevel, "The walled compound"},
         {kOutskirtsLevel, "The open ground outside"}, {kHarbourLevel, "The docks and the water"},
-        {kDepotLevel, "The vehicle depot"},
+        {kDepotLevel, "The vehicle depot"},           {kProvingLevel, "The proving ground"},
     };
     return entries;
 }

@@ -100,13 +100,14 @@ TEST_F(DemoMenus, theHomeSceneStartsTheLevel) {
     EXPECT_EQ(engine::SceneManager::activeScene().name(), "Loading Screen Scene");
 }
 
-TEST_F(DemoMenus, theHomeScenesListHoldsTheFiveLevelsAndAClickedSlotLoadsItsLevel) {
+TEST_F(DemoMenus, theHomeScenesListHoldsTheLevelsAndTheProvingGroundAndAClickedSlotLoadsItsLevel) {
     engine::SceneManager::loadScene("MainMenu");
     step(2);
     auto* menu = engine::SceneObject::find("Home Menu")->getComponent<homeMenu>();
     menu->openPauseMenuByName("Scene List");
     step(1);
-    const std::vector<std::string> levels = content::demoLevels();
+    const std::vector<std::string> levels = content::demoSceneLevels();
+    ASSERT_EQ(levels.back(), content::kProvingLevel);
     for (size_t i = 0; i < levels.size(); ++i) {
         engine::SceneObject* slot =
             engine::SceneObject::find("Scene Slot " + std::to_string(i + 1));
@@ -115,7 +116,7 @@ TEST_F(DemoMenus, theHomeScenesListHoldsTheFiveLevelsAndAClickedSlotLoadsItsLeve
         EXPECT_EQ(slot->getComponent<sceneSlot>()->sceneSlotInfo.sceneNameText->text,
                   std::to_string(i + 1) + " - " + levels[i]);
     }
-    EXPECT_FALSE(engine::SceneObject::find("Scene Slot 6"));
+    EXPECT_FALSE(engine::SceneObject::find("Scene Slot 7"));
     EXPECT_FALSE(engine::SceneObject::find("Scene Slot Template"));  // the template is hidden
 
     // A click on the third slot: the loading screen, then the outskirts, not the first level.

@@ -1,0 +1,56 @@
+// What the proving ground's stations share: a usable device as a designer sets one out (a
+// trigger tagged as a device with its prompt and the generic device adapter, whose use the
+// station binds), a coloured block, and the base of the stations' drivers, which waits for the
+// window, walks the player and presses the use key through the scripted input.
+#pragma once
+
+#include <string>
+
+#include "content/levels/areaDriver.h"
+#include "engine/math/color.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+class SceneObject;
+}
+class electronicDevice;
+
+namespace content {
+
+// A device the use key reaches: a trigger of `triggerSize` at `centre`, its prompt naming it
+// and its `action`, and its device adapter; the caller binds the adapter's use.
+electronicDevice& provingDevice(const char* name, engine::Vector3 centre,
+                                engine::Vector3 triggerSize, const char* action);
+
+// A static block with a look of its own colour.
+engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engine::Vector3 size,
+                                  engine::Color colour);
+
+// A station's driver: its window on the level's clock, its script in `actions` (filled by the
+// station once the window opens) and the hands' use of a device.
+class ProvingStation : public AreaDriver {
+  public:
+    ProvingStation(std::string station, float start, float end);
+
+    void update() override;
+
+  protected:
+    // Fills `actions`; called once as the window opens.
+    virtual void begin() = 0;
+    // Called every frame of the window before the next action, for what the station watches.
+    virtual void watch() {}
+
+    // The name of the device the player's device user has selected; empty for none.
+    std::string selectedDevice() const;
+    // Presses the use key (E) once `device` is the selected one; false until then.
+    bool use(const std::string& device);
+    // An action that sends the player to `spot` and one that waits until he stands there.
+    void walk(engine::Vector3 spot, const char* what);
+
+    float start_, end_;
+
+  private:
+    bool begun_ = false;
+};
+
+}  // namespace content

@@ -1,0 +1,21 @@
+// The proving ground, a level of its own beside the run (started by `game_demo --level
+// proving` or from the home menu's Scenes list): the devices and the world's props a player
+// meets, each on a station of its own north of the arrival strip, side by side along x, so that
+// each can be tried on its own. The pilot plays the stations one after the other, each in its
+// window of the level's clock, starting and ending on the strip (x -6..16, z -4..-1):
+//   the machines (the token machine, the recharger)                         x -6..10, z 4..10
+//   the closet                                                             x 18..22, z 6..10
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/levelNames.h"
+
+namespace content {
+
+// Builds the level into the current scene; lines describing what happens are appended to
+// `journal`.
+void buildProvingLevel(std::vector<std::string>& journal);
+
+}  // namespace content
