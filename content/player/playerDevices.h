@@ -38,9 +38,7 @@ inline constexpr engine::KeyCode kExamineZoomInKey = engine::KeyCode::KeypadMult
 inline constexpr engine::KeyCode kExamineZoomOutKey = engine::KeyCode::KeypadDivide;
 inline constexpr engine::KeyCode kExamineResetTurnKey = engine::KeyCode::ScrollLock;
 inline constexpr engine::KeyCode kExamineResetKey = engine::KeyCode::Pause;
-inline constexpr engine::KeyCode kExamineCancelKey = engine::KeyCode::CapsLock;
-inline constexpr inputManager::joystickButtons kExamineResetPad =
-    inputManager::joystickButtons::BottomDPadY;
+inline constexpr engine::KeyCode kExamineCancelKey = engine::KeyCode::KeypadPeriod;
 
 // The puzzle's keys: a held piece turns with the movement keys while the turn key is held, and
 // goes farther or nearer while a distance key is held (or a wheel notch turns); the reset key

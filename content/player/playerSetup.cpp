@@ -29,6 +29,7 @@
 #include "content/player/playerTraversal.h"
 #include "content/player/playerTurnCombat.h"
 #include "content/player/playerWeapons.h"
+#include "content/player/playerWeaponsWheel.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/demoTouchLayout.h"
@@ -124,6 +125,8 @@ LevelPlayer makePlayer(const LevelPlan& plan, std::vector<std::string>& journal)
     // The keys every level gives the player's own moves and the map's zoom, then the touch
     // buttons of the player's actions.
     addLevelMovementKeys(player);
+    // The mouse wheel on his weapons, powers and held object, once their groups are in place.
+    addPlayerWheelKeys(player);
     addLevelMapZoomKeys(player);
     // The actions that levers, seats and his own gestures send him.
     addPlayerActionRunner(player);

@@ -1,7 +1,5 @@
 #include "content/scenes/levelActions.h"
 
-#include "content/player/playerWeaponsWheel.h"
-
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/camera/playerCamera.h"
@@ -152,7 +150,6 @@ void addLevelMovementKeys(engine::SceneObject& player) {
     addLevelKeyGroup(*router, kPaceGroup, {{kWalkAction, kWalkKey, "Caps Lock"}},
                      {{kWalkAction, 0, press::getKeyDown}});
     router->bindInputHandler(kPaceGroup, kWalkAction, *motor, "inputToggleWalkAndRun");
-    addPlayerWheelKeys(player);
 }
 
 void addLevelMapZoomKeys(engine::SceneObject& player) {

@@ -92,7 +92,12 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Placement / Next Object To Place", "Puzzle / Piece Farther"},
     {"Placement / Cancel Placement", "Examine / Zoom Out"},
     {"Placement / Cancel Placement", "Puzzle / Piece Nearer"},
-    {"Placement / Cancel Placement", "Examine / Reset View"},
+    // At a vehicle's controls nothing is examined, placed or moved at a puzzle table: the car's
+    // eject and the motorbike's brake share those keys.
+    {"Car Eject / Eject", "Examine / Zoom Out"},
+    {"Car Eject / Eject", "Placement / Cancel Placement"},
+    {"Car Eject / Eject", "Puzzle / Piece Nearer"},
+    {"Motorbike Brake / Brake", "Examine / Cancel"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -29,7 +29,7 @@ using engine::KeyCode;
 using engine::SceneObject;
 
 // A key no action of the levels holds.
-constexpr KeyCode kNewPauseKey = KeyCode::KeypadMultiply;
+constexpr KeyCode kNewPauseKey = KeyCode::Help;
 
 class PauseControlsMenu : public testing_support::DemoLevelFixture {
   protected:
@@ -121,7 +121,7 @@ TEST_F(PauseControlsMenu, AKeyReboundInTheControlsIsTheKeyOfTheNextBuild) {
     EXPECT_EQ(pause->actionKeyText->text, "...");
     EXPECT_TRUE(log.contains("Key P already assigned on the action Open Skills Menu"));
     press(kNewPauseKey);
-    EXPECT_EQ(pause->actionKeyText->text, "KeypadMultiply");
+    EXPECT_EQ(pause->actionKeyText->text, "Help");
     EXPECT_FALSE(hub().input->isEditingInput());
 
     // Back to the options: the capture is applied and saved.

@@ -23,11 +23,15 @@
 namespace {
 
 // A number that starts where another number of the same target still shows is lifted above it,
-// as often as it takes: numbers of quick hits stack up and each reads on its own.
+// as often as it takes: numbers of quick hits stack up and each reads on its own. Each lift puts
+// it a unit clear of the number it met, so float rounding cannot meet that number again, and it
+// rises past each number at most once.
 void liftClearOfTheOtherNumbers(engine::RectTransform& number) {
     const Transform* container = number.parent();
     if (!container) return;
-    for (bool lifted = true; lifted;) {
+    const std::size_t mostLifts = container->children().size();
+    std::size_t lifts = 0;
+    for (bool lifted = true; lifted && lifts <= mostLifts; ++lifts) {
         lifted = false;
         for (const Transform* child : container->children()) {
             const auto* other = dynamic_cast<const engine::RectTransform*>(child);
@@ -37,7 +41,7 @@ void liftClearOfTheOtherNumbers(engine::RectTransform& number) {
             const Vector2 a = number.anchoredPosition, b = other->anchoredPosition;
             const Vector2 half = (number.sizeDelta + other->sizeDelta) * 0.5f;
             if (std::fabs(a.x - b.x) >= half.x || std::fabs(a.y - b.y) >= half.y) continue;
-            number.anchoredPosition = Vector2(a.x, b.y + half.y);
+            number.anchoredPosition = Vector2(a.x, b.y + half.y + 1);
             lifted = true;
         }
     }

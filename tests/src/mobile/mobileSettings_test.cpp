@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audioListener.h"
 #include "engine/audio/audioMixer.h"
@@ -227,9 +230,17 @@ TEST_F(MobileSettings, aDamagedSettingsFileIsWarnedOfAndGivesWayToTheFallback) {
         EXPECT_TRUE(shadows.settings.shadowsEnabled) << text;
         EXPECT_NEAR(volume.GetCurrentVolume(), 0.3f, 1e-5f) << text;
         EXPECT_TRUE(effects.settings.effectsEnabled) << text;
+        const std::vector<std::string> lines = log.messages();
         for (const char* file :
-             {"shadow settings file", "volume settings file", "effects settings file"})
-            EXPECT_TRUE(log.contains(file)) << file << " for " << text;
+             {"shadow settings file", "volume settings file", "effects settings file"}) {
+            const std::string named = std::string(file) + " " + folder;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& line) {
+                                        return line.find(named) != std::string::npos &&
+                                               line.find("is damaged") != std::string::npos;
+                                    }))
+                << file << " for " << text;
+        }
         EXPECT_EQ(*engine::Files::readAll(folder + "/effectsSettings.json"), text);
         EXPECT_NE(engine::Files::readAll(folder + "/shadowSettings.json")->find("userHasChanged"),
                   std::string::npos);
