@@ -135,7 +135,7 @@ void buildExperienceHud(playerExperienceSystem& experience) {
 
 void buildExperienceMenu(playerExperienceSystem& experience) {
     SceneObject& canvas = menuCanvas("Experience Menu", 15);
-    SceneObject& panel = menuPanel(canvas, "Experience Menu Panel", Vector2(520, 330),
+    SceneObject& panel = menuPanel(canvas, "Experience Menu Panel", Vector2(520, 370),
                                    Color(0.08f, 0.1f, 0.14f, 0.92f));
     menuLabel(panel, "EXPERIENCE", Vector2(0, 130), 30);
     SceneObject& barPlace = placedPanel(panel, "Experience Bar Place In Menu", Vector2(360, 44),
@@ -155,7 +155,7 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
         y -= 40;
     }
     // A touch player has no menu key, and his touch layout makes way for the open menu.
-    engine::Button& close = menuButton(panel, "Close Experience Button", "Close", Vector2(0, -135));
+    engine::Button& close = menuButton(panel, "Close Experience Button", "Close", Vector2(0, -150));
     close.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(160, 40);
     close.onClick.addListener([e = engine::Ref<playerExperienceSystem>(&experience)] {
         if (e && e->experienceMenuOpened) e->openOrCloseExperienceMenu(false);
