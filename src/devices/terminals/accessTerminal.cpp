@@ -69,8 +69,9 @@ void accessTerminal::setUp() {
 void accessTerminal::initializeKeys() {
     if (keysInitialized) return;
     keysInitialized = true;
+    // The keypad may still be hidden, as a screen shown only while the terminal is used is.
     if (keys)
-        for (engine::Image* key : keys->getComponentsInChildren<engine::Image>())
+        for (engine::Image* key : keys->getComponentsInChildren<engine::Image>(true))
             if (parsesAsInteger(key->sceneObject().name())) keysList.push_back(key);
     length = static_cast<int>(code.size());
     enteredCode = std::string(code.size(), '0');

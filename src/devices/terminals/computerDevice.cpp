@@ -37,8 +37,9 @@ std::string raised(std::string s) {
 }  // namespace
 
 void computerDevice::start() {
+    // A screen shown only while the computer is used is hidden now: its keys count all the same.
     if (keyboard)
-        for (engine::Image* key : keyboard->getComponentsInChildren<engine::Image>())
+        for (engine::Image* key : keyboard->getComponentsInChildren<engine::Image>(true))
             keysList.push_back(key);
     touchPlatform = touchJoystick::checkTouchPlatform();
     if (!locked) {

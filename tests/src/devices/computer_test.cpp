@@ -109,4 +109,19 @@ TEST_F(Computers, AnUnlockedComputerShowsItsUnlockedPageAndIgnoresTyping) {
     EXPECT_EQ(field->text, "");
 }
 
+// A screen shown only while the computer is used is hidden at its first frame: its on-screen
+// keys are taken all the same, or a touch player could never type.
+TEST_F(Computers, TheKeysOfAHiddenKeyboardAreTaken) {
+    SceneObject& keyboard = object("Keyboard");
+    for (const char* name : {"alpha1", "alpha2", "return"})
+        object(name, &keyboard.transform()).addComponent<engine::Image>();
+    keyboard.setActive(false);
+    SceneObject& o = device("Computer", Vector3(0, 0, 1));
+    o.addComponent<electronicDevice>();
+    auto& hidden = o.addComponent<computerDevice>();
+    hidden.keyboard = &keyboard;
+    settle();
+    EXPECT_EQ(hidden.keysList.size(), 3u);
+}
+
 }  // namespace

@@ -1,0 +1,19 @@
+// The proving ground's keypad terminal, west of the arrival strip (x -13..-7, z 5..10): a gate
+// in a short wall, shut and locked, and beside it a wall terminal whose screen shows a keypad
+// while it is used. A wrong code leaves the gate shut; the right one unlocks the terminal, and
+// the terminal's device opens the gate and lets the player go.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct LevelPlayer;
+
+inline constexpr float kKeypadTerminalStart = 1700.0f, kKeypadTerminalEnd = 1760.0f;
+
+void buildKeypadTerminalStation(std::vector<std::string>& journal);
+void playKeypadTerminalStation(LevelPlayer& player);
+
+}  // namespace content
