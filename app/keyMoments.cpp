@@ -164,6 +164,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"recharger: the recharger starts healing", "proving-recharger"},
         {"closet: the left door used:", "proving-closet"},
         {"keypad terminal: after 4711 the screen says Unlocked", "proving-keypad-terminal"},
+        {"turret hack: the panel is hacked", "proving-turret-hack"},
     };
     return moments;
 }

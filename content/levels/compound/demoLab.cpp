@@ -8,6 +8,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/deviceScreens.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -127,74 +128,14 @@ doorSystem& gate(const char* name, float x, float z, bool locked) {
     return door;
 }
 
-// A full-screen panel on a canvas of its own, shown only while its device is used.
-SceneObject& screenPanel(const char* name) {
-    SceneObject& canvas = SceneObject::create(std::string(name) + " Canvas", &root());
-    auto& area = canvas.addComponent<engine::RectTransform>();
-    area.anchorMin = {0, 0};
-    area.anchorMax = {1, 1};
-    area.sizeDelta = {0, 0};
-    canvas.addComponent<engine::Canvas>().sortingOrder = 6;
-    // In canvas units, as the HUD: the panel's parts keep their size on any screen.
-    scaleWithScreen(canvas);
-    SceneObject& panel = SceneObject::create(name, &canvas.transform());
-    auto& rect = panel.addComponent<engine::RectTransform>();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    return panel;
-}
-
-engine::RectTransform& placed(SceneObject& o, Vector2 at, Vector2 size) {
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return rect;
-}
-
 engine::Text& label(SceneObject& parent, const char* name, Vector2 at, int size) {
     SceneObject& o = SceneObject::create(name, &parent.transform());
-    placed(o, at, Vector2(420, 40));
+    centredRect(o, at, Vector2(420, 40));
     auto& text = o.addComponent<engine::Text>();
     text.fontSize = size;
     text.alignment = engine::TextAnchor::MiddleCenter;
     return text;
 }
-
-// An arrow icon pointing left (0), right (1), up (2) or down (3).
-engine::Texture2D& arrowIcon(int direction) {
-    constexpr int n = 32;
-    auto& icon = engine::Engine::current()->createSceneAsset<engine::Texture2D>(n, n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            // u runs along the arrow (0 at its tail, 1 at its tip), v across it (-1..1).
-            const float fx = (x + 0.5f) / n, fy = (y + 0.5f) / n;
-            float u = fx, v = fy * 2 - 1;
-            if (direction == 0) u = 1 - fx;
-            if (direction == 2 || direction == 3) {
-                u = direction == 2 ? fy : 1 - fy;
-                v = fx * 2 - 1;
-            }
-            const bool head = u > 0.55f && std::fabs(v) < (1 - u) * 2.1f;
-            const bool shaft = u > 0.1f && u <= 0.6f && std::fabs(v) < 0.22f;
-            icon.setPixel(x, y,
-                          head || shaft ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 0));
-        }
-    icon.apply();
-    return icon;
-}
-
-// Shows a device's screen panel exactly while the device is used.
-class ScreenWhileUsed : public engine::Behaviour {
-  public:
-    engine::Ref<SceneObject> panel;
-    std::function<bool()> inUse;
-    void update() override {
-        if (SceneObject* p = panel.get(); p && inUse && p->activeSelf() != inUse())
-            p->setActive(inUse());
-    }
-};
 
 void buildPlate() {
     // A low lane the crate slides along; the plate's top lies flush with it, held up by a
@@ -253,26 +194,6 @@ void buildHackPanel() {
     auto& mover = station.addComponent<moveCameraToDevice>();
     mover.cameraPosition = &view;
 
-    // The hack's HUD: the row of arrows, the time bar and the message.
-    SceneObject& hud = screenPanel("Hack HUD");
-    std::vector<engine::Ref<engine::Object>> icons;
-    for (int d = 0; d < 4; ++d) icons.push_back(&arrowIcon(d));
-    for (int i = 0; i < 4; ++i) {
-        SceneObject& slot =
-            SceneObject::create("Hack Symbol " + std::to_string(i + 1), &hud.transform());
-        placed(slot, Vector2(-135 + 90.0f * i, 40), Vector2(72, 72));
-        slot.addComponent<engine::RawImage>();
-    }
-    SceneObject& bar = SceneObject::create("Hack Time Bar", &hud.transform());
-    placed(bar, Vector2(0, -30), Vector2(360, 16));
-    auto& slider = bar.addComponent<engine::Slider>();
-    slider.setMaxValue(100);
-    SceneObject& words = SceneObject::create("Hack Message", &hud.transform());
-    placed(words, Vector2(0, 110), Vector2(420, 40));
-    auto& message = words.addComponent<engine::Text>();
-    message.fontSize = 24;
-    message.alignment = engine::TextAnchor::MiddleCenter;
-
     // The panel's content slides out of the post while a hack runs.
     SceneObject& content =
         part("Hack Panel Screen", Vector3(8, 1.2f, 5.2f), Vector3(0.6f, 0.4f, 0.05f));
@@ -281,21 +202,10 @@ void buildHackPanel() {
     SceneObject& out = SceneObject::create("Hack Panel Screen Out", &station.transform());
     out.transform().setPosition(Vector3(8, 1.35f, 5.0f));
 
-    auto& hack = station.addComponent<hackTerminal>();
-    hack.electronicDeviceGameObject = &station;
-    hack.hackHud = &hud;
-    hack.hackText = &words;
+    hackTerminal& hack = addHackTerminal(station, station, "Hack HUD", &root());
     hack.content = &content;
     hack.hackTerminalTargetTransform = &out.transform();
-    hack.timeSlider = &slider;
-    hack.typeTime = 0.3f;
-    hack.timerSpeed = 10;
-    hack.icons = icons;
     use.functionToUseDevice.addPersistentListener(hack, &hackTerminal::activeHack);
-    // The HUD has no closing clip here: it is shown exactly while the panel is in use.
-    auto& shown = station.addComponent<ScreenWhileUsed>();
-    shown.panel = &hud;
-    shown.inUse = [&hack] { return hack.usingPanel; };
 
     doorSystem& door = gate("Hack Gate", 8, 7.4f, false);
     hack.correctHackedlyFunction.addPersistentListener(door, &doorSystem::openDoors);
@@ -317,7 +227,7 @@ void buildComputer() {
     mover.cameraPosition = &view;
 
     // The login screen: the password field and the state line.
-    SceneObject& screen = screenPanel("Lab Computer Screen");
+    SceneObject& screen = deviceScreenPanel("Lab Computer Screen", &root());
     engine::Text& title = label(screen, "Lab Computer Title", Vector2(0, 90), 26);
     title.text = "RECORDS - enter the password";
     engine::Text& field = label(screen, "Lab Computer Password", Vector2(0, 30), 30);
@@ -326,13 +236,13 @@ void buildComputer() {
     state.text = "Locked";
     // The on-screen keypad: each key's name is the key it types.
     SceneObject& keypad = SceneObject::create("Lab Computer Keypad", &screen.transform());
-    placed(keypad, Vector2(0, 0), Vector2(0, 0));
+    centredRect(keypad, Vector2(0, 0), Vector2(0, 0));
     const char* keys[] = {"alpha1", "alpha2", "alpha3", "alpha4",    "alpha5", "alpha6",
                           "alpha7", "alpha8", "alpha9", "backspace", "alpha0", "return"};
     const char* faces[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "<", "0", "OK"};
     for (int k = 0; k < 12; ++k) {
         SceneObject& key = SceneObject::create(keys[k], &keypad.transform());
-        placed(key, Vector2(-70 + 70.0f * (k % 3), -90 - 56.0f * (k / 3)), Vector2(60, 48));
+        centredRect(key, Vector2(-70 + 70.0f * (k % 3), -90 - 56.0f * (k / 3)), Vector2(60, 48));
         key.addComponent<engine::Image>().color = engine::Color(0.2f, 0.3f, 0.35f, 0.9f);
         engine::Text& face = label(key, "Face", Vector2(0, 0), 22);
         face.transform().getComponent<engine::RectTransform>()->sizeDelta = Vector2(60, 48);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/characters/banditTurret.h"
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -537,77 +538,14 @@ aiCharacterParts sleeper(const char* name, const std::string& faction, int facti
 
 // The turret's gun: a ray shot from the eye along its forward that grazes what it meets (half a
 // point of damage). The turret paces it; its own rate is quicker.
-simpleWeaponSystem& watchPostGun(SceneObject& eye, SceneObject& owner) {
-    SceneObject& round = SceneObject::createTemplate("Watch Post Round");
-    round.addComponent<projectileSystem>();
-    auto& gun = eye.addComponent<simpleWeaponSystem>();
-    weaponInfo& w = gun.weaponSettings;
-    w.Name = "Turret Gun";
-    w.projectilePosition = {&eye.transform()};
-    w.useRayCastShoot = true;
-    w.projectileDamage = 0.5f;
-    w.fireRate = 0.1f;
-    w.clipSize = 30;
-    w.infiniteAmmo = true;
-    gun.weaponProjectile = &round;
-    gun.projectilesPoolEnabled = false;
-    gun.mainCameraTransform = &eye.transform();
-    gun.playerControllerGameObject = &owner;
-    return gun;
-}
-
-// The bandits' turret: a trigger sphere of 9 m on a kinematic body, a yawing base, a pitching
-// head with the eye in front of it, and one gun firing every 0.5 s.
+// The bandits' turret at the post's corner, facing west.
 void buildTurret(WatchPostArea& area) {
-    SceneObject& root = SceneObject::create("Watch Post Turret");
-    root.transform().setPosition(kTurretAt);
-    root.transform().setRotation(engine::Quaternion::euler(0, 270, 0));
-    auto& trigger = root.addComponent<engine::SphereCollider>(9.0f);
-    trigger.setIsTrigger(true);
-    root.addComponent<engine::Rigidbody>().setIsKinematic(true);
-    auto& faction = root.addComponent<characterFactionManager>();
-    faction.factionName = "Bandits";
-    faction.factionIndex = 1;
-    SceneObject& stand =
-        box("Watch Post Turret Stand", kTurretAt + Vector3(0, 0.5f, 0), Vector3(0.6f, 1, 0.6f));
-    stand.transform().setParent(&root.transform());
-    SceneObject& base = SceneObject::create("Turret Base", &root.transform());
-    base.transform().setLocalPosition(Vector3(0, 1.1f, 0));
-    giveBoxLook(base, Vector3(0.5f, 0.2f, 0.5f));
-    SceneObject& head = SceneObject::create("Turret Head", &base.transform());
-    head.transform().setLocalPosition(Vector3(0, 0.3f, 0));
-    giveBoxLook(head, Vector3(0.3f, 0.3f, 0.7f));
-    giveColourLook(head, engine::Color(0.55f, 0.15f, 0.12f, 1), "Turret Head");
-    SceneObject& eye = SceneObject::create("Turret Eye", &head.transform());
-    eye.transform().setLocalPosition(Vector3(0, 0, 0.5f));
-
-    auto& eyes = root.addComponent<manageAITarget>();
-    eyes.fovTrigger = &trigger;
-    eyes.factionManager = &faction;
-    eyes.rayCastPosition = &eye.transform();
-    auto& gun = root.addComponent<AITurret>();
-    gun.targetManager = &eyes;
-    gun.rotatingBase = &base;
-    gun.head = &head;
-    gun.rayCastPosition = &eye;
-    gun.rotationSpeed = 8;
-    // It looks all round: the sweep would otherwise keep the player out of its cone for long.
-    eyes.visionRange = 360;
-    gun.defaultWeaponActiveName = "Turret Gun";
-    AITurret::turretWeaponInfo w;
-    w.Name = "Turret Gun";
-    w.fireRate = 0.5f;
-    w.useSimpleWeaponSystem = true;
-    w.mainSimpleWeaponSystem = &watchPostGun(eye, root);
-    gun.turretWeaponInfoList.push_back(std::move(w));
-    // The turret hands its damage layers to the gun as it picks it: everything but the trigger
-    // volumes.
-    gun.useGeneralLayerToDamage = true;
-    gun.layerToDamage = ~(1 << kTriggerVolumeLayer);
-    area.turret = &root;
-    area.turretGun = &gun;
-    area.turretEyes = &eyes;
-    root.setActive(false);
+    const BanditTurret turret =
+        banditTurret("Watch Post Turret", "Watch Post Round", kTurretAt, 270);
+    area.turret = turret.root;
+    area.turretGun = turret.gun;
+    area.turretEyes = turret.eyes;
+    turret.root->setActive(false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/provingTurretHack.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -26,6 +27,8 @@ const LevelPlan& provingPlan() {
             {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
             {"keypad terminal", kKeypadTerminalStart, kKeypadTerminalEnd,
              buildKeypadTerminalStation, playKeypadTerminalStation},
+            {"turret hack", kTurretHackStart, kTurretHackEnd, buildTurretHackStation,
+             playTurretHackStation},
         },
     };
     return plan;

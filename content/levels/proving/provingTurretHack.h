@@ -1,0 +1,18 @@
+// The proving ground's hackable turret, far west of the arrival strip (x -24..-16, z 10..18): a
+// bandits' turret that fires at the player within 9 m, with a hacking panel on its back. Hacked,
+// the turret joins the player's side and holds its fire.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct LevelPlayer;
+
+inline constexpr float kTurretHackStart = 1770.0f, kTurretHackEnd = 1860.0f;
+
+void buildTurretHackStation(std::vector<std::string>& journal);
+void playTurretHackStation(LevelPlayer& player);
+
+}  // namespace content
