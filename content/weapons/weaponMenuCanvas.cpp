@@ -59,7 +59,7 @@ engine::Text& label(const std::string& name, engine::Transform& parent, Vector2 
 
 }  // namespace
 
-// The wheel, centred on the screen: a slot template (the weapon's icon 110 units out, its name and
+// The wheel, centred on the screen: a slot template (the weapon's icon 130 units out, its name and
 // ammunition, a selected mark), the arrow with its tip and the weapon's name under the wheel.
 weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<SceneObject>>& setOut,
                                      SceneObject& player, playerWeaponsManager& weapons) {
@@ -70,8 +70,8 @@ weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<SceneObject>>& setO
     scaleWithScreen(canvas);
     setOut.push_back(&canvas);
     SceneObject& menu = SceneObject::create("Weapon Wheel Menu", &canvas.transform());
-    rectOf(menu, {0, 0}, {420, 420});
-    SceneObject& whole = panel("Complete Weapon Wheel", menu.transform(), {0, 0}, {320, 320},
+    rectOf(menu, {0, 0}, {480, 480});
+    SceneObject& whole = panel("Complete Weapon Wheel", menu.transform(), {0, 0}, {420, 420},
                                Color(0.08f, 0.1f, 0.14f, 0.8f));
     SceneObject& slots = SceneObject::create("Weapon Slots Wheel", &whole.transform());
     auto& slotsRect = rectOf(slots, {0, 0}, {10, 10});
@@ -81,14 +81,18 @@ weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<SceneObject>>& setO
     SceneObject& centre = SceneObject::create("Slot Centre", &slot.transform());
     rectOf(centre, {0, 0}, {10, 10});
     SceneObject& icon = SceneObject::create("Weapon Icon", &centre.transform());
-    rectOf(icon, {0, 110}, {64, 40});
+    rectOf(icon, {0, 130}, {64, 40});
     icon.addComponent<engine::RawImage>().color = Color(0.85f, 0.8f, 0.6f, 1);
     element.slotInfo.weaponIcon = icon.getComponent<engine::RawImage>();
     // A plate under the (texture-less) icon carries the weapon's name, written as the wheel opens.
-    SceneObject& plate = panel("Weapon Plate", icon.transform(), {0, 0}, {96, 40},
+    // Wide enough for the longest name ("Marksman Rifle") at the current slot's larger size.
+    SceneObject& plate = panel("Weapon Plate", icon.transform(), {0, 0}, {136, 40},
                                Color(0.75f, 0.68f, 0.45f, 0.95f));
     label("Weapon Plate Name", plate.transform(), {0, 0}, 16, "");
-    element.slotInfo.weaponAmmoText = &label("Weapon Ammo", icon.transform(), {0, -32}, 14, "");
+    // Light on the wheel's dark panel, as the name under the wheel.
+    engine::Text& ammo = label("Weapon Ammo", icon.transform(), {0, -32}, 14, "");
+    ammo.color = Color(0.9f, 0.9f, 0.85f, 1);
+    element.slotInfo.weaponAmmoText = &ammo;
     element.slotInfo.currentWeaponSelectedIcon =
         &panel("Selected Mark", icon.transform(), {0, 26}, {64, 6}, Color(0.3f, 0.9f, 0.4f, 1));
     element.slotInfo.slotCenter = &centre.transform();
@@ -96,7 +100,8 @@ weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<SceneObject>>& setO
         panel("Slot Arrow", whole.transform(), {0, 0}, {8, 60}, Color(0.9f, 0.9f, 0.9f, 0.8f));
     SceneObject& tip =
         panel("Slot Arrow Tip", arrow.transform(), {0, 80}, {16, 16}, Color(1, 0.4f, 0.2f, 1));
-    engine::Text& name = label("Wheel Weapon Name", menu.transform(), {0, -190}, 22, "");
+    engine::Text& name = label("Wheel Weapon Name", menu.transform(), {0, -220}, 22, "");
+    name.color = Color(0.95f, 0.95f, 0.9f, 1);
     whole.setActive(false);
 
     auto& w = player.addComponent<weaponListManager>();

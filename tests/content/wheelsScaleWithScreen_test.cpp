@@ -58,7 +58,7 @@ TEST_F(WeaponWheelScales, TheWheelHeldOpenWithTabIsInCanvasUnits) {
     auto* wheel = part<weaponListManager>();
     ASSERT_NE(wheel, nullptr) << "the bench set out no wheel";
     ASSERT_TRUE(wheel->isSelectingWeapon());
-    expectScaledWithTheScreen("Complete Weapon Wheel", 320);
+    expectScaledWithTheScreen("Complete Weapon Wheel", 420);
     keys.releaseKey(KeyCode::Tab);
     step(5);
     EXPECT_FALSE(wheel->isSelectingWeapon());
