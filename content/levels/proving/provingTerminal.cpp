@@ -84,7 +84,11 @@ void buildScreen(accessTerminal& terminal) {
     terminal.keys = &keypad;
     terminal.currectCode = &field;
     terminal.stateText = &state;
-    terminal.wallPaper = panel.getComponent<engine::Image>();
+    // The light along the screen's top takes the locked or unlocked colour, as the state line
+    // does; the panel itself stays dark, so the line can be read on it.
+    terminal.wallPaper = menuPanelAt(panel, "Keypad Terminal Light", Vector2(340, 10),
+                                     Vector2(0, 208), terminal.lockedColor)
+                             .getComponent<engine::Image>();
     canvas.setActive(false);
     KeypadParts& p = keypadParts();
     p.screen = &canvas;
