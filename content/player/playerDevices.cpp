@@ -1,12 +1,18 @@
 #include "content/player/playerDevices.h"
 
 #include "content/scenes/levelActions.h"
+#include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/trueTypeFont.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
@@ -23,10 +29,22 @@
 namespace content {
 
 using engine::SceneObject;
+using engine::Vector2;
 
 namespace {
 
 using press = inputManager::buttonType;
+
+// The key's box shows exactly while its key does: on touch controls the prompt hides the key.
+class PromptKeyBox : public engine::Behaviour {
+  public:
+    engine::Ref<SceneObject> box;
+    engine::Ref<SceneObject> key;
+    void update() override {
+        if (SceneObject* b = box.get(); b && key && b->activeSelf() != key->activeSelf())
+            b->setActive(key->activeSelf());
+    }
+};
 
 // Binds every entry `entryName` of the router's group `groupName` to a handler that takes the
 // entry's own value (a held button's press and release, the wheel's two ways).
@@ -192,15 +210,51 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     registry->mainUsingDevicesSystem = &devices;
     if (!motor->mainCollider) motor->mainCollider = devices.mainCollider;
 
-    // The prompt's labels (the demo draws no HUD; the driver reads them for the journal).
-    SceneObject& icon = SceneObject::create("Device Prompt");
+    // The prompt over the selected device: the use key in its box, what the use does and the
+    // device's name, drawn on a canvas of its own and placed over the device as it moves on
+    // the screen (on touch controls the key is left out: the touch layout has its use button).
+    SceneObject& canvas = menuCanvas("Device Prompt Canvas", 4);
+    SceneObject& icon = SceneObject::create("Device Prompt", &canvas.transform());
+    auto& place = icon.addComponent<engine::RectTransform>();
+    place.anchorMin = place.anchorMax = Vector2(0, 0);
+    place.pivot = Vector2(0.5f, 0);
+    place.sizeDelta = Vector2(280, 58);
+    auto& plate = icon.addComponent<engine::Image>();
+    plate.color = engine::Color(0.06f, 0.08f, 0.1f, 0.78f);
+    plate.raycastTarget = false;
+    SceneObject& keyBox = menuPanelAt(icon, "Device Prompt Key Box", Vector2(44, 40),
+                                      Vector2(-108, 0), engine::Color(0.92f, 0.9f, 0.82f, 1));
+    keyBox.getComponent<engine::Image>()->raycastTarget = false;
+    devices.extraTextStartActionKey.clear();
+    devices.extraTextEndActionKey.clear();
     devices.iconButton = &icon;
-    devices.keyText =
-        &SceneObject::create("Device Prompt Key", &icon.transform()).addComponent<engine::Text>();
-    devices.actionText = &SceneObject::create("Device Prompt Action", &icon.transform())
-                              .addComponent<engine::Text>();
+    devices.iconButtonRectTransform = &place;
+    const auto promptLabel = [](SceneObject& parent, const char* name, Vector2 at, Vector2 size,
+                                int fontSize, engine::Color colour) -> engine::Text& {
+        SceneObject& o = SceneObject::create(name, &parent.transform());
+        anchoredRect(o, Vector2(0.5f, 0.5f), at, size);
+        auto& text = o.addComponent<engine::Text>();
+        text.font = engine::TrueTypeFont::systemDefault();
+        text.fontSize = fontSize;
+        // A long name is drawn smaller rather than past the plate.
+        text.resizeTextForBestFit = true;
+        text.color = colour;
+        text.alignment = engine::TextAnchor::MiddleLeft;
+        text.raycastTarget = false;
+        return text;
+    };
+    engine::Text& key = promptLabel(keyBox, "Device Prompt Key", Vector2(0, 0), Vector2(44, 40), 20,
+                                    engine::Color(0.1f, 0.1f, 0.1f, 1));
+    key.alignment = engine::TextAnchor::MiddleCenter;
+    devices.keyText = &key;
+    auto& follows = canvas.addComponent<PromptKeyBox>();
+    follows.box = &keyBox;
+    follows.key = &key.sceneObject();
+    devices.actionText = &promptLabel(icon, "Device Prompt Action", Vector2(24, 11),
+                                      Vector2(196, 26), 20, engine::Color(1, 1, 1, 1));
     devices.objectNameText =
-        &SceneObject::create("Device Prompt Name", &icon.transform()).addComponent<engine::Text>();
+        &promptLabel(icon, "Device Prompt Name", Vector2(24, -13), Vector2(196, 22), 15,
+                     engine::Color(0.75f, 0.78f, 0.8f, 1));
     icon.setActive(false);
 
     addExamineCamera(player, devices);

@@ -79,8 +79,9 @@ std::vector<Box> layOut(int width, int height) {
             continue;
         engine::SceneObject& root = canvas->sceneObject();
         if (!root.activeInHierarchy() || root.isTemplate()) continue;
-        // The barrel yard's bars float over the barrels, wherever they are on the screen.
-        if (root.name() == "Barrel Yard HUD") continue;
+        // The barrel yard's bars float over the barrels, and the use prompt over the device,
+        // wherever they are on the screen.
+        if (root.name() == "Barrel Yard HUD" || root.name() == "Device Prompt Canvas") continue;
         for (engine::Graphic* g : root.getComponentsInChildren<engine::Graphic>(true)) {
             engine::SceneObject& o = g->sceneObject();
             if (o.isTemplate() || endsWith(o.name(), " Zone")) continue;
@@ -129,7 +130,9 @@ std::vector<Box> shownHud(int width, int height, bool& texts) {
         if (!canvas->isRootCanvas() || !canvas->isScreenSpace() || canvas->sortingOrder >= 10)
             continue;
         engine::SceneObject& root = canvas->sceneObject();
-        if (root.isTemplate() || root.name() == "Barrel Yard HUD") continue;
+        if (root.isTemplate() || root.name() == "Barrel Yard HUD" ||
+            root.name() == "Device Prompt Canvas")
+            continue;
         for (engine::Graphic* g : root.getComponentsInChildren<engine::Graphic>(false)) {
             engine::SceneObject& o = g->sceneObject();
             if (!g->enabled() || g->color.a < 0.02f || endsWith(o.name(), " Zone")) continue;
