@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingCloset.h"
+#include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurretHack.h"
@@ -29,6 +30,8 @@ const LevelPlan& provingPlan() {
              buildKeypadTerminalStation, playKeypadTerminalStation},
             {"turret hack", kTurretHackStart, kTurretHackEnd, buildTurretHackStation,
              playTurretHackStation},
+            {"coin trail", kCoinTrailStart, kCoinTrailEnd, buildCoinTrailStation,
+             playCoinTrailStation},
         },
     };
     return plan;

@@ -1,0 +1,18 @@
+// The proving ground's coin trail, south of the arrival strip (x 0..10, z -9..-6): five coins
+// on the ground, each worth one; walked over, a coin goes into the player's coin pocket (kept
+// apart from his money) and the pocket's count shows on the HUD.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct LevelPlayer;
+
+inline constexpr float kCoinTrailStart = 1870.0f, kCoinTrailEnd = 1910.0f;
+
+void buildCoinTrailStation(std::vector<std::string>& journal);
+void playCoinTrailStation(LevelPlayer& player);
+
+}  // namespace content
