@@ -165,7 +165,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"closet: the left door used:", "proving-closet"},
         {"keypad terminal: after 4711 the screen says Unlocked", "proving-keypad-terminal"},
         {"turret hack: the panel is hacked", "proving-turret-hack"},
-        {"coin trail: 0 coins left on the trail", "proving-coin-trail"},
+        {"coin trail: a coin is picked up: the pocket holds 3", "proving-coin-trail"},
     };
     return moments;
 }

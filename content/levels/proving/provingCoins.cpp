@@ -32,6 +32,10 @@ const Vector3 kStrip(2, 0, -2.5f);
 const Vector3 kTrailStart(0, 0, -7.5f);
 const Vector3 kTrailEnd(11, 0, -7.5f);
 
+std::string coinName(int i) {
+    return "Trail Coin " + std::to_string(i + 1);
+}
+
 Vector3 coinSpot(int i) {
     return Vector3(1.5f + 2.0f * static_cast<float>(i), 0.5f, -7.5f);
 }
@@ -39,7 +43,7 @@ Vector3 coinSpot(int i) {
 // A coin as a designer sets one out: a small spinning-free disc with a trigger that hands the
 // player who enters it to the coin, which puts itself into his pocket.
 void placeCoin(int i) {
-    SceneObject& coin = SceneObject::create("Trail Coin " + std::to_string(i + 1));
+    SceneObject& coin = SceneObject::create(coinName(i));
     coin.setLayer(kTriggerVolumeLayer);
     coin.transform().setPosition(coinSpot(i));
     coin.addComponent<engine::SphereCollider>(0.6f).setIsTrigger(true);
@@ -64,7 +68,7 @@ void placeCoin(int i) {
 int coinsLeft() {
     int n = 0;
     for (int i = 0; i < kCoins; ++i)
-        if (SceneObject::find("Trail Coin " + std::to_string(i + 1))) ++n;
+        if (SceneObject::find(coinName(i))) ++n;
     return n;
 }
 
@@ -89,10 +93,12 @@ class CoinTrailStation : public ProvingStation {
         walk(kTrailStart, "walk to the trail's west end");
         walk(kTrailEnd, "walk along the trail");
         actions.push_back({0.3f, [this] {
-                               note(std::to_string(coinsLeft()) + " coins left on the trail; the " +
-                                    "HUD shows \"" + (counter ? counter->text : "?") +
-                                    "\", the wallet still " + std::to_string(money()));
-                               frameKeyMoment(Vector3(6, 3, -12), Vector3(8, 0.5f, -7.5f));
+                               std::string line = std::to_string(coinsLeft());
+                               line += " coins left on the trail; the HUD shows \"";
+                               line += counter ? counter->text : std::string("?");
+                               line += "\", the wallet still ";
+                               line += std::to_string(money());
+                               note(line);
                                return true;
                            }});
         walk(kStrip, "walk back to the strip");
@@ -106,6 +112,8 @@ class CoinTrailStation : public ProvingStation {
         if (!p || p->getCoinAmount() == pocketSeen) return;
         pocketSeen = p->getCoinAmount();
         note("a coin is picked up: the pocket holds " + std::to_string(pocketSeen));
+        // Half way along, the coins still ahead of him and the count on the HUD.
+        if (pocketSeen == 3) frameKeyMoment(Vector3(5, 2.4f, -13), Vector3(6.5f, 0.6f, -7.5f));
     }
 };
 
@@ -122,7 +130,10 @@ void playCoinTrailStation(LevelPlayer& player) {
     SceneObject& canvas = menuCanvas("Coin Pocket HUD", 3);
     engine::Text& count = hudCornerReading(canvas, "Coins", -150);
     count.fontSize = 20;
-    count.text = "0";
+    count.color = engine::Color(0.95f, 0.95f, 0.9f, 1);
+    // Set from a count, not a one-letter literal: GCC 12 falsely warns of overlap (-Wrestrict)
+    // on assigning that here.
+    count.text = std::to_string(pocket.getCoinAmount());
     pocket.useEventsOnPickedCoin = true;
     pocket.eventOnPickedCoin.addListener(
         [p = engine::Ref<coinPocketSystem>(&pocket), t = engine::Ref<engine::Text>(&count)] {
