@@ -1,11 +1,17 @@
 #include "content/ui/weaponCursor.h"
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/weaponHUD/dynamicReticleSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace content {
@@ -42,6 +48,53 @@ void mark(SceneObject& parent, const std::string& name, Vector2 size, Vector2 at
     light.raycastTarget = false;
 }
 
+// The bloom: a square whose ticks sit on its edges' middles, so that they part as the square
+// grows. At rest the ticks lie where the regular cursor's do.
+void buildBloom(playerWeaponsManager& weapons, SceneObject& general) {
+    SceneObject& bloom = SceneObject::create("Weapon Cursor Bloom", &general.transform());
+    const float rest = kReach * 2;
+    auto& square = centred(bloom, Vector2(rest, rest), Vector2());
+    const Vector2 across(kTickLength, 2), along(2, kTickLength);
+    const float in = kTickLength * 0.5f;
+    for (auto [anchor, size, at] : {std::tuple{Vector2(0, 0.5f), across, Vector2(in, 0)},
+                                    std::tuple{Vector2(1, 0.5f), across, Vector2(-in, 0)},
+                                    std::tuple{Vector2(0.5f, 1), along, Vector2(0, -in)},
+                                    std::tuple{Vector2(0.5f, 0), along, Vector2(0, in)}}) {
+        SceneObject& holder = SceneObject::create("Weapon Cursor Bloom Tick", &bloom.transform());
+        auto& rect = holder.addComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = anchor;
+        rect.pivot = Vector2(0.5f, 0.5f);
+        rect.sizeDelta = size + Vector2(2, 2);
+        rect.anchoredPosition = at;
+        mark(holder, "Weapon Cursor Bloom Mark", size, Vector2());
+    }
+    bloom.setActive(false);
+
+    SceneObject& player = weapons.sceneObject();
+    auto& reticles = player.addComponent<dynamicReticleSystem>();
+    dynamicReticleSystem::dynamicReticleInfo info;
+    info.Name = kBloomReticle;
+    info.reticleMinDeltaSize = Vector2(rest, rest);
+    info.reticleMaxDeltaSize = Vector2(rest + 120, rest + 120);
+    info.reticleScaleSpeed = 6;
+    info.addExtraDeltaSizeOnWalking = true;
+    info.deltaSizeOnWalking = Vector2(30, 30);
+    info.addExtraDeltaSizeOnRunning = true;
+    info.deltaSizeOnRunning = Vector2(50, 50);
+    info.addExtraDeltaSizeOnShooting = true;
+    info.extraDeltaSizeOnShooting = Vector2(16, 16);
+    info.addExtraDeltaSizeOnAir = true;
+    info.extraDeltaSizeOnAir = Vector2(60, 60);
+    info.reticleRectTransform = &square;
+    info.reticleObject = &bloom;
+    reticles.dynamicReticleInfoList.push_back(std::move(info));
+    reticles.mainPlayerWeaponsManager = &weapons;
+    reticles.mainPlayerController = player.getComponent<playerController>();
+    if (auto* registry = player.getComponent<playerComponentsManager>())
+        reticles.mainPlayerCamera = registry->getPlayerCamera();
+    weapons.mainDynamicReticleSystem = &reticles;
+}
+
 }  // namespace
 
 void buildWeaponCursor(playerWeaponsManager& weapons, SceneObject& canvas) {
@@ -73,6 +126,8 @@ void buildWeaponCursor(playerWeaponsManager& weapons, SceneObject& canvas) {
         mark(aimed, "Weapon Cursor Point", Vector2(4, 4), at);
     aimed.setActive(false);
     weapons.weaponCursorAimingInFirstPerson = &aimed;
+
+    buildBloom(weapons, general);
 }
 
 }  // namespace content

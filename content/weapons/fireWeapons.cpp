@@ -1,5 +1,6 @@
 #include "content/weapons/fireWeapons.h"
 
+#include "content/ui/weaponCursor.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/color.h"
@@ -105,6 +106,12 @@ IKWeaponSystem& addFireWeapon(playerWeaponsManager& manager, Transform& weaponsP
     w.automatic = table.automatic;
     w.projectilesPerShoot = 1;
     w.reloadTimeThirdPerson = w.reloadTimeFirstPerson = table.reloadTime;
+    // The automatic weapon's reticle blooms as the player moves and fires.
+    if (rifle) {
+        w.useCustomReticle = true;
+        w.useDynamicReticle = true;
+        w.dynamicReticleName = kBloomReticle;
+    }
     w.useProjectileSpread = table.spread > 0;
     w.thirdPersonSpreadAmountNoAiming = w.firstPersonSpreadAmountNoAiming = table.spread;
     w.thirdPersonSpreadAmountAiming = w.firstPersonSpreadAmountAiming = table.spread * 0.5f;
