@@ -166,6 +166,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"keypad terminal: after 4711 the screen says Unlocked", "proving-keypad-terminal"},
         {"turret hack: the panel is hacked", "proving-turret-hack"},
         {"coin trail: a coin is picked up: the pocket holds 3", "proving-coin-trail"},
+        {"tall grass: crouched in the grass for 3 s", "proving-tall-grass"},
     };
     return moments;
 }

@@ -2,6 +2,7 @@
 
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurretHack.h"
@@ -32,6 +33,8 @@ const LevelPlan& provingPlan() {
              playTurretHackStation},
             {"coin trail", kCoinTrailStart, kCoinTrailEnd, buildCoinTrailStation,
              playCoinTrailStation},
+            {"tall grass", kTallGrassStart, kTallGrassEnd, buildTallGrassStation,
+             playTallGrassStation},
         },
     };
     return plan;

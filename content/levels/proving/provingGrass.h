@@ -1,0 +1,19 @@
+// The proving ground's tall grass, south-east of the arrival strip (x 8..20, z -18..-8): a
+// bandit guard on watch, and a patch of tall grass within his sight where a crouching player
+// is hidden from him. Seen, the player crouches in the grass and the guard loses him; standing
+// up there shows him again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct LevelPlayer;
+
+inline constexpr float kTallGrassStart = 1920.0f, kTallGrassEnd = 1990.0f;
+
+void buildTallGrassStation(std::vector<std::string>& journal);
+void playTallGrassStation(LevelPlayer& player);
+
+}  // namespace content
