@@ -163,6 +163,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"token machine: 2 coin pouches on the tray", "proving-token-machine"},
         {"recharger: the recharger starts healing", "proving-recharger"},
         {"closet: the left door used:", "proving-closet"},
+        {"flamethrower: after 1.5 s of flame", "proving-flamethrower"},
+        {"healer: the friend is healed", "proving-healer"},
     };
     return moments;
 }

@@ -61,6 +61,7 @@ const std::map<std::string, std::vector<KeyedAction>> kDirectKeys = {
       {"Arrow Limb / Aim Bow", content::kArrowLimbAimKey},
       {"Arrow Limb / Fire Bow", content::kArrowLimbFireKey}}},
     {content::kDepotLevel, {}},
+    {content::kProvingLevel, {}},
 };
 
 // The number keys pick and use the quick-access slots in every level (1 to 9, then 0).
@@ -98,6 +99,9 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Car Eject / Eject", "Placement / Cancel Placement"},
     {"Car Eject / Eject", "Puzzle / Piece Nearer"},
     {"Motorbike Brake / Brake", "Examine / Cancel"},
+    // Nothing is placed while the healer beam is drawn: its mode switch is the placement's
+    // cancel on the pad.
+    {"Healer / Change Mode", "Placement / Cancel Placement"},
 };
 
 bool meant(const std::string& a, const std::string& b) {
@@ -141,6 +145,6 @@ TEST_P(LevelKeyClashes, NoTwoActionsShareAKeyOrAGamepadButton) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelKeyClashes,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
                                          content::kOutskirtsLevel, content::kHarbourLevel,
-                                         content::kDepotLevel));
+                                         content::kDepotLevel, content::kProvingLevel));
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/levels/proving/provingLevel.h"
 
+#include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/player/playerSetup.h"
@@ -23,6 +24,9 @@ const LevelPlan& provingPlan() {
             {"recharger", kRechargerStart, kRechargerEnd, buildRechargerStation,
              playRechargerStation},
             {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
+            {"flamethrower", kFlamethrowerStart, kFlamethrowerEnd, buildFlamethrowerStation,
+             playFlamethrowerStation},
+            {"healer", kHealerStart, kHealerEnd, buildHealerStation, playHealerStation},
         },
     };
     return plan;
