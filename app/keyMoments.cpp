@@ -165,6 +165,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"closet: the left door used:", "proving-closet"},
         {"flamethrower: after 1.5 s of flame", "proving-flamethrower"},
         {"healer: the friend is healed", "proving-healer"},
+        {"turret: the guns are raised", "proving-turret"},
     };
     return moments;
 }

@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingTurret.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -27,6 +28,7 @@ const LevelPlan& provingPlan() {
             {"flamethrower", kFlamethrowerStart, kFlamethrowerEnd, buildFlamethrowerStation,
              playFlamethrowerStation},
             {"healer", kHealerStart, kHealerEnd, buildHealerStation, playHealerStation},
+            {"turret", kTurretStart, kTurretEnd, buildTurretStation, playTurretStation},
         },
     };
     return plan;
