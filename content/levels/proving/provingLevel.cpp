@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
@@ -29,6 +30,7 @@ const LevelPlan& provingPlan() {
              playFlamethrowerStation},
             {"healer", kHealerStart, kHealerEnd, buildHealerStation, playHealerStation},
             {"turret", kTurretStart, kTurretEnd, buildTurretStation, playTurretStation},
+            {"shield", kShieldStart, kShieldEnd, buildShieldStation, playShieldStation},
         },
     };
     return plan;
