@@ -166,6 +166,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"flamethrower: after 1.5 s of flame", "proving-flamethrower"},
         {"healer: the friend is healed", "proving-healer"},
         {"turret: the guns are raised", "proving-turret"},
+        {"laser vision: after the first sweep", "proving-laser-vision"},
         {"shield: after shot 3", "proving-shield"},
     };
     return moments;

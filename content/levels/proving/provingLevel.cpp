@@ -2,6 +2,7 @@
 
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
+#include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingTurret.h"
@@ -30,6 +31,8 @@ const LevelPlan& provingPlan() {
              playFlamethrowerStation},
             {"healer", kHealerStart, kHealerEnd, buildHealerStation, playHealerStation},
             {"turret", kTurretStart, kTurretEnd, buildTurretStation, playTurretStation},
+            {"laser vision", kLaserVisionStart, kLaserVisionEnd, buildLaserVisionStation,
+             playLaserVisionStation},
             {"shield", kShieldStart, kShieldEnd, buildShieldStation, playShieldStation},
         },
     };

@@ -57,6 +57,11 @@ void WeaponHandsStation::lookAt(Vector3 point) {
     onTarget_ = false;
 }
 
+void WeaponHandsStation::stopLooking() {
+    looking_ = false;
+    if (auto* router = sceneObject().getComponent<playerInputManager>()) releaseLook(*router);
+}
+
 void WeaponHandsStation::takeUp(const std::string& weapon, Vector3 point) {
     actions.push_back({0.2f, [this, weapon] {
                            playerWeaponsManager* w = weapons();
@@ -88,9 +93,7 @@ void WeaponHandsStation::takeUp(const std::string& weapon, Vector3 point) {
 
 void WeaponHandsStation::putAway() {
     actions.push_back({0.3f, [this] {
-                           looking_ = false;
-                           if (auto* router = sceneObject().getComponent<playerInputManager>())
-                               releaseLook(*router);
+                           stopLooking();
                            return mouseTap(1, "right mouse button, stop aiming");
                        }});
     actions.push_back({0.5f, [this] { return tap(KeyCode::G, "press G, holster the weapon"); }});

@@ -39,6 +39,8 @@ class WeaponHandsStation : public ProvingStation {
     bool holdFire(const std::string& what);
     bool releaseFire(const std::string& what);
     void lookAt(engine::Vector3 point);
+    // Lets go of the look input.
+    void stopLooking();
     // Whether the view rests on the point set by lookAt.
     bool onTarget() const { return onTarget_; }
     playerWeaponsManager* weapons() const;
