@@ -167,7 +167,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"healer: the friend is healed", "proving-healer"},
         {"turret: the guns are raised", "proving-turret"},
         {"laser vision: after the first sweep", "proving-laser-vision"},
-        {"shield: after shot 3", "proving-shield"},
+        {"shield: after shot 1", "proving-shield"},
     };
     return moments;
 }

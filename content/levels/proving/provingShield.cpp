@@ -12,6 +12,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/render/material.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/shader.h"
 #include "src/combat/health/health.h"
 #include "src/combat/health/shieldSystem.h"
 
@@ -55,7 +58,7 @@ class ShieldStation : public WeaponHandsStation {
         actions.push_back({0, [this] { return mouseTap(0, "left mouse button, shoot"); }});
         actions.push_back({0.4f, [this, shot] {
                                note("after shot " + std::to_string(shot) + ": " + status());
-                               if (shot == 3)
+                               if (shot == 1)
                                    frameKeyMoment(Vector3(14.5f, 2.2f, -8), Vector3(12, 1, -11));
                                return true;
                            }});
@@ -88,6 +91,10 @@ void buildShieldStation(std::vector<std::string>& journal) {
     shell.transform().setPosition(kDummy);
     giveBoxLook(shell, Vector3(1.3f, 2.4f, 1.3f));
     giveColourLook(shell, Color(0.3f, 0.6f, 1, 0.35f), "Shield Shell");
+    // Drawn with the transparent queue, so its colour's alpha lets the dummy show through.
+    if (auto* renderer = shell.getComponent<engine::MeshRenderer>())
+        if (engine::Material* look = renderer->sharedMaterial())
+            look->setRenderQueue(engine::RenderQueue::Transparent);
 
     health& life = dummy.addComponent<health>();
     life.impactDecalIndex = -1;
