@@ -7,7 +7,11 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
 #include "src/combat/melee/slicing/surfaceToSlice.h"
+#include "src/powers/laserVision/laserVisionSystem.h"
 #include "tests/content/provingStation.h"
 
 namespace {
@@ -41,6 +45,28 @@ TEST_F(ProvingLaserVision, ItsBeamCutsTheLogItSweepsAcrossWhileThePowerIsHeld) {
         if (s->sceneObject().activeInHierarchy()) ++now;
     EXPECT_EQ(now, pieces);
     expectOnStrip(player->transform().position());
+}
+
+// A quick tap of the fire-power key, let go on the next frame, switches the vision on and off
+// again: the release reaches the power however soon it follows the press.
+TEST_F(ProvingLaserVision, ATapOfTheFireKeyLeavesTheBeamOut) {
+    playStation(content::kLaserVisionEnd);
+    auto* vision = player->getComponent<laserVisionSystem>();
+    ASSERT_NE(vision, nullptr);
+    engine::ScriptedInput& keys = engine::InputSystem::current()->scripted();
+    const auto tap = [&](engine::KeyCode key) {
+        keys.pressKey(key);
+        step(1);
+        keys.releaseKey(key);
+        step(30);
+    };
+    tap(engine::KeyCode::U);
+    keys.pressKey(engine::KeyCode::B);
+    step(1);
+    EXPECT_TRUE(vision->laserVisionActive);
+    keys.releaseKey(engine::KeyCode::B);
+    step(30);
+    EXPECT_FALSE(vision->laserVisionActive);
 }
 
 }  // namespace
