@@ -99,9 +99,6 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Car Eject / Eject", "Placement / Cancel Placement"},
     {"Car Eject / Eject", "Puzzle / Piece Nearer"},
     {"Motorbike Brake / Brake", "Examine / Cancel"},
-    // Nothing is placed while the healer beam is drawn: its mode switch is the placement's
-    // cancel on the pad.
-    {"Healer / Change Mode", "Placement / Cancel Placement"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -280,11 +280,10 @@ void addHealer(IKWeaponSystem& weapon, SceneObject& player) {
     beam.canGatherHealth = true;
     w.downButtonAction.addPersistentListener(beam, &healerWeapon::downButtonAction);
     w.upButtonAction.addPersistentListener(beam, &healerWeapon::upButtonAction);
+    // Every gamepad button of the level's table has its action: the switch is a key only.
     if (auto* router = player.getComponent<playerInputManager>()) {
-        addLevelKeyGroup(
-            *router, "Healer",
-            {{"Change Mode", kHealerModeKey, nullptr, inputManager::joystickButtons::BottomDPadY}},
-            {{"Change Mode", 0, inputManager::buttonType::getKeyDown}});
+        addLevelKeyGroup(*router, "Healer", {{"Change Mode", kHealerModeKey}},
+                         {{"Change Mode", 0, inputManager::buttonType::getKeyDown}});
         router->bindInputHandler("Healer", "Change Mode", beam, "changeMode");
     }
     healerParts().beam = &beam;

@@ -17,7 +17,7 @@ struct LevelPlayer;
 inline constexpr float kFlamethrowerStart = 700.0f, kFlamethrowerEnd = 740.0f;
 inline constexpr float kHealerStart = 745.0f, kHealerEnd = 790.0f;
 
-// The healer's switch between healing and draining (the D-pad's down on a gamepad).
+// The healer's switch between healing and draining.
 inline constexpr engine::KeyCode kHealerModeKey = engine::KeyCode::K;
 
 void buildFlamethrowerStation(std::vector<std::string>& journal);
