@@ -61,6 +61,7 @@ const std::map<std::string, std::vector<KeyedAction>> kDirectKeys = {
       {"Arrow Limb / Aim Bow", content::kArrowLimbAimKey},
       {"Arrow Limb / Fire Bow", content::kArrowLimbFireKey}}},
     {content::kDepotLevel, {}},
+    {content::kProvingLevel, {}},
 };
 
 // The number keys pick and use the quick-access slots in every level (1 to 9, then 0).
@@ -141,6 +142,6 @@ TEST_P(LevelKeyClashes, NoTwoActionsShareAKeyOrAGamepadButton) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelKeyClashes,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
                                          content::kOutskirtsLevel, content::kHarbourLevel,
-                                         content::kDepotLevel));
+                                         content::kDepotLevel, content::kProvingLevel));
 
 }  // namespace

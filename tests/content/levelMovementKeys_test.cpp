@@ -372,6 +372,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, TouchLevelMovementKeys,
 INSTANTIATE_TEST_SUITE_P(Levels, LevelMovementKeys,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
                                          content::kOutskirtsLevel, content::kHarbourLevel,
-                                         content::kDepotLevel));
+                                         content::kDepotLevel, content::kProvingLevel));
 
 }  // namespace

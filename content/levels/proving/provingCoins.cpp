@@ -29,15 +29,15 @@ using engine::Vector3;
 
 constexpr int kCoins = 5;
 const Vector3 kStrip(2, 0, -2.5f);
-const Vector3 kTrailStart(0, 0, -7.5f);
-const Vector3 kTrailEnd(11, 0, -7.5f);
+const Vector3 kTrailStart(-6.5f, 0, -2.5f);
+const Vector3 kTrailEnd(-17.5f, 0, -2.5f);
 
 std::string coinName(int i) {
     return "Trail Coin " + std::to_string(i + 1);
 }
 
 Vector3 coinSpot(int i) {
-    return Vector3(1.5f + 2.0f * static_cast<float>(i), 0.5f, -7.5f);
+    return Vector3(-8 - 2.0f * static_cast<float>(i), 0.5f, -2.5f);
 }
 
 // A coin as a designer sets one out: a small spinning-free disc with a trigger that hands the
@@ -113,7 +113,7 @@ class CoinTrailStation : public ProvingStation {
         pocketSeen = p->getCoinAmount();
         note("a coin is picked up: the pocket holds " + std::to_string(pocketSeen));
         // Half way along, the coins still ahead of him and the count on the HUD.
-        if (pocketSeen == 3) frameKeyMoment(Vector3(5, 2.4f, -13), Vector3(6.5f, 0.6f, -7.5f));
+        if (pocketSeen == 3) frameKeyMoment(Vector3(-11, 2.4f, 3), Vector3(-12.5f, 0.6f, -2.5f));
     }
 };
 
@@ -121,7 +121,7 @@ class CoinTrailStation : public ProvingStation {
 
 void buildCoinTrailStation(std::vector<std::string>& journal) {
     for (int i = 0; i < kCoins; ++i) placeCoin(i);
-    journal.push_back("proving: five coins lie on the trail south of the strip");
+    journal.push_back("proving: five coins lie on the trail west of the strip");
 }
 
 void playCoinTrailStation(LevelPlayer& player) {

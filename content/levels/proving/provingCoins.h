@@ -1,6 +1,6 @@
-// The proving ground's coin trail, south of the arrival strip (x 0..10, z -9..-6): five coins
-// on the ground, each worth one; walked over, a coin goes into the player's coin pocket (kept
-// apart from his money) and the pocket's count shows on the HUD.
+// The proving ground's coin trail, the arrival strip's line continued west (x -18..-7, z -3..-2):
+// five coins on the ground, each worth one; walked over, a coin goes into the player's coin pocket
+// (kept apart from his money) and the pocket's count shows on the HUD.
 #pragma once
 
 #include <string>

@@ -29,9 +29,9 @@ using engine::SceneObject;
 using engine::Vector3;
 
 const Vector3 kStrip(2, 0, -2.5f);
-const Vector3 kGuardPost(17, 0, -17);
-const Vector3 kInSight(17, 0, -11);
-const Vector3 kGrass(11.5f, 0, -11);
+const Vector3 kGuardPost(-26, 0, -15);
+const Vector3 kInSight(-26, 0, -9);
+const Vector3 kGrass(-31.5f, 0, -9);
 
 struct GrassParts {
     engine::Ref<findObjectivesSystem> guard;
@@ -81,7 +81,8 @@ class TallGrassStation : public ProvingStation {
         walk(kGrass, "crouch into the tall grass");
         actions.push_back({3, [this] {
                                note("crouched in the grass for 3 s: " + state());
-                               frameKeyMoment(Vector3(8, 2.2f, -6), kGrass + Vector3(0, 0.6f, 0));
+                               frameKeyMoment(kGrass + Vector3(-3.5f, 2.2f, 5),
+                                              kGrass + Vector3(0, 0.6f, 0));
                                return true;
                            }});
         actions.push_back(
@@ -127,7 +128,7 @@ void buildTallGrassStation(std::vector<std::string>& journal) {
     hiding.characterNeedToCrouch = true;
     hiding.loseTrackOfPlayerByAIOnTriggerEnterEnabled = true;
     grassParts().grass = &hiding;
-    journal.push_back("proving: a bandit guard watches over the tall grass at x 11");
+    journal.push_back("proving: a bandit guard watches over the tall grass at x -31");
 }
 
 void playTallGrassStation(LevelPlayer& player) {

@@ -1,4 +1,4 @@
-// The proving ground's tall grass, south-east of the arrival strip (x 8..20, z -18..-8): a
+// The proving ground's tall grass, south-west of the arrival strip (x -34..-24, z -16..-7): a
 // bandit guard on watch, and a patch of tall grass within his sight where a crouching player
 // is hidden from him. Seen, the player crouches in the grass and the guard loses him; standing
 // up there shows him again.

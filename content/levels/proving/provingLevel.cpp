@@ -1,10 +1,14 @@
 #include "content/levels/proving/provingLevel.h"
 
+#include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingGrass.h"
+#include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
@@ -27,6 +31,13 @@ const LevelPlan& provingPlan() {
             {"recharger", kRechargerStart, kRechargerEnd, buildRechargerStation,
              playRechargerStation},
             {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
+            {"flamethrower", kFlamethrowerStart, kFlamethrowerEnd, buildFlamethrowerStation,
+             playFlamethrowerStation},
+            {"healer", kHealerStart, kHealerEnd, buildHealerStation, playHealerStation},
+            {"turret", kTurretStart, kTurretEnd, buildTurretStation, playTurretStation},
+            {"laser vision", kLaserVisionStart, kLaserVisionEnd, buildLaserVisionStation,
+             playLaserVisionStation},
+            {"shield", kShieldStart, kShieldEnd, buildShieldStation, playShieldStation},
             {"keypad terminal", kKeypadTerminalStart, kKeypadTerminalEnd,
              buildKeypadTerminalStation, playKeypadTerminalStation},
             {"turret hack", kTurretHackStart, kTurretHackEnd, buildTurretHackStation,

@@ -28,10 +28,12 @@ using engine::Vector3;
 constexpr const char* kCode = "4711";
 constexpr const char* kWrongCode = "1234";
 constexpr float kWallZ = 8;
-constexpr float kGateX = -9;
+constexpr float kGateX = -30;
+// The terminal stands on the gate's west side.
+constexpr float kTerminalX = kGateX - 2.4f;
 
 const Vector3 kStrip(2, 0, -2.5f);
-const Vector3 kTerminalStand(-11.4f, 0, 6.8f);
+const Vector3 kTerminalStand(kTerminalX, 0, 6.8f);
 const Vector3 kBeforeGate(kGateX, 0, 6.6f);
 const Vector3 kBeyondGate(kGateX, 0, 9.6f);
 
@@ -172,7 +174,8 @@ class KeypadTerminalStation : public ProvingStation {
         actions.push_back({0.4f, [this] {
                                note(std::string("after ") + kCode + " the screen says " +
                                     stateLine());
-                               frameKeyMoment(Vector3(-11, 2.2f, 4.5f), Vector3(-9.5f, 1, 8));
+                               frameKeyMoment(Vector3(kTerminalX + 0.4f, 2.2f, 4.5f),
+                                              Vector3(kGateX - 0.5f, 1, 8));
                                return true;
                            }});
         // The terminal lets go of the player a moment after the unlock.
@@ -207,9 +210,9 @@ class KeypadTerminalStation : public ProvingStation {
 void buildKeypadTerminalStation(std::vector<std::string>& journal) {
     keypadParts() = {};
     doorSystem& gate = buildGate();
-    provingBlock("Keypad Terminal Post", Vector3(-11.4f, 0.7f, kWallZ - 0.25f),
+    provingBlock("Keypad Terminal Post", Vector3(kTerminalX, 0.7f, kWallZ - 0.25f),
                  Vector3(0.5f, 1.4f, 0.3f), Color(0.25f, 0.3f, 0.4f, 1));
-    electronicDevice& use = provingDevice("Keypad Terminal", Vector3(-11.4f, 1, 7.2f),
+    electronicDevice& use = provingDevice("Keypad Terminal", Vector3(kTerminalX, 1, 7.2f),
                                           Vector3(1.4f, 2, 1.4f), "Enter the code");
     // The use ends with the unlock: the player is let go once the code is right.
     use.stopUsingDeviceWhenUnlock = true;
@@ -226,7 +229,7 @@ void buildKeypadTerminalStation(std::vector<std::string>& journal) {
     KeypadParts& p = keypadParts();
     p.terminal = &terminal;
     p.gate = &gate;
-    journal.push_back("proving: the keypad terminal stands at x -11 beside a locked gate");
+    journal.push_back("proving: the keypad terminal stands at x -32 beside a locked gate");
 }
 
 void playKeypadTerminalStation(LevelPlayer& player) {

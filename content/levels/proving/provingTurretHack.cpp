@@ -34,10 +34,10 @@ using engine::SceneObject;
 using engine::Vector3;
 
 const Vector3 kStrip(2, 0, -2.5f);
-const Vector3 kTurretAt(-20, 0, 16);
-const Vector3 kInFront(-20, 0, 10);
-const Vector3 kAround(-24, 0, 14);
-const Vector3 kPanelStand(-20, 0, 17.6f);
+const Vector3 kTurretAt(-30, 0, 24);
+const Vector3 kInFront(-30, 0, 18);
+const Vector3 kAround(-34, 0, 22);
+const Vector3 kPanelStand(-30, 0, 25.6f);
 
 struct TurretHackParts {
     engine::Ref<SceneObject> turret;
@@ -206,7 +206,7 @@ void buildTurretHackStation(std::vector<std::string>& journal) {
     p.eyes = turret.eyes;
     p.gun = turret.gun;
     buildHackPanel(*turret.eyes);
-    journal.push_back("proving: a bandits' turret stands at x -20, a hack panel on its back");
+    journal.push_back("proving: a bandits' turret stands at x -30, a hack panel on its back");
 }
 
 void playTurretHackStation(LevelPlayer& player) {

@@ -1,5 +1,5 @@
-// The proving ground's hackable turret, far west of the arrival strip (x -24..-16, z 10..18): a
-// bandits' turret that fires at the player within 9 m, with a hacking panel on its back. Hacked,
+// The proving ground's hackable turret, far north-west of the arrival strip (x -35..-25, z 17..27):
+// a bandits' turret that fires at the player within 9 m, with a hacking panel on its back. Hacked,
 // the turret joins the player's side and holds its fire.
 #pragma once
 

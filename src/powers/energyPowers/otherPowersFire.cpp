@@ -49,10 +49,13 @@ bool otherPowers::holdingNonMeleeObject() {
 void otherPowers::powerShoot(bool shootAtKeyDown) {
     Powers* power = getCurrentPower();
     if (!power) return;
-    // The fire-rate clock moves on every call that passes it, whatever stops the shot later.
+    // The fire-rate clock moves on every call that passes it, whatever stops the shot later. The
+    // release of a held ability always passes: dropped, it would leave the ability on after a
+    // quick tap.
     const float now = Time::time();
     const float rate = power->useFireRate || power->automatic ? power->fireRate : minimumFireRate;
-    if (now < lastShoot + rate) return;
+    const bool abilityRelease = !shootAtKeyDown && power->powerWithAbility && power->useUpButton;
+    if (now < lastShoot + rate && !abilityRelease) return;
     lastShoot = now;
     if (!(isAimingPower() || firstPersonActive) || !settings.shootEnabled || !canMove) return;
     // A press with a held object (not a melee weapon) acts on that object instead of firing.

@@ -311,13 +311,16 @@ TEST_F(FiringPowers, APowerWithAbilityCallsBackOnPressAndReleaseAndSpendsOnThePr
     EXPECT_EQ(calls, (std::vector<std::string>{"down", "up"}));
     EXPECT_FLOAT_EQ(powers->getCurrentEnergyAmount(), 90);
     EXPECT_EQ(powers->getLastAmountOfFiredProjectiles(), 0);
-    // A release sooner than the minimum fire rate after the press passes no gate.
+    // A release sooner than the minimum fire rate after the press still reaches the ability,
+    // which would stay on otherwise; the next press keeps to the rate.
     step(15);
     powers->inputHoldOrReleaseShootPower(true);
     step(3);
     powers->inputHoldOrReleaseShootPower(false);
-    EXPECT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls.back(), "down");
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "down", "up"}));
+    step(3);
+    powers->inputHoldOrReleaseShootPower(true);
+    EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST_F(FiringPowers, AnEventPowerSpendsAndCallsBackWithNoProjectile) {

@@ -1,0 +1,54 @@
+// What the proving ground's weapon stations share: a fire weapon of the station added to the
+// player's weapons, and the hands that take it up (the next-weapon key until it is selected,
+// the draw key, the look onto the target, the aim button), hold and let go of the fire button
+// and put the weapon away again, all through the scripted input.
+#pragma once
+
+#include <string>
+
+#include "content/levels/proving/provingKit.h"
+#include "engine/math/vector3.h"
+
+class IKWeaponSystem;
+class playerWeaponsManager;
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+struct fireWeaponTable;
+
+// Adds the weapon of `table` to the player's weapons, owned; null when he has no weapons.
+IKWeaponSystem* addStationWeapon(engine::SceneObject& player, const fireWeaponTable& table);
+
+class WeaponHandsStation : public ProvingStation {
+  public:
+    using ProvingStation::ProvingStation;
+
+  protected:
+    // Steers the look onto the point set by lookAt; stations that watch more call this first.
+    void watch() override;
+
+    // Actions: select `weapon`, draw it, look at `point` and aim.
+    void takeUp(const std::string& weapon, engine::Vector3 point);
+    // Actions: stop aiming, let go of the look, holster, wait until the weapon is put away.
+    void putAway();
+    // The fire button (the left mouse button) pressed and held, and let go.
+    bool holdFire(const std::string& what);
+    bool releaseFire(const std::string& what);
+    void lookAt(engine::Vector3 point);
+    // Lets go of the look input.
+    void stopLooking();
+    // Whether the view rests on the point set by lookAt.
+    bool onTarget() const { return onTarget_; }
+    playerWeaponsManager* weapons() const;
+
+  private:
+    bool looking_ = false, onTarget_ = false;
+    engine::Vector3 lookPoint_;
+    float nextPress_ = 0;
+};
+
+}  // namespace content
