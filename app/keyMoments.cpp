@@ -163,6 +163,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"token machine: 2 coin pouches on the tray", "proving-token-machine"},
         {"recharger: the recharger starts healing", "proving-recharger"},
         {"closet: the left door used:", "proving-closet"},
+        {"lift: the cabin stops at the deck", "proving-lift"},
     };
     return moments;
 }

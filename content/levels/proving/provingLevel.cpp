@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingCloset.h"
+#include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
@@ -23,6 +24,7 @@ const LevelPlan& provingPlan() {
             {"recharger", kRechargerStart, kRechargerEnd, buildRechargerStation,
              playRechargerStation},
             {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
+            {"lift", kLiftStart, kLiftEnd, buildLiftStation, playLiftStation},
         },
     };
     return plan;
