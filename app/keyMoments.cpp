@@ -164,6 +164,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"recharger: the recharger starts healing", "proving-recharger"},
         {"closet: the left door used:", "proving-closet"},
         {"lift: the cabin stops at the deck", "proving-lift"},
+        {"one-way ledge: after the jump", "proving-one-way-ledge"},
+        {"turntable: after a quarter turn", "proving-turntable"},
+        {"hoist: the hoist stops at the top", "proving-hoist"},
     };
     return moments;
 }

@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingPlatforms.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -25,6 +26,11 @@ const LevelPlan& provingPlan() {
              playRechargerStation},
             {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
             {"lift", kLiftStart, kLiftEnd, buildLiftStation, playLiftStation},
+            {"one-way ledge", kOneWayLedgeStart, kOneWayLedgeEnd, buildOneWayLedgeStation,
+             playOneWayLedgeStation},
+            {"turntable", kTurntableStart, kTurntableEnd, buildTurntableStation,
+             playTurntableStation},
+            {"hoist", kHoistStart, kHoistEnd, buildHoistStation, playHoistStation},
         },
     };
     return plan;

@@ -6,6 +6,7 @@
 //   the machines (the token machine, the recharger)                         x -6..10, z 4..10
 //   the lift and its deck                                                  x 12..16, z 5..13
 //   the closet                                                             x 18..22, z 6..10
+//   the platforms (the one-way ledge, the turntable, the hoist)            x 24..40, z 4..14
 #pragma once
 
 #include <string>
