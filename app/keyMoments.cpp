@@ -167,6 +167,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"one-way ledge: after the jump", "proving-one-way-ledge"},
         {"turntable: after a quarter turn", "proving-turntable"},
         {"hoist: the hoist stops at the top", "proving-hoist"},
+        {"crate dispenser: after its last crate", "proving-crate-dispenser"},
     };
     return moments;
 }

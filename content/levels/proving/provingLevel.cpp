@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingCloset.h"
+#include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingPlatforms.h"
@@ -31,6 +32,8 @@ const LevelPlan& provingPlan() {
             {"turntable", kTurntableStart, kTurntableEnd, buildTurntableStation,
              playTurntableStation},
             {"hoist", kHoistStart, kHoistEnd, buildHoistStation, playHoistStation},
+            {"crate dispenser", kCrateDispenserStart, kCrateDispenserEnd,
+             buildCrateDispenserStation, playCrateDispenserStation},
         },
     };
     return plan;
