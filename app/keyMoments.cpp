@@ -168,6 +168,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"turntable: after a quarter turn", "proving-turntable"},
         {"hoist: the hoist stops at the top", "proving-hoist"},
         {"crate dispenser: after its last crate", "proving-crate-dispenser"},
+        {"tv screen: the screen shows Green Card", "proving-tv-screen"},
+        {"piano: the song is over", "proving-piano"},
     };
     return moments;
 }

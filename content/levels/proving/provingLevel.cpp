@@ -4,6 +4,7 @@
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
@@ -34,6 +35,8 @@ const LevelPlan& provingPlan() {
             {"hoist", kHoistStart, kHoistEnd, buildHoistStation, playHoistStation},
             {"crate dispenser", kCrateDispenserStart, kCrateDispenserEnd,
              buildCrateDispenserStation, playCrateDispenserStation},
+            {"tv screen", kTvScreenStart, kTvScreenEnd, buildTvScreenStation, playTvScreenStation},
+            {"piano", kPianoStart, kPianoEnd, buildPianoStation, playPianoStation},
         },
     };
     return plan;

@@ -7,6 +7,7 @@
 //   the lift and its deck                                                  x 12..16, z 5..13
 //   the closet                                                             x 18..22, z 6..10
 //   the platforms (the one-way ledge, the turntable, the hoist)            x 24..40, z 4..14
+//   the parlour (the TV screen, the piano)                                 x 40..49, z 4..12
 #pragma once
 
 #include <string>
