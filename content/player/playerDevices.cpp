@@ -202,6 +202,13 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     devices.objectNameText =
         &SceneObject::create("Device Prompt Name", &icon.transform()).addComponent<engine::Text>();
     icon.setActive(false);
+    // The panel a readable object shows its text in: without it the text goes nowhere.
+    SceneObject& message = SceneObject::create("Device Message");
+    devices.interactionMessageGameObject = &message;
+    devices.interactionMessageText =
+        &SceneObject::create("Device Message Text", &message.transform())
+             .addComponent<engine::Text>();
+    message.setActive(false);
 
     addExamineCamera(player, devices);
     addDeviceHandlers(player, *router, *registry);
