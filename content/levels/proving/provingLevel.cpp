@@ -4,6 +4,7 @@
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/player/playerSetup.h"
@@ -37,6 +38,8 @@ const LevelPlan& provingPlan() {
              buildCrateDispenserStation, playCrateDispenserStation},
             {"tv screen", kTvScreenStart, kTvScreenEnd, buildTvScreenStation, playTvScreenStation},
             {"piano", kPianoStart, kPianoEnd, buildPianoStation, playPianoStation},
+            {"notice board", kNoticeBoardStart, kNoticeBoardEnd, buildNoticeBoardStation,
+             playNoticeBoardStation},
         },
     };
     return plan;

@@ -3,6 +3,7 @@
 // meets, each on a station of its own north of the arrival strip, side by side along x, so that
 // each can be tried on its own. The pilot plays the stations one after the other, each in its
 // window of the level's clock, starting and ending on the strip (x -6..16, z -4..-1):
+//   the notice board                                                       x -11..-9, z 6..9
 //   the machines (the token machine, the crate dispenser, the recharger)   x -6..10, z 4..10
 //   the lift and its deck                                                  x 12..16, z 5..13
 //   the closet                                                             x 18..22, z 6..10
