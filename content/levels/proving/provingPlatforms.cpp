@@ -181,6 +181,8 @@ class TurntableStation : public ProvingStation {
                            }});
     }
     void watch() override {
+        // Back on the strip, the turns are none of his business.
+        if (actionsLeft() == 0) return;
         const engine::Quaternion now = turn();
         const bool moved = engine::Quaternion::angle(now, lastTurn) > 0.01f;
         if (moved && !turning) note("the turntable turns");
