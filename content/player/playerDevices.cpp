@@ -256,6 +256,13 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
         &promptLabel(icon, "Device Prompt Name", Vector2(24, -13), Vector2(196, 22), 15,
                      engine::Color(0.75f, 0.78f, 0.8f, 1));
     icon.setActive(false);
+    // The panel a readable object shows its text in: without it the text goes nowhere.
+    SceneObject& message = SceneObject::create("Device Message");
+    devices.interactionMessageGameObject = &message;
+    devices.interactionMessageText =
+        &SceneObject::create("Device Message Text", &message.transform())
+             .addComponent<engine::Text>();
+    message.setActive(false);
 
     addExamineCamera(player, devices);
     addDeviceHandlers(player, *router, *registry);

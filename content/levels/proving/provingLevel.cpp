@@ -3,9 +3,14 @@
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingLaserVision.h"
+#include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingNotice.h"
+#include "content/levels/proving/provingParlour.h"
+#include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurret.h"
@@ -31,6 +36,18 @@ const LevelPlan& provingPlan() {
             {"recharger", kRechargerStart, kRechargerEnd, buildRechargerStation,
              playRechargerStation},
             {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
+            {"lift", kLiftStart, kLiftEnd, buildLiftStation, playLiftStation},
+            {"one-way ledge", kOneWayLedgeStart, kOneWayLedgeEnd, buildOneWayLedgeStation,
+             playOneWayLedgeStation},
+            {"turntable", kTurntableStart, kTurntableEnd, buildTurntableStation,
+             playTurntableStation},
+            {"hoist", kHoistStart, kHoistEnd, buildHoistStation, playHoistStation},
+            {"crate dispenser", kCrateDispenserStart, kCrateDispenserEnd,
+             buildCrateDispenserStation, playCrateDispenserStation},
+            {"tv screen", kTvScreenStart, kTvScreenEnd, buildTvScreenStation, playTvScreenStation},
+            {"piano", kPianoStart, kPianoEnd, buildPianoStation, playPianoStation},
+            {"notice board", kNoticeBoardStart, kNoticeBoardEnd, buildNoticeBoardStation,
+             playNoticeBoardStation},
             {"flamethrower", kFlamethrowerStart, kFlamethrowerEnd, buildFlamethrowerStation,
              playFlamethrowerStation},
             {"healer", kHealerStart, kHealerEnd, buildHealerStation, playHealerStation},

@@ -1,10 +1,20 @@
 // The proving ground, a level of its own beside the run (started by `game_demo --level
-// proving` or from the home menu's Scenes list): the devices and the world's props a player
-// meets, each on a station of its own north of the arrival strip, side by side along x, so that
-// each can be tried on its own. The pilot plays the stations one after the other, each in its
-// window of the level's clock, starting and ending on the strip (x -6..16, z -4..-1):
-//   the machines (the token machine, the recharger)                         x -6..10, z 4..10
+// proving` or from the home menu's Scenes list): the devices, the world's props and the arms a
+// player meets, each on a station of its own around the arrival strip, so that each can be tried
+// on its own. The pilot plays the stations one after the other, each in its window of the level's
+// clock, starting and ending on the strip (x -6..16, z -4..-1):
+//   the keypad terminal and its gate                                       x -34..-28, z 5..10
+//   the hackable turret                                                    x -35..-25, z 17..27
+//   the notice board                                                       x -11..-9, z 6..9
+//   the machines (the token machine, the crate dispenser, the recharger)   x -6..10, z 4..10
+//   the lift and its deck                                                  x 12..16, z 5..13
 //   the closet                                                             x 18..22, z 6..10
+//   the platforms (the one-way ledge, the turntable, the hoist)            x 24..40, z 4..14
+//   the parlour (the TV screen, the piano)                                 x 40..49, z 4..12
+//   the coin trail, west along the strip's line                            x -18..-7, z -3..-2
+//   the arms (the turret robot, the flamethrower, the healer, the shield,
+//   laser vision)                                                          x -14..22, z -6..-18
+//   the tall grass and its guard                                           x -34..-24, z -16..-7
 #pragma once
 
 #include <string>

@@ -609,6 +609,16 @@ bool GlRenderBackend::reachedByLocalLight(const Renderer& renderer) const {
     return false;
 }
 
+// A renderer's property block over the look of its material: the colour, the main texture and
+// the emission it sets.
+void GlRenderBackend::overrideLook(const Renderer& renderer, MaterialLook& look) {
+    MaterialPropertyBlock block;
+    renderer.getPropertyBlock(block);
+    if (block.hasColor("_Color")) look.color = block.getColor("_Color");
+    if (block.hasTexture("_MainTex")) look.mainTexture = block.getTexture("_MainTex");
+    if (block.hasColor("_EmissionColor")) look.emission = block.getColor("_EmissionColor");
+}
+
 // Items are drawn in their order, each run of consecutive items that share a mesh, sub-mesh
 // and material in one instanced draw (the draw list sorts opaque items by material and mesh).
 // A skinned renderer the GPU skins is a run of its own, drawn with its bones.
@@ -623,17 +633,18 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
         const size_t at = instances_.add(item.renderer->transform().localToWorldMatrix(),
                                          item.renderer->receiveShadows);
         const bool allLights = !sunOnlyLights_ || reachedByLocalLight(*item.renderer);
-        if (!runs_.empty() && !palette) {
+        const Renderer* overriding = item.renderer->hasPropertyBlock() ? item.renderer : nullptr;
+        if (!runs_.empty() && !palette && !overriding) {
             RunRecord& last = runs_.back();
             if (last.mesh == e && last.subMesh == size_t(item.subMesh) &&
-                last.material == item.material && !last.palette) {
+                last.material == item.material && !last.palette && !last.overriding) {
                 ++last.count;
                 last.allLights = last.allLights || allLights;
                 continue;
             }
         }
-        runs_.push_back(
-            RunRecord{e, size_t(item.subMesh), item.material, at, 1, palette, allLights});
+        runs_.push_back(RunRecord{e, size_t(item.subMesh), item.material, at, 1, palette, allLights,
+                                  overriding});
     }
     if (runs_.empty()) return;
     instances_.upload();
@@ -642,7 +653,15 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
     const Material* applied = nullptr;
     int program = -1;
     for (const RunRecord& run : runs_) {
-        if (run.material != lookOf || !lookOf) {
+        if (run.overriding) {
+            // The renderer's own colour and texture over its material's (a screen's picture,
+            // a tint of one object): the runs after it read their material again.
+            look = MaterialLook::of(run.material);
+            overrideLook(*run.overriding, look);
+            lookOf = nullptr;
+            applied = nullptr;
+            ++stats_.materialChanges;
+        } else if (run.material != lookOf || !lookOf) {
             lookOf = run.material;
             look = MaterialLook::of(run.material);
             ++stats_.materialChanges;
@@ -659,8 +678,8 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
             applied = nullptr;
             glUseProgram(p.program.id());
         }
-        if (run.material != applied || !applied) {
-            applied = run.material;
+        if (run.material != applied || !applied || run.overriding) {
+            applied = run.overriding ? nullptr : run.material;
             glUniform4f(p.color, look.color.r, look.color.g, look.color.b, look.color.a);
             glUniform4f(p.emission, look.emission.r, look.emission.g, look.emission.b, 0);
             glUniform4f(p.mainTexST, look.mainTextureST.x, look.mainTextureST.y,

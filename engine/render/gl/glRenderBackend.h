@@ -38,6 +38,7 @@ namespace engine {
 class Component;
 class Light;
 class Material;
+struct MaterialLook;
 class RenderTexture;
 class Texture2D;
 
@@ -113,6 +114,7 @@ class GlRenderBackend : public RenderBackend {
     // Runs them over `picture` (a temporary image); returns the temporary holding the result.
     RenderTexture* runImageEffects(Camera& camera, RenderTexture& picture);
     void drawItems(const std::vector<DrawItem>& items, bool transparent);
+    static void overrideLook(const Renderer& renderer, MaterialLook& look);
     void drawSky(const Camera& camera, const Matrix4x4& viewProj);
     // Bone matrices of every skinned renderer the GPU skins this frame, in one upload.
     void gatherBonePalettes();
@@ -219,6 +221,8 @@ class GlRenderBackend : public RenderBackend {
         size_t first, count;
         const Palette* palette;  // skinned on the GPU with these bones; null otherwise
         bool allLights;          // a point or spot light reaches one of its objects
+        // A renderer whose property block overrides the material's look: a run of its own.
+        const Renderer* overriding = nullptr;
     };
     std::vector<RunRecord> runs_;
     // The shadow map's casters this frame, grouped by mesh before their runs are made.

@@ -1,0 +1,18 @@
+// The proving ground's notice board, west of the machines (x -11..-9, z 6..9): a readable
+// object whose use shows its notice in the player's message panel and holds him still while he
+// reads, a second use ending the reading; the board's lamp lights for the first reading only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct LevelPlayer;
+
+inline constexpr float kNoticeBoardStart = 500.0f, kNoticeBoardEnd = 530.0f;
+
+void buildNoticeBoardStation(std::vector<std::string>& journal);
+void playNoticeBoardStation(LevelPlayer& player);
+
+}  // namespace content
