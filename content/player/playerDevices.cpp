@@ -222,11 +222,9 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     auto& plate = icon.addComponent<engine::Image>();
     plate.color = engine::Color(0.06f, 0.08f, 0.1f, 0.78f);
     plate.raycastTarget = false;
-    SceneObject& keyBox = menuPanelAt(icon, "Device Prompt Key Box", Vector2(44, 40),
-                                      Vector2(-108, 0), engine::Color(0.92f, 0.9f, 0.82f, 1));
+    SceneObject& keyBox = menuPanelAt(icon, "Device Prompt Key Box", Vector2(52, 40),
+                                      Vector2(-104, 0), engine::Color(0.92f, 0.9f, 0.82f, 1));
     keyBox.getComponent<engine::Image>()->raycastTarget = false;
-    devices.extraTextStartActionKey.clear();
-    devices.extraTextEndActionKey.clear();
     devices.iconButton = &icon;
     devices.iconButtonRectTransform = &place;
     const auto promptLabel = [](SceneObject& parent, const char* name, Vector2 at, Vector2 size,
@@ -243,7 +241,7 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
         text.raycastTarget = false;
         return text;
     };
-    engine::Text& key = promptLabel(keyBox, "Device Prompt Key", Vector2(0, 0), Vector2(44, 40), 20,
+    engine::Text& key = promptLabel(keyBox, "Device Prompt Key", Vector2(0, 0), Vector2(52, 40), 20,
                                     engine::Color(0.1f, 0.1f, 0.1f, 1));
     key.alignment = engine::TextAnchor::MiddleCenter;
     devices.keyText = &key;

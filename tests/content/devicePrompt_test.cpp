@@ -37,7 +37,7 @@ TEST_F(DevicePrompt, ShowsTheKeyTheUseAndTheNameOverTheDeviceWhileItCanBeUsed) {
            content::levelTime() < content::kTokenMachineEnd)
         step(1);
     ASSERT_TRUE(prompt->activeInHierarchy());
-    EXPECT_EQ(textOf("Device Prompt Key"), "E");
+    EXPECT_EQ(textOf("Device Prompt Key"), "[E]");
     EXPECT_EQ(textOf("Device Prompt Action"), "Buy");
     EXPECT_EQ(textOf("Device Prompt Name"), "Token Machine");
     // Over the machine: on the screen, its foot above the machine's middle as the camera sees it.
