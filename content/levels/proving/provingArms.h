@@ -14,8 +14,8 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kFlamethrowerStart = 700.0f, kFlamethrowerEnd = 740.0f;
-inline constexpr float kHealerStart = 745.0f, kHealerEnd = 790.0f;
+inline constexpr float kFlamethrowerStart = 495.0f, kFlamethrowerEnd = 535.0f;
+inline constexpr float kHealerStart = 540.0f, kHealerEnd = 585.0f;
 
 // The healer's switch between healing and draining.
 inline constexpr engine::KeyCode kHealerModeKey = engine::KeyCode::K;

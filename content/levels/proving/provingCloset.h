@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kClosetStart = 150.0f, kClosetEnd = 195.0f;
+inline constexpr float kClosetStart = 75.0f, kClosetEnd = 120.0f;
 
 void buildClosetStation(std::vector<std::string>& journal);
 void playClosetStation(LevelPlayer& player);

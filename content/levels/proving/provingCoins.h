@@ -10,7 +10,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCoinTrailStart = 1870.0f, kCoinTrailEnd = 1910.0f;
+inline constexpr float kCoinTrailStart = 905.0f, kCoinTrailEnd = 945.0f;
 
 void buildCoinTrailStation(std::vector<std::string>& journal);
 void playCoinTrailStation(LevelPlayer& player);

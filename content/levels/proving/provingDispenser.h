@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCrateDispenserStart = 375.0f, kCrateDispenserEnd = 405.0f;
+inline constexpr float kCrateDispenserStart = 320.0f, kCrateDispenserEnd = 350.0f;
 
 void buildCrateDispenserStation(std::vector<std::string>& journal);
 void playCrateDispenserStation(LevelPlayer& player);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kTallGrassStart = 1920.0f, kTallGrassEnd = 1990.0f;
+inline constexpr float kTallGrassStart = 950.0f, kTallGrassEnd = 1020.0f;
 
 void buildTallGrassStation(std::vector<std::string>& journal);
 void playTallGrassStation(LevelPlayer& player);

@@ -36,6 +36,14 @@ electronicDevice& provingDevice(const char* name, Vector3 centre, Vector3 trigge
     return adapter;
 }
 
+void hidePromptWhileUsed(electronicDevice& device) {
+    if (auto* prompt = device.sceneObject().getComponent<deviceStringAction>()) {
+        prompt->setUsingDeviceState = true;
+        prompt->hideIconOnUseDevice = true;
+        prompt->showIconOnStopUseDevice = true;
+    }
+}
+
 SceneObject& provingBlock(const char* name, Vector3 centre, Vector3 size, engine::Color colour) {
     SceneObject& b = box(name, centre, size);
     giveColourLook(b, colour, name);

@@ -22,6 +22,10 @@ namespace content {
 electronicDevice& provingDevice(const char* name, engine::Vector3 centre,
                                 engine::Vector3 triggerSize, const char* action);
 
+// For a device that shows a screen or a panel while it is used: its prompt gives way to what
+// it shows, and comes back once the player leaves it.
+void hidePromptWhileUsed(electronicDevice& device);
+
 // A static block with a look of its own colour.
 engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engine::Vector3 size,
                                   engine::Color colour);

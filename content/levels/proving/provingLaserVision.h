@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kLaserVisionStart = 920.0f, kLaserVisionEnd = 970.0f;
+inline constexpr float kLaserVisionStart = 635.0f, kLaserVisionEnd = 685.0f;
 
 void buildLaserVisionStation(std::vector<std::string>& journal);
 void playLaserVisionStation(LevelPlayer& player);

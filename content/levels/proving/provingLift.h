@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kLiftStart = 200.0f, kLiftEnd = 255.0f;
+inline constexpr float kLiftStart = 125.0f, kLiftEnd = 180.0f;
 
 void buildLiftStation(std::vector<std::string>& journal);
 void playLiftStation(LevelPlayer& player);

@@ -12,7 +12,7 @@ namespace content {
 struct LevelPlayer;
 
 inline constexpr float kTokenMachineStart = 5.0f, kTokenMachineEnd = 30.0f;
-inline constexpr float kRechargerStart = 60.0f, kRechargerEnd = 95.0f;
+inline constexpr float kRechargerStart = 35.0f, kRechargerEnd = 70.0f;
 
 void buildTokenMachineStation(std::vector<std::string>& journal);
 void playTokenMachineStation(LevelPlayer& player);

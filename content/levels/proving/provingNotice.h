@@ -10,7 +10,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kNoticeBoardStart = 500.0f, kNoticeBoardEnd = 530.0f;
+inline constexpr float kNoticeBoardStart = 460.0f, kNoticeBoardEnd = 490.0f;
 
 void buildNoticeBoardStation(std::vector<std::string>& journal);
 void playNoticeBoardStation(LevelPlayer& player);

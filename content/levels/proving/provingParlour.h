@@ -12,8 +12,8 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kTvScreenStart = 405.0f, kTvScreenEnd = 445.0f;
-inline constexpr float kPianoStart = 445.0f, kPianoEnd = 500.0f;
+inline constexpr float kTvScreenStart = 355.0f, kTvScreenEnd = 395.0f;
+inline constexpr float kPianoStart = 400.0f, kPianoEnd = 455.0f;
 
 void buildTvScreenStation(std::vector<std::string>& journal);
 void playTvScreenStation(LevelPlayer& player);

@@ -12,9 +12,9 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kOneWayLedgeStart = 255.0f, kOneWayLedgeEnd = 285.0f;
-inline constexpr float kTurntableStart = 285.0f, kTurntableEnd = 330.0f;
-inline constexpr float kHoistStart = 330.0f, kHoistEnd = 375.0f;
+inline constexpr float kOneWayLedgeStart = 185.0f, kOneWayLedgeEnd = 215.0f;
+inline constexpr float kTurntableStart = 220.0f, kTurntableEnd = 265.0f;
+inline constexpr float kHoistStart = 270.0f, kHoistEnd = 315.0f;
 
 void buildOneWayLedgeStation(std::vector<std::string>& journal);
 void playOneWayLedgeStation(LevelPlayer& player);

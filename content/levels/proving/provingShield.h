@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kShieldStart = 980.0f, kShieldEnd = 1030.0f;
+inline constexpr float kShieldStart = 690.0f, kShieldEnd = 740.0f;
 
 void buildShieldStation(std::vector<std::string>& journal);
 void playShieldStation(LevelPlayer& player);

@@ -216,6 +216,7 @@ void buildKeypadTerminalStation(std::vector<std::string>& journal) {
                                           Vector3(1.4f, 2, 1.4f), "Enter the code");
     // The use ends with the unlock: the player is let go once the code is right.
     use.stopUsingDeviceWhenUnlock = true;
+    hidePromptWhileUsed(use);
     auto& terminal = use.sceneObject().addComponent<accessTerminal>();
     terminal.code = kCode;
     // A moment to read "Unlocked" before the terminal lets go of the player.

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kKeypadTerminalStart = 1700.0f, kKeypadTerminalEnd = 1760.0f;
+inline constexpr float kKeypadTerminalStart = 745.0f, kKeypadTerminalEnd = 805.0f;
 
 void buildKeypadTerminalStation(std::vector<std::string>& journal);
 void playKeypadTerminalStation(LevelPlayer& player);

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kTurretStart = 870.0f, kTurretEnd = 910.0f;
+inline constexpr float kTurretStart = 590.0f, kTurretEnd = 630.0f;
 
 void buildTurretStation(std::vector<std::string>& journal);
 void playTurretStation(LevelPlayer& player);

@@ -58,6 +58,7 @@ void buildHackPanel(manageAITarget& eyes) {
                  Color(0.2f, 0.25f, 0.3f, 1));
     electronicDevice& use = provingDevice("Turret Hack Panel", kTurretAt + Vector3(0, 1, 1.3f),
                                           Vector3(1.4f, 2, 1.4f), "Hack");
+    hidePromptWhileUsed(use);
     SceneObject& panel = use.sceneObject();
     SceneObject& view = SceneObject::create("Turret Hack Panel View", &panel.transform());
     view.transform().setPosition(kTurretAt + Vector3(0, 1.35f, 1.6f));

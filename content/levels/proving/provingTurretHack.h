@@ -10,7 +10,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kTurretHackStart = 1770.0f, kTurretHackEnd = 1860.0f;
+inline constexpr float kTurretHackStart = 810.0f, kTurretHackEnd = 900.0f;
 
 void buildTurretHackStation(std::vector<std::string>& journal);
 void playTurretHackStation(LevelPlayer& player);
