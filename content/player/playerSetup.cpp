@@ -126,6 +126,7 @@ LevelPlayer makePlayer(const LevelPlan& plan, std::vector<std::string>& journal)
     // The keys every level gives the player's own moves and the map's zoom, then the touch
     // buttons of the player's actions.
     addLevelMovementKeys(player);
+    addPlayerTraversalJumps(player);
     // The mouse wheel on his weapons, powers and held object, once their groups are in place.
     addPlayerWheelKeys(player);
     addLevelMapZoomKeys(player);
