@@ -16,6 +16,9 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         "and the locked views have no zoom), so a key would do nothing";
     const char* examine = "Bound with the examine, object view, puzzle and padlock keys";
     const char* placing = "Bound with the crafting placement's keys";
+    const char* named =
+        "Take an interaction's name or its label: called by a device's interaction buttons, not "
+        "by a key";
     const char* oneFloor = "Each level's map has one floor, so a floor key would do nothing";
     std::vector<std::pair<std::string, std::string>> list;
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
@@ -57,7 +60,9 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "Swing Hook: the same throw, made only once a target is found)",
          "inputSelectNextOrPreviousCharacterTarget, inputConfirmCommandOnCurrentCharacterTarget "
          "(Turn Based Combat System / Next Target and Confirm Command, which reach the combat "
-         "menu through the player's combat actions)"});
+         "menu through the player's combat actions)",
+         "inputHoldDropWeapon (Weapon Drop / Drop, held: no weapon of the levels is thrown "
+         "farther the longer the key is held)"});
     add(camera, {"inputToggleLeftLean", "inputToggleRightLean", "inputEnableOrDisableLeftLean",
                  "inputEnableOrDisableRightLean", "inputLookAtTarget", "inputMoveLockedCameraZoom",
                  "inputMoveLockedCameraZoomOn", "inputMoveLockedCameraZoomOff"});
@@ -68,6 +73,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputSetZoomOutState", "inputResetPuzzle", "inputIncreaseObjectHolDistanceByButton",
          "inputDecreaseObjectHolDistanceByButton", "inputSetObjectHolDistanceByMouseWheel",
          "inputRotateWheel"});
+    add(named, {"inputActivateDeviceByName", "inputActivateDeviceByInteractionNameText"});
     add(oneFloor, {"inputNextFloor", "inputPreviousFloor"});
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
