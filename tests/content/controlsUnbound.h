@@ -19,6 +19,10 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     const char* named =
         "Take an interaction's name or its label: called by a device's interaction buttons, not "
         "by a key";
+    const char* oneMode =
+        "The outskirts' body room works its quick mode with Z, read by the area itself; it has "
+        "one mode, chosen with a press, so the hold and release forms and the choice between "
+        "modes have nothing to act on";
     const char* oneFloor = "Each level's map has one floor, so a floor key would do nothing";
     std::vector<std::pair<std::string, std::string>> list;
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
@@ -74,6 +78,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputDecreaseObjectHolDistanceByButton", "inputSetObjectHolDistanceByMouseWheel",
          "inputRotateWheel"});
     add(named, {"inputActivateDeviceByName", "inputActivateDeviceByInteractionNameText"});
+    add(oneMode, {"inputActiveModePressHold", "inputActiveModePressUp",
+                  "inputActivateModeDownHoldUpExternally", "inputSetNextOrPreviousSelectionInfo"});
     add(oneFloor, {"inputNextFloor", "inputPreviousFloor"});
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
