@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "content/player/playerSlotOptions.h"
 #include "content/ui/controlsMenuCanvas.h"
 #include "content/ui/optionsEditorCanvas.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/rectTransform.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/core/managers/gameManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/save/sections/savePlayerOptionsInfo.h"
 #include "src/save/system/saveGameSystem.h"
@@ -41,6 +45,22 @@ void linkLookSensitivity(playerOptionsEditorSystem& editor, playerInputManager& 
         });
 }
 
+constexpr const char* kOptionsSection = "Player Options";
+
+// The level built from a slot: the options section, which joins the save hub after the game
+// manager has loaded the other sections from it, reads the same slot once the editor starts,
+// after its quick save, so the slot's options are the ones applied.
+void loadSlotOptionsOnStart(playerOptionsEditorSystem& editor, const saveGameSystem& saves) {
+    const gameManager* manager = engine::findObjectOfType<gameManager>();
+    if (!manager || !manager->isLoadGameEnabled() || manager->lastSaveNumber < 0) return;
+    auto& load = editor.sceneObject().addComponent<PlayerSlotOptions>();
+    load.section = editor.mainSavePlayerOptionsInfo;
+    load.slot = manager->lastSaveNumber;
+    load.playerID = saves.mainPlayerController ? saves.mainPlayerController->playerID : 0;
+    load.path = manager->currentSaveDataPath + kOptionsSection + " " + manager->getVersionNumber() +
+                manager->getFileExtension();
+}
+
 }  // namespace
 
 void addPlayerOptions(SceneObject& player) {
@@ -60,9 +80,11 @@ void addPlayerOptions(SceneObject& player) {
     if (auto* registry = player.getComponent<playerComponentsManager>())
         registry->mainPlayerOptionsEditorSystem = &editor;
     if (auto* saves = player.getComponent<saveGameSystem>())
-        if (editor.mainSavePlayerOptionsInfo)
-            saves->saveInfoList.push_back({"Player Options", true, true, "Player Options", false,
+        if (editor.mainSavePlayerOptionsInfo) {
+            saves->saveInfoList.push_back({kOptionsSection, true, true, kOptionsSection, false,
                                            editor.mainSavePlayerOptionsInfo.get()});
+            loadSlotOptionsOnStart(editor, *saves);
+        }
 }
 
 }  // namespace content

@@ -28,6 +28,7 @@
 #include "content/player/playerSurvival.h"
 #include "content/player/playerTraversal.h"
 #include "content/player/playerTurnCombat.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/player/playerWeapons.h"
 #include "content/player/playerWeaponsWheel.h"
 #include "content/scenes/demoMenus.h"
@@ -125,12 +126,15 @@ LevelPlayer makePlayer(const LevelPlan& plan, std::vector<std::string>& journal)
     // The keys every level gives the player's own moves and the map's zoom, then the touch
     // buttons of the player's actions.
     addLevelMovementKeys(player);
+    addPlayerTraversalJumps(player);
     // The mouse wheel on his weapons, powers and held object, once their groups are in place.
     addPlayerWheelKeys(player);
     addLevelMapZoomKeys(player);
     // The actions that levers, seats and his own gestures send him.
     addPlayerActionRunner(player);
     addLevelTouchButtons();
+    // The buttons of what he uses for a while, shown while he uses it.
+    addPlayerUseTouchButtons(player);
     // Last: the HUD parts made above make up the group the vehicles and the pause hub switch.
     linkPlayerHud(player);
     addPlayerHudReporter(player, journal);

@@ -26,6 +26,7 @@
 #include "src/locomotion/flight/jetpackSystem.h"
 #include "src/locomotion/ledges/climbLedgeSystem.h"
 #include "src/locomotion/modes/externalControllerBehaviorManager.h"
+#include "src/locomotion/ropesAndLadders/playerLadderSystem.h"
 #include "src/locomotion/swimming/swimSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
 #include "src/powers/meters/oxygenSystem.h"
@@ -238,6 +239,22 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     addPlayerTraversalMoves(player, pilot, journal);
     addPlayerTraversalModes(player);
     addPlayerAirMoves(player);
+}
+
+void addPlayerTraversalJumps(SceneObject& player) {
+    auto* router = player.getComponent<playerInputManager>();
+    auto* registry = player.getComponent<playerComponentsManager>();
+    if (!router || !registry) return;
+    // Bound after the motor's own jump: the motor's jump, taken up as the climber lets go, gives
+    // the height of an ordinary jump, and the climber adds the push away from the wall.
+    if (climbLedgeSystem* ledge = registry->getClimbLedgeSystem())
+        router->bindInputHandler(kMovementGroup, kJumpAction, *ledge, "inputJumpOnHoldLedge");
+    if (playerLadderSystem* ladder = registry->getPlayerLadderSystem()) {
+        ladder->jumpOnFirstPersonEnabled = ladder->jumpOnThirdPersonEnabled = true;
+        // Back from the ladder at 5 m/s (the body weighs 1 kg): he lands some 1.5 m from it.
+        ladder->impulseOnJump = Vector3(0, 0, -5);
+        router->bindInputHandler(kMovementGroup, kJumpAction, *ladder, "inputJumpFromLadder");
+    }
 }
 
 }  // namespace content

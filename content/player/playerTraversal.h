@@ -22,4 +22,9 @@ namespace content {
 void addPlayerTraversal(engine::SceneObject& player, DemoPilot& pilot,
                         std::vector<std::string>& journal);
 
+// The jump key off a held ledge and off a ladder: a jump of an ordinary jump's height, away from
+// the wall with the stick held away from it (a hop that takes the ledge again without), and back
+// off the ladder. Call after the level's movement keys are bound.
+void addPlayerTraversalJumps(engine::SceneObject& player);
+
 }  // namespace content

@@ -37,8 +37,12 @@ void bindCombatKeys(SceneObject& player, turnBasedCombatActionsSystem& actions) 
         a.joystickButton = inputManager::joystickButtons::None;
         return a;
     };
+    // The previous target and the way back from picking one, on keys the fight has to itself
+    // (the arrows are otherwise read only by a hack panel, which is never worked in a fight).
     group.axes = {action("Next Target", KeyCode::RightAlt),
-                  action("Confirm Command", KeyCode::Return)};
+                  action("Confirm Command", KeyCode::Return),
+                  action("Previous Target", KeyCode::LeftArrow),
+                  action("Cancel Command", KeyCode::DownArrow)};
     const int groupIndex = addLevelActionGroup(group);
     playerInputManager::multiAxes entries;
     entries.axesName = kCombatKeys;
@@ -52,11 +56,14 @@ void bindCombatKeys(SceneObject& player, turnBasedCombatActionsSystem& actions) 
         e.buttonPressType = inputManager::buttonType::getKeyDown;
         return e;
     };
-    entries.axes = {entry("Next Target", 0), entry("Confirm Command", 1)};
-    entries.axesCount = 2;
+    entries.axes = {entry("Next Target", 0), entry("Confirm Command", 1),
+                    entry("Previous Target", 2), entry("Cancel Command", 3)};
+    entries.axesCount = static_cast<int>(entries.axes.size());
     router->multiAxesList.push_back(entries);
     router->bindInputHandler(kCombatKeys, "Next Target", actions, "inputSelectNextTarget");
     router->bindInputHandler(kCombatKeys, "Confirm Command", actions, "inputConfirmCommand");
+    router->bindInputHandler(kCombatKeys, "Previous Target", actions, "inputSelectPreviousTarget");
+    router->bindInputHandler(kCombatKeys, "Cancel Command", actions, "inputCancelCommand");
 }
 
 }  // namespace

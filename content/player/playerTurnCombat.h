@@ -2,7 +2,8 @@
 // gives, his walk to his place in the formation, with his camera rig along), his team of one, the
 // tracker of the computer-run characters around him that tells the level's combat manager, in a
 // level that has one, when they close in, and the combat's keys (Right Alt picks the next target,
-// Return confirms the command), which the fight switches on while it runs.
+// Left Arrow the previous one, Return confirms the command and Down Arrow goes back from picking
+// its target), which the fight switches on while it runs.
 #pragma once
 
 namespace engine {

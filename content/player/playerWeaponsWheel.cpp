@@ -1,5 +1,6 @@
 #include "content/player/playerWeaponsWheel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/sceneObject.h"
@@ -71,6 +72,13 @@ void addPlayerWheelKeys(engine::SceneObject& player) {
         // A held object takes the same notches while the weapons are put away.
         if (auto* grab = player.getComponent<grabObjects>()) {
             grab->canUseZoomWhileGrabbed = true;
+            // Half a metre a notch (a notch is one frame's turn, at 60 frames a second), from
+            // a metre before the eyes out to a metre beyond the usual hold; the grip reaches as
+            // far, so a box held farthest does not slip out of it.
+            grab->zoomSpeed = 30;
+            grab->minZoomDistance = 1;
+            grab->maxZoomDistance = grab->holdDistance + 1;
+            grab->maxDistanceHeld = std::max(grab->maxDistanceHeld, grab->maxZoomDistance + 1);
             router->bindInputHandler("Weapons", "Next Weapon Wheel", *grab, "inputZoomObject",
                                      true);
             router->bindInputHandler("Weapons", "Previous Weapon Wheel", *grab, "inputZoomObject",
@@ -87,8 +95,12 @@ void addPlayerWheelKeys(engine::SceneObject& player) {
             if (playerInputManager::Axes* entry = entryNamed(*router, "Powers", name))
                 entry->buttonEvent.addListener(
                     [powers = engine::Ref<otherPowers>(powers),
-                     weapons = engine::Ref<playerWeaponsManager>(weapons), next = next] {
+                     weapons = engine::Ref<playerWeaponsManager>(weapons),
+                     grab = engine::Ref<grabObjects>(player.getComponent<grabObjects>()),
+                     next = next] {
                         if (!powers || (weapons && weapons->isPlayerCarringWeapon())) return;
+                        // An object held takes the notches: its distance, not the power.
+                        if (grab && grab->getGrabbedObject()) return;
                         powers->inputNextOrPreviousPowerByMouse(next);
                     });
     }

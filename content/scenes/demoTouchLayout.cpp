@@ -68,6 +68,8 @@ constexpr float kAboveHotbar = 124;
 constexpr float kSmall = 96;
 // The menus' buttons: three abreast fit between the view button and the sight's upper arm.
 constexpr float kMenu = 84;
+// The buttons of a use that lasts a while (an examine, a puzzle), shown only during it.
+constexpr float kUse = 64;
 const struct NamedPlace {
     const char* name;
     TouchPlace place;
@@ -94,6 +96,17 @@ const struct NamedPlace {
     {"Experience Button", {{1, 1}, {-542, -128}, kMenu, "Experience"}},
     {"Skills Button", {{1, 1}, {-350, -224}, kMenu, "Skills"}},
     {"Aspect Button", {{1, 1}, {-446, -224}, kMenu, "Aspect"}},
+    // Shown only while their use is possible, where nothing else of the touch scheme or the HUD
+    // stands: the remote control at the end of the menus' second row, short of the auto-fire
+    // crosshair's upper right tick; the examine's and the puzzle's in the bottom's middle, small,
+    // between the abilities' pad and a ridden board's lights switch, either side of the sight's
+    // lower arm and under the crosshair's lower ticks. The examine's turn reset has its key only.
+    {"Control Button", {{1, 1}, {-550, -224}, 72, "Control"}},
+    {"Zoom In Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Zoom\nIn"}},
+    {"Zoom Out Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Zoom\nOut"}},
+    {"Reset View Button", {{0.5f, 0}, {112, kAboveHotbar}, kUse, "Reset"}},
+    {"Cancel Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Cancel"}},
+    {"Reset Puzzle Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Reset"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/effectsSwitchTargets.h"
 #include "content/ui/optionsEditorCanvas.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -134,7 +135,9 @@ PhoneSettings phoneSettings() {
     // The stand-in device reports little memory: a first run keeps the scene's shadows on.
     shadows.androidRamThresholdGB = 0;
     shadows.iosRamThresholdGB = 0;
-    object.addComponent<MobileEffectsToggler>();
+    auto& effects = object.addComponent<MobileEffectsToggler>();
+    // The switch's own lists stay empty: what it turns off in a level is found as it plays.
+    object.addComponent<EffectsSwitchTargets>().effects = &effects;
     // A first run plays at the level's own loudness.
     object.addComponent<MobileGlobalVolume>().defaultStartVolume = 1;
     object.addComponent<HUDCustomizationManager>();

@@ -16,6 +16,14 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         "and the locked views have no zoom), so a key would do nothing";
     const char* examine = "Bound with the examine, object view, puzzle and padlock keys";
     const char* placing = "Bound with the crafting placement's keys";
+    const char* named =
+        "Take an interaction's name or its label: called by a device's interaction buttons, not "
+        "by a key";
+    const char* oneMode =
+        "The outskirts' body room works its quick mode with Z, read by the area itself; it has "
+        "one mode, chosen with a press, so the hold and release forms and the choice between "
+        "modes have nothing to act on";
+    const char* oneFloor = "Each level's map has one floor, so a floor key would do nothing";
     std::vector<std::pair<std::string, std::string>> list;
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
@@ -47,7 +55,18 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "Put Away Pair)",
          "inputOpenOrCloseWeaponsWheel (Weapon Bench and Fitting Shop / Weapon Wheel)",
          "inputSetParagliderActiveState, inputToggletParagliderActiveState (Traversal Powers / "
-         "Paraglider)"});
+         "Paraglider)",
+         "inputOpenOrCloseMapMenu (Map / Open Map, whose handler opens the map through it)",
+         "inputSelectNextOrPreviousQuickAccessSlot (Inventory / Next Quick Access Slot and "
+         "Previous Quick Access Slot, whose handlers pick the slot through it)",
+         "inputStartOrStopJetpack (Traversal / Jetpack, which puts the jetpack on and off)",
+         "inputThrowGrapplingHookIfTargetLocated (Traversal Powers / Throw Hook and Hook Swing / "
+         "Swing Hook: the same throw, made only once a target is found)",
+         "inputSelectNextOrPreviousCharacterTarget, inputConfirmCommandOnCurrentCharacterTarget "
+         "(Turn Based Combat System / Next Target and Confirm Command, which reach the combat "
+         "menu through the player's combat actions)",
+         "inputHoldDropWeapon (Weapon Drop / Drop, held: no weapon of the levels is thrown "
+         "farther the longer the key is held)"});
     add(camera, {"inputToggleLeftLean", "inputToggleRightLean", "inputEnableOrDisableLeftLean",
                  "inputEnableOrDisableRightLean", "inputLookAtTarget", "inputMoveLockedCameraZoom",
                  "inputMoveLockedCameraZoomOn", "inputMoveLockedCameraZoomOff"});
@@ -58,6 +77,10 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputSetZoomOutState", "inputResetPuzzle", "inputIncreaseObjectHolDistanceByButton",
          "inputDecreaseObjectHolDistanceByButton", "inputSetObjectHolDistanceByMouseWheel",
          "inputRotateWheel"});
+    add(named, {"inputActivateDeviceByName", "inputActivateDeviceByInteractionNameText"});
+    add(oneMode, {"inputActiveModePressHold", "inputActiveModePressUp",
+                  "inputActivateModeDownHoldUpExternally", "inputSetNextOrPreviousSelectionInfo"});
+    add(oneFloor, {"inputNextFloor", "inputPreviousFloor"});
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
     return list;

@@ -21,11 +21,14 @@
 #include "engine/io/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/frameRate.h"
+#include "engine/render/particleSystem.h"
+#include "engine/render/particleSystemRenderer.h"
 #include "engine/render/qualitySettings.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/camera/effects/cameraEffectSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/input/inputManager.h"
@@ -230,6 +233,57 @@ TEST_F(PauseOptionsEditor, TheLanguageAndEffectsAreKeptForTheNextBuild) {
     const SceneObject* bar = anyNamed("Effects Switch");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getComponent<engine::Scrollbar>()->value(), 0.0f);
+}
+
+// A burst of sparks 3 m before the view, as a shot's impact makes one.
+engine::ParticleSystemRenderer& sparksBefore(const engine::Transform& view) {
+    SceneObject& burst = SceneObject::create("Test Sparks", nullptr);
+    burst.transform().setPosition(view.position() + view.forward() * 3);
+    auto& particles = burst.addComponent<engine::ParticleSystem>();
+    particles.main.loop = false;
+    particles.main.duration = 1;
+    particles.main.startLifetime = engine::MinMaxCurve(3.0f);
+    particles.main.startSpeed = engine::MinMaxCurve(0.2f);
+    particles.main.startSize = engine::MinMaxCurve(0.2f);
+    particles.main.stopAction = engine::ParticleSystemStopAction::Destroy;
+    particles.emission.rateOverTime = engine::MinMaxCurve(0.0f);
+    particles.emission.bursts = {engine::ParticleBurst{0, engine::MinMaxCurve(20.0f)}};
+    return burst.addComponent<engine::ParticleSystemRenderer>();
+}
+
+TEST_F(PauseOptionsEditor, TheEffectsSwitchHidesTheCameraEffectAndTheParticles) {
+    player->getComponent<content::DemoPilot>()->setEnabled(false);
+    auto* effects = engine::findObjectOfType<cameraEffectSystem>(true);
+    ASSERT_NE(effects, nullptr);
+    hands.press(KeyCode::Backslash);  // the camera effect on, by its key
+    ASSERT_TRUE(effects->cameraEffectActive);
+    EXPECT_TRUE(effects->wantsImage());
+    engine::ParticleSystemRenderer& before = sparksBefore(view());
+    step(3);
+    ASSERT_GT(before.sceneObject().getComponent<engine::ParticleSystem>()->particleCount(), 0);
+    EXPECT_TRUE(before.isVisible());
+
+    openOptions();
+    hands.click("Effects Switch");
+    resume();
+    // The effect stays chosen and on, but the view is drawn without it; the sparks there and
+    // those made after the switch are not drawn.
+    EXPECT_TRUE(effects->cameraEffectActive);
+    EXPECT_FALSE(effects->wantsImage());
+    EXPECT_FALSE(before.isVisible());
+    engine::ParticleSystemRenderer& after = sparksBefore(view());
+    step(3);
+    EXPECT_GT(after.sceneObject().getComponent<engine::ParticleSystem>()->particleCount(), 0);
+    EXPECT_FALSE(after.isVisible());
+    hands.press(KeyCode::Backslash);
+    hands.press(KeyCode::Backslash);  // off and on by its key: still not drawn
+    EXPECT_FALSE(effects->wantsImage());
+
+    openOptions();
+    hands.click("Effects Switch");
+    resume();
+    EXPECT_TRUE(effects->wantsImage());
+    EXPECT_TRUE(after.isVisible());
 }
 
 }  // namespace

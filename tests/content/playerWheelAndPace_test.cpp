@@ -11,9 +11,13 @@
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/grab/grabObjects.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
 #include "tests/content/playedByHand.h"
@@ -89,6 +93,47 @@ TEST_F(PlayerWheelAndPace, TheWheelChangesTheDrawnWeaponAndInThePowersModeThePow
     notch(-1);
     step(60);
     EXPECT_EQ(weapons->getCurrentWeaponName(), firstWeapon);
+}
+
+TEST_F(PlayerWheelAndPace, TheWheelMovesAHeldBoxNearerAndFartherAndLeavesThePower) {
+    for (auto& power : powers->shootsettings.powersList) power.powerEnabled = true;
+    powers->updateAmountPowersEnabled();
+    auto* registry = player->getComponent<playerComponentsManager>();
+    grabObjects& hands = *registry->getGrabObjects();
+    hands.ableToGrabTags.push_back("box");
+    // In first person, as the grab lifts what the view is on.
+    press(KeyCode::F2);
+    step(10);
+    ASSERT_TRUE(registry->getPlayerCamera()->isFirstPersonActive());
+    const engine::Transform& lens = *registry->getPlayerCamera()->getCameraTransform();
+    engine::SceneObject& box = engine::SceneObject::create("Light Box");
+    box.setTag("box");
+    box.transform().setPosition(lens.position() + lens.forward() * 2.5f);
+    box.addComponent<engine::BoxCollider>(engine::Vector3(0.4f, 0.4f, 0.4f));
+    box.addComponent<engine::Rigidbody>().setUseGravity(false);
+    step(2);
+    press(KeyCode::F);
+    step(60);
+    ASSERT_EQ(hands.getGrabbedObject(), &box) << "the grab key lifted nothing";
+    const auto distance = [&] {
+        return (box.transform().position() - lens.position()).magnitude();
+    };
+    const float held = distance();
+    const std::string power = powers->currentPowerName;
+
+    // Down: nearer, a notch at a time, down to a metre or so before the eyes.
+    notch(-1);
+    const float oneNearer = distance();
+    EXPECT_LT(oneNearer, held - 0.3f);
+    for (int i = 0; i < 8; ++i) notch(-1);
+    const float nearest = distance();
+    EXPECT_LT(nearest, oneNearer - 0.3f);
+    EXPECT_GT(nearest, 0.9f);
+    // Up: farther, out beyond the usual hold and still in the hands.
+    for (int i = 0; i < 12; ++i) notch(1);
+    EXPECT_GT(distance(), held + 0.5f);
+    EXPECT_EQ(hands.getGrabbedObject(), &box) << "the box slipped out of the grip";
+    EXPECT_EQ(powers->currentPowerName, power) << "the notches changed the power too";
 }
 
 TEST_F(PlayerWheelAndPace, TheWalkKeyWalksUntilPressedAgain) {
