@@ -10,6 +10,7 @@
 #include "engine/audio/audioListener.h"
 #include "engine/core/objectQueries.h"
 #include "engine/input/inputDeviceState.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "src/camera/playerCamera.h"
