@@ -266,8 +266,21 @@ inventoryListManager& buildDemoItemCatalog() {
     rope.inventoryObjectPrefab = storedTool(kRope);
     tools.inventoryList = {torch, lit, rope};
 
-    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys, weapons,
-                                         parts,       armor,      tools};
+    // Stations: machines set down with the placement and linked there. They are carried, not
+    // laid on the ground (they have no pickup, so the level's pickup templates keep their
+    // numbers). Last again, for the indexes of older saves.
+    inventoryCategoryInfo stations;
+    stations.Name = "Stations";
+    for (const auto& [name, description, weight] :
+         {std::tuple{kGeneratorKit, "A small generator that powers a machine linked to it.", 4.0f},
+          std::tuple{kWorkLampKit, "A work lamp that lights while it is powered.", 1.5f}}) {
+        inventoryInfo station = record(name, description, weight);
+        station.canBeDropped = false;
+        stations.inventoryList.push_back(station);
+    }
+
+    catalog.inventoryCategoryInfoList = {consumables, ammunition, keys,  weapons,
+                                         parts,       armor,      tools, stations};
     catalog.updateInventoryList();
     return catalog;
 }

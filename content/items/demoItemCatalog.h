@@ -1,7 +1,7 @@
 // The demo game's item catalog: the scene's "Main Inventory Manager" with its categories and
 // items (a health kit, canned food, pistol ammunition, a door key, a pistol, batteries and fuel
-// cans, workshop parts, an armor vest), each with its display object and its world template (a
-// pickup that carries the item's record).
+// cans, workshop parts, an armor vest, tools, the workshop's machines), each with its display
+// object and, but for the machines, its world template (a pickup that carries the item's record).
 #pragma once
 
 #include <string>
@@ -32,6 +32,9 @@ inline constexpr const char* kFlashlight = "Flashlight";
 inline constexpr const char* kLitFlashlight = "Working Flashlight";
 // Coils of rope: they stack and can be dropped, and nothing uses them.
 inline constexpr const char* kRope = "Rope";
+// Machines the player sets down and links: a generator that powers a work lamp linked to it.
+inline constexpr const char* kGeneratorKit = "Generator Kit";
+inline constexpr const char* kWorkLampKit = "Work Lamp Kit";
 // Litres of fuel in one can.
 inline constexpr int kFuelCanLitres = 25;
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
@@ -65,8 +66,22 @@ bool steerLookToward(playerInputManager& router, const engine::Transform& view,
     if (yawError > 180) yawError -= 360;
     if (yawError < -180) yawError += 360;
     const float pitchError = pitch(wanted) - pitch(forward);
-    router.manualMouseHorizontalInput = std::clamp(yawError * steering.gain, -1.0f, 1.0f);
-    router.manualMouseVerticalInput = std::clamp(pitchError * steering.gain, -1.0f, 1.0f);
+    // The frame's length in physics steps, n. One step of the steering turns a share s of the
+    // error; n steps from fresh readings turn 1 - (1 - s)^n of it. The pitch input turns the
+    // view once a frame, so it is scaled up to that share; the yaw input turns it on each of
+    // the n steps from the one reading (n * s of the error, past the point once n * s > 1 and
+    // further each frame), so it is scaled down to it.
+    const float fixedStep = engine::Time::fixedDeltaTime();
+    const float steps = fixedStep > 0 ? std::max(1.0f, engine::Time::deltaTime() / fixedStep) : 1;
+    const float share = std::clamp(steering.gain * steering.degreesPerInput, 1e-3f, 1.0f);
+    // A frame's reading of the view lags the input by a frame: more than half the error a
+    // frame would swing the view past the point and back.
+    const float frameShare =
+        steps > 1.01f ? std::max(share, std::min(1 - std::pow(1 - share, steps), 0.5f)) / share : 1;
+    router.manualMouseHorizontalInput = std::clamp(
+        yawError * steering.gain * frameShare / (steps > 1.01f ? steps : 1), -1.0f, 1.0f);
+    router.manualMouseVerticalInput =
+        std::clamp(pitchError * steering.gain * frameShare, -1.0f, 1.0f);
     return std::fabs(yawError) < steering.toleranceDegrees &&
            std::fabs(pitchError) < steering.toleranceDegrees;
 }

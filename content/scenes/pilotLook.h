@@ -18,11 +18,17 @@ namespace content {
 struct LookSteering {
     float gain = 0.08f;  // look input per degree of error, clamped to -1..1
     float toleranceDegrees = 0.4f;
+    // The degrees a full look input turns the player camera by: the yaw on every physics
+    // step, the pitch once a frame (its rotation speed).
+    float degreesPerInput = 5;
 };
 
 // Sets the router's look input from the angle between `view`'s forward and `point` (yaw about
 // the vertical, pitch from the horizontal: turning right and looking up are positive inputs).
-// Returns whether the view's centre rests on the point within the tolerance.
+// Returns whether the view's centre rests on the point within the tolerance. The aim takes the
+// same time at any frame rate: a frame as long as n physics steps turns the view as far as n
+// steps of the steering would, each from a fresh reading (at one step a frame, the plain gain),
+// and never past the point, though the yaw input is held through all the frame's steps.
 bool steerLookToward(playerInputManager& router, const engine::Transform& view,
                      const engine::Vector3& point, const LookSteering& steering = {});
 

@@ -1,6 +1,8 @@
-// The compound's blade yard played by hand: the buckler raised on its block key stays up across a
-// pause only while the key is still held when the game resumes; let go during the pause (when
-// the key's release reaches no action), the buckler is down once the game goes on.
+// A shield raised on its block key, played by hand: the compound blade yard's buckler (drawn with
+// the sword) and the depot boxing ring's round shield (strapped on with no weapon in hand). The
+// block stays up across a pause only while the key is still held when the game resumes; let go
+// during the pause (when the key's release reaches no action), the shield is down once the game
+// goes on.
 #include <string>
 
 #include "content/scenes/levelNames.h"
@@ -19,49 +21,66 @@ using engine::KeyCode;
 
 struct PauseCase {
     const char* name;
+    const char* level;
+    const char* area;
+    KeyCode sword;  // drawn first; None: the shield is held with no weapon in hand
+    KeyCode shield;
+    KeyCode block;
     bool letGoWhilePaused;
 };
 
 class BucklerPause : public testing_support::PlayedByHand,
                      public ::testing::WithParamInterface<PauseCase> {
   protected:
-    BucklerPause() : PlayedByHand(content::kCompoundLevel, {"blade yard"}) {}
+    BucklerPause() : PlayedByHand(GetParam().level, {GetParam().area}) {}
 };
 
 TEST_P(BucklerPause, TheBlockFollowsItsKeyWhenTheGameResumes) {
+    const PauseCase& c = GetParam();
     auto* runner = part<grabbedObjectMeleeAttackSystem>();
     auto* pause = part<menuPause>();
-    tap(KeyCode::V);  // the sword
-    for (int i = 0; i < 120 && !runner->carryingObject; ++i) step(1);
-    ASSERT_TRUE(runner->carryingObject) << "V does not draw the sword";
-    tap(KeyCode::Quote);  // the buckler
+    if (c.sword != KeyCode::None) {
+        tap(c.sword);
+        for (int i = 0; i < 120 && !runner->carryingObject; ++i) step(1);
+        ASSERT_TRUE(runner->carryingObject) << "the sword is not drawn";
+    }
+    tap(c.shield);
     for (int i = 0; i < 120 && !runner->shieldActive; ++i) step(1);
-    ASSERT_TRUE(runner->shieldActive) << "' does not strap on the buckler";
+    ASSERT_TRUE(runner->shieldActive) << "the shield's key does not strap it on";
     step(30);
 
     auto& keys = engine::InputSystem::current()->scripted();
-    keys.pressKey(KeyCode::Semicolon);
+    keys.pressKey(c.block);
     step(20);
-    ASSERT_TRUE(runner->isBlockActive()) << "; does not raise the buckler";
+    ASSERT_TRUE(runner->isBlockActive()) << "the block key does not raise the shield";
 
     tap(KeyCode::Escape);
     ASSERT_TRUE(pause->gamePaused);
-    if (GetParam().letGoWhilePaused) keys.releaseKey(KeyCode::Semicolon);
+    if (c.letGoWhilePaused) keys.releaseKey(c.block);
     step(10);
     engine::Transform* resume = pause->pauseMenu->transform().find("Resume Button");
     ASSERT_NE(resume, nullptr);
     click(&resume->sceneObject());
     ASSERT_FALSE(pause->gamePaused);
     step(10);
-    EXPECT_EQ(runner->isBlockActive(), !GetParam().letGoWhilePaused);
-    if (!GetParam().letGoWhilePaused) {
-        keys.releaseKey(KeyCode::Semicolon);
+    EXPECT_EQ(runner->isBlockActive(), !c.letGoWhilePaused);
+    if (!c.letGoWhilePaused) {
+        keys.releaseKey(c.block);
         step(10);
         EXPECT_FALSE(runner->isBlockActive()) << "the key let go after the pause leaves it up";
     }
 }
 
-const PauseCase kCases[] = {{"LetGoWhilePaused", true}, {"HeldThroughThePause", false}};
+const PauseCase kCases[] = {
+    {"BucklerLetGoWhilePaused", content::kCompoundLevel, "blade yard", KeyCode::V, KeyCode::Quote,
+     KeyCode::Semicolon, true},
+    {"BucklerHeldThroughThePause", content::kCompoundLevel, "blade yard", KeyCode::V,
+     KeyCode::Quote, KeyCode::Semicolon, false},
+    {"RingShieldLetGoWhilePaused", content::kDepotLevel, "boxing ring", KeyCode::None, KeyCode::End,
+     KeyCode::O, true},
+    {"RingShieldHeldThroughThePause", content::kDepotLevel, "boxing ring", KeyCode::None,
+     KeyCode::End, KeyCode::O, false},
+};
 
 INSTANTIATE_TEST_SUITE_P(Keys, BucklerPause, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PauseCase>& info) {

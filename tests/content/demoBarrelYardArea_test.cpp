@@ -8,8 +8,8 @@
 #include "content/levels/depot/depotBarrelYard.h"
 #include "content/levels/depot/depotLevel.h"
 #include "content/scenes/levelKit.h"
-#include "engine/io/application.h"
 #include "engine/core/sceneObject.h"
+#include "engine/io/application.h"
 #include "engine/ui/rectTransform.h"
 #include "src/combat/health/healthBarManagementSystem.h"
 #include "tests/support/demoLevelFixture.h"
@@ -97,31 +97,43 @@ class DemoBarrelYardByTouch : public testing_support::DemoLevelFixture {
         DemoLevelFixture::TearDown();
         engine::Application::setPlatform(engine::Platform::Desktop);
     }
+
+    // The yard played in frames of `frameSeconds` each: a window's frames are as long as its
+    // drawing takes, several physics steps each when the drawing is slow.
+    void playTheYard(float frameSeconds) {
+        while (content::levelTime() < content::kBarrelYardEnd + 1) step(1, frameSeconds);
+        const std::vector<std::string> expected = {
+            "barrel yard: tap Draw, draw the ",
+            "barrel yard: tap Aim, aim the ",
+            "barrel yard: tap Fire, shoot the wall",
+            "barrel yard: bullet holes on the wall: 3",
+            "barrel yard: the barrel blows apart",
+            "barrel yard: tap Draw, holster the ",
+            "barrel yard: holstered",
+            "barrel yard: back on the strip",
+        };
+        int previous = -1;
+        for (const std::string& line : expected) {
+            SCOPED_TRACE(line);
+            const int at = lineOf(line);
+            ASSERT_GE(at, 0);
+            EXPECT_GT(at, previous);
+            previous = at;
+        }
+        EXPECT_LT(lineOf("barrel yard: press "), 0) << "a key pressed on the touch scheme";
+        EXPECT_LT(lineOf("mouse button", "barrel yard"), 0);
+        EXPECT_LT(lineOf("out of time", "barrel yard"), 0);
+    }
 };
 
 TEST_F(DemoBarrelYardByTouch, TheFingerOnTheTouchButtonsDrawsShootsAndHolsters) {
-    runUntil(content::kBarrelYardEnd + 1);
-    const std::vector<std::string> expected = {
-        "barrel yard: tap Draw, draw the ",
-        "barrel yard: tap Aim, aim the ",
-        "barrel yard: tap Fire, shoot the wall",
-        "barrel yard: bullet holes on the wall: 3",
-        "barrel yard: the barrel blows apart",
-        "barrel yard: tap Draw, holster the ",
-        "barrel yard: holstered",
-        "barrel yard: back on the strip",
-    };
-    int previous = -1;
-    for (const std::string& line : expected) {
-        SCOPED_TRACE(line);
-        const int at = lineOf(line);
-        ASSERT_GE(at, 0);
-        EXPECT_GT(at, previous);
-        previous = at;
-    }
-    EXPECT_LT(lineOf("barrel yard: press "), 0) << "a key pressed on the touch scheme";
-    EXPECT_LT(lineOf("mouse button", "barrel yard"), 0);
-    EXPECT_LT(lineOf("out of time", "barrel yard"), 0);
+    playTheYard(frame);
+}
+
+// Three physics steps a frame, as a window drawing 20 frames a second: the look input the pilot
+// gives is held through the frame's steps, and his aim still settles on each point in time.
+TEST_F(DemoBarrelYardByTouch, AtTwentyFramesASecondTheAimStillMarksTheWallAndBlowsTheBarrel) {
+    playTheYard(1.0f / 20);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Each level played by hand with no input for minutes of game time: the areas set out what the
 // player meets but press no key for him, open no menu, move him nowhere and complete no mission;
-// what they set out stands (no area moves it, shows it or takes it away on the level's clock).
+// what they set out stands (no area moves it, shows it or takes it away on the level's clock), and
+// a vehicle nobody rides stays where it is parked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,9 +97,6 @@ TEST_P(IdleByHand, nothingHappensForThePlayerWhileHeStandsIdle) {
             continue;
         }
         EXPECT_EQ(now->second.shown, was.shown) << name << " was shown or hidden";
-        // The harbour's hoverboard hovers and drifts on its own, ridden or not (its camera
-        // follows it): that is the board's, not an area's doing.
-        if (name == "Hoverboard" || name == "Hoverboard Camera") continue;
         EXPECT_LT((now->second.at - was.at).magnitude(), 0.5f) << name << " moved";
     }
 }

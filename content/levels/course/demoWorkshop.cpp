@@ -19,6 +19,7 @@
 #include "engine/input/keyCode.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
+#include "engine/render/lineRenderer.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
@@ -27,14 +28,18 @@
 #include "src/items/crafting/craftingBlueprintInfoTemplate.h"
 #include "src/items/crafting/craftingBlueprintInfoTemplateData.h"
 #include "src/items/crafting/craftingPlacementSystem.h"
+#include "src/items/crafting/craftingSocket.h"
 #include "src/items/crafting/craftingSystem.h"
 #include "src/items/crafting/craftingUISystem.h"
+#include "src/items/crafting/placedStationLinkKeeper.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/inventory/useInventoryObject.h"
+#include "src/items/stations/energyStationSystem.h"
 #include "src/items/stations/materialExtractionStationSystem.h"
 #include "src/items/stations/materialsZoneSystem.h"
 #include "src/items/stations/processStationSystem.h"
+#include "src/items/stations/simpleDeviceStationSystem.h"
 #include "src/save/sceneElements/elementOnScene.h"
 #include "src/save/sceneElements/elementOnSceneManager.h"
 #include "src/save/sceneElements/elementsOnSceneData.h"
@@ -59,14 +64,20 @@ class WorkshopBlueprints : public engine::Behaviour {
   public:
     // What a placed campfire is made of; a load sets a saved one down again from it.
     engine::Ref<SceneObject> campfireTemplate;
+    // The machines placed and linked: a generator and the work lamp it powers.
+    engine::Ref<SceneObject> generatorTemplate;
+    engine::Ref<SceneObject> lampTemplate;
     craftingBlueprintInfoTemplate campfire;
+    craftingBlueprintInfoTemplate generator;
+    craftingBlueprintInfoTemplate lamp;
+    craftingBlueprintInfoTemplateData stations;
     craftingBlueprintInfoTemplate ore;
     craftingBlueprintInfoTemplateData parts;
 };
 
-// On a placed campfire and its template: a campfire a load sets down again is a placed one, which
+// On a placed object and its template: an object a load sets down again is a placed one, which
 // the player can pick up as the one he set down.
-class PlacedCampfireLink : public engine::Behaviour {
+class PlacedObjectLink : public engine::Behaviour {
   public:
     void awake() override {
         auto* element = sceneObject().getComponent<elementOnScene>();
@@ -80,30 +91,78 @@ class PlacedCampfireLink : public engine::Behaviour {
     }
 };
 
-// The campfire that placing sets down: a persistent element the level's saves keep with its place
-// and turn, listed among the level's templates under "Placed Objects" (as the level is built, in
-// the same order at every build: the saves keep the templates' numbers).
-SceneObject& campfireTemplate() {
-    SceneObject& fire = SceneObject::createTemplate("Campfire");
-    giveBoxLook(fire, Vector3(0.8f, 0.3f, 0.8f));
-    auto& marker = fire.addComponent<craftedObjectPlacedHelper>();
-    marker.objectName = kCampfireKit;
-    marker.mainGameObject = &fire;
-    auto& element = fire.addComponent<elementOnScene>();
+// An object that placing sets down, made of a box: a persistent element the level's saves keep
+// with its place and turn, listed among the level's templates under "Placed Objects" (as the
+// level is built, in the same order at every build: the saves keep the templates' numbers).
+SceneObject& placedTemplate(const char* name, const char* kit, Vector3 size) {
+    SceneObject& placed = SceneObject::createTemplate(name);
+    giveBoxLook(placed, size);
+    auto& marker = placed.addComponent<craftedObjectPlacedHelper>();
+    marker.objectName = kit;
+    marker.mainGameObject = &placed;
+    auto& element = placed.addComponent<elementOnScene>();
     element.savePositionValues = true;
     element.saveRotationValues = true;
-    fire.addComponent<PlacedCampfireLink>();
+    placed.addComponent<PlacedObjectLink>();
     elementsOnSceneData* data = levelElementsManager().mainElementsOnSceneData.get();
-    if (!data) return fire;
+    if (!data) return placed;
     int next = 0;
-    for (const elementsOnSceneData::elementsOnSceneInfo& category : data->elementsOnSceneInfoList)
-        next += static_cast<int>(category.elementOnSceneInfoList.size());
+    elementsOnSceneData::elementsOnSceneInfo* category = nullptr;
+    for (elementsOnSceneData::elementsOnSceneInfo& c : data->elementsOnSceneInfoList) {
+        next += static_cast<int>(c.elementOnSceneInfoList.size());
+        if (c.elementOnSceneCategoryName == "Placed Objects") category = &c;
+    }
+    if (!category) {
+        data->elementsOnSceneInfoList.emplace_back();
+        category = &data->elementsOnSceneInfoList.back();
+        category->elementOnSceneCategoryName = "Placed Objects";
+    }
     element.elementPrefabID = next;
-    elementsOnSceneData::elementsOnSceneInfo placed;
-    placed.elementOnSceneCategoryName = "Placed Objects";
-    placed.elementOnSceneInfoList.push_back({next, &fire});
-    data->elementsOnSceneInfoList.push_back(std::move(placed));
-    return fire;
+    category->elementOnSceneInfoList.push_back({next, &placed});
+    return placed;
+}
+
+// A placed machine: a station of its kind with an input and an output socket, a collider the
+// placement's aim finds it by, and its links kept by the saves.
+template <class Station>
+Station& stationTemplate(const char* name, const char* kit, Vector3 size) {
+    SceneObject& placed = placedTemplate(name, kit, size);
+    placed.addComponent<engine::BoxCollider>(size);
+    auto& station = placed.addComponent<Station>();
+    station.stationName = name;
+    for (const bool input : {true, false}) {
+        SceneObject& end =
+            SceneObject::create(input ? "Input Socket" : "Output Socket", &placed.transform());
+        end.transform().setLocalPosition(Vector3(input ? -size.x / 2 : size.x / 2, size.y / 2, 0));
+        auto& socket = end.addComponent<craftingSocket>();
+        socket.isInputSocket = input;
+        (input ? station.inputSocket : station.outputSocket) = &socket;
+        if (input) continue;
+        // The link drawn from the output to the station it feeds, shown while placing.
+        auto& line = end.addComponent<engine::LineRenderer>();
+        line.startWidth = line.endWidth = 0.03f;
+        line.startColor = line.endColor = engine::Color(1, 0.85f, 0.2f, 1);
+        line.setEnabled(false);
+        socket.mainLineRenderer = &line;
+    }
+    placed.addComponent<placedStationLinkKeeper>();
+    return station;
+}
+
+// The placed objects, in the order of their template numbers.
+void placedTemplates(WorkshopBlueprints& blueprints) {
+    blueprints.campfireTemplate =
+        &placedTemplate("Campfire", kCampfireKit, Vector3(0.8f, 0.3f, 0.8f));
+    auto& generator = stationTemplate<energyStationSystem>(kGeneratorName, kGeneratorKit,
+                                                           Vector3(0.8f, 0.6f, 0.6f));
+    generator.stationToConnectNameList = {kWorkLampName};
+    generator.energyName = "Power";
+    generator.maxEnergyAmount = generator.currentEnergyAmount = 100;
+    generator.energyActive = true;
+    blueprints.generatorTemplate = &generator.sceneObject();
+    blueprints.lampTemplate = &stationTemplate<simpleDeviceStationSystem>(
+                                   kWorkLampName, kWorkLampKit, Vector3(0.4f, 1.2f, 0.4f))
+                                   .sceneObject();
 }
 
 // The smelter as a device: the first use switches its extractor and furnace on; a use once an
@@ -390,8 +449,7 @@ std::vector<Action> script(WorkshopDriver& d) {
 }  // namespace
 
 void buildWorkshopArea(std::vector<std::string>& journal) {
-    SceneObject::create("Workshop Blueprints").addComponent<WorkshopBlueprints>().campfireTemplate =
-        &campfireTemplate();
+    placedTemplates(SceneObject::create("Workshop Blueprints").addComponent<WorkshopBlueprints>());
     journal.push_back("Workshop built: set out as its window opens");
 }
 
@@ -421,6 +479,17 @@ void addWorkshopAreaDriver(SceneObject& player, std::vector<std::string>& journa
         blueprints->parts.Name = "Parts";
         blueprints->parts.craftingBlueprintInfoTemplateList = {&blueprints->campfire};
         menu->craftingBlueprintInfoTemplateDataList.push_back(&blueprints->parts);
+        for (auto [blueprint, name, object] :
+             {std::tuple{&blueprints->generator, kGeneratorKit, blueprints->generatorTemplate},
+              std::tuple{&blueprints->lamp, kWorkLampKit, blueprints->lampTemplate}}) {
+            blueprint->Name = name;
+            blueprint->useObjectToPlace = true;
+            blueprint->objectToPlace = object;
+        }
+        blueprints->stations.Name = "Stations";
+        blueprints->stations.craftingBlueprintInfoTemplateList = {&blueprints->generator,
+                                                                  &blueprints->lamp};
+        menu->craftingBlueprintInfoTemplateDataList.push_back(&blueprints->stations);
 
         // Placement aims from the player's eyes at the ground south of him.
         SceneObject& aim = SceneObject::create("Workshop Aim", &player.transform());

@@ -22,6 +22,9 @@ inline constexpr float kWorkshopStart = 290.0f, kWorkshopEnd = 300.0f;
 // The key that starts and ends placing the campfire, read straight from the keyboard (while
 // placing, the left click places it).
 inline constexpr engine::KeyCode kWorkshopPlaceKey = engine::KeyCode::O;
+// The machines the workshop's placement sets down and links, by their station names.
+inline constexpr const char* kGeneratorName = "Generator";
+inline constexpr const char* kWorkLampName = "Work Lamp";
 
 // Builds the driver that sets the area out when its window opens.
 void buildWorkshopArea(std::vector<std::string>& journal);

@@ -143,6 +143,8 @@ void craftingPlacementSystem::destroyPreview() {
 
 void craftingPlacementSystem::selectNextOrPreviousObjectForPlacement(bool next) {
     destroyPreview();
+    // Another object chosen: the one just taken up is no longer the one to set down.
+    objectTakenBack = placingObjectPreviouslyTaken = false;
     craftingSystem* facade = mainCraftingSystem.get();
     if (!facade) return;
     facade->selectNextOrPreviousObjectForPlacement(next);
@@ -254,6 +256,9 @@ void craftingPlacementSystem::confirmToPlaceObject() {
     SceneObject* objectTemplate = blueprint ? blueprint->objectToPlace.get() : nullptr;
     // Without an object to set down the unit is kept: spending it would lose it for nothing.
     if (objectTemplate) facade->removeObjectAmountFromInventoryByName(name, 1);
+    // The object taken up is set down once: the next confirm places the object chosen again,
+    // not another of the one taken up (whose unit is spent now).
+    if (objectTemplate) placingObjectPreviouslyTaken = false;
     if (objectTemplate) {
         SceneObject& placed = engine::instantiate(*objectTemplate);
         // Named as its template, as a load names the copy it makes of it.

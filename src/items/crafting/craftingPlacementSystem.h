@@ -106,6 +106,14 @@ class craftingPlacementSystem : public engine::Behaviour {
     void inputCheckConnectStationInput();
     void inputCheckRemoveStationInput();
     void checkToRemoveStation(SceneObject* placedObject);
+    // Whether either station's list names the other's type, and the first has an output
+    // socket and the second an input socket.
+    static bool canLinkStations(const craftingStationSystem& first,
+                                const craftingStationSystem& second);
+    // Links the first station's output socket to the second's input socket, undoing the link
+    // the output held: the socket's line is aimed at the second's input socket (shown or hidden
+    // as it was), both stations run their link operations and each lists the other.
+    static void linkStations(craftingStationSystem& first, craftingStationSystem& second);
 
     // The aiming ray with a mask; a hit on the character's own collider casts again from just
     // beyond it.

@@ -69,22 +69,34 @@ void craftingPlacementSystem::inputCheckConnectStationInput() {
     if (showDebugPrint)
         engine::Debug::log(compatible ? "stations can be connected"
                                       : "stations can't be connected");
-    if (compatible && first.outputSocket && second.inputSocket && &first != &second) {
-        unlinkOutput(first);
-        craftingSocket& socket = *first.outputSocket;
-        socket.assignCraftingStationSystem(&second);
-        socket.enableOrDisableLineRenderer(true);
-        socket.setLineRendererTargetPosition(&second.inputSocket->transform());
-        first.checkStateOnSetOuput();
-        second.checkStateOnSetInput();
-        first.addCraftingStationSystem(&second);
-        second.addCraftingStationSystem(&first);
+    if (compatible && canLinkStations(first, second)) {
+        linkStations(first, second);
+        first.outputSocket->enableOrDisableLineRenderer(true);
     } else if (craftingSocket* socket = outputSocket.get()) {
         if (!socket->socketAssigned) socket->enableOrDisableLineRenderer(false);
     }
     forgetStations();
     outputSocket = nullptr;
     connectingStationsActive = false;
+}
+
+bool craftingPlacementSystem::canLinkStations(const craftingStationSystem& first,
+                                              const craftingStationSystem& second) {
+    return (listsName(first, second.stationName) || listsName(second, first.stationName)) &&
+           first.outputSocket && second.inputSocket && &first != &second;
+}
+
+void craftingPlacementSystem::linkStations(craftingStationSystem& first,
+                                           craftingStationSystem& second) {
+    if (!first.outputSocket || !second.inputSocket) return;
+    unlinkOutput(first);
+    craftingSocket& socket = *first.outputSocket;
+    socket.assignCraftingStationSystem(&second);
+    socket.setLineRendererTargetPosition(&second.inputSocket->transform());
+    first.checkStateOnSetOuput();
+    second.checkStateOnSetInput();
+    first.addCraftingStationSystem(&second);
+    second.addCraftingStationSystem(&first);
 }
 
 void craftingPlacementSystem::inputCheckRemoveStationInput() {

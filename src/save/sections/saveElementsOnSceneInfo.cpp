@@ -312,6 +312,20 @@ void saveElementsOnSceneInfo::loadInfoOnMainComponent() {
     }
 }
 
+elementOnScene* saveElementsOnSceneInfo::findLoadedElement(int elementScene, int savedID) {
+    persistanceElementOnSceneInfo saved;
+    saved.elementScene = elementScene;
+    saved.elementID = savedID;
+    const auto recreated = recreatedElements.find(identityOf(saved));
+    if (recreated != recreatedElements.end()) return recreated->second.get();
+    // Any other element holding that ID now is one a load numbered anew (a copy made from
+    // another record) or one set down since: not the element that was saved under it.
+    elementOnSceneManager* manager = getMainManager();
+    if (!manager) return nullptr;
+    elementOnScene* element = elementOnSceneIndex(*manager).find(savedID, elementScene);
+    return element && element->objectOriginallyOnScene ? element : nullptr;
+}
+
 std::uint64_t saveElementsOnSceneInfo::identityOf(const persistanceElementOnSceneInfo& record) {
     return std::uint64_t(std::uint32_t(record.elementScene)) << 32 |
            std::uint32_t(record.elementID);

@@ -46,6 +46,12 @@ class saveElementsOnSceneInfo : public saveGameInfo {
     // while it plays) takes its pending record now, as the load would have given it; false
     // when none is pending for its identity.
     bool applyPendingRecordTo(elementOnScene& element);
+    // The element that the last load gave the identity (scene, `savedID`) a record was saved
+    // under: the copy recreated from that record, or a level-placed element, whose ID a load
+    // keeps; null when the load gave that identity to nothing. Elements that refer to one
+    // another by ID (linked stations) find each other again through it, as recreated copies
+    // take new IDs.
+    elementOnScene* findLoadedElement(int elementScene, int savedID);
     // The player's record built from the live scene.
     persistancePlayerElementOnSceneInfo getPersistanceList(int playerID, bool showDebugInfo);
     static int getElementOnSceneIndex(const std::vector<persistanceElementOnSceneInfo>& list,

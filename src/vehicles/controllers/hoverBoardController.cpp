@@ -107,6 +107,9 @@ void hoverBoardController::fixedUpdate() {
             thrust.verticalReduction = settings.maxSurfaceVerticalReduction;
             thrust.forwardDamping = settings.extraRigidbodyForce.z;
             thrust.inAirMovementMultiplier = settings.inAirMovementMultiplier;
+            thrust.mainEngines = static_cast<int>(
+                std::count_if(hoverEngineList.begin(), hoverEngineList.end(),
+                              [](const hoverEngineSettings& e) { return e.mainEngine; }));
             for (hoverEngineSettings& e : hoverEngineList)
                 if (e.mainEngine)
                     hoverEngineModel::mainEngineThrust(e, *body, t, motorInput, boostInput, n,

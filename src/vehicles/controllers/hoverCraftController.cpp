@@ -113,6 +113,9 @@ void hoverCraftController::fixedUpdate() {
             thrust.verticalReduction = verticalReduction;
             thrust.forwardDamping = extraRigidbodyForce.z;
             thrust.inAirMovementMultiplier = settings.inAirMovementMultiplier;
+            thrust.mainEngines = static_cast<int>(
+                std::count_if(hoverEngineList.begin(), hoverEngineList.end(),
+                              [](const hoverEngineSettings& e) { return e.mainEngine; }));
             for (hoverEngineSettings& e : hoverEngineList)
                 if (e.mainEngine)
                     hoverEngineModel::mainEngineThrust(e, *body, t, motorInput, boostInput, n,

@@ -1,7 +1,9 @@
 #include "src/vehicles/controllers/hoverEngineModel.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/physics.h"
@@ -72,7 +74,18 @@ void hoverEngineModel::mainEngineThrust(Engine& engine, Rigidbody& rigidbody, co
     const float D = A * m < 0
                         ? thrust.maxBrakingDeceleration
                         : (B > 0 ? thrust.maxForwardAcceleration : thrust.maxReverseAcceleration);
-    float E = B * C * D + A * thrust.forwardDamping + A * rigidbody.drag();
+    float push = B * C * D;
+    const float scale = boostInput * (grounded ? 1 : thrust.inAirMovementMultiplier);
+    const float dt = engine::Time::fixedDeltaTime();
+    if (autobrake && scale > 0 && dt > 0) {
+        // The automatic brake stops the board and no more: pushed past a standstill it would
+        // set it going the other way, where the next step pushes back, unevenly (reverse and
+        // forward push differently), so that a board nobody rides creeps away.
+        const float stop =
+            std::fabs(A) / (dt * static_cast<float>(std::max(1, thrust.mainEngines)) * scale);
+        push = Mathf::clamp(push, -stop, stop);
+    }
+    float E = push + A * thrust.forwardDamping + A * rigidbody.drag();
     if (thrust.maxSurfaceAngle < 90 && !autobrake) {
         const float F = Vector3::dot(forward, gravityUp);
         if (B * F > 0) {

@@ -24,6 +24,8 @@ class hoverEngineModel {
         float verticalReduction = 10;
         float forwardDamping = 0;
         float inAirMovementMultiplier = 0;
+        // The main engines that push in one physics step, each by this thrust.
+        int mainEngines = 1;
     };
 
     // Yaw toward the steering, or damped without it; roll toward the lean of the turn.

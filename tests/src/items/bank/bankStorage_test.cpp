@@ -79,9 +79,9 @@ TEST_F(BankStorage, aPointWithoutOwnStockUsesTheSharedBankAndWarnsWhenThereIsNon
 }
 
 TEST_F(BankStorage, startingReferencesBuildEachStockByItsOwnRules) {
-    // Category 7 does not exist; the battery reference is switched off.
+    // Category 12 does not exist; the battery reference is switched off.
     sharedBank->inventoryListManagerList = {reference(0, 0, 3), reference(4, 0, 2, false)};
-    inventoryBankSystem& locker = point(true, {reference(0, 0, 3), reference(7, 0, 1),
+    inventoryBankSystem& locker = point(true, {reference(0, 0, 3), reference(12, 0, 1),
                                                reference(4, 0, 2, false), reference(4, 1, 1)});
     step(1);
     ASSERT_EQ(sharedBank->bankInventoryList.size(), 2u) << "the shared bank ignores the flag";

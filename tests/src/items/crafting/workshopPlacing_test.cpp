@@ -1,8 +1,9 @@
 // The workshop's campfire placed by hand with the place key and the mouse: a click while the
 // preview is hidden (aimed at a wall's upright face) sets nothing down and keeps the kit; a
 // campfire set down, turned, is there again, where it stood and as it was turned, in the course
-// built again from the pause menu's Save then Load; and the placement's own keys cancel the
-// preview and the placing, and choose the next and the previous object to place.
+// built again from the pause menu's Save then Load, and so is a generator linked to the work lamp
+// it powers; and the placement's own keys cancel the preview and the placing, and choose the
+// next and the previous object to place.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +20,12 @@
 #include "engine/physics/boxCollider.h"
 #include "src/items/crafting/craftedObjectPlacedHelper.h"
 #include "src/items/crafting/craftingPlacementSystem.h"
+#include "src/items/crafting/craftingSocket.h"
+#include "src/items/crafting/craftingSystem.h"
+#include "src/items/crafting/craftingUISystem.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/items/stations/energyStationSystem.h"
+#include "src/items/stations/simpleDeviceStationSystem.h"
 #include "tests/content/playedByHand.h"
 
 namespace {
@@ -59,6 +65,16 @@ class WorkshopPlacing : public testing_support::PlayedByHand {
         step(1);
         input.releaseMouseButton(0);
         step(2);
+    }
+    // The next-object key until the preview is of `kit`.
+    void chooseToPlace(const char* kit) {
+        const craftingUISystem* menu = part<craftingSystem>()->mainCraftingUISystem.get();
+        ASSERT_NE(menu, nullptr);
+        for (int i = 0; i < 4 && menu->currentObjectSelectedName != kit; ++i)
+            tap(content::kNextObjectToPlaceKey);
+        ASSERT_EQ(menu->currentObjectSelectedName, kit);
+        step(5);
+        ASSERT_NE(placement().currentObjectToPlaceMesh.get(), nullptr);
     }
     // The place key, and a few frames for the preview to follow the aim.
     void startPlacing() {
@@ -119,6 +135,75 @@ TEST_F(WorkshopPlacing, ACampfireSetDownIsThereAgainAfterTheLoad) {
     EXPECT_TRUE(standing.front()->isObjectPlaced());
     EXPECT_EQ(standing.front()->objectName, content::kCampfireKit);
     EXPECT_EQ(kits(), 0);
+}
+
+TEST_F(WorkshopPlacing, AGeneratorLinkedToAWorkLampStillPowersItAfterEveryLoad) {
+    part<inventoryManager>()->tryToPickUpObjectByName(content::kGeneratorKit, 1);
+    part<inventoryManager>()->tryToPickUpObjectByName(content::kWorkLampKit, 1);
+    step(5);
+    const float y = player->transform().position().y;
+    const Vector3 generatorStand(2, y, -1.5f), lampStand(4.5f, y, -1.5f);
+    auto standAt = [&](const Vector3& at) {
+        player->transform().setPosition(at);
+        step(5);
+    };
+    // The place key chooses the campfire kit first; the next-object key the generator, then
+    // the lamp once the generator is down.
+    startPlacing();
+    chooseToPlace(content::kGeneratorKit);
+    clickTheMouse();
+    ASSERT_EQ(engine::findObjectsOfType<energyStationSystem>().size(), 1u);
+    // Taken up again and set down anew: the number the first one took is given to nothing the
+    // save keeps, so a load numbers the stations apart from the numbers they were saved under.
+    placement().inputConfirmToTakeObjectBackToInventory();
+    step(2);
+    ASSERT_TRUE(engine::findObjectsOfType<energyStationSystem>().empty());
+    clickTheMouse();  // the generator taken up is the preview again
+    clickTheMouse();
+    ASSERT_EQ(engine::findObjectsOfType<energyStationSystem>().size(), 1u);
+    standAt(lampStand);
+    chooseToPlace(content::kWorkLampKit);
+    clickTheMouse();
+    ASSERT_EQ(engine::findObjectsOfType<simpleDeviceStationSystem>().size(), 1u);
+    EXPECT_EQ(kits(), 1) << "the campfire kit stays in the bag";
+
+    // Linked in the placement: the generator aimed at, then the lamp.
+    tap(content::kCancelPlacementKey);
+    standAt(generatorStand);
+    placement().inputCheckConnectStationInput();
+    standAt(lampStand);
+    placement().inputCheckConnectStationInput();
+    tap(content::kCancelPlacementKey);
+    ASSERT_FALSE(placement().placementActive);
+
+    auto expectLinked = [](const char* when) {
+        SCOPED_TRACE(when);
+        const auto generators = engine::findObjectsOfType<energyStationSystem>();
+        const auto lamps = engine::findObjectsOfType<simpleDeviceStationSystem>();
+        ASSERT_EQ(generators.size(), 1u);
+        ASSERT_EQ(lamps.size(), 1u);
+        energyStationSystem& generator = *generators.front();
+        simpleDeviceStationSystem& lamp = *lamps.front();
+        EXPECT_EQ(generator.stationOnOutput(), &lamp) << "the generator feeds nothing";
+        EXPECT_TRUE(lamp.stationActive) << "the work lamp is not powered";
+        EXPECT_TRUE(lamp.isConnectedTo(&generator));
+        EXPECT_TRUE(generator.isConnectedTo(&lamp));
+        EXPECT_EQ(lamp.stationOnOutput(), nullptr);
+        ASSERT_NE(generator.outputSocket.get(), nullptr);
+        EXPECT_EQ(generator.outputSocket->currentTargetTransform.get(),
+                  &lamp.inputSocket->transform())
+            << "the link's line does not end at the lamp";
+        EXPECT_NEAR(lamp.transform().position().x, 4.5f, 0.1f);
+    };
+    expectLinked("linked by hand");
+    // A load sets the two down again under new numbers: a second save and load finds the link
+    // by those.
+    for (const char* when : {"after the first load", "after the second load"}) {
+        saveFromThePauseMenu();
+        loadFromThePauseMenu();
+        step(10);
+        expectLinked(when);
+    }
 }
 
 TEST_F(WorkshopPlacing, ThePlacementKeysCancelAndChooseTheObjectToPlace) {

@@ -147,6 +147,10 @@ TEST_F(ThrustTest, ThrustBrakeAndAutomaticBrakeFollowTheThrottleAndTheMotion) {
     for (const Case& c : cases)
         EXPECT_NEAR(changeAfterOneStep(c.speed, c.throttle), c.acceleration * physicsFrame, 1e-3f)
             << c.speed << " " << c.throttle;
+    // Nearly at rest, either way, the automatic brake stops the board and pushes it no further:
+    // past a standstill it would set it creeping the other way.
+    for (const float speed : {0.0f, 0.05f, -0.05f})
+        EXPECT_NEAR(speed + changeAfterOneStep(speed, 0), 0, 1e-3f) << speed;
     // No ground below the engine: no push in the air (the multiplier is 0).
     t->setPosition(Vector3(0, 5, 0));
     EXPECT_NEAR(changeAfterOneStep(0, 1), 0, 1e-5f);
