@@ -78,6 +78,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          "shadows-off",
          0,
          {"Player", 2.0f, 3.5f, -3.0f, nullptr, 1.0f}},
+        // The mission-complete panel with its Claim and Double buttons.
+        {"mission reward: the mission complete panel offers Claim and Double",
+         "mission-reward-panel"},
         // The game's own view: the console over the pixelated picture.
         {"lookout: the camera effect is pixel", "developer-console"},
         // The gallery's grid, its first photo picked.

@@ -150,6 +150,8 @@ int main(int argc, char** argv) {
     if (const std::string key = engine::AdMediationService::configuredAppKey(); !key.empty())
         ads.appKey = key;
     ads.enableVerboseLogging = true;
+    // The home menu shows a banner.
+    ads.enableBanner = true;
     // In a window the player plays, unless the pilots are asked to: the level's and the menus'
     // are switched off as each scene comes in. Offscreen, the home menu and the loading screen
     // get a picture of their own a moment after they show.

@@ -18,6 +18,7 @@
 #include "content/levels/course/demoProgression.h"
 #include "content/levels/course/demoProjectiles.h"
 #include "content/levels/course/demoRewards.h"
+#include "content/levels/course/demoRewardsMission.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSpecialWeapons.h"
 #include "content/levels/course/demoStoreroom.h"
@@ -345,6 +346,8 @@ const LevelPlan& coursePlan() {
              }},
             {"phone settings", kPhoneSettingsStart, kPhoneSettingsEnd, nullptr,
              [](LevelPlayer& p) { addPhoneSettingsAreaDriver(p.object, p.journal); }},
+            {"mission reward", kMissionRewardStart, kMissionRewardEnd, buildMissionRewardArea,
+             [](LevelPlayer& p) { addMissionRewardDriver(p.object, p.journal); }},
         },
         nullptr,
         kCompoundLevel,
