@@ -146,6 +146,12 @@ int main(int argc, char** argv) {
     }
     // The ad manager starts the ad service's stand-in; it survives scene loads. Its key comes
     // from the deployment's configuration (ENGINE_AD_APP_KEY), never from the code or the log.
+    // Its consent service asks for privacy options, as it does where the law wants them: the
+    // Options screens show the privacy button.
+    if (engine::ConsentManager* consent = engine::AdMediationService::instance().consentManager())
+        consent->setUpdateOutcome(
+            {true, std::nullopt, engine::ConsentManager::PrivacyOptionsRequirementStatus::Required,
+             0});
     auto& ads = engine::SceneObject::create("Ads").addComponent<AdMediationManager>();
     if (const std::string key = engine::AdMediationService::configuredAppKey(); !key.empty())
         ads.appKey = key;

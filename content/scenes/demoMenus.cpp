@@ -297,6 +297,7 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
         router->bindInputHandler("Menus", "Pause", hub, "inputPauseGame");
         // The pause menu's options hold the player's rebind menu.
         addPauseOptionsEntries(hub, *router, table);
+        addPausePrivacyButton(hub);
     }
 }
 
