@@ -18,6 +18,7 @@
 #include "content/levels/course/demoProgression.h"
 #include "content/levels/course/demoProjectiles.h"
 #include "content/levels/course/demoRewards.h"
+#include "content/levels/course/demoRewardsGifts.h"
 #include "content/levels/course/demoRewardsMission.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSpecialWeapons.h"
@@ -273,6 +274,8 @@ const LevelPlan& coursePlan() {
              }},
             {"rewards", kRewardsStart, kRewardsEnd, buildRewardsArea,
              [](LevelPlayer& p) { addRewardsAreaDriver(p.object, p.journal); }},
+            {"gifts", kGiftsStart, kGiftsEnd, buildGiftsArea,
+             [](LevelPlayer& p) { addGiftsAreaDriver(p.object, p.journal); }},
             {"gravity", kGravityAreaStart, kGravityAreaEnd, buildGravityArea,
              [](LevelPlayer& p) { p.pilot.addSteps(gravityAreaSteps()); }},
             {"strafe", kStrafeAreaStart, kStrafeAreaEnd, buildStrafeArea,
