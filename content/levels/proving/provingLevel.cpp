@@ -2,6 +2,7 @@
 
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingSurvival.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -23,6 +24,8 @@ const LevelPlan& provingPlan() {
             {"recharger", kRechargerStart, kRechargerEnd, buildRechargerStation,
              playRechargerStation},
             {"closet", kClosetStart, kClosetEnd, buildClosetStation, playClosetStation},
+            {"survival", kSurvivalStationStart, kSurvivalStationEnd, buildSurvivalStation,
+             playSurvivalStation},
         },
     };
     return plan;
