@@ -167,9 +167,14 @@ void buildDailyBadge(std::vector<std::string>& journal) {
     canvas.addComponent<engine::Canvas>().sortingOrder = 6;
     scaleWithScreen(canvas);
     SceneObject& badge = SceneObject::create("Daily Badge", &canvas.transform());
-    anchoredRect(badge, Vector2(1, 1), Vector2(-16, -150), Vector2(220, 40));
+    // Under the mission's title, left of the middle: clear of the meters on the left and of
+    // the touch layout's menu buttons on the right at every shape.
+    anchoredRect(badge, Vector2(0.5f, 1), Vector2(-130, -128), Vector2(220, 36));
     badge.addComponent<engine::Image>().color = engine::Color(0.95f, 0.6f, 0.1f, 0.9f);
-    menuLabel(badge, "Daily reward ready", Vector2(0, 0), 20);
+    // The label no wider than the badge.
+    menuLabel(badge, "Daily reward ready", Vector2(0, 0), 20)
+        .getComponent<engine::RectTransform>()
+        ->sizeDelta = Vector2(210, 32);
     badge.setActive(false);
     auto& watch = canvas.addComponent<DailyBadge>();
     watch.journal = &journal;
