@@ -23,6 +23,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "content/scenes/sceneAds.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"
@@ -152,7 +153,9 @@ int main(int argc, char** argv) {
         consent->setUpdateOutcome(
             {true, std::nullopt, engine::ConsentManager::PrivacyOptionsRequirementStatus::Required,
              0});
-    auto& ads = engine::SceneObject::create("Ads").addComponent<AdMediationManager>();
+    engine::SceneObject& adsObject = engine::SceneObject::create("Ads");
+    content::addAdStandInClock(adsObject);
+    auto& ads = adsObject.addComponent<AdMediationManager>();
     if (const std::string key = engine::AdMediationService::configuredAppKey(); !key.empty())
         ads.appKey = key;
     ads.enableVerboseLogging = true;

@@ -1,11 +1,13 @@
 #include "content/scenes/sceneAds.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/platform/adMediationService.h"
@@ -66,7 +68,30 @@ class HomeMenuBanner : public engine::Behaviour {
     bool shown = false;
 };
 
+class AdStandInClock : public engine::Behaviour {
+  public:
+    void awake() override {
+        engine::AdMediationService::instance().setDeliveryMode(
+            engine::AdServiceThread::Mode::Stepped);
+    }
+    void update() override {
+        // Whole milliseconds, the rest carried to the next frame.
+        carried_ += static_cast<double>(engine::Time::unscaledDeltaTime()) * 1000.0;
+        const auto ms = static_cast<std::int64_t>(carried_);
+        if (ms <= 0) return;
+        carried_ -= static_cast<double>(ms);
+        engine::AdMediationService::instance().advance(ms);
+    }
+
+  private:
+    double carried_ = 0;
+};
+
 }  // namespace
+
+void addAdStandInClock(SceneObject& ads) {
+    ads.addComponent<AdStandInClock>();
+}
 
 GameAdsController& buildSceneAds() {
     return SceneObject::create("Game Ads").addComponent<GameAdsController>();

@@ -14,6 +14,11 @@ class GameAdsController;
 
 namespace content {
 
+// Steps the ad service's stand-in with the game's frames (their unscaled time) instead of the
+// wall clock, on the app's ad object: its reports then reach the game on the same frames in
+// every run, as the scripted run's journal needs.
+void addAdStandInClock(engine::SceneObject& ads);
+
 // The scene's ads facade, on an object of its own.
 GameAdsController& buildSceneAds();
 
