@@ -6,7 +6,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
     static const std::vector<KeyMoment> moments = {
         // Given as the level starts, under the fade-in: the picture waits until it has cleared.
         {"progression: mission \"Clear The Yard\" started", "mission-given", 150},
-        // The daily-reward badge in the top right corner, once the fade-in has cleared.
+        // The daily-reward badge right of the survival bars, once the fade-in has cleared.
         {"gifts: the daily reward badge shows", "daily-reward-badge", 150},
         // From in front and to the right, the player with the pistol in the hands.
         {"weapons: reloaded", "pistol-reloaded", 0, {"Player", 1.4f, 0.3f, 2.2f}},

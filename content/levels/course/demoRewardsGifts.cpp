@@ -167,14 +167,14 @@ void buildDailyBadge(std::vector<std::string>& journal) {
     canvas.addComponent<engine::Canvas>().sortingOrder = 6;
     scaleWithScreen(canvas);
     SceneObject& badge = SceneObject::create("Daily Badge", &canvas.transform());
-    // Under the mission's title, left of the middle: clear of the meters on the left and of
-    // the touch layout's menu buttons on the right at every shape.
-    anchoredRect(badge, Vector2(0.5f, 1), Vector2(-130, -128), Vector2(220, 36));
+    // In the top edge right of the survival bars, under the mission timer: clear of the meters, of
+    // the sights, of the touch layout's buttons and of the menus beside the HUD.
+    anchoredRect(badge, Vector2(0, 1), Vector2(282, -52), Vector2(104, 34));
     badge.addComponent<engine::Image>().color = engine::Color(0.95f, 0.6f, 0.1f, 0.9f);
     // The label no wider than the badge.
-    menuLabel(badge, "Daily reward ready", Vector2(0, 0), 20)
+    menuLabel(badge, "Daily reward", Vector2(0, 0), 14)
         .getComponent<engine::RectTransform>()
-        ->sizeDelta = Vector2(210, 32);
+        ->sizeDelta = Vector2(100, 30);
     badge.setActive(false);
     auto& watch = canvas.addComponent<DailyBadge>();
     watch.journal = &journal;
