@@ -6,6 +6,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
     static const std::vector<KeyMoment> moments = {
         // Given as the level starts, under the fade-in: the picture waits until it has cleared.
         {"progression: mission \"Clear The Yard\" started", "mission-given", 150},
+        // The daily-reward badge right of the survival bars, once the fade-in has cleared.
+        {"gifts: the daily reward badge shows", "daily-reward-badge", 150},
         // From in front and to the right, the player with the pistol in the hands.
         {"weapons: reloaded", "pistol-reloaded", 0, {"Player", 1.4f, 0.3f, 2.2f}},
         {"progression: mission \"Clear The Yard\" complete", "mission-complete"},
@@ -78,6 +80,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          "shadows-off",
          0,
          {"Player", 2.0f, 3.5f, -3.0f, nullptr, 1.0f}},
+        // The mission-complete panel with its Claim and Double buttons.
+        {"mission reward: the mission complete panel offers Claim and Double",
+         "mission-reward-panel"},
         // The game's own view: the console over the pixelated picture.
         {"lookout: the camera effect is pixel", "developer-console"},
         // The gallery's grid, its first photo picked.

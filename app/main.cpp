@@ -23,6 +23,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "content/scenes/sceneAds.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"
@@ -146,10 +147,20 @@ int main(int argc, char** argv) {
     }
     // The ad manager starts the ad service's stand-in; it survives scene loads. Its key comes
     // from the deployment's configuration (ENGINE_AD_APP_KEY), never from the code or the log.
-    auto& ads = engine::SceneObject::create("Ads").addComponent<AdMediationManager>();
+    // Its consent service asks for privacy options, as it does where the law wants them: the
+    // Options screens show the privacy button.
+    if (engine::ConsentManager* consent = engine::AdMediationService::instance().consentManager())
+        consent->setUpdateOutcome(
+            {true, std::nullopt, engine::ConsentManager::PrivacyOptionsRequirementStatus::Required,
+             0});
+    engine::SceneObject& adsObject = engine::SceneObject::create("Ads");
+    content::addAdStandInClock(adsObject);
+    auto& ads = adsObject.addComponent<AdMediationManager>();
     if (const std::string key = engine::AdMediationService::configuredAppKey(); !key.empty())
         ads.appKey = key;
     ads.enableVerboseLogging = true;
+    // The home menu shows a banner.
+    ads.enableBanner = true;
     // In a window the player plays, unless the pilots are asked to: the level's and the menus'
     // are switched off as each scene comes in. Offscreen, the home menu and the loading screen
     // get a picture of their own a moment after they show.

@@ -110,6 +110,10 @@ inventoryListManager& buildDemoItemCatalog() {
     consumables.inventoryList.push_back(healingItem(kCannedFood,
                                                     "A tin of beans. Restores 10 health.", 0.4f, 10,
                                                     "Canned Food eaten", Charge::always));
+    // Drunk at full health too: the survival stats take a fall of its stock as a drink.
+    consumables.inventoryList.push_back(
+        healingItem(kWaterBottle, "A bottle of clean water. Quenches thirst, restores 5 health.",
+                    0.5f, 5, "Water Bottle drunk", Charge::always));
 
     inventoryCategoryInfo ammunition;
     ammunition.Name = "Ammunition";

@@ -16,6 +16,7 @@ namespace content {
 // Item names, as the inventory and the catalog compare them.
 inline constexpr const char* kHealthKit = "Health Kit";
 inline constexpr const char* kCannedFood = "Canned Food";
+inline constexpr const char* kWaterBottle = "Water Bottle";
 inline constexpr const char* kPistolAmmo = "Pistol Ammo";
 inline constexpr const char* kDoorKey = "Door Key";
 inline constexpr const char* kPistol = "Pistol";

@@ -50,6 +50,11 @@ std::unique_ptr<engine::Texture2D> make(const std::string& name) {
     if (name == kCannedFood)  // a tin
         return draw(name, Color(0.75f, 0.55f, 0.2f, 1),
                     [](float u, float v) { return inBox(u, v, 0.25f, 0.15f, 0.75f, 0.85f); });
+    if (name == kWaterBottle)  // a bottle with its neck
+        return draw(name, Color(0.3f, 0.6f, 0.95f, 1), [](float u, float v) {
+            return inBox(u, v, 0.32f, 0.1f, 0.68f, 0.65f) ||
+                   inBox(u, v, 0.44f, 0.65f, 0.56f, 0.88f);
+        });
     if (name == kPistolAmmo)  // three cartridges
         return draw(name, Color(0.85f, 0.7f, 0.2f, 1), [](float u, float v) {
             return v >= 0.2f && v <= 0.8f &&

@@ -8,6 +8,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "content/scenes/sceneAds.h"
 #include "content/ui/controlsMenuCanvas.h"
 #include "content/ui/demoMenuCanvases.h"
 #include "content/ui/menuWidgets.h"
@@ -188,6 +189,9 @@ void buildHomeMenuScene(std::vector<std::string>& journal) {
     if (SceneObject* start = menu.initialUIElementSelected.get())
         if (auto* button = start->getComponent<engine::Button>())
             button->onClick.addListener([] { Varnhold::SurvivalStats::СброситьСессиюНовойИгры(); });
+    // The menu's ads facade and its banner across the bottom of the screen.
+    buildSceneAds();
+    if (SceneObject* canvas = SceneObject::find("Home Canvas")) addHomeMenuBanner(*canvas, journal);
     auto& pilot = SceneObject::create("Menu Pilot").addComponent<MenuPilot>();
     pilot.journal = &journal;
     pilot.startButton = menu.initialUIElementSelected;
@@ -293,6 +297,7 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
         router->bindInputHandler("Menus", "Pause", hub, "inputPauseGame");
         // The pause menu's options hold the player's rebind menu.
         addPauseOptionsEntries(hub, *router, table);
+        addPausePrivacyButton(hub);
     }
 }
 

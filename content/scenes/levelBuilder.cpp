@@ -11,6 +11,7 @@
 #include "content/scenes/levelMap.h"
 #include "content/scenes/levelPhoneSettings.h"
 #include "content/scenes/levelTravel.h"
+#include "content/scenes/sceneAds.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/objectQueries.h"
@@ -48,8 +49,23 @@ class LevelExit : public engine::Behaviour {
     float at = 0;
     bool left = false;
 
+  private:
+    static constexpr float kAdPause = 1.0f;
+    bool adAsked = false, adShown = false;
+    float adAt = 0;
+
     void update() override {
         if (left || levelTime() < at) return;
+        // A phone game shows an interstitial between levels: the door waits for it to close,
+        // and a moment more, so the next level starts on the same frame however fast the ad
+        // service answered.
+        if (!adAsked && adsRunning()) {
+            adAsked = true;
+            adShown = showDoorInterstitial(next + " level", *journal);
+            adAt = levelTime();
+        }
+        if (adShown && (adShowing() || levelTime() < adAt + kAdPause)) return;
+        if (adShown) journal->push_back(timeStamp() + "ads: the interstitial closed");
         left = true;
         levelManagerIngame* manager = door.get();
         if (!manager || manager->sceneNumberToLoad < 0) {
@@ -158,6 +174,8 @@ void buildLevel(const LevelPlan& plan, const LevelPlayerSetup& setup,
     // from a save, or after other levels in one process.
     engine::Random::initState(levelSeed(plan.name));
     auto& clock = SceneObject::create("Level Clock").addComponent<LevelClock>();
+    // The level's ads facade: the doubled mission reward and the door's interstitial ask it.
+    buildSceneAds();
     clock.windows = windowsOf(plan);
     // Built again from a load the pilot noted, the level goes on from the load's moment.
     const float resumeAt = LevelClock::takeResume(plan.name);

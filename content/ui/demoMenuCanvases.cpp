@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/scenes/levelNames.h"
+#include "content/ui/controlsMenuCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/optionsEditorCanvas.h"
 #include "content/ui/optionsPhoneSettings.h"
@@ -20,6 +21,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
 #include "src/character/ragdoll/ragdollActivator.h"
+#include "src/mobile/ads/GameAdsController.h"
+#include "src/mobile/ads/PrivacyButtonController.h"
 #include "src/save/system/saveGameSlot.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
@@ -68,6 +71,32 @@ int buildIndexOf(const std::string& name, int fallback) {
 }
 
 }  // namespace
+
+void addPrivacyButton(SceneObject& screen) {
+    // In the screen's top right corner, clear of its title and rows.
+    engine::Button& privacy = menuButton(screen, "Privacy Button", "Privacy", Vector2(0, 0));
+    auto* rect = privacy.getComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = Vector2(1, 1);
+    rect->anchoredPosition = Vector2(-12, -12);
+    rect->sizeDelta = Vector2(120, 40);
+    // The scene's facade at the click: a level's or the home menu's.
+    privacy.onClick.addListener([] {
+        if (GameAdsController* ads = GameAdsController::Instance.get()) ads->OpenPrivacySettings();
+    });
+    // On the screen (hidden while it is built, so the controller wakes with its button): each
+    // opening follows the consent state of the moment.
+    auto& controller = screen.addComponent<PrivacyButtonController>();
+    controller.privacyButton = &privacy.sceneObject();
+    privacy.sceneObject().setActive(false);
+}
+
+void addPausePrivacyButton(menuPause& hub) {
+    for (const menuPause::submenuInfo& screen : hub.submeneInfoList)
+        if (screen.Name == kPauseOptionsMenuName && screen.menuGameObject) {
+            addPrivacyButton(*screen.menuGameObject);
+            return;
+        }
+}
 
 void buildPauseCanvas(menuPause& hub) {
     SceneObject& root = menuCanvas("Pause Canvas", 10);
@@ -231,6 +260,7 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     back.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
                                        std::string("Main Menu"));
     optionsScreen.setActive(false);
+    addPrivacyButton(optionsScreen);
 
     // The scene list: one slot per level, built from a slot template when the home menu
     // starts; a slot's button loads its level through the loading screen.

@@ -9,6 +9,9 @@ class menuPause;
 class homeMenu;
 class QRNLoadingScreenSystem;
 class saveGameSystem;
+namespace engine {
+class SceneObject;
+}
 
 namespace content {
 
@@ -27,6 +30,12 @@ inline constexpr const char* kPauseLoadMenuName = "Load Menu";
 // `buildSaveSlotCanvas`) as a submenu of the pause screen, the first without the panel's Load
 // button, the second without its Save button.
 void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves);
+// Gives an Options screen the ad consent's privacy button (its top right corner): shown while
+// the consent service says the player must be offered privacy options, its click opens the
+// consent form through the scene's ads facade.
+void addPrivacyButton(engine::SceneObject& screen);
+// The privacy button on the pause menu's Options screen.
+void addPausePrivacyButton(menuPause& hub);
 // Builds the home screen's canvas and registers its screens ("Main Menu", "Options") on `menu`;
 // start loads build index `levelIndex`.
 void buildHomeCanvas(homeMenu& menu, int levelIndex);

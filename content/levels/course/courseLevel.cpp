@@ -18,6 +18,8 @@
 #include "content/levels/course/demoProgression.h"
 #include "content/levels/course/demoProjectiles.h"
 #include "content/levels/course/demoRewards.h"
+#include "content/levels/course/demoRewardsGifts.h"
+#include "content/levels/course/demoRewardsMission.h"
 #include "content/levels/course/demoSave.h"
 #include "content/levels/course/demoSpecialWeapons.h"
 #include "content/levels/course/demoStoreroom.h"
@@ -272,6 +274,8 @@ const LevelPlan& coursePlan() {
              }},
             {"rewards", kRewardsStart, kRewardsEnd, buildRewardsArea,
              [](LevelPlayer& p) { addRewardsAreaDriver(p.object, p.journal); }},
+            {"gifts", kGiftsStart, kGiftsEnd, buildGiftsArea,
+             [](LevelPlayer& p) { addGiftsAreaDriver(p.object, p.journal); }},
             {"gravity", kGravityAreaStart, kGravityAreaEnd, buildGravityArea,
              [](LevelPlayer& p) { p.pilot.addSteps(gravityAreaSteps()); }},
             {"strafe", kStrafeAreaStart, kStrafeAreaEnd, buildStrafeArea,
@@ -345,6 +349,8 @@ const LevelPlan& coursePlan() {
              }},
             {"phone settings", kPhoneSettingsStart, kPhoneSettingsEnd, nullptr,
              [](LevelPlayer& p) { addPhoneSettingsAreaDriver(p.object, p.journal); }},
+            {"mission reward", kMissionRewardStart, kMissionRewardEnd, buildMissionRewardArea,
+             [](LevelPlayer& p) { addMissionRewardDriver(p.object, p.journal); }},
         },
         nullptr,
         kCompoundLevel,

@@ -12,6 +12,7 @@
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingShield.h"
+#include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
@@ -63,6 +64,8 @@ const LevelPlan& provingPlan() {
              playCoinTrailStation},
             {"tall grass", kTallGrassStart, kTallGrassEnd, buildTallGrassStation,
              playTallGrassStation},
+            {"survival", kSurvivalStationStart, kSurvivalStationEnd, buildSurvivalStation,
+             playSurvivalStation},
         },
     };
     return plan;

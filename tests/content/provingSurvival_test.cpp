@@ -1,0 +1,40 @@
+// The proving ground's survival station played through the input layer: the walk picks up the
+// water bottle, the sun-baked yard makes the player thirsty and the toxic zone poisons him, the
+// warning cards show each stage as it is crossed, one at a time, and the bottle on the quick bar,
+// drunk with its number key, quenches the thirst back to white.
+#include <gtest/gtest.h>
+
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/proving/provingSurvival.h"
+#include "src/items/inventory/inventoryManager.h"
+#include "src/mobile/survival/SurvivalStats.h"
+#include "tests/content/provingStation.h"
+
+namespace {
+
+class ProvingSurvival : public testing_support::ProvingStationFixture {
+  protected:
+    ProvingSurvival() : ProvingStationFixture("survival") {}
+};
+
+TEST_F(ProvingSurvival, TheCardsWarnOfThirstAndToxinsAndTheBottleQuenchesTheThirst) {
+    playStation(content::kSurvivalStationEnd);
+    expectInOrder({
+        "the warning card \"Thirsty: find water\" shows (yellow)",
+        "the warning card \"Thirsty: find water\" shows (orange)",
+        "the warning card \"Toxins: leave the zone\" shows (yellow)",
+        "Water Bottle put in quick slot [3]",
+        "press the quick-use key 3 (water bottle)",
+        "back on the strip",
+    });
+    auto* stats = player->getComponent<Varnhold::SurvivalStats>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->Жажда.ТекущаяСтадия, Varnhold::SurvivalStats::СтадияПараметра::Белый);
+    EXPECT_GE(stats->Токсины.ТекущаяСтадия, Varnhold::SurvivalStats::СтадияПараметра::Оранжевый);
+    auto* inventory = player->getComponent<inventoryManager>();
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_LE(inventory->getInventoryObjectAmountByName(content::kWaterBottle), 0);
+    expectOnStrip(player->transform().position());
+}
+
+}  // namespace
