@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingShield.h"
+#include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
@@ -46,6 +47,8 @@ const LevelPlan& provingPlan() {
              playCoinTrailStation},
             {"tall grass", kTallGrassStart, kTallGrassEnd, buildTallGrassStation,
              playTallGrassStation},
+            {"spark blade", kSparkBladeStart, kSparkBladeEnd, buildSparkBladeStation,
+             playSparkBladeStation},
         },
     };
     return plan;
