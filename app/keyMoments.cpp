@@ -173,6 +173,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"coin trail: a coin is picked up: the pocket holds 3", "proving-coin-trail"},
         {"tall grass: crouched in the grass for 3 s", "proving-tall-grass"},
         {"spark blade: after slash 1", "proving-spark-blade"},
+        {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},
     };
     return moments;
 }

@@ -11,6 +11,7 @@
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
+#include "content/levels/proving/provingTwinBlades.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -49,6 +50,8 @@ const LevelPlan& provingPlan() {
              playTallGrassStation},
             {"spark blade", kSparkBladeStart, kSparkBladeEnd, buildSparkBladeStation,
              playSparkBladeStation},
+            {"twin blades", kTwinBladesStart, kTwinBladesEnd, buildTwinBladesStation,
+             playTwinBladesStation},
         },
     };
     return plan;
