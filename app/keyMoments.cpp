@@ -174,6 +174,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"tall grass: crouched in the grass for 3 s", "proving-tall-grass"},
         {"spark blade: after slash 1", "proving-spark-blade"},
         {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},
+        {"cutting mode: after the cut:", "proving-cutting-mode"},
     };
     return moments;
 }

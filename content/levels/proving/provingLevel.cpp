@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingMachines.h"
@@ -52,6 +53,8 @@ const LevelPlan& provingPlan() {
              playSparkBladeStation},
             {"twin blades", kTwinBladesStart, kTwinBladesEnd, buildTwinBladesStation,
              playTwinBladesStation},
+            {"cutting mode", kCuttingModeStart, kCuttingModeEnd, buildCuttingModeStation,
+             playCuttingModeStation},
         },
     };
     return plan;
