@@ -46,7 +46,9 @@ constexpr const char* kRack = "Cutting Blade Rack";
 constexpr const char* kLogName = "Cutting Log";
 // The layer of what a blade may cut, as the other cutting stations use.
 constexpr int kCuttableLayer = 14;
-const Vector3 kRackAt(43.3f, 0, -8);
+// The rack stands east of the spot the player takes the blade from, north of where he uses it.
+const Vector3 kRackAt(43.3f, 0, -6);
+const Vector3 kRackStand(42.4f, 0, -6);
 const Vector3 kStand(42.4f, 0, -8);
 const Vector3 kLog(42.4f, 0.8f, -9.5f);
 const Vector3 kLane(42.4f, 0, -3.5f);
@@ -123,10 +125,14 @@ class CuttingModeStation : public WeaponHandsStation {
     void begin() override {
         note("the log stands whole: " + status());
         walk(kLane, "walk east along the strip's south side");
-        walk(kStand, "walk to the cutting blade's rack");
+        walk(kRackStand, "walk to the cutting blade's rack");
         actions.push_back({0.2f, [this] { return use(kRack); }});
         actions.push_back({0.3f, [this] {
                                if (inHand() != kCuttingBlade) return false;
+                               return true;
+                           }});
+        walk(kStand, "step south, clear of the rack");
+        actions.push_back({0.2f, [this] {
                                lookAt(kLog);
                                return true;
                            }});
@@ -156,7 +162,7 @@ class CuttingModeStation : public WeaponHandsStation {
                            }});
         actions.push_back({0.6f, [this] {
                                note("after the cut: " + status());
-                               frameKeyMoment(Vector3(44.5f, 2, -6.5f),
+                               frameKeyMoment(Vector3(40, 1.8f, -8.4f),
                                               Vector3(42.4f, 0.9f, -9.5f));
                                return true;
                            }});

@@ -41,8 +41,9 @@ constexpr const char* kSparkBlade = "Spark Blade";
 constexpr const char* kRack = "Spark Blade Rack";
 // The range attack the blade's slash starts: its id on the blade, the profile and the shooter.
 constexpr int kSparkID = 0;
-// The rack stands east of the spot the player takes it from.
-const Vector3 kRackAt(31.3f, 0, -8);
+// The rack stands east of the spot the player takes the blade from, north of where he uses it.
+const Vector3 kRackAt(31.3f, 0, -6);
+const Vector3 kRackStand(30.4f, 0, -6);
 const Vector3 kStand(30, 0, -8);
 const Vector3 kTarget(30, 1.2f, -16);
 const Vector3 kLane(30, 0, -3.5f);
@@ -65,7 +66,12 @@ class SparkLog : public engine::Behaviour {
     void spark() {
         if (journal)
             journal->push_back(timeStamp() + "spark blade: a spark leaves the blade's tip");
+        // The picture of the first spark, from beside the lane it flies down.
+        if (sparks++ == 0) frameKeyMoment(Vector3(26.5f, 2.2f, -9.5f), Vector3(30, 1.2f, -12.5f));
     }
+
+  private:
+    int sparks = 0;
 };
 
 // The round a spark is: a ray shot with a short blue streak from the tip to what it hits.
@@ -149,20 +155,22 @@ class SparkBladeStation : public WeaponHandsStation {
         actions.push_back({0, [this] { return mouseTap(0, "left mouse button, slash"); }});
         actions.push_back({0.8f, [this, n] {
                                note("after slash " + std::to_string(n) + ": " + status());
-                               if (n == 1)
-                                   frameKeyMoment(Vector3(33, 2.2f, -9), Vector3(30, 1, -12.5f));
                                return true;
                            }});
     }
     void begin() override {
         note("the target stands with " + status());
         walk(kLane, "walk east along the strip's south side");
-        walk(kStand, "walk to the spark blade rack");
+        walk(kRackStand, "walk to the spark blade rack");
         actions.push_back({0.2f, [this] { return use(kRack); }});
         actions.push_back({0.3f, [this] {
                                if (inHand() != kSparkBlade) return false;
                                note(std::string("the spark blade is in hand, its range attacks ") +
                                     (rangesOn() ? "on" : "off"));
+                               return true;
+                           }});
+        walk(kStand, "step south, clear of the rack");
+        actions.push_back({0.2f, [this] {
                                lookAt(kTarget);
                                return true;
                            }});

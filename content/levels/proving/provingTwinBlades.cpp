@@ -34,7 +34,9 @@ using engine::Vector3;
 
 constexpr const char* kTwinBlades = "Twin Blades";
 constexpr const char* kRack = "Twin Blades Rack";
-const Vector3 kRackAt(39.3f, 0, -8);
+// The rack stands east of the spot the player takes the blade from, north of where he uses it.
+const Vector3 kRackAt(39.3f, 0, -6);
+const Vector3 kRackStand(38.4f, 0, -6);
 const Vector3 kStand(38.4f, 0, -8);
 const Vector3 kDummy(38.4f, 1, -9.4f);
 const Vector3 kLane(38.4f, 0, -3.5f);
@@ -161,13 +163,13 @@ class TwinBladesStation : public WeaponHandsStation {
         if (!leftStruck && struck(r->dualWieldHitCombat.get())) {
             leftStruck = true;
             note("the left blade strikes the dummy: " + status());
-            frameKeyMoment(Vector3(40.5f, 2, -6.5f), Vector3(38.4f, 1, -9));
+            frameKeyMoment(Vector3(36, 1.8f, -8.4f), Vector3(38.4f, 1.1f, -9));
         }
     }
     void begin() override {
         note("the dummy stands with " + status());
         walk(kLane, "walk east along the strip's south side");
-        walk(kStand, "walk to the twin blades' rack");
+        walk(kRackStand, "walk to the twin blades' rack");
         actions.push_back({0.2f, [this] { return use(kRack); }});
         actions.push_back({0.3f, [this] {
                                grabbedObjectMeleeAttackSystem* r = runner();
@@ -175,6 +177,10 @@ class TwinBladesStation : public WeaponHandsStation {
                                    r->getCurrentMeleeWeaponName() != kTwinBlades)
                                    return false;
                                note("the twin blades are in hand, " + leftBlade());
+                               return true;
+                           }});
+        walk(kStand, "step south, clear of the rack");
+        actions.push_back({0.2f, [this] {
                                lookAt(kDummy);
                                return true;
                            }});
