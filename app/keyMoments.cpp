@@ -184,6 +184,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"turret hack: the panel is hacked", "proving-turret-hack"},
         {"coin trail: a coin is picked up: the pocket holds 3", "proving-coin-trail"},
         {"tall grass: crouched in the grass for 3 s", "proving-tall-grass"},
+        {"spark blade: a spark leaves the blade's tip", "proving-spark-blade"},
+        {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},
+        {"cutting mode: after the cut:", "proving-cutting-mode"},
     };
     return moments;
 }

@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingLaserVision.h"
@@ -12,10 +13,12 @@
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingShield.h"
+#include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
+#include "content/levels/proving/provingTwinBlades.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -66,6 +69,12 @@ const LevelPlan& provingPlan() {
              playTallGrassStation},
             {"survival", kSurvivalStationStart, kSurvivalStationEnd, buildSurvivalStation,
              playSurvivalStation},
+            {"spark blade", kSparkBladeStart, kSparkBladeEnd, buildSparkBladeStation,
+             playSparkBladeStation},
+            {"twin blades", kTwinBladesStart, kTwinBladesEnd, buildTwinBladesStation,
+             playTwinBladesStation},
+            {"cutting mode", kCuttingModeStart, kCuttingModeEnd, buildCuttingModeStation,
+             playCuttingModeStation},
         },
     };
     return plan;

@@ -1,0 +1,24 @@
+// The proving ground's cutting mode, south-east of the strip (x 41..44, z -6..-10): a rack that
+// hands the player a blade that can take the cutting stance, and a log before it. The pilot
+// takes the blade, enters the stance with its key, turns the cutting panel with the mouse, cuts
+// the log with the cut key along the panel's tilted plane and leaves the stance again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/keyCode.h"
+
+namespace content {
+
+struct LevelPlayer;
+
+inline constexpr float kCuttingModeStart = 2120.0f, kCuttingModeEnd = 2200.0f;
+// The stance is taken and left with one key, the cut made with another.
+inline constexpr engine::KeyCode kCuttingModeKey = engine::KeyCode::Insert;
+inline constexpr engine::KeyCode kCuttingCutKey = engine::KeyCode::Delete;
+
+void buildCuttingModeStation(std::vector<std::string>& journal);
+void playCuttingModeStation(LevelPlayer& player);
+
+}  // namespace content
