@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCuttingModeStart = 2120.0f, kCuttingModeEnd = 2200.0f;
+inline constexpr float kCuttingModeStart = 1230.0f, kCuttingModeEnd = 1310.0f;
 // The stance is taken and left with one key, the cut made with another.
 inline constexpr engine::KeyCode kCuttingModeKey = engine::KeyCode::Insert;
 inline constexpr engine::KeyCode kCuttingCutKey = engine::KeyCode::Delete;

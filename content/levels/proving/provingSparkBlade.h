@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSparkBladeStart = 2000.0f, kSparkBladeEnd = 2060.0f;
+inline constexpr float kSparkBladeStart = 1100.0f, kSparkBladeEnd = 1160.0f;
 
 void buildSparkBladeStation(std::vector<std::string>& journal);
 void playSparkBladeStation(LevelPlayer& player);

@@ -10,7 +10,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSurvivalStationStart = 1300.0f, kSurvivalStationEnd = 1370.0f;
+inline constexpr float kSurvivalStationStart = 1025.0f, kSurvivalStationEnd = 1095.0f;
 
 // The yard, the zone and the bottle's pickup.
 void buildSurvivalStation(std::vector<std::string>& journal);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kTwinBladesStart = 2060.0f, kTwinBladesEnd = 2120.0f;
+inline constexpr float kTwinBladesStart = 1165.0f, kTwinBladesEnd = 1225.0f;
 
 void buildTwinBladesStation(std::vector<std::string>& journal);
 void playTwinBladesStation(LevelPlayer& player);
