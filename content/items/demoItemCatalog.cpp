@@ -270,9 +270,9 @@ inventoryListManager& buildDemoItemCatalog() {
     rope.inventoryObjectPrefab = storedTool(kRope);
     tools.inventoryList = {torch, lit, rope};
 
-    // Stations: machines set down with the placement and linked there. They are carried, not
-    // laid on the ground (they have no pickup, so the level's pickup templates keep their
-    // numbers). Last again, for the indexes of older saves.
+    // Stations: machines set down with the placement and linked there, carried and never
+    // dropped. Their pickups, stored straight away, come last among the templates, so the
+    // others keep their numbers; last again, for the indexes of older saves.
     inventoryCategoryInfo stations;
     stations.Name = "Stations";
     for (const auto& [name, description, weight] :
@@ -280,6 +280,7 @@ inventoryListManager& buildDemoItemCatalog() {
           std::tuple{kWorkLampKit, "A work lamp that lights while it is powered.", 1.5f}}) {
         inventoryInfo station = record(name, description, weight);
         station.canBeDropped = false;
+        station.inventoryObjectPrefab = storedTool(name);
         stations.inventoryList.push_back(station);
     }
 

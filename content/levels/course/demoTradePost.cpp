@@ -373,9 +373,9 @@ SceneObject& device(const char* name, Vector3 at, const char* action) {
 // makes it, and each device is worked only once the player stands at it.
 using Action = AreaDriver::Action;
 
-// The walk back to the strip takes about 12 s from the bench: past this point on the clock the
+// The walk back to the strip takes under 12 s from the bench: past this point on the clock the
 // hands give up what they are doing and send the player back, so that the area ends on the strip.
-constexpr float kLatestWalkBack = kTradeEnd - 14.0f;
+constexpr float kLatestWalkBack = kTradeEnd - 12.0f;
 const Vector3 kLaneSouth(20.8f, 0, -28.6f), kLaneNorth(20.8f, 0, -3);
 
 // Plays the area with the keys and the mouse, and writes what happens into the journal.
@@ -397,6 +397,12 @@ class TradePostDriver : public AreaDriver {
             if (actionsLeft() > 0)
                 note("out of time: " + std::to_string(actionsLeft()) + " actions left undone");
             dropActions();
+            // A menu left open holds the player where he stands: it is closed first.
+            for (const char* close :
+                 {"Vendor Close Button", "Bank Close Button", "Crafting Close Button"})
+                if (SceneObject* button = SceneObject::find(close);
+                    button && button->activeInHierarchy())
+                    click(button, "click Close");
             walkBack();
         }
         // One action per frame, a few frames apart, as a hand moves from one control to the
