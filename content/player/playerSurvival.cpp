@@ -70,9 +70,12 @@ void SurvivalReporter::start() {
         [this](engine::SceneObject* who, const std::string& type, float rate, bool entering) {
             if (!journal || !who || !who->compareTag("Player")) return;
             if (!entering) leftZoneTime = levelTime();
-            journal->push_back(timeStamp() + "survival: " +
-                               (entering ? "entered the radiation zone (" + type + ")"
-                                         : "left the radiation zone (" + type + ")"));
+            // The zone is named after the value it raises: a toxic zone is no radiation zone.
+            const std::string zone = type == "Токсины"    ? "the toxic zone"
+                                     : type == "Радиация" ? "the radiation zone"
+                                                          : "the zone";
+            journal->push_back(timeStamp() + "survival: " + (entering ? "entered " : "left ") +
+                               zone + " (" + type + ")");
         });
     stats->ПриИзмененииСостоянияУрона.addListener([this](const std::string& name, bool hurts) {
         journal->push_back(timeStamp() + "survival: " + name +

@@ -22,6 +22,7 @@ TEST_F(ProvingSurvival, TheCardsWarnOfThirstAndToxinsAndTheBottleQuenchesTheThir
     expectInOrder({
         "the warning card \"Thirsty: find water\" shows (yellow)",
         "the warning card \"Thirsty: find water\" shows (orange)",
+        "entered the toxic zone (Токсины)",
         "the warning card \"Toxins: leave the zone\" shows (yellow)",
         "Water Bottle put in quick slot [3]",
         "press the quick-use key 3 (water bottle)",
