@@ -9,6 +9,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/weapons/tracedRound.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -23,7 +24,6 @@
 #include "engine/render/primitiveMesh.h"
 #include "engine/render/renderSystem.h"
 #include "engine/render/shader.h"
-#include "engine/render/trailRenderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
@@ -37,8 +37,6 @@
 #include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/combat/health/damageScreenSystem.h"
 #include "src/combat/health/health.h"
-#include "src/combat/projectiles/fakeProjectileTrailSystem.h"
-#include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/playerInputManager.h"
 
@@ -84,20 +82,8 @@ SceneObject& cube(const char* name, Vector3 at, Vector3 scale, engine::Material*
 
 // The turret's round: a ray shot with a short tracer.
 SceneObject& turretRound() {
-    SceneObject& bullet = SceneObject::createTemplate("Turret Round");
-    auto& shot = bullet.addComponent<projectileSystem>();
-    SceneObject& tracer = SceneObject::createTemplate("Turret Tracer", &bullet.transform());
-    auto& trail = tracer.addComponent<engine::TrailRenderer>();
-    trail.time = 0.12f;
-    trail.startWidth = 0.05f;
-    trail.endWidth = 0.01f;
-    trail.startColor = Color(1, 0.3f, 0.2f, 1);
-    trail.endColor = Color(1, 0.2f, 0.1f, 0);
-    auto& flight = tracer.addComponent<fakeProjectileTrailSystem>();
-    flight.mainTrail = &trail;
-    flight.speedMultiplier = 0.05f;
-    shot.fakeProjectileTrail = &flight;
-    return bullet;
+    return tracedRound("Turret Round", "Turret Tracer",
+                       {0.12f, 0.05f, 0.01f, Color(1, 0.3f, 0.2f, 1), Color(1, 0.2f, 0.1f, 0)});
 }
 
 // Plays the area with the player's keys and mouse, points the turret at the player while it

@@ -11,13 +11,13 @@
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/meleeSword.h"
+#include "content/weapons/tracedRound.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layerMask.h"
-#include "engine/render/trailRenderer.h"
 #include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
@@ -25,8 +25,6 @@
 #include "src/combat/melee/weapons/meleeWeaponRangeAttacksManager.h"
 #include "src/combat/melee/weapons/meleeWeaponRangeAttacksSystem.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
-#include "src/combat/projectiles/fakeProjectileTrailSystem.h"
-#include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 
 namespace content {
@@ -76,20 +74,8 @@ class SparkLog : public engine::Behaviour {
 
 // The round a spark is: a ray shot with a short blue streak from the tip to what it hits.
 SceneObject& sparkRound() {
-    SceneObject& round = SceneObject::createTemplate("Spark Round");
-    auto& shot = round.addComponent<projectileSystem>();
-    SceneObject& streak = SceneObject::createTemplate("Spark Streak", &round.transform());
-    auto& trail = streak.addComponent<engine::TrailRenderer>();
-    trail.time = 0.2f;
-    trail.startWidth = 0.08f;
-    trail.endWidth = 0.02f;
-    trail.startColor = Color(0.4f, 0.8f, 1, 1);
-    trail.endColor = Color(0.2f, 0.4f, 1, 0);
-    auto& flight = streak.addComponent<fakeProjectileTrailSystem>();
-    flight.mainTrail = &trail;
-    flight.speedMultiplier = 0.05f;
-    shot.fakeProjectileTrail = &flight;
-    return round;
+    return tracedRound("Spark Round", "Spark Streak",
+                       {0.2f, 0.08f, 0.02f, Color(0.4f, 0.8f, 1, 1), Color(0.2f, 0.4f, 1, 0)});
 }
 
 // The blade: the training sword's shape with a pale blade, one slash whose damage window

@@ -9,6 +9,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
+#include "content/weapons/tracedRound.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animationClip.h"
 #include "engine/core/engine.h"
@@ -16,11 +17,8 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/math/animationCurve.h"
-#include "engine/render/trailRenderer.h"
 #include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/combat/health/health.h"
-#include "src/combat/projectiles/fakeProjectileTrailSystem.h"
-#include "src/combat/projectiles/projectileSystem.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/props/simpleTurretRobot.h"
 
@@ -136,20 +134,8 @@ SceneObject& gunOnPivot(SceneObject& robot, const char* name, const char* clipNa
 }
 
 SceneObject& turretRound() {
-    SceneObject& bullet = SceneObject::createTemplate("Robot Round");
-    auto& shot = bullet.addComponent<projectileSystem>();
-    SceneObject& tracer = SceneObject::createTemplate("Robot Tracer", &bullet.transform());
-    auto& trail = tracer.addComponent<engine::TrailRenderer>();
-    trail.time = 0.12f;
-    trail.startWidth = 0.05f;
-    trail.endWidth = 0.01f;
-    trail.startColor = Color(1, 0.8f, 0.2f, 1);
-    trail.endColor = Color(1, 0.6f, 0.1f, 0);
-    auto& flight = tracer.addComponent<fakeProjectileTrailSystem>();
-    flight.mainTrail = &trail;
-    flight.speedMultiplier = 0.05f;
-    shot.fakeProjectileTrail = &flight;
-    return bullet;
+    return tracedRound("Robot Round", "Robot Tracer",
+                       {0.12f, 0.05f, 0.01f, Color(1, 0.8f, 0.2f, 1), Color(1, 0.6f, 0.1f, 0)});
 }
 
 }  // namespace
