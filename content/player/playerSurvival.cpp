@@ -87,9 +87,15 @@ void SurvivalReporter::update() {
     if (!stats || !journal) return;
     const float now = levelTime();
     health* life = stats->sceneObject().getComponent<health>();
-    if (life && life->healthAmount < lastHealth - 0.01f && hazardous())
-        journal->push_back(timeStamp() + "survival: radiation hit, " +
+    // A hit is named after the value that hurts: radiation, toxins, or both.
+    if (life && life->healthAmount < lastHealth - 0.01f && hazardous()) {
+        const bool radiation = stats->Радиация.НаноситУрон, toxins = stats->Токсины.НаноситУрон;
+        const char* what = radiation && toxins ? "radiation and toxins hit, "
+                           : radiation         ? "radiation hit, "
+                                               : "toxins hit, ";
+        journal->push_back(timeStamp() + "survival: " + what +
                            format("health %.0f", life->healthAmount));
+    }
     if (life) lastHealth = life->healthAmount;
     if (stats->Голод.ТекущееЗначение > lastHunger + 0.5f)
         journal->push_back(timeStamp() + "survival: hunger restored " + format("%.1f", lastHunger) +

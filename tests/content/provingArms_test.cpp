@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingArms.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/render/particleSystem.h"
 #include "src/combat/health/health.h"
 #include "tests/content/provingStation.h"
 
@@ -50,6 +51,22 @@ TEST_F(ProvingFlamethrower, ItsFlameBurnsTheTargetWhileFireIsHeldAndSpendsItsFue
     const std::string fuel = lineWith("after 1.5 s of flame");
     EXPECT_EQ(fuel.find(", 40 fuel left"), std::string::npos) << fuel;
     expectOnStrip(player->transform().position());
+}
+
+// The flame shows only while it burns: not from the holster before the station, nor after it.
+TEST_F(ProvingFlamethrower, NoFlameShowsWhileTheFlamethrowerIsNotFiring) {
+    engine::SceneObject* flame = engine::SceneObject::find("Flame");
+    ASSERT_NE(flame, nullptr);
+    auto* particles = flame->getComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    step(120);
+    EXPECT_FALSE(particles->isPlaying());
+    EXPECT_EQ(particles->particleCount(), 0);
+    playStation(content::kFlamethrowerEnd);
+    ASSERT_GE(lineOf("flamethrower: the flame goes out"), 0);
+    step(60);
+    EXPECT_FALSE(particles->isPlaying());
+    EXPECT_EQ(particles->particleCount(), 0);
 }
 
 class ProvingHealer : public ProvingStationFixture {

@@ -6,8 +6,12 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/proving/provingSurvival.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/mobile/survival/SurvivalStats.h"
+#include "tests/content/playedByHand.h"
 #include "tests/content/provingStation.h"
 
 namespace {
@@ -36,6 +40,31 @@ TEST_F(ProvingSurvival, TheCardsWarnOfThirstAndToxinsAndTheBottleQuenchesTheThir
     ASSERT_NE(inventory, nullptr);
     EXPECT_LE(inventory->getInventoryObjectAmountByName(content::kWaterBottle), 0);
     expectOnStrip(player->transform().position());
+}
+
+// A player who walks from the strip west along its line to the keypad terminal's gate, as the
+// stations west of the strip are reached, keeps out of the toxic zone: its poison, left at the
+// red stage, would kill a player who only passed by.
+class ProvingWestWalk : public testing_support::PlayedByHand {
+  protected:
+    ProvingWestWalk() : PlayedByHand(content::kProvingLevel, {"survival", "keypad terminal"}) {}
+};
+
+TEST_F(ProvingWestWalk, AlongTheStripsLineToTheGateKeepsOutOfTheToxicZone) {
+    auto& keys = engine::InputSystem::current()->scripted();
+    keys.pressKey(engine::KeyCode::A);  // the view looks north: A walks west
+    for (int f = 0; f < 3600 && player->transform().position().x > -31; ++f) step(1);
+    keys.releaseKey(engine::KeyCode::A);
+    keys.pressKey(engine::KeyCode::W);
+    for (int f = 0; f < 1200 && player->transform().position().z < 3; ++f) step(1);
+    keys.releaseKey(engine::KeyCode::W);
+    step(30);
+    EXPECT_LE(player->transform().position().x, -31);
+    EXPECT_GE(player->transform().position().z, 3);
+    EXPECT_LT(lineOf("entered the toxic zone"), 0);
+    auto* stats = part<Varnhold::SurvivalStats>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->Токсины.ТекущаяСтадия, Varnhold::SurvivalStats::СтадияПараметра::Белый);
 }
 
 }  // namespace

@@ -161,6 +161,9 @@ void addFlame(IKWeaponSystem& weapon, SceneObject& player) {
     engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
     look->setColor(Color(1, 0.5f, 0.1f, 1));
     flameObject.addComponent<engine::ParticleSystemRenderer>().setSharedMaterial(look);
+    // Added to an active object, the system started as it was enabled, before its play on
+    // awake was switched off: the holstered flamethrower would pour flame at the player's feet.
+    particles.stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 
     SceneObject& reach = SceneObject::create("Flame Reach", &flameObject.transform());
     reach.transform().setLocalPosition(Vector3(0, 0, 1.6f));

@@ -15,7 +15,7 @@
 //   the arms (the turret robot, the flamethrower, the healer, the shield,
 //   laser vision)                                                          x -14..22, z -6..-18
 //   the tall grass and its guard                                           x -34..-24, z -16..-7
-//   the survival station (the sun-baked yard, the toxic zone, the bottle)  x -25..-11, z -4..17
+//   the survival station (the sun-baked yard, the toxic zone, the bottle)  x -25..-11, z 6..25
 //   the blades (the spark blade, the twin blades, the cutting stance)      x 26..44, z -6..-18
 #pragma once
 

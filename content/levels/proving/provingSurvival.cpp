@@ -36,7 +36,7 @@ using Varnhold::SurvivalStats;
 using Stage = SurvivalStats::СтадияПараметра;
 
 const Vector3 kStrip(2, 0, -2.5f);
-const Vector3 kYard(-14, 0, 14), kToxic(-22, 0, -1), kBottle(-24, 0, 9);
+const Vector3 kYard(-14, 0, 14), kToxic(-14, 0, 22), kBottle(-24, 0, 9);
 // The yard's heat: thirst falls this many units a second while the player stands in it.
 constexpr float kYardThirstRate = 3.5f;
 // The quick slot the bottle goes on (the key "3").
