@@ -7,9 +7,12 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/input/keyCode.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/terminals/accessTerminal.h"
+#include "src/ui/pause/menuPause.h"
+#include "tests/content/playedByHand.h"
 #include "tests/content/provingStation.h"
 
 namespace {
@@ -52,6 +55,36 @@ TEST_F(ProvingKeypadTerminal, AWrongCodeKeepsTheGateShutAndTheRightOneOpensIt) {
     EXPECT_FALSE(gates[0]->locked);
     EXPECT_TRUE(gates[0]->isDoorOpened());
     expectOnStrip(player->transform().position());
+}
+
+// Played by hand: the use key before the post shows the keypad and frees the cursor for the
+// mouse, the digit keys type the code, and the unlock opens the gate and gives the view back.
+class KeypadTerminalByHand : public testing_support::PlayedByHand {
+  protected:
+    KeypadTerminalByHand() : PlayedByHand(content::kProvingLevel, {"keypad terminal"}) {}
+};
+
+TEST_F(KeypadTerminalByHand, TheDigitKeysTypeTheCodeWhileTheCursorIsFree) {
+    // Before the post, a step off the pilot's own spot.
+    player->transform().setPosition(engine::Vector3(-31.6f, 0, 6.3f));
+    step(30);
+    ASSERT_TRUE(menuPause::isCursorLocked());
+    tap(engine::KeyCode::E);
+    step(30);
+    auto terminals = engine::findObjectsOfType<accessTerminal>();
+    ASSERT_EQ(terminals.size(), 1u);
+    ASSERT_TRUE(terminals[0]->usingDevice);
+    EXPECT_FALSE(menuPause::isCursorLocked());
+    for (engine::KeyCode digit : {engine::KeyCode::Alpha4, engine::KeyCode::Alpha7,
+                                  engine::KeyCode::Alpha1, engine::KeyCode::Alpha1})
+        tap(digit);
+    step(150);
+    EXPECT_TRUE(terminals[0]->unlocked);
+    EXPECT_FALSE(terminals[0]->usingDevice);
+    auto gates = engine::findObjectsOfType<doorSystem>();
+    ASSERT_EQ(gates.size(), 1u);
+    EXPECT_FALSE(gates[0]->locked);
+    EXPECT_TRUE(menuPause::isCursorLocked());
 }
 
 }  // namespace

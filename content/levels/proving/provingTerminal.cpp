@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/devices/electronicDevice.h"
+#include "src/devices/moveCameraToDevice.h"
 #include "src/devices/terminals/accessTerminal.h"
 
 namespace content {
@@ -67,7 +68,8 @@ void buildScreen(accessTerminal& terminal) {
     SceneObject& panel = menuPanel(canvas, terminal.backgroundPanelName, Vector2(360, 440),
                                    Color(0.08f, 0.1f, 0.12f, 0.92f));
     engine::Text& title = menuLabel(panel, "", Vector2(0, 180), 24);
-    title.text = "GATE - enter the code";
+    // The proving ground tells its visitors the code: the wrong one is theirs to try.
+    title.text = std::string("GATE - the code is ") + kCode;
     engine::Text& field = menuLabel(panel, "", Vector2(0, 130), 32);
     engine::Text& state = menuLabel(panel, "", Vector2(0, 88), 22);
     state.text = terminal.lockedStateString;
@@ -212,16 +214,23 @@ void buildKeypadTerminalStation(std::vector<std::string>& journal) {
     doorSystem& gate = buildGate();
     provingBlock("Keypad Terminal Post", Vector3(kTerminalX, 0.7f, kWallZ - 0.25f),
                  Vector3(0.5f, 1.4f, 0.3f), Color(0.25f, 0.3f, 0.4f, 1));
-    electronicDevice& use = provingDevice("Keypad Terminal", Vector3(kTerminalX, 1, 7.2f),
-                                          Vector3(1.4f, 2, 1.4f), "Enter the code");
+    // The use reaches a player anywhere before the post, not only on the pilot's spot.
+    electronicDevice& use = provingDevice("Keypad Terminal", Vector3(kTerminalX, 1, 7),
+                                          Vector3(2.4f, 2, 2), "Enter the code");
     // The use ends with the unlock: the player is let go once the code is right.
     use.stopUsingDeviceWhenUnlock = true;
     hidePromptWhileUsed(use);
     auto& terminal = use.sceneObject().addComponent<accessTerminal>();
     terminal.code = kCode;
+    // The digit keys type the code as the keypad's keys do.
+    terminal.allowToUseKeyboard = true;
     // A moment to read "Unlocked" before the terminal lets go of the player.
     terminal.waitDelayAfterUnlock = 1;
     buildScreen(terminal);
+    // The view moves before the keypad and frees the cursor, so that a mouse can click its keys.
+    SceneObject& view = SceneObject::create("Keypad Terminal View", &use.sceneObject().transform());
+    view.transform().setPosition(Vector3(kTerminalX, 1.5f, 6.4f));
+    use.sceneObject().addComponent<moveCameraToDevice>().cameraPosition = &view;
     use.sceneObject().addComponent<TerminalScreenShown>();
     use.functionToUseDevice.addPersistentListener(terminal, &accessTerminal::activateTerminal);
     // Unlocked, the terminal's device unlocks the gate and opens it.
