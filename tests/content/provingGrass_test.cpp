@@ -1,5 +1,6 @@
 // The proving ground's tall grass, played by the pilot: the guard spots the player in his
-// sight and loses him once he crouches into the grass; standing up there shows him again.
+// sight and loses him once he crouches into the grass; standing up there shows him again, and
+// the guard spots him once more.
 #include <string>
 
 #include "content/levels/proving/provingGrass.h"
@@ -26,7 +27,8 @@ TEST_F(ProvingTallGrass, ACrouchingPlayerInTheGrassIsLostToTheGuardAndStandingUp
         "the guard loses the player",
         "crouched in the grass for 3 s: crouched, hidden to the guard, who targets nobody",
         "press Left Control, stand up",
-        "standing up in the grass: standing, visible to the guard",
+        "the guard spots the player",
+        "standing up in the grass: standing, visible to the guard, who targets him",
         "back on the strip",
     });
 }

@@ -87,7 +87,8 @@ class TallGrassStation : public ProvingStation {
                            }});
         actions.push_back(
             {0.2f, [this] { return tap(kCrouchKey, "press Left Control, stand up"); }});
-        actions.push_back({0.5f, [this] {
+        waitFor(8, [this] { return guardTargetsPlayer(); });
+        actions.push_back({0, [this] {
                                note("standing up in the grass: " + state());
                                return true;
                            }});

@@ -216,6 +216,25 @@ void findObjectivesSystem::queryDetectionSphere() {
         return std::binary_search(sorted.begin(), sorted.end(), key(d.collider.get(), d.serial));
     };
     const std::vector<detectedCollider> before = std::move(inside);
+    // A dropped collider still inside stays dropped until its character shows himself.
+    std::vector<engine::Collider*> shown;
+    {
+        const std::vector<key> dropped = [&] {
+            std::vector<key> out;
+            for (const detectedCollider& d : before)
+                if (d.dropped && d.collider) out.emplace_back(d.collider.get(), d.serial);
+            std::sort(out.begin(), out.end());
+            return out;
+        }();
+        for (detectedCollider& d : nowInside) {
+            if (dropped.empty() || !contains(dropped, d)) continue;
+            const auto* motor = d.collider->sceneObject().getComponent<playerController>();
+            if (motor && motor->isCharacterVisibleToAI())
+                shown.push_back(d.collider.get());
+            else
+                d.dropped = true;
+        }
+    }
     // The calls below may clear the list (a forced full report); they walk copies of their own.
     inside = nowInside;
     const std::vector<key> wasInside = sortedKeys(before);
@@ -226,6 +245,7 @@ void findObjectivesSystem::queryDetectionSphere() {
     for (const detectedCollider& d : nowInside)
         if (engine::Collider* c = d.collider.get(); c && !contains(wasInside, d))
             checkTriggerInfo(*c, true);
+    for (engine::Collider* c : shown) checkTriggerInfo(*c, true);
 }
 
 void findObjectivesSystem::forceFovTriggerToDetectAnythingAround() {

@@ -694,6 +694,9 @@ class findObjectivesSystem : public engine::Behaviour {
     struct detectedCollider {
         Ref<engine::Collider> collider;
         std::uint32_t serial = 0;
+        // Dropped as out of range while still inside (a character hiding): reported as
+        // entering again once the character is visible to computer-run characters.
+        bool dropped = false;
     };
     std::vector<detectedCollider> inside;
     void firstFrameSetUp();

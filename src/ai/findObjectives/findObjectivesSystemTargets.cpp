@@ -1,5 +1,6 @@
 // Detection and the enemy lists of the decision core.
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"
@@ -93,9 +94,16 @@ void findObjectivesSystem::checkObject(SceneObject* objectToCheck) {
     if (auto* col = objectToCheck->getComponent<engine::Collider>()) checkTriggerInfo(*col, true);
 }
 
+// The object is treated as having left the sphere. One still in range stays in the sphere's
+// memory, marked dropped: a character dropped while hidden is reported as entering again once he
+// shows himself there (he stands up in the grass), as a stranger walking in would be.
 void findObjectivesSystem::setObjectOutOfRange(SceneObject* objectToCheck) {
     if (!objectToCheck) return;
-    if (auto* col = objectToCheck->getComponent<engine::Collider>()) checkTriggerInfo(*col, false);
+    auto* col = objectToCheck->getComponent<engine::Collider>();
+    if (!col) return;
+    checkTriggerInfo(*col, false);
+    for (detectedCollider& d : inside)
+        if (d.collider.get() == col) d.dropped = true;
 }
 
 bool findObjectivesSystem::checkCharacterFaction(SceneObject* character, bool damageReceived) {
@@ -123,9 +131,9 @@ bool findObjectivesSystem::checkCharacterFaction(SceneObject* character, bool da
     auto* driverFaction = driver ? driver->getComponent<characterFactionManager>() : nullptr;
     if (!driverFaction || !isEnemy(*driverFaction)) return false;
     if (showDebugPrint)
-        Debug::log("checking faction of " + character->name() + ": driven by the enemy " +
-                       driver->name(),
-                   this);
+        Debug::log(
+            "checking faction of " + character->name() + ": driven by the enemy " + driver->name(),
+            this);
     addEnemy(driver);
     targetIsDriving = true;
     return true;
