@@ -12,6 +12,7 @@
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSurvival.h"
@@ -75,6 +76,8 @@ const LevelPlan& provingPlan() {
              playTwinBladesStation},
             {"cutting mode", kCuttingModeStart, kCuttingModeEnd, buildCuttingModeStation,
              playCuttingModeStation},
+            {"refraction cube", kRefractionCubeStart, kRefractionCubeEnd,
+             buildRefractionCubeStation, playRefractionCubeStation},
         },
     };
     return plan;
