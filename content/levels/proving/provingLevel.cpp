@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
@@ -78,6 +79,7 @@ const LevelPlan& provingPlan() {
              playCuttingModeStation},
             {"refraction cube", kRefractionCubeStart, kRefractionCubeEnd,
              buildRefractionCubeStation, playRefractionCubeStation},
+            {"lab bench", kLabBenchStart, kLabBenchEnd, buildLabBenchStation, playLabBenchStation},
         },
     };
     return plan;

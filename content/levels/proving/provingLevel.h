@@ -17,7 +17,8 @@
 //   the tall grass and its guard                                           x -34..-24, z -16..-7
 //   the survival station (the sun-baked yard, the toxic zone, the bottle)  x -25..-11, z -4..17
 //   the blades (the spark blade, the twin blades, the cutting stance)      x 26..44, z -6..-18
-//   the lab (the laser emitter, the refraction cube and the receiver)      x -8..24, z 18..40
+//   the lab (the laser emitter, the refraction cube and the receiver, the
+//   lab bench)                                                             x -8..24, z 18..40
 #pragma once
 
 #include <string>
