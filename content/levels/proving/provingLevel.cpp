@@ -6,6 +6,7 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
@@ -80,6 +81,7 @@ const LevelPlan& provingPlan() {
             {"refraction cube", kRefractionCubeStart, kRefractionCubeEnd,
              buildRefractionCubeStation, playRefractionCubeStation},
             {"lab bench", kLabBenchStart, kLabBenchEnd, buildLabBenchStation, playLabBenchStation},
+            {"fuse box", kFuseBoxStart, kFuseBoxEnd, buildFuseBoxStation, playFuseBoxStation},
         },
     };
     return plan;
