@@ -22,6 +22,7 @@
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
+#include "content/levels/proving/provingVault.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -82,6 +83,7 @@ const LevelPlan& provingPlan() {
              buildRefractionCubeStation, playRefractionCubeStation},
             {"lab bench", kLabBenchStart, kLabBenchEnd, buildLabBenchStation, playLabBenchStation},
             {"fuse box", kFuseBoxStart, kFuseBoxEnd, buildFuseBoxStation, playFuseBoxStation},
+            {"strongroom", kVaultStart, kVaultEnd, buildVaultStation, playVaultStation},
         },
     };
     return plan;
