@@ -35,6 +35,8 @@ TEST_F(ProvingRefraction, OnlyTheCubesRedBeamPowersTheReceiverUntilTheEmittersBe
         "the receiver's lamp is lit",
         "the held beam hands the Refraction Cube Beam beam on",
         "the red beam aimed at the receiver: the cube refracts, the receiver is powered",
+        // The chain holds once the player has left it: he is its catch point no more.
+        "stepped out of the cube's beam: the cube refracts, the receiver is powered",
         "the receiver's lamp is dark",
         "the emitter's beam cut: the cube is idle, the receiver is not powered",
         "back on the strip",

@@ -181,6 +181,8 @@ class RefractionStation : public WeaponHandsStation {
 
   private:
     Vector3 secondSpot_ = kSecondSpot;
+    Vector3 lastPosition_, stepOut_;
+    int stillFrames_ = 0;
 
     std::string status() const {
         const RefractionParts& p = refractionParts();
@@ -209,8 +211,17 @@ class RefractionStation : public WeaponHandsStation {
         actions.push_back(
             {0, [this, east] { return standsAt(secondSpot_ + Vector3(east, 0, 0), 0.5f); }});
     }
+    // The catch point is on the body: the beam goes on only once the body has come to rest,
+    // or a last step back into the caught beam would cut it again at once.
     void switchBeam(const char* what) {
-        actions.push_back({0.3f, [this, what] { return tap(kHeldBeamKey, what); }});
+        actions.push_back({0.3f, [this] { return stillFrames_ >= 10; }});
+        actions.push_back({0, [this, what] { return tap(kHeldBeamKey, what); }});
+    }
+    void watch() override {
+        WeaponHandsStation::watch();
+        const Vector3 here = transform().position();
+        stillFrames_ = (here - lastPosition_).magnitude() < 0.001f ? stillFrames_ + 1 : 0;
+        lastPosition_ = here;
     }
     void begin() override {
         note("the emitter shines south; " + status());
@@ -253,7 +264,15 @@ class RefractionStation : public WeaponHandsStation {
                                stopLooking();
                                return true;
                            }});
-        walk(Vector3(kSecondSpot.x, 0, 28), "step back out of the beam");
+        // Out of the beam east first, along it and away from the cube: a step west would put
+        // the body back into the caught beam before its catch point and cut it.
+        actions.push_back({0, [this] {
+                               stepOut_ = transform().position() + Vector3(1.5f, 0, 0);
+                               return walkTo(stepOut_, "step back out of the beam");
+                           }});
+        actions.push_back({0, [this] { return standsAt(stepOut_, 0.5f); }});
+        walk(Vector3(kSecondSpot.x + 1.5f, 0, 28), "walk south");
+        report("stepped out of the cube's beam");
         walk(Vector3(-3, 0, 28), "walk west");
         walk(Vector3(-3, 0, kBreakSpot.z), "walk north beside the emitter's beam");
         walk(kBreakSpot, "step into the emitter's beam before its catch point");
