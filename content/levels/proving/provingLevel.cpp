@@ -11,6 +11,7 @@
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPlatforms.h"
@@ -84,6 +85,8 @@ const LevelPlan& provingPlan() {
             {"lab bench", kLabBenchStart, kLabBenchEnd, buildLabBenchStation, playLabBenchStation},
             {"fuse box", kFuseBoxStart, kFuseBoxEnd, buildFuseBoxStation, playFuseBoxStation},
             {"strongroom", kVaultStart, kVaultEnd, buildVaultStation, playVaultStation},
+            {"mechanism", kMechanismStart, kMechanismEnd, buildMechanismStation,
+             playMechanismStation},
         },
     };
     return plan;
