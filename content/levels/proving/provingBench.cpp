@@ -106,9 +106,9 @@ class BenchStation : public ProvingStation {
         report("just after the ring", 0.1f);
         report("a second after the ring");
         press(kSecondInteractionKey, "press PageDown, switch the lamp");
-        report("the lamp switched");
-        actions.push_back({0, [this] {
+        actions.push_back({0.8f, [this] {
                                frameKeyMoment(Vector3(19, 2.2f, 20), Vector3(21, 0.8f, 23));
+                               note("the lamp switched: " + status());
                                return true;
                            }});
         press(kSecondInteractionKey, "press PageDown, switch the lamp");

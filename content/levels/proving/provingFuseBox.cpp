@@ -88,9 +88,9 @@ class FuseBoxStation : public ProvingStation {
                                return true;
                            }});
         walk(kSlotStand, "carry the fuse to the fuse box");
-        report("the fuse brought to the slot", 1.5f);
-        actions.push_back({0, [this] {
+        actions.push_back({1.5f, [this] {
                                frameKeyMoment(Vector3(6.5f, 2.5f, 20.5f), Vector3(9, 1, 24));
+                               note("the fuse brought to the slot: " + status());
                                return true;
                            }});
         pressGrab("press F at the slot, take the fuse out");

@@ -161,9 +161,12 @@ class MechanismStation : public WeaponHandsStation {
                                mechanismPart* m = mechanismParts().lock.get();
                                return m && m->rotatoryGearEngaged;
                            }});
-        report("the seated gear held", 1.0f);
-        actions.push_back({0, [this] {
+        actions.push_back({1.0f, [this] {
                                frameKeyMoment(Vector3(14, 2.5f, 22.5f), Vector3(15.5f, 1.2f, 26));
+                               note("the seated gear held: " + status());
+                               return true;
+                           }});
+        actions.push_back({0, [this] {
                                stopLooking();
                                return true;
                            }});

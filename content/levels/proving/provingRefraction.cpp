@@ -40,9 +40,9 @@ constexpr const char* kStation = "refraction cube";
 constexpr int kIgnoreRaycast = 2;
 const Color kWhite(1, 1, 1, 1);
 const Color kRed(0.9f, 0.15f, 0.1f, 1);
-// The emitter shines south along x 0 at chest height; the player catches it at kCatch, the
-// front of his body standing on kFirstSpot. The cube stands level with the catch point, so the
-// beam it passes on runs east along the same line onto kSecondSpot.
+// The emitter shines south along x 0 at chest height; the player standing on kFirstSpot catches
+// it on the front of his body. The cube stands level with that catch point, so the beam it
+// passes on runs east along the same line onto kSecondSpot.
 const Vector3 kEmitter(0, 1.3f, 38);
 const Vector3 kFirstSpot(0, 0, 32);
 const Vector3 kCube(8, 1.3f, 32.35f);
@@ -64,6 +64,7 @@ void say(std::vector<std::string>* journal, const std::string& what) {
 engine::LineRenderer& beamLine(SceneObject& object, Color tint, const char* name) {
     auto& line = object.addComponent<engine::LineRenderer>();
     line.startWidth = line.endWidth = 0.05f;
+    line.startColor = line.endColor = tint;
     engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
     look->setName(name);
     look->setColor(tint);
@@ -74,9 +75,9 @@ engine::LineRenderer& beamLine(SceneObject& object, Color tint, const char* name
 
 // A connector: the beam that carries a caught beam on from the catch point to its target (its
 // layers are set once the player's layer is known).
-laserConnector& connectorFor(laserDevice& device, const char* name) {
+laserConnector& connectorFor(laserDevice& device, const char* name, Color tint) {
     SceneObject& object = SceneObject::create(name);
-    beamLine(object, kWhite, name);
+    beamLine(object, tint, name);
     auto& connector = object.addComponent<laserConnector>();
     object.setActive(false);
     device.laserConnector = &object;
@@ -258,9 +259,12 @@ class RefractionStation : public WeaponHandsStation {
         walkAlongside(0, "walk west along the cube's beam");
         aim(kReceiver);
         switchBeam("press ;, the held beam on");
-        report("the red beam aimed at the receiver");
-        actions.push_back({0, [this] {
+        actions.push_back({1.0f, [this] {
                                frameKeyMoment(Vector3(8, 4, 25), Vector3(9, 1.3f, 34));
+                               note("the red beam aimed at the receiver: " + status());
+                               return true;
+                           }});
+        actions.push_back({0, [this] {
                                stopLooking();
                                return true;
                            }});
@@ -303,7 +307,7 @@ void buildRefractionCubeStation(std::vector<std::string>& journal) {
     beamLine(emitterObject, kWhite, "Laser Emitter Beam");
     auto& emitter = emitterObject.addComponent<laserDevice>();
     emitter.layer.value = beamLayers;
-    parts.connectors.push_back(&connectorFor(emitter, "Laser Emitter Connector"));
+    parts.connectors.push_back(&connectorFor(emitter, "Laser Emitter Connector", kWhite));
     parts.emitter = &emitter;
     // A wall behind the first spot takes the emitter's beam while nobody catches it.
     provingBlock("Emitter Backstop", Vector3(0, 1, 24), Vector3(2, 2, 0.3f),
@@ -320,7 +324,7 @@ void buildRefractionCubeStation(std::vector<std::string>& journal) {
     beamLine(cubeBeam, kRed, "Refraction Cube Beam");
     auto& cubeDevice = cubeBeam.addComponent<laserDevice>();
     cubeDevice.layer.value = beamLayers;
-    parts.connectors.push_back(&connectorFor(cubeDevice, "Refraction Cube Connector"));
+    parts.connectors.push_back(&connectorFor(cubeDevice, "Refraction Cube Connector", kRed));
     cubeBeam.setActive(false);
     cube.cubeLaserDeviceGameObject = &cubeBeam;
     parts.cube = &cube;

@@ -95,9 +95,11 @@ class VaultStation : public ProvingStation {
                                return true;
                            }});
         walk(kFront, "step back from the wall");
-        useSwitch("the switch used");
-        actions.push_back({0, [this] {
+        walk(kSwitchStand, "walk to the vault's switch");
+        actions.push_back({0.2f, [this] { return use(kSwitchName); }});
+        actions.push_back({3.0f, [this] {
                                frameKeyMoment(Vector3(17, 2.5f, 32), Vector3(20.5f, 1, 37.5f));
+                               note("the switch used: " + wallState());
                                return true;
                            }});
         walk(kFront, "walk to the open vault");
