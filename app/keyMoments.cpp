@@ -187,6 +187,11 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"spark blade: a spark leaves the blade's tip", "proving-spark-blade"},
         {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},
         {"cutting mode: after the cut:", "proving-cutting-mode"},
+        {"refraction cube: the red beam aimed at the receiver:", "proving-refraction-cube"},
+        {"lab bench: the lamp switched:", "proving-lab-bench"},
+        {"fuse box: the fuse brought to the slot:", "proving-fuse-box"},
+        {"strongroom: the switch used:", "proving-strongroom"},
+        {"mechanism: the seated gear held:", "proving-mechanism"},
     };
     return moments;
 }

@@ -17,8 +17,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     const char* examine = "Bound with the examine, object view, puzzle and padlock keys";
     const char* placing = "Bound with the crafting placement's keys";
     const char* named =
-        "Take an interaction's name or its label: called by a device's interaction buttons, not "
-        "by a key";
+        "Takes an interaction's label: called by a device's interaction buttons, not by a key";
     const char* oneMode =
         "The outskirts' body room works its quick mode with Z, read by the area itself; it has "
         "one mode, chosen with a press, so the hold and release forms and the choice between "
@@ -77,7 +76,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputSetZoomOutState", "inputResetPuzzle", "inputIncreaseObjectHolDistanceByButton",
          "inputDecreaseObjectHolDistanceByButton", "inputSetObjectHolDistanceByMouseWheel",
          "inputRotateWheel"});
-    add(named, {"inputActivateDeviceByName", "inputActivateDeviceByInteractionNameText"});
+    add(named, {"inputActivateDeviceByInteractionNameText"});
     add(oneMode, {"inputActiveModePressHold", "inputActiveModePressUp",
                   "inputActivateModeDownHoldUpExternally", "inputSetNextOrPreviousSelectionInfo"});
     add(oneFloor, {"inputNextFloor", "inputPreviousFloor"});

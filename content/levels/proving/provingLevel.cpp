@@ -1,17 +1,21 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSurvival.h"
@@ -19,6 +23,7 @@
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
+#include "content/levels/proving/provingVault.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -75,6 +80,13 @@ const LevelPlan& provingPlan() {
              playTwinBladesStation},
             {"cutting mode", kCuttingModeStart, kCuttingModeEnd, buildCuttingModeStation,
              playCuttingModeStation},
+            {"refraction cube", kRefractionCubeStart, kRefractionCubeEnd,
+             buildRefractionCubeStation, playRefractionCubeStation},
+            {"lab bench", kLabBenchStart, kLabBenchEnd, buildLabBenchStation, playLabBenchStation},
+            {"fuse box", kFuseBoxStart, kFuseBoxEnd, buildFuseBoxStation, playFuseBoxStation},
+            {"strongroom", kVaultStart, kVaultEnd, buildVaultStation, playVaultStation},
+            {"mechanism", kMechanismStart, kMechanismEnd, buildMechanismStation,
+             playMechanismStation},
         },
     };
     return plan;

@@ -29,6 +29,7 @@
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/core/physics/rotatoryGear.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 
@@ -258,7 +259,12 @@ bool grabObjects::grabThisObject(SceneObject* objectToGrab) {
     // The held body: the object's own, else the one its carry description names.
     auto* body = objectToGrab->getComponent<engine::Rigidbody>();
     if (!body && physical) body = physical->getMainRigidbody();
-    if (!body && !physical) return false;
+    // A gear seated in its socket has lost its body to the socket; held, it is only turned
+    // where it sits, which needs none.
+    const auto* gearPart = objectToGrab->getComponent<rotatoryGear>();
+    const bool turnedInPlace =
+        currentGrabMode == grabMode::powers && gearPart && gearPart->rotationEnabled;
+    if (!body && !physical && !turnedInPlace) return false;
     // An object already in another character's hands is not taken from them here.
     if (physical && physical->grabObjectPhysically && physical->isObjectGrabbed()) return false;
     // The weight is checked before any grab event goes out, so a refusal sends none.
