@@ -11,6 +11,7 @@
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingParlour.h"
+#include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSparkBlade.h"
@@ -75,6 +76,8 @@ const LevelPlan& provingPlan() {
              playTwinBladesStation},
             {"cutting mode", kCuttingModeStart, kCuttingModeEnd, buildCuttingModeStation,
              playCuttingModeStation},
+            {"photo mode", kPhotoModeStart, kPhotoModeEnd, buildPhotoModeStation,
+             playPhotoModeStation},
         },
     };
     return plan;
