@@ -188,6 +188,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},
         {"cutting mode: after the cut:", "proving-cutting-mode"},
         {"photo mode: the camera flew", "proving-photo-mode"},
+        {"screen stats: a moment later", "proving-screen-stats"},
     };
     return moments;
 }

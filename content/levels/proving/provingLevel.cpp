@@ -13,6 +13,7 @@
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSurvival.h"
@@ -78,6 +79,8 @@ const LevelPlan& provingPlan() {
              playCuttingModeStation},
             {"photo mode", kPhotoModeStart, kPhotoModeEnd, buildPhotoModeStation,
              playPhotoModeStation},
+            {"screen stats", kScreenStatsStart, kScreenStatsEnd, buildScreenStatsStation,
+             playScreenStatsStation},
         },
     };
     return plan;
