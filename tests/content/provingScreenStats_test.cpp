@@ -57,6 +57,8 @@ TEST_F(ProvingScreenStats, TheConsoleShowsAndHidesTheFrameRateAndTheLogOfTheRun)
         if (when < at) newest = message.substr(0, message.find('\n'));
     EXPECT_NE(shown.find("newest first: \"" + newest + "\""), std::string::npos)
         << shown << "\nthe newest line logged: " << newest;
+    // He walked on the lookout's ground and back, never off it.
+    EXPECT_NEAR(player->transform().position().y, 0, 0.3f);
     expectOnStrip(player->transform().position());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingLookoutGround.h"
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
@@ -239,9 +240,7 @@ void addPhotoMode(SceneObject& player) {
 
 void buildPhotoModeStation(std::vector<std::string>& journal) {
     photoParts() = {};
-    // The level's ground ends at x 50: the lookout stands on its own.
-    provingBlock("Lookout Ground", Vector3(65, -0.5f, 0), Vector3(30, 1, 32),
-                 Color(0.42f, 0.45f, 0.4f, 1));
+    provingLookoutGround();
     provingBlock("Beacon Base", kBeacon + Vector3(0, 0.5f, 0), Vector3(1.6f, 1, 1.6f),
                  Color(0.35f, 0.35f, 0.38f, 1));
     for (int band = 0; band < 4; ++band)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingLookoutGround.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/ref.h"
@@ -189,6 +190,7 @@ void addScreenStats(SceneObject& player) {
 
 void buildScreenStatsStation(std::vector<std::string>& journal) {
     statsParts() = {};
+    provingLookoutGround();
     provingBlock("Lookout Desk", kDesk, Vector3(1.6f, 0.9f, 0.7f), Color(0.45f, 0.33f, 0.22f, 1));
     provingBlock("Lookout Desk Screen", kDesk + Vector3(0, 0.75f, -0.15f),
                  Vector3(0.9f, 0.6f, 0.06f), Color(0.1f, 0.2f, 0.15f, 1));
