@@ -189,6 +189,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"cutting mode: after the cut:", "proving-cutting-mode"},
         {"photo mode: the camera flew", "proving-photo-mode"},
         {"screen stats: a moment later", "proving-screen-stats"},
+        {"smartphone: the photo spot's lamp lights", "proving-smartphone"},
     };
     return moments;
 }

@@ -15,6 +15,7 @@
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
+#include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingTerminal.h"
@@ -81,6 +82,8 @@ const LevelPlan& provingPlan() {
              playPhotoModeStation},
             {"screen stats", kScreenStatsStart, kScreenStatsEnd, buildScreenStatsStation,
              playScreenStatsStation},
+            {"smartphone", kSmartphoneStart, kSmartphoneEnd, buildSmartphoneStation,
+             playSmartphoneStation},
         },
     };
     return plan;
