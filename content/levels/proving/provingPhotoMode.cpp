@@ -9,11 +9,13 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rectTransform.h"
 #include "src/camera/captures/cameraCaptureSystem.h"
 #include "src/camera/pauseOrResumePlayerControllerAndCameraSystem.h"
 #include "src/camera/playerCamera.h"
@@ -22,6 +24,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/ui/pause/menuPause.h"
 #include "src/vehicles/hud/playerHUDManager.h"
 
@@ -38,7 +41,7 @@ const Vector3 kStrip(14, 0, -2.5f);
 const Vector3 kBeacon(62, 0, 2);
 // The time scale while photo mode is on, and how long in real seconds the stick flies the
 // camera before the picture (the level's clock runs at that scale meanwhile).
-constexpr float kFlightSeconds = 1.2f;
+constexpr float kFlightSeconds = 0.6f;
 constexpr float kPhotoTimeScale = 0.5f;
 
 struct PhotoParts {
@@ -46,6 +49,7 @@ struct PhotoParts {
     engine::Ref<cameraCaptureSystem> captures;
     engine::Ref<playerHUDManager> hud;
     engine::Ref<SceneObject> holder;
+    engine::Ref<SceneObject> compass;
 };
 PhotoParts& photoParts() {
     static PhotoParts parts;
@@ -70,6 +74,8 @@ class PhotoModeStation : public WeaponHandsStation {
     static bool hudShown() {
         playerHUDManager* hud = photoParts().hud.get();
         if (!hud) return false;
+        if (SceneObject* compass = photoParts().compass.get(); compass && compass->activeSelf())
+            return true;
         for (const playerHUDManager::HUDElementInfo& e : hud->HUDElementInfoList)
             if (e.Name == hud->playerHUDName && e.HUDElementGameObject &&
                 e.HUDElementGameObject->activeSelf())
@@ -218,6 +224,14 @@ void addPhotoMode(SceneObject& player) {
     photo.eventOnPhotoModeDeactive.addPersistentListener(
         hold, &pauseOrResumePlayerControllerAndCameraSystem::resumePlayer);
     photo.eventOnTakePhoto.addPersistentListener(*rig, &playerCamera::takeCapture);
+    // The compass strip is no part of the HUD the pause hides: photo mode hides it with it.
+    if (auto* map = engine::findObjectOfType<mapUISystem>()) {
+        photo.eventOnPhotoModeActive.addPersistentListener(
+            *map, &mapUISystem::enableOrDisableCompass, false);
+        photo.eventOnPhotoModeDeactive.addPersistentListener(
+            *map, &mapUISystem::enableOrDisableCompass, true);
+        photoParts().compass = map->compassWindow ? &map->compassWindow->sceneObject() : nullptr;
+    }
 
     // Both keys work while the player is held; no gamepad button is free for them.
     using B = inputManager::buttonType;
