@@ -9,7 +9,6 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
-#include "content/ui/menuWidgets.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -17,8 +16,13 @@
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/layerMask.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/meshFilter.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/primitiveMesh.h"
+#include "engine/render/renderSystem.h"
 #include "engine/render/renderTexture.h"
-#include "engine/ui/rawImage.h"
+#include "engine/render/shader.h"
 #include "src/camera/captures/cameraCaptureSystem.h"
 #include "src/camera/captures/cameraPerspectiveSystem.h"
 #include "src/camera/captures/smartphoneDevice.h"
@@ -34,7 +38,6 @@ namespace {
 
 using engine::Color;
 using engine::SceneObject;
-using engine::Vector2;
 using engine::Vector3;
 
 const Vector3 kLane(15, 0, -2.5f);
@@ -154,9 +157,9 @@ class SmartphoneStation : public WeaponHandsStation {
     }
 };
 
-// The phone as a weapon of the player's: drawn it turns on and shows its screen in the lower
-// right corner, put away it turns off; its fire button takes the picture. Its camera looks out
-// along the player's view, as the phone is held up before him.
+// The phone as a weapon of the player's: drawn it turns on and shows its screen, put away it
+// turns off; its fire button takes the picture. Its camera looks out of the phone's front, where
+// the phone is aimed.
 void addSmartphone(SceneObject& player) {
     auto* registry = player.getComponent<playerComponentsManager>();
     playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
@@ -180,7 +183,8 @@ void addSmartphone(SceneObject& player) {
     phone.layerToCheckObjectFound = engine::LayerMask(1 << 0);
     phone.rayDistanceToCheckObjectFound = 30;
 
-    SceneObject& lens = SceneObject::create("Smartphone Camera", &eye->transform());
+    SceneObject& lens = SceneObject::create("Smartphone Camera", &held.transform());
+    lens.transform().setLocalPosition(Vector3(0, 0.16f, 0.05f));
     auto& lensCamera = lens.addComponent<engine::Camera>();
     lensCamera.fieldOfView = 50;
     auto& view = *engine::RenderTexture::create(256, 144, 24);
@@ -189,14 +193,17 @@ void addSmartphone(SceneObject& player) {
     phone.smartphoneCamera = &lens;
     phone.smartphoneMainCamera = &lensCamera;
 
-    SceneObject& screen = menuCanvas("Smartphone Screen", 11);
-    SceneObject& frame =
-        menuPanel(screen, "Smartphone Frame", Vector2(276, 164), Color(0.05f, 0.05f, 0.06f, 1));
-    anchoredRect(frame, Vector2(1, 0), Vector2(-24, 150), Vector2(276, 164));
-    SceneObject& picture = SceneObject::create("Smartphone Picture", &frame.transform());
-    anchoredRect(picture, Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(256, 144));
-    picture.addComponent<engine::RawImage>().texture = &view;
-    phone.smartphoneScreenCanvas = &screen;
+    // The screen: a quad on the phone's back, toward the player, showing the camera's picture.
+    SceneObject& screen = SceneObject::create("Smartphone Screen", &held.transform());
+    screen.transform().setLocalPosition(Vector3(0, 0.16f, -0.05f));
+    screen.transform().setLocalScale(Vector3(0.32f, 0.18f, 1));
+    engine::Material* picture = engine::Material::create(engine::Shader::find("Unlit/Texture"));
+    picture->setName("Smartphone Screen");
+    picture->setMainTexture(&view);
+    screen.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Quad));
+    screen.addComponent<engine::MeshRenderer>().setSharedMaterial(picture);
+    phone.smartphoneScreenCenter = &screen;
 
     // The flash: a small bright light on the phone's back, with no body of its own.
     SceneObject& flash = SceneObject::create("Smartphone Flash", &held.transform());
@@ -233,7 +240,7 @@ void buildSmartphoneStation(std::vector<std::string>& journal) {
     // statue in the phone's frame, a picture solves it and lights its lamp.
     SceneObject& mark = provingBlock("Photo Spot Mark", kMark + Vector3(0, 0.01f, 0),
                                      Vector3(0.9f, 0.02f, 0.9f), Color(0.9f, 0.9f, 0.2f, 1));
-    SceneObject& lamp = provingBlock("Photo Spot Lamp", kMark + Vector3(1, 1.2f, 0),
+    SceneObject& lamp = provingBlock("Photo Spot Lamp", kStatue + Vector3(1, 2.2f, 0),
                                      Vector3(0.25f, 0.25f, 0.25f), Color(0.3f, 1, 0.4f, 1));
     lamp.setActive(false);
     SceneObject& zone = SceneObject::create("Photo Spot");
