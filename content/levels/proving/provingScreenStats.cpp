@@ -151,8 +151,9 @@ engine::Text& screenText(SceneObject& parent, const char* name, Vector2 anchor, 
     return text;
 }
 
-// The frame rate in the top right corner and the log down the left side, both hidden until
-// the console shows them. The log is kept from the level's start, whether shown or not.
+// The frame rate in the top right corner (under the level panel) and the log down the left side,
+// both hidden until the console shows them. The log is kept from the level's start, whether shown
+// or not.
 void addScreenStats(SceneObject& player) {
     auto* console = player.getComponent<consoleMode>();
     if (!console) return;
@@ -160,15 +161,15 @@ void addScreenStats(SceneObject& player) {
     SceneObject& rateCanvas = menuCanvas("Frame Rate", 13);
     auto& counter = rateCanvas.addComponent<SimpleFPSCounter>();
     counter.fpsCounterEnabled = false;
-    counter.fpsText = &screenText(rateCanvas, "Frame Rate Text", Vector2(1, 1), Vector2(-12, -8),
+    counter.fpsText = &screenText(rateCanvas, "Frame Rate Text", Vector2(1, 1), Vector2(-12, -64),
                                   Vector2(220, 30), 20, engine::TextAnchor::UpperRight);
 
     SceneObject& logCanvas = menuCanvas("On-Screen Log", 13);
     SceneObject& panel = SceneObject::create("On-Screen Log Panel", &logCanvas.transform());
-    anchoredRect(panel, Vector2(0, 0.5f), Vector2(8, 0), Vector2(420, 460));
+    anchoredRect(panel, Vector2(0, 0.5f), Vector2(8, -50), Vector2(420, 400));
     panel.addComponent<engine::Image>().color = Color(0, 0, 0, 0.55f);
     engine::Text& logText = screenText(panel, "On-Screen Log Text", Vector2(0, 1), Vector2(8, -6),
-                                       Vector2(404, 448), 13, engine::TextAnchor::UpperLeft);
+                                       Vector2(404, 388), 13, engine::TextAnchor::UpperLeft);
     auto& mirror = player.addComponent<consoleLogOnScreenSystem>();
     mirror.consoleLogText = &logText;
     logCanvas.setActive(false);
