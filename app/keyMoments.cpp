@@ -187,7 +187,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"spark blade: a spark leaves the blade's tip", "proving-spark-blade"},
         {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},
         {"cutting mode: after the cut:", "proving-cutting-mode"},
-        {"photo mode: the camera flew", "proving-photo-mode"},
+        {"photo mode: the beacon's lamp lights", "proving-photo-mode"},
         {"screen stats: a moment later", "proving-screen-stats"},
         {"smartphone: the photo spot's lamp lights", "proving-smartphone"},
     };

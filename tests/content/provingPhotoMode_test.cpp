@@ -1,8 +1,9 @@
 // The proving ground's photo mode, played by the pilot through its keys: F9 takes the scene
 // camera off the player's rig, holds him still with his HUD hidden and slows time; the stick flies
 // the camera alone; F10 writes a PNG into the captures folder of the data folder (and does nothing
-// out of photo mode); F9 again glides the camera back, a press during the glide is refused, and
-// only once the camera is home does the player move again with his HUD and normal time back.
+// out of photo mode), and the beacon the photo's aim finds lights its lamp; F9 again glides the
+// camera back, a press during the glide is refused, and only once the camera is home does the
+// player move again with his HUD and normal time back.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,6 +40,7 @@ TEST_F(ProvingPhotoMode, F9FliesTheCameraAloneWhileThePlayerIsHeldAndF10WritesTh
         "let go of the stick",
         "the player moved 0.0 m",
         "press F10, a photo",
+        "the beacon's lamp lights: the photo found it",
         "photos in the captures folder: 1",
         "press F9, leave it",
         "photo mode off: the camera gliding to its holder, the HUD hidden, time at 1.00, the "
@@ -52,6 +54,8 @@ TEST_F(ProvingPhotoMode, F9FliesTheCameraAloneWhileThePlayerIsHeldAndF10WritesTh
     const std::string flight = lineWith("the camera flew");
     ASSERT_FALSE(flight.empty());
     EXPECT_EQ(flight.find("the camera flew 0 m"), std::string::npos) << flight;
+    // The lamp lit for the photo, not for the press out of photo mode.
+    EXPECT_GT(lineOf("the beacon's lamp lights"), lineOf("press F10, a photo"));
     // Photo mode came on once: the press during the glide was refused.
     EXPECT_EQ(lineOf("photo mode on", "photo mode", lineOf("press F9, leave it")), -1);
 

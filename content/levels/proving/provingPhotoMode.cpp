@@ -14,14 +14,17 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/layerMask.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rectTransform.h"
 #include "src/camera/captures/cameraCaptureSystem.h"
+#include "src/camera/captures/remoteEventOnCameraCaptureSystem.h"
 #include "src/camera/pauseOrResumePlayerControllerAndCameraSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/camera/scripted/photoModeSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/core/events/eventObjectFoundOnCaptureSystem.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/map/mapUISystem.h"
@@ -50,6 +53,7 @@ struct PhotoParts {
     engine::Ref<playerHUDManager> hud;
     engine::Ref<SceneObject> holder;
     engine::Ref<SceneObject> compass;
+    engine::Ref<SceneObject> lamp;
 };
 PhotoParts& photoParts() {
     static PhotoParts parts;
@@ -61,7 +65,7 @@ class PhotoModeStation : public WeaponHandsStation {
     PhotoModeStation() : WeaponHandsStation("photo mode", kPhotoModeStart, kPhotoModeEnd) {}
 
   private:
-    bool wasOn = false, wasReturning = false;
+    bool wasOn = false, wasReturning = false, lampWas = false;
     Vector3 heldAt;
 
     static int photos() {
@@ -130,6 +134,10 @@ class PhotoModeStation : public WeaponHandsStation {
             note("photo mode off: the camera " + cameraPlace() + ", " + state());
         if (!p->resetingCamera && wasReturning)
             note("the camera is " + cameraPlace() + ": " + state());
+        SceneObject* lamp = photoParts().lamp.get();
+        const bool lit = lamp && lamp->activeSelf();
+        if (lit && !lampWas) note("the beacon's lamp lights: the photo found it");
+        lampWas = lit;
         wasOn = p->photoModeActive;
         wasReturning = p->resetingCamera;
     }
@@ -224,6 +232,12 @@ void addPhotoMode(SceneObject& player) {
     photo.eventOnPhotoModeDeactive.addPersistentListener(
         hold, &pauseOrResumePlayerControllerAndCameraSystem::resumePlayer);
     photo.eventOnTakePhoto.addPersistentListener(*rig, &playerCamera::takeCapture);
+    // What the photo shows is looked for along the camera's aim: the beacon answers.
+    auto& finder = body.addComponent<remoteEventOnCameraCaptureSystem>();
+    finder.cameraTransform = &lens->transform();
+    finder.layermaskToUse = engine::LayerMask(1 << 0);
+    photo.eventOnTakePhoto.addPersistentListener(finder,
+                                                 &remoteEventOnCameraCaptureSystem::checkCapture);
     // The compass strip is no part of the HUD the pause hides: photo mode hides it with it.
     if (auto* map = engine::findObjectOfType<mapUISystem>()) {
         photo.eventOnPhotoModeActive.addPersistentListener(
@@ -257,11 +271,18 @@ void buildPhotoModeStation(std::vector<std::string>& journal) {
     provingLookoutGround();
     provingBlock("Beacon Base", kBeacon + Vector3(0, 0.5f, 0), Vector3(1.6f, 1, 1.6f),
                  Color(0.35f, 0.35f, 0.38f, 1));
-    for (int band = 0; band < 4; ++band)
-        provingBlock("Beacon Band", kBeacon + Vector3(0, 1.5f + band, 0), Vector3(1, 1, 1),
-                     band % 2 ? Color(0.95f, 0.95f, 0.95f, 1) : Color(0.85f, 0.15f, 0.12f, 1));
-    provingBlock("Beacon Lamp", kBeacon + Vector3(0, 5.3f, 0), Vector3(0.6f, 0.6f, 0.6f),
-                 Color(1, 0.85f, 0.3f, 1));
+    // The lamp lights once a photo's aim finds the beacon.
+    SceneObject& lamp = provingBlock("Beacon Lamp", kBeacon + Vector3(0, 5.3f, 0),
+                                     Vector3(0.6f, 0.6f, 0.6f), Color(1, 0.85f, 0.3f, 1));
+    lamp.setActive(false);
+    for (int band = 0; band < 4; ++band) {
+        SceneObject& b =
+            provingBlock("Beacon Band", kBeacon + Vector3(0, 1.5f + band, 0), Vector3(1, 1, 1),
+                         band % 2 ? Color(0.95f, 0.95f, 0.95f, 1) : Color(0.85f, 0.15f, 0.12f, 1));
+        b.addComponent<eventObjectFoundOnCaptureSystem>()
+            .eventToCallOnCapture.addPersistentListener(lamp, &SceneObject::setActive, true);
+    }
+    photoParts().lamp = &lamp;
     journal.push_back("proving: the beacon stands at x 62, east of the level's ground");
 }
 

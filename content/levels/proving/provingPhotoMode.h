@@ -1,8 +1,8 @@
 // The proving ground's photo mode, east of everything (x 52..64, z -4..6): a beacon to take a
-// picture of, and photo mode on the player, switched on and off with F9. While it is on the
-// player stands still, his HUD is hidden and time runs at half speed; the movement stick flies the
-// camera on its own and F10 takes a picture into the captures folder. On leaving, the camera
-// glides back onto the player's rig before he moves again.
+// picture of, and photo mode on the player, switched on and off with F9. While it is on the player
+// stands still, his HUD is hidden and time runs at half speed; the movement stick flies the camera
+// on its own and F10 takes a picture into the captures folder; the beacon the picture's aim finds
+// lights its lamp. On leaving, the camera glides back onto the player's rig before he moves again.
 #pragma once
 
 #include <string>
