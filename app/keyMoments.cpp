@@ -190,6 +190,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"photo mode: the beacon's lamp lights", "proving-photo-mode"},
         {"screen stats: a moment later", "proving-screen-stats"},
         {"smartphone: the photo spot's lamp lights", "proving-smartphone"},
+        {"camera tour: the camera reaches point 2", "proving-camera-tour"},
     };
     return moments;
 }

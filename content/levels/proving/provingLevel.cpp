@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
@@ -84,6 +85,8 @@ const LevelPlan& provingPlan() {
              playScreenStatsStation},
             {"smartphone", kSmartphoneStart, kSmartphoneEnd, buildSmartphoneStation,
              playSmartphoneStation},
+            {"camera tour", kCameraTourStart, kCameraTourEnd, buildCameraTourStation,
+             playCameraTourStation},
         },
     };
     return plan;
