@@ -2,7 +2,9 @@
 // platform holds the player and flies the camera to three points round the beacon, looking at
 // its top, then lets him go and glides the camera back onto his rig; the step onto the thunder
 // plate shakes the camera by the scene's named shake, which the shake list manager gave the
-// player's head bob.
+// player's head bob; the spyglass, used, puts the camera in its holder over the beacon and, used
+// again, back on the rig; each step into the tower gate swaps the player's camera and the
+// tower's.
 #include "content/levels/proving/provingCameraTour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -17,7 +19,8 @@ class ProvingCameraTour : public ProvingStationFixture {
     ProvingCameraTour() : ProvingStationFixture("camera tour") {}
 };
 
-TEST_F(ProvingCameraTour, ThePlatformFliesTheCameraRoundTheBeaconAndThePlateShakesIt) {
+TEST_F(ProvingCameraTour,
+       TheCameraFliesRoundTheBeaconShakesLooksOutOfTheSpyglassAndSwapsForTheTowers) {
     playStation(content::kCameraTourEnd);
     expectInOrder({
         "the tour starts: the player held, the HUD hidden",
@@ -28,6 +31,12 @@ TEST_F(ProvingCameraTour, ThePlatformFliesTheCameraRoundTheBeaconAndThePlateShak
         "the camera is back on the rig",
         "the camera shakes",
         "the shake is over",
+        "press E at the Spyglass",
+        "the camera looks out of the spyglass",
+        "press E at the Spyglass",
+        "the camera is back on the rig",
+        "the view is the tower camera's",
+        "the view is the player's camera again",
         "back on the strip",
     });
     // The platform starts the tour once, the plate shakes the camera once.

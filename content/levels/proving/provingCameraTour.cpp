@@ -19,9 +19,12 @@
 #include "src/camera/pauseOrResumePlayerControllerAndCameraSystem.h"
 #include "src/camera/playerCamera.h"
 #include "src/camera/scripted/cameraWaypointSystem.h"
+#include "src/camera/scripted/simpleMoveCameraToPosition.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/events/eventTriggerSystem.h"
+#include "src/devices/electronicDevice.h"
+#include "src/mobile/scene/triggers/CameraSwitcher.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace content {
@@ -37,6 +40,10 @@ const Vector3 kApproach(60, 0, -7);
 const Vector3 kPlatform(60, 0, -10.5f);
 const Vector3 kPlate(65, 0, -10.5f);
 const Vector3 kBeaconTop(62, 4, 2);
+const Vector3 kSpyglass(57, 1, -12.5f);
+const Vector3 kSpyglassStand(57, 0, -11.4f);
+const Vector3 kGate(54.5f, 0, -10);
+const Vector3 kPastGate(54.5f, 0, -7);
 constexpr const char* kThunder = "Thunder";
 
 struct TourParts {
@@ -44,6 +51,8 @@ struct TourParts {
     engine::Ref<pauseOrResumePlayerControllerAndCameraSystem> hold;
     engine::Ref<externalCameraShakeSystem> drum;
     engine::Ref<externalShakeListManager> shakes;
+    engine::Ref<SceneObject> spyglassHolder;
+    engine::Ref<engine::Camera> towerCamera;
 };
 TourParts& tourParts() {
     static TourParts parts;
@@ -55,9 +64,14 @@ class CameraTourStation : public ProvingStation {
     CameraTourStation() : ProvingStation("camera tour", kCameraTourStart, kCameraTourEnd) {}
 
   private:
-    bool wasTouring = false, wasShaking = false, back = true;
+    bool wasTouring = false, wasShaking = false, back = true, inGlass = false, tower = false;
     int reached = 0;
 
+    engine::Transform* rigHolder() const {
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
+        return rig ? rig->getCameraTransform() : nullptr;
+    }
     engine::Transform* lens() const {
         auto* registry = sceneObject().getComponent<playerComponentsManager>();
         playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
@@ -88,7 +102,10 @@ class CameraTourStation : public ProvingStation {
                  (off < 10 ? ", looking at it" : format(", looking %.0f degrees off it", off)));
         }
         if (!path->waypointInProcess && wasTouring) note("the tour ends: " + state());
-        if (!back && !path->waypointInProcess && eye->localPosition().magnitude() < 0.01f) {
+        // Home: in the rig's holder, at its origin.
+        const bool onRig = eye->parent() == rigHolder();
+        if (!back && onRig && !path->waypointInProcess &&
+            eye->localPosition().magnitude() < 0.01f) {
             back = true;
             note("the camera is back on the rig");
         }
@@ -99,6 +116,18 @@ class CameraTourStation : public ProvingStation {
         if (shaking && !wasShaking) note("the camera shakes");
         if (!shaking && wasShaking) note("the shake is over");
         wasShaking = shaking;
+        SceneObject* holder = tourParts().spyglassHolder.get();
+        const bool glass = holder && eye->parent() == &holder->transform() &&
+                           eye->localPosition().magnitude() < 0.01f;
+        if (glass && !inGlass) note("the camera looks out of the spyglass");
+        if (!glass && inGlass) back = false;
+        inGlass = glass;
+        engine::Camera* towerView = tourParts().towerCamera.get();
+        const bool towerOn = towerView && towerView->enabled();
+        if (towerOn != tower)
+            note(towerOn ? "the view is the tower camera's"
+                         : "the view is the player's camera again");
+        tower = towerOn;
     }
     void begin() override {
         walk(kLane, "walk east along the strip");
@@ -110,6 +139,14 @@ class CameraTourStation : public ProvingStation {
                            }});
         walk(kPlate, "step onto the thunder plate");
         actions.push_back({2.0f, [this] { return !wasShaking; }});
+        walk(kSpyglassStand, "walk to the spyglass");
+        actions.push_back({0.2f, [this] { return use("Spyglass"); }});
+        actions.push_back({2.0f, [this] { return use("Spyglass"); }});
+        actions.push_back({0.3f, [this] { return back; }});
+        walk(kGate, "walk through the tower gate");
+        walk(kPastGate, "walk on out of the gate");
+        walk(kGate, "walk back into the gate");
+        actions.push_back({0.5f, [this] { return !tower; }});
         walk(kApproach, "walk back north");
         walk(kLane, "walk back west");
         walk(kStrip, "walk back to the strip");
@@ -214,7 +251,48 @@ void buildCameraTourStation(std::vector<std::string>& journal) {
     boom.eventFunction.addPersistentListener(drum, &externalCameraShakeSystem::setCameraShake);
     plate.eventList.push_back(std::move(boom));
 
-    tourParts() = {&path, &hold, &drum, &shakes};
+    // The spyglass: while it is used the camera sits in its holder high over the beacon.
+    provingBlock("Spyglass Post", kSpyglass + Vector3(0, -0.5f, 0), Vector3(0.15f, 1, 0.15f),
+                 Color(0.3f, 0.3f, 0.32f, 1));
+    provingBlock("Spyglass", kSpyglass + Vector3(0, 0.1f, 0), Vector3(0.15f, 0.15f, 0.5f),
+                 Color(0.7f, 0.55f, 0.2f, 1));
+    electronicDevice& glass =
+        provingDevice("Spyglass", kSpyglass, Vector3(1.6f, 2, 2.2f), "Look Through");
+    SceneObject& holder = waypoint("Spyglass View", Vector3(62, 10, -6));
+    holder.transform().setRotation(
+        engine::Quaternion::lookRotation(kBeaconTop - Vector3(62, 10, -6), Vector3::up()));
+    auto& spy = glass.sceneObject().addComponent<simpleMoveCameraToPosition>();
+    spy.cameraPosition = &holder;
+    // At once: the head bob on the scene camera eases it toward its rest pose as a smooth move
+    // starts, and the two would pull it back and forth.
+    spy.smoothCameraMovement = false;
+    glass.sendCurrentPlayerOnEvent = true;
+    glass.setCurrentPlayerEvent.addPersistentListener(
+        spy, &simpleMoveCameraToPosition::setCurrentPlayer);
+    glass.useEventOnStartUsingDevice = true;
+    glass.eventOnStartUsingDevice.addPersistentListener(
+        spy, &simpleMoveCameraToPosition::moveCamera, true);
+    glass.useEventOnStopUsingDevice = true;
+    glass.eventOnStopUsingDevice.addPersistentListener(spy, &simpleMoveCameraToPosition::moveCamera,
+                                                       false);
+
+    // The tower gate swaps the player's camera for the tower's each time he steps into it.
+    SceneObject& towerMount = waypoint("Lookout Tower Camera", Vector3(48, 12, -20));
+    towerMount.transform().setRotation(
+        engine::Quaternion::lookRotation(Vector3(62, 0, -4) - Vector3(48, 12, -20), Vector3::up()));
+    auto& towerView = towerMount.addComponent<engine::Camera>();
+    towerView.setEnabled(false);
+    provingBlock("Tower Gate Left", kGate + Vector3(-0.9f, 1.2f, 0), Vector3(0.2f, 2.4f, 0.2f),
+                 Color(0.5f, 0.5f, 0.55f, 1));
+    provingBlock("Tower Gate Right", kGate + Vector3(0.9f, 1.2f, 0), Vector3(0.2f, 2.4f, 0.2f),
+                 Color(0.5f, 0.5f, 0.55f, 1));
+    SceneObject& gate = SceneObject::create("Tower Gate");
+    gate.setLayer(kTriggerVolumeLayer);
+    gate.transform().setPosition(kGate + Vector3(0, 1, 0));
+    gate.addComponent<engine::BoxCollider>(Vector3(1.4f, 2, 1.2f)).setIsTrigger(true);
+    gate.addComponent<CameraSwitcher>().camera2 = &towerView;
+
+    tourParts() = {&path, &hold, &drum, &shakes, &holder, &towerView};
     journal.push_back("proving: the viewing platform and the thunder plate stand at x 60 and 65");
 }
 
@@ -225,6 +303,13 @@ void playCameraTourStation(LevelPlayer& player) {
         hold->assignPlayerManually = true;
         hold->currentPlayer = &player.object;
     }
+    // The gate swaps this player's camera with the tower's.
+    if (tourParts().towerCamera)
+        if (SceneObject* gate = SceneObject::find("Tower Gate"))
+            if (auto* swap = gate->getComponent<CameraSwitcher>())
+                if (auto* registry = player.object.getComponent<playerComponentsManager>())
+                    if (playerCamera* rig = registry->getPlayerCamera())
+                        swap->camera1 = rig->getMainCamera();
     if (externalShakeListManager* shakes = tourParts().shakes.get())
         shakes->udpateAllHeadbobShakeList();
     player.object.addComponent<CameraTourStation>().journal = &player.journal;
