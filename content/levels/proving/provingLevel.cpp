@@ -2,6 +2,7 @@
 
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingBench.h"
+#include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
@@ -14,9 +15,12 @@
 #include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingParlour.h"
+#include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRefraction.h"
+#include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
+#include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingTerminal.h"
@@ -80,6 +84,14 @@ const LevelPlan& provingPlan() {
              playTwinBladesStation},
             {"cutting mode", kCuttingModeStart, kCuttingModeEnd, buildCuttingModeStation,
              playCuttingModeStation},
+            {"photo mode", kPhotoModeStart, kPhotoModeEnd, buildPhotoModeStation,
+             playPhotoModeStation},
+            {"screen stats", kScreenStatsStart, kScreenStatsEnd, buildScreenStatsStation,
+             playScreenStatsStation},
+            {"smartphone", kSmartphoneStart, kSmartphoneEnd, buildSmartphoneStation,
+             playSmartphoneStation},
+            {"camera tour", kCameraTourStart, kCameraTourEnd, buildCameraTourStation,
+             playCameraTourStation},
             {"refraction cube", kRefractionCubeStart, kRefractionCubeEnd,
              buildRefractionCubeStation, playRefractionCubeStation},
             {"lab bench", kLabBenchStart, kLabBenchEnd, buildLabBenchStation, playLabBenchStation},

@@ -17,6 +17,8 @@
 //   the tall grass and its guard                                           x -34..-24, z -16..-7
 //   the survival station (the sun-baked yard, the toxic zone, the bottle)  x -25..-11, z 6..25
 //   the blades (the spark blade, the twin blades, the cutting stance)      x 26..44, z -6..-18
+//   the lookout on its own ground (photo mode, the desk, the smartphone,
+//   the camera tour)                                                       x 52..78, z -13..6
 //   the lab (the laser emitter, the refraction cube and the receiver, the
 //   lab bench, the fuse rack and the fuse box, the strongroom, the bolt's
 //   rail and the gear lock)                                                x -8..24, z 18..40

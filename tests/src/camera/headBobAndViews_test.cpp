@@ -5,6 +5,7 @@
 #include "cameraScene.h"
 #include "engine/physics/sphereCollider.h"
 #include "src/camera/externalCameraShakeSystem.h"
+#include "src/camera/externalShakeListManager.h"
 #include "src/camera/headBob.h"
 #include "src/character/playerComponentsManager.h"
 
@@ -143,6 +144,37 @@ TEST_F(HeadBobAndViews, aNamedShakeUsesTheLaterEntryAndAMissingNameIsWarnedAbout
     EXPECT_EQ(log.messages().back(),
               "WARNING: the shake type called Earthquake wasn't found, make sure the name exist in "
               "the external shake list manager and it is assigned in the head bod manager");
+}
+
+TEST_F(HeadBobAndViews, theShakeListManagersNamedShakesReachEveryHeadBob) {
+    addHeadBob();
+    stepPhysics(51);
+    auto& manager = object("Shakes").addComponent<externalShakeListManager>();
+    externalShakeInfoListElement quake;
+    quake.name = "Quake";
+    quake.useDamageShakeInThirdPerson = true;
+    quake.thirdPersonDamageShake = shake(0.4f);
+    manager.externalShakeInfoList.resize(1);
+    manager.setShakeInManagerList(quake, 0);
+    manager.setShakeInManagerList(quake, 3);  // past the end: ignored
+    ASSERT_EQ(manager.externalShakeInfoList.size(), 1u);
+
+    // Before the list is handed over the head bob knows no such shake.
+    bob->setExternalShakeStateByName("Quake", 1);
+    EXPECT_FALSE(bob->damageShakeActive);
+    manager.udpateAllHeadbobShakeList();
+    EXPECT_EQ(log.messages().back(),
+              "All head bob in the scene have been updated with the current shake list");
+    bob->setExternalShakeStateByName("Quake", 1);
+    EXPECT_TRUE(bob->damageShakeActive);
+    EXPECT_EQ(bob->currentExternalShakeInfo.shakeDuration, 0.4f);
+
+    stepPhysics(60);
+    EXPECT_FALSE(bob->isExternalShakingActive());
+    // By its index, the third-person shake of the entry.
+    manager.setExternalShakeStateByIndex(0, false);
+    EXPECT_TRUE(bob->isExternalShakingActive());
+    EXPECT_EQ(bob->currentExternalShakeInfo.shakeDuration, 0.4f);
 }
 
 TEST_F(HeadBobAndViews, theViewSwitchTogglesFirstPersonOrFullBodyAwareness) {

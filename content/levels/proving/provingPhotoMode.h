@@ -1,0 +1,26 @@
+// The proving ground's photo mode, east of everything (x 52..64, z -4..6): a beacon to take a
+// picture of, and photo mode on the player, switched on and off with F9. While it is on the player
+// stands still, his HUD is hidden and time runs at half speed; the movement stick flies the camera
+// on its own and F10 takes a picture into the captures folder; the beacon the picture's aim finds
+// lights its lamp. On leaving, the camera glides back onto the player's rig before he moves again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/keyCode.h"
+
+namespace content {
+
+struct LevelPlayer;
+
+inline constexpr float kPhotoModeStart = 1600.0f, kPhotoModeEnd = 1645.0f;
+inline constexpr engine::KeyCode kPhotoModeKey = engine::KeyCode::F9;
+inline constexpr engine::KeyCode kTakePhotoKey = engine::KeyCode::F10;
+
+// The lookout's own ground east of the level's and the beacon on it.
+void buildPhotoModeStation(std::vector<std::string>& journal);
+// Photo mode on the player, its keys, and the hands that fly the camera and take the picture.
+void playPhotoModeStation(LevelPlayer& player);
+
+}  // namespace content
