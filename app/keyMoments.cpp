@@ -187,6 +187,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"spark blade: a spark leaves the blade's tip", "proving-spark-blade"},
         {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},
         {"cutting mode: after the cut:", "proving-cutting-mode"},
+        {"far switch: after the first shot at the lever", "proving-far-switch"},
     };
     return moments;
 }

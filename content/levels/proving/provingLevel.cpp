@@ -5,6 +5,7 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
@@ -75,6 +76,8 @@ const LevelPlan& provingPlan() {
              playTwinBladesStation},
             {"cutting mode", kCuttingModeStart, kCuttingModeEnd, buildCuttingModeStation,
              playCuttingModeStation},
+            {"far switch", kFarSwitchStart, kFarSwitchEnd, buildFarSwitchStation,
+             playFarSwitchStation},
         },
     };
     return plan;
