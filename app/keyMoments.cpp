@@ -188,6 +188,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},
         {"cutting mode: after the cut:", "proving-cutting-mode"},
         {"far switch: after the first shot at the lever", "proving-far-switch"},
+        {"place swap: after the first swap", "proving-place-swap"},
     };
     return moments;
 }

@@ -16,6 +16,7 @@
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSurvival.h"
+#include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
@@ -78,6 +79,7 @@ const LevelPlan& provingPlan() {
              playCuttingModeStation},
             {"far switch", kFarSwitchStart, kFarSwitchEnd, buildFarSwitchStation,
              playFarSwitchStation},
+            {"place swap", kSwapStart, kSwapEnd, buildSwapStation, playSwapStation},
         },
     };
     return plan;
