@@ -189,6 +189,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"cutting mode: after the cut:", "proving-cutting-mode"},
         {"far switch: after the first shot at the lever", "proving-far-switch"},
         {"place swap: after the first swap", "proving-place-swap"},
+        {"joined crates: the join lets go", "proving-joined-crates"},
     };
     return moments;
 }

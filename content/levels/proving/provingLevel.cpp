@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingGrass.h"
+#include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
@@ -80,6 +81,7 @@ const LevelPlan& provingPlan() {
             {"far switch", kFarSwitchStart, kFarSwitchEnd, buildFarSwitchStation,
              playFarSwitchStation},
             {"place swap", kSwapStart, kSwapEnd, buildSwapStation, playSwapStation},
+            {"joined crates", kJoinStart, kJoinEnd, buildJoinStation, playJoinStation},
         },
     };
     return plan;
