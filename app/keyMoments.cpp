@@ -190,6 +190,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"far switch: after the first shot at the lever", "proving-far-switch"},
         {"place swap: after the first swap", "proving-place-swap"},
         {"joined crates: the join lets go", "proving-joined-crates"},
+        {"world gravity: the crates fall against the wall", "proving-world-gravity"},
     };
     return moments;
 }

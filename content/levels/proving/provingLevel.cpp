@@ -22,6 +22,7 @@
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
+#include "content/levels/proving/provingWorldGravity.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -82,6 +83,8 @@ const LevelPlan& provingPlan() {
              playFarSwitchStation},
             {"place swap", kSwapStart, kSwapEnd, buildSwapStation, playSwapStation},
             {"joined crates", kJoinStart, kJoinEnd, buildJoinStation, playJoinStation},
+            {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
+             playWorldGravityStation},
         },
     };
     return plan;
