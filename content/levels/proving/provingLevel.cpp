@@ -6,6 +6,7 @@
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingFarSwitch.h"
+#include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
@@ -85,6 +86,7 @@ const LevelPlan& provingPlan() {
             {"joined crates", kJoinStart, kJoinEnd, buildJoinStation, playJoinStation},
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
              playWorldGravityStation},
+            {"floating bandit", kFloatStart, kFloatEnd, buildFloatStation, playFloatStation},
         },
     };
     return plan;
