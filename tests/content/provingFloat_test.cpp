@@ -29,7 +29,7 @@ class ProvingFloat : public ProvingStationFixture {
 TEST_F(ProvingFloat, TheOrbsBurstFloatsTheBanditUpUntilHisGravityComesBack) {
     playStation(content::kFloatEnd);
     expectInOrder({
-        "the bandit stands on his post, his hips 1.0 m up",
+        "the bandit dozes on his post at x -45.0, z 2.0, his hips 1.0 m up",
         "press B: the orb at the bandit's back",
         "the bandit goes limp and floats",
         "his gravity is back: the hips rose to",

@@ -18,6 +18,7 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/ragdoll/ragdollActivator.h"
@@ -72,7 +73,10 @@ class FloatStation : public PowerHandsStation {
         return true;
     }
     void begin() override {
-        note(format("the bandit stands on his post, his hips %.1f m up", hipsHeight()));
+        SceneObject* bandit = floatParts().bandit.get();
+        const Vector3 at = bandit ? bandit->transform().position() : Vector3();
+        note(format("the bandit dozes on his post at x %.1f", at.x) + format(", z %.1f", at.z) +
+             format(", his hips %.1f m up", hipsHeight()));
         walkOut(kStand);
         takeUpPower(kPowerName);
         fireAt(kBanditPost + Vector3(0, 1.1f, 0), "the orb at the bandit's back");
@@ -165,9 +169,12 @@ void addFloatOrb(SceneObject& player) {
 void buildFloatStation(std::vector<std::string>& journal) {
     FloatParts& p = floatParts();
     p = {};
-    // He looks west, away from where the player comes, and sees only a few metres.
+    // He dozes on his post, looking west, away from where the player comes: his AI paused, he
+    // neither watches nor answers his side's alarms (the tall grass's guard calls the bandits
+    // within 25 m), and stands where the orb finds him.
     aiCharacterParts bandit = buildAICharacter("Float Bandit", kBanditFaction, 1, kBanditPost, 270);
-    bandit.core->fovRadius = 4;
+    bandit.nav->pauseAI(true);
+    bandit.core->pauseAction(true);
     SceneObject& body = *bandit.body;
     auto* registry = body.getComponent<playerComponentsManager>();
     ragdollActivator* ragdoll = registry ? registry->getRagdollActivator() : nullptr;

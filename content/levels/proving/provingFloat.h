@@ -1,7 +1,7 @@
 // The proving ground's floating bandit, on the power ground (x -46..-39, z 0..4): a bandit
-// who looks west and sees only a few metres, and the player's power that throws an orb whose
-// burst takes away the gravity of the characters it catches. The pilot fires the orb at the
-// bandit's back: his body goes limp and floats up, his gravity comes back after five seconds,
+// dozing on his post, and the player's power that throws an orb whose burst takes away the
+// gravity of the characters it catches. The pilot fires the orb at the
+// bandit's back: his body goes limp and floats up, his gravity comes back after three seconds,
 // and he falls and gets up again.
 #pragma once
 
