@@ -191,7 +191,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"place swap: after the first swap", "proving-place-swap"},
         {"joined crates: the join lets go", "proving-joined-crates"},
         {"world gravity: the crates fall against the wall", "proving-world-gravity"},
-        {"floating bandit: the bandit goes limp and floats", "proving-floating-bandit"},
+        {"floating bandit: the bandit drifts limp in the air", "proving-floating-bandit"},
     };
     return moments;
 }

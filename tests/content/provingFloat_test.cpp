@@ -32,6 +32,7 @@ TEST_F(ProvingFloat, TheOrbsBurstFloatsTheBanditUpUntilHisGravityComesBack) {
         "the bandit dozes on his post at x -45.0, z 2.0, his hips 1.0 m up",
         "press B: the orb at the bandit's back",
         "the bandit goes limp and floats",
+        "the bandit drifts limp in the air, his hips",
         "his gravity is back: the hips rose to",
         "the bandit gets up off the ground",
         "he stands again, his hips 1.0 m up, his health 60",

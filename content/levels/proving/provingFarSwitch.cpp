@@ -156,7 +156,7 @@ void addFarUse(SceneObject& player) {
 void buildFarSwitchStation(std::vector<std::string>& journal) {
     farParts() = {};
     doorSystem& gate = buildGate();
-    provingBlock("Far Lever Post", Vector3(kPostX, 1.75f, kPostZ), Vector3(0.4f, 3.5f, 0.4f),
+    provingBlock("Far Lever Post", Vector3(kPostX, 1.85f, kPostZ), Vector3(0.4f, 3.7f, 0.4f),
                  Color(0.35f, 0.35f, 0.4f, 1));
     provingBlock("Far Lever Handle", kLever + Vector3(0.25f, 0, 0), Vector3(0.2f, 0.5f, 0.15f),
                  Color(0.9f, 0.25f, 0.2f, 1));

@@ -56,7 +56,7 @@ class FloatStation : public PowerHandsStation {
     FloatStation() : PowerHandsStation("floating bandit", kFloatStart, kFloatEnd) {}
 
   private:
-    bool wasLimp = false, wasWeightless = false, letDown = false, upAgain = false;
+    bool wasLimp = false, wasWeightless = false, drifted = false, letDown = false, upAgain = false;
     float highest = 0;
 
     static float hipsHeight() {
@@ -99,7 +99,11 @@ class FloatStation : public PowerHandsStation {
         if (floating && !wasWeightless)
             note(format("the bandit goes limp and floats, his hips %.1f m up", hipsHeight()));
         if (floating) highest = std::max(highest, hipsHeight());
-        if (floating && !wasWeightless) frameKeyMoment(Vector3(-40.5f, 2.4f, 5.5f), kBanditPost);
+        if (floating && !drifted && hipsHeight() > 2.5f) {
+            drifted = true;
+            note(format("the bandit drifts limp in the air, his hips %.1f m up", hipsHeight()));
+            frameKeyMoment(Vector3(-40.5f, 2.6f, 6), kBanditPost + Vector3(0, 2, 0));
+        }
         if (!floating && wasWeightless) {
             note(format("his gravity is back: the hips rose to %.1f m", highest));
             letDown = true;

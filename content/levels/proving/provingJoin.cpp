@@ -93,7 +93,7 @@ class JoinStation : public PowerHandsStation {
         if (!joined && wasJoined) {
             letGo = true;
             note("the join lets go, the crates " + gap() + " apart");
-            frameKeyMoment(Vector3(-40.5f, 2.5f, -7), Vector3(-46, 0.3f, -7));
+            frameKeyMoment(Vector3(-42.5f, 2, -10.5f), Vector3(-46, 0.35f, -7));
         }
         wasJoined = joined;
     }
@@ -122,14 +122,14 @@ void addJoin(SceneObject& player) {
     addStationPower(player, power);
 }
 
-SceneObject& crate(const char* name, Vector3 at) {
+SceneObject& crate(const char* name, Vector3 at, Color colour) {
     SceneObject& crate = SceneObject::create(name);
     crate.transform().setPosition(at);
     const Vector3 size(kCrateSize, kCrateSize, kCrateSize);
     crate.addComponent<engine::BoxCollider>(size);
     crate.addComponent<engine::Rigidbody>().setMass(4);
     giveBoxLook(crate, size);
-    giveColourLook(crate, Color(0.45f, 0.6f, 0.3f, 1), name);
+    giveColourLook(crate, colour, name);
     return crate;
 }
 
@@ -138,8 +138,8 @@ SceneObject& crate(const char* name, Vector3 at) {
 void buildJoinStation(std::vector<std::string>& journal) {
     JoinParts& p = joinParts();
     p = {};
-    p.north = &crate("Join Crate North", kNorthCrate);
-    p.south = &crate("Join Crate South", kSouthCrate);
+    p.north = &crate("Join Crate North", kNorthCrate, Color(0.85f, 0.45f, 0.2f, 1));
+    p.south = &crate("Join Crate South", kSouthCrate, Color(0.3f, 0.5f, 0.85f, 1));
     journal.push_back("proving: two crates stand 6 m apart at x -46 on the power ground");
 }
 

@@ -65,7 +65,8 @@ class SwapStation : public PowerHandsStation {
         fireAt(kCrate, "the power at the crate on the ledge");
         actions.push_back({1.5f, [this] {
                                note("after the first swap: " + places());
-                               frameKeyMoment(Vector3(-41, 3.2f, 3.5f), Vector3(-44, 1, 9));
+                               frameKeyMoment(Vector3(-43.5f, 3.6f, 1.5f),
+                                              Vector3(-43.5f, 0.8f, 9));
                                return true;
                            }});
         // The crate fell where he stood: the view finds it there.
