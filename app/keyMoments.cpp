@@ -192,6 +192,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"joined crates: the join lets go", "proving-joined-crates"},
         {"world gravity: the crates fall against the wall", "proving-world-gravity"},
         {"floating bandit: the bandit drifts limp in the air", "proving-floating-bandit"},
+        {"stasis: behind the bandit", "proving-stasis"},
     };
     return moments;
 }

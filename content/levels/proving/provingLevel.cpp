@@ -17,6 +17,7 @@
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSparkBlade.h"
+#include "content/levels/proving/provingStasis.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTerminal.h"
@@ -87,6 +88,7 @@ const LevelPlan& provingPlan() {
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
              playWorldGravityStation},
             {"floating bandit", kFloatStart, kFloatEnd, buildFloatStation, playFloatStation},
+            {"stasis", kStasisStart, kStasisEnd, buildStasisStation, playStasisStation},
         },
     };
     return plan;

@@ -18,7 +18,7 @@
 //   the survival station (the sun-baked yard, the toxic zone, the bottle)  x -25..-11, z -4..17
 //   the blades (the spark blade, the twin blades, the cutting stance)      x 26..44, z -6..-18
 //   the powers (the far switch, the place swap, the joined crates, the
-//   world gravity, the floating bandit), reached along z -5.4              x -50..-38, z -20..21
+//   world gravity, the floating bandit, the stasis), along z -5.4          x -50..-38, z -20..25
 #pragma once
 
 #include <string>
