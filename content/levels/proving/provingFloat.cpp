@@ -18,13 +18,14 @@
 #include "engine/physics/layerMask.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/ai/AINavMesh.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/character/ragdoll/ragdollActivator.h"
 #include "src/combat/damage/applyEffectOnArea.h"
 #include "src/combat/health/health.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/core/utils/QRN_Utils.h"
 #include "src/powers/abilities/removeGravityFromCharacterSystem.h"
 #include "src/powers/powerEffects/removeGravityFromCharactersProjectile.h"
 
@@ -173,11 +174,12 @@ void addFloatOrb(SceneObject& player) {
 void buildFloatStation(std::vector<std::string>& journal) {
     FloatParts& p = floatParts();
     p = {};
-    // He dozes on his post, looking west, away from where the player comes: his AI paused, he
-    // neither watches nor answers his side's alarms (the tall grass's guard calls the bandits
-    // within 25 m), and stands where the orb finds him.
+    // He dozes on his post, looking west, away from where the player comes: paused, his
+    // decisions too, he neither watches, shoots nor answers his side's alarms (the tall grass's
+    // guard calls the bandits within 25 m), and stands where the orb finds him. His pause outranks
+    // the stasis power's, whose end sets the other characters moving again but leaves him dozing.
     aiCharacterParts bandit = buildAICharacter("Float Bandit", kBanditFaction, 1, kBanditPost, 270);
-    bandit.nav->pauseAI(true);
+    QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     SceneObject& body = *bandit.body;
     auto* registry = body.getComponent<playerComponentsManager>();

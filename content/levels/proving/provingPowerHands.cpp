@@ -101,11 +101,17 @@ void PowerHandsStation::fireAt(Vector3 point, const std::string& what) {
 void PowerHandsStation::putDownPower() {
     actions.push_back({0.3f, [this] {
                            stopLooking();
-                           return tap(KeyCode::U, "press U, stop aiming");
+                           return true;
                        }});
-    actions.push_back({0.2f, [this] {
+    // The aim key switches the aim on and off: it is pressed only while the power is aimed,
+    // and again if a press went unheard.
+    actions.push_back({0, [this] {
                            otherPowers* p = powers();
-                           return !p || !p->isAimingPower();
+                           if (!p || !p->isAimingPower()) return true;
+                           if (levelTime() < nextPress_) return false;
+                           nextPress_ = levelTime() + 0.6f;
+                           tap(KeyCode::U, "press U, stop aiming");
+                           return false;
                        }});
 }
 
