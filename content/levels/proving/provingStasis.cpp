@@ -168,7 +168,8 @@ void buildStasisStation(std::vector<std::string>& journal) {
     // station opens.
     aiCharacterParts bandit = buildAICharacter("Watch Bandit", kBanditFaction, 1, kBanditPost, 180);
     bandit.core->fovRadius = 7;
-    bandit.body->setActive(false);
+    // Played by hand he stands from the start, for the player to meet.
+    if (!AreaDriver::playedByHand()) bandit.body->setActive(false);
     p.bandit = bandit.body;
     p.watch = bandit.core;
     journal.push_back("proving: a bandit will keep watch at x -44, z 24 on the power ground");
