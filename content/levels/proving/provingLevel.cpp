@@ -7,8 +7,11 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/provingFarSwitch.h"
+#include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
+#include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
@@ -22,12 +25,15 @@
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
+#include "content/levels/proving/provingStasis.h"
 #include "content/levels/proving/provingSurvival.h"
+#include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
 #include "content/levels/proving/provingVault.h"
+#include "content/levels/proving/provingWorldGravity.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -84,6 +90,14 @@ const LevelPlan& provingPlan() {
              playTwinBladesStation},
             {"cutting mode", kCuttingModeStart, kCuttingModeEnd, buildCuttingModeStation,
              playCuttingModeStation},
+            {"far switch", kFarSwitchStart, kFarSwitchEnd, buildFarSwitchStation,
+             playFarSwitchStation},
+            {"place swap", kSwapStart, kSwapEnd, buildSwapStation, playSwapStation},
+            {"joined crates", kJoinStart, kJoinEnd, buildJoinStation, playJoinStation},
+            {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
+             playWorldGravityStation},
+            {"floating bandit", kFloatStart, kFloatEnd, buildFloatStation, playFloatStation},
+            {"stasis", kStasisStart, kStasisEnd, buildStasisStation, playStasisStation},
             {"photo mode", kPhotoModeStart, kPhotoModeEnd, buildPhotoModeStation,
              playPhotoModeStation},
             {"screen stats", kScreenStatsStart, kScreenStatsEnd, buildScreenStatsStation,

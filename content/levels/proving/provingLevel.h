@@ -17,6 +17,8 @@
 //   the tall grass and its guard                                           x -34..-24, z -16..-7
 //   the survival station (the sun-baked yard, the toxic zone, the bottle)  x -25..-11, z 6..25
 //   the blades (the spark blade, the twin blades, the cutting stance)      x 26..44, z -6..-18
+//   the powers (the far switch, the place swap, the joined crates, the
+//   world gravity, the floating bandit, the stasis), along z -5.4          x -50..-38, z -20..25
 //   the lookout on its own ground (photo mode, the desk, the smartphone,
 //   the camera tour)                                                       x 52..78, z -13..6
 //   the lab (the laser emitter, the refraction cube and the receiver, the
