@@ -24,6 +24,9 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         "one mode, chosen with a press, so the hold and release forms and the choice between "
         "modes have nothing to act on";
     const char* oneFloor = "Each level's map has one floor, so a floor key would do nothing";
+    const char* switchedOff =
+        "What these act on is switched off in every level, or no object of the levels has it, so "
+        "a key would do nothing";
     std::vector<std::pair<std::string, std::string>> list;
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
@@ -83,6 +86,24 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(oneFloor, {"inputNextFloor", "inputPreviousFloor"});
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
+    // The vehicles.
+    add(noLevel, {"inputGetOffFromVehicle", "inputLandOrTakeOff", "inputSetRotateToLeftState",
+                  "inputSetClimbState", "inputToggleClimbState"});
+    add(variant,
+        {"inputTakeCapture (Photos / Take Photo, which takes the photo at a vehicle's wheel too)",
+         "inputShootWeapon (Vehicle Weapons Fire / Fire, held)",
+         "inputEjectWithFreeFloatingMode (Car Eject / Eject: no level has zero gravity to float "
+         "in)"});
+    add(switchedOff,
+        {"inputHorn (the car has no horn sound and calls no companion)",
+         "inputHoldOrReleaseJump (no vehicle is pushed on while its jump is held)",
+         "inputSelfDestruct (no vehicle can destroy itself)",
+         "inputRefillFuelTankByInventoryObject (no vehicle uses fuel)",
+         "inputToggleSailActive, inputToggleWindCheckState (the boat has no sail)",
+         "inputNextOrPreviousWeapon (the roof gun is one weapon)",
+         "inputUnLockCursor, inputHoldOrReleaseSecondaryButton, inputShowControlsMenu, "
+         "inputOpenOrCloseControlsMenu (no vehicle camera frees the cursor and no vehicle has a "
+         "controls menu of its own: the pause menu's Controls lists the vehicles' keys)"});
     return list;
 }
 
