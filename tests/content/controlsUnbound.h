@@ -104,6 +104,17 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputUnLockCursor, inputHoldOrReleaseSecondaryButton, inputShowControlsMenu, "
          "inputOpenOrCloseControlsMenu (no vehicle camera frees the cursor and no vehicle has a "
          "controls menu of its own: the pause menu's Controls lists the vehicles' keys)"});
+    // The weapons manager, the firearms and the bow.
+    add(noLevel,
+        {"inputShootWeaponOnPress", "inputShootWeaponOnPressDown", "inputShootWeaponOnPressUp"});
+    add(variant,
+        {"inputStopFireArrowWithoutAim (Special Weapons / Fire Bow and Arrow Limb / Fire Bow)"});
+    add(switchedOff,
+        {"inputActivateSecondaryAction, inputActivateSecondaryActionOnPressDown, "
+         "inputActivateSecondaryActionOnPressHold, inputActivateSecondaryActionOnPressUp (no "
+         "firearm has a secondary action)",
+         "inputLockOrUnLockCursor (no weapon frees the cursor)",
+         "inputChangeArrowType (each bow has one kind of arrow)"});
     return list;
 }
 
