@@ -27,6 +27,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     const char* switchedOff =
         "What these act on is switched off in every level, or no object of the levels has it, so "
         "a key would do nothing";
+    const char* designer =
+        "A designer's choice left off in the levels, which are laid out without it";
     std::vector<std::pair<std::string, std::string>> list;
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
@@ -115,6 +117,16 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "firearm has a secondary action)",
          "inputLockOrUnLockCursor (no weapon frees the cursor)",
          "inputChangeArrowType (each bow has one kind of arrow)"});
+    // The melee.
+    add(variant, {"inputDrawOrKeepMeleeWeapon (Melee / Draw Weapon)",
+                  "inputSetPressDownState, inputSetPressUpState (Melee / Attack)",
+                  "inputPressDownThrowObject, inputPressUpThrowObject (Blade Yard / Throw)"});
+    add(switchedOff,
+        {"inputActivateCurrentExtraActionOnMeleeWeapon, inputSetNextExtraActionOnMeleeWeapon (no "
+         "melee weapon has extra actions)",
+         "inputSetNextMeleeWeaponAttackInfoTemplate (each melee weapon has one set of attacks)"});
+    add(designer, {"inputActivateTeleport (the blade yard's thrown weapon comes back to the "
+                   "player, who does not go to it)"});
     return list;
 }
 
