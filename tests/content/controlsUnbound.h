@@ -27,6 +27,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     const char* switchedOff =
         "What these act on is switched off in every level, or no object of the levels has it, so "
         "a key would do nothing";
+    const char* byName =
+        "Take an ability's name: called by an ability's own events and buttons, not by a key";
     const char* designer =
         "A designer's choice left off in the levels, which are laid out without it";
     std::vector<std::pair<std::string, std::string>> list;
@@ -127,6 +129,21 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputSetNextMeleeWeaponAttackInfoTemplate (each melee weapon has one set of attacks)"});
     add(designer, {"inputActivateTeleport (the blade yard's thrown weapon comes back to the "
                    "player, who does not go to it)"});
+    // The abilities.
+    add(variant,
+        {"inputOpenOrCloseAbilityWheel, inputStartToPressAbilityWheelPanel, "
+         "inputStopToPressAbilityWheelPanel, inputSetNextAbility, inputSetPreviousAbility "
+         "(Shield Area / Dpad Up and Dpad Down pick the abilities: no level builds an ability "
+         "wheel)",
+         "inputPressDownUseCurrentAbility, inputPressHoldUseCurrentAbility, "
+         "inputPressUpUseCurrentAbility, inputUseDpadDirectionPressHold (Shield Area / Dpad Up "
+         "and Dpad Down, pressed, held and let go)",
+         "inputTouchPressDown, inputTouchPressUp (the touch scheme's Shield Area / Dpad Up and "
+         "Dpad Down)"});
+    add(byName,
+        {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",
+         "inputSelectAndPressDownNewSeparatedAbility", "inputSelectAndPressHoldNewSeparatedAbility",
+         "inputSelectAndPressUpNewSeparatedAbility"});
     return list;
 }
 
