@@ -27,6 +27,9 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     const char* switchedOff =
         "What these act on is switched off in every level, or no object of the levels has it, so "
         "a key would do nothing";
+    const char* noZeroGravity =
+        "No level puts the player in zero gravity or free floating, nor gives him the gravity "
+        "power: the outskirts' zero-gravity room floats its crates, not him";
     const char* byName =
         "Take an ability's name: called by an ability's own events and buttons, not by a key";
     const char* designer =
@@ -144,6 +147,16 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",
          "inputSelectAndPressDownNewSeparatedAbility", "inputSelectAndPressHoldNewSeparatedAbility",
          "inputSelectAndPressUpNewSeparatedAbility"});
+    // Gravity and the player controller's speed states.
+    add(noZeroGravity, {"inputAdjustToSurfaceOnZeroGravity", "inputResetRotationOnZeroGravity",
+                        "inputSetMoveVerticallyState", "inputSetChangeZeroGravityMovementSpeeState",
+                        "inputSetChangeFreeFloatingMovementSpeeState", "inputChangeGravitySpeed",
+                        "inputToggleReverseGravity", "inputSetGravityPowerState"});
+    add(switchedOff, {"inputSetIncreaseMovementSpeedState (the walk has no faster pace: Pace / "
+                      "Walk and Movement / Run give the two)"});
+    add(designer,
+        {"inputStartSlowDownFall, inputStopSlowDownFall (a held jump that slows the fall: the "
+         "jumps, falls and fall damage are laid out for the full fall; the paraglider slows one)"});
     return list;
 }
 
