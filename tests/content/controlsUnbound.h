@@ -32,6 +32,9 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         "power: the outskirts' zero-gravity room floats its crates, not him";
     const char* byName =
         "Take an ability's name: called by an ability's own events and buttons, not by a key";
+    const char* oneOfEach =
+        "The player has one mode, one control scheme and one character of his own (the harbour's "
+        "split screen gives the second player his own controls), so there is nothing to switch to";
     const char* designer =
         "A designer's choice left off in the levels, which are laid out without it";
     std::vector<std::pair<std::string, std::string>> list;
@@ -172,6 +175,37 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputDeactivateRollOnLanding (a roll the dive key readies in a fall is not called off "
          "before the landing)",
          "inputEnableOrDisableFallTurbo (the training tower's free fall is not sped up)"});
+    // The menus, the dialog, the actions, the characters, the turrets, hiding and the rest.
+    add(noLevel, {"inputSetTimeBullettFiring", "inputSwitchToNextCharacter"});
+    add(variant,
+        {"inputOpenOrClosePlayerMenu, inputOpenNextPlayerOpenMenu, inputOpenPreviousPlayerOpenMenu "
+         "(each menu opens on its own key: Inventory / Open Inventory, Map / Open Map, Skills / "
+         "Open Skills Menu, Experience / Open Experience Menu)",
+         "inputPlayNextDialogWioutPausingPlayer (the villager dialog's own buttons, clicked)",
+         "inputPlayCurrentAnimation (Actions / Pull, Takedown and Stretch)",
+         "inputDropCurrentObject (the inventory menu's Drop button)",
+         "inputSetSlotByIndex (the number keys 1 to 0, which the quick-access bar reads itself)",
+         "inputCalculateThrowDirection (Scanner Grounds / Grenade, which aims the throw)"});
+    add(switchedOff,
+        {"inputSetZoomValueByMouseWheel, inputSetIncreaseZoomStateByButton, "
+         "inputSetDecreaseZoomStateByButton (the hideout's locker view has no zoom)",
+         "inputHoldToPickObjectsAround, inputReleaseToPickObjectsAround (pickups are taken one at "
+         "a time with the use key)",
+         "inputSetNextOrPreviousWeapon, inputSetShootState, inputSetWeaponsState (the watch "
+         "post's turret is the bandits': no turret is worked by the player)"});
+    add(oneOfEach, {"inputChangeMode", "inputChangePlayerControlMode", "inputSetNextPlayerControl",
+                    "inputSetNextCharacterToControl"});
+    add(designer,
+        {"inputEditPowerSlots (the power wheel holds the powers the levels give it, in their "
+         "order)",
+         "inputSetRotationInputActive, inputToggleRotationInputActive (the wardrobe's aspect "
+         "menu is set not to turn the character, and the inventory shows him as he stands)",
+         "inputResetFixedGrabedTransformPosition (the gravity gun's crate is held where it was "
+         "grabbed)",
+         "inputResetCameraTransform (whether the hideout's locker view springs back: it keeps "
+         "its set-up's choice)",
+         "inputToggleCombatMode (the compound's fight in turns is played in turns to its end, "
+         "with no switch to a free fight)"});
     return list;
 }
 
