@@ -2,6 +2,7 @@
 
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/vehicleShell.h"
 #include "content/vehicles/vehicleTemplateParts.h"
@@ -64,6 +65,13 @@ BoatParts makeBoat(Vector3 position, engine::Quaternion rotation, bool withLook,
     boat.mainObjectOnWater = &floating;
     boat.moveForwardSpeedMultiplier = 3000;
     boat.densityClampValues = Vector2(0.3f, 0.7f);
+    addVehicleKeyGroup(router, kBoatBallastGroup,
+                       {{"Ride Lower", kBoatRideLowerKey, "Keypad 4"},
+                        {"Ride Higher", kBoatRideHigherKey, "Keypad 5"}},
+                       {{"Ride Lower", 0, inputManager::buttonType::getKeyDown},
+                        {"Ride Higher", 1, inputManager::buttonType::getKeyDown}});
+    router.bindInputHandler(kBoatBallastGroup, "Ride Lower", boat, "inputIncreaseDensity");
+    router.bindInputHandler(kBoatBallastGroup, "Ride Higher", boat, "inputDecreaseDensity");
     // The use trigger reaches beside the hull; the driver's seat is at the stern.
     auto& reach = root.addComponent<engine::BoxCollider>(Vector3(4.4f, 2.4f, 5), Vector3::zero());
     reach.setIsTrigger(true);

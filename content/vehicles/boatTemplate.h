@@ -5,6 +5,7 @@
 // camera. The harbour's basin builds its boat with it, and the harbour's catalog holds it.
 #pragma once
 
+#include "engine/input/keyCode.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -27,6 +28,12 @@ struct BoatParts {
     inputActionManager* router = nullptr;
     vehicleCameraController* camera = nullptr;
 };
+
+// The ballast keys at the helm: the boat takes on ballast and rides lower, or lets it go and
+// rides higher, a step a press within its density's bounds. Keypad 4 and 5, free in the harbour.
+inline constexpr const char* kBoatBallastGroup = "Boat Ballast";
+inline constexpr engine::KeyCode kBoatRideLowerKey = engine::KeyCode::Keypad4;
+inline constexpr engine::KeyCode kBoatRideHigherKey = engine::KeyCode::Keypad5;
 
 // A boat at `position` (its hull's centre), facing `rotation`.
 BoatParts buildBoat(engine::Vector3 position, engine::Quaternion rotation, bool withLook = true);

@@ -73,6 +73,11 @@ void wireVehicle(VehicleShell& shell, const VehicleBody& spec, vehicleController
     hub.vehicleUseBoost = false;
     hub.autoTurnOnWhenGetOn = true;
     hub.canSetTurnOnState = true;
+    addVehicleKeyGroup(*shell.router, kVehicleEngineGroup,
+                       {{kVehicleEngineAction, kVehicleEngineKey, "Left Alt"}},
+                       {{kVehicleEngineAction, 0, inputManager::buttonType::getKeyDown}});
+    shell.router->bindInputHandler(kVehicleEngineGroup, kVehicleEngineAction, hub,
+                                   "inputSetTurnOnState");
     hub.IKDrivingManager = shell.rider;
     hub.mainVehicleController = &controller;
     hub.mainRigidbody = shell.body;

@@ -92,6 +92,13 @@ void giveBoost(VehicleShell& shell, vehicleController& controller, const Vehicle
 // takes (the shift keys run and dash).
 inline constexpr engine::KeyCode kVehicleBoostKey = engine::KeyCode::RightControl;
 
+// The engine key of every vehicle rigged here (car, motorbike, hoverboard, flyer): at the
+// controls it switches the engine off, and on again; the engine starts by itself as the driver
+// gets on. Left Alt, free in every level that stands a vehicle.
+inline constexpr const char* kVehicleEngineGroup = "Vehicle Engine";
+inline constexpr const char* kVehicleEngineAction = "Engine On Off";
+inline constexpr engine::KeyCode kVehicleEngineKey = engine::KeyCode::LeftAlt;
+
 template <class Controller>
 Controller& rigVehicle(VehicleShell& shell, const VehicleBody& spec) {
     engine::SceneObject& root = *shell.root;

@@ -23,6 +23,19 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         "one mode, chosen with a press, so the hold and release forms and the choice between "
         "modes have nothing to act on";
     const char* oneFloor = "Each level's map has one floor, so a floor key would do nothing";
+    const char* switchedOff =
+        "What these act on is switched off in every level, or no object of the levels has it, so "
+        "a key would do nothing";
+    const char* noZeroGravity =
+        "No level puts the player in zero gravity or free floating, nor gives him the gravity "
+        "power: the outskirts' zero-gravity room floats its crates, not him";
+    const char* byName =
+        "Take an ability's name: called by an ability's own events and buttons, not by a key";
+    const char* oneOfEach =
+        "The player has one mode, one control scheme and one character of his own (the harbour's "
+        "split screen gives the second player his own controls), so there is nothing to switch to";
+    const char* designer =
+        "A designer's choice left off in the levels, which are laid out without it";
     std::vector<std::pair<std::string, std::string>> list;
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
@@ -81,6 +94,116 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(oneFloor, {"inputNextFloor", "inputPreviousFloor"});
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
+    // The vehicles.
+    add(noLevel, {"inputGetOffFromVehicle", "inputLandOrTakeOff", "inputSetRotateToLeftState",
+                  "inputSetClimbState", "inputToggleClimbState"});
+    add(variant,
+        {"inputTakeCapture (Photos / Take Photo, which takes the photo at a vehicle's wheel too)",
+         "inputShootWeapon (Vehicle Weapons Fire / Fire, held)",
+         "inputEjectWithFreeFloatingMode (Car Eject / Eject: no level has zero gravity to float "
+         "in)"});
+    add(switchedOff,
+        {"inputHorn (the car has no horn sound and calls no companion)",
+         "inputHoldOrReleaseJump (no vehicle is pushed on while its jump is held)",
+         "inputSelfDestruct (no vehicle can destroy itself)",
+         "inputRefillFuelTankByInventoryObject (no vehicle uses fuel)",
+         "inputToggleSailActive, inputToggleWindCheckState (the boat has no sail)",
+         "inputNextOrPreviousWeapon (the roof gun is one weapon)",
+         "inputUnLockCursor, inputHoldOrReleaseSecondaryButton, inputShowControlsMenu, "
+         "inputOpenOrCloseControlsMenu (no vehicle camera frees the cursor and no vehicle has a "
+         "controls menu of its own: the pause menu's Controls lists the vehicles' keys)"});
+    // The weapons manager, the firearms and the bow.
+    add(noLevel,
+        {"inputShootWeaponOnPress", "inputShootWeaponOnPressDown", "inputShootWeaponOnPressUp"});
+    add(variant,
+        {"inputStopFireArrowWithoutAim (Special Weapons / Fire Bow and Arrow Limb / Fire Bow)"});
+    add(switchedOff,
+        {"inputActivateSecondaryAction, inputActivateSecondaryActionOnPressDown, "
+         "inputActivateSecondaryActionOnPressHold, inputActivateSecondaryActionOnPressUp (no "
+         "firearm has a secondary action)",
+         "inputLockOrUnLockCursor (no weapon frees the cursor)",
+         "inputChangeArrowType (each bow has one kind of arrow)"});
+    // The melee.
+    add(variant, {"inputDrawOrKeepMeleeWeapon (Melee / Draw Weapon)",
+                  "inputSetPressDownState, inputSetPressUpState (Melee / Attack)",
+                  "inputPressDownThrowObject, inputPressUpThrowObject (Blade Yard / Throw)"});
+    add(switchedOff,
+        {"inputActivateCurrentExtraActionOnMeleeWeapon, inputSetNextExtraActionOnMeleeWeapon (no "
+         "melee weapon has extra actions)",
+         "inputSetNextMeleeWeaponAttackInfoTemplate (each melee weapon has one set of attacks)"});
+    add(designer, {"inputActivateTeleport (the blade yard's thrown weapon comes back to the "
+                   "player, who does not go to it)"});
+    // The abilities.
+    add(variant,
+        {"inputOpenOrCloseAbilityWheel, inputStartToPressAbilityWheelPanel, "
+         "inputStopToPressAbilityWheelPanel, inputSetNextAbility, inputSetPreviousAbility "
+         "(Shield Area / Dpad Up and Dpad Down pick the abilities: no level builds an ability "
+         "wheel)",
+         "inputPressDownUseCurrentAbility, inputPressHoldUseCurrentAbility, "
+         "inputPressUpUseCurrentAbility, inputUseDpadDirectionPressHold (Shield Area / Dpad Up "
+         "and Dpad Down, pressed, held and let go)",
+         "inputTouchPressDown, inputTouchPressUp (the touch scheme's Shield Area / Dpad Up and "
+         "Dpad Down)"});
+    add(byName,
+        {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",
+         "inputSelectAndPressDownNewSeparatedAbility", "inputSelectAndPressHoldNewSeparatedAbility",
+         "inputSelectAndPressUpNewSeparatedAbility"});
+    // Gravity and the player controller's speed states.
+    add(noZeroGravity, {"inputAdjustToSurfaceOnZeroGravity", "inputResetRotationOnZeroGravity",
+                        "inputSetMoveVerticallyState", "inputSetChangeZeroGravityMovementSpeeState",
+                        "inputSetChangeFreeFloatingMovementSpeeState", "inputChangeGravitySpeed",
+                        "inputToggleReverseGravity", "inputSetGravityPowerState"});
+    add(switchedOff, {"inputSetIncreaseMovementSpeedState (the walk has no faster pace: Pace / "
+                      "Walk and Movement / Run give the two)"});
+    add(designer,
+        {"inputStartSlowDownFall, inputStopSlowDownFall (a held jump that slows the fall: the "
+         "jumps, falls and fall damage are laid out for the full fall; the paraglider slows one)"});
+    // The grappling hook, the free climb, the rails and the air moves.
+    add(variant,
+        {"inputChangeTurboState (Movement / Run: the rail's turbo follows the run)",
+         "inputRemoveGrapplingHook (Traversal Powers / Throw Hook and Hook Swing / Jump Off "
+         "Swing, which let the hook go)"});
+    add(switchedOff, {"inputSetSwingHoldInputActive (no swing chains into the next while the key "
+                      "is held)"});
+    add(designer,
+        {"inputSetManualPullActiveState, inputSetManualExtendActiveState, "
+         "inputToggleManualPullActiveState, inputIncreaseOrDecreaseMovementSpeed (the hook "
+         "swing's gap is laid out for the rope's own length and the hook's one pull speed)",
+         "inputSetSlideDownState (a climber comes down a wall by climbing down it)",
+         "inputDeactivateRollOnLanding (a roll the dive key readies in a fall is not called off "
+         "before the landing)",
+         "inputEnableOrDisableFallTurbo (the training tower's free fall is not sped up)"});
+    // The menus, the dialog, the actions, the characters, the turrets, hiding and the rest.
+    add(noLevel, {"inputSetTimeBullettFiring", "inputSwitchToNextCharacter"});
+    add(variant,
+        {"inputOpenOrClosePlayerMenu, inputOpenNextPlayerOpenMenu, inputOpenPreviousPlayerOpenMenu "
+         "(each menu opens on its own key: Inventory / Open Inventory, Map / Open Map, Skills / "
+         "Open Skills Menu, Experience / Open Experience Menu)",
+         "inputPlayNextDialogWioutPausingPlayer (the villager dialog's own buttons, clicked)",
+         "inputPlayCurrentAnimation (Actions / Pull, Takedown and Stretch)",
+         "inputDropCurrentObject (the inventory menu's Drop button)",
+         "inputSetSlotByIndex (the number keys 1 to 0, which the quick-access bar reads itself)",
+         "inputCalculateThrowDirection (Scanner Grounds / Grenade, which aims the throw)"});
+    add(switchedOff,
+        {"inputSetZoomValueByMouseWheel, inputSetIncreaseZoomStateByButton, "
+         "inputSetDecreaseZoomStateByButton (the hideout's locker view has no zoom)",
+         "inputHoldToPickObjectsAround, inputReleaseToPickObjectsAround (pickups are taken one at "
+         "a time with the use key)",
+         "inputSetNextOrPreviousWeapon, inputSetShootState, inputSetWeaponsState (the watch "
+         "post's turret is the bandits': no turret is worked by the player)"});
+    add(oneOfEach, {"inputChangeMode", "inputChangePlayerControlMode", "inputSetNextPlayerControl",
+                    "inputSetNextCharacterToControl"});
+    add(designer,
+        {"inputEditPowerSlots (the power wheel holds the powers the levels give it, in their "
+         "order)",
+         "inputSetRotationInputActive, inputToggleRotationInputActive (the wardrobe's aspect "
+         "menu is set not to turn the character, and the inventory shows him as he stands)",
+         "inputResetFixedGrabedTransformPosition (the gravity gun's crate is held where it was "
+         "grabbed)",
+         "inputResetCameraTransform (whether the hideout's locker view springs back: it keeps "
+         "its set-up's choice)",
+         "inputToggleCombatMode (the compound's fight in turns is played in turns to its end, "
+         "with no switch to a free fight)"});
     return list;
 }
 

@@ -7,6 +7,7 @@
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -205,9 +206,7 @@ class VehiclesArea : public engine::Behaviour {
 
 }  // namespace
 
-void buildVehiclesArea(std::vector<std::string>& journal) {
-    skidsManager& skids = buildSkidMarks();
-    CarParts parts = buildCar(kCarStart, engine::Quaternion::identity(), &skids);
+vehicleGravityControl& giveCarGravityControl(const CarParts& parts) {
     // The car's own gravity: gravity volumes turn it onto walls, and its gravity power works.
     auto& gravity = parts.root->addComponent<vehicleGravityControl>();
     gravity.mainRigidbody = parts.car->mainRigidbody.get();
@@ -221,6 +220,32 @@ void buildVehiclesArea(std::vector<std::string>& journal) {
     gravity.settings.speed = 2;
     gravity.settings.canUseGravityControl = true;
     parts.hub->vehicleGravitymanager = &gravity;
+
+    using press = inputManager::buttonType;
+    inputActionManager& router = *parts.router;
+    addVehicleKeyGroup(router, kCarGravityGroup,
+                       {{"Gravity Power", kCarGravityOnKey, "["},
+                        {"Regular Gravity", kCarGravityOffKey, "]"},
+                        {"Faster Gravity Flight", kCarGravityFastKey, "'"}},
+                       {{"Gravity Power", 0, press::getKeyDown},
+                        {"Regular Gravity", 1, press::getKeyDown},
+                        {"Faster Gravity Flight", 2, press::getKeyDown},
+                        {"Faster Gravity Flight Released", 2, press::getKeyUp}});
+    router.bindInputHandler(kCarGravityGroup, "Gravity Power", gravity,
+                            "inputEnableOrDisableGravityControl", true);
+    router.bindInputHandler(kCarGravityGroup, "Regular Gravity", gravity,
+                            "inputEnableOrDisableGravityControl", false);
+    router.bindInputHandler(kCarGravityGroup, "Faster Gravity Flight", gravity,
+                            "inputIncreasOrDecreaseGravitySpeed", true);
+    router.bindInputHandler(kCarGravityGroup, "Faster Gravity Flight Released", gravity,
+                            "inputIncreasOrDecreaseGravitySpeed", false);
+    return gravity;
+}
+
+void buildVehiclesArea(std::vector<std::string>& journal) {
+    skidsManager& skids = buildSkidMarks();
+    CarParts parts = buildCar(kCarStart, engine::Quaternion::identity(), &skids);
+    giveCarGravityControl(parts);
     SceneObject& area = SceneObject::create("Vehicles Area");
     auto& driver = area.addComponent<VehiclesArea>();
     driver.journal = &journal;
