@@ -24,6 +24,9 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     const char* designer = "A designer's switch: it stops the look input turning the camera at all";
     const char* examine = "Bound with the examine, object view, puzzle and padlock keys";
     const char* placing = "Bound with the crafting placement's keys";
+    const char* upright =
+        "Every object the levels place stands upright on the ground (Workshop / Turn Left and "
+        "Turn Right turn it about its upright): a quarter turn over would lay it on its side";
     const char* named =
         "Take an interaction's name or its label: called by a device's interaction buttons, not "
         "by a key";
@@ -101,6 +104,10 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(oneFloor, {"inputNextFloor", "inputPreviousFloor"});
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
+    add(variant, {"inputConfirmToAttachObjectToSurfaceDetected (the placing's left click: it "
+                  "also fixes the object to the surface aimed at, and no surface the levels "
+                  "place on moves)"});
+    add(upright, {"inputRotateObjectToUpOrDown"});
     return list;
 }
 
