@@ -29,6 +29,19 @@ cameraStateInfo cameraState(const char* name, Vector3 pivot, Vector3 camera, flo
     return s;
 }
 
+// Leaning rolls the view about the hips, `height` above the player's feet: the head comes out
+// sideways past a corner, less when a wall stands close on that side.
+cameraStateInfo leaning(cameraStateInfo s, float height) {
+    s.leanEnabled = true;
+    s.maxLeanAngle = 18;
+    s.leanSpeed = 8;
+    s.leanResetSpeed = 8;
+    s.leanRaycastDistance = 0.6f;
+    s.leanAngleOnSurfaceFound = 5;
+    s.leanHeight = height;
+    return s;
+}
+
 headBob::bobStates bobState(const char* name, headBob::bobTransformType style, Vector3 amount,
                             Vector3 speed, float smooth) {
     headBob::bobStates s;
@@ -57,6 +70,11 @@ playerCamera& addPlayerCamera(SceneObject& player) {
     SceneObject& pivot = SceneObject::create("Pivot Camera", &rig.transform());
     SceneObject& holder = SceneObject::create("Camera Holder", &pivot.transform());
     SceneObject& view = SceneObject::create("Main Camera", &holder.transform());
+    // The lean pivot pair the pivot hangs from while the view leans.
+    SceneObject& lean = SceneObject::create("Lean Pivot", &rig.transform());
+    SceneObject& leanChild = SceneObject::create("Lean Pivot Child", &lean.transform());
+    // Turned toward the locked-on target each frame; the rig turns the view along it.
+    SceneObject& lockOnLook = SceneObject::create("Lock On Direction");
     view.setTag("MainCamera");
     auto& lens = view.addComponent<engine::Camera>();
     lens.nearClipPlane = 0.02f;
@@ -100,6 +118,19 @@ playerCamera& addPlayerCamera(SceneObject& player) {
     camera.playerControllerManager = motor;
     camera.headBobManager = &bob;
     camera.cameraCanBeUsed = true;
+    camera.pivotLeanTransform = &lean.transform();
+    camera.pivotLeanChildTransform = &leanChild.transform();
+    // The lock-on finds the nearest character on screen within 25 m and turns the view to it.
+    // Characters share the player's layer; hostile ones carry no tag of their own (or
+    // "enemy"), while the player's friends are tagged "friend" and never locked onto.
+    camera.lookAtTargetEnabled = true;
+    camera.lookAtTargetTransform = &lockOnLook.transform();
+    camera.useLayerToSearchTargets = true;
+    camera.layerToLook = 1 << player.layer();
+    camera.tagToLookList = {"Untagged", "enemy"};
+    camera.maxDistanceToFindTarget = 25;
+    camera.lookOnlyIfTargetOnScreen = true;
+    camera.lookAtTargetSpeed = 4;
     // Walls and ground block the camera; the player's own capsule and trigger volumes do not.
     camera.settings.layer = ~((1 << player.layer()) | (1 << kTriggerVolumeLayer));
     camera.settings.zoomEnabled = true;
@@ -108,10 +139,11 @@ playerCamera& addPlayerCamera(SceneObject& player) {
     camera.currentStateName = "Third Person";
     const Vector3 head(0, 1.6f, 0), crouchedHead(0, 1.0f, 0);
     camera.playerCameraStates = {
-        cameraState("Third Person", head, {0, 0.3f, -3}, 60),
-        cameraState("First Person", {0, 1.65f, 0.1f}, {0, 0, 0}, 70, {-80, 80}),
-        cameraState("Third Person Crouch", crouchedHead, {0, 0.3f, -2.6f}, 60),
-        cameraState("First Person Crouch", {0, 1.05f, 0.1f}, {0, 0, 0}, 70, {-80, 80}),
+        leaning(cameraState("Third Person", head, {0, 0.3f, -3}, 60), 1.0f),
+        leaning(cameraState("First Person", {0, 1.65f, 0.1f}, {0, 0, 0}, 70, {-80, 80}), 1.0f),
+        leaning(cameraState("Third Person Crouch", crouchedHead, {0, 0.3f, -2.6f}, 60), 0.5f),
+        leaning(cameraState("First Person Crouch", {0, 1.05f, 0.1f}, {0, 0, 0}, 70, {-80, 80}),
+                0.5f),
         cameraState("Aim Right", head, {0.6f, 0.1f, -1.4f}, 50),
         cameraState("Aim Left", head, {-0.6f, 0.1f, -1.4f}, 50),
         cameraState("Aim Right Crouch", crouchedHead, {0.6f, 0.1f, -1.4f}, 50),

@@ -5,6 +5,7 @@
 #include "content/player/playerAppearance.h"
 #include "content/player/playerBodyIK.h"
 #include "content/player/playerCameraEffects.h"
+#include "content/player/playerCameraKeys.h"
 #include "content/player/playerCameraRig.h"
 #include "content/player/playerCompanions.h"
 #include "content/player/playerConsole.h"
@@ -126,6 +127,7 @@ LevelPlayer makePlayer(const LevelPlan& plan, std::vector<std::string>& journal)
     // The keys every level gives the player's own moves and the map's zoom, then the touch
     // buttons of the player's actions.
     addLevelMovementKeys(player);
+    addPlayerCameraKeys(player);
     addPlayerTraversalJumps(player);
     // The mouse wheel on his weapons, powers and held object, once their groups are in place.
     addPlayerWheelKeys(player);

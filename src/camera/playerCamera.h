@@ -485,6 +485,7 @@ class playerCamera : public cameraControllerManager,
     // Leaning to the other side switches sides in one press.
     void inputToggleRightLean();
     void inputToggleLeftLean();
+    bool leanInputAccepted() const;
     // Each frame: rolls the lean pivot toward the lean angle (less where a wall is close on
     // that side) and, once back at zero, takes the pivot off it.
     void updateLean();

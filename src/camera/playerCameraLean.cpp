@@ -56,16 +56,22 @@ void playerCamera::removeMainCameraPivotFromLeanPivot() {
     if (pivot && root && pivot->parent() != root) pivot->setParent(root, false);
 }
 
+// A fight in turns holds the view on the fight and takes the arrow keys for its targets: the
+// lean inputs wait until it ends.
+bool playerCamera::leanInputAccepted() const {
+    return cameraActionsInputEnabled && leanInputEnabled && !turnBasedCombatActionActive;
+}
+
 void playerCamera::inputEnableOrDisableRightLean(bool state) {
-    if (cameraActionsInputEnabled && leanInputEnabled) enableOrDisableRightLean(state);
+    if (leanInputAccepted()) enableOrDisableRightLean(state);
 }
 
 void playerCamera::inputEnableOrDisableLeftLean(bool state) {
-    if (cameraActionsInputEnabled && leanInputEnabled) enableOrDisableLeftLean(state);
+    if (leanInputAccepted()) enableOrDisableLeftLean(state);
 }
 
 void playerCamera::inputToggleRightLean() {
-    if (!cameraActionsInputEnabled || !leanInputEnabled) return;
+    if (!leanInputAccepted()) return;
     if (leanToLeftActive) {
         leanToLeftActive = false;
         leanActive = false;
@@ -76,7 +82,7 @@ void playerCamera::inputToggleRightLean() {
 }
 
 void playerCamera::inputToggleLeftLean() {
-    if (!cameraActionsInputEnabled || !leanInputEnabled) return;
+    if (!leanInputAccepted()) return;
     if (leanToRightActive) {
         leanToRightActive = false;
         leanActive = false;

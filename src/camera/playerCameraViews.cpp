@@ -419,7 +419,7 @@ void playerCamera::setPlayerAndCameraParent(Transform* newParent) {
     }
 }
 
-// Leaning is not offered by this rig: there is never a lean to end, only the pivot to reset.
+// A lean, or its way back, ends at once: the lean pivot is level and the pivot back on the rig.
 void playerCamera::checkResetLeanState(bool resetPivotCameraTransform) {
     if (leanActive || checkToRemoveMainCameraPivotFromLeanPivot) {
         leanActive = checkToRemoveMainCameraPivotFromLeanPivot = false;

@@ -11,11 +11,22 @@ namespace controls_page {
 inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     const char* noLevel = "Their component stands in no level yet";
     const char* variant = "Another scheme's or press's variant of an action bound above";
-    const char* camera =
-        "The player's camera does none of these yet (no view leans, the look at a target is off "
-        "and the locked views have no zoom), so a key would do nothing";
+    const char* cameraUnused =
+        "The player's camera does not use what these act on in any level (the mouse wheel's "
+        "camera distance is off and the wheel turns weapons, no locked view turns sideways, "
+        "the zero-gravity room keeps the view from rolling, the view turns straight with the "
+        "look input where the turn back behind the player needs the smooth turning), so a key "
+        "would do nothing";
+    const char* noKey =
+        "A player would use these (the half turn to look behind, the farther third-person "
+        "view), but no key is free for them in every level: the arrows lean and lock on, the "
+        "digits pick quick-access slots";
+    const char* designer = "A designer's switch: it stops the look input turning the camera at all";
     const char* examine = "Bound with the examine, object view, puzzle and padlock keys";
     const char* placing = "Bound with the crafting placement's keys";
+    const char* upright =
+        "Every object the levels place stands upright on the ground (Workshop / Turn Left and "
+        "Turn Right turn it about its upright): a quarter turn over would lay it on its side";
     const char* named =
         "Takes an interaction's label: called by a device's interaction buttons, not by a key";
     const char* oneMode =
@@ -78,9 +89,19 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "menu through the player's combat actions)",
          "inputHoldDropWeapon (Weapon Drop / Drop, held: no weapon of the levels is thrown "
          "farther the longer the key is held)"});
-    add(camera, {"inputToggleLeftLean", "inputToggleRightLean", "inputEnableOrDisableLeftLean",
-                 "inputEnableOrDisableRightLean", "inputLookAtTarget", "inputMoveLockedCameraZoom",
-                 "inputMoveLockedCameraZoomOn", "inputMoveLockedCameraZoomOff"});
+    add(variant,
+        {"inputEnableOrDisableLeftLean, inputEnableOrDisableRightLean (Camera / Lean Left and "
+         "Lean Right: the held form of the same lean)",
+         "inputMoveLockedCameraZoom (Locked Camera / Camera Closer and Camera Farther, whose "
+         "handlers call it)",
+         "inputCheckActivateStrafeModeIfNoTargetsToLookFound (Camera / Lock On: strafing in "
+         "place of a lock-on that finds no target)"});
+    add(cameraUnused, {"inputMoveCameraCloserOrFartherFromPlayer", "inputRotateLockedCameraToLeft",
+                       "inputRotateLockedCameraToRight", "inputToggleLockedCameraRotation",
+                       "inputMoveSetRotateToLeftState", "inputMoveSetRotateToRightState",
+                       "inputResetCameraRotation"});
+    add(designer, {"inputToogleCameraRotationInputState"});
+    add(noKey, {"inputSetExtraCameraRotation", "inputMoveCamerAway"});
     add(examine,
         {"inputCancelExamine", "inputCheckIfMessage", "inputResetRotation",
          "inputResetRotationAndPosition", "inputSetZoomValue",
@@ -204,6 +225,10 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "its set-up's choice)",
          "inputToggleCombatMode (the compound's fight in turns is played in turns to its end, "
          "with no switch to a free fight)"});
+    add(variant, {"inputConfirmToAttachObjectToSurfaceDetected (the placing's left click: it "
+                  "also fixes the object to the surface aimed at, and no surface the levels "
+                  "place on moves)"});
+    add(upright, {"inputRotateObjectToUpOrDown"});
     return list;
 }
 

@@ -79,6 +79,8 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Melee / Attack", "Weapons / Fire"},
     // The save point is used with the use key, as a device is.
     {"Devices / Activate Device", "Save Point / Save"},
+    // The view leans only outside a fight in turns, whose previous-target key is the left arrow.
+    {"Camera / Lean Left", "Turn Based Combat System / Previous Target"},
     // The click sets the campfire down only while one is being placed, as a menu's click does.
     {"Weapons / Fire", "Workshop / Confirm Place"},
     {"Melee / Attack", "Workshop / Confirm Place"},

@@ -1,6 +1,7 @@
 // The turn-based fight's keys a player presses while he picks a strike's target, in the
 // compound's fight: Left Arrow goes back to the previous target after Right Alt picked the next,
-// and Down Arrow goes back from picking a target, as the combat menu shows.
+// and Down Arrow goes back from picking a target, as the combat menu shows; the left arrow leans
+// the view only outside the fight.
 #include <gtest/gtest.h>
 
 #include "content/levels/compound/demoTurnCombat.h"
@@ -11,6 +12,8 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatUISystem.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "tests/support/demoLevelFixture.h"
 
 namespace {
@@ -52,6 +55,9 @@ TEST_F(TurnCombatKeys, ThePreviousTargetAndCancelKeysWorkTheTargetPicking) {
     ASSERT_NE(previous, nullptr);
     EXPECT_NE(previous, next) << "the previous-target key left the target as it was";
     EXPECT_TRUE(menu->selectingTargetForCommandActive);
+    // The same key leans the view outside the fight only.
+    EXPECT_FALSE(player->getComponent<playerComponentsManager>()->getPlayerCamera()->isLeanActive())
+        << "the previous-target key leaned the view";
 
     tap(engine::KeyCode::DownArrow);
     EXPECT_FALSE(menu->selectingTargetForCommandActive) << "the cancel key left the picking on";

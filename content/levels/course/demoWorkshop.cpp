@@ -5,6 +5,8 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/player/playerCrafting.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
@@ -23,6 +25,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
 #include "src/items/bank/inventoryBankSystem.h"
 #include "src/items/crafting/craftedObjectPlacedHelper.h"
 #include "src/items/crafting/craftingBlueprintInfoTemplate.h"
@@ -35,6 +38,7 @@
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/inventory/useInventoryObject.h"
+#include "src/items/stations/craftingStationSystem.h"
 #include "src/items/stations/energyStationSystem.h"
 #include "src/items/stations/materialExtractionStationSystem.h"
 #include "src/items/stations/materialsZoneSystem.h"
@@ -251,8 +255,9 @@ class WorkshopDriver : public AreaDriver {
         const bool byHand = playedByHand();
         if (!byHand && (now < kWorkshopStart || now >= kWorkshopEnd + 1)) return;
         if (!started) start(now);
-        // The aim looks 50 degrees down toward the south, wherever the player faces.
-        if (aim) aim->transform().setRotation(engine::Quaternion::euler(50, 180, 0));
+        // The aim looks 50 degrees down toward the south (turned by `aimTurn`), wherever the
+        // player faces.
+        if (aim) aim->transform().setRotation(engine::Quaternion::euler(50, 180 + aimTurn, 0));
         readPlaceKeys();
         if (!byHand && !cleared && now >= kWorkshopEnd - 0.5f) clearAway();
         if (!cleared) stepActions(now);
@@ -268,6 +273,8 @@ class WorkshopDriver : public AreaDriver {
     }
 
     std::function<void(WorkshopDriver&)> setOutArea;
+    // Degrees the placing aim is turned from due south: the hands aim beside the campfire.
+    float aimTurn = 0;
 
   private:
     bool started = false, cleared = false;
@@ -371,6 +378,44 @@ void setOutWorkshop(WorkshopDriver& d, WorkshopBlueprints& blueprints) {
     journal.push_back(timeStamp() + "workshop: a vein, a smelter, a socket and a campfire kit");
 }
 
+// Turns the aim by `turn` degrees and presses the next-object key until the preview is of `kit`.
+std::function<bool()> choose(WorkshopDriver& d, const char* kit, float turn) {
+    return [&d, kit, turn] {
+        d.aimTurn = turn;
+        craftingSystem* facade = d.facade.get();
+        craftingUISystem* menu = facade ? facade->mainCraftingUISystem.get() : nullptr;
+        if (!menu || menu->currentObjectSelectedName == kit) return true;
+        d.tap(kNextObjectToPlaceKey, "press the next-object key");
+        return false;
+    };
+}
+
+// Notes where the station named `station` stands once it is set down.
+std::function<bool()> placedAt(WorkshopDriver& d, const char* station) {
+    return [&d, station] {
+        for (craftingStationSystem* placed : engine::findObjectsOfType<craftingStationSystem>())
+            if (placed->stationName == station) {
+                const Vector3 at = placed->transform().position();
+                d.note(std::string("the ") + station + " stands at x " + format("%.1f", at.x) +
+                       ", z " + format("%.1f", at.z));
+                return true;
+            }
+        d.note(std::string("no ") + station + " stands");
+        return true;
+    };
+}
+
+// The link key with the aim turned by `turn` degrees onto `what`.
+std::function<bool()> linkAt(WorkshopDriver& d, float turn, const char* what) {
+    return [&d, turn, what] {
+        if (d.aimTurn != turn) {
+            d.aimTurn = turn;
+            return false;  // the aim turns on this frame; the key goes next
+        }
+        return d.tap(kWorkshopLinkKey, std::string("press the link key at ") + what);
+    };
+}
+
 std::vector<Action> script(WorkshopDriver& d) {
     auto arrived = [&d](Vector3 spot, const char* where) {
         return [&d, spot, where] {
@@ -407,6 +452,35 @@ std::vector<Action> script(WorkshopDriver& d) {
                     format("%.1f", at.z) + "; kits carried " +
                     std::to_string(
                         std::max(0, inventory->getInventoryObjectAmountByName(kCampfireKit))));
+             return true;
+         }},
+        // Still placing: a generator set down south-west of the campfire and a work lamp
+        // south-east of it, then the generator linked to the lamp it powers.
+        {0.2f,
+         [&d, inventory] {
+             inventory->tryToPickUpObjectByName(kGeneratorKit, 1);
+             inventory->tryToPickUpObjectByName(kWorkLampKit, 1);
+             d.note("is handed a generator kit and a work lamp kit");
+             return true;
+         }},
+        {0.2f, choose(d, kGeneratorKit, 40)},
+        {0.3f, [&d] { return d.mouseTap(0, "click to set the generator down"); }},
+        {0.3f, placedAt(d, kGeneratorName)},
+        {0.2f, choose(d, kWorkLampKit, -40)},
+        {0.3f, [&d] { return d.mouseTap(0, "click to set the work lamp down"); }},
+        {0.3f, placedAt(d, kWorkLampName)},
+        {0.2f, linkAt(d, 40, "the generator")},
+        {0.3f, linkAt(d, -40, "the work lamp")},
+        {0.3f,
+         [&d] {
+             d.aimTurn = 0;
+             const auto lamps = engine::findObjectsOfType<simpleDeviceStationSystem>();
+             const auto generators = engine::findObjectsOfType<energyStationSystem>();
+             const bool fed = !lamps.empty() && !generators.empty() &&
+                              generators.front()->stationOnOutput() == lamps.front();
+             d.note(std::string("the generator ") + (fed ? "feeds" : "does not feed") +
+                    " the work lamp; the lamp is " +
+                    (!lamps.empty() && lamps.front()->stationActive ? "lit" : "dark"));
              return true;
          }},
         {0.2f,
@@ -453,7 +527,40 @@ void buildWorkshopArea(std::vector<std::string>& journal) {
     journal.push_back("Workshop built: set out as its window opens");
 }
 
+namespace {
+
+void bindWorkshopKeys(SceneObject& player) {
+    auto* router = player.getComponent<playerInputManager>();
+    auto* placement = player.getComponent<craftingPlacementSystem>();
+    if (!router || !placement) return;
+    using press = inputManager::buttonType;
+    addLevelKeyGroup(*router, kWorkshopGroup,
+                     {{"Turn Left", kWorkshopTurnLeftKey},
+                      {"Turn Right", kWorkshopTurnRightKey},
+                      {"Take Back", kWorkshopTakeBackKey},
+                      {"Link Stations", kWorkshopLinkKey},
+                      {"Unlink Station", kWorkshopUnlinkKey}},
+                     {{"Turn Left", 0, press::getKeyDown},
+                      {"Turn Right", 1, press::getKeyDown},
+                      {"Take Back", 2, press::getKeyDown},
+                      {"Link Stations", 3, press::getKeyDown},
+                      {"Unlink Station", 4, press::getKeyDown}});
+    router->bindInputHandler(kWorkshopGroup, "Turn Left", *placement,
+                             "inputRotateObjectToRightOrLeft", false);
+    router->bindInputHandler(kWorkshopGroup, "Turn Right", *placement,
+                             "inputRotateObjectToRightOrLeft", true);
+    router->bindInputHandler(kWorkshopGroup, "Take Back", *placement,
+                             "inputConfirmToTakeObjectBackToInventory");
+    router->bindInputHandler(kWorkshopGroup, "Link Stations", *placement,
+                             "inputCheckConnectStationInput");
+    router->bindInputHandler(kWorkshopGroup, "Unlink Station", *placement,
+                             "inputCheckRemoveStationInput");
+}
+
+}  // namespace
+
 void addWorkshopAreaDriver(SceneObject& player, std::vector<std::string>& journal) {
+    bindWorkshopKeys(player);
     auto* registry = player.getComponent<playerComponentsManager>();
     SceneObject* keeper = SceneObject::find("Workshop Blueprints");
     WorkshopBlueprints* blueprints = keeper ? keeper->getComponent<WorkshopBlueprints>() : nullptr;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -147,6 +148,13 @@ void buildLockedCameraArea(std::vector<std::string>& journal) {
     fixed.lookAtPlayerPosition = true;
     fixed.lookAtPlayerPositionSpeed = 4;
     fixed.usePositionOffset = false;
+    // The camera keys move it along its view, a metre a press, from 2 m nearer to 3 m farther.
+    fixed.canUseZoom = true;
+    fixed.useZoomByMovingCamera = true;
+    fixed.zoomByMovingCameraDirectlyProportional = false;
+    fixed.zoomCameraOffsets = engine::Vector2(-3, 2);
+    fixed.zoomByMovingCameraAmount = 1;
+    fixed.zoomByMovingCameraSpeed = 4;
     gate.cameraTransformList.push_back(std::move(fixed));
     zones.lockedCameraList.push_back(std::move(gate));
 
@@ -427,6 +435,18 @@ void addLockedCameraDriver(SceneObject& player, DemoPilot& pilot,
         cameraStateInfo lockedState = rig->playerCameraStates.front();
         lockedState.Name = rig->defaultLockedCameraStateName;
         rig->playerCameraStates.push_back(lockedState);
+    }
+
+    if (auto* router = player.getComponent<playerInputManager>()) {
+        using press = inputManager::buttonType;
+        addLevelKeyGroup(
+            *router, kLockedCameraGroup,
+            {{"Camera Closer", kLockedViewCloserKey}, {"Camera Farther", kLockedViewFartherKey}},
+            {{"Camera Closer", 0, press::getKeyDown}, {"Camera Farther", 1, press::getKeyDown}});
+        router->bindInputHandler(kLockedCameraGroup, "Camera Closer", *rig,
+                                 "inputMoveLockedCameraZoomOn");
+        router->bindInputHandler(kLockedCameraGroup, "Camera Farther", *rig,
+                                 "inputMoveLockedCameraZoomOff");
     }
 
     // The see-through check looks from the locked camera to the player's chest.

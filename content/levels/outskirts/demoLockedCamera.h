@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/scenes/demoPilot.h"
+#include "engine/input/keyCode.h"
 
 namespace engine {
 class SceneObject;
@@ -20,12 +21,17 @@ namespace content {
 
 inline constexpr float kLockedCameraStart = 535.0f, kLockedCameraEnd = 570.0f;
 
+// In the gate's fixed view these keys move its camera a metre nearer along its view or farther.
+inline constexpr const char* kLockedCameraGroup = "Locked Camera";
+inline constexpr engine::KeyCode kLockedViewCloserKey = engine::KeyCode::F5;
+inline constexpr engine::KeyCode kLockedViewFartherKey = engine::KeyCode::F6;
+
 // The gate, the corridor with its see-through wall, the three zones with their triggers and
 // the zone limit of the side view.
 void buildLockedCameraArea(std::vector<std::string>& journal);
 
-// Gives the player's camera rig its locked-view objects and state, the player the see-through
-// check, and the driver that plays the show.
+// Gives the player's camera rig its locked-view objects, state and keys, the player the
+// see-through check, and the driver that plays the show.
 void addLockedCameraDriver(engine::SceneObject& player, DemoPilot& pilot,
                            std::vector<std::string>& journal);
 

@@ -153,6 +153,9 @@ void craftingPlacementSystem::selectNextOrPreviousObjectForPlacement(bool next) 
     const std::string& name = menu->currentObjectSelectedName;
     if (facade->getInventoryObjectAmountByName(name) < 1) return;
     if (SceneObject* display = displayObjectOf(name)) setCurrentObjectToPlaceMesh(display);
+    // A cancel, or the last unit set down, stopped the aim: a preview chosen after it would
+    // stay hidden where it was made and could never be set down.
+    if (placementActive && currentObjectToPlaceMesh) startAiming();
 }
 
 void craftingPlacementSystem::startAiming() {

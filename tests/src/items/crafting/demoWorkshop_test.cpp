@@ -1,5 +1,6 @@
 // The workshop of the demo level run for fixed frames in the whole course: the player picks up
-// a campfire kit and sets the campfire up from the inventory, runs the smelter (ore extracted
+// a campfire kit and sets the campfire up from the inventory, sets a generator and a work lamp
+// down beside it and links them with the link key, runs the smelter (ore extracted
 // from the vein, an ingot made of three), takes the ingot, puts it into the socket and is back
 // on the strip, which the area leaves clear.
 #include <string>
@@ -26,6 +27,12 @@ TEST_F(DemoWorkshop, ThePlayerSetsUpACampfireSmeltsOreAndFillsTheSocket) {
         "carries a campfire kit",
         "press the place key O",
         "the campfire stands at x 14.",
+        "is handed a generator kit and a work lamp kit",
+        "the Generator stands at x 13.",
+        "the Work Lamp stands at x 14.",
+        "press the link key at the generator",
+        "press the link key at the work lamp",
+        "the generator feeds the work lamp; the lamp is lit",
         "stands at the smelter",
         "the smelter runs",
         "the extractor took 3 ore from the vein; the furnace made 1 iron ingot of three",

@@ -1,9 +1,10 @@
 // The workshop's campfire placed by hand with the place key and the mouse: a click while the
 // preview is hidden (aimed at a wall's upright face) sets nothing down and keeps the kit; a
-// campfire set down, turned, is there again, where it stood and as it was turned, in the course
-// built again from the pause menu's Save then Load, and so is a generator linked to the work lamp
-// it powers; and the placement's own keys cancel the preview and the placing, and choose the
-// next and the previous object to place.
+// campfire set down, turned with the turn key, is there again, where it stood and as it was
+// turned, in the course built again from the pause menu's Save then Load; a generator linked
+// with the link key to the work lamp it powers stays linked through every load and through a
+// level door and back, the unlink key puts the lamp out; and the placement's own keys cancel the
+// preview and the placing, choose the next and the previous object to place and turn it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,7 +114,7 @@ TEST_F(WorkshopPlacing, AClickWithThePreviewHiddenSetsNothingDownAndKeepsTheKit)
 
 TEST_F(WorkshopPlacing, ACampfireSetDownIsThereAgainAfterTheLoad) {
     startPlacing();
-    placement().inputRotateObjectToRightOrLeft(true);
+    tap(content::kWorkshopTurnRightKey);
     clickTheMouse();
     ASSERT_EQ(campfires().size(), 1u);
     const Vector3 at = campfires().front()->transform().position();
@@ -137,46 +138,52 @@ TEST_F(WorkshopPlacing, ACampfireSetDownIsThereAgainAfterTheLoad) {
     EXPECT_EQ(kits(), 0);
 }
 
-TEST_F(WorkshopPlacing, AGeneratorLinkedToAWorkLampStillPowersItAfterEveryLoad) {
-    part<inventoryManager>()->tryToPickUpObjectByName(content::kGeneratorKit, 1);
-    part<inventoryManager>()->tryToPickUpObjectByName(content::kWorkLampKit, 1);
-    step(5);
-    const float y = player->transform().position().y;
-    const Vector3 generatorStand(2, y, -1.5f), lampStand(4.5f, y, -1.5f);
-    auto standAt = [&](const Vector3& at) {
+// A generator and a work lamp 2.5 m east of it, placed from their kits with the place key, the
+// next-object key and the mouse, and linked with the link key: the generator aimed at, then the
+// lamp. Placing has ended.
+class WorkshopLinks : public WorkshopPlacing {
+  protected:
+    Vector3 generatorStand, lampStand;
+    void standAt(const Vector3& at) {
         player->transform().setPosition(at);
         step(5);
-    };
-    // The place key chooses the campfire kit first; the next-object key the generator, then
-    // the lamp once the generator is down.
-    startPlacing();
-    chooseToPlace(content::kGeneratorKit);
-    clickTheMouse();
-    ASSERT_EQ(engine::findObjectsOfType<energyStationSystem>().size(), 1u);
-    // Taken up again and set down anew: the number the first one took is given to nothing the
-    // save keeps, so a load numbers the stations apart from the numbers they were saved under.
-    placement().inputConfirmToTakeObjectBackToInventory();
-    step(2);
-    ASSERT_TRUE(engine::findObjectsOfType<energyStationSystem>().empty());
-    clickTheMouse();  // the generator taken up is the preview again
-    clickTheMouse();
-    ASSERT_EQ(engine::findObjectsOfType<energyStationSystem>().size(), 1u);
-    standAt(lampStand);
-    chooseToPlace(content::kWorkLampKit);
-    clickTheMouse();
-    ASSERT_EQ(engine::findObjectsOfType<simpleDeviceStationSystem>().size(), 1u);
-    EXPECT_EQ(kits(), 1) << "the campfire kit stays in the bag";
+    }
+    void placeAndLinkTheGeneratorAndTheLamp() {
+        part<inventoryManager>()->tryToPickUpObjectByName(content::kGeneratorKit, 1);
+        part<inventoryManager>()->tryToPickUpObjectByName(content::kWorkLampKit, 1);
+        step(5);
+        const float y = player->transform().position().y;
+        generatorStand = Vector3(2, y, -1.5f);
+        lampStand = Vector3(4.5f, y, -1.5f);
+        // The place key chooses the campfire kit first; the next-object key the generator, then
+        // the lamp once the generator is down.
+        startPlacing();
+        chooseToPlace(content::kGeneratorKit);
+        clickTheMouse();
+        ASSERT_EQ(engine::findObjectsOfType<energyStationSystem>().size(), 1u);
+        // Taken up again and set down anew: the number the first one took is given to nothing
+        // the save keeps, so a load numbers the stations apart from the numbers they were saved
+        // under.
+        tap(content::kWorkshopTakeBackKey);
+        ASSERT_TRUE(engine::findObjectsOfType<energyStationSystem>().empty());
+        clickTheMouse();  // the generator taken up is the preview again
+        clickTheMouse();
+        ASSERT_EQ(engine::findObjectsOfType<energyStationSystem>().size(), 1u);
+        standAt(lampStand);
+        chooseToPlace(content::kWorkLampKit);
+        clickTheMouse();
+        ASSERT_EQ(engine::findObjectsOfType<simpleDeviceStationSystem>().size(), 1u);
+        EXPECT_EQ(kits(), 1) << "the campfire kit stays in the bag";
 
-    // Linked in the placement: the generator aimed at, then the lamp.
-    tap(content::kCancelPlacementKey);
-    standAt(generatorStand);
-    placement().inputCheckConnectStationInput();
-    standAt(lampStand);
-    placement().inputCheckConnectStationInput();
-    tap(content::kCancelPlacementKey);
-    ASSERT_FALSE(placement().placementActive);
-
-    auto expectLinked = [](const char* when) {
+        tap(content::kCancelPlacementKey);
+        standAt(generatorStand);
+        tap(content::kWorkshopLinkKey);
+        standAt(lampStand);
+        tap(content::kWorkshopLinkKey);
+        tap(content::kCancelPlacementKey);
+        ASSERT_FALSE(placement().placementActive);
+    }
+    static void expectLinked(const char* when) {
         SCOPED_TRACE(when);
         const auto generators = engine::findObjectsOfType<energyStationSystem>();
         const auto lamps = engine::findObjectsOfType<simpleDeviceStationSystem>();
@@ -194,7 +201,11 @@ TEST_F(WorkshopPlacing, AGeneratorLinkedToAWorkLampStillPowersItAfterEveryLoad) 
                   &lamp.inputSocket->transform())
             << "the link's line does not end at the lamp";
         EXPECT_NEAR(lamp.transform().position().x, 4.5f, 0.1f);
-    };
+    }
+};
+
+TEST_F(WorkshopLinks, AGeneratorLinkedToAWorkLampStillPowersItAfterEveryLoad) {
+    placeAndLinkTheGeneratorAndTheLamp();
     expectLinked("linked by hand");
     // A load sets the two down again under new numbers: a second save and load finds the link
     // by those.
@@ -206,6 +217,34 @@ TEST_F(WorkshopPlacing, AGeneratorLinkedToAWorkLampStillPowersItAfterEveryLoad) 
     }
 }
 
+TEST_F(WorkshopLinks, TheUnlinkKeyAtTheLampPutsItOutAndTheLinkKeyLightsItAgain) {
+    placeAndLinkTheGeneratorAndTheLamp();
+    tap(content::kWorkshopPlaceKey);
+    ASSERT_TRUE(placement().placementActive);
+    tap(content::kCancelPlacementKey);  // no preview: the keys aim at what stands
+    tap(content::kWorkshopUnlinkKey);
+    simpleDeviceStationSystem& lamp = *engine::findObjectsOfType<simpleDeviceStationSystem>()[0];
+    energyStationSystem& generator = *engine::findObjectsOfType<energyStationSystem>()[0];
+    EXPECT_FALSE(lamp.stationActive) << "the unlinked lamp is still powered";
+    EXPECT_EQ(generator.stationOnOutput(), nullptr);
+    EXPECT_FALSE(lamp.isConnectedTo(&generator));
+
+    standAt(generatorStand);
+    tap(content::kWorkshopLinkKey);
+    standAt(lampStand);
+    tap(content::kWorkshopLinkKey);
+    expectLinked("linked again");
+}
+
+TEST_F(WorkshopLinks, TheLinkIsThereAgainAfterALevelDoorAndTheWayBack) {
+    placeAndLinkTheGeneratorAndTheLamp();
+    walkThroughTheDoorTo(content::kCompoundLevel, 2);
+    EXPECT_TRUE(engine::findObjectsOfType<energyStationSystem>().empty());
+    walkThroughTheDoorTo(content::kCourseLevel, 1);
+    step(10);
+    expectLinked("back in the course");
+}
+
 TEST_F(WorkshopPlacing, ThePlacementKeysCancelAndChooseTheObjectToPlace) {
     startPlacing();
     auto preview = [this] { return placement().currentObjectToPlaceMesh.get() != nullptr; };
@@ -213,10 +252,22 @@ TEST_F(WorkshopPlacing, ThePlacementKeysCancelAndChooseTheObjectToPlace) {
     EXPECT_FALSE(preview()) << "cancel takes the preview away";
     EXPECT_TRUE(placement().placementActive) << "and leaves the placing on";
     tap(content::kNextObjectToPlaceKey);
-    EXPECT_TRUE(preview()) << "next chooses the campfire kit again";
+    ASSERT_TRUE(preview()) << "next chooses the campfire kit again";
+    step(5);
+    EXPECT_TRUE(placement().currentObjectToPlaceMesh->activeSelf())
+        << "the preview chosen after a cancel does not follow the aim";
     tap(content::kCancelPlacementKey);
     tap(content::kPreviousObjectToPlaceKey);
     EXPECT_TRUE(preview()) << "previous chooses it too";
+    // The turn keys turn the preview a quarter at a time, either way round.
+    const auto yaw = [this] {
+        return placement().currentObjectToPlaceMesh->transform().eulerAngles().y;
+    };
+    tap(content::kWorkshopTurnRightKey);
+    tap(content::kWorkshopTurnRightKey);
+    EXPECT_NEAR(yaw(), 180, 0.5f);
+    tap(content::kWorkshopTurnLeftKey);
+    EXPECT_NEAR(yaw(), 90, 0.5f);
     tap(content::kCancelPlacementKey);
     tap(content::kCancelPlacementKey);
     EXPECT_FALSE(placement().placementActive) << "cancel without a preview ends the placing";

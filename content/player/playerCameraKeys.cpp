@@ -1,0 +1,32 @@
+#include "content/player/playerCameraKeys.h"
+
+#include "content/scenes/levelActions.h"
+#include "engine/core/sceneObject.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/input/playerInputManager.h"
+
+namespace content {
+
+void addPlayerCameraKeys(engine::SceneObject& player) {
+    auto* router = player.getComponent<playerInputManager>();
+    auto* registry = player.getComponent<playerComponentsManager>();
+    playerCamera* camera = registry ? registry->getPlayerCamera() : nullptr;
+    if (!router || !camera) return;
+    using press = inputManager::buttonType;
+    // Every gamepad button holds an action of every level already: these are keys only. A lean
+    // key leans until pressed again, the other side's key leans the other way at once; the
+    // lock-on key locks on and, pressed again, lets go.
+    addLevelKeyGroup(*router, kCameraGroup,
+                     {{kLeanLeftAction, kLeanLeftKey, "Left Arrow"},
+                      {kLeanRightAction, kLeanRightKey, "Right Arrow"},
+                      {kLockOnAction, kLockOnKey, "Up Arrow"}},
+                     {{kLeanLeftAction, 0, press::getKeyDown},
+                      {kLeanRightAction, 1, press::getKeyDown},
+                      {kLockOnAction, 2, press::getKeyDown}});
+    router->bindInputHandler(kCameraGroup, kLeanLeftAction, *camera, "inputToggleLeftLean");
+    router->bindInputHandler(kCameraGroup, kLeanRightAction, *camera, "inputToggleRightLean");
+    router->bindInputHandler(kCameraGroup, kLockOnAction, *camera, "inputLookAtTarget");
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+// The keys of the player's camera beyond the movement group's view and zoom: leaning to either
+// side and the lock-on onto the nearest hostile character.
+#pragma once
+
+#include "engine/input/keyCode.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+inline constexpr const char* kCameraGroup = "Camera";
+inline constexpr const char* kLeanLeftAction = "Lean Left";
+inline constexpr const char* kLeanRightAction = "Lean Right";
+inline constexpr const char* kLockOnAction = "Lock On";
+// The left arrow is also the fight in turns' previous target: the view leans only outside it.
+inline constexpr engine::KeyCode kLeanLeftKey = engine::KeyCode::LeftArrow;
+inline constexpr engine::KeyCode kLeanRightKey = engine::KeyCode::RightArrow;
+inline constexpr engine::KeyCode kLockOnKey = engine::KeyCode::UpArrow;
+
+// Adds the camera group to the level's table and its entries to the player's router, bound by
+// name to the rig's lean and lock-on handlers.
+void addPlayerCameraKeys(engine::SceneObject& player);
+
+}  // namespace content
