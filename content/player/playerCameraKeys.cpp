@@ -20,13 +20,22 @@ void addPlayerCameraKeys(engine::SceneObject& player) {
     addLevelKeyGroup(*router, kCameraGroup,
                      {{kLeanLeftAction, kLeanLeftKey, "Left Arrow"},
                       {kLeanRightAction, kLeanRightKey, "Right Arrow"},
-                      {kLockOnAction, kLockOnKey, "Up Arrow"}},
+                      {kLockOnAction, kLockOnKey, "Up Arrow"},
+                      {kLookBehindAction, kLookBehindKey, "F3"},
+                      {kFartherViewAction, kFartherViewKey, "F4"}},
                      {{kLeanLeftAction, 0, press::getKeyDown},
                       {kLeanRightAction, 1, press::getKeyDown},
-                      {kLockOnAction, 2, press::getKeyDown}});
+                      {kLockOnAction, 2, press::getKeyDown},
+                      {kLookBehindAction, 3, press::getKeyDown},
+                      {kFartherViewAction, 4, press::getKeyDown}});
     router->bindInputHandler(kCameraGroup, kLeanLeftAction, *camera, "inputToggleLeftLean");
     router->bindInputHandler(kCameraGroup, kLeanRightAction, *camera, "inputToggleRightLean");
     router->bindInputHandler(kCameraGroup, kLockOnAction, *camera, "inputLookAtTarget");
+    router->bindInputHandler(kCameraGroup, kLookBehindAction, *camera,
+                             "inputSetExtraCameraRotation");
+    // The farther view is the rig's "Move Away" state; its key switches to it and back.
+    camera->settings.moveAwayCameraEnabled = true;
+    router->bindInputHandler(kCameraGroup, kFartherViewAction, *camera, "inputMoveCamerAway");
 }
 
 }  // namespace content

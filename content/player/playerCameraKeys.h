@@ -1,5 +1,6 @@
 // The keys of the player's camera beyond the movement group's view and zoom: leaning to either
-// side and the lock-on onto the nearest hostile character.
+// side, the lock-on onto the nearest hostile character, the half turn to look behind and the
+// farther third-person view.
 #pragma once
 
 #include "engine/input/keyCode.h"
@@ -14,13 +15,18 @@ inline constexpr const char* kCameraGroup = "Camera";
 inline constexpr const char* kLeanLeftAction = "Lean Left";
 inline constexpr const char* kLeanRightAction = "Lean Right";
 inline constexpr const char* kLockOnAction = "Lock On";
+inline constexpr const char* kLookBehindAction = "Look Behind";
+inline constexpr const char* kFartherViewAction = "Farther View";
 // The left arrow is also the fight in turns' previous target: the view leans only outside it.
 inline constexpr engine::KeyCode kLeanLeftKey = engine::KeyCode::LeftArrow;
 inline constexpr engine::KeyCode kLeanRightKey = engine::KeyCode::RightArrow;
 inline constexpr engine::KeyCode kLockOnKey = engine::KeyCode::UpArrow;
+// Free in every level: F3 and F4.
+inline constexpr engine::KeyCode kLookBehindKey = engine::KeyCode::F3;
+inline constexpr engine::KeyCode kFartherViewKey = engine::KeyCode::F4;
 
 // Adds the camera group to the level's table and its entries to the player's router, bound by
-// name to the rig's lean and lock-on handlers.
+// name to the rig's lean, lock-on, look-behind and farther-view handlers.
 void addPlayerCameraKeys(engine::SceneObject& player);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 // The camera group's keys, pressed as a player presses them: the lean keys roll the view and
 // bring the head out sideways (less beside a wall), the lock-on key turns the view onto the
-// nearest hostile character and lets go again.
+// nearest hostile character and lets go again, the look-behind key turns the view half round and
+// the farther-view key moves it back from the player and in again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,6 +94,26 @@ TEST_F(CameraKeys, TheLeanKeysRollTheViewAndBringItOutSidewaysThenLevelAgain) {
     EXPECT_FALSE(camera->isLeanActive());
     EXPECT_EQ(camera->getPivotCameraTransform()->parent(), &camera->transform())
         << "the pivot stayed on the lean pivot";
+}
+
+// The look-behind key turns the rig half round; the farther-view key takes the farther
+// third-person view and, pressed again, the usual one.
+TEST_F(CameraKeys, TheLookBehindKeyTurnsTheViewHalfRoundAndTheFartherViewKeyMovesItBack) {
+    const float yaw = camera->transform().eulerAngles().y;
+    tap(content::kLookBehindKey, 120);
+    const float turned =
+        std::fabs(std::remainder(camera->transform().eulerAngles().y - yaw, 360.0f));
+    EXPECT_NEAR(turned, 180, 2) << "the view did not turn to look behind";
+
+    ASSERT_FALSE(camera->isFirstPersonActive());
+    const float usual = (view().position() - player->transform().position()).magnitude();
+    tap(content::kFartherViewKey, 120);
+    EXPECT_EQ(camera->currentStateName, "Move Away");
+    const float farther = (view().position() - player->transform().position()).magnitude();
+    EXPECT_GT(farther, usual + 1) << "the view did not move farther from the player";
+    tap(content::kFartherViewKey, 120);
+    EXPECT_EQ(camera->currentStateName, "Third Person");
+    EXPECT_NEAR((view().position() - player->transform().position()).magnitude(), usual, 0.2f);
 }
 
 TEST_F(CameraKeys, AWallCloseOnTheLeanSideLeansTheViewLess) {

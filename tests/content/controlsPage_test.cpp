@@ -32,9 +32,9 @@ namespace {
 using engine::KeyCode;
 using engine::SceneObject;
 
-const std::vector<std::string> kLevels = {content::kCourseLevel, content::kCompoundLevel,
+const std::vector<std::string> kLevels = {content::kCourseLevel,    content::kCompoundLevel,
                                           content::kOutskirtsLevel, content::kHarbourLevel,
-                                          content::kDepotLevel};
+                                          content::kDepotLevel,     content::kProvingLevel};
 
 class ControlsPage : public testing_support::DemoLevelFixture {
   protected:
@@ -137,6 +137,6 @@ TEST_P(ControlsScreen, ListsEveryActionOfTheLevelUnderItsGroup) {
 INSTANTIATE_TEST_SUITE_P(Levels, ControlsScreen,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
                                          content::kOutskirtsLevel, content::kHarbourLevel,
-                                         content::kDepotLevel));
+                                         content::kDepotLevel, content::kProvingLevel));
 
 }  // namespace

@@ -17,11 +17,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         "the zero-gravity room keeps the view from rolling, the view turns straight with the "
         "look input where the turn back behind the player needs the smooth turning), so a key "
         "would do nothing";
-    const char* noKey =
-        "A player would use these (the half turn to look behind, the farther third-person "
-        "view), but no key is free for them in every level: the arrows lean and lock on, the "
-        "digits pick quick-access slots";
-    const char* designer = "A designer's switch: it stops the look input turning the camera at all";
+    const char* cameraSwitch =
+        "A designer's switch: it stops the look input turning the camera at all";
     const char* examine = "Bound with the examine, object view, puzzle and padlock keys";
     const char* placing = "Bound with the crafting placement's keys";
     const char* upright =
@@ -100,8 +97,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
                        "inputRotateLockedCameraToRight", "inputToggleLockedCameraRotation",
                        "inputMoveSetRotateToLeftState", "inputMoveSetRotateToRightState",
                        "inputResetCameraRotation"});
-    add(designer, {"inputToogleCameraRotationInputState"});
-    add(noKey, {"inputSetExtraCameraRotation", "inputMoveCamerAway"});
+    add(cameraSwitch, {"inputToogleCameraRotationInputState"});
     add(examine,
         {"inputCancelExamine", "inputCheckIfMessage", "inputResetRotation",
          "inputResetRotationAndPosition", "inputSetZoomValue",
