@@ -21,9 +21,10 @@ inline constexpr const char* kFartherViewAction = "Farther View";
 inline constexpr engine::KeyCode kLeanLeftKey = engine::KeyCode::LeftArrow;
 inline constexpr engine::KeyCode kLeanRightKey = engine::KeyCode::RightArrow;
 inline constexpr engine::KeyCode kLockOnKey = engine::KeyCode::UpArrow;
-// Free in every level: F3 and F4.
-inline constexpr engine::KeyCode kLookBehindKey = engine::KeyCode::F3;
-inline constexpr engine::KeyCode kFartherViewKey = engine::KeyCode::F4;
+// The down arrow is also the fight in turns' cancel: the view turns behind only outside it. The
+// farther view is on the mouse's second side button, the one key left free in every level.
+inline constexpr engine::KeyCode kLookBehindKey = engine::KeyCode::DownArrow;
+inline constexpr engine::KeyCode kFartherViewKey = engine::KeyCode::Mouse4;
 
 // Adds the camera group to the level's table and its entries to the player's router, bound by
 // name to the rig's lean, lock-on, look-behind and farther-view handlers.

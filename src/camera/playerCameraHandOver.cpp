@@ -93,9 +93,10 @@ void playerCamera::inputToogleCameraRotationInputState() {
     if (cameraActionsInputEnabled) cameraRotationInputEnabled = !cameraRotationInputEnabled;
 }
 
+// Not during a fight in turns, whose cancel key a level may share with it.
 void playerCamera::inputSetExtraCameraRotation() {
     if (cameraActionsInputEnabled && setExtraCameraRotationEnabled &&
-        cameraType == typeOfCamera::free && cameraCanBeUsed)
+        cameraType == typeOfCamera::free && cameraCanBeUsed && !turnBasedCombatActionActive)
         setExtraRotationToCamera();
 }
 

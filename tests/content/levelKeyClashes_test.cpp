@@ -81,6 +81,8 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Devices / Activate Device", "Save Point / Save"},
     // The view leans only outside a fight in turns, whose previous-target key is the left arrow.
     {"Camera / Lean Left", "Turn Based Combat System / Previous Target"},
+    // Nor does it turn behind in one, whose cancel key is the down arrow.
+    {"Camera / Look Behind", "Turn Based Combat System / Cancel Command"},
     // The click sets the campfire down only while one is being placed, as a menu's click does.
     {"Weapons / Fire", "Workshop / Confirm Place"},
     {"Melee / Attack", "Workshop / Confirm Place"},

@@ -4,6 +4,8 @@
 // the view only outside the fight.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/levels/compound/demoTurnCombat.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -59,8 +61,14 @@ TEST_F(TurnCombatKeys, ThePreviousTargetAndCancelKeysWorkTheTargetPicking) {
     EXPECT_FALSE(player->getComponent<playerComponentsManager>()->getPlayerCamera()->isLeanActive())
         << "the previous-target key leaned the view";
 
+    playerCamera* camera = player->getComponent<playerComponentsManager>()->getPlayerCamera();
+    const float yaw = camera->transform().eulerAngles().y;
     tap(engine::KeyCode::DownArrow);
     EXPECT_FALSE(menu->selectingTargetForCommandActive) << "the cancel key left the picking on";
+    // Nor does the cancel key turn the view behind, as it does outside the fight.
+    step(60);
+    EXPECT_NEAR(std::remainder(camera->transform().eulerAngles().y - yaw, 360.0f), 0, 20)
+        << "the cancel key turned the view behind";
 }
 
 }  // namespace
