@@ -24,6 +24,7 @@
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
 #include "content/levels/proving/provingVault.h"
+#include "content/levels/proving/provingWind.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -87,6 +88,7 @@ const LevelPlan& provingPlan() {
             {"strongroom", kVaultStart, kVaultEnd, buildVaultStation, playVaultStation},
             {"mechanism", kMechanismStart, kMechanismEnd, buildMechanismStation,
              playMechanismStation},
+            {"wind zone", kWindZoneStart, kWindZoneEnd, buildWindZoneStation, playWindZoneStation},
         },
     };
     return plan;

@@ -20,6 +20,7 @@
 //   the lab (the laser emitter, the refraction cube and the receiver, the
 //   lab bench, the fuse rack and the fuse box, the strongroom, the bolt's
 //   rail and the gear lock)                                                x -8..24, z 18..40
+//   the wind tunnel (its fan, its panel and a loose crate)                 x -10..10, z -27..-38
 #pragma once
 
 #include <string>
