@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
@@ -89,6 +90,8 @@ const LevelPlan& provingPlan() {
             {"mechanism", kMechanismStart, kMechanismEnd, buildMechanismStation,
              playMechanismStation},
             {"wind zone", kWindZoneStart, kWindZoneEnd, buildWindZoneStation, playWindZoneStation},
+            {"balance beam", kBalanceBeamStart, kBalanceBeamEnd, buildBalanceBeamStation,
+             playBalanceBeamStation},
         },
     };
     return plan;

@@ -21,6 +21,7 @@
 //   lab bench, the fuse rack and the fuse box, the strongroom, the bolt's
 //   rail and the gear lock)                                                x -8..24, z 18..40
 //   the wind tunnel (its fan, its panel and a loose crate)                 x -10..10, z -27..-38
+//   the balance beam that fits itself between its posts                    x 9..16, z -24..-34
 #pragma once
 
 #include <string>
