@@ -17,6 +17,7 @@
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRefraction.h"
+#include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSurvival.h"
@@ -92,6 +93,7 @@ const LevelPlan& provingPlan() {
             {"wind zone", kWindZoneStart, kWindZoneEnd, buildWindZoneStation, playWindZoneStation},
             {"balance beam", kBalanceBeamStart, kBalanceBeamEnd, buildBalanceBeamStation,
              playBalanceBeamStation},
+            {"ropes", kRopeStationStart, kRopeStationEnd, buildRopeStation, playRopeStation},
         },
     };
     return plan;
