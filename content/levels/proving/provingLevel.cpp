@@ -20,6 +20,7 @@
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSparkBlade.h"
+#include "content/levels/proving/provingStairs.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurret.h"
@@ -94,6 +95,7 @@ const LevelPlan& provingPlan() {
             {"balance beam", kBalanceBeamStart, kBalanceBeamEnd, buildBalanceBeamStation,
              playBalanceBeamStation},
             {"ropes", kRopeStationStart, kRopeStationEnd, buildRopeStation, playRopeStation},
+            {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
         },
     };
     return plan;

@@ -23,6 +23,7 @@
 //   the wind tunnel (its fan, its panel and a loose crate)                 x -10..10, z -27..-38
 //   the balance beam that fits itself between its posts                    x 9..16, z -24..-34
 //   the ropes under their gantry, and the second rope's reach              x -5..5, z -38..-43
+//   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 #pragma once
 
 #include <string>
