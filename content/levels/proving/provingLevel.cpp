@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
+#include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
@@ -96,6 +97,8 @@ const LevelPlan& provingPlan() {
              playBalanceBeamStation},
             {"ropes", kRopeStationStart, kRopeStationEnd, buildRopeStation, playRopeStation},
             {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
+            {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
+             playGravityRampStation},
         },
     };
     return plan;
