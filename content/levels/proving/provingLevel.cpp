@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCloset.h"
@@ -11,6 +12,7 @@
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
+#include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
@@ -21,10 +23,12 @@
 #include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRefraction.h"
+#include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
+#include "content/levels/proving/provingStairs.h"
 #include "content/levels/proving/provingStasis.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingSwap.h"
@@ -33,6 +37,7 @@
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
 #include "content/levels/proving/provingVault.h"
+#include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
@@ -113,6 +118,13 @@ const LevelPlan& provingPlan() {
             {"strongroom", kVaultStart, kVaultEnd, buildVaultStation, playVaultStation},
             {"mechanism", kMechanismStart, kMechanismEnd, buildMechanismStation,
              playMechanismStation},
+            {"wind zone", kWindZoneStart, kWindZoneEnd, buildWindZoneStation, playWindZoneStation},
+            {"balance beam", kBalanceBeamStart, kBalanceBeamEnd, buildBalanceBeamStation,
+             playBalanceBeamStation},
+            {"ropes", kRopeStationStart, kRopeStationEnd, buildRopeStation, playRopeStation},
+            {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
+            {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
+             playGravityRampStation},
         },
     };
     return plan;

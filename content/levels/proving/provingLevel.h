@@ -24,6 +24,11 @@
 //   the lab (the laser emitter, the refraction cube and the receiver, the
 //   lab bench, the fuse rack and the fuse box, the strongroom, the bolt's
 //   rail and the gear lock)                                                x -8..24, z 18..40
+//   the wind tunnel (its fan, its panel and a loose crate)                 x -10..10, z -27..-38
+//   the balance beam that fits itself between its posts                    x 9..16, z -24..-34
+//   the ropes under their gantry, and the second rope's reach              x -5..5, z -38..-43
+//   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
+//   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
 #pragma once
 
 #include <string>
