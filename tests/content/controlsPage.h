@@ -17,6 +17,7 @@
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchButtonListener.h"
+#include "tests/content/directKeys.h"
 
 namespace controls_page {
 
@@ -91,6 +92,15 @@ class Page {
                 out << "| " << row.action << " | " << row.key << " | " << row.pad << " | "
                     << row.touch << " | " << levelsText(g.levels.at(row)) << " |\n";
         }
+        out << "\n## Keys the areas read themselves\n\n"
+               "Read straight from the keyboard by an area of a level, not through its action\n"
+               "table: the Controls screen does not list them and they cannot be rebound.\n\n"
+               "| action | key | level |\n|---|---|---|\n";
+        for (const std::string& level : levels_)
+            if (direct_keys::kDirectKeys.count(level))
+                for (const direct_keys::KeyedAction& k : direct_keys::kDirectKeys.at(level))
+                    out << "| " << k.name << " | " << engine::keyCodeName(k.key) << " | " << level
+                        << " |\n";
         out << "\n## Handlers without a control\n\n"
                "The input handlers that no level binds to a control, on purpose:\n\n";
         std::map<std::string, std::vector<std::string>> byReason;

@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kLabBenchStart = 1950.0f, kLabBenchEnd = 1980.0f;
+inline constexpr float kLabBenchStart = 1910.0f, kLabBenchEnd = 1940.0f;
 inline constexpr engine::KeyCode kFirstInteractionKey = engine::KeyCode::PageUp,
                                  kSecondInteractionKey = engine::KeyCode::PageDown,
                                  kThirdInteractionKey = engine::KeyCode::End;

@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCameraTourStart = 1795.0f, kCameraTourEnd = 1880.0f;
+inline constexpr float kCameraTourStart = 1750.0f, kCameraTourEnd = 1835.0f;
 
 void buildCameraTourStation(std::vector<std::string>& journal);
 void playCameraTourStation(LevelPlayer& player);

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kFarSwitchStart = 1320.0f, kFarSwitchEnd = 1370.0f;
+inline constexpr float kFarSwitchStart = 1315.0f, kFarSwitchEnd = 1365.0f;
 
 void buildFarSwitchStation(std::vector<std::string>& journal);
 void playFarSwitchStation(LevelPlayer& player);

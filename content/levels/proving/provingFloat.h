@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kFloatStart = 1505.0f, kFloatEnd = 1545.0f;
+inline constexpr float kFloatStart = 1455.0f, kFloatEnd = 1495.0f;
 
 void buildFloatStation(std::vector<std::string>& journal);
 void playFloatStation(LevelPlayer& player);

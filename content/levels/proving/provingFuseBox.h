@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kFuseBoxStart = 1985.0f, kFuseBoxEnd = 2020.0f;
+inline constexpr float kFuseBoxStart = 1945.0f, kFuseBoxEnd = 1980.0f;
 
 void buildFuseBoxStation(std::vector<std::string>& journal);
 void playFuseBoxStation(LevelPlayer& player);

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kJoinStart = 1420.0f, kJoinEnd = 1455.0f;
+inline constexpr float kJoinStart = 1415.0f, kJoinEnd = 1450.0f;
 
 void buildJoinStation(std::vector<std::string>& journal);
 void playJoinStation(LevelPlayer& player);

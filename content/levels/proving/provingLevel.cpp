@@ -99,8 +99,6 @@ const LevelPlan& provingPlan() {
              playFarSwitchStation},
             {"place swap", kSwapStart, kSwapEnd, buildSwapStation, playSwapStation},
             {"joined crates", kJoinStart, kJoinEnd, buildJoinStation, playJoinStation},
-            {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
-             playWorldGravityStation},
             {"floating bandit", kFloatStart, kFloatEnd, buildFloatStation, playFloatStation},
             {"stasis", kStasisStart, kStasisEnd, buildStasisStation, playStasisStation},
             {"photo mode", kPhotoModeStart, kPhotoModeEnd, buildPhotoModeStation,
@@ -125,6 +123,10 @@ const LevelPlan& provingPlan() {
             {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
+            // Last: the world's gravity turned toward a wall moves every loose body of the
+            // ground, so the stations that set loose bodies out come before it.
+            {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
+             playWorldGravityStation},
         },
     };
     return plan;

@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kMechanismStart = 2100.0f, kMechanismEnd = 2160.0f;
+inline constexpr float kMechanismStart = 2060.0f, kMechanismEnd = 2120.0f;
 // The grab by aim, a key of this ground's table.
 inline constexpr engine::KeyCode kGrabByAimKey = engine::KeyCode::Quote;
 

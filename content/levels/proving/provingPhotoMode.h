@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kPhotoModeStart = 1600.0f, kPhotoModeEnd = 1645.0f;
+inline constexpr float kPhotoModeStart = 1555.0f, kPhotoModeEnd = 1600.0f;
 inline constexpr engine::KeyCode kPhotoModeKey = engine::KeyCode::F9;
 inline constexpr engine::KeyCode kTakePhotoKey = engine::KeyCode::F10;
 

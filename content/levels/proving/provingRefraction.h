@@ -17,7 +17,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kRefractionCubeStart = 1880.0f, kRefractionCubeEnd = 1945.0f;
+inline constexpr float kRefractionCubeStart = 1840.0f, kRefractionCubeEnd = 1905.0f;
 // The held beam's switch, a key of this ground's table.
 inline constexpr engine::KeyCode kHeldBeamKey = engine::KeyCode::Semicolon;
 

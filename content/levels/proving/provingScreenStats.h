@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kScreenStatsStart = 1650.0f, kScreenStatsEnd = 1715.0f;
+inline constexpr float kScreenStatsStart = 1605.0f, kScreenStatsEnd = 1670.0f;
 
 void buildScreenStatsStation(std::vector<std::string>& journal);
 // The frame rate and the log on the player's screen, hidden, and the console's two commands

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSmartphoneStart = 1720.0f, kSmartphoneEnd = 1790.0f;
+inline constexpr float kSmartphoneStart = 1675.0f, kSmartphoneEnd = 1745.0f;
 
 void buildSmartphoneStation(std::vector<std::string>& journal);
 void playSmartphoneStation(LevelPlayer& player);

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kStasisStart = 1550.0f, kStasisEnd = 1600.0f;
+inline constexpr float kStasisStart = 1500.0f, kStasisEnd = 1550.0f;
 
 void buildStasisStation(std::vector<std::string>& journal);
 void playStasisStation(LevelPlayer& player);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSwapStart = 1375.0f, kSwapEnd = 1415.0f;
+inline constexpr float kSwapStart = 1370.0f, kSwapEnd = 1410.0f;
 
 void buildSwapStation(std::vector<std::string>& journal);
 void playSwapStation(LevelPlayer& player);

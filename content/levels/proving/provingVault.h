@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kVaultStart = 2025.0f, kVaultEnd = 2095.0f;
+inline constexpr float kVaultStart = 1985.0f, kVaultEnd = 2055.0f;
 
 void buildVaultStation(std::vector<std::string>& journal);
 void playVaultStation(LevelPlayer& player);
