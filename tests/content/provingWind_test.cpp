@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/levels/proving/provingWind.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelNames.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/core/physics/addForceToObjectSystem.h"
@@ -57,6 +59,27 @@ TEST_F(ProvingWind, ThePanelStartsTheFanWhoseWindCarriesTheCrateOutAndThePlayerW
     ASSERT_NE(state, nullptr);
     EXPECT_FALSE(state->isWindDetected());
     EXPECT_EQ(state->getWindForce(), 0);
+    expectOnStrip(player->transform().position());
+}
+
+// Built beside its neighbour the gravity ramp, which stands between the west route and the fan's
+// panel, the station's walks go round the ramp's south end and it still ends on the strip.
+class ProvingWindBesideTheRamp : public testing_support::DemoLevelFixture {
+  protected:
+    ProvingWindBesideTheRamp() : DemoLevelFixture(content::kProvingLevel) {}
+    void SetUp() override {
+        content::setLevelAreasOnly({"wind zone", "gravity ramp"});
+        DemoLevelFixture::SetUp();
+    }
+    void TearDown() override { content::setLevelAreasOnly({}); }
+};
+
+TEST_F(ProvingWindBesideTheRamp, ItsWalksGoRoundTheRampAndEndOnTheStrip) {
+    while (lineOf("wind zone: back on the strip") < 0 &&
+           content::levelTime() < content::kWindZoneEnd)
+        step(1);
+    EXPECT_GE(lineOf("wind zone: the fan blows east through the zone"), 0);
+    EXPECT_GE(lineOf("wind zone: back on the strip"), 0);
     expectOnStrip(player->transform().position());
 }
 

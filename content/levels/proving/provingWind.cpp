@@ -33,7 +33,7 @@ const Vector3 kCrateStart(-2, 0.21f, -29.5f);
 const Vector3 kPanelStand(-10, 0, -36.3f);
 const Vector3 kWindStand(-3, 0, -32.5f);
 const Vector3 kOutOfWind(-3, 0, -38.5f);
-constexpr float kWestRoute = -17;
+constexpr float kWestRoute = -17, kSouthRoute = -42.5f;
 
 struct WindParts {
     engine::Ref<addForceToObjectSystem> wind;
@@ -105,7 +105,11 @@ class WindZoneStation : public ProvingStation {
                                return true;
                            }});
         walk(Vector3(kWestRoute, 0, -4.5f), "walk west along the strip");
-        walk(Vector3(kWestRoute, 0, kPanelStand.z), "walk south to the wind tunnel");
+        // Round the south end of the gravity ramp, which stands between the route and the panel.
+        walk(Vector3(kWestRoute, 0, kSouthRoute), "walk south past the wind tunnel");
+        walk(Vector3(kPanelStand.x + 3, 0, kSouthRoute), "walk east south of the ramp");
+        // The panel is used from its north side: up past its east, then west to it.
+        walk(Vector3(kPanelStand.x + 3, 0, kPanelStand.z), "walk north past the panel");
         walk(kPanelStand, "walk to the fan's panel");
         actions.push_back({0.2f, [this] { return use("Wind Fan Panel"); }});
         actions.push_back({0.3f, [this] {
@@ -125,7 +129,8 @@ class WindZoneStation : public ProvingStation {
         standStill("in the wind");
         walk(kOutOfWind, "walk south out of the wind");
         standStill("out of the wind");
-        walk(Vector3(kWestRoute, 0, kOutOfWind.z), "walk west");
+        walk(Vector3(kOutOfWind.x, 0, kSouthRoute), "walk south");
+        walk(Vector3(kWestRoute, 0, kSouthRoute), "walk west south of the ramp");
         walk(Vector3(kWestRoute, 0, -4.5f), "walk north to the strip");
         walk(Vector3(2, 0, -2.5f), "walk back to the strip");
         actions.push_back({0, [this] {
