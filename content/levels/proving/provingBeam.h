@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kBalanceBeamStart = 2185.0f, kBalanceBeamEnd = 2230.0f;
+inline constexpr float kBalanceBeamStart = 2195.0f, kBalanceBeamEnd = 2240.0f;
 
 void buildBalanceBeamStation(std::vector<std::string>& journal);
 void playBalanceBeamStation(LevelPlayer& player);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kGravityRampStart = 2347.0f, kGravityRampEnd = 2400.0f;
+inline constexpr float kGravityRampStart = 2357.0f, kGravityRampEnd = 2410.0f;
 
 void buildGravityRampStation(std::vector<std::string>& journal);
 void playGravityRampStation(LevelPlayer& player);

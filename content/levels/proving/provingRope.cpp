@@ -35,7 +35,7 @@ const Vector3 kFirstRope(-1.5f, 0, kGantryZ), kSecondRope(1.2f, 0, -39.5f);
 const Vector3 kBesideFirst(-0.3f, 0, kGantryZ);
 const Vector3 kFront(-0.2f, 0, -37.6f);
 const Vector3 kSouthOfRopes(0.2f, 0, -42.8f);
-constexpr float kWestRoute = -17;
+constexpr float kWestRoute = -17, kEastRoute = 10.5f;
 
 struct RopeParts {
     engine::Ref<climbRopeTriggerSystem> first, second;
@@ -98,9 +98,10 @@ class RopeStation : public ProvingStation {
                                    ropeEnds(ropeParts().second.get()));
                                return true;
                            }});
-        walk(Vector3(kWestRoute, 0, -4.5f), "walk west along the strip");
-        walk(Vector3(kWestRoute, 0, kFront.z), "walk south to the ropes");
-        walk(kFront, "walk east to the gantry");
+        // Out by the east: west of the gantry the gravity ramp stands across the way.
+        walk(Vector3(kEastRoute, 0, -4.5f), "walk east along the strip");
+        walk(Vector3(kEastRoute, 0, kFront.z), "walk south to the ropes");
+        walk(kFront, "walk west to the gantry");
         walk(kBesideFirst, "walk up beside the first rope");
         actions.push_back({0.3f, [this] {
                                since = levelTime();

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kRopeStationStart = 2235.0f, kRopeStationEnd = 2285.0f;
+inline constexpr float kRopeStationStart = 2245.0f, kRopeStationEnd = 2295.0f;
 
 void buildRopeStation(std::vector<std::string>& journal);
 void playRopeStation(LevelPlayer& player);

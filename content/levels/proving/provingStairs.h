@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kStairsStart = 2290.0f, kStairsEnd = 2342.0f;
+inline constexpr float kStairsStart = 2300.0f, kStairsEnd = 2352.0f;
 
 void buildStairsStation(std::vector<std::string>& journal);
 void playStairsStation(LevelPlayer& player);

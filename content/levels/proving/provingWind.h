@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWindZoneStart = 2125.0f, kWindZoneEnd = 2180.0f;
+inline constexpr float kWindZoneStart = 2125.0f, kWindZoneEnd = 2190.0f;
 
 void buildWindZoneStation(std::vector<std::string>& journal);
 void playWindZoneStation(LevelPlayer& player);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWorldGravityStart = 2405.0f, kWorldGravityEnd = 2445.0f;
+inline constexpr float kWorldGravityStart = 2415.0f, kWorldGravityEnd = 2455.0f;
 
 void buildWorldGravityStation(std::vector<std::string>& journal);
 void playWorldGravityStation(LevelPlayer& player);
