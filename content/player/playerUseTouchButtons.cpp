@@ -51,17 +51,24 @@ void PlayerUseTouchButtons::lateUpdate() {
     }
 }
 
+void addUseTouchButton(SceneObject& player, const char* panel, const char* name, const char* group,
+                       const char* action, std::function<bool()> inUse) {
+    auto* shower = player.getComponent<PlayerUseTouchButtons>();
+    if (!shower || !levelAction(group, action)) return;
+    const TouchButtonSlot slot = addLevelTouchButton(panel, name);
+    if (!slot.button) return;
+    bindLevelTouchButton(group, action, slot);
+    shower->entries.push_back({&slot.button->sceneObject(), std::move(inUse)});
+    shower->lateUpdate();
+}
+
 void addPlayerUseTouchButtons(SceneObject& player) {
     auto* registry = player.getComponent<playerComponentsManager>();
     if (!registry) return;
-    auto& shower = player.addComponent<PlayerUseTouchButtons>();
-    const auto add = [&shower](const char* panel, const char* name, const char* group,
+    player.addComponent<PlayerUseTouchButtons>();
+    const auto add = [&player](const char* panel, const char* name, const char* group,
                                const char* action, std::function<bool()> inUse) {
-        if (!levelAction(group, action)) return;
-        const TouchButtonSlot slot = addLevelTouchButton(panel, name);
-        if (!slot.button) return;
-        bindLevelTouchButton(group, action, slot);
-        shower.entries.push_back({&slot.button->sceneObject(), std::move(inUse)});
+        addUseTouchButton(player, panel, name, group, action, std::move(inUse));
     };
 
     Ref<examineObjectSystemPlayerManagement> examine(

@@ -36,4 +36,11 @@ class PlayerUseTouchButtons : public engine::Behaviour {
 // same order in every level.
 void addPlayerUseTouchButtons(engine::SceneObject& player);
 
+// Adds one more such button, named `name` in the touch layout's panel `panel`, bound to the
+// level's action `group` / `action` and shown while `inUse` says so: for what an area gives the
+// player (a weapon's mode switch, a blade's stance). Does nothing without the action, the
+// player's button part or a place in the layout for the button.
+void addUseTouchButton(engine::SceneObject& player, const char* panel, const char* name,
+                       const char* group, const char* action, std::function<bool()> inUse);
+
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWeaponHands.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelLook.h"
@@ -288,6 +289,10 @@ void addHealer(IKWeaponSystem& weapon, SceneObject& player) {
         addLevelKeyGroup(*router, "Healer", {{"Change Mode", kHealerModeKey}},
                          {{"Change Mode", 0, inputManager::buttonType::getKeyDown}});
         router->bindInputHandler("Healer", "Change Mode", beam, "changeMode");
+        // On touch, the switch's button shows while the healer is drawn.
+        addUseTouchButton(
+            player, "Healer", "Mode Button", "Healer", "Change Mode",
+            [w = engine::Ref<playerWeaponSystem>(&firearm)] { return w && w->carryingWeapon(); });
     }
     healerParts().beam = &beam;
     healerParts().weapon = &firearm;

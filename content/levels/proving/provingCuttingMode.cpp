@@ -6,6 +6,7 @@
 
 #include "content/levels/proving/provingBladeRack.h"
 #include "content/levels/proving/provingWeaponHands.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -281,6 +282,14 @@ void addCuttingMode(SceneObject& player) {
     router->bindInputHandler("Cutting Mode", "Cutting Stance", *runner,
                              "inputEnableOrDisableCuttingMode");
     router->bindInputHandler("Cutting Mode", "Cut", stance, "inputActivateCut");
+    // On touch, the stance's button shows while a blade is held, the cut's while in the stance.
+    addUseTouchButton(player, "Cutting Mode", "Stance Button", "Cutting Mode", "Cutting Stance",
+                      [r = engine::Ref<grabbedObjectMeleeAttackSystem>(runner)] {
+                          return r && r->carryingObject;
+                      });
+    addUseTouchButton(
+        player, "Cutting Mode", "Cut Button", "Cutting Mode", "Cut",
+        [s = engine::Ref<cuttingModeSystem>(&stance)] { return s && s->cuttingModeActive; });
     cuttingParts().stance = &stance;
 }
 

@@ -1,0 +1,119 @@
+// The proving ground on a phone, played with the fingers: the healer's mode switch and a blade's
+// cutting stance and cut, keys only on a keyboard, have touch buttons that show only while they
+// can be used (the healer drawn, the blade held, the stance taken), and a tap on one does what
+// its key does.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/scenes/levelNames.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/io/application.h"
+#include "engine/ui/rectTransform.h"
+#include "src/combat/melee/slicing/cuttingModeSystem.h"
+#include "src/combat/special/healerWeapon.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "tests/content/playedByHand.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+
+// A touch button of the layout, shown or not.
+SceneObject* touchButton(const std::string& name) {
+    SceneObject* root = SceneObject::find("Touch Controls");
+    if (!root) return nullptr;
+    for (engine::RectTransform* rect : root->getComponentsInChildren<engine::RectTransform>(true))
+        if (rect->sceneObject().name() == name) return &rect->sceneObject();
+    return nullptr;
+}
+
+class ProvingByTouch : public testing_support::PlayedByHand {
+  protected:
+    explicit ProvingByTouch(const char* station)
+        : PlayedByHand(content::kProvingLevel, {station}) {}
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        PlayedByHand::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+    // A finger on the middle of the named button, then lifted.
+    void press(const std::string& name, int frames = 2) {
+        SceneObject* button = touchButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->activeInHierarchy()) << name << " is not on the screen";
+        const auto corners = button->getComponent<engine::RectTransform>()->worldCorners();
+        const Vector2 at((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+        auto& hands = engine::InputSystem::current()->scripted();
+        hands.touchDown(0, at);
+        step(frames);
+        hands.touchUp(0, at);
+        step(2);
+    }
+};
+
+class HealerByTouch : public ProvingByTouch {
+  protected:
+    HealerByTouch() : ProvingByTouch("healer") {}
+};
+
+TEST_F(HealerByTouch, TheModeButtonShowsWhileTheHealerIsDrawnAndATapSwitchesItsMode) {
+    SceneObject* mode = touchButton("Mode Button");
+    ASSERT_NE(mode, nullptr);
+    EXPECT_FALSE(mode->activeInHierarchy()) << "shown with no healer drawn";
+    auto* weapons = part<playerWeaponsManager>();
+    ASSERT_NE(weapons, nullptr);
+    for (int i = 0; i < 8 && weapons->getCurrentWeaponName() != "Healer"; ++i)
+        press("Weapon Button", 2), step(30);
+    ASSERT_EQ(weapons->getCurrentWeaponName(), "Healer");
+    press("Draw Button");
+    step(90);
+    ASSERT_TRUE(mode->activeInHierarchy()) << "not shown with the healer drawn";
+    auto* healer = engine::findObjectOfType<healerWeapon>();
+    ASSERT_NE(healer, nullptr);
+    const bool healing = healer->healModeActive;
+    press("Mode Button");
+    EXPECT_NE(healer->healModeActive, healing) << "the tap left the mode as it was";
+    press("Draw Button");
+    step(90);
+    EXPECT_FALSE(mode->activeInHierarchy()) << "still shown with the healer put away";
+}
+
+class CuttingByTouch : public ProvingByTouch {
+  protected:
+    CuttingByTouch() : ProvingByTouch("cutting mode") {}
+};
+
+TEST_F(CuttingByTouch, TheStanceButtonShowsWithTheBladeHeldAndTheCutButtonInTheStance) {
+    SceneObject* stance = touchButton("Stance Button");
+    SceneObject* cut = touchButton("Cut Button");
+    ASSERT_NE(stance, nullptr);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_FALSE(stance->activeInHierarchy()) << "shown with no blade held";
+    EXPECT_FALSE(cut->activeInHierarchy());
+    // Before the blade's rack, facing it.
+    player->transform().setPosition(engine::Vector3(42.4f, 0, -6));
+    step(30);
+    press("Use Button");
+    step(60);
+    ASSERT_TRUE(stance->activeInHierarchy()) << "not shown with the blade held";
+    EXPECT_FALSE(cut->activeInHierarchy()) << "the cut shown outside the stance";
+    auto* mode = engine::findObjectOfType<cuttingModeSystem>();
+    ASSERT_NE(mode, nullptr);
+    press("Stance Button");
+    step(10);
+    EXPECT_TRUE(mode->cuttingModeActive) << "the tap took no stance";
+    EXPECT_TRUE(cut->activeInHierarchy());
+    press("Stance Button");
+    step(10);
+    EXPECT_FALSE(mode->cuttingModeActive) << "the second tap left the stance on";
+    EXPECT_FALSE(cut->activeInHierarchy());
+}
+
+}  // namespace
