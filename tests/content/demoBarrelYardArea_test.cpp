@@ -136,4 +136,10 @@ TEST_F(DemoBarrelYardByTouch, AtTwentyFramesASecondTheAimStillMarksTheWallAndBlo
     playTheYard(1.0f / 20);
 }
 
+// Six physics steps a frame, as a slow machine's window: each tap and wait of the pilot lasts
+// a whole frame at least, and the yard still ends within its window.
+TEST_F(DemoBarrelYardByTouch, AtTenFramesASecondTheYardStillEndsOnTheStrip) {
+    playTheYard(1.0f / 10);
+}
+
 }  // namespace
