@@ -202,6 +202,11 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"fuse box: the fuse brought to the slot:", "proving-fuse-box"},
         {"strongroom: the switch used:", "proving-strongroom"},
         {"mechanism: the seated gear held:", "proving-mechanism"},
+        {"wind zone: standing in the wind for 2 s", "proving-wind-tunnel"},
+        {"balance beam: on the balance beam", "proving-balance-beam"},
+        {"ropes: climbed the first rope to", "proving-ropes"},
+        {"stairs: on the landing at", "proving-stairs"},
+        {"gravity ramp: up the ramp", "proving-gravity-ramp"},
     };
     return moments;
 }

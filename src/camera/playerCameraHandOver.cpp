@@ -96,7 +96,8 @@ void playerCamera::inputToogleCameraRotationInputState() {
 // Not during a fight in turns, whose cancel key a level may share with it.
 void playerCamera::inputSetExtraCameraRotation() {
     if (cameraActionsInputEnabled && setExtraCameraRotationEnabled &&
-        cameraType == typeOfCamera::free && cameraCanBeUsed && !turnBasedCombatActionActive)
+        cameraType == typeOfCamera::free && cameraCanBeUsed && !turnBasedCombatActionActive &&
+        !(playerControllerManager && playerControllerManager->usingDevice))
         setExtraRotationToCamera();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 
 void playerCamera::enableOrDisableRightLean(bool state) {
     if (state && !currentState.leanEnabled) return;
@@ -56,10 +57,13 @@ void playerCamera::removeMainCameraPivotFromLeanPivot() {
     if (pivot && root && pivot->parent() != root) pivot->setParent(root, false);
 }
 
-// A fight in turns holds the view on the fight and takes the arrow keys for its targets: the
-// lean inputs wait until it ends.
+// A fight in turns holds the view on the fight and takes the arrow keys for its targets, and a
+// device in use (a hacking panel typing arrows) takes them too: the lean, the look behind and
+// the lock-on wait until either ends.
 bool playerCamera::leanInputAccepted() const {
-    return cameraActionsInputEnabled && leanInputEnabled && !turnBasedCombatActionActive;
+    const playerController* controller = playerControllerManager.get();
+    return cameraActionsInputEnabled && leanInputEnabled && !turnBasedCombatActionActive &&
+           !(controller && controller->usingDevice);
 }
 
 void playerCamera::inputEnableOrDisableRightLean(bool state) {

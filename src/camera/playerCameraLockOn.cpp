@@ -14,6 +14,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/controller/playerController.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/healthWeakSpot.h"
 #include "src/input/playerInputManager.h"
@@ -191,6 +193,8 @@ void playerCamera::setLookAtTargetStateInput(bool state) {
 
 void playerCamera::inputLookAtTarget() {
     if (!cameraActionsInputEnabled) return;
+    // A device in use takes the arrow keys (a hacking panel types them).
+    if (playerControllerManager && playerControllerManager->usingDevice) return;
     if (!lookAtTargetEnabled || !canActivateLookAtTargetEnabled || !cameraCanBeUsed) return;
     if (cameraType == typeOfCamera::free)
         setLookAtTargetStateInput(!lookingAtTarget);

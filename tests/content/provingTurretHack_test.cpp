@@ -9,6 +9,8 @@
 #include "engine/core/transform.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/turrets/manageAITarget.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/terminals/hackTerminal.h"
 #include "tests/content/provingStation.h"
@@ -50,6 +52,11 @@ TEST_F(ProvingTurretHack, TheHackedTurretJoinsThePlayersSideAndHoldsItsFire) {
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_FALSE(devices[0]->usingDevice);
     expectOnStrip(player->transform().position());
+    // The panel's arrow keys are also the camera's lean, lock-on and look-behind keys: they
+    // left the view as it was while the panel was in use.
+    playerCamera* camera = player->getComponent<playerComponentsManager>()->getPlayerCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->isLeanActive()) << "the hack's arrows leaned the view";
 }
 
 }  // namespace
