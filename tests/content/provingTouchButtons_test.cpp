@@ -16,20 +16,14 @@
 #include "src/combat/special/healerWeapon.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/content/playedByHand.h"
+#include "tests/content/touchFingers.h"
 
 namespace {
 
 using engine::SceneObject;
 using engine::Vector2;
 
-// A touch button of the layout, shown or not.
-SceneObject* touchButton(const std::string& name) {
-    SceneObject* root = SceneObject::find("Touch Controls");
-    if (!root) return nullptr;
-    for (engine::RectTransform* rect : root->getComponentsInChildren<engine::RectTransform>(true))
-        if (rect->sceneObject().name() == name) return &rect->sceneObject();
-    return nullptr;
-}
+using testing_support::touchButton;
 
 class ProvingByTouch : public testing_support::PlayedByHand {
   protected:
@@ -45,16 +39,7 @@ class ProvingByTouch : public testing_support::PlayedByHand {
     }
     // A finger on the middle of the named button, then lifted.
     void press(const std::string& name, int frames = 2) {
-        SceneObject* button = touchButton(name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->activeInHierarchy()) << name << " is not on the screen";
-        const auto corners = button->getComponent<engine::RectTransform>()->worldCorners();
-        const Vector2 at((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-        auto& hands = engine::InputSystem::current()->scripted();
-        hands.touchDown(0, at);
-        step(frames);
-        hands.touchUp(0, at);
-        step(2);
+        testing_support::pressTouchButton(name, frames, [this](int n) { step(n); });
     }
 };
 

@@ -24,6 +24,7 @@
 #include "src/powers/remoteControl/overrideElementControlSystem.h"
 #include "src/powers/remoteControl/overrideInputManager.h"
 #include "tests/content/compoundByHand.h"
+#include "tests/content/touchFingers.h"
 
 namespace {
 
@@ -31,14 +32,7 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// A touch button of the layout, shown or not.
-SceneObject* touchButton(const std::string& name) {
-    SceneObject* root = SceneObject::find("Touch Controls");
-    if (!root) return nullptr;
-    for (engine::RectTransform* rect : root->getComponentsInChildren<engine::RectTransform>(true))
-        if (rect->sceneObject().name() == name) return &rect->sceneObject();
-    return nullptr;
-}
+using testing_support::touchButton;
 bool shown(const std::string& name) {
     const SceneObject* button = touchButton(name);
     return button && button->activeInHierarchy();
@@ -58,15 +52,7 @@ class UseTouchButtons : public testing_support::CompoundByHand {
 
     // A finger on the middle of the named button for `frames` frames.
     void press(const std::string& name, int frames = 2) {
-        SceneObject* button = touchButton(name);
-        ASSERT_NE(button, nullptr) << name;
-        ASSERT_TRUE(button->activeInHierarchy()) << name << " is not on the screen";
-        const auto corners = button->getComponent<engine::RectTransform>()->worldCorners();
-        const Vector2 at((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
-        hands().touchDown(0, at);
-        step(frames);
-        hands().touchUp(0, at);
-        step(2);
+        testing_support::pressTouchButton(name, frames, [this](int n) { step(n); });
     }
     template <class T>
     static T& part(const char* name) {
