@@ -412,7 +412,9 @@ void WorldState::pushArticulations(float dt) {
             for (size_t i = 1; i < a.links.size(); ++i) brakeLimits(a, a.links[i], int(i) - 1, dt);
         a.solved = true;
         // Gravity is the world's on every link; a part with other gravity (none) makes up the
-        // difference.
+        // difference. Not while asleep: a sleeping articulation keeps the forces added to it,
+        // and a weightless ragdoll woken after resting a while shot up with all of them.
+        if (sleeping) continue;
         for (size_t i = 0; i < a.links.size(); ++i) {
             const btRigidBody& body = *a.links[i].part->body;
             if (body.getGravity() == worldGravity) continue;

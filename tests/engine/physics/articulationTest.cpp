@@ -171,6 +171,20 @@ TEST_F(Articulations, VelocitiesAndSleepWrittenOnThePartsReachIt) {
     EXPECT_FALSE(parts[0]->transform().position() == resting);
 }
 
+TEST_F(Articulations, AWeightlessRagdollAsleepFallsOnceItsGravityIsBack) {
+    staticBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    std::vector<SceneObject*> parts = ragdoll({0, 3, 0});
+    for (SceneObject* p : parts) p->getComponent<Rigidbody>()->setUseGravity(false);
+    // At rest in the air it falls asleep by itself, as a floating body does.
+    physicsSteps(400);
+    ASSERT_TRUE(parts[0]->getComponent<Rigidbody>()->isSleeping());
+    const float floating = parts[0]->transform().position().y;
+    for (SceneObject* p : parts) p->getComponent<Rigidbody>()->setUseGravity(true);
+    physicsSteps(25);
+    EXPECT_FALSE(parts[0]->getComponent<Rigidbody>()->isSleeping());
+    EXPECT_LT(parts[0]->transform().position().y, floating - 0.5f) << "gravity back, it falls";
+}
+
 // A shin on a knee (twist -120..0 about the bend axis, 5 degrees of swing) below a heavy thigh,
 // driven hard for a second, bends one way only and stops at the limit.
 TEST_F(Articulations, ALimbDrivenIntoALimitStopsThere) {
