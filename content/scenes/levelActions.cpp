@@ -7,6 +7,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchJoystick.h"
+#include "src/input/touch/touchScreenPinchSystem.h"
 #include "src/progression/map/mapSystem.h"
 
 namespace content {
@@ -170,6 +171,20 @@ void addLevelMapZoomKeys(engine::SceneObject& player) {
         router->bindInputHandler(kMapZoomGroup, entry, *map, "inputZoomIn");
     for (const char* entry : {"Zoom Out", "Zoom Out Wheel"})
         router->bindInputHandler(kMapZoomGroup, entry, *map, "inputZoomOut");
+    // On a touch screen two fingers pinch the open map: spread apart they zoom in, drawn
+    // together they zoom out, a wheel notch for every step of the pinch.
+    engine::SceneObject& pinchObject = engine::SceneObject::create("Map Pinch");
+    pinchObject.transform().setParent(&player.transform(), false);
+    auto& pinch = pinchObject.addComponent<touchScreenPinchSystem>();
+    pinch.input = &levelActionTable();
+    pinch.playerInput = router;
+    const engine::Ref<mapSystem> zoomed(map);
+    pinch.eventOnPinchOut.addListener([zoomed] {
+        if (mapSystem* m = zoomed.get()) m->inputZoomIn();
+    });
+    pinch.eventOnPinchIn.addListener([zoomed] {
+        if (mapSystem* m = zoomed.get()) m->inputZoomOut();
+    });
 }
 
 const inputManager::Axes* levelAction(const std::string& groupName, const std::string& actionName) {

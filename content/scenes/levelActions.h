@@ -85,7 +85,8 @@ inline constexpr engine::KeyCode kMapZoomInKey = engine::KeyCode::KeypadPlus;
 inline constexpr engine::KeyCode kMapZoomOutKey = engine::KeyCode::KeypadMinus;
 
 // Adds the map's zoom group to the level's table and its entries to the player's router, bound
-// by name to the map's zoom handlers.
+// by name to the map's zoom handlers, and the two-finger pinch that zooms the map on a touch
+// screen.
 void addLevelMapZoomKeys(engine::SceneObject& player);
 
 // The action `actionName` of the group `groupName` in the level's table, or null.
