@@ -183,6 +183,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"keypad terminal: after 4711 the screen says Unlocked", "proving-keypad-terminal"},
         {"turret hack: the panel is hacked", "proving-turret-hack"},
         {"coin trail: a coin is picked up: the pocket holds 3", "proving-coin-trail"},
+        {"survival: the water bottle's marker shows on the HUD", "proving-pickup-marker"},
         {"tall grass: crouched in the grass for 3 s", "proving-tall-grass"},
         {"spark blade: a spark leaves the blade's tip", "proving-spark-blade"},
         {"twin blades: the left blade strikes the dummy", "proving-twin-blades"},

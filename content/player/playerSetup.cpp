@@ -22,6 +22,7 @@
 #include "content/player/playerOptions.h"
 #include "content/player/playerPauseSave.h"
 #include "content/player/playerPhotos.h"
+#include "content/player/playerPickupIcons.h"
 #include "content/player/playerPowers.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSave.h"
@@ -122,6 +123,7 @@ LevelPlayer makePlayer(const LevelPlan& plan, std::vector<std::string>& journal)
     addPlayerTraversal(player, pilot, journal);
     addPlayerPowers(player, pilot, journal);
     addPlayerMeters(player);
+    addPlayerPickupIcons(player);
     addPlayerPhotos(player);
     addPlayerConsole(player, addPlayerCameraEffects(player));
     // The keys every level gives the player's own moves and the map's zoom, then the touch

@@ -26,6 +26,7 @@
 #include "engine/navigation/navigationSystem.h"
 #include "engine/navigation/physicsGeometrySource.h"
 #include "engine/physics/boxCollider.h"
+#include "src/items/pickups/pickUpManager.h"
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/objectiveManager.h"
 #include "src/progression/travel/levelManagerIngame.h"
@@ -184,6 +185,9 @@ void buildLevel(const LevelPlan& plan, const LevelPlayerSetup& setup,
     ground.transform().setPosition(Vector3(0, -0.5f, 0));
     ground.addComponent<engine::BoxCollider>(Vector3(100, 1, 100));
     levelItemCatalog();
+    // The scene's pickup manager: each pickup registers with it for the icon over it, which the
+    // player's pickup icons draw.
+    SceneObject::create("Pickup Manager").addComponent<pickUpManager>();
 
     std::string names;
     LevelMapSurvey mapSurvey;

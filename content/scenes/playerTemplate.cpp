@@ -35,8 +35,6 @@
 namespace content {
 namespace {
 
-constexpr int kPlayerLayer = 8;
-
 // Holds the clips and controllers of content/animation for the current engine. A library
 // loaded under one engine does not play under the next, so each engine loads its own, once,
 // and keeps it as long as it runs (animators keep a pointer to their controller).
@@ -120,9 +118,9 @@ engine::SceneObject& createPlayerTemplate() {
     motor.rayDistance = 1.3f;
     // The ground mask leaves out the player's own layer (the ground ray starts one metre up, on
     // the top of a crouched capsule) and trigger volumes, which are not ground to stand on.
-    engine::LayerMask::setLayerName(kPlayerLayer, "Player");
-    player.setLayer(kPlayerLayer);
-    motor.layer = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
+    engine::LayerMask::setLayerName(kPlayerCharacterLayer, "Player");
+    player.setLayer(kPlayerCharacterLayer);
+    motor.layer = ~((1 << kPlayerCharacterLayer) | (1 << kTriggerVolumeLayer));
     motor.usingAnimator = true;
     // The player walks by default (Forward 0.5, the walk clip) and a run doubles the forward
     // amount onto the run clip.
@@ -166,7 +164,7 @@ engine::SceneObject& createPlayerTemplate() {
     // height and 0.8 m above it.
     motor.secondRaycastOffset = engine::Vector3(0, 0.8f, 0);
     motor.raycastDistanceToAutoCrouch = 0.8f;
-    motor.layerToCrouch = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
+    motor.layerToCrouch = ~((1 << kPlayerCharacterLayer) | (1 << kTriggerVolumeLayer));
 
     // The character's health, which the motor's falls, crouch and state changes reach. Hits
     // leave no impact mark on him.
@@ -236,7 +234,7 @@ playerNavMeshSystem& addTapToMove(engine::SceneObject& player, engine::Camera& c
 
     // Everything but the player's own layer and the layer of trigger volumes is ground to press
     // on and to stand on: presses and ground searches would stop on a trigger's faces.
-    constexpr int ground = ~((1 << kPlayerLayer) | (1 << kTriggerVolumeLayer));
+    constexpr int ground = ~((1 << kPlayerCharacterLayer) | (1 << kTriggerVolumeLayer));
     auto& nav = player.addComponent<playerNavMeshSystem>();
     nav.playerControllerManager = motor;
     nav.mainCamera = &camera;

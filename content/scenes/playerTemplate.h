@@ -15,6 +15,9 @@ namespace content {
 
 // The layer of the level's trigger volumes, which the tap-to-move scheme's rays pass through.
 inline constexpr int kTriggerVolumeLayer = 2;
+// The player's own layer, named "Player": the masks of what he sees past (his ground ray, the
+// icons over the pickups) leave it out.
+inline constexpr int kPlayerCharacterLayer = 8;
 
 // Builds the template "Player" (tagged "Player"). Copy it with engine::instantiate; every part
 // of the copy points at the copy's own parts. The animation library is loaded once per engine

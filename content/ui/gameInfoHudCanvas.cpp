@@ -80,6 +80,15 @@ SceneObject& buildGameInfoHudCanvas(showGameInfoHud& directory) {
     hudText(timer, 24, Color(1, 1, 1, 1)).alignment = engine::TextAnchor::MiddleCenter;
     timer.setActive(false);
 
+    // The icons over the pickups: a panel over the whole canvas, under the texts, whose icons
+    // the player's pickup icons place at their pickups' screen points.
+    SceneObject& pickupIcons = SceneObject::create("Pickup Objects Icons", &canvas.transform());
+    auto& iconsRect = pickupIcons.addComponent<engine::RectTransform>();
+    iconsRect.anchorMin = Vector2(0, 0);
+    iconsRect.anchorMax = Vector2(1, 1);
+    iconsRect.sizeDelta = Vector2(0, 0);
+    pickupIcons.transform().setSiblingIndex(0);
+
     showGameInfoHud::hudElementInfo objective;
     objective.name = "Objective Info";
     objective.hudParent = &panel;
@@ -90,8 +99,12 @@ SceneObject& buildGameInfoHudCanvas(showGameInfoHud& directory) {
     time.name = "Timer";
     time.hudParent = &canvas;
     time.rectTransformList = {listed("Timer Text", timer, type::Text)};
+    showGameInfoHud::hudElementInfo icons;
+    icons.name = "Pickup Objects Icons";
+    icons.hudParent = &pickupIcons;
     directory.hudElements.push_back(std::move(objective));
     directory.hudElements.push_back(std::move(time));
+    directory.hudElements.push_back(std::move(icons));
     return canvas;
 }
 

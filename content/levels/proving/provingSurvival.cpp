@@ -6,19 +6,26 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/keyCode.h"
+#include "engine/render/screen.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layerMask.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/input/playerInputManager.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickups/playerPickupIconManager.h"
 #include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 #include "src/mobile/survival/SurvivalNotifications.h"
 #include "src/mobile/survival/SurvivalStats.h"
@@ -88,6 +95,8 @@ class SurvivalStation : public ProvingStation {
 
   protected:
     void begin() override {
+        // The view turns to the bottle first, so that its marker shows ahead on the way.
+        actions.push_back({0, [this] { return lookTowardBottle(); }});
         walk(kBottle, "walk to the water bottle");
         walk(kYard, "walk into the sun-baked yard");
         waitFor([this] { return stats()->Жажда.ТекущаяСтадия >= Stage::Оранжевый; });
@@ -122,8 +131,17 @@ class SurvivalStation : public ProvingStation {
                            }});
     }
 
-    // Each card as it comes up, with the stage of its value.
+    // Each card as it comes up, with the stage of its value; and the marker over the bottle
+    // the first time it shows on the HUD in the middle of the screen.
     void watch() override {
+        if (!markerSeen_)
+            if (auto* icons = sceneObject().getComponent<playerPickupIconManager>())
+                for (const pickUpIconInfo& icon : icons->pickUpIconList)
+                    if (icon.iconActive && icon.iconObject && !markerSeen_ &&
+                        inMiddleOfScreen(icon.iconObject->transform().position())) {
+                        markerSeen_ = true;
+                        note("the water bottle's marker shows on the HUD");
+                    }
         SurvivalNotifications* panel = cards.get();
         const std::string shown = panel ? panel->shownCard() : std::string();
         if (shown == lastCard_) return;
@@ -140,7 +158,26 @@ class SurvivalStation : public ProvingStation {
 
   private:
     std::string lastCard_;
+    bool markerSeen_ = false;
+    float lookFrom_ = -1;
 
+    bool lookTowardBottle() {
+        auto* router = sceneObject().getComponent<playerInputManager>();
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
+        engine::Camera* view = rig ? rig->getMainCamera() : nullptr;
+        if (!router || !view) return true;
+        if (lookFrom_ < 0) lookFrom_ = levelTime();
+        const bool onIt = steerLookToward(*router, view->transform(), kBottle + Vector3(0, 0.5f, 0));
+        if (!onIt && levelTime() - lookFrom_ < 3) return false;
+        releaseLook(*router);
+        note("the view turns to the water bottle");
+        return true;
+    }
+    static bool inMiddleOfScreen(engine::Vector3 pixel) {
+        const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+        return pixel.x > w * 0.3f && pixel.x < w * 0.7f && pixel.y > h * 0.2f && pixel.y < h * 0.8f;
+    }
     SurvivalStats* stats() const { return sceneObject().getComponent<SurvivalStats>(); }
     void waitFor(std::function<bool()> done) { actions.push_back({0.2f, std::move(done)}); }
     std::string cardText(const std::string& name) const {

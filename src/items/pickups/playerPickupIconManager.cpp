@@ -50,6 +50,9 @@ void playerPickupIconManager::setPickUpIcon(SceneObject* target, Texture* iconTe
     SceneObject& copy = engine::instantiate(*templateToUse, parent);
     copy.transform().setLocalScale(Vector3(1, 1, 1));
     copy.transform().setLocalPosition(Vector3(0, 0, 0));
+    // Laid out in the panel at once: the layout's first pass puts an element at its anchors,
+    // and would move the icon placed before it to the panel's corner for a frame.
+    if (auto* rect = copy.getComponent<engine::RectTransform>()) rect->applyLayout();
     pickUpIconInfo record;
     if (auto* parts = copy.getComponent<pickUpIcon>()) record = parts->pickUpElementInfo;
     if (!record.iconObject) record.iconObject = &copy;
