@@ -12,11 +12,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/keyCode.h"
-#include "engine/render/screen.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layerMask.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
@@ -168,7 +168,8 @@ class SurvivalStation : public ProvingStation {
         engine::Camera* view = rig ? rig->getMainCamera() : nullptr;
         if (!router || !view) return true;
         if (lookFrom_ < 0) lookFrom_ = levelTime();
-        const bool onIt = steerLookToward(*router, view->transform(), kBottle + Vector3(0, 0.5f, 0));
+        const bool onIt =
+            steerLookToward(*router, view->transform(), kBottle + Vector3(0, 0.5f, 0));
         if (!onIt && levelTime() - lookFrom_ < 3) return false;
         releaseLook(*router);
         note("the view turns to the water bottle");
