@@ -66,6 +66,12 @@ void clipToMasks(const engine::SceneObject& o, Box& b) {
     }
 }
 
+// A marker the pickup icons place over a pickup, wherever it lies on the screen.
+bool overAPickup(const engine::SceneObject& o) {
+    const engine::Transform* parent = o.transform().parent();
+    return parent && parent->sceneObject().name() == "Pickup Objects Icons";
+}
+
 // The HUD's parts: the screen-space root canvases drawn under the menus (sorting order below
 // 10), each with every element it holds shown, as it may be at some moment of play, but for
 // the bars that follow things in the world rather than an anchor. A touch
@@ -86,7 +92,7 @@ std::vector<Box> layOut(int width, int height) {
             engine::SceneObject& o = g->sceneObject();
             if (o.isTemplate() || endsWith(o.name(), " Zone")) continue;
             // The scan visor's icon moves onto the element it scans, wherever that is.
-            if (o.name() == "Scan Icon") continue;
+            if (o.name() == "Scan Icon" || overAPickup(o)) continue;
             auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
             if (!rt) continue;
             rt->applyLayout();
@@ -135,7 +141,9 @@ std::vector<Box> shownHud(int width, int height, bool& texts) {
             continue;
         for (engine::Graphic* g : root.getComponentsInChildren<engine::Graphic>(false)) {
             engine::SceneObject& o = g->sceneObject();
-            if (!g->enabled() || g->color.a < 0.02f || endsWith(o.name(), " Zone")) continue;
+            if (!g->enabled() || g->color.a < 0.02f || endsWith(o.name(), " Zone") ||
+                overAPickup(o))
+                continue;
             const auto* text = dynamic_cast<engine::Text*>(g);
             if (text && text->text.empty()) continue;
             auto* rt = dynamic_cast<engine::RectTransform*>(&o.transform());
