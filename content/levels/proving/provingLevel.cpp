@@ -15,6 +15,7 @@
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
+#include "content/levels/proving/provingLauncher.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingMechanism.h"
@@ -123,6 +124,7 @@ const LevelPlan& provingPlan() {
             {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
+            {"launcher", kLauncherStart, kLauncherEnd, buildLauncherStation, playLauncherStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -29,6 +29,8 @@
 //   the ropes under their gantry, and the second rope's reach              x -5..5, z -38..-43
 //   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
+//   the south ground, reached round the tower stations' west side (x -17):
+//   the launcher range (the energy carbine and its mounted launcher)       x -4..4, z -52..-62
 #pragma once
 
 #include <string>
