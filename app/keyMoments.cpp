@@ -208,6 +208,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"launcher: after grenade 1", "proving-launcher"},
+        {"explosive barrel: after shot 2", "proving-explosive-barrel"},
     };
     return moments;
 }

@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
@@ -125,6 +126,7 @@ const LevelPlan& provingPlan() {
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
             {"launcher", kLauncherStart, kLauncherEnd, buildLauncherStation, playLauncherStation},
+            {"explosive barrel", kBarrelStart, kBarrelEnd, buildBarrelStation, playBarrelStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -31,6 +31,7 @@
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
 //   the south ground, reached round the tower stations' west side (x -17):
 //   the launcher range (the energy carbine and its mounted launcher)       x -4..4, z -52..-62
+//   the explosive barrel, a dummy and a loose crate beside it              x -18..-14, z -53..-59
 #pragma once
 
 #include <string>
