@@ -209,6 +209,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"launcher: after grenade 1", "proving-launcher"},
         {"explosive barrel: after shot 2", "proving-explosive-barrel"},
+        {"drop hazards: after the lever", "proving-drop-hazards"},
     };
     return moments;
 }

@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/provingDropHazards.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFuseBox.h"
@@ -127,6 +128,8 @@ const LevelPlan& provingPlan() {
              playGravityRampStation},
             {"launcher", kLauncherStart, kLauncherEnd, buildLauncherStation, playLauncherStation},
             {"explosive barrel", kBarrelStart, kBarrelEnd, buildBarrelStation, playBarrelStation},
+            {"drop hazards", kDropHazardsStart, kDropHazardsEnd, buildDropHazardsStation,
+             playDropHazardsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

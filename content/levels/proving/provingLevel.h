@@ -32,6 +32,8 @@
 //   the south ground, reached round the tower stations' west side (x -17):
 //   the launcher range (the energy carbine and its mounted launcher)       x -4..4, z -52..-62
 //   the explosive barrel, a dummy and a loose crate beside it              x -18..-14, z -53..-59
+//   the drop hazards (a lever, an iron weight and a brittle crate over two
+//   dummies)                                                               x 11..19, z -53..-60
 #pragma once
 
 #include <string>
