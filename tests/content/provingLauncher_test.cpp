@@ -9,6 +9,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
+#include "engine/ui/rectTransform.h"
 #include "src/combat/firearm/weaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/content/playedByHand.h"
@@ -66,6 +67,10 @@ TEST_F(LauncherByTouch, TheLauncherButtonShowsWithTheCarbineDrawnAndATapFiresThe
     engine::SceneObject* fire = testing_support::touchButton("Launcher Button");
     ASSERT_NE(fire, nullptr);
     EXPECT_FALSE(fire->activeInHierarchy()) << "shown with no carbine drawn";
+    // In the layout's place at the bottom, not over the crosshair at the screen's centre.
+    auto* rect = fire->getComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchorMin.y, 0.0f);
     auto* weapons = part<playerWeaponsManager>();
     auto* launcher = engine::findObjectOfType<weaponSystem>();
     ASSERT_NE(weapons, nullptr);
