@@ -210,6 +210,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"launcher: after grenade 1", "proving-launcher"},
         {"explosive barrel: after shot 2", "proving-explosive-barrel"},
         {"drop hazards: after the lever", "proving-drop-hazards"},
+        {"worn shield: after blow 1", "proving-worn-shield"},
     };
     return moments;
 }

@@ -114,6 +114,10 @@ const struct NamedPlace {
     {"Stance Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Stance"}},
     {"Cut Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Cut"}},
     {"Launcher Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Launch"}},
+    // The proving ground's kite shield, strapped on and raised at its sparring arm, where no
+    // examine is used either.
+    {"Shield Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Shield"}},
+    {"Guard Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Guard"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -42,6 +42,7 @@
 #include "content/levels/proving/provingVault.h"
 #include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
+#include "content/levels/proving/provingWornShield.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -130,6 +131,8 @@ const LevelPlan& provingPlan() {
             {"explosive barrel", kBarrelStart, kBarrelEnd, buildBarrelStation, playBarrelStation},
             {"drop hazards", kDropHazardsStart, kDropHazardsEnd, buildDropHazardsStation,
              playDropHazardsStation},
+            {"worn shield", kWornShieldStart, kWornShieldEnd, buildWornShieldStation,
+             playWornShieldStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

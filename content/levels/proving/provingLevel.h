@@ -34,6 +34,7 @@
 //   the explosive barrel, a dummy and a loose crate beside it              x -18..-14, z -53..-59
 //   the drop hazards (a lever, an iron weight and a brittle crate over two
 //   dummies)                                                               x 11..19, z -53..-60
+//   the worn shield (a kite shield, its HUD reading, the sparring arm)     x 24..28, z -55..-59
 #pragma once
 
 #include <string>
