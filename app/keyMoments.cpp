@@ -211,6 +211,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"explosive barrel: after shot 2", "proving-explosive-barrel"},
         {"drop hazards: after the lever", "proving-drop-hazards"},
         {"worn shield: after blow 1", "proving-worn-shield"},
+        {"dive: shot 1 in the air", "proving-dive"},
     };
     return moments;
 }

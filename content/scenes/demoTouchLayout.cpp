@@ -114,6 +114,7 @@ const struct NamedPlace {
     {"Stance Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Stance"}},
     {"Cut Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Cut"}},
     {"Launcher Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Launch"}},
+    {"Dive Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Dive"}},
     // The proving ground's kite shield, strapped on and raised at its sparring arm, where no
     // examine is used either.
     {"Shield Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Shield"}},

@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/provingDive.h"
 #include "content/levels/proving/provingDropHazards.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
@@ -133,6 +134,7 @@ const LevelPlan& provingPlan() {
              playDropHazardsStation},
             {"worn shield", kWornShieldStart, kWornShieldEnd, buildWornShieldStation,
              playWornShieldStation},
+            {"dive", kDiveStart, kDiveEnd, buildDiveStation, playDiveStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
