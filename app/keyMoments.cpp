@@ -208,6 +208,11 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"ropes: climbed the first rope to", "proving-ropes"},
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
+        {"launcher: after grenade 1", "proving-launcher"},
+        {"explosive barrel: after shot 2", "proving-explosive-barrel"},
+        {"drop hazards: after the lever", "proving-drop-hazards"},
+        {"worn shield: after blow 1", "proving-worn-shield"},
+        {"dive: shot 1 in the air", "proving-dive"},
     };
     return moments;
 }

@@ -130,8 +130,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputOpenOrCloseControlsMenu (no vehicle camera frees the cursor and no vehicle has a "
          "controls menu of its own: the pause menu's Controls lists the vehicles' keys)"});
     // The weapons manager, the firearms and the bow.
-    add(noLevel,
-        {"inputShootWeaponOnPress", "inputShootWeaponOnPressDown", "inputShootWeaponOnPressUp"});
     add(variant,
         {"inputStopFireArrowWithoutAim (Special Weapons / Fire Bow and Arrow Limb / Fire Bow)"});
     add(switchedOff,
@@ -191,7 +189,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "before the landing)",
          "inputEnableOrDisableFallTurbo (the training tower's free fall is not sped up)"});
     // The menus, the dialog, the actions, the characters, the turrets, hiding and the rest.
-    add(noLevel, {"inputSetTimeBullettFiring", "inputSwitchToNextCharacter"});
+    add(noLevel, {"inputSwitchToNextCharacter"});
     add(variant,
         {"inputOpenOrClosePlayerMenu, inputOpenNextPlayerOpenMenu, inputOpenPreviousPlayerOpenMenu "
          "(each menu opens on its own key: Inventory / Open Inventory, Map / Open Map, Skills / "

@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
@@ -8,6 +9,8 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/provingDive.h"
+#include "content/levels/proving/provingDropHazards.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFuseBox.h"
@@ -15,6 +18,7 @@
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
+#include "content/levels/proving/provingLauncher.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingMechanism.h"
@@ -39,6 +43,7 @@
 #include "content/levels/proving/provingVault.h"
 #include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
+#include "content/levels/proving/provingWornShield.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -123,6 +128,13 @@ const LevelPlan& provingPlan() {
             {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
+            {"launcher", kLauncherStart, kLauncherEnd, buildLauncherStation, playLauncherStation},
+            {"explosive barrel", kBarrelStart, kBarrelEnd, buildBarrelStation, playBarrelStation},
+            {"drop hazards", kDropHazardsStart, kDropHazardsEnd, buildDropHazardsStation,
+             playDropHazardsStation},
+            {"worn shield", kWornShieldStart, kWornShieldEnd, buildWornShieldStation,
+             playWornShieldStation},
+            {"dive", kDiveStart, kDiveEnd, buildDiveStation, playDiveStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

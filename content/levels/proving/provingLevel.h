@@ -29,6 +29,13 @@
 //   the ropes under their gantry, and the second rope's reach              x -5..5, z -38..-43
 //   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
+//   the south ground, reached round the tower stations' west side (x -17):
+//   the launcher range (the energy carbine and its mounted launcher)       x -4..4, z -52..-62
+//   the explosive barrel, a dummy and a loose crate beside it              x -18..-14, z -53..-59
+//   the drop hazards (a lever, an iron weight and a brittle crate over two
+//   dummies)                                                               x 11..19, z -53..-60
+//   the worn shield (a kite shield, its HUD reading, the sparring arm)     x 24..28, z -55..-59
+//   the dive range (a dive in slow motion, a plate shot in the air)        x -31..-23, z -53..-73
 #pragma once
 
 #include <string>
