@@ -1,0 +1,62 @@
+// The proving ground's spell circle, played by the pilot through the spell keys: a cast outside
+// the circle does nothing; inside it the magic mode is on, the fire wave burns the row of posts
+// and not the far one, the previous-spell key wraps round to the lance, which burns the far post
+// alone, each cast spending its energy, and the next-spell key wraps back to the wave; stepping
+// out ends the mode.
+#include <string>
+
+#include "content/levels/proving/provingSpells.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "src/combat/health/health.h"
+#include "src/powers/spells/magicSpellActionSystem.h"
+#include "tests/content/provingStation.h"
+
+namespace {
+
+using testing_support::ProvingStationFixture;
+
+class ProvingSpellCircle : public ProvingStationFixture {
+  protected:
+    ProvingSpellCircle() : ProvingStationFixture("spell circle") {}
+
+    static float healthOf(const char* post) {
+        engine::SceneObject* o = engine::SceneObject::find(post);
+        health* life = o ? o->getComponent<health>() : nullptr;
+        return life ? life->healthAmount : -1;
+    }
+};
+
+TEST_F(ProvingSpellCircle, TheWaveBurnsTheRowTheLanceTheFarPostAndTheKeysWrapRound) {
+    playStation(content::kSpellCircleEnd);
+    expectInOrder({
+        "press F3 outside the circle: the player's energy 100",
+        "the magic mode is on, the player walks freely",
+        "press F3: cast Fire Wave, the player's energy 100",
+        "a fire wave rolls out",
+        "the north post burns: its health 100 -> 70",
+        "the middle post burns: its health 100 -> 70",
+        "the south post burns: its health 100 -> 70",
+        "the fire wave dies down",
+        "press F5, previous spell",
+        "the spell chosen: Fire Lance",
+        "press F3: cast Fire Lance, the player's energy 70",
+        "the far post burns: its health 100 -> 55",
+        "press F4, next spell",
+        "the spell chosen: Fire Wave, the player's energy 55",
+        "the magic mode is off, the player walks freely",
+        "back on the strip",
+    });
+    // Each post burnt once, by its own spell only.
+    EXPECT_EQ(healthOf("Spell Post North"), 70);
+    EXPECT_EQ(healthOf("Spell Post Middle"), 70);
+    EXPECT_EQ(healthOf("Spell Post South"), 70);
+    EXPECT_EQ(healthOf("Spell Post Far"), 55);
+    auto* caster = player->getComponent<magicSpellActionSystem>();
+    ASSERT_NE(caster, nullptr);
+    EXPECT_FALSE(caster->magicSystemActive);
+    EXPECT_FALSE(caster->attackInProcess);
+    expectOnStrip(player->transform().position());
+}
+
+}  // namespace
