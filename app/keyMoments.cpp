@@ -208,6 +208,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"spell circle: a fire wave rolls out", "proving-spell-circle"},
+        {"spell circle: the drain begins: the bandit's health 60", "proving-drain"},
     };
     return moments;
 }

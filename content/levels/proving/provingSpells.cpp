@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingPowerHands.h"
+#include "content/player/playerFaction.h"
+#include "content/player/playerShotLayers.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -15,6 +18,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/render/meshRenderer.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamageOnArea.h"
@@ -22,8 +26,10 @@
 #include "src/core/events/eventTriggerSystem.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/powers/drain/drainStatSystem.h"
 #include "src/powers/grenades/simpleThrowFireWaveAbility.h"
 #include "src/powers/spells/magicSpellActionSystem.h"
+#include "src/progression/playerStatsSystem.h"
 
 namespace content {
 namespace {
@@ -44,6 +50,11 @@ const Vector3 kCircle(-64, 0, -5.4f);
 const Vector3 kOutside(-60.5f, 0, -5.4f);
 constexpr float kRowX = -69, kFarX = -74;
 const Vector3 kWest(-90, 1.2f, -5.4f);
+// The bandit the drain takes health from: north-west of the circle, his back to it.
+const Vector3 kBanditPost(-70, 0, 3);
+const Vector3 kBanditChest = kBanditPost + Vector3(0, 1.3f, 0);
+constexpr const char* kHealthStat = "Current Health";
+constexpr float kDrainPerTick = 5, kGainPerTick = 5;
 
 struct SpellParts {
     struct Post {
@@ -54,6 +65,9 @@ struct SpellParts {
     Post posts[4] = {{"north post"}, {"middle post"}, {"south post"}, {"far post"}};
     engine::Ref<magicSpellActionSystem> caster;
     engine::Ref<simpleThrowFireWaveAbility> wave;
+    engine::Ref<SceneObject> bandit;
+    engine::Ref<health> banditLife;
+    engine::Ref<drainStatSystem> drain;
 };
 SpellParts& spellParts() {
     static SpellParts parts;
@@ -77,6 +91,12 @@ class SpellCircleStation : public PowerHandsStation {
   private:
     bool modeShown = false;
     bool waveShown = false;
+    bool drainShown = false;
+
+    std::string banditLine() const {
+        health* life = spellParts().banditLife.get();
+        return format("the bandit's health %.0f, ", life ? life->healthAmount : -1) + energy();
+    }
 
     magicSpellActionSystem* caster() const { return spellParts().caster.get(); }
     std::string energy() const {
@@ -91,6 +111,7 @@ class SpellCircleStation : public PowerHandsStation {
         return c->magicSpellActionInfoList[static_cast<size_t>(c->currentAttackIndex)].Name;
     }
     void begin() override {
+        if (SceneObject* bandit = spellParts().bandit.get()) bandit->setActive(true);
         for (SpellParts::Post& post : spellParts().posts)
             post.shown = post.life ? post.life->healthAmount : 0;
         walkOut(kOutside);
@@ -121,6 +142,27 @@ class SpellCircleStation : public PowerHandsStation {
                                note("the spell chosen: " + spellChosen() + ", " + energy());
                                return true;
                            }});
+        // The drain: started on the bandit, stopped by hand, started again until he is
+        // drained.
+        actions.push_back({0.3f, [this] {
+                               lookAt(kBanditChest);
+                               return true;
+                           }});
+        actions.push_back({0, [this] { return onTarget(); }});
+        actions.push_back(
+            {0.3f, [this] { return tap(kDrainKey, "press F6 at the bandit: " + banditLine()); }});
+        actions.push_back(
+            {1.3f, [this] { return tap(kDrainKey, "press F6 again: " + banditLine()); }});
+        actions.push_back(
+            {1, [this] { return tap(kDrainKey, "press F6 at the bandit: " + banditLine()); }});
+        actions.push_back({0.5f, [this] {
+                               drainStatSystem* d = spellParts().drain.get();
+                               return d && !d->drainActive;
+                           }});
+        actions.push_back({0.5f, [this] {
+                               note("after the drain: " + banditLine());
+                               return true;
+                           }});
         actions.push_back({0.3f, [this] {
                                stopLooking();
                                return true;
@@ -146,6 +188,13 @@ class SpellCircleStation : public PowerHandsStation {
             if (wave) frameKeyMoment(Vector3(-62, 3.2f, -10.5f), Vector3(-69, 0.8f, -5.4f));
         }
         waveShown = wave;
+        drainStatSystem* d = spellParts().drain.get();
+        const bool draining = d && d->drainActive;
+        if (draining != drainShown) {
+            note((draining ? "the drain begins: " : "the drain ends: ") + banditLine());
+            if (draining) frameKeyMoment(Vector3(-62.5f, 2.6f, -8), kBanditChest);
+        }
+        drainShown = draining;
         for (SpellParts::Post& post : spellParts().posts) {
             health* life = post.life.get();
             if (!life || life->healthAmount == post.shown) continue;
@@ -260,6 +309,60 @@ void addSpells(SceneObject& player) {
                              false);
 }
 
+// The drain on the player: the drain key starts it on the character the view rests on, and
+// again stops it; each tick takes health from him and gives the player energy, through the
+// stats on both sides.
+void addDrain(SceneObject& player, otherPowers& powers) {
+    auto* registry = player.getComponent<playerComponentsManager>();
+    auto* router = player.getComponent<playerInputManager>();
+    auto* motor = player.getComponent<playerController>();
+    playerStatsSystem* stats = registry ? registry->getPlayerStatsSystem() : nullptr;
+    if (!router || !motor || !stats) return;
+    // The energy stat's gains reach the pool, which writes its stat back.
+    const int energy = stats->getStatValueIndex(powers.energyStatName);
+    if (energy >= 0)
+        stats->statInfoList[static_cast<size_t>(energy)].eventToAddAmount.addPersistentListener(
+            powers, &otherPowers::getEnergy);
+    auto& drain = player.addComponent<drainStatSystem>();
+    drain.drainEnabled = true;
+    drain.layerToCheck = kPlayerShotLayers;
+    drain.activateDrainCoroutineDirectly = true;
+    drain.maxDrainDistance = 15;
+    drain.mainCameraTransform = motor->mainCameraTransform;
+    drain.playerTransform = &player.transform();
+    drain.mainPlayerStatsSystem = stats;
+    drainStatSystem::statsInfo pair;
+    pair.statToIncrease = powers.energyStatName;
+    pair.increaseStatAmount = kGainPerTick;
+    pair.drainStatAmount = -kDrainPerTick;
+    pair.statToDrainList = {kHealthStat};
+    drain.statsInfoList.push_back(std::move(pair));
+    // A second press while it runs stops it.
+    drain.eventToStopDrainManually.addPersistentListener(drain,
+                                                         &drainStatSystem::stopDrainIfActive);
+    spellParts().drain = &drain;
+
+    addLevelKeyGroup(*router, "Drain", {{"Drain", kDrainKey}},
+                     {{"Drain", 0, inputManager::buttonType::getKeyDown}});
+    router->bindInputHandler("Drain", "Drain", drain, "checkTargetToDrain");
+}
+
+// The bandit's health as a stat the drain can take: a use of the stat takes his health, which
+// writes the stat back.
+void giveHealthStat(SceneObject& bandit, health& life) {
+    auto& stats = bandit.addComponent<playerStatsSystem>();
+    stats.useByAI = true;
+    playerStatsSystem::statInfo stat;
+    stat.Name = kHealthStat;
+    stat.currentValue = life.healthAmount;
+    stat.eventToUseStat.addPersistentListener(life, &health::takeHealthWithoutDamageReaction);
+    stats.statInfoList.push_back(std::move(stat));
+    life.playerStatsManager = &stats;
+    life.healthStatName = kHealthStat;
+    if (auto* registry = bandit.getComponent<playerComponentsManager>())
+        registry->mainPlayerStatsSystem = &stats;
+}
+
 // The circle: a flat disc's look on the ground and a trigger of its size that switches the
 // caster's magic mode on as the player steps in and off as he steps out.
 void buildCircle() {
@@ -314,6 +417,14 @@ void buildSpellCircleStation(std::vector<std::string>& journal) {
     p.posts[1].life = &addPost("Spell Post Middle", Vector3(kRowX, 1, kCircle.z));
     p.posts[2].life = &addPost("Spell Post South", Vector3(kRowX, 1, kCircle.z - 2));
     p.posts[3].life = &addPost("Spell Post Far", Vector3(kFarX, 1, kCircle.z));
+    // He looks north, away from the circle, and sees 4 m; he keeps out of the scene until the
+    // station opens.
+    aiCharacterParts bandit = buildAICharacter("Drained Bandit", kBanditFaction, 1, kBanditPost, 0);
+    bandit.core->fovRadius = 4;
+    if (bandit.life) giveHealthStat(*bandit.body, *bandit.life);
+    if (!AreaDriver::playedByHand()) bandit.body->setActive(false);
+    p.bandit = bandit.body;
+    p.banditLife = bandit.life;
     journal.push_back(
         "proving: a spell circle at x -64, z -5.4 on the spell ground, four posts "
         "west of it");
@@ -321,6 +432,7 @@ void buildSpellCircleStation(std::vector<std::string>& journal) {
 
 void playSpellCircleStation(LevelPlayer& player) {
     addSpells(player.object);
+    if (otherPowers* powers = powersOf(player.object)) addDrain(player.object, *powers);
     if (magicSpellActionSystem* caster = spellParts().caster.get()) bindCircle(*caster);
     player.object.addComponent<SpellCircleStation>().journal = &player.journal;
 }

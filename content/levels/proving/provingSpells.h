@@ -2,8 +2,10 @@
 // z -20..25): a circle on the ground whose inside puts the player's spell caster in its magic
 // mode, two fire spells he picks with the next and previous spell keys and casts with the cast
 // key (a fire wave thrown over three posts ahead of him, and a lance that reaches the far post
-// alone), each spending his energy. The pilot walks in, casts the wave, steps to the lance and
-// casts it, and walks out of the circle and back to the strip.
+// alone), each spending his energy; and the drain, whose key takes a bandit's health while the
+// view rests on him and gives the player energy for it. The pilot walks in, casts the wave,
+// picks the lance and casts it, drains the bandit (stopping once by hand), and walks out of the
+// circle and back to the strip.
 #pragma once
 
 #include <string>
@@ -21,6 +23,8 @@ inline constexpr float kSpellCircleStart = 2500.0f, kSpellCircleEnd = 2570.0f;
 inline constexpr engine::KeyCode kCastSpellKey = engine::KeyCode::F3,
                                  kNextSpellKey = engine::KeyCode::F4,
                                  kPreviousSpellKey = engine::KeyCode::F5;
+// The drain's key, in the level's "Drain" group.
+inline constexpr engine::KeyCode kDrainKey = engine::KeyCode::F6;
 
 void buildSpellCircleStation(std::vector<std::string>& journal);
 void playSpellCircleStation(LevelPlayer& player);
