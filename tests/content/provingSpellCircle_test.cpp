@@ -1,9 +1,11 @@
 // The proving ground's spell circle, played by the pilot through the spell keys: a cast outside
-// the circle does nothing; inside it the magic mode is on, the fire wave burns the row of posts
-// and not the far one, the previous-spell key wraps round to the lance, which burns the far post
-// alone, each cast spending its energy, and the next-spell key wraps back to the wave; stepping
-// out ends the mode. The drain key, with the view on a bandit, takes his health for the player's
-// energy until a second press stops it, and once started again drains him to nothing.
+// the circle does nothing, nor one inside before the fire magic's pickup, walked over, has
+// given him the general power that lets the spells be cast; inside it the magic mode is on, the
+// fire wave burns the row of posts and not the far one, the previous-spell key wraps round to the
+// lance, which burns the far post alone, each cast spending its energy, and the next-spell key
+// wraps back to the wave; stepping out ends the mode. The drain key, with the view on a bandit,
+// takes his health for the player's energy until a second press stops it, and once started again
+// drains him to nothing.
 #include <string>
 
 #include "content/levels/proving/provingSpells.h"
@@ -32,6 +34,11 @@ TEST_F(ProvingSpellCircle, TheWaveBurnsTheRowTheLanceTheFarPostAndTheKeysWrapRou
     playStation(content::kSpellCircleEnd);
     expectInOrder({
         "press F3 outside the circle: the player's energy 100",
+        "the magic mode is on, the player walks freely",
+        "press F3 before the fire magic is learnt: the player's energy 100",
+        "the magic mode is off, the player walks freely",
+        "the fire magic is learnt: Fire Wave and Fire Lance can be cast",
+        "the screen says Fire Magic Activated",
         "the magic mode is on, the player walks freely",
         "press F3: cast Fire Wave, the player's energy 100",
         "a fire wave rolls out",
@@ -76,6 +83,8 @@ TEST_F(ProvingSpellCircle, TheWaveBurnsTheRowTheLanceTheFarPostAndTheKeysWrapRou
     ASSERT_NE(bandit, nullptr);
     ASSERT_NE(bandit->getComponent<health>(), nullptr);
     EXPECT_TRUE(bandit->getComponent<health>()->dead);
+    // The pickup went as it was taken.
+    EXPECT_EQ(engine::SceneObject::find("Fire Magic Pickup"), nullptr);
     // The player drained nobody but the bandit.
     EXPECT_EQ(player->getComponent<health>()->healthAmount,
               player->getComponent<health>()->maxHealthAmount);

@@ -17,6 +17,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/sphereCollider.h"
 #include "engine/render/meshRenderer.h"
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/controller/playerController.h"
@@ -26,7 +27,11 @@
 #include "src/core/events/eventTriggerSystem.h"
 #include "src/core/events/remoteEventSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/pickupKinds/powerPickup.h"
+#include "src/items/pickups/pickUpObject.h"
+#include "src/items/pickups/pickUpsScreenInfo.h"
 #include "src/powers/drain/drainStatSystem.h"
+#include "src/powers/energyPowers/powersAndAbilitiesSystem.h"
 #include "src/powers/grenades/simpleThrowFireWaveAbility.h"
 #include "src/powers/spells/magicSpellActionSystem.h"
 #include "src/progression/playerStatsSystem.h"
@@ -42,12 +47,15 @@ constexpr const char* kGroup = "Spells";
 constexpr const char* kFireType = "Fire";
 constexpr const char* kWave = "Fire Wave";
 constexpr const char* kLance = "Fire Lance";
+// The general power the pickup gives, which lets the fire spells be cast.
+constexpr const char* kFireMagic = "Fire Magic";
 constexpr float kWaveCost = 30, kLanceCost = 15;
 constexpr float kWaveDamage = 30, kLanceDamage = 45;
 
 // The circle, and the posts west of it: three in a row 5 m ahead, one alone 10 m ahead.
 const Vector3 kCircle(-64, 0, -5.4f);
 const Vector3 kOutside(-60.5f, 0, -5.4f);
+const Vector3 kPickupSpot(-60.5f, 0, -9);
 constexpr float kRowX = -69, kFarX = -74;
 const Vector3 kWest(-90, 1.2f, -5.4f);
 // The bandit the drain takes health from: north-west of the circle, his back to it.
@@ -68,6 +76,7 @@ struct SpellParts {
     engine::Ref<SceneObject> bandit;
     engine::Ref<health> banditLife;
     engine::Ref<drainStatSystem> drain;
+    engine::Ref<SceneObject> pickup;
 };
 SpellParts& spellParts() {
     static SpellParts parts;
@@ -92,6 +101,21 @@ class SpellCircleStation : public PowerHandsStation {
     bool modeShown = false;
     bool waveShown = false;
     bool drainShown = false;
+    bool learntShown = false;
+    size_t messagesShown = 0;
+
+    // Whether every spell of the caster may be cast.
+    bool learnt() const {
+        magicSpellActionSystem* c = caster();
+        if (!c || c->magicSpellActionInfoList.empty()) return false;
+        for (const auto& spell : c->magicSpellActionInfoList)
+            if (!spell.magicEnabled) return false;
+        return true;
+    }
+    pickUpsScreenInfo* screen() const {
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        return registry ? registry->getPickUpsScreenInfo() : nullptr;
+    }
 
     std::string banditLine() const {
         health* life = spellParts().banditLife.get();
@@ -112,6 +136,8 @@ class SpellCircleStation : public PowerHandsStation {
     }
     void begin() override {
         if (SceneObject* bandit = spellParts().bandit.get()) bandit->setActive(true);
+        if (SceneObject* pickup = spellParts().pickup.get()) pickup->setActive(true);
+        if (pickUpsScreenInfo* s = screen()) messagesShown = s->textList.size();
         for (SpellParts::Post& post : spellParts().posts)
             post.shown = post.life ? post.life->healthAmount : 0;
         walkOut(kOutside);
@@ -123,6 +149,13 @@ class SpellCircleStation : public PowerHandsStation {
             {0.2f,
              [this] { return tap(kCastSpellKey, "press F3 outside the circle: " + energy()); }});
         walk(kCircle, "step into the spell circle");
+        actions.push_back({0.3f, [this] {
+                               return tap(kCastSpellKey,
+                                          "press F3 before the fire magic is learnt: " + energy());
+                           }});
+        walk(kPickupSpot, "walk over the fire magic pickup");
+        walk(kOutside, "walk back to the circle's east side");
+        walk(kCircle, "step into the spell circle again");
         actions.push_back({0.3f, [this] {
                                return tap(kCastSpellKey,
                                           "press F3: cast " + spellChosen() + ", " + energy());
@@ -195,6 +228,15 @@ class SpellCircleStation : public PowerHandsStation {
             if (draining) frameKeyMoment(Vector3(-62.5f, 2.6f, -8), kBanditChest);
         }
         drainShown = draining;
+        if (learnt() != learntShown)
+            note(learnt() ? "the fire magic is learnt: Fire Wave and Fire Lance can be cast"
+                          : "the fire magic is forgotten");
+        learntShown = learnt();
+        if (pickUpsScreenInfo* s = screen()) {
+            if (s->textList.size() < messagesShown) messagesShown = 0;
+            for (; messagesShown < s->textList.size(); ++messagesShown)
+                note("the screen says " + s->textList[messagesShown].text);
+        }
         for (SpellParts::Post& post : spellParts().posts) {
             health* life = post.life.get();
             if (!life || life->healthAmount == post.shown) continue;
@@ -294,6 +336,20 @@ void addSpells(SceneObject& player) {
     spellParts().caster = &caster;
     spellParts().wave = &wave;
 
+    // The fire magic, a general power the player gains from its pickup: it lets the spells be
+    // cast, which he cannot until then.
+    for (auto& spell : caster.magicSpellActionInfoList) spell.magicEnabled = false;
+    auto& general = player.addComponent<powersAndAbilitiesSystem>();
+    powersAndAbilitiesSystem::powerInfo fireMagic;
+    fireMagic.Name = kFireMagic;
+    for (const char* spell : {kWave, kLance}) {
+        fireMagic.eventToEnable.addPersistentListener(
+            caster, &magicSpellActionSystem::enableMagicByName, std::string(spell));
+        fireMagic.eventToDisable.addPersistentListener(
+            caster, &magicSpellActionSystem::disableMagicByName, std::string(spell));
+    }
+    general.powerInfoList.push_back(std::move(fireMagic));
+
     using press = inputManager::buttonType;
     addLevelKeyGroup(*router, kGroup,
                      {{"Cast Spell", kCastSpellKey},
@@ -363,6 +419,20 @@ void giveHealthStat(SceneObject& bandit, health& life) {
         registry->mainPlayerStatsSystem = &stats;
 }
 
+// The pickup of the fire magic, taken by walking over it; there only while the station plays.
+SceneObject& buildFireMagicPickup() {
+    SceneObject& pickup = SceneObject::create("Fire Magic Pickup");
+    pickup.transform().setPosition(kPickupSpot + Vector3(0, 0.4f, 0));
+    pickup.addComponent<engine::SphereCollider>(0.7f).setIsTrigger(true);
+    giveBoxLook(pickup, Vector3(0.35f, 0.35f, 0.35f));
+    giveColourLook(pickup, Color(1, 0.4f, 0.1f, 1), "Fire Magic Pickup");
+    pickup.addComponent<pickUpObject>().staticPickUp = true;
+    auto& kind = pickup.addComponent<powerPickup>();
+    kind.powerName = kFireMagic;
+    kind.useCustomPickupMessage = false;
+    return pickup;
+}
+
 // The circle: a flat disc's look on the ground and a trigger of its size that switches the
 // caster's magic mode on as the player steps in and off as he steps out.
 void buildCircle() {
@@ -417,6 +487,9 @@ void buildSpellCircleStation(std::vector<std::string>& journal) {
     p.posts[1].life = &addPost("Spell Post Middle", Vector3(kRowX, 1, kCircle.z));
     p.posts[2].life = &addPost("Spell Post South", Vector3(kRowX, 1, kCircle.z - 2));
     p.posts[3].life = &addPost("Spell Post Far", Vector3(kFarX, 1, kCircle.z));
+    SceneObject& pickup = buildFireMagicPickup();
+    if (!AreaDriver::playedByHand()) pickup.setActive(false);
+    p.pickup = &pickup;
     // He looks north, away from the circle, and sees 4 m; he keeps out of the scene until the
     // station opens.
     aiCharacterParts bandit = buildAICharacter("Drained Bandit", kBanditFaction, 1, kBanditPost, 0);
@@ -427,7 +500,8 @@ void buildSpellCircleStation(std::vector<std::string>& journal) {
     p.banditLife = bandit.life;
     journal.push_back(
         "proving: a spell circle at x -64, z -5.4 on the spell ground, four posts "
-        "west of it");
+        "west of it, the fire magic's pickup south-east of it and a bandit to drain at "
+        "x -70, z 3");
 }
 
 void playSpellCircleStation(LevelPlayer& player) {

@@ -2,10 +2,12 @@
 // z -20..25): a circle on the ground whose inside puts the player's spell caster in its magic
 // mode, two fire spells he picks with the next and previous spell keys and casts with the cast
 // key (a fire wave thrown over three posts ahead of him, and a lance that reaches the far post
-// alone), each spending his energy; and the drain, whose key takes a bandit's health while the
-// view rests on him and gives the player energy for it. The pilot walks in, casts the wave,
-// picks the lance and casts it, drains the bandit (stopping once by hand), and walks out of the
-// circle and back to the strip.
+// alone), each spending his energy, once the fire magic's pickup beside the circle has given him
+// the general power that lets them be cast; and the drain, whose key takes a bandit's health
+// while the view rests on him and gives the player energy for it. The pilot tries a cast outside
+// the circle and one inside before the pickup, takes the pickup, casts the wave, picks the lance
+// and casts it, drains the bandit (stopping once by hand), and walks out of the circle and back
+// to the strip.
 #pragma once
 
 #include <string>
