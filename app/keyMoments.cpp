@@ -209,6 +209,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"spell circle: a fire wave rolls out", "proving-spell-circle"},
         {"spell circle: the drain begins: the bandit's health 60", "proving-drain"},
+        {"remote ball: after the impulse", "proving-remote-ball"},
     };
     return moments;
 }

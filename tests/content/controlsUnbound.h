@@ -50,9 +50,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     };
     add(noLevel, {"inputActivateCut", "inputToggleCameraRotation", "inputSetTurboMode",
                   "inputMoveCameraUp", "inputMoveCameraDown", "inputRotateCameraToLeft",
-                  "inputRotategCameraToRight", "inputToogleCameraRotation", "inputImpulse",
-                  "inputRunState", "inputSetBrakeState", "inputSetAimState", "inputToggleAimState",
-                  "inputSetPressedDownState", "inputToggleManualFire"});
+                  "inputRotategCameraToRight", "inputToogleCameraRotation", "inputSetAimState",
+                  "inputToggleAimState", "inputSetPressedDownState", "inputToggleManualFire"});
     add(variant,
         {"inputDropObject (the grab key drops what is held)",
          "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",

@@ -23,6 +23,7 @@
 #include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRefraction.h"
+#include "content/levels/proving/provingRemoteBall.h"
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
@@ -126,6 +127,8 @@ const LevelPlan& provingPlan() {
              playGravityRampStation},
             {"spell circle", kSpellCircleStart, kSpellCircleEnd, buildSpellCircleStation,
              playSpellCircleStation},
+            {"remote ball", kRemoteBallStart, kRemoteBallEnd, buildRemoteBallStation,
+             playRemoteBallStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

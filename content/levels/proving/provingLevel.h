@@ -30,7 +30,8 @@
 //   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
 //   the spell ground, west of the powers (the spell circle, its posts, the
-//   fire magic's pickup and the bandit the drain takes health from)        x -90..-60, z -20..25
+//   fire magic's pickup and the bandit the drain takes health from; on its
+//   west side the ball taken over by remote control)                       x -90..-60, z -20..25
 #pragma once
 
 #include <string>
