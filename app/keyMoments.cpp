@@ -213,6 +213,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"drop hazards: after the lever", "proving-drop-hazards"},
         {"worn shield: after blow 1", "proving-worn-shield"},
         {"dive: shot 1 in the air", "proving-dive"},
+        {"spell circle: a fire wave rolls out", "proving-spell-circle"},
+        {"spell circle: the drain begins: the bandit's health 60", "proving-drain"},
+        {"remote ball: after the impulse", "proving-remote-ball"},
     };
     return moments;
 }

@@ -27,11 +27,13 @@
 #include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRefraction.h"
+#include "content/levels/proving/provingRemoteBall.h"
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
+#include "content/levels/proving/provingSpells.h"
 #include "content/levels/proving/provingStairs.h"
 #include "content/levels/proving/provingStasis.h"
 #include "content/levels/proving/provingSurvival.h"
@@ -128,6 +130,10 @@ const LevelPlan& provingPlan() {
             {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
+            {"spell circle", kSpellCircleStart, kSpellCircleEnd, buildSpellCircleStation,
+             playSpellCircleStation},
+            {"remote ball", kRemoteBallStart, kRemoteBallEnd, buildRemoteBallStation,
+             playRemoteBallStation},
             {"launcher", kLauncherStart, kLauncherEnd, buildLauncherStation, playLauncherStation},
             {"explosive barrel", kBarrelStart, kBarrelEnd, buildBarrelStation, playBarrelStation},
             {"drop hazards", kDropHazardsStart, kDropHazardsEnd, buildDropHazardsStation,

@@ -36,6 +36,9 @@
 //   dummies)                                                               x 11..19, z -53..-60
 //   the worn shield (a kite shield, its HUD reading, the sparring arm)     x 24..28, z -55..-59
 //   the dive range (a dive in slow motion, a plate shot in the air)        x -31..-23, z -53..-73
+//   the spell ground, west of the powers (the spell circle, its posts, the
+//   fire magic's pickup and the bandit the drain takes health from; on its
+//   west side the ball taken over by remote control)                       x -90..-60, z -20..25
 #pragma once
 
 #include <string>
