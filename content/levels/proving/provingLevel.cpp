@@ -33,6 +33,7 @@
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
@@ -123,6 +124,7 @@ const LevelPlan& provingPlan() {
             {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
+            {"turncoat", kTurncoatStart, kTurncoatEnd, buildTurncoatStation, playTurncoatStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

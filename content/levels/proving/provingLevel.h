@@ -29,6 +29,8 @@
 //   the ropes under their gantry, and the second rope's reach              x -5..5, z -38..-43
 //   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
+//   the east yard, on its own ground beyond the lookout's                  x 80..116, z -26..11
+//     the turncoat yard (a guard to disarm, a deserter to talk round)      x 86..100, z -2..10
 #pragma once
 
 #include <string>
