@@ -1,9 +1,12 @@
 // The proving ground's turncoat yard, played by the pilot: the disarming power's shot takes the
 // guard's revolver into the player's inventory, and the deserter talked round at his bonds
-// changes to the player's side, takes him as his partner and turns his fire on the guard.
+// changes to the player's side, takes him as his partner and turns his fire on the guard. A
+// guard whose weapons cannot leave his hands keeps his revolver, and the player gains none.
 #include <string>
 
 #include "content/levels/proving/provingTurncoat.h"
+#include "engine/core/sceneObject.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/content/provingStation.h"
 
 namespace {
@@ -31,6 +34,20 @@ TEST_F(ProvingTurncoat, TheGuardLosesHisRevolverToThePlayerAndTheDeserterTurnsOn
         "the player leaves the yard to the deserter: the deserter stands with the Player, tagged "
         "friend, his partner nobody",
         "back on the strip",
+    });
+}
+
+TEST_F(ProvingTurncoat, AGuardWhoseWeaponsCannotLeaveHisHandsKeepsHisRevolver) {
+    engine::SceneObject* guard = engine::SceneObject::find("Yard Guard");
+    ASSERT_NE(guard, nullptr);
+    guard->getComponent<playerWeaponsManager>()->canDropWeapons = false;
+    while (lineOf("turncoat: after the disarming") < 0 &&
+           content::levelTime() < content::kTurncoatEnd)
+        step(1);
+    expectInOrder({
+        "press B: disarm the guard",
+        "after the disarming: the guard holds his Revolver; the player owns no Revolver, his "
+        "inventory holds 0",
     });
 }
 
