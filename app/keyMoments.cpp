@@ -208,6 +208,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"turncoat: the deserter's rounds take the guard from", "proving-turncoat"},
+        {"flying turret: on its own the turret shoots the bandit", "proving-flying-turret"},
     };
     return moments;
 }

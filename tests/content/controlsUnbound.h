@@ -48,12 +48,11 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
     };
-    add(noLevel,
-        {"inputActivateCut", "inputToggleCameraRotation", "inputSetTurboMode", "inputMoveCameraUp",
-         "inputMoveCameraDown", "inputRotateCameraToLeft", "inputRotategCameraToRight",
-         "inputToogleCameraRotation", "inputImpulse", "inputRunState", "inputSetBrakeState",
-         "inputSetAimState", "inputToggleAimState", "inputSetNextOrPreviousAttackIndex",
-         "inputSetPressedDownState", "inputToggleManualFire"});
+    add(noLevel, {"inputActivateCut", "inputToggleCameraRotation", "inputSetTurboMode",
+                  "inputMoveCameraUp", "inputMoveCameraDown", "inputRotateCameraToLeft",
+                  "inputRotategCameraToRight", "inputToogleCameraRotation", "inputImpulse",
+                  "inputRunState", "inputSetBrakeState", "inputSetAimState", "inputToggleAimState",
+                  "inputSetNextOrPreviousAttackIndex", "inputSetPressedDownState"});
     add(variant,
         {"inputDropObject (the grab key drops what is held)",
          "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",

@@ -10,6 +10,7 @@
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
+#include "content/levels/proving/provingFlyingTurret.h"
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
@@ -125,6 +126,8 @@ const LevelPlan& provingPlan() {
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
             {"turncoat", kTurncoatStart, kTurncoatEnd, buildTurncoatStation, playTurncoatStation},
+            {"flying turret", kFlyingTurretStart, kFlyingTurretEnd, buildFlyingTurretStation,
+             playFlyingTurretStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

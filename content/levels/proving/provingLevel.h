@@ -31,6 +31,7 @@
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
 //   the east yard, on its own ground beyond the lookout's                  x 80..116, z -26..11
 //     the turncoat yard (a guard to disarm, a deserter to talk round)      x 86..100, z -2..10
+//     the flying turret's range (a dozing bandit, a target board)          x 100..114, z -22..-6
 #pragma once
 
 #include <string>
