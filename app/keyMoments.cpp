@@ -209,6 +209,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"turncoat: the deserter's rounds take the guard from", "proving-turncoat"},
         {"flying turret: on its own the turret shoots the bandit", "proving-flying-turret"},
+        {"range fighter: with the player close", "proving-range-fighter"},
     };
     return moments;
 }

@@ -23,6 +23,7 @@
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScreenStats.h"
@@ -128,6 +129,8 @@ const LevelPlan& provingPlan() {
             {"turncoat", kTurncoatStart, kTurncoatEnd, buildTurncoatStation, playTurncoatStation},
             {"flying turret", kFlyingTurretStart, kFlyingTurretEnd, buildFlyingTurretStation,
              playFlyingTurretStation},
+            {"range fighter", kRangeFighterStart, kRangeFighterEnd, buildRangeFighterStation,
+             playRangeFighterStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -32,6 +32,7 @@
 //   the east yard, on its own ground beyond the lookout's                  x 80..116, z -26..11
 //     the turncoat yard (a guard to disarm, a deserter to talk round)      x 86..100, z -2..10
 //     the flying turret's range (a dozing bandit, a target board)          x 100..114, z -22..-6
+//     the range fighter (his rifle at range, his pistol close up)          x 104..115, z -6..10
 #pragma once
 
 #include <string>
