@@ -216,6 +216,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"spell circle: a fire wave rolls out", "proving-spell-circle"},
         {"spell circle: the drain begins: the bandit's health 60", "proving-drain"},
         {"remote ball: after the impulse", "proving-remote-ball"},
+        {"turncoat: the deserter's rounds take the guard from", "proving-turncoat"},
+        {"flying turret: on its own the turret shoots the bandit", "proving-flying-turret"},
+        {"range fighter: with the player close", "proving-range-fighter"},
     };
     return moments;
 }

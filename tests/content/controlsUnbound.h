@@ -51,7 +51,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(noLevel, {"inputActivateCut", "inputToggleCameraRotation", "inputSetTurboMode",
                   "inputMoveCameraUp", "inputMoveCameraDown", "inputRotateCameraToLeft",
                   "inputRotategCameraToRight", "inputToogleCameraRotation", "inputSetAimState",
-                  "inputToggleAimState", "inputSetPressedDownState", "inputToggleManualFire"});
+                  "inputToggleAimState", "inputSetPressedDownState"});
     add(variant,
         {"inputDropObject (the grab key drops what is held)",
          "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",

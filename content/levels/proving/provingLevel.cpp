@@ -13,6 +13,7 @@
 #include "content/levels/proving/provingDropHazards.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
+#include "content/levels/proving/provingFlyingTurret.h"
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
@@ -26,6 +27,7 @@
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingRemoteBall.h"
 #include "content/levels/proving/provingRope.h"
@@ -39,6 +41,7 @@
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
@@ -141,6 +144,11 @@ const LevelPlan& provingPlan() {
             {"worn shield", kWornShieldStart, kWornShieldEnd, buildWornShieldStation,
              playWornShieldStation},
             {"dive", kDiveStart, kDiveEnd, buildDiveStation, playDiveStation},
+            {"turncoat", kTurncoatStart, kTurncoatEnd, buildTurncoatStation, playTurncoatStation},
+            {"flying turret", kFlyingTurretStart, kFlyingTurretEnd, buildFlyingTurretStation,
+             playFlyingTurretStation},
+            {"range fighter", kRangeFighterStart, kRangeFighterEnd, buildRangeFighterStation,
+             playRangeFighterStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

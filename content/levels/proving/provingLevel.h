@@ -39,6 +39,10 @@
 //   the spell ground, west of the powers (the spell circle, its posts, the
 //   fire magic's pickup and the bandit the drain takes health from; on its
 //   west side the ball taken over by remote control)                       x -90..-60, z -20..25
+//   the east yard, on its own ground beyond the lookout's                  x 80..116, z -26..11
+//     the turncoat yard (a guard to disarm, a deserter to talk round)      x 86..100, z -2..10
+//     the flying turret's range (a dozing bandit, a target board)          x 100..114, z -22..-6
+//     the range fighter (his rifle at range, his pistol close up)          x 104..115, z -6..10
 #pragma once
 
 #include <string>

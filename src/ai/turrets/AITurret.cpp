@@ -325,6 +325,9 @@ void AITurret::overrideTurretControlState(bool state) {
         if (target) target->pauseAI(false);
         currentRotationSpeed = rotationSpeed;
         rotateElement(head.get());
+        // The eye, turned on its own under control, comes back in line with the head: its aim
+        // check against a spotted target would otherwise miss him for good.
+        rotateElement(rayCastPosition.get());
         deactivateCurrentWeapon();
     }
     stopDisableOverrideAfterDelayCoroutine();

@@ -12,6 +12,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
@@ -123,7 +124,14 @@ bool stealObjectFromCharacterSystem::checkIfStealWeaponFromCurrentTarget() {
             return false;
         }
         if (victimIsAI) {
+            IKWeaponSystem* held = weapons->getIKWeaponSystem(name);
             weapons->dropCurrentWeaponExternallyWithoutResultAndDestroyIt();
+            // A manager that cannot drop its weapons keeps this one: nothing was taken, so the
+            // thief gains nothing (else the weapon would be in both hands).
+            if (held && held->weaponEnabled) {
+                log("can't take weapon from target");
+                return false;
+            }
         } else if (inventoryManager* theirs = registry->getInventoryManager()) {
             theirs->removeObjectAmountFromInventoryByName(name, 1);
         }

@@ -221,6 +221,30 @@ TEST_F(Turret, UnderControlTheWeaponsAimAlongTheControllersCamera) {
         gun->turretWeaponInfoList[0].mainSimpleWeaponSystem->useCustomMainCameraTransformActive);
 }
 
+// Given back, the eye the player turned comes back in line with the head, and the turret's own
+// aim at a spotted target fires again.
+TEST_F(Turret, GivenBackItsEyeLinesUpWithTheHeadAndItFiresAtItsTargetAgain) {
+    gun->useGeneralLayerToDamage = true;
+    gun->useCustomInputCameraDirection = true;
+    auto& camera = object("Camera");
+    camera.transform().setRotation(engine::Quaternion::lookRotation(Vector3(1, 0, 0)));
+    gun->overrideTurretControlState(true);
+    gun->setNewCurrentCameraTransformDirection(&camera.transform());
+    step(60);
+    engine::Transform& eye = gun->rayCastPosition->transform();
+    ASSERT_GT(Vector3::dot(eye.forward(), Vector3(1, 0, 0)), 0.9f) << "the eye followed the camera";
+    gun->overrideTurretControlState(false);
+    step(30);
+    EXPECT_GT(Vector3::dot(eye.forward(), gun->head->transform().forward()), 0.99f);
+    auto& target = character("Target", Vector3(0, 0, 6));
+    auto& life = target.addComponent<health>();
+    shots = 0;
+    step(120);
+    ASSERT_TRUE(eyes->onSpotted);
+    EXPECT_GT(shots, 0);
+    EXPECT_LT(life.healthAmount, 100);
+}
+
 // Next and previous wrap at both ends; an unknown name keeps the weapon; fire input within 0.6 s
 // of activating the weapons is refused.
 TEST_F(Turret, WeaponCyclingAndTheActivationDelay) {

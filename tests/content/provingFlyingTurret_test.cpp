@@ -1,0 +1,45 @@
+// The proving ground's flying turret, played by the pilot through the power keys and the
+// turret's own keys: brought out in the player's hand, let go with Keypad 1 it shoots the dozing
+// bandit itself; taken back, it fires at the board the player looks at while Keypad 2 is held,
+// goes back to its own targeting 2 s after the release and shoots the bandit again, and the
+// power puts it away.
+#include <string>
+
+#include "content/levels/proving/provingFlyingTurret.h"
+#include "tests/content/provingStation.h"
+
+namespace {
+
+using testing_support::ProvingStationFixture;
+
+class ProvingFlyingTurret : public ProvingStationFixture {
+  protected:
+    ProvingFlyingTurret() : ProvingStationFixture("flying turret") {}
+};
+
+TEST_F(ProvingFlyingTurret, LetGoItShootsTheBanditHeldItFiresWhereThePlayerLooks) {
+    playStation(content::kFlyingTurretEnd);
+    expectInOrder({
+        "the dozing bandit's health 60, the board's 100",
+        "press B: bring out the flying turret",
+        "the turret comes out",
+        "the turret is out, in the player's hand",
+        "press Keypad 1: let the turret go",
+        "the turret targets on its own",
+        "on its own the turret shoots the bandit from 60",
+        "press Keypad 1: take the turret",
+        "the turret is in the player's hand",
+        "hold Keypad 2: fire at the board",
+        "let go of Keypad 2",
+        "in the player's hand it took the board from 100",
+        "the turret targets on its own, 2.",
+        "the turret is out, on its own",
+        "its own again, it shoots the bandit from",
+        "press B: put the flying turret away",
+        "the turret goes away",
+        "the turret is put away",
+        "back on the strip",
+    });
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// The proving ground's range fighter, played by the pilot's walks: spotted at range the fighter
+// changes from his pistol to his rifle and runs, stops running as the player comes within 10 m,
+// changes to his pistol as he comes within 6 m, and takes his rifle and runs again as the player
+// walks back out.
+#include <string>
+
+#include "content/levels/proving/provingRangeFighter.h"
+#include "tests/content/provingStation.h"
+
+namespace {
+
+using testing_support::ProvingStationFixture;
+
+class ProvingRangeFighter : public ProvingStationFixture {
+  protected:
+    ProvingRangeFighter() : ProvingStationFixture("range fighter") {}
+};
+
+TEST_F(ProvingRangeFighter, TheFightersWeaponFollowsTheDistanceToThePlayer) {
+    playStation(content::kRangeFighterEnd);
+    expectInOrder({
+        "the fighter stands with his Pistol",
+        "the fighter targets the player",
+        "the fighter changes to his Rifle at",
+        "the fighter runs,",
+        "with the player far, the fighter holds his Rifle",
+        "the fighter stops running,",
+        "the fighter changes to his Pistol at",
+        "with the player close, the fighter holds his Pistol",
+        "the fighter changes to his Rifle at",
+        "the fighter runs,",
+        "with the player far again, the fighter holds his Rifle",
+        "back on the strip",
+    });
+}
+
+}  // namespace
