@@ -207,6 +207,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"ropes: climbed the first rope to", "proving-ropes"},
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
+        {"sparring ring: the partner goes down on the mat", "proving-sparring-ring"},
     };
     return moments;
 }
