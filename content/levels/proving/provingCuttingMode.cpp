@@ -340,14 +340,18 @@ void addCuttingMode(SceneObject& player) {
                              "inputEnableOrDisableCuttingMode");
     router->bindInputHandler("Cutting Mode", "Cut", stance, "inputActivateCut");
     router->bindInputHandler("Cutting Mode", "Turn View", stance, "inputToggleCameraRotation");
-    // On touch, the stance's button shows while a blade is held, the cut's while in the stance.
+    // On touch, the stance's button shows while a blade is held, the cut's and the view key's
+    // while in the stance.
     addUseTouchButton(player, "Cutting Mode", "Stance Button", "Cutting Mode", "Cutting Stance",
                       [r = engine::Ref<grabbedObjectMeleeAttackSystem>(runner)] {
                           return r && r->carryingObject;
                       });
-    addUseTouchButton(
-        player, "Cutting Mode", "Cut Button", "Cutting Mode", "Cut",
-        [s = engine::Ref<cuttingModeSystem>(&stance)] { return s && s->cuttingModeActive; });
+    const auto inStance = [s = engine::Ref<cuttingModeSystem>(&stance)] {
+        return s && s->cuttingModeActive;
+    };
+    addUseTouchButton(player, "Cutting Mode", "Cut Button", "Cutting Mode", "Cut", inStance);
+    addUseTouchButton(player, "Cutting Mode", "Turn View Button", "Cutting Mode", "Turn View",
+                      inStance);
     cuttingParts().stance = &stance;
 }
 

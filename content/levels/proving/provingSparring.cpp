@@ -8,6 +8,7 @@
 #include "content/characters/fists.h"
 #include "content/characters/punchEvents.h"
 #include "content/levels/proving/provingBrawlKit.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -317,6 +318,12 @@ void addSparring(SceneObject& player, SparringLog& log) {
     router->bindInputHandler("Sparring", "Throw", remote,
                              "checkSharedActionSystemByExternalDetection", std::string(kThrow));
     router->bindInputHandler("Sparring", "Jab", fists, "inputAttack", std::string("Jab"));
+    // On touch, the two show while the fists are up.
+    const auto fistsUp = [c = engine::Ref<closeCombatSystem>(&fists)] {
+        return c && c->currentPlayerMode;
+    };
+    addUseTouchButton(player, "Sparring", "Throw Button", "Sparring", "Throw", fistsUp);
+    addUseTouchButton(player, "Sparring", "Jab Button", "Sparring", "Jab", fistsUp);
 }
 
 }  // namespace
