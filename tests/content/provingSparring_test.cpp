@@ -1,8 +1,9 @@
-// The proving ground's sparring ring, played by the pilot through the keypad keys: the ring
-// puts the fists up and the partner's reach lists him as a target; the throw asked from the
-// ring's edge is refused by the mat's zone (the thrower is too far from his mark), the jab steps
-// the player in front of the partner facing him, and the throw asked again is played by both
-// at the mat; leaving the ring puts the fists down and empties the list.
+// The proving ground's sparring ring, played by the pilot through the keypad keys and the use
+// key: the ring puts the fists up and the partner's reach lists him as a target; the throw asked
+// from the ring's edge is refused by the mat's zone (the thrower is too far from his mark), the
+// jab steps the player in front of the partner facing him and the partner's hit reaction makes
+// him flinch, and the throw asked again is played by both at the mat; leaving the ring puts the
+// fists down and empties the list, and the bell's bow reaches the characters near the ring only.
 #include <string>
 
 #include "content/levels/proving/provingSparring.h"
@@ -35,6 +36,7 @@ TEST_F(ProvingSparring, TheJabStepsThePlayerToHisMarkAndOnlyThenTheMatPlaysTheTh
         "the throw is refused",
         "press Keypad 5, jab",
         "the player steps in toward his target",
+        "the partner flinches at the jab",
         "after the jab: 0.6 m from the partner, turned 0 degrees from him",
         "press Keypad 4, throw",
         "the throw starts on the mat",
@@ -43,6 +45,9 @@ TEST_F(ProvingSparring, TheJabStepsThePlayerToHisMarkAndOnlyThenTheMatPlaysTheTh
         "the throw is over, the partner's health 96",
         "the fists are down",
         "the player's list of targets is empty",
+        "press E at the Sparring Bell",
+        // The bell's call reaches the characters near the ring, not the second partner.
+        "after the bell: the player, the partner bow",
         "back on the strip",
     });
     // One refusal (from the ring's edge), one throw.

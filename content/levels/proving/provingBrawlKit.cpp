@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "content/scenes/playerBody.h"
@@ -35,7 +36,9 @@ struct ActionClip {
     const char* clip;
 };
 constexpr ActionClip kBrawlClips[] = {{"Sparring Throw", "takedownAttacker"},
-                                      {"Sparring Thrown", "takedownVictim"}};
+                                      {"Sparring Thrown", "takedownVictim"},
+                                      {"Sparring Flinch", "fistBlock"},
+                                      {"Sparring Bow", "stretch"}};
 
 // Keeps the brawls' clips for the current engine (animators keep pointers to their clips).
 class BrawlClipStore : public engine::EngineSystem {
@@ -114,6 +117,29 @@ actionSystem::actionInfo& addBrawlAction(actionSystem& action, const char* name,
     entry.useInteractionButtonToActivateAnimation = false;
     entry.pausePlayerCameraViewChange = false;
     return entry;
+}
+
+void addBrawlCustomAction(playerActionSystem& runner, const char* name, float duration) {
+    SceneObject& owner =
+        runner.playerTransform ? runner.playerTransform->sceneObject() : runner.sceneObject();
+    SceneObject& holder =
+        SceneObject::create((std::string(name) + " Action").c_str(), &owner.transform());
+    auto& action = holder.addComponent<actionSystem>();
+    addBrawlAction(action, name, name, duration);
+    auto category = std::find_if(runner.customActionStateCategoryInfoList.begin(),
+                                 runner.customActionStateCategoryInfoList.end(),
+                                 [](const playerActionSystem::customActionStateCategoryInfo& c) {
+                                     return c.Name == "Brawls";
+                                 });
+    if (category == runner.customActionStateCategoryInfoList.end()) {
+        runner.customActionStateCategoryInfoList.emplace_back().Name = "Brawls";
+        category = runner.customActionStateCategoryInfoList.end() - 1;
+    }
+    auto& custom = category->actionStateInfoList.emplace_back();
+    custom.Name = name;
+    custom.categoryName = "Brawls";
+    custom.mainActionSystem = &action;
+    runner.updateActionList(true);
 }
 
 SceneObject& sparringPartner(const char* name, Vector3 at, float yaw, float life) {

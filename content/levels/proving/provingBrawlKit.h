@@ -12,6 +12,8 @@
 #include "engine/math/vector3.h"
 #include "src/actions/actionSystem.h"
 
+class playerActionSystem;
+
 namespace engine {
 class Animator;
 class SceneObject;
@@ -23,13 +25,18 @@ namespace content {
 void provingBrawlGround();
 
 // Gives the animator's controller the brawls' action states ("Sparring Throw", "Sparring
-// Thrown"), once per controller, each going back to the ground state when its action ends.
+// Thrown", "Sparring Flinch", "Sparring Bow"), once per controller, each going back to the ground
+// state when its action ends.
 void addBrawlActionStates(engine::Animator& animator);
 
 // An entry of a brawl's definitions: plays `state` for `duration` seconds once sent, with the
 // character paused (but his camera free to turn).
 actionSystem::actionInfo& addBrawlAction(actionSystem& action, const char* name, const char* state,
                                          float duration);
+
+// A custom action of the runner's table, in its "Brawls" category: the state of the same name,
+// played for `duration` seconds by a definition the character carries.
+void addBrawlCustomAction(playerActionSystem& runner, const char* name, float duration);
 
 // A sparring partner standing at `at`, turned `yaw` degrees about the vertical: a body with
 // its collider, animator, registry, action runner and health (`life` points).

@@ -23,6 +23,7 @@
 #include "engine/input/keyCode.h"
 #include "engine/physics/boxCollider.h"
 #include "src/actions/actionSystem.h"
+#include "src/actions/activateActionOnCharactersOnScene.h"
 #include "src/actions/playerActionSystem.h"
 #include "src/actions/sharedActionContent.h"
 #include "src/actions/sharedActionSystem.h"
@@ -32,11 +33,13 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/damage/damageHitReactionSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/melee/closeCombat/closeCombatSystem.h"
 #include "src/combat/melee/closeCombat/matchPlayerToTargetSystem.h"
 #include "src/combat/melee/closeCombat/objectToUseMatchTargetSystem.h"
 #include "src/core/events/eventTriggerSystem.h"
+#include "src/devices/electronicDevice.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 
@@ -59,9 +62,15 @@ const Vector3 kThrowerMark(92, 0, 24.7f);
 // Outside the ring's west rope, and the ring's edge 3.5 m south of the partner.
 const Vector3 kOutside(87, 0, 21.5f);
 const Vector3 kRingEdge(92, 0, 22);
+// The bell outside the ring's west rope, and a second partner on a mat of his own, farther off
+// than the bell's call reaches.
+const Vector3 kBellStand(87.4f, 0, 23.5f);
+const Vector3 kSecondAt(102, 0, 25);
+constexpr const char* kBell = "Sparring Bell";
+constexpr const char* kBow = "Sparring Bow";
 
 struct SparringParts {
-    engine::Ref<SceneObject> partner;
+    engine::Ref<SceneObject> partner, second;
     engine::Ref<sharedActionSystem> partnerShared;
     engine::Ref<eventTriggerSystem> ring;
 };
@@ -83,6 +92,7 @@ class SparringLog : public engine::Behaviour {
     }
     void throwStarted() { line("the throw starts on the mat"); }
     void throwRefused() { line("the throw is refused"); }
+    void flinch() { line("the partner flinches at the jab"); }
 };
 
 class SparringStation : public BrawlStation {
@@ -124,6 +134,21 @@ class SparringStation : public BrawlStation {
         if (moving && !stepping) note("the player steps in toward his target");
         stepping = moving;
     }
+    // Who of the player and the two partners plays the bow.
+    std::string bowing() const {
+        std::string who;
+        const auto check = [&who](SceneObject* character, const char* name) {
+            auto* registry =
+                character ? character->getComponent<playerComponentsManager>() : nullptr;
+            playerActionSystem* r = registry ? registry->getPlayerActionSystem() : nullptr;
+            if (!r || !r->actionActive || r->currentCustomActionName != kBow) return;
+            who += std::string(who.empty() ? "" : ", ") + name;
+        };
+        check(&sceneObject(), "the player");
+        check(sparringParts().partner.get(), "the partner");
+        check(sparringParts().second.get(), "the second partner");
+        return who.empty() ? "no one bows" : who + " bow";
+    }
     bool throwOver() const {
         const sharedActionSystem* s = sparringParts().partnerShared.get();
         return !s || !s->sharedActionActive;
@@ -156,6 +181,14 @@ class SparringStation : public BrawlStation {
                                return true;
                            }});
         walk(kOutside, "walk out of the ring");
+        walk(kBellStand, "walk to the bell by the ring");
+        actions.push_back({0.2f, [this] { return use(kBell); }});
+        actions.push_back({0.3f, [this] {
+                               note("after the bell: " + bowing());
+                               return true;
+                           }});
+        actions.push_back({0.5f, [this] { return bowing() == "no one bows"; }});
+        walk(kOutside, "walk back past the ring");
         walkBack();
     }
 };
@@ -228,9 +261,37 @@ void buildRing(SparringLog& log) {
     sparringParts().ring = &sensor;
 }
 
+// The bell by the ring calls the bow of every character within 8 m of the ring; a second
+// partner stands on a mat of his own farther off.
+void buildBell() {
+    provingBlock("Sparring Bell Post", Vector3(kBellStand.x + 0.9f, 0.7f, kBellStand.z),
+                 Vector3(0.2f, 1.4f, 0.2f), Color(0.7f, 0.55f, 0.2f, 1));
+    electronicDevice& bell = provingDevice(kBell, kBellStand + Vector3(0, 1, 0),
+                                           Vector3(1.4f, 2, 1.4f), "Ring the bell");
+    SceneObject& centre = SceneObject::create("Sparring Ring Centre");
+    centre.transform().setPosition(kRing);
+    auto& call = bell.sceneObject().addComponent<activateActionOnCharactersOnScene>();
+    call.playerTransform = &centre.transform();
+    activateActionOnCharactersOnScene::characterActionInfo& bow =
+        call.characterActionInfoList.emplace_back();
+    bow.Name = kBow;
+    bow.activateAction = true;
+    bow.useMaxDistance = true;
+    bow.maxDistance = 8;
+    bell.functionToUseDevice.addPersistentListener(
+        call, &activateActionOnCharactersOnScene::activateActionOnCharacters, std::string(kBow));
+
+    provingBlock("Sparring Second Mat", kSecondAt + Vector3(0, 0.005f, 0), Vector3(3, 0.01f, 3),
+                 Color(0.3f, 0.45f, 0.6f, 1));
+    SceneObject& second = sparringPartner("Sparring Second", kSecondAt, 270, 100);
+    if (auto* runner = second.getComponent<playerActionSystem>())
+        addBrawlCustomAction(*runner, kBow, 1.5f);
+    sparringParts().second = &second;
+}
+
 // The partner: his own shared action system, which plays the throw at the zone it finds, and
 // his reach, which offers him as a target to a fighter stepping into it.
-void buildPartner() {
+void buildPartner(SparringLog& log) {
     SceneObject& partner = sparringPartner(kPartnerName, kPartnerAt, 180, 100);
     auto* runner = partner.getComponent<playerActionSystem>();
     if (auto* animator = partner.getComponent<engine::Animator>()) addBrawlActionStates(*animator);
@@ -241,6 +302,28 @@ void buildPartner() {
     entry.searchSharedActionZonesOnSceneEnabled = true;
     entry.sharedActionNamesMustMatch = true;
     if (runner) runner->mainSharedActionSystem = &shared;
+
+    // His hit reactions: a blow from the front makes him flinch.
+    auto& reactions = partner.addComponent<damageHitReactionSystem>();
+    reactions.hitReactionActive = true;
+    reactions.playerControllerTransform = &partner.transform();
+    reactions.mainPlayerActionSystem = runner;
+    damageHitReactionSystem::hitReactionInfo& front = reactions.hitReactionInfoList.emplace_back();
+    front.Name = "Blow From The Front";
+    front.reactionCategory = reactions.defaultCategoryReaction;
+    front.minAmountToReceiveDamage = 1;
+    front.damageDirection = damageHitReactionSystem::hitDamageDirection::front;
+    front.playHitAction = true;
+    front.hitActionName = "Sparring Flinch";
+    front.eventOnHit.addPersistentListener(log, &SparringLog::flinch);
+    if (auto* life = partner.getComponent<health>()) {
+        life->useDamageHitReaction = true;
+        life->mainDamageHitReactionSystem = &reactions;
+    }
+    if (runner) {
+        addBrawlCustomAction(*runner, "Sparring Flinch", 0.5f);
+        addBrawlCustomAction(*runner, kBow, 1.5f);
+    }
     sparringParts().partnerShared = &shared;
     sparringParts().partner = &partner;
 
@@ -294,8 +377,10 @@ void addSparring(SceneObject& player, SparringLog& log) {
     result.checkSharedActionSystmeResultEnabled = true;
     result.eventOnSharedActionActivated.addPersistentListener(log, &SparringLog::throwStarted);
     result.eventOnSharedActionNotActivated.addPersistentListener(log, &SparringLog::throwRefused);
-    if (auto* runner = registry->getPlayerActionSystem())
+    if (auto* runner = registry->getPlayerActionSystem()) {
         runner->mainSharedActionSystemRemoteActivator = &remote;
+        addBrawlCustomAction(*runner, kBow, 1.5f);
+    }
 
     if (eventTriggerSystem* ring = sparringParts().ring.get()) {
         eventTriggerSystem::eventInfo in;
@@ -334,7 +419,8 @@ void buildSparringStation(std::vector<std::string>& journal) {
     auto& log = SceneObject::create("Sparring Log").addComponent<SparringLog>();
     log.journal = &journal;
     buildRing(log);
-    buildPartner();
+    buildPartner(log);
+    buildBell();
     journal.push_back(
         "proving: the sparring ring stands on the brawl ground, its partner on the mat");
 }
