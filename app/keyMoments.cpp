@@ -208,6 +208,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"sparring ring: the partner goes down on the mat", "proving-sparring-ring"},
+        {"changing booths: the player takes the Bear's body", "proving-changing-booths"},
     };
     return moments;
 }

@@ -253,7 +253,6 @@ void buildRing(SparringLog& log) {
     ropes.addComponent<engine::BoxCollider>(Vector3(6, 2, 6)).setIsTrigger(true);
     auto& sensor = ropes.addComponent<eventTriggerSystem>();
     sensor.triggerEventType = eventTriggerSystem::triggerType::both;
-    sensor.justCallOnTrigger = true;
     sensor.callFunctionEveryTimeTriggered = true;
     sensor.dontUseDelay = true;
     sensor.useTagToTrigger = true;
