@@ -219,6 +219,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"turncoat: the deserter's rounds take the guard from", "proving-turncoat"},
         {"flying turret: on its own the turret shoots the bandit", "proving-flying-turret"},
         {"range fighter: with the player close", "proving-range-fighter"},
+        {"sparring ring: the partner goes down on the mat", "proving-sparring-ring"},
+        {"changing booths: the player takes the Bear's body", "proving-changing-booths"},
     };
     return moments;
 }

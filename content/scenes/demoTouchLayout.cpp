@@ -108,17 +108,21 @@ const struct NamedPlace {
     {"Cancel Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Cancel"}},
     {"Reset Puzzle Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Reset"}},
     // What a drawn weapon of the proving ground adds, in the examine's places: no examine is
-    // used with a weapon drawn. The healer's mode switch; a blade's cutting stance and its cut;
-    // the carbine's mounted launcher.
+    // used with a weapon drawn. The healer's mode switch; a blade's cutting stance, its cut and
+    // its view key; the carbine's mounted launcher.
     {"Mode Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Mode"}},
     {"Stance Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Stance"}},
     {"Cut Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Cut"}},
+    {"Turn View Button", {{0.5f, 0}, {112, kAboveHotbar}, kUse, "Turn\nView"}},
     {"Launcher Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Launch"}},
     {"Dive Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Dive"}},
     // The proving ground's kite shield, strapped on and raised at its sparring arm, where no
     // examine is used either.
     {"Shield Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Shield"}},
     {"Guard Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Guard"}},
+    // The sparring ring's throw and jab, while the fists are up, in the puzzle's places.
+    {"Throw Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Throw"}},
+    {"Jab Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Jab"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -48,10 +48,9 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
     };
-    add(noLevel, {"inputActivateCut", "inputToggleCameraRotation", "inputSetTurboMode",
-                  "inputMoveCameraUp", "inputMoveCameraDown", "inputRotateCameraToLeft",
-                  "inputRotategCameraToRight", "inputToogleCameraRotation", "inputSetAimState",
-                  "inputToggleAimState", "inputSetPressedDownState"});
+    "inputSetTurboMode", "inputMoveCameraUp", "inputMoveCameraDown", "inputRotateCameraToLeft",
+    "inputRotategCameraToRight", "inputToogleCameraRotation", "inputSetAimState",
+    "inputToggleAimState", "inputSetPressedDownState"});
     add(variant,
         {"inputDropObject (the grab key drops what is held)",
          "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",

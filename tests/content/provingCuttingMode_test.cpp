@@ -1,6 +1,7 @@
 // The proving ground's cutting mode, played by the pilot through the stance and cut keys and
 // the mouse: the stance shows the panel, the mouse turns it, each cut key slices the log along
-// the panel's plane, and out of the stance the cut key cuts nothing.
+// the panel's plane, the view key hands the mouse to the view (which turns while the panel holds
+// still) and back, and out of the stance the cut key cuts nothing.
 #include <string>
 
 #include "content/levels/proving/provingCuttingMode.h"
@@ -36,6 +37,9 @@ TEST_F(ProvingCuttingMode, TheStancesCutKeySlicesTheLogAlongTheTurnedPanelAndNot
         "the panel is turned",
         "press Delete, cut",
         "after the cut: the log in 2 pieces",
+        "press Keypad 6, the mouse turns the view",
+        "the view turned",
+        "press Keypad 6, the mouse turns the panel again",
         "after the second cut: the log in",
         "press Insert, leave the stance",
         "the cutting stance is left, the panel is hidden",
@@ -46,6 +50,14 @@ TEST_F(ProvingCuttingMode, TheStancesCutKeySlicesTheLogAlongTheTurnedPanelAndNot
     const size_t at = turned.find("turned ");
     ASSERT_NE(at, std::string::npos);
     EXPECT_GT(std::stoi(turned.substr(at + 7)), 5) << turned;
+    // With the mouse handed to the view, the view turns and the panel holds still.
+    const std::string handed = lineWith("the view turned");
+    const size_t view = handed.find("turned ");
+    const size_t panel = handed.find("the panel ");
+    ASSERT_NE(view, std::string::npos);
+    ASSERT_NE(panel, std::string::npos);
+    EXPECT_GT(std::stoi(handed.substr(view + 7)), 5) << handed;
+    EXPECT_EQ(std::stoi(handed.substr(panel + 10)), 0) << handed;
     // The second cut cuts again; the key out of the stance cuts nothing.
     const int second = piecesIn(lineWith("after the second cut:"));
     EXPECT_GT(second, 2);

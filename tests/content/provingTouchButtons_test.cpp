@@ -1,7 +1,7 @@
-// The proving ground on a phone, played with the fingers: the healer's mode switch and a blade's
-// cutting stance and cut, keys only on a keyboard, have touch buttons that show only while they
-// can be used (the healer drawn, the blade held, the stance taken), and a tap on one does what
-// its key does.
+// The proving ground on a phone, played with the fingers: the healer's mode switch, a blade's
+// cutting stance, cut and view key, and the sparring ring's throw and jab, keys only on a
+// keyboard, have touch buttons that show only while they can be used (the healer drawn, the
+// blade held, the stance taken, the fists up), and a tap on one does what its key does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,10 +95,46 @@ TEST_F(CuttingByTouch, TheStanceButtonShowsWithTheBladeHeldAndTheCutButtonInTheS
     step(10);
     EXPECT_TRUE(mode->cuttingModeActive) << "the tap took no stance";
     EXPECT_TRUE(cut->activeInHierarchy());
+    SceneObject* view = touchButton("Turn View Button");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->activeInHierarchy()) << "the view key not shown in the stance";
+    press("Turn View Button");
+    step(2);
+    EXPECT_FALSE(mode->cutPanelRotationActive) << "the tap left the mouse on the panel";
+    press("Turn View Button");
+    step(2);
+    EXPECT_TRUE(mode->cutPanelRotationActive) << "the second tap left the mouse on the view";
     press("Stance Button");
     step(10);
     EXPECT_FALSE(mode->cuttingModeActive) << "the second tap left the stance on";
     EXPECT_FALSE(cut->activeInHierarchy());
+    EXPECT_FALSE(view->activeInHierarchy());
+}
+
+class SparringByTouch : public ProvingByTouch {
+  protected:
+    SparringByTouch() : ProvingByTouch("sparring ring") {}
+};
+
+TEST_F(SparringByTouch, TheThrowAndJabButtonsShowInTheRingAndTheJabStepsThePlayerIn) {
+    SceneObject* jab = touchButton("Jab Button");
+    SceneObject* toss = touchButton("Throw Button");
+    ASSERT_NE(jab, nullptr);
+    ASSERT_NE(toss, nullptr);
+    EXPECT_FALSE(jab->activeInHierarchy()) << "shown outside the ring";
+    EXPECT_FALSE(toss->activeInHierarchy());
+    SceneObject* partner = SceneObject::find("Sparring Partner");
+    ASSERT_NE(partner, nullptr);
+    // Inside the ropes, 3 m south of the partner.
+    player->transform().setPosition(engine::Vector3(92, 0, 22.5f));
+    step(30);
+    ASSERT_TRUE(jab->activeInHierarchy()) << "not shown with the fists up in the ring";
+    EXPECT_TRUE(toss->activeInHierarchy());
+    press("Jab Button");
+    step(60);
+    const float d =
+        engine::Vector3::distance(player->transform().position(), partner->transform().position());
+    EXPECT_LT(d, 1.0f) << "the jab did not step the player in";
 }
 
 }  // namespace

@@ -87,6 +87,31 @@ class CuttingModeStation : public WeaponHandsStation {
   private:
     bool wasOn = false;
     int lookFrames = 0;
+    float panelBefore = 0, viewBefore = 0;
+
+    // The look input pushed sideways for ten frames, as the pilot's mouse would; done after them.
+    bool pushMouse(float amount) {
+        auto* router = sceneObject().getComponent<playerInputManager>();
+        if (!router) return true;
+        const bool done = ++lookFrames > 10;
+        router->manualMouseHorizontalInput = done ? 0 : amount;
+        return done;
+    }
+    // The view's heading about the vertical, in degrees.
+    float viewYaw() const {
+        auto* motor = sceneObject().getComponent<playerController>();
+        playerCamera* camera = motor ? motor->getPlayerCameraManager() : nullptr;
+        engine::Transform* view = camera ? camera->getCameraTransform() : nullptr;
+        if (!view) return 0;
+        const Vector3 f = view->forward();
+        return std::atan2(f.x, f.z) * 57.29578f;
+    }
+    // An angle folded into -180..180, without its sign.
+    static float turnOf(float degrees) {
+        while (degrees > 180) degrees -= 360;
+        while (degrees < -180) degrees += 360;
+        return std::fabs(degrees);
+    }
 
     static int pieces() {
         int n = 0;
@@ -167,6 +192,33 @@ class CuttingModeStation : public WeaponHandsStation {
                                               Vector3(42.4f, 0.9f, -9.5f));
                                return true;
                            }});
+        // The view key hands the mouse to the view: the panel holds still while the view turns
+        // right and back, and the key hands it back to the panel.
+        actions.push_back(
+            {0.3f,
+             [this] { return tap(kCuttingViewKey, "press Keypad 6, the mouse turns the view"); }});
+        actions.push_back({0.2f, [this] {
+                               panelBefore = roll();
+                               viewBefore = viewYaw();
+                               lookFrames = 0;
+                               return true;
+                           }});
+        actions.push_back({0, [this] { return pushMouse(0.6f); }});
+        actions.push_back({0.3f, [this] {
+                               char text[96];
+                               std::snprintf(text, sizeof text,
+                                             "the view turned %.0f degrees, the panel %.0f",
+                                             static_cast<double>(turnOf(viewYaw() - viewBefore)),
+                                             static_cast<double>(std::fabs(roll() - panelBefore)));
+                               note(text);
+                               lookFrames = 0;
+                               return true;
+                           }});
+        actions.push_back({0, [this] { return pushMouse(-0.6f); }});
+        actions.push_back({0.3f, [this] {
+                               return tap(kCuttingViewKey,
+                                          "press Keypad 6, the mouse turns the panel again");
+                           }});
         actions.push_back({0.3f, [this] { return tap(kCuttingCutKey, "press Delete, cut back"); }});
         actions.push_back({0.6f, [this] {
                                note("after the second cut: " + status());
@@ -203,7 +255,7 @@ SceneObject& cuttingBladeTemplate() {
 
 // The player's side: the blade and its profile, the stance with its panel in front of the
 // chest (turned by the mouse, its plane the cut's), the slicing system the cuts go through
-// (the player's own when another station gave him one), and the stance's two keys.
+// (the player's own when another station gave him one), and the stance's three keys.
 void addCuttingMode(SceneObject& player) {
     auto* manager = player.getComponent<meleeWeaponsGrabbedManager>();
     auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
@@ -251,6 +303,8 @@ void addCuttingMode(SceneObject& player) {
     stance.mainPlayerInputManager = router;
     stance.playerCanMoveOnCuttingModeActive = false;
     stance.useStaminaOnSliceEnabled = false;
+    // The stance holds the view still; its view key hands the mouse to the view and back.
+    stance.canToggleCameraRotation = true;
     pane.setActive(false);
 
     auto* slicer = player.getComponent<sliceSystem>();
@@ -273,23 +327,31 @@ void addCuttingMode(SceneObject& player) {
         stance, &cuttingModeSystem::setCuttingModeActiveState, true);
     runner->eventOnCuttingModeEnd.addPersistentListener(
         stance, &cuttingModeSystem::setCuttingModeActiveState, false);
-    // Every gamepad button of the level's table has its action: the two are keys only.
+    // Every gamepad button of the level's table has its action: the three are keys only.
     using B = inputManager::buttonType;
-    addLevelKeyGroup(
-        *router, "Cutting Mode",
-        {{"Cutting Stance", kCuttingModeKey, "Insert"}, {"Cut", kCuttingCutKey, "Delete"}},
-        {{"Cutting Stance", 0, B::getKeyDown}, {"Cut", 1, B::getKeyDown}});
+    addLevelKeyGroup(*router, "Cutting Mode",
+                     {{"Cutting Stance", kCuttingModeKey, "Insert"},
+                      {"Cut", kCuttingCutKey, "Delete"},
+                      {"Turn View", kCuttingViewKey}},
+                     {{"Cutting Stance", 0, B::getKeyDown},
+                      {"Cut", 1, B::getKeyDown},
+                      {"Turn View", 2, B::getKeyDown}});
     router->bindInputHandler("Cutting Mode", "Cutting Stance", *runner,
                              "inputEnableOrDisableCuttingMode");
     router->bindInputHandler("Cutting Mode", "Cut", stance, "inputActivateCut");
-    // On touch, the stance's button shows while a blade is held, the cut's while in the stance.
+    router->bindInputHandler("Cutting Mode", "Turn View", stance, "inputToggleCameraRotation");
+    // On touch, the stance's button shows while a blade is held, the cut's and the view key's
+    // while in the stance.
     addUseTouchButton(player, "Cutting Mode", "Stance Button", "Cutting Mode", "Cutting Stance",
                       [r = engine::Ref<grabbedObjectMeleeAttackSystem>(runner)] {
                           return r && r->carryingObject;
                       });
-    addUseTouchButton(
-        player, "Cutting Mode", "Cut Button", "Cutting Mode", "Cut",
-        [s = engine::Ref<cuttingModeSystem>(&stance)] { return s && s->cuttingModeActive; });
+    const auto inStance = [s = engine::Ref<cuttingModeSystem>(&stance)] {
+        return s && s->cuttingModeActive;
+    };
+    addUseTouchButton(player, "Cutting Mode", "Cut Button", "Cutting Mode", "Cut", inStance);
+    addUseTouchButton(player, "Cutting Mode", "Turn View Button", "Cutting Mode", "Turn View",
+                      inStance);
     cuttingParts().stance = &stance;
 }
 

@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingCostume.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingDive.h"
@@ -35,6 +36,7 @@
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
+#include "content/levels/proving/provingSparring.h"
 #include "content/levels/proving/provingSpells.h"
 #include "content/levels/proving/provingStairs.h"
 #include "content/levels/proving/provingStasis.h"
@@ -149,6 +151,10 @@ const LevelPlan& provingPlan() {
              playFlyingTurretStation},
             {"range fighter", kRangeFighterStart, kRangeFighterEnd, buildRangeFighterStation,
              playRangeFighterStation},
+            {"sparring ring", kSparringStart, kSparringEnd, buildSparringStation,
+             playSparringStation},
+            {"changing booths", kCostumeStart, kCostumeEnd, buildCostumeStation,
+             playCostumeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -43,6 +43,9 @@
 //     the turncoat yard (a guard to disarm, a deserter to talk round)      x 86..100, z -2..10
 //     the flying turret's range (a dozing bandit, a target board)          x 100..114, z -22..-6
 //     the range fighter (his rifle at range, his pistol close up)          x 104..115, z -6..10
+//   the brawl ground, reached by a walkway north of the lookout's ground: the
+//   sparring ring (its partner, the throw of its mat, its bell), the two
+//   changing booths north of it                                            x 84..115, z 15..50
 #pragma once
 
 #include <string>

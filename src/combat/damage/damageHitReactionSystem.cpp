@@ -32,7 +32,12 @@ const char* directionName(damageHitReactionSystem::hitDamageDirection d) {
 
 damageHitReactionSystem::hitDamageDirection damageHitReactionSystem::getHitDirection(
     Vector3 position, Vector3 forward, Vector3 up, Vector3 damagePosition) {
-    const Vector3 toHit = (damagePosition - position).normalized();
+    // The side is read about the character's up only: a blow lands at the height of the body,
+    // well above its root, and a close one would otherwise count as coming from the side.
+    Vector3 toHit = damagePosition - position;
+    toHit -= up.normalized() * Vector3::dot(toHit, up.normalized());
+    if (toHit.magnitude() <= 0.00001f) return hitDamageDirection::front;
+    toHit = toHit.normalized();
     // Left-handed, Y up: a hit toward +X of a character facing +Z has a positive angle (right).
     const float angle = Vector3::signedAngle(forward, toHit, up);
     const float a = std::fabs(angle);

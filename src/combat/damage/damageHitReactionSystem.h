@@ -138,7 +138,7 @@ class damageHitReactionSystem : public engine::Behaviour {
     void stopPerfectBlockCoroutine();
 
     // The side of a hit at `damagePosition` for a character at its root (3D movement), by the
-    // signed angle from its forward to the hit around its up.
+    // signed angle from its forward to the hit around its up; the hit's height does not count.
     static hitDamageDirection getHitDirection(Vector3 position, Vector3 forward, Vector3 up,
                                               Vector3 damagePosition);
 

@@ -67,6 +67,11 @@ TEST_F(HitReactions, SideOfAHitFromASignedAngleTable) {
         {{0.6947f, 0, 0.7193f}, Direction::front},      // 44
         {{-0.7193f, 0, 0.6947f}, Direction::left},      // -46
         {{0.5f, 0, 1}, Direction::front},
+        // Blows at chest height from close by: the side they come from, whatever the height.
+        {{0, 1.25f, 0.3f}, Direction::front},
+        {{0.3f, 1.25f, 0}, Direction::right},
+        {{0, 1.25f, -0.3f}, Direction::backward},
+        {{0, 2, 0}, Direction::front},  // straight above: no side
     };
     for (const Case& c : cases)
         EXPECT_EQ(
