@@ -207,6 +207,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"ropes: climbed the first rope to", "proving-ropes"},
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
+        {"sphere mode: climbed the wall's face to", "proving-sphere-mode"},
     };
     return moments;
 }

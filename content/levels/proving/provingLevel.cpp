@@ -28,6 +28,7 @@
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
+#include "content/levels/proving/provingSphere.h"
 #include "content/levels/proving/provingStairs.h"
 #include "content/levels/proving/provingStasis.h"
 #include "content/levels/proving/provingSurvival.h"
@@ -123,6 +124,8 @@ const LevelPlan& provingPlan() {
             {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
+            {"sphere mode", kSphereModeStart, kSphereModeEnd, buildSphereModeStation,
+             playSphereModeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
