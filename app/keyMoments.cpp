@@ -208,6 +208,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"sphere mode: climbed the wall's face to", "proving-sphere-mode"},
+        {"course: point 1 reached", "proving-course"},
     };
     return moments;
 }

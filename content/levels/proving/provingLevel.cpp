@@ -6,6 +6,7 @@
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingCourse.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingFarSwitch.h"
@@ -126,6 +127,7 @@ const LevelPlan& provingPlan() {
              playGravityRampStation},
             {"sphere mode", kSphereModeStart, kSphereModeEnd, buildSphereModeStation,
              playSphereModeStation},
+            {"course", kCourseStart, kCourseEnd, buildCourseStation, playCourseStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -30,6 +30,7 @@
 //   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
 //   the sphere mode and its wall, on the north ground past the lab         x -32..-24, z 47..61
+//   the course, its post and its three points, on the north ground         x -17..-4, z 47..71
 #pragma once
 
 #include <string>
