@@ -209,6 +209,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"sphere mode: climbed the wall's face to", "proving-sphere-mode"},
         {"course: point 1 reached", "proving-course"},
+        {"wall runs: the gravity wall run: up the tall wall's face", "proving-wall-runs"},
     };
     return moments;
 }

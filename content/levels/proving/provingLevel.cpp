@@ -39,6 +39,7 @@
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
 #include "content/levels/proving/provingVault.h"
+#include "content/levels/proving/provingWallRun.h"
 #include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
 #include "content/player/playerSetup.h"
@@ -128,6 +129,7 @@ const LevelPlan& provingPlan() {
             {"sphere mode", kSphereModeStart, kSphereModeEnd, buildSphereModeStation,
              playSphereModeStation},
             {"course", kCourseStart, kCourseEnd, buildCourseStation, playCourseStation},
+            {"wall runs", kWallRunsStart, kWallRunsEnd, buildWallRunsStation, playWallRunsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

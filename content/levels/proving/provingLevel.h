@@ -31,6 +31,7 @@
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
 //   the sphere mode and its wall, on the north ground past the lab         x -32..-24, z 47..61
 //   the course, its post and its three points, on the north ground         x -17..-4, z 47..71
+//   the wall runs (the long wall and its zone, the tall wall and its zone)  x 2..16, z 47..78
 #pragma once
 
 #include <string>
