@@ -210,6 +210,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"sphere mode: climbed the wall's face to", "proving-sphere-mode"},
         {"course: point 1 reached", "proving-course"},
         {"wall runs: the gravity wall run: up the tall wall's face", "proving-wall-runs"},
+        {"hook yard: its rope drawn from his hand", "proving-hook-yard"},
     };
     return moments;
 }
