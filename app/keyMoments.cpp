@@ -221,6 +221,10 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"range fighter: with the player close", "proving-range-fighter"},
         {"sparring ring: the partner goes down on the mat", "proving-sparring-ring"},
         {"changing booths: the player takes the Bear's body", "proving-changing-booths"},
+        {"sphere mode: climbed the wall's face to", "proving-sphere-mode"},
+        {"course: point 1 reached", "proving-course"},
+        {"wall runs: the gravity wall run: up the tall wall's face", "proving-wall-runs"},
+        {"hook yard: its rope drawn from his hand", "proving-hook-yard"},
     };
     return moments;
 }

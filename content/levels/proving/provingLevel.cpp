@@ -8,6 +8,7 @@
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCostume.h"
+#include "content/levels/proving/provingCourse.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingDive.h"
@@ -18,6 +19,7 @@
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingHook.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
@@ -38,6 +40,7 @@
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSparring.h"
 #include "content/levels/proving/provingSpells.h"
+#include "content/levels/proving/provingSphere.h"
 #include "content/levels/proving/provingStairs.h"
 #include "content/levels/proving/provingStasis.h"
 #include "content/levels/proving/provingSurvival.h"
@@ -48,6 +51,7 @@
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingTwinBlades.h"
 #include "content/levels/proving/provingVault.h"
+#include "content/levels/proving/provingWallRun.h"
 #include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
 #include "content/levels/proving/provingWornShield.h"
@@ -155,6 +159,11 @@ const LevelPlan& provingPlan() {
              playSparringStation},
             {"changing booths", kCostumeStart, kCostumeEnd, buildCostumeStation,
              playCostumeStation},
+            {"sphere mode", kSphereModeStart, kSphereModeEnd, buildSphereModeStation,
+             playSphereModeStation},
+            {"course", kCourseStart, kCourseEnd, buildCourseStation, playCourseStation},
+            {"wall runs", kWallRunsStart, kWallRunsEnd, buildWallRunsStation, playWallRunsStation},
+            {"hook yard", kHookYardStart, kHookYardEnd, buildHookYardStation, playHookYardStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -46,6 +46,10 @@
 //   the brawl ground, reached by a walkway north of the lookout's ground: the
 //   sparring ring (its partner, the throw of its mat, its bell), the two
 //   changing booths north of it                                            x 84..115, z 15..50
+//   the sphere mode and its wall, on the north ground past the lab         x -32..-24, z 47..61
+//   the course, its post and its three points, on the north ground         x -17..-4, z 47..71
+//   the wall runs (the long wall and its zone, the tall wall and its zone)  x 2..16, z 47..78
+//   the hook yard (a crate on its ledge, the crate's hook target)          x 22..32, z 47..69
 #pragma once
 
 #include <string>
