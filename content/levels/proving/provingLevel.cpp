@@ -4,6 +4,7 @@
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
+#include "content/levels/proving/provingCircuit.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
@@ -123,6 +124,7 @@ const LevelPlan& provingPlan() {
             {"stairs", kStairsStart, kStairsEnd, buildStairsStation, playStairsStation},
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
+            {"circuit", kCircuitStart, kCircuitEnd, buildCircuitStation, playCircuitStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -29,6 +29,10 @@
 //   the ropes under their gantry, and the second rope's reach              x -5..5, z -38..-43
 //   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
+//   the walkway north to the causeway, and the causeway east               x 48..51, z -4..23;
+//                                                                          x 49..121, z 17..23
+//   the east ground: the circuit (the computer car's route, the pit board
+//   and the pit box, the hoverboard whose rider's pose leans)              x 120..200, z -40..60
 #pragma once
 
 #include <string>
