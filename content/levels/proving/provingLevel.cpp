@@ -1,5 +1,6 @@
 #include "content/levels/proving/provingLevel.h"
 
+#include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
@@ -125,6 +126,7 @@ const LevelPlan& provingPlan() {
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
             {"circuit", kCircuitStart, kCircuitEnd, buildCircuitStation, playCircuitStation},
+            {"airfield", kAirfieldStart, kAirfieldEnd, buildAirfieldStation, playAirfieldStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

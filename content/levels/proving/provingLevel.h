@@ -33,6 +33,7 @@
 //                                                                          x 49..121, z 17..23
 //   the east ground: the circuit (the computer car's route, the pit board
 //   and the pit box, the hoverboard whose rider's pose leans)              x 120..200, z -40..60
+//   the airfield in the circuit's infield (the plane and its instruments)  x 161..169, z -18..42
 #pragma once
 
 #include <string>
