@@ -15,6 +15,7 @@
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
@@ -127,6 +128,8 @@ const LevelPlan& provingPlan() {
              playGravityRampStation},
             {"circuit", kCircuitStart, kCircuitEnd, buildCircuitStation, playCircuitStation},
             {"airfield", kAirfieldStart, kAirfieldEnd, buildAirfieldStation, playAirfieldStation},
+            {"hovercraft", kHovercraftStart, kHovercraftEnd, buildHovercraftStation,
+             playHovercraftStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
