@@ -188,7 +188,7 @@ class CircuitStation : public ProvingStation {
              }});
         actions.push_back({0, [this] {
                                return (carDistanceTo(kPitBox) < 6 && speedKmh(car()) < 1) ||
-                                      levelTime() > start_ + 100;
+                                      levelTime() > start_ + 55;
                            }});
         actions.push_back(
             {0.5f, [this] {
@@ -211,7 +211,7 @@ class CircuitStation : public ProvingStation {
         // The hoverboard, south along the lane.
         walk(Vector3(kHoverboardAt.x - 1.4f, 0, kHoverboardAt.z), "walk to the hoverboard");
         actions.push_back({0.2f, [this] { return use("Circuit Hoverboard"); }});
-        actions.push_back({0, [this] { return aboard() || levelTime() > start_ + 130; }});
+        actions.push_back({0, [this] { return aboard() || levelTime() > start_ + 75; }});
         actions.push_back({1, [this] {
                                note("on the hoverboard: " + stance());
                                return true;
@@ -240,10 +240,10 @@ class CircuitStation : public ProvingStation {
         stick(0, 0, "the stick let go", 0);
         actions.push_back({0, [this] {
                                return speedKmh(circuitParts().board.get()) < 2 ||
-                                      levelTime() > start_ + 140;
+                                      levelTime() > start_ + 82;
                            }});
         actions.push_back({0.3f, [this] { return tap(KeyCode::E, "press E to get off"); }});
-        actions.push_back({0, [this] { return !aboard() || levelTime() > start_ + 142; }});
+        actions.push_back({0, [this] { return !aboard() || levelTime() > start_ + 84; }});
         actions.push_back({0.5f, [this] {
                                const hoverBoardAnimationSystem* pose = circuitParts().pose.get();
                                note(std::string("off the hoverboard: its rider pose ") +
