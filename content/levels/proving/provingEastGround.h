@@ -2,6 +2,7 @@
 // airfield stand, and the way to it from the strip: a walkway north along x 49.5 (between the
 // parlour and the lookout's ground) and a causeway east along z 20 (north of the lookout's and
 // the fighters' grounds). Each station there lays them, once, as it is built, and walks them.
+// The ground leaves a pit in its south-west corner (x 122..132, z -39..-27) for the dive pool.
 #pragma once
 
 #include "engine/math/vector3.h"

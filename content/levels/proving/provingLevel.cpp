@@ -10,6 +10,7 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/provingDivePool.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFuseBox.h"
@@ -130,6 +131,7 @@ const LevelPlan& provingPlan() {
             {"airfield", kAirfieldStart, kAirfieldEnd, buildAirfieldStation, playAirfieldStation},
             {"hovercraft", kHovercraftStart, kHovercraftEnd, buildHovercraftStation,
              playHovercraftStation},
+            {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

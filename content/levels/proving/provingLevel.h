@@ -35,6 +35,7 @@
 //   and the pit box, the hoverboard whose rider's pose leans)              x 120..200, z -40..60
 //   the airfield in the circuit's infield (the plane and its instruments)  x 161..169, z -18..42
 //   the hover dock in the infield, west of the runway (the hovercraft)      x 143..158, z -20..30
+//   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
 #pragma once
 
 #include <string>
