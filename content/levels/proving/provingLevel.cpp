@@ -1,10 +1,12 @@
 #include "content/levels/proving/provingLevel.h"
 
+#include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
+#include "content/levels/proving/provingCircuit.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCostume.h"
@@ -12,6 +14,7 @@
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingDive.h"
+#include "content/levels/proving/provingDivePool.h"
 #include "content/levels/proving/provingDropHazards.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
@@ -20,6 +23,7 @@
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingHook.h"
+#include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
@@ -164,6 +168,11 @@ const LevelPlan& provingPlan() {
             {"course", kCourseStart, kCourseEnd, buildCourseStation, playCourseStation},
             {"wall runs", kWallRunsStart, kWallRunsEnd, buildWallRunsStation, playWallRunsStation},
             {"hook yard", kHookYardStart, kHookYardEnd, buildHookYardStation, playHookYardStation},
+            {"circuit", kCircuitStart, kCircuitEnd, buildCircuitStation, playCircuitStation},
+            {"airfield", kAirfieldStart, kAirfieldEnd, buildAirfieldStation, playAirfieldStation},
+            {"hovercraft", kHovercraftStart, kHovercraftEnd, buildHovercraftStation,
+             playHovercraftStation},
+            {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -50,6 +50,13 @@
 //   the course, its post and its three points, on the north ground         x -17..-4, z 47..71
 //   the wall runs (the long wall and its zone, the tall wall and its zone)  x 2..16, z 47..78
 //   the hook yard (a crate on its ledge, the crate's hook target)          x 22..32, z 47..69
+//   the walkway north to the causeway, and the causeway east               x 48..51, z -4..23;
+//                                                                          x 49..121, z 17..23
+//   the east ground: the circuit (the computer car's route, the pit board
+//   and the pit box, the hoverboard whose rider's pose leans)              x 120..200, z -40..60
+//   the airfield in the circuit's infield (the plane and its instruments)  x 161..169, z -18..42
+//   the hover dock in the infield, west of the runway (the hovercraft)      x 143..158, z -20..30
+//   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
 #pragma once
 
 #include <string>
