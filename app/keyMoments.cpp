@@ -207,6 +207,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"ropes: climbed the first rope to", "proving-ropes"},
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
+        {"photo mode: the camera rolled", "proving-photo-camera-roll"},
     };
     return moments;
 }

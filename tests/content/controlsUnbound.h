@@ -49,11 +49,9 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         for (const char* h : handlers) list.emplace_back(h, reason);
     };
     add(noLevel,
-        {"inputActivateCut", "inputToggleCameraRotation", "inputSetTurboMode", "inputMoveCameraUp",
-         "inputMoveCameraDown", "inputRotateCameraToLeft", "inputRotategCameraToRight",
-         "inputToogleCameraRotation", "inputImpulse", "inputRunState", "inputSetBrakeState",
-         "inputSetAimState", "inputToggleAimState", "inputSetNextOrPreviousAttackIndex",
-         "inputSetPressedDownState", "inputToggleManualFire"});
+        {"inputActivateCut", "inputToggleCameraRotation", "inputImpulse", "inputRunState",
+         "inputSetBrakeState", "inputSetAimState", "inputToggleAimState",
+         "inputSetNextOrPreviousAttackIndex", "inputSetPressedDownState", "inputToggleManualFire"});
     add(variant,
         {"inputDropObject (the grab key drops what is held)",
          "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",
