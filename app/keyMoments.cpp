@@ -208,6 +208,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"photo mode: the camera rolled", "proving-photo-camera-roll"},
+        {"tabs selected: Consumables, Parts, combined", "proving-item-tabs"},
     };
     return moments;
 }

@@ -29,6 +29,7 @@
 //   the ropes under their gantry, and the second rope's reach              x -5..5, z -38..-43
 //   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
+//   the item tabs, on the player's inventory menu, opened on the strip
 #pragma once
 
 #include <string>
