@@ -225,6 +225,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"course: point 1 reached", "proving-course"},
         {"wall runs: the gravity wall run: up the tall wall's face", "proving-wall-runs"},
         {"hook yard: its rope drawn from his hand", "proving-hook-yard"},
+        {"photo mode: the camera rolled", "proving-photo-camera-roll"},
+        {"tabs selected: Consumables, Parts, combined", "proving-item-tabs"},
     };
     return moments;
 }

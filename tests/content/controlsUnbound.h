@@ -48,9 +48,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
     };
-    "inputSetTurboMode", "inputMoveCameraUp", "inputMoveCameraDown", "inputRotateCameraToLeft",
-    "inputRotategCameraToRight", "inputToogleCameraRotation", "inputSetAimState",
-    "inputToggleAimState", "inputSetPressedDownState"});
+    "inputSetAimState", "inputToggleAimState", "inputSetPressedDownState"});
     add(variant,
         {"inputDropObject (the grab key drops what is held)",
          "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",

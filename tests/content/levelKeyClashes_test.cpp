@@ -63,6 +63,15 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Car Eject / Eject", "Placement / Cancel Placement"},
     {"Car Eject / Eject", "Puzzle / Piece Nearer"},
     {"Motorbike Brake / Brake", "Examine / Cancel"},
+    // The photo camera's keys are read only while photo mode is on, which holds the player: his
+    // camera's keys are not read then, and no fight in turns runs.
+    {"Photo Camera / Camera Up", "Camera / Lock On"},
+    {"Photo Camera / Camera Down", "Camera / Look Behind"},
+    {"Photo Camera / Camera Down", "Turn Based Combat System / Cancel Command"},
+    {"Photo Camera / Roll Left", "Camera / Lean Left"},
+    {"Photo Camera / Roll Left", "Turn Based Combat System / Previous Target"},
+    {"Photo Camera / Roll Right", "Camera / Lean Right"},
+    {"Photo Camera / Turbo", "Camera / Farther View"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

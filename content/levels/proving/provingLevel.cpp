@@ -24,6 +24,7 @@
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingHook.h"
 #include "content/levels/proving/provingHovercraft.h"
+#include "content/levels/proving/provingItemTabs.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
@@ -173,6 +174,7 @@ const LevelPlan& provingPlan() {
             {"hovercraft", kHovercraftStart, kHovercraftEnd, buildHovercraftStation,
              playHovercraftStation},
             {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
+            {"item tabs", kItemTabsStart, kItemTabsEnd, buildItemTabsStation, playItemTabsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -57,6 +57,7 @@
 //   the airfield in the circuit's infield (the plane and its instruments)  x 161..169, z -18..42
 //   the hover dock in the infield, west of the runway (the hovercraft)      x 143..158, z -20..30
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
+//   the item tabs, on the player's inventory menu, opened on the strip
 #pragma once
 
 #include <string>

@@ -1,6 +1,10 @@
 #include "content/levels/proving/provingPhotoMode.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingLookoutGround.h"
@@ -67,6 +71,9 @@ class PhotoModeStation : public WeaponHandsStation {
   private:
     bool wasOn = false, wasReturning = false, lampWas = false;
     Vector3 heldAt;
+    // The photo camera's body as the hands last marked it, and its fastest flight since.
+    Vector3 markedAt, lastAt;
+    float markedYaw = 0, markedRoll = 0, topSpeed = 0;
 
     static int photos() {
         cameraCaptureSystem* c = photoParts().captures.get();
@@ -111,6 +118,116 @@ class PhotoModeStation : public WeaponHandsStation {
         return lens && p ? (lens->position() - p->lastCameraPosition).magnitude() : 0;
     }
 
+    static engine::Transform* body() {
+        photoModeSystem* p = photoParts().photo.get();
+        return p ? p->mainTransform.get() : nullptr;
+    }
+    // An angle of the body's in -180..180 degrees.
+    static float signedAngle(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+    void mark() {
+        if (engine::Transform* b = body()) {
+            markedAt = lastAt = b->position();
+            markedYaw = b->eulerAngles().y;
+            markedRoll = signedAngle(b->eulerAngles().z);
+        }
+        topSpeed = 0;
+    }
+    float turned() const {
+        engine::Transform* b = body();
+        return b ? signedAngle(b->eulerAngles().y - markedYaw) : 0;
+    }
+    float rolled() const {
+        engine::Transform* b = body();
+        return b ? signedAngle(b->eulerAngles().z) - markedRoll : 0;
+    }
+    float rose() const {
+        engine::Transform* b = body();
+        return b ? b->position().y - markedAt.y : 0;
+    }
+    // `value` rounded to 1 / `steps`, without the sign of a negative zero.
+    static float tidy(float value, float steps) { return std::round(value * steps) / steps + 0.0f; }
+    // The mouse, as the pilot moves it sideways (0: let go).
+    void mouse(float after, float sideways, const char* what) {
+        actions.push_back({after, [this, sideways, what] {
+                               auto* router = sceneObject().getComponent<playerInputManager>();
+                               if (!router) return false;
+                               router->manualMouseHorizontalInput = sideways;
+                               note(what);
+                               return true;
+                           }});
+    }
+    void say(float after, std::function<std::string()> what) {
+        actions.push_back({after, [this, what = std::move(what)] {
+                               note(what());
+                               return true;
+                           }});
+    }
+    void markNow(float after) {
+        actions.push_back({after, [this] {
+                               mark();
+                               return true;
+                           }});
+    }
+
+    // The photo camera's own keys: up and down, a roll each way, a flight with and without the
+    // turbo, and the mouse's turning switched off and on again.
+    void flyByKeys() {
+        constexpr int kHeldFrames = 20;
+        markNow(0.2f);
+        actions.push_back(
+            {0, [this] { return tapFor(kPhotoCameraUpKey, "hold the up arrow", kHeldFrames); }});
+        say(0.3f, [this] { return format("the camera rose %.1f m", rose()); });
+        actions.push_back(
+            {0,
+             [this] { return tapFor(kPhotoCameraDownKey, "hold the down arrow", kHeldFrames); }});
+        say(0.3f,
+            [this] { return format("the camera is %.1f m above where it was", tidy(rose(), 10)); });
+        markNow(0);
+        actions.push_back(
+            {0, [this] { return tapFor(kPhotoRollLeftKey, "hold the left arrow", kHeldFrames); }});
+        say(0.3f,
+            [this] { return format("the camera rolled %.0f degrees to the left", rolled()); });
+        actions.push_back(
+            {0,
+             [this] { return tapFor(kPhotoRollRightKey, "hold the right arrow", kHeldFrames); }});
+        say(0.3f,
+            [this] { return format("the camera is rolled %.0f degrees", tidy(rolled(), 1)); });
+        markNow(0);
+        stick(0, 1, "push the stick forward");
+        stick(0.15f, 0, "let go of the stick");
+        say(0.1f, [this] { return format("the camera flew at %.0f m/s", topSpeed); });
+        markNow(0);
+        actions.push_back(
+            {0, [this] { return hold(kPhotoTurboKey, "hold the mouse's side button, turbo"); }});
+        stick(0.05f, -1, "pull the stick back");
+        stick(0.15f, 0, "let go of the stick");
+        actions.push_back({0, [this] { return letGo(kPhotoTurboKey, "let go of the turbo"); }});
+        say(0.1f, [this] { return format("the camera flew at %.0f m/s", topSpeed); });
+        // The mouse turns the camera; Backspace, pressed while it turns, stops that, and the
+        // camera stays put once the mouse is let go.
+        markNow(0);
+        mouse(0, 0.5f, "move the mouse right");
+        mouse(0.1f, 0, "let go of the mouse");
+        say(0.3f, [this] { return format("the mouse turned the camera %.0f degrees", turned()); });
+        mouse(0, 0.5f, "move the mouse right");
+        actions.push_back(
+            {0.05f, [this] { return tap(kPhotoRotationKey, "press Backspace while turning"); }});
+        mouse(0.05f, 0, "let go of the mouse");
+        markNow(0.3f);
+        say(0.3f, [this] {
+            return format("with the mouse let go the camera turned %.0f degrees more", turned());
+        });
+        markNow(0);
+        mouse(0, 0.5f, "move the mouse right");
+        mouse(0.1f, 0, "let go of the mouse");
+        say(0.3f, [this] { return format("the mouse turned the camera %.0f degrees", turned()); });
+        actions.push_back({0, [this] { return tap(kPhotoRotationKey, "press Backspace again"); }});
+        markNow(0.1f);
+        mouse(0, 0.5f, "move the mouse right");
+        mouse(0.1f, 0, "let go of the mouse");
+        say(0.3f, [this] { return format("the mouse turned the camera %.0f degrees", turned()); });
+    }
+
     // The stick, as the pilot holds it: forward (1) or let go (0).
     void stick(float after, float forward, const char* what) {
         actions.push_back({after, [this, forward, what] {
@@ -126,6 +243,11 @@ class PhotoModeStation : public WeaponHandsStation {
         WeaponHandsStation::watch();
         photoModeSystem* p = photoParts().photo.get();
         if (!p) return;
+        if (engine::Transform* b = body(); b && engine::Time::unscaledDeltaTime() > 0) {
+            topSpeed = std::max(
+                topSpeed, (b->position() - lastAt).magnitude() / engine::Time::unscaledDeltaTime());
+            lastAt = b->position();
+        }
         if (p->photoModeActive && !wasOn) {
             heldAt = sceneObject().transform().position();
             note("photo mode on: the camera " + cameraPlace() + ", " + state());
@@ -174,6 +296,7 @@ class PhotoModeStation : public WeaponHandsStation {
                                note(photoLine());
                                return true;
                            }});
+        flyByKeys();
         actions.push_back({0.3f, [this] { return tap(kPhotoModeKey, "press F9, leave it"); }});
         actions.push_back(
             {0.05f, [this] { return tap(kPhotoModeKey, "press F9 during the glide back"); }});
@@ -256,6 +379,44 @@ void addPhotoMode(SceneObject& player) {
         if (group.axesName == "Photo Mode") group.canUseInputOnPlayerPaused = true;
     router->bindInputHandler("Photo Mode", "Photo Mode", photo, "inputEnableOrDisablePhotoMode");
     router->bindInputHandler("Photo Mode", "Take Photo", photo, "inputTakePhoto");
+
+    // The photo camera's own keys, a group switched on only while photo mode is on: the arrows
+    // lift, lower and roll it, the mouse's second side button (held) is its turbo and Backspace
+    // stops the mouse turning it. While photo mode holds the player none of the other groups
+    // on these keys (the camera's lean, lock-on, look behind and farther view) is read.
+    addLevelKeyGroup(*router, kPhotoCameraGroup,
+                     {{"Camera Up", kPhotoCameraUpKey, "Up Arrow"},
+                      {"Camera Down", kPhotoCameraDownKey, "Down Arrow"},
+                      {"Roll Left", kPhotoRollLeftKey, "Left Arrow"},
+                      {"Roll Right", kPhotoRollRightKey, "Right Arrow"},
+                      {"Turbo", kPhotoTurboKey, "Mouse 4"},
+                      {"Camera Rotation", kPhotoRotationKey, "Backspace"}},
+                     {{"Camera Up", 0, B::getKey},
+                      {"Camera Down", 1, B::getKey},
+                      {"Roll Left", 2, B::getKey},
+                      {"Roll Right", 3, B::getKey},
+                      {"Turbo", 4, B::getKeyDown},
+                      {"Turbo Released", 4, B::getKeyUp},
+                      {"Camera Rotation", 5, B::getKeyDown}});
+    for (playerInputManager::multiAxes& group : router->multiAxesList)
+        if (group.axesName == kPhotoCameraGroup) {
+            group.canUseInputOnPlayerPaused = true;
+            group.currentlyActive = false;
+        }
+    router->bindInputHandler(kPhotoCameraGroup, "Camera Up", photo, "inputMoveCameraUp");
+    router->bindInputHandler(kPhotoCameraGroup, "Camera Down", photo, "inputMoveCameraDown");
+    router->bindInputHandler(kPhotoCameraGroup, "Roll Left", photo, "inputRotateCameraToLeft");
+    router->bindInputHandler(kPhotoCameraGroup, "Roll Right", photo, "inputRotategCameraToRight");
+    router->bindInputHandler(kPhotoCameraGroup, "Turbo", photo, "inputSetTurboMode",
+                             engine::MessageArgument(true));
+    router->bindInputHandler(kPhotoCameraGroup, "Turbo Released", photo, "inputSetTurboMode",
+                             engine::MessageArgument(false));
+    router->bindInputHandler(kPhotoCameraGroup, "Camera Rotation", photo,
+                             "inputToogleCameraRotation");
+    photo.eventOnPhotoModeActive.addPersistentListener(
+        *router, &playerInputManager::enablePlayerInputMultiAxes, std::string(kPhotoCameraGroup));
+    photo.eventOnPhotoModeDeactive.addPersistentListener(
+        *router, &playerInputManager::disablePlayerInputMultiAxes, std::string(kPhotoCameraGroup));
 
     photoParts().photo = &photo;
     photoParts().captures = registry->getCameraCaptureSystem();

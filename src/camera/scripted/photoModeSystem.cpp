@@ -90,6 +90,10 @@ void photoModeSystem::flyStep(float dt) {
     if (cameraRotationActive) {
         currentLookAngle.x = mouseAxisValues.x * rotationSpeed;
         currentLookAngle.y -= mouseAxisValues.y * rotationSpeed;
+    } else {
+        // The yaw is a rate of this step: kept from the last step with rotation on, it would
+        // turn the camera on for good after the look input was switched off mid-turn.
+        currentLookAngle.x = 0;
     }
     currentLookAngle.y = std::clamp(currentLookAngle.y, -clampTiltX.x, clampTiltX.y);
     currentPivotRotation = Quaternion::euler(currentLookAngle.y, 0, 0);

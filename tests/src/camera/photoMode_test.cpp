@@ -67,4 +67,26 @@ TEST_F(PhotoMode, aHeldRollButtonRollsEachFrame) {
     EXPECT_NEAR(photo->mainTransform->eulerAngles().z, 10, 0.1f);
 }
 
+// Switching the look input off while the camera turns stops the turning: the body keeps the
+// heading it had, however long the look input stays at rest.
+TEST_F(PhotoMode, theCameraStopsTurningWhenItsRotationIsSwitchedOffMidTurn) {
+    photo->rotationSpeed = 2;
+    photo->smoothCameraRotationSpeedHorizontal = 1000;
+    photo->setPhotoModeActiveState(true);
+    photo->mouseAxisValues = engine::Vector2(1, 0);
+    step(5);
+    const float turning = photo->mainTransform->eulerAngles().y;
+    EXPECT_GT(turning, 5);
+    photo->inputToogleCameraRotation();
+    step(1);
+    photo->mouseAxisValues = engine::Vector2(0, 0);
+    const float stopped = photo->mainTransform->eulerAngles().y;
+    step(30);
+    EXPECT_NEAR(photo->mainTransform->eulerAngles().y, stopped, 1e-3f);
+    photo->inputToogleCameraRotation();
+    photo->mouseAxisValues = engine::Vector2(1, 0);
+    step(5);
+    EXPECT_GT(photo->mainTransform->eulerAngles().y, stopped + 5);
+}
+
 }  // namespace
