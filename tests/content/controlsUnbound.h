@@ -48,7 +48,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
     };
-    "inputSetAimState", "inputToggleAimState", "inputSetPressedDownState"});
+    add(noLevel, {"inputSetAimState", "inputToggleAimState", "inputSetPressedDownState"});
     add(variant,
         {"inputDropObject (the grab key drops what is held)",
          "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",
@@ -107,7 +107,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
     // The vehicles.
-    "inputGetOffFromVehicle"});
+    add(noLevel, {"inputGetOffFromVehicle"});
     add(variant,
         {"inputTakeCapture (Photos / Take Photo, which takes the photo at a vehicle's wheel too)",
          "inputShootWeapon (Vehicle Weapons Fire / Fire, held)",
