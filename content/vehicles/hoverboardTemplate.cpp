@@ -74,6 +74,8 @@ SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts, Vehicle
     toggle.onValueChanged.addPersistentListener(panel, &vehicleInterface::checkPressedUIElememt,
                                                 &lights);
     parts.lightsSwitch = &lights;
+    // Hidden until the board is ridden: the board's interface shows it while it is driven.
+    canvas.setActive(false);
     return canvas;
 }
 

@@ -11,7 +11,9 @@
 #include "content/levels/depot/depotSlipway.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/ui/canvas.h"
 #include "engine/core/transform.h"
 #include "src/character/controller/playerController.h"
 #include "src/input/playerInputManager.h"
@@ -78,6 +80,32 @@ TEST_F(DepotSlipwayArea, ThePlayerRidesTheBoardOnTheTouchSchemeAndComesBack) {
 
     runUntil(content::kSlipwayEnd + 0.5f);
     EXPECT_EQ(engine::SceneObject::find("Slipway Hoverboard"), nullptr);
+}
+
+// The board's panel (its lights switch) is on the screen only while the board is ridden: not
+// while the player walks up to it, and not once he is off it again.
+TEST_F(DepotSlipwayArea, TheBoardsPanelShowsOnlyWhileTheBoardIsRidden) {
+    const auto panelShown = [] {
+        for (engine::Canvas* canvas : engine::findObjectsOfType<engine::Canvas>(true))
+            if (canvas->sceneObject().name() == "Hoverboard Panel Canvas" &&
+                !canvas->sceneObject().isTemplate())
+                return canvas->sceneObject().activeInHierarchy();
+        return false;
+    };
+    auto* motor = player->getComponent<playerController>();
+    ASSERT_NE(motor, nullptr);
+    bool before = false, riding = false, after = false, ridden = false;
+    while (content::levelTime() < content::kSlipwayEnd - 0.5f) {
+        step(1);
+        const bool driving = motor->isPlayerDriving();
+        ridden = ridden || driving;
+        if (!ridden) before = before || panelShown();
+        if (driving) riding = riding || panelShown();
+        if (ridden && !driving) after = after || panelShown();
+    }
+    EXPECT_FALSE(before) << "the panel showed before the board was ridden";
+    EXPECT_TRUE(riding);
+    EXPECT_FALSE(after) << "the panel stayed on the screen after the ride";
 }
 
 }  // namespace

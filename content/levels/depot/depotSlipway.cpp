@@ -468,8 +468,6 @@ void buildSlipwayArea(std::vector<std::string>& journal) {
     parts.root->setName("Slipway Hoverboard");
     all.push_back(parts.root);
     all.push_back(&parts.camera->sceneObject());
-    if (parts.panel && parts.panel->interfaceCanvas)
-        all.push_back(parts.panel->interfaceCanvas.get());
     for (const Ref<SceneObject>& o : all)
         if (SceneObject* s = o.get()) s->setActive(false);
 
