@@ -209,6 +209,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"photo mode: the camera rolled", "proving-photo-camera-roll"},
         {"tabs selected: Consumables, Parts, combined", "proving-item-tabs"},
+        {"bank: after the load:", "proving-bank"},
     };
     return moments;
 }

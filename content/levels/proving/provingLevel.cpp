@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
@@ -125,6 +126,7 @@ const LevelPlan& provingPlan() {
             {"gravity ramp", kGravityRampStart, kGravityRampEnd, buildGravityRampStation,
              playGravityRampStation},
             {"item tabs", kItemTabsStart, kItemTabsEnd, buildItemTabsStation, playItemTabsStation},
+            {"bank", kBankStart, kBankEnd, buildBankStation, playBankStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -30,6 +30,7 @@
 //   the stairs, five steep steps up to a landing                           x 15..18, z -23..-42
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
 //   the item tabs, on the player's inventory menu, opened on the strip
+//   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
 #pragma once
 
 #include <string>
