@@ -227,6 +227,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"hook yard: its rope drawn from his hand", "proving-hook-yard"},
         {"photo mode: the camera rolled", "proving-photo-camera-roll"},
         {"tabs selected: Consumables, Parts, combined", "proving-item-tabs"},
+        {"bank: after the load:", "proving-bank"},
     };
     return moments;
 }

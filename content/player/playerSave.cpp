@@ -27,6 +27,7 @@
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/sceneElements/elementOnSceneManager.h"
 #include "src/save/sections/saveElementsOnSceneInfo.h"
+#include "src/save/sections/saveInventoryBankInfo.h"
 #include "src/save/sections/saveMeleeWeaponsInfo.h"
 #include "src/save/sections/saveMissionsInfo.h"
 #include "src/save/sections/savePlayerBlendshapesInfo.h"
@@ -113,6 +114,10 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
         saves.mainPlayerController = registry->getPlayerController();
     saves.saveInfoList.push_back(
         {"Player Inventory", true, true, "Player Inventory", false, &section});
+    // The level's shared bank of items, where it has one (found through the item catalog): a
+    // level without one saves and loads nothing here.
+    auto& bank = player.addComponent<saveInventoryBankInfo>();
+    saves.saveInfoList.push_back({"Inventory Bank", true, true, "Inventory Bank", false, &bank});
     // The mission log, saved with the slot: a load gives back each mission's state.
     auto* registry = player.getComponent<playerComponentsManager>();
     objectiveLogSystem* log = registry ? registry->getObjectiveLogSystem() : nullptr;

@@ -2,6 +2,7 @@
 
 #include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
@@ -175,6 +176,7 @@ const LevelPlan& provingPlan() {
              playHovercraftStation},
             {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
             {"item tabs", kItemTabsStart, kItemTabsEnd, buildItemTabsStation, playItemTabsStation},
+            {"bank", kBankStart, kBankEnd, buildBankStation, playBankStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

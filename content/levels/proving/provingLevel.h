@@ -58,6 +58,7 @@
 //   the hover dock in the infield, west of the runway (the hovercraft)      x 143..158, z -20..30
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
 //   the item tabs, on the player's inventory menu, opened on the strip
+//   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
 #pragma once
 
 #include <string>
