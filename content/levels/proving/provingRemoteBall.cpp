@@ -18,6 +18,10 @@
 #include "engine/input/keyCode.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "engine/render/meshFilter.h"
+#include "engine/render/meshRenderer.h"
+#include "engine/render/primitiveMesh.h"
+#include "engine/render/renderSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/remoteControl/objectToOverrideSystem.h"
@@ -237,8 +241,13 @@ void buildBall() {
     ball.addComponent<engine::SphereCollider>(kBallRadius);
     auto& body = ball.addComponent<engine::Rigidbody>();
     body.setMass(2);
-    giveBoxLook(ball, Vector3(0.8f, 0.8f, 0.8f));
-    giveColourLook(ball, Color(0.2f, 0.6f, 0.9f, 1), "Remote Ball");
+    // Its look: the unit sphere scaled to the ball.
+    SceneObject& shell = SceneObject::create("Remote Ball Shell", &ball.transform());
+    shell.transform().setLocalScale(Vector3(1, 1, 1) * (kBallRadius * 2));
+    shell.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Sphere));
+    shell.addComponent<engine::MeshRenderer>();
+    giveColourLook(shell, Color(0.2f, 0.6f, 0.9f, 1), "Remote Ball");
     ball.addComponent<objectToOverrideSystem>().objectToOverride = &ball;
 
     SceneObject& held = SceneObject::create("Remote Ball Controller", &ball.transform());
