@@ -212,6 +212,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"drop hazards: after the lever", "proving-drop-hazards"},
         {"worn shield: after blow 1", "proving-worn-shield"},
         {"dive: shot 1 in the air", "proving-dive"},
+        {"beam cutter: after 1 s of beam", "proving-beam-cutter"},
     };
     return moments;
 }

@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
+#include "content/levels/proving/provingBeamCutter.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCloset.h"
@@ -135,6 +136,8 @@ const LevelPlan& provingPlan() {
             {"worn shield", kWornShieldStart, kWornShieldEnd, buildWornShieldStation,
              playWornShieldStation},
             {"dive", kDiveStart, kDiveEnd, buildDiveStation, playDiveStation},
+            {"beam cutter", kBeamCutterStart, kBeamCutterEnd, buildBeamCutterStation,
+             playBeamCutterStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
