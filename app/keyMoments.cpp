@@ -213,6 +213,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"worn shield: after blow 1", "proving-worn-shield"},
         {"dive: shot 1 in the air", "proving-dive"},
         {"beam cutter: after 1 s of beam", "proving-beam-cutter"},
+        {"headshot: after the shot at the first", "proving-headshot"},
     };
     return moments;
 }

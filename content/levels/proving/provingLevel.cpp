@@ -17,6 +17,7 @@
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
@@ -138,6 +139,7 @@ const LevelPlan& provingPlan() {
             {"dive", kDiveStart, kDiveEnd, buildDiveStation, playDiveStation},
             {"beam cutter", kBeamCutterStart, kBeamCutterEnd, buildBeamCutterStation,
              playBeamCutterStation},
+            {"headshot", kHeadshotStart, kHeadshotEnd, buildHeadshotStation, playHeadshotStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

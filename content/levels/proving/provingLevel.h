@@ -37,6 +37,7 @@
 //   the worn shield (a kite shield, its HUD reading, the sparring arm)     x 24..28, z -55..-59
 //   the dive range (a dive in slow motion, a plate shot in the air)        x -31..-23, z -53..-73
 //   the beam cutter (its beam, the HUD's laser dot, a target)              x 30..38, z -53..-60
+//   the head-burst mannequins, two still bandits                           x -39..-33, z -53..-61
 #pragma once
 
 #include <string>
