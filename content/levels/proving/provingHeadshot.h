@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kHeadshotStart = 5360.0f, kHeadshotEnd = 5440.0f;
+inline constexpr float kHeadshotStart = 5306.0f, kHeadshotEnd = 5369.0f;
 
 void buildHeadshotStation(std::vector<std::string>& journal);
 void playHeadshotStation(LevelPlayer& player);
