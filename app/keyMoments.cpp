@@ -214,6 +214,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"dive: shot 1 in the air", "proving-dive"},
         {"beam cutter: after 1 s of beam", "proving-beam-cutter"},
         {"headshot: after the shot at the first", "proving-headshot"},
+        {"laser fence: through the beam", "proving-laser-fence"},
     };
     return moments;
 }

@@ -19,6 +19,7 @@
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingJoin.h"
+#include "content/levels/proving/provingLaserFence.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
 #include "content/levels/proving/provingLift.h"
@@ -140,6 +141,8 @@ const LevelPlan& provingPlan() {
             {"beam cutter", kBeamCutterStart, kBeamCutterEnd, buildBeamCutterStation,
              playBeamCutterStation},
             {"headshot", kHeadshotStart, kHeadshotEnd, buildHeadshotStation, playHeadshotStation},
+            {"laser fence", kLaserFenceStart, kLaserFenceEnd, buildLaserFenceStation,
+             playLaserFenceStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -38,6 +38,7 @@
 //   the dive range (a dive in slow motion, a plate shot in the air)        x -31..-23, z -53..-73
 //   the beam cutter (its beam, the HUD's laser dot, a target)              x 30..38, z -53..-60
 //   the head-burst mannequins, two still bandits                           x -39..-33, z -53..-61
+//   the laser fence, a beam across the ground between two posts            x 4..10, z -66..-72
 #pragma once
 
 #include <string>
