@@ -228,6 +228,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"photo mode: the camera rolled", "proving-photo-camera-roll"},
         {"tabs selected: Consumables, Parts, combined", "proving-item-tabs"},
         {"bank: after the load:", "proving-bank"},
+        {"beam cutter: after 1 s of beam", "proving-beam-cutter"},
+        {"headshot: after the shot at the first", "proving-headshot"},
+        {"laser fence: through the beam", "proving-laser-fence"},
     };
     return moments;
 }

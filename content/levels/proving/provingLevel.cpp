@@ -5,6 +5,7 @@
 #include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
+#include "content/levels/proving/provingBeamCutter.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCircuit.h"
@@ -23,10 +24,12 @@
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingHook.h"
 #include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingItemTabs.h"
 #include "content/levels/proving/provingJoin.h"
+#include "content/levels/proving/provingLaserFence.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
 #include "content/levels/proving/provingLift.h"
@@ -177,6 +180,11 @@ const LevelPlan& provingPlan() {
             {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
             {"item tabs", kItemTabsStart, kItemTabsEnd, buildItemTabsStation, playItemTabsStation},
             {"bank", kBankStart, kBankEnd, buildBankStation, playBankStation},
+            {"beam cutter", kBeamCutterStart, kBeamCutterEnd, buildBeamCutterStation,
+             playBeamCutterStation},
+            {"headshot", kHeadshotStart, kHeadshotEnd, buildHeadshotStation, playHeadshotStation},
+            {"laser fence", kLaserFenceStart, kLaserFenceEnd, buildLaserFenceStation,
+             playLaserFenceStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

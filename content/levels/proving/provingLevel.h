@@ -59,6 +59,9 @@
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
 //   the item tabs, on the player's inventory menu, opened on the strip
 //   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
+//   the beam cutter (its beam, the HUD's laser dot, a target)              x 30..38, z -53..-60
+//   the head-burst mannequins, two still bandits                           x -39..-33, z -53..-61
+//   the laser fence, a beam across the ground between two posts            x 4..10, z -66..-72
 #pragma once
 
 #include <string>

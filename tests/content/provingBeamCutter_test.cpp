@@ -1,0 +1,31 @@
+// The proving ground's beam cutter, played by the pilot through the weapon keys and the fire
+// button: held, the beam burns the target at its rate and the HUD's laser dot shows where it
+// meets; let go, the beam and the dot are gone and the target burns no more.
+#include "content/levels/proving/provingBeamCutter.h"
+#include "engine/core/transform.h"
+#include "tests/content/provingStation.h"
+
+namespace {
+
+using testing_support::ProvingStationFixture;
+
+class ProvingBeamCutter : public ProvingStationFixture {
+  protected:
+    ProvingBeamCutter() : ProvingStationFixture("beam cutter") {}
+};
+
+TEST_F(ProvingBeamCutter, TheHeldBeamBurnsTheTargetAndTheHudDotMarksWhereItMeets) {
+    playStation(content::kBeamCutterEnd);
+    expectInOrder({
+        "before: the target 100, the beam off, the HUD dot hidden",
+        "press G, draw the Beam Cutter",
+        "hold the left mouse button: the beam",
+        "after 1 s of beam: the target 80, the beam on, the HUD dot shows",
+        "let go of the left mouse button",
+        "a second after letting go: the target 70, the beam off, the HUD dot hidden",
+        "back on the strip",
+    });
+    expectOnStrip(player->transform().position());
+}
+
+}  // namespace
