@@ -209,6 +209,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
         {"sparring ring: the partner goes down on the mat", "proving-sparring-ring"},
         {"changing booths: the player takes the Bear's body", "proving-changing-booths"},
+        {"ground strikes: the strike meets the stone slab", "proving-ground-strikes"},
     };
     return moments;
 }

@@ -14,6 +14,7 @@
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingGroundStrike.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
@@ -129,6 +130,8 @@ const LevelPlan& provingPlan() {
              playSparringStation},
             {"changing booths", kCostumeStart, kCostumeEnd, buildCostumeStation,
              playCostumeStation},
+            {"ground strikes", kGroundStrikeStart, kGroundStrikeEnd, buildGroundStrikeStation,
+             playGroundStrikeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

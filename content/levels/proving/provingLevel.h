@@ -31,7 +31,8 @@
 //   the gravity ramp, its way up, its platform and its way down            x -15..-11, z -26..-40
 //   the brawl ground, reached by a walkway north of the lookout's ground: the
 //   sparring ring (its partner, the throw of its mat, its bell), the two
-//   changing booths north of it                                            x 84..115, z 15..50
+//   changing booths north of it, the ground strikes' blade rack, stone slab
+//   and wooden deck south-east of it                                       x 84..115, z 15..50
 #pragma once
 
 #include <string>
