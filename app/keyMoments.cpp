@@ -231,6 +231,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"beam cutter: after 1 s of beam", "proving-beam-cutter"},
         {"headshot: after the shot at the first", "proving-headshot"},
         {"laser fence: through the beam", "proving-laser-fence"},
+        {"ground strikes: the strike meets the stone slab", "proving-ground-strikes"},
     };
     return moments;
 }

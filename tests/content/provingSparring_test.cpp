@@ -2,7 +2,8 @@
 // key: the ring puts the fists up and the partner's reach lists him as a target; the throw asked
 // from the ring's edge is refused by the mat's zone (the thrower is too far from his mark), the
 // jab steps the player in front of the partner facing him and the partner's hit reaction makes
-// him flinch, and the throw asked again is played by both at the mat; leaving the ring puts the
+// him flinch, the throw asked again is played by both at the mat, and the jab key in a jump
+// throws a hammer fist that drives the player straight down to the mat; leaving the ring puts the
 // fists down and empties the list, and the bell's bow reaches the characters near the ring only.
 #include <string>
 
@@ -43,6 +44,10 @@ TEST_F(ProvingSparring, TheJabStepsThePlayerToHisMarkAndOnlyThenTheMatPlaysTheTh
         "the partner goes down on the mat",
         // The jab landed: the fists reach him from where it stepped the player in.
         "the throw is over, the partner's health 96",
+        "press Space, jump",
+        "press Keypad 5 in the air, hammer fist",
+        "the hammer fist drives the player down",
+        "the hammer fist lands on the mat",
         "the fists are down",
         "the player's list of targets is empty",
         "press E at the Sparring Bell",
@@ -50,6 +55,12 @@ TEST_F(ProvingSparring, TheJabStepsThePlayerToHisMarkAndOnlyThenTheMatPlaysTheTh
         "after the bell: the player, the partner bow",
         "back on the strip",
     });
+    // Driven down, the player is on the mat again well before the jump would bring him there
+    // (0.8 s after the same moment of it).
+    const std::string landed = lineWith("on the mat again");
+    const size_t at = landed.find("again ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_LT(std::stof(landed.substr(at + 6)), 0.5f) << landed;
     // One refusal (from the ring's edge), one throw.
     int refusals = 0;
     for (const std::string& line : lines)

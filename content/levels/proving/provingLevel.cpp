@@ -24,6 +24,7 @@
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingGroundStrike.h"
 #include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingHook.h"
 #include "content/levels/proving/provingHovercraft.h"
@@ -185,6 +186,8 @@ const LevelPlan& provingPlan() {
             {"headshot", kHeadshotStart, kHeadshotEnd, buildHeadshotStation, playHeadshotStation},
             {"laser fence", kLaserFenceStart, kLaserFenceEnd, buildLaserFenceStation,
              playLaserFenceStation},
+            {"ground strikes", kGroundStrikeStart, kGroundStrikeEnd, buildGroundStrikeStation,
+             playGroundStrikeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -62,6 +62,8 @@
 //   the beam cutter (its beam, the HUD's laser dot, a target)              x 30..38, z -53..-60
 //   the head-burst mannequins, two still bandits                           x -39..-33, z -53..-61
 //   the laser fence, a beam across the ground between two posts            x 4..10, z -66..-72
+//   changing booths north of it, the ground strikes' blade rack, stone slab
+//   and wooden deck south-east of it                                       x 84..115, z 15..50
 #pragma once
 
 #include <string>

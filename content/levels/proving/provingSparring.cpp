@@ -35,6 +35,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/damageHitReactionSystem.h"
 #include "src/combat/health/health.h"
+#include "src/combat/melee/closeCombat/airAttackToLandSystem.h"
 #include "src/combat/melee/closeCombat/closeCombatSystem.h"
 #include "src/combat/melee/closeCombat/matchPlayerToTargetSystem.h"
 #include "src/combat/melee/closeCombat/objectToUseMatchTargetSystem.h"
@@ -93,6 +94,8 @@ class SparringLog : public engine::Behaviour {
     void throwStarted() { line("the throw starts on the mat"); }
     void throwRefused() { line("the throw is refused"); }
     void flinch() { line("the partner flinches at the jab"); }
+    void slamStarts() { line("the hammer fist drives the player down"); }
+    void slamLands() { line("the hammer fist lands on the mat"); }
 };
 
 class SparringStation : public BrawlStation {
@@ -101,6 +104,7 @@ class SparringStation : public BrawlStation {
 
   private:
     bool fistsWere = false, stepping = false;
+    float airborneSince = 0;
     size_t listed = 0;
 
     closeCombatSystem* fists() const { return getComponent<closeCombatSystem>(); }
@@ -180,6 +184,25 @@ class SparringStation : public BrawlStation {
                                note(text);
                                return true;
                            }});
+        // In the air the jab key throws the hammer fist, which brings the player down at once.
+        actions.push_back(
+            {0.5f, [this] { return tap(engine::KeyCode::Space, "press Space, jump"); }});
+        actions.push_back({0.25f, [this] {
+                               const auto* motor = getComponent<playerController>();
+                               if (motor && motor->playerOnGround) return false;
+                               airborneSince = levelTime();
+                               return tap(kJabKey, "press Keypad 5 in the air, hammer fist");
+                           }});
+        actions.push_back({0.2f, [this] {
+                               const auto* motor = getComponent<playerController>();
+                               if (!motor || !motor->playerOnGround) return false;
+                               char text[64];
+                               std::snprintf(text, sizeof text,
+                                             "on the mat again %.1f s after the blow",
+                                             static_cast<double>(levelTime() - airborneSince));
+                               note(text);
+                               return true;
+                           }});
         walk(kOutside, "walk out of the ring");
         walk(kBellStand, "walk to the bell by the ring");
         actions.push_back({0.2f, [this] { return use(kBell); }});
@@ -246,11 +269,12 @@ void buildRing(SparringLog& log) {
     auto& zones = SceneObject::create("Sparring Zones").addComponent<sharedActionZoneManager>();
     zones.sharedActionZoneList.emplace_back(&zone);
 
-    // Inside the ropes a fighter's fists go up; the player's are bound as he is made.
+    // Inside the ropes (and over them, in a jump) a fighter's fists go up; the player's are bound
+    // as he is made.
     SceneObject& ropes = SceneObject::create("Sparring Ring");
     ropes.setLayer(kTriggerVolumeLayer);
-    ropes.transform().setPosition(kRing + Vector3(0, 1, 0));
-    ropes.addComponent<engine::BoxCollider>(Vector3(6, 2, 6)).setIsTrigger(true);
+    ropes.transform().setPosition(kRing + Vector3(0, 3, 0));
+    ropes.addComponent<engine::BoxCollider>(Vector3(6, 6, 6)).setIsTrigger(true);
     auto& sensor = ropes.addComponent<eventTriggerSystem>();
     sensor.triggerEventType = eventTriggerSystem::triggerType::both;
     sensor.callFunctionEveryTimeTriggered = true;
@@ -328,8 +352,8 @@ void buildPartner(SparringLog& log) {
 
     SceneObject& reach = SceneObject::create("Sparring Partner Reach", &partner.transform());
     reach.setLayer(kTriggerVolumeLayer);
-    reach.transform().setLocalPosition(Vector3(0, 1, 0));
-    reach.addComponent<engine::BoxCollider>(Vector3(8, 2, 8)).setIsTrigger(true);
+    reach.transform().setLocalPosition(Vector3(0, 3, 0));
+    reach.addComponent<engine::BoxCollider>(Vector3(8, 6, 8)).setIsTrigger(true);
     auto& offer = reach.addComponent<objectToUseMatchTargetSystem>();
     offer.checkObjectTag = true;
     offer.tagsToLocate = {"Player"};
@@ -348,6 +372,26 @@ void addSparring(SceneObject& player, SparringLog& log) {
     player.addComponent<PunchEvents>().combat = &fists;
     player.addComponent<FistPose>().combat = &fists;
     if (auto* animator = player.getComponent<engine::Animator>()) addBrawlActionStates(*animator);
+
+    // In the air the jab is a hammer fist that drives the player down to the ground.
+    auto& land = player.addComponent<airAttackToLandSystem>();
+    land.mainPlayerController = motor;
+    land.playerTransform = &player.transform();
+    land.raycastLayermask = ~((1 << kTriggerVolumeLayer) | (1 << player.layer()));
+    land.minDistanceToDetectGround = 0.3f;
+    land.eventOnStartAttack.addPersistentListener(log, &SparringLog::slamStarts);
+    land.eventOnEndAttack.addPersistentListener(log, &SparringLog::slamLands);
+    closeCombatSystem::combatTypeInfo slam = fists.combatTypeInfoList.front();
+    slam.Name = "Hammer Fist";
+    slam.attacksUsedOnAir = true;
+    closeCombatSystem::combatAttackInfo& blow = slam.combatAttackInfoList.front();
+    blow.Name = "Hammer Fist";
+    blow.useEventOnAttackStart = true;
+    blow.eventOnAttackStart.addPersistentListener(land,
+                                                  &airAttackToLandSystem::activateAirAttackToLand);
+    fists.combatTypeInfoList.push_back(std::move(slam));
+    fists.playerOnGroundToActivateAttack = false;
+    fists.udpateHitCombatInfo();
 
     auto& match = player.addComponent<matchPlayerToTargetSystem>();
     match.playerTransform = &player.transform();
@@ -402,6 +446,8 @@ void addSparring(SceneObject& player, SparringLog& log) {
     router->bindInputHandler("Sparring", "Throw", remote,
                              "checkSharedActionSystemByExternalDetection", std::string(kThrow));
     router->bindInputHandler("Sparring", "Jab", fists, "inputAttack", std::string("Jab"));
+    // The same key in the air: the jab is for the ground, the hammer fist for the air.
+    router->bindInputHandler("Sparring", "Jab", fists, "inputAttack", std::string("Hammer Fist"));
     // On touch, the two show while the fists are up.
     const auto fistsUp = [c = engine::Ref<closeCombatSystem>(&fists)] {
         return c && c->currentPlayerMode;
