@@ -210,6 +210,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"turncoat: the deserter's rounds take the guard from", "proving-turncoat"},
         {"flying turret: on its own the turret shoots the bandit", "proving-flying-turret"},
         {"range fighter: with the player close", "proving-range-fighter"},
+        {"hideout yard: the sentry spots the player by the cans", "proving-hideout-yard"},
     };
     return moments;
 }

@@ -14,6 +14,7 @@
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingHideoutYard.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLift.h"
@@ -131,6 +132,8 @@ const LevelPlan& provingPlan() {
              playFlyingTurretStation},
             {"range fighter", kRangeFighterStart, kRangeFighterEnd, buildRangeFighterStation,
              playRangeFighterStation},
+            {"hideout yard", kHideoutYardStart, kHideoutYardEnd, buildHideoutYardStation,
+             playHideoutYardStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
