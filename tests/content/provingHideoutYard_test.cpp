@@ -18,8 +18,6 @@ class ProvingHideoutYard : public ProvingStationFixture {
 
 TEST_F(ProvingHideoutYard, TheRattleDrawsTheSentryAndHisDrawnFieldOfViewTurnsRed) {
     playStation(content::kHideoutYardEnd);
-    if (getenv("DUMP"))
-        for (auto& l : lines) printf("%s\n", l.c_str());
     expectInOrder({
         "the sentry's field of view on the ground: white, 33 points, the shortest ray 3.4 m",
         "press E at the Tin Cans",
