@@ -211,6 +211,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"flying turret: on its own the turret shoots the bandit", "proving-flying-turret"},
         {"range fighter: with the player close", "proving-range-fighter"},
         {"hideout yard: the sentry spots the player by the cans", "proving-hideout-yard"},
+        {"sleep dart: asleep for 3 s", "proving-sleep-dart"},
     };
     return moments;
 }

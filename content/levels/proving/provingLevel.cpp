@@ -29,6 +29,7 @@
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
+#include "content/levels/proving/provingSleepDart.h"
 #include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingStairs.h"
@@ -134,6 +135,8 @@ const LevelPlan& provingPlan() {
              playRangeFighterStation},
             {"hideout yard", kHideoutYardStart, kHideoutYardEnd, buildHideoutYardStation,
              playHideoutYardStation},
+            {"sleep dart", kSleepDartStart, kSleepDartEnd, buildSleepDartStation,
+             playSleepDartStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
