@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kHideoutYardStart = 3525.0f, kHideoutYardEnd = 3640.0f;
+inline constexpr float kHideoutYardStart = 3365.0f, kHideoutYardEnd = 3440.0f;
 
 void buildHideoutYardStation(std::vector<std::string>& journal);
 void playHideoutYardStation(LevelPlayer& player);
