@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingHideoutYard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -13,9 +14,14 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphereCollider.h"
 #include "engine/render/material.h"
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
@@ -23,6 +29,8 @@
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/noiseMeshSystem.h"
 #include "src/ai/senses/customNoiseSystem.h"
+#include "src/ai/senses/objectSignalForTargetToAI.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/devices/electronicDevice.h"
 
 namespace content {
@@ -39,18 +47,76 @@ const Vector3 kCrate(95, 0.6f, -17);
 // The tin cans on their post, out of his sight, and where the player rattles them.
 const Vector3 kCans(89, 0.9f, -14);
 const Vector3 kCansStand(89, 0, -12.3f);
-constexpr float kSight = 7, kRattleReach = 12;
+constexpr float kSight = 7, kRattleReach = 18;
+// Where the player throws the lure from, out of the sentry's sight, and where it lands, behind
+// him to the south-east.
+const Vector3 kThrowSpot(86.5f, 0, -19);
+const Vector3 kLureLands(100, 0, -24.5f);
+constexpr const char* kLurePower = "Lure";
+// Seconds the landed lure calls for.
+constexpr float kLureCalls = 6;
 
 struct HideoutParts {
     engine::Ref<SceneObject> sentry;
     engine::Ref<findObjectivesSystem> sense;
     engine::Ref<fieldOfViewMeshSystem> cone;
     engine::Ref<noiseMeshSystem> rings;
+    engine::Ref<SceneObject> lure;
 };
 HideoutParts& hideoutParts() {
     static HideoutParts parts;
     return parts;
 }
+
+// The thrown lure: as it comes down on the ground it stays where it fell (the stone does not
+// roll) and starts calling the closest character to it. A contact the flight reports, but the
+// thrower's, lands it as well.
+class LureLanding : public engine::Behaviour {
+  public:
+    bool landed = false, silent = false;
+    Vector3 thrownFrom;
+    float landedAt = 0;
+
+    void start() override { thrownFrom = transform().position(); }
+    void update() override {
+        if (landed) {
+            // Its call lasts a while, then the stone falls silent.
+            if (!silent && engine::Time::time() > landedAt + kLureCalls) {
+                silent = true;
+                if (auto* signal = getComponent<objectSignalForTargetToAI>())
+                    signal->stopCheckSignalCoroutine();
+            }
+            return;
+        }
+        if (Vector3::distance(transform().position(), thrownFrom) < 1.5f) return;
+        if (transform().position().y < 0.2f) land();
+    }
+    void lureLanded(engine::Collider* contact) {
+        if (landed || !contact || contact->sceneObject().compareTag("Player")) return;
+        if (Vector3::distance(transform().position(), thrownFrom) < 1.5f) return;
+        land();
+    }
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table = engine::MessageTable(Behaviour::messageTable())
+                                                      .add("lureLanded", &LureLanding::lureLanded);
+        return &table;
+    }
+
+  private:
+    void land() {
+        landed = true;
+        landedAt = engine::Time::time();
+        if (auto* body = getComponent<engine::Rigidbody>()) {
+            body->setVelocity(Vector3::zero());
+            body->setIsKinematic(true);
+        }
+        Vector3 at = transform().position();
+        transform().setPosition(Vector3(at.x, 0.11f, at.z));
+        hideoutParts().lure = &sceneObject();
+        if (auto* signal = getComponent<objectSignalForTargetToAI>())
+            signal->activateSignalWithRate();
+    }
+};
 
 class HideoutYardStation : public EastYardStation {
   public:
@@ -58,6 +124,7 @@ class HideoutYardStation : public EastYardStation {
 
   private:
     float widestRing = 0;
+    Vector3 leftFrom;
 
     static std::string coneLine() {
         fieldOfViewMeshSystem* cone = hideoutParts().cone.get();
@@ -72,6 +139,16 @@ class HideoutYardStation : public EastYardStation {
         return std::string(red ? "red, " : "white, ") +
                format("%.0f points", double(cone->viewPoints.size())) +
                format(", the shortest ray %.1f m", shortest);
+    }
+    static Vector3 sentryAt() {
+        SceneObject* s = hideoutParts().sentry.get();
+        return s ? s->transform().position() : Vector3();
+    }
+    static bool sentryByLure() {
+        SceneObject* lure = hideoutParts().lure.get();
+        if (!lure) return false;
+        const Vector3 a = sentryAt(), b = lure->transform().position();
+        return std::hypot(a.x - b.x, a.z - b.z) < 2;
     }
     static float sentryFromPost() {
         SceneObject* s = hideoutParts().sentry.get();
@@ -96,16 +173,47 @@ class HideoutYardStation : public EastYardStation {
                                note("the sentry's field of view on the ground: " + coneLine());
                                return true;
                            }});
-        walkToYard(kCansStand);
+        walkToYard(kThrowSpot);
+        takeUpPower(kLurePower);
+        fireAt(kLureLands, "throw the lure behind the sentry");
+        putDownPower();
+        actions.push_back({0, [this] { return hideoutParts().lure.get() != nullptr; }});
+        actions.push_back({0, [this] {
+                               const Vector3 at = hideoutParts().lure->transform().position();
+                               note(format("the lure lands at x %.0f", at.x) +
+                                    format(", z %.0f", at.z));
+                               return true;
+                           }});
+        actions.push_back({0, [this] { return sentryFromPost() > 1.5f; }});
+        actions.push_back({0, [this] {
+                               note("the lure calls the sentry: he leaves his post for it");
+                               return true;
+                           }});
+        actions.push_back({0, [this] { return sentryByLure(); }});
+        actions.push_back({0, [this] {
+                               note("the sentry stands by the lure");
+                               leftFrom = sentryAt();
+                               return true;
+                           }});
+        actions.push_back({0, [this] {
+                               SceneObject* lure = hideoutParts().lure.get();
+                               auto* landing = lure ? lure->getComponent<LureLanding>() : nullptr;
+                               return landing && landing->silent;
+                           }});
+        actions.push_back({0, [this] {
+                               note("the lure falls silent");
+                               return true;
+                           }});
+        walk(kCansStand, "walk round to the tin cans");
         actions.push_back({0.3f, [this] { return use("Tin Cans"); }});
         actions.push_back(
             {1, [this] {
                  note(format("a noise ring grows at the cans, %.1f m across so far", widestRing));
                  return true;
              }});
-        actions.push_back({0, [this] { return sentryFromPost() > 1.5f; }});
+        actions.push_back({0, [this] { return Vector3::distance(sentryAt(), leftFrom) > 1.5f; }});
         actions.push_back({0, [this] {
-                               note("the sentry heard the rattle: he leaves his post for the cans");
+                               note("the sentry heard the rattle: he leaves the lure for the cans");
                                return true;
                            }});
         actions.push_back({0, [this] { return sentrySpotsPlayer(); }});
@@ -164,6 +272,36 @@ fieldOfViewMeshSystem& drawnFieldOfView(SceneObject& sentry, findObjectivesSyste
     return cone;
 }
 
+// The lure the player throws: a stone on the power keys, thrown in an arc onto the point he
+// aims at, which, landed, calls the sentry closest to it until he stands by it.
+void addLure(SceneObject& player) {
+    SceneObject& stone = SceneObject::createTemplate("Lure Stone");
+    auto& body = stone.addComponent<engine::Rigidbody>();
+    body.setMass(0.3f);
+    stone.addComponent<engine::SphereCollider>(0.12f);
+    giveBoxLook(stone, Vector3(0.22f, 0.22f, 0.22f));
+    giveColourLook(stone, Color(0.85f, 0.55f, 0.2f, 1), "Lure Stone");
+    auto& flight = stone.addComponent<projectileSystem>();
+    flight.abilityFunctionName = "lureLanded";
+    stone.addComponent<LureLanding>();
+    auto& signal = stone.addComponent<objectSignalForTargetToAI>();
+    signal.rangeToDetectAI = 15;
+    // It calls characters only: the player's body and theirs share his template's layer.
+    signal.layerDetection = LayerMask(1 << player.layer());
+    signal.sendDetectionSignalRate = 1;
+    signal.checkToSendToSingleAI = true;
+    signal.disableSignalOnceAIReached = true;
+    otherPowers::Powers power;
+    power.Name = kLurePower;
+    power.powerEnabled = true;
+    power.projectile = &stone;
+    power.amountPowerNeeded = 0;
+    power.launchProjectile = true;
+    power.useParableSpeed = true;
+    power.projectileWithAbility = true;
+    addStationPower(player, power);
+}
+
 }  // namespace
 
 void buildHideoutYardStation(std::vector<std::string>& journal) {
@@ -208,6 +346,7 @@ void buildHideoutYardStation(std::vector<std::string>& journal) {
 }
 
 void playHideoutYardStation(LevelPlayer& player) {
+    addLure(player.object);
     player.object.addComponent<HideoutYardStation>().journal = &player.journal;
 }
 

@@ -33,7 +33,7 @@
 //     the turncoat yard (a guard to disarm, a deserter to talk round)      x 86..100, z -2..10
 //     the flying turret's range (a dozing bandit, a target board)          x 100..114, z -22..-6
 //     the range fighter (his rifle at range, his pistol close up)          x 104..115, z -6..10
-//     the hideout yard (a sentry's drawn field of view, the tin cans)      x 84..100, z -24..-8
+//     the hideout yard (a sentry's drawn field of view, a lure, tin cans)  x 84..101, z -26..-8
 //     the sleep dart (a dozing bandit, the sleep icons over him)           x 106..115, z -25..-17
 #pragma once
 
