@@ -212,6 +212,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"range fighter: with the player close", "proving-range-fighter"},
         {"hideout yard: the sentry spots the player by the cans", "proving-hideout-yard"},
         {"sleep dart: asleep for 3 s", "proving-sleep-dart"},
+        {"armed door: with the pistol in his hands", "proving-armed-door"},
     };
     return moments;
 }

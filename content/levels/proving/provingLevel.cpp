@@ -1,5 +1,6 @@
 #include "content/levels/proving/provingLevel.h"
 
+#include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
@@ -137,6 +138,8 @@ const LevelPlan& provingPlan() {
              playHideoutYardStation},
             {"sleep dart", kSleepDartStart, kSleepDartEnd, buildSleepDartStation,
              playSleepDartStation},
+            {"armed door", kArmedDoorStart, kArmedDoorEnd, buildArmedDoorStation,
+             playArmedDoorStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

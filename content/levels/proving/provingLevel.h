@@ -35,6 +35,7 @@
 //     the range fighter (his rifle at range, his pistol close up)          x 104..115, z -6..10
 //     the hideout yard (a sentry's drawn field of view, a lure, tin cans)  x 84..101, z -26..-8
 //     the sleep dart (a dozing bandit, the sleep icons over him)           x 106..115, z -25..-17
+//     the armed door (a booth whose door opens for an armed player)        x 84..90, z 3..10
 #pragma once
 
 #include <string>
