@@ -1,5 +1,6 @@
 #include "content/levels/proving/provingSleepDart.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/characters/aiCharacterTemplate.h"
