@@ -232,6 +232,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"headshot: after the shot at the first", "proving-headshot"},
         {"laser fence: through the beam", "proving-laser-fence"},
         {"ground strikes: the strike meets the stone slab", "proving-ground-strikes"},
+        {"hideout yard: the sentry spots the player by the cans", "proving-hideout-yard"},
+        {"sleep dart: asleep for 3 s", "proving-sleep-dart"},
+        {"armed door: with the pistol in his hands", "proving-armed-door"},
     };
     return moments;
 }

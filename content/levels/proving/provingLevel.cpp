@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingLevel.h"
 
 #include "content/levels/proving/provingAirfield.h"
+#include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBarrel.h"
@@ -26,6 +27,7 @@
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingGroundStrike.h"
 #include "content/levels/proving/provingHeadshot.h"
+#include "content/levels/proving/provingHideoutYard.h"
 #include "content/levels/proving/provingHook.h"
 #include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingItemTabs.h"
@@ -46,6 +48,7 @@
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
+#include "content/levels/proving/provingSleepDart.h"
 #include "content/levels/proving/provingSmartphone.h"
 #include "content/levels/proving/provingSparkBlade.h"
 #include "content/levels/proving/provingSparring.h"
@@ -188,6 +191,12 @@ const LevelPlan& provingPlan() {
              playLaserFenceStation},
             {"ground strikes", kGroundStrikeStart, kGroundStrikeEnd, buildGroundStrikeStation,
              playGroundStrikeStation},
+            {"hideout yard", kHideoutYardStart, kHideoutYardEnd, buildHideoutYardStation,
+             playHideoutYardStation},
+            {"sleep dart", kSleepDartStart, kSleepDartEnd, buildSleepDartStation,
+             playSleepDartStation},
+            {"armed door", kArmedDoorStart, kArmedDoorEnd, buildArmedDoorStation,
+             playArmedDoorStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -64,6 +64,9 @@
 //   the laser fence, a beam across the ground between two posts            x 4..10, z -66..-72
 //   changing booths north of it, the ground strikes' blade rack, stone slab
 //   and wooden deck south-east of it                                       x 84..115, z 15..50
+//     the hideout yard (a sentry's drawn field of view, a lure, tin cans)  x 84..101, z -26..-8
+//     the sleep dart (a dozing bandit, the sleep icons over him)           x 106..115, z -25..-17
+//     the armed door (a booth whose door opens for an armed player)        x 84..90, z 3..10
 #pragma once
 
 #include <string>
