@@ -12,6 +12,7 @@
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFuseBox.h"
+#include "content/levels/proving/provingGrabPoint.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingHook.h"
@@ -132,6 +133,8 @@ const LevelPlan& provingPlan() {
             {"course", kCourseStart, kCourseEnd, buildCourseStation, playCourseStation},
             {"wall runs", kWallRunsStart, kWallRunsEnd, buildWallRunsStation, playWallRunsStation},
             {"hook yard", kHookYardStart, kHookYardEnd, buildHookYardStation, playHookYardStation},
+            {"grab point", kGrabPointStart, kGrabPointEnd, buildGrabPointStation,
+             playGrabPointStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
