@@ -212,6 +212,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"wall runs: the gravity wall run: up the tall wall's face", "proving-wall-runs"},
         {"hook yard: its rope drawn from his hand", "proving-hook-yard"},
         {"grab point: hangs from the grab point", "proving-grab-point"},
+        {"weighed crates: the light crate is carried", "proving-weighed-crates"},
     };
     return moments;
 }

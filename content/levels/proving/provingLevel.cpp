@@ -42,6 +42,7 @@
 #include "content/levels/proving/provingTwinBlades.h"
 #include "content/levels/proving/provingVault.h"
 #include "content/levels/proving/provingWallRun.h"
+#include "content/levels/proving/provingWeighedCrates.h"
 #include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
 #include "content/player/playerSetup.h"
@@ -135,6 +136,8 @@ const LevelPlan& provingPlan() {
             {"hook yard", kHookYardStart, kHookYardEnd, buildHookYardStation, playHookYardStation},
             {"grab point", kGrabPointStart, kGrabPointEnd, buildGrabPointStation,
              playGrabPointStation},
+            {"weighed crates", kWeighedCratesStart, kWeighedCratesEnd, buildWeighedCratesStation,
+             playWeighedCratesStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

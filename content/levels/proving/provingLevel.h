@@ -34,6 +34,7 @@
 //   the wall runs (the long wall and its zone, the tall wall and its zone)  x 2..16, z 47..78
 //   the hook yard (a crate on its ledge, the crate's hook target)          x 22..32, z 47..69
 //   the grab point on its wall                                             x 32..37, z 47..62
+//   the weighed crates, a light one and a heavy one                        x 17..23, z 47..55
 #pragma once
 
 #include <string>

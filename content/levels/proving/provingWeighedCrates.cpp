@@ -1,0 +1,158 @@
+#include "content/levels/proving/provingWeighedCrates.h"
+
+#include <string>
+
+#include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingNorthGround.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/ref.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/keyCode.h"
+#include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/combat/grab/grabObjectProperties.h"
+#include "src/combat/grab/grabObjects.h"
+#include "src/combat/grab/grabPhysicalObjectSystem.h"
+
+namespace content {
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr float kStrength = 50;
+const Vector3 kLightCrate(18.5f, 0.25f, 53);
+const Vector3 kHeavyCrate(21.5f, 0.4f, 53);
+// The walk round the lab: north between the recharger and the lift, east along the lab's south
+// side, north past its east side.
+const Vector3 kStrip(11, 0, -2.5f);
+const Vector3 kBetween(11, 0, 16);
+const Vector3 kSouthEast(27, 0, 16);
+const Vector3 kNorthEast(27, 0, 47);
+
+struct CrateParts {
+    engine::Ref<SceneObject> light, heavy;
+};
+CrateParts& crateParts() {
+    static CrateParts parts;
+    return parts;
+}
+
+class WeighedCratesStation : public ProvingStation {
+  public:
+    WeighedCratesStation()
+        : ProvingStation("weighed crates", kWeighedCratesStart, kWeighedCratesEnd) {}
+
+  private:
+    grabObjects* grab() const { return sceneObject().getComponent<grabObjects>(); }
+    bool holds(const engine::Ref<SceneObject>& crate) const {
+        grabObjects* g = grab();
+        return g && crate && g->getGrabbedObject() == crate.get();
+    }
+    void pressGrab(const char* what) {
+        actions.push_back({0.4f, [this, what] { return tap(engine::KeyCode::F, what); }});
+    }
+
+    void begin() override {
+        walk(kStrip, "walk east along the strip");
+        walk(kBetween, "walk north between the recharger and the lift");
+        walk(kSouthEast, "walk east south of the lab");
+        walk(kNorthEast, "walk north past the lab");
+        walk(Vector3(kHeavyCrate.x, 0, kNorthEast.z), "walk west along the north ground");
+        walk(Vector3(kHeavyCrate.x, 0, kHeavyCrate.z - 1.2f), "walk up to the heavy crate");
+        pressGrab("press F at the heavy crate");
+        actions.push_back({0.5f, [this] {
+                               grabObjects* g = grab();
+                               note(holds(crateParts().heavy)
+                                        ? "the heavy crate is lifted"
+                                        : "the heavy crate stays: " +
+                                              (g ? g->lastGrabRefusal : std::string("?")));
+                               return true;
+                           }});
+        walk(Vector3(kLightCrate.x, 0, kLightCrate.z - 1.2f), "walk up to the light crate");
+        pressGrab("press F at the light crate");
+        actions.push_back({0.5f, [this] {
+                               grabObjects* g = grab();
+                               note(holds(crateParts().light)
+                                        ? format("the light crate is carried, weighing %.0f",
+                                                 g->currentObjectWeight) +
+                                              format(" of his strength %.0f", g->strengthAmount)
+                                        : "the light crate stays: " +
+                                              (g ? g->lastGrabRefusal : std::string("?")));
+                               return true;
+                           }});
+        walk(Vector3(kLightCrate.x, 0, kLightCrate.z - 3), "carry it south");
+        pressGrab("press F, set the light crate down");
+        actions.push_back({0.5f, [this] {
+                               note(holds(crateParts().light) ? "the light crate is still held"
+                                                              : "the light crate is set down");
+                               return true;
+                           }});
+        walk(Vector3(kLightCrate.x, 0, kNorthEast.z), "walk south to the north ground's edge");
+        walk(kNorthEast, "walk east along the north ground");
+        walk(kSouthEast, "walk south past the lab");
+        walk(kBetween, "walk west south of the lab");
+        walk(kStrip, "walk south to the strip");
+        walk(Vector3(2, 0, -2.5f), "walk back along the strip");
+        actions.push_back({0, [this] {
+                               note("back on the strip");
+                               return true;
+                           }});
+    }
+};
+
+// A crate carried in both hands, offered inside its grab zone, with the grab settings of its
+// weight.
+SceneObject& crate(const char* name, Vector3 at, float side, float mass, float weight,
+                   Color colour) {
+    SceneObject& o = SceneObject::create(name);
+    o.transform().setPosition(at);
+    const Vector3 size(side, side, side);
+    o.addComponent<engine::BoxCollider>(size);
+    o.addComponent<engine::Rigidbody>().setMass(mass);
+    giveBoxLook(o, size);
+    giveColourLook(o, colour, name);
+    auto& carry = o.addComponent<grabPhysicalObjectSystem>();
+    carry.colliderScale = size;
+    for (const float hand : {1.0f, -1.0f}) {
+        SceneObject& h = SceneObject::create(
+            std::string(name) + (hand > 0 ? " Right Hand" : " Left Hand"), &o.transform());
+        h.transform().setLocalPosition(Vector3(hand * (side / 2 + 0.02f), 0.05f, -0.05f));
+        (hand > 0 ? carry.rightHandPosition : carry.lefHandPosition) = &h.transform();
+    }
+    SceneObject& zone = SceneObject::create(std::string(name) + " Grab Zone", &o.transform());
+    zone.setLayer(kTriggerVolumeLayer);
+    zone.addComponent<engine::BoxCollider>(Vector3(1.6f, 2, 2.6f)).setIsTrigger(true);
+    auto& properties = o.addComponent<grabObjectProperties>();
+    properties.objectWeight = weight;
+    return o;
+}
+
+}  // namespace
+
+void buildWeighedCratesStation(std::vector<std::string>& journal) {
+    crateParts() = {};
+    provingNorthGround();
+    crateParts().light =
+        &crate("Light Crate", kLightCrate, 0.5f, 5, 10, Color(0.75f, 0.6f, 0.35f, 1));
+    crateParts().heavy =
+        &crate("Heavy Crate", kHeavyCrate, 0.8f, 80, 200, Color(0.4f, 0.3f, 0.2f, 1));
+    journal.push_back("proving: a light and a heavy crate stand on the north ground at x 20");
+}
+
+void playWeighedCratesStation(LevelPlayer& player) {
+    SceneObject& object = player.object;
+    if (auto* grab = object.getComponent<grabObjects>()) {
+        // His strength counts here: what weighs more than it stays where it is.
+        grab->useInfiniteStrength = false;
+        grab->strengthAmount = kStrength;
+    }
+    object.addComponent<WeighedCratesStation>().journal = &player.journal;
+}
+
+}  // namespace content
