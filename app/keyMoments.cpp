@@ -211,7 +211,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"course: point 1 reached", "proving-course"},
         {"wall runs: the gravity wall run: up the tall wall's face", "proving-wall-runs"},
         {"hook yard: its rope drawn from his hand", "proving-hook-yard"},
-        {"grab point: hangs from the grab point", "proving-grab-point"},
+        {"climbing: hangs from the grab point", "proving-climbing"},
         {"weighed crates: the light crate is carried", "proving-weighed-crates"},
     };
     return moments;

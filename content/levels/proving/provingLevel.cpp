@@ -4,6 +4,7 @@
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
+#include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCourse.h"
@@ -12,7 +13,6 @@
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFuseBox.h"
-#include "content/levels/proving/provingGrabPoint.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingHook.h"
@@ -134,8 +134,7 @@ const LevelPlan& provingPlan() {
             {"course", kCourseStart, kCourseEnd, buildCourseStation, playCourseStation},
             {"wall runs", kWallRunsStart, kWallRunsEnd, buildWallRunsStation, playWallRunsStation},
             {"hook yard", kHookYardStart, kHookYardEnd, buildHookYardStation, playHookYardStation},
-            {"grab point", kGrabPointStart, kGrabPointEnd, buildGrabPointStation,
-             playGrabPointStation},
+            {"climbing", kClimbingStart, kClimbingEnd, buildClimbingStation, playClimbingStation},
             {"weighed crates", kWeighedCratesStart, kWeighedCratesEnd, buildWeighedCratesStation,
              playWeighedCratesStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the

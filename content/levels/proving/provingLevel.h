@@ -33,7 +33,7 @@
 //   the course, its post and its three points, on the north ground         x -17..-4, z 47..71
 //   the wall runs (the long wall and its zone, the tall wall and its zone)  x 2..16, z 47..78
 //   the hook yard (a crate on its ledge, the crate's hook target)          x 22..32, z 47..69
-//   the grab point on its wall                                             x 32..37, z 47..62
+//   the climbing (the grab point on its wall, the climbing block's zone)   x 32..38, z 47..77
 //   the weighed crates, a light one and a heavy one                        x 17..23, z 47..55
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "content/levels/proving/provingGrabPoint.h"
+#include "content/levels/proving/provingClimbing.h"
 
 #include <string>
 
@@ -16,6 +16,8 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/locomotion/freeClimb/freeClimbSystem.h"
+#include "src/locomotion/freeClimb/freeClimbZoneSystem.h"
 #include "src/locomotion/ledges/autoGrabLedgeTriggerSystem.h"
 #include "src/locomotion/ledges/climbLedgeSystem.h"
 
@@ -30,6 +32,9 @@ using engine::Vector3;
 constexpr float kGrabWallFaceZ = 61.5f;
 const Vector3 kGrabPoint(34, 2.6f, kGrabWallFaceZ);
 const Vector3 kUnderPoint(34, 0, kGrabWallFaceZ - 0.6f);
+// The climbing block, its face to the south at z 75.
+constexpr float kClimbFaceZ = 75;
+const Vector3 kBeforeBlock(34, 0, 70);
 // The walk round the lab: north between the recharger and the lift, east along the lab's south
 // side, north past its east side.
 const Vector3 kStrip(11, 0, -2.5f);
@@ -38,21 +43,23 @@ const Vector3 kSouthEast(27, 0, 16);
 const Vector3 kNorthEast(27, 0, 47);
 const Vector3 kEast(37, 0, 47);
 
-struct GrabPointParts {
+struct ClimbingParts {
     engine::Ref<climbLedgeSystem> ledges;
+    engine::Ref<freeClimbSystem> climb;
 };
-GrabPointParts& grabPointParts() {
-    static GrabPointParts parts;
+ClimbingParts& climbingParts() {
+    static ClimbingParts parts;
     return parts;
 }
 
-class GrabPointStation : public ProvingStation {
+class ClimbingStation : public ProvingStation {
   public:
-    GrabPointStation() : ProvingStation("grab point", kGrabPointStart, kGrabPointEnd) {}
+    ClimbingStation() : ProvingStation("climbing", kClimbingStart, kClimbingEnd) {}
 
   private:
     float since = 0;
     bool hung = false;
+    bool climbing = false;
 
     playerInputManager* router() const { return sceneObject().getComponent<playerInputManager>(); }
     playerController* motor() const { return sceneObject().getComponent<playerController>(); }
@@ -92,7 +99,7 @@ class GrabPointStation : public ProvingStation {
                                return true;
                            }});
         actions.push_back({0, [this] {
-                               const climbLedgeSystem* ledges = grabPointParts().ledges.get();
+                               const climbLedgeSystem* ledges = climbingParts().ledges.get();
                                if (ledges && ledges->grabbingSurface) {
                                    hung = true;
                                    note(format("hangs from the grab point, %.1f m up", at().y));
@@ -120,7 +127,7 @@ class GrabPointStation : public ProvingStation {
                            }});
         actions.push_back(
             {0, [this] {
-                 const climbLedgeSystem* ledges = grabPointParts().ledges.get();
+                 const climbLedgeSystem* ledges = climbingParts().ledges.get();
                  playerController* m = motor();
                  if ((!ledges || !ledges->grabbingSurface) && m && m->isPlayerOnGround()) {
                      note(hung ? "let go of the grab point, back on the ground" : "on the ground");
@@ -130,6 +137,67 @@ class GrabPointStation : public ProvingStation {
                  return levelTime() > since + 3;
              }});
         walk(Vector3(37, 0, 60), "walk east of the grab wall");
+        walk(Vector3(37, 0, kBeforeBlock.z - 3), "walk north past it");
+        walk(Vector3(kBeforeBlock.x, 0, kBeforeBlock.z - 3), "walk west");
+        walk(kBeforeBlock, "walk north to the climbing block");
+        actions.push_back({0.4f, [this] {
+                               since = levelTime();
+                               return true;
+                           }});
+        actions.push_back(
+            {0, [this] {
+                 lookAndPush(Vector3(0, 0, 20), 1);
+                 freeClimbSystem* climb = climbingParts().climb.get();
+                 if (climb && climb->climbActive) {
+                     climbing = true;
+                     note(format("the zone takes hold of the block's face at z %.1f", at().z));
+                     since = levelTime();
+                     return true;
+                 }
+                 if (levelTime() > since + 5) {
+                     note("the zone took no hold");
+                     return true;
+                 }
+                 return false;
+             }});
+        actions.push_back({0, [this] {
+                               if (!climbing) return true;
+                               lookAndPush(Vector3(0, 0, 20), 1);
+                               if (at().y > 2) {
+                                   note(format("climbed the block's face to %.1f m", at().y));
+                                   return true;
+                               }
+                               if (levelTime() > since + 6) {
+                                   note(format("stuck on the block's face at %.1f m", at().y));
+                                   return true;
+                               }
+                               return false;
+                           }});
+        actions.push_back({0.2f, [this] {
+                               letGoOfStick();
+                               if (!climbing) return true;
+                               jump("press Space on the block's face");
+                               since = levelTime();
+                               return true;
+                           }});
+        actions.push_back(
+            {0, [this] {
+                 const freeClimbSystem* climb = climbingParts().climb.get();
+                 playerController* m = motor();
+                 if (climb && !climb->climbActive && m && m->isPlayerOnGround()) {
+                     if (climbing)
+                         note(format("off the block's face, on the ground at z %.1f", at().z));
+                     return true;
+                 }
+                 return levelTime() > since + 4;
+             }});
+        walk(Vector3(37, 0, kBeforeBlock.z - 3), "walk east");
+        actions.push_back({0, [this] {
+                               const freeClimbSystem* climb = climbingParts().climb.get();
+                               note(std::string("out of the climb zone: the climb check is ") +
+                                    (climb && climb->checkIfDetectClimbActive ? "on" : "off"));
+                               return true;
+                           }});
         walk(kEast, "walk south to the north ground's edge");
         walk(kNorthEast, "walk west along the north ground");
         walk(kSouthEast, "walk south past the lab");
@@ -153,8 +221,8 @@ SceneObject& zone(const char* name, Vector3 centre, Vector3 size) {
 
 }  // namespace
 
-void buildGrabPointStation(std::vector<std::string>& journal) {
-    grabPointParts() = {};
+void buildClimbingStation(std::vector<std::string>& journal) {
+    climbingParts() = {};
     provingNorthGround();
     provingBlock("Grab Wall", Vector3(kGrabPoint.x, 2, kGrabWallFaceZ + 0.5f), Vector3(4, 4, 1),
                  Color(0.5f, 0.46f, 0.4f, 1));
@@ -170,20 +238,38 @@ void buildGrabPointStation(std::vector<std::string>& journal) {
     grab.tagToCheck = "Player";
     grab.ledgeTransform = &point.transform();
 
+    provingBlock("Climbing Block", Vector3(kBeforeBlock.x, 2.5f, kClimbFaceZ + 1), Vector3(4, 5, 2),
+                 Color(0.45f, 0.42f, 0.5f, 1));
+    auto& climbZone =
+        zone("Climb Zone", Vector3(kBeforeBlock.x, 3, kClimbFaceZ - 0.25f), Vector3(3, 6, 0.5f))
+            .addComponent<freeClimbZoneSystem>();
+    climbZone.tagToCheck = "Player";
+    climbZone.activateClimbStateAutomaticallyOnEnter = true;
+    climbZone.stopClimbOnTriggerExit = true;
     journal.push_back("proving: the grab wall stands on the north ground at x 34");
 }
 
-void playGrabPointStation(LevelPlayer& player) {
+void playClimbingStation(LevelPlayer& player) {
     SceneObject& object = player.object;
     auto* motor = object.getComponent<playerController>();
     auto* registry = object.getComponent<playerComponentsManager>();
     if (!motor || !registry) return;
+    auto& climb = object.addComponent<freeClimbSystem>();
+    climb.mainPlayerController = motor;
+    climb.raycastLayermask.value = motor->layer;
+    climb.externalControllerJumpEnabled = true;
+    climb.impulseOnJump = Vector3(0, 4, -3);
+    climb.climbVelocityThirdPerson = 2;
+    climb.rotateCameraToPlayerRotationOnClimbActiveEnabled = false;
+    climb.raycastDistanceToCheckToActivateClimbOnGround = 1.3f;
+    climb.minDistanceToSurfaceToGrabSurfaceOnGround = 1.2f;
+    registry->freeClimbSystemBehavior = &climb;
     climbLedgeSystem* ledges = registry->getClimbLedgeSystem();
     if (!ledges) ledges = object.getComponent<climbLedgeSystem>();
     // The grab wall's point grabs him in the air; no key grabs a wall.
     if (ledges) ledges->canGrabAnySurfaceOnAir = true;
-    grabPointParts() = {ledges};
-    object.addComponent<GrabPointStation>().journal = &player.journal;
+    climbingParts() = {ledges, &climb};
+    object.addComponent<ClimbingStation>().journal = &player.journal;
 }
 
 }  // namespace content
