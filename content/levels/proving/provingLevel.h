@@ -34,7 +34,7 @@
 //   the wall runs (the long wall and its zone, the tall wall and its zone)  x 2..16, z 47..78
 //   the hook yard (a crate on its ledge, the crate's hook target)          x 22..32, z 47..69
 //   the climbing (the grab point on its wall, the climbing block's zone)   x 32..38, z 47..77
-//   the weighed crates, a light one and a heavy one                        x 17..23, z 47..55
+//   the weighed crates, a light one and a heavy one pushed by its handle   x 17..23, z 47..57
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "engine/core/messageTable.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -17,6 +18,8 @@
 #include "src/combat/grab/grabObjectProperties.h"
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/grab/grabPhysicalObjectSystem.h"
+#include "src/combat/special/dragObjectSystem.h"
+#include "src/devices/electronicDevice.h"
 
 namespace content {
 namespace {
@@ -35,13 +38,45 @@ const Vector3 kBetween(11, 0, 16);
 const Vector3 kSouthEast(27, 0, 16);
 const Vector3 kNorthEast(27, 0, 47);
 
+constexpr const char* kHandleName = "Heavy Crate Handle";
+
 struct CrateParts {
     engine::Ref<SceneObject> light, heavy;
+    engine::Ref<dragObjectSystem> drag;
 };
 CrateParts& crateParts() {
     static CrateParts parts;
     return parts;
 }
+
+// The heavy crate's handle: its use hands the crate the player and starts the push, and the next
+// use, or the player straying from his spot behind the crate, ends it.
+class DragHandle : public engine::Behaviour {
+  public:
+    engine::Ref<dragObjectSystem> drag;
+
+    void setCurrentUser(SceneObject* user) {
+        if (dragObjectSystem* d = drag.get()) d->setCurrentPlayer(user);
+    }
+    void use() {
+        dragObjectSystem* d = drag.get();
+        if (!d) return;
+        if (d->objectGrabbed)
+            d->dropObject();
+        else
+            d->grabObject();
+    }
+    void letGo() {
+        if (dragObjectSystem* d = drag.get(); d && d->objectGrabbed) d->dropObject();
+    }
+
+    const engine::MessageTable* messageTable() const override {
+        static const engine::MessageTable table =
+            engine::MessageTable(Behaviour::messageTable())
+                .add("setCurrentUser", &DragHandle::setCurrentUser);
+        return &table;
+    }
+};
 
 class WeighedCratesStation : public ProvingStation {
   public:
@@ -49,6 +84,8 @@ class WeighedCratesStation : public ProvingStation {
         : ProvingStation("weighed crates", kWeighedCratesStart, kWeighedCratesEnd) {}
 
   private:
+    float startZ = 0;
+
     grabObjects* grab() const { return sceneObject().getComponent<grabObjects>(); }
     bool holds(const engine::Ref<SceneObject>& crate) const {
         grabObjects* g = grab();
@@ -74,6 +111,28 @@ class WeighedCratesStation : public ProvingStation {
                                               (g ? g->lastGrabRefusal : std::string("?")));
                                return true;
                            }});
+        // Too heavy to lift, the heavy crate is pushed by its handle.
+        actions.push_back({0.3f, [this] { return use(kHandleName); }});
+        actions.push_back({0.8f, [this] {
+                               const dragObjectSystem* d = crateParts().drag.get();
+                               startZ = crateParts().heavy->transform().position().z;
+                               note(d && d->objectGrabbed ? "the heavy crate is taken by its handle"
+                                                          : "the handle does not take the crate");
+                               return true;
+                           }});
+        walk(Vector3(kHeavyCrate.x, 0, kHeavyCrate.z + 1.8f), "push the heavy crate north");
+        actions.push_back({0.3f, [this] {
+                               note(format("pushed the heavy crate %.1f m north",
+                                           crateParts().heavy->transform().position().z - startZ));
+                               return use(kHandleName);
+                           }});
+        actions.push_back({0.3f, [this] {
+                               const dragObjectSystem* d = crateParts().drag.get();
+                               note(d && !d->objectGrabbed ? "the heavy crate is let go"
+                                                           : "the heavy crate is still held");
+                               return true;
+                           }});
+        walk(Vector3(kLightCrate.x, 0, kHeavyCrate.z + 1.8f), "walk west");
         walk(Vector3(kLightCrate.x, 0, kLightCrate.z - 1.2f), "walk up to the light crate");
         pressGrab("press F at the light crate");
         actions.push_back({0.5f, [this] {
@@ -142,6 +201,25 @@ void buildWeighedCratesStation(std::vector<std::string>& journal) {
         &crate("Light Crate", kLightCrate, 0.5f, 5, 10, Color(0.75f, 0.6f, 0.35f, 1));
     crateParts().heavy =
         &crate("Heavy Crate", kHeavyCrate, 0.8f, 80, 200, Color(0.4f, 0.3f, 0.2f, 1));
+    // The heavy crate is pushed from behind: its drag follows a point 1.3 m ahead of the player,
+    // the spot he pushes from goes with it, and a player who strays a metre from that spot lets
+    // go.
+    SceneObject& heavy = *crateParts().heavy;
+    auto& drag = heavy.addComponent<dragObjectSystem>();
+    drag.distanceToPlayer = 1.3f;
+    drag.checkObstacleRaycastDistance = 0.6f;
+    drag.mainRigidbody = heavy.getComponent<engine::Rigidbody>();
+    drag.mainTransform = &heavy.transform();
+    drag.playerDragPosition =
+        &SceneObject::create("Heavy Crate Drag Spot", &heavy.transform()).transform();
+    electronicDevice& handleDevice = provingDevice(
+        kHandleName, kHeavyCrate + Vector3(0, 0.6f, -0.9f), Vector3(1.2f, 1.6f, 1), "Push or pull");
+    handleDevice.sceneObject().transform().setParent(&heavy.transform(), true);
+    auto& handle = handleDevice.sceneObject().addComponent<DragHandle>();
+    handle.drag = &drag;
+    handleDevice.functionToUseDevice.addPersistentListener(handle, &DragHandle::use);
+    drag.eventOnFarFromObject.addPersistentListener(handle, &DragHandle::letGo);
+    crateParts().drag = &drag;
     journal.push_back("proving: a light and a heavy crate stand on the north ground at x 20");
 }
 
