@@ -235,6 +235,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"hideout yard: the sentry spots the player by the cans", "proving-hideout-yard"},
         {"sleep dart: asleep for 3 s", "proving-sleep-dart"},
         {"armed door: with the pistol in his hands", "proving-armed-door"},
+        {"climbing: hangs from the grab point", "proving-climbing"},
+        {"weighed crates: the light crate is carried", "proving-weighed-crates"},
     };
     return moments;
 }

@@ -239,6 +239,7 @@ void playHookYardStation(LevelPlayer& player) {
     look->setColor(Color(0.35f, 0.25f, 0.15f, 1));
     line.setSharedMaterial(look);
     line.startWidth = line.endWidth = 0.05f;
+    line.startColor = line.endColor = Color(0.35f, 0.25f, 0.15f, 1);
     line.setEnabled(false);
     auto& rope = ropeObject.addComponent<grapplingHookEffect>();
     rope.lineRenderer = &line;

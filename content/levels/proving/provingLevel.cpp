@@ -10,6 +10,7 @@
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCircuit.h"
+#include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCostume.h"
@@ -65,6 +66,7 @@
 #include "content/levels/proving/provingTwinBlades.h"
 #include "content/levels/proving/provingVault.h"
 #include "content/levels/proving/provingWallRun.h"
+#include "content/levels/proving/provingWeighedCrates.h"
 #include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
 #include "content/levels/proving/provingWornShield.h"
@@ -197,6 +199,9 @@ const LevelPlan& provingPlan() {
              playSleepDartStation},
             {"armed door", kArmedDoorStart, kArmedDoorEnd, buildArmedDoorStation,
              playArmedDoorStation},
+            {"climbing", kClimbingStart, kClimbingEnd, buildClimbingStation, playClimbingStation},
+            {"weighed crates", kWeighedCratesStart, kWeighedCratesEnd, buildWeighedCratesStation,
+             playWeighedCratesStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

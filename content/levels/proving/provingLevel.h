@@ -67,6 +67,8 @@
 //     the hideout yard (a sentry's drawn field of view, a lure, tin cans)  x 84..101, z -26..-8
 //     the sleep dart (a dozing bandit, the sleep icons over him)           x 106..115, z -25..-17
 //     the armed door (a booth whose door opens for an armed player)        x 84..90, z 3..10
+//   the climbing (the grab point on its wall, the climbing block's zone)   x 32..38, z 47..77
+//   the weighed crates, a light one and a heavy one pushed by its handle   x 17..23, z 47..57
 #pragma once
 
 #include <string>
