@@ -7,6 +7,7 @@
 
 #include "content/levels/proving/provingEastGround.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/vehicles/carTemplate.h"
@@ -68,24 +69,6 @@ CircuitParts& circuitParts() {
     static CircuitParts parts;
     return parts;
 }
-
-// The circuit's moving things (the car and its agent, the board and its camera) run from the
-// window's start; at its end, before the world's gravity turns, they stop. Played by hand
-// they run from the start.
-class CircuitClock : public engine::Behaviour {
-  public:
-    void update() override {
-        const float now = levelTime();
-        const bool on = AreaDriver::playedByHand() || (now >= kCircuitStart && now < kCircuitEnd);
-        if (on == running_) return;
-        running_ = on;
-        for (engine::Ref<SceneObject>& o : circuitParts().moving)
-            if (SceneObject* part = o.get()) part->setActive(on);
-    }
-
-  private:
-    bool running_ = false;
-};
 
 float speedKmh(const SceneObject* o) {
     const auto* body = o ? o->getComponent<engine::Rigidbody>() : nullptr;
@@ -384,9 +367,7 @@ void buildCircuitStation(std::vector<std::string>& journal) {
     driveByComputer(car, circuit, journal);
     buildPosedHoverboard();
 
-    SceneObject::create("Circuit Clock").addComponent<CircuitClock>();
-    // Still until the window opens.
-    for (engine::Ref<SceneObject>& o : circuitParts().moving) o->setActive(false);
+    standInWindow("Circuit Stand", circuitParts().moving, kCircuitStart, kCircuitEnd);
 }
 
 void playCircuitStation(LevelPlayer& player) {
