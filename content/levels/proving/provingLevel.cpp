@@ -23,6 +23,7 @@
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
+#include "content/levels/proving/provingOneWayDoor.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPlatforms.h"
@@ -132,6 +133,8 @@ const LevelPlan& provingPlan() {
             {"hovercraft", kHovercraftStart, kHovercraftEnd, buildHovercraftStation,
              playHovercraftStation},
             {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
+            {"one-way door", kOneWayDoorStart, kOneWayDoorEnd, buildOneWayDoorStation,
+             playOneWayDoorStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

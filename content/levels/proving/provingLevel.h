@@ -36,6 +36,7 @@
 //   the airfield in the circuit's infield (the plane and its instruments)  x 161..169, z -18..42
 //   the hover dock in the infield, west of the runway (the hovercraft)      x 143..158, z -20..30
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
+//   the one-way door in its wall on the west lane                          x 121..135, z 41..47
 #pragma once
 
 #include <string>
