@@ -29,6 +29,7 @@
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingRope.h"
+#include "content/levels/proving/provingScannerPost.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSmartphone.h"
@@ -135,6 +136,8 @@ const LevelPlan& provingPlan() {
             {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
             {"one-way door", kOneWayDoorStart, kOneWayDoorEnd, buildOneWayDoorStation,
              playOneWayDoorStation},
+            {"scanner post", kScannerPostStart, kScannerPostEnd, buildScannerPostStation,
+             playScannerPostStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -37,6 +37,7 @@
 //   the hover dock in the infield, west of the runway (the hovercraft)      x 143..158, z -20..30
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
 //   the one-way door in its wall on the west lane                          x 121..135, z 41..47
+//   the scanner post and its trail of marks on the west lane               x 128..136, z -1..10
 #pragma once
 
 #include <string>
