@@ -207,6 +207,13 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"ropes: climbed the first rope to", "proving-ropes"},
         {"stairs: on the landing at", "proving-stairs"},
         {"gravity ramp: up the ramp", "proving-gravity-ramp"},
+        {"circuit: the car stops ", "proving-circuit"},
+        {"circuit: turning right: ", "proving-hoverboard-rider"},
+        {"airfield: rolling left: ", "proving-airfield"},
+        {"hovercraft: turning right: ", "proving-hovercraft"},
+        {"dive pool: dived: ", "proving-dive-pool"},
+        {"one-way door: opened from the north: ", "proving-one-way-door"},
+        {"scanner post: looking through the scanner: ", "proving-scanner-post"},
     };
     return moments;
 }

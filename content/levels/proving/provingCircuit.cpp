@@ -10,6 +10,7 @@
 #include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/hoverboardTemplate.h"
 #include "content/vehicles/vehicleShell.h"
@@ -176,6 +177,7 @@ class CircuitStation : public ProvingStation {
         actions.push_back(
             {0.5f, [this] {
                  vehicleAINavMesh* d = circuitParts().driver.get();
+                 frameKeyMoment(Vector3(123, 5, 20), kPitBox + Vector3(0, 0.5f, 0));
                  note(format("the car stops %.1f m from the pit box", carDistanceTo(kPitBox)) +
                       (d && !d->currentTarget ? ", its driver let go of the pit box"
                                               : ", its driver still heads for the pit box") +

@@ -9,6 +9,7 @@
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/vehicleShell.h"
@@ -151,6 +152,7 @@ class DivePoolStation : public ProvingStation {
                                       levelTime() > start_ + 90;
                            }});
         actions.push_back({2.5f, [this] {
+                               frameKeyMoment(Vector3(134, 2, -26), carAt());
                                note("dived: " + state());
                                return true;
                            }});

@@ -6,6 +6,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -64,6 +65,8 @@ class OneWayDoorStation : public ProvingStation {
                                return !d || !d->moving;
                            }});
         actions.push_back({0.5f, [this, from] {
+                               frameKeyMoment(Vector3(131.5f, 2.6f, 49),
+                                              kDoorway + Vector3(0, 1, 0));
                                note(std::string(from) + ": " + leaf());
                                return true;
                            }});
