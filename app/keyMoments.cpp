@@ -214,6 +214,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"dive pool: dived: ", "proving-dive-pool"},
         {"one-way door: opened from the north: ", "proving-one-way-door"},
         {"scanner post: looking through the scanner: ", "proving-scanner-post"},
+        {"plated target: plated shot 3: ", "proving-plated-target"},
     };
     return moments;
 }

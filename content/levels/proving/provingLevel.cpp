@@ -26,6 +26,7 @@
 #include "content/levels/proving/provingOneWayDoor.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
+#include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingRope.h"
@@ -138,6 +139,8 @@ const LevelPlan& provingPlan() {
              playOneWayDoorStation},
             {"scanner post", kScannerPostStart, kScannerPostEnd, buildScannerPostStation,
              playScannerPostStation},
+            {"plated target", kPlatedTargetStart, kPlatedTargetEnd, buildPlatedTargetStation,
+             playPlatedTargetStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

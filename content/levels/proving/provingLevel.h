@@ -38,6 +38,7 @@
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
 //   the one-way door in its wall on the west lane                          x 121..135, z 41..47
 //   the scanner post and its trail of marks on the west lane               x 128..136, z -1..10
+//   the plated target, its stand and its plating panel on the west lane    x 128..134, z -12..-7
 #pragma once
 
 #include <string>
