@@ -215,6 +215,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"one-way door: opened from the north: ", "proving-one-way-door"},
         {"scanner post: looking through the scanner: ", "proving-scanner-post"},
         {"plated target: plated shot 3: ", "proving-plated-target"},
+        {"gun emplacement: held right: ", "proving-gun-emplacement"},
     };
     return moments;
 }

@@ -16,6 +16,7 @@
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingGunEmplacement.h"
 #include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserVision.h"
@@ -141,6 +142,8 @@ const LevelPlan& provingPlan() {
              playScannerPostStation},
             {"plated target", kPlatedTargetStart, kPlatedTargetEnd, buildPlatedTargetStation,
              playPlatedTargetStation},
+            {"gun emplacement", kGunEmplacementStart, kGunEmplacementEnd,
+             buildGunEmplacementStation, playGunEmplacementStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -39,6 +39,7 @@
 //   the one-way door in its wall on the west lane                          x 121..135, z 41..47
 //   the scanner post and its trail of marks on the west lane               x 128..136, z -1..10
 //   the plated target, its stand and its plating panel on the west lane    x 128..134, z -12..-7
+//   the gun emplacement on the west lane                                   x 131..137, z 14..20
 #pragma once
 
 #include <string>
