@@ -216,6 +216,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"scanner post: looking through the scanner: ", "proving-scanner-post"},
         {"plated target: plated shot 3: ", "proving-plated-target"},
         {"gun emplacement: held right: ", "proving-gun-emplacement"},
+        {"rolling ball: rolling: ", "proving-rolling-ball"},
     };
     return moments;
 }

@@ -11,6 +11,7 @@
 #include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingOneWayDoor.h"
 #include "content/levels/proving/provingPlatedTarget.h"
+#include "content/levels/proving/provingRollingBall.h"
 #include "content/levels/proving/provingScannerPost.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-const std::vector<std::string> kEastStations = {"circuit",       "airfield",       "hovercraft",
-                                                "dive pool",     "one-way door",   "scanner post",
-                                                "plated target", "gun emplacement"};
+const std::vector<std::string> kEastStations = {"circuit",       "airfield",        "hovercraft",
+                                                "dive pool",     "one-way door",    "scanner post",
+                                                "plated target", "gun emplacement", "rolling ball"};
 
 class ProvingEastGround : public testing_support::DemoLevelFixture {
   protected:
@@ -45,7 +46,8 @@ TEST_F(ProvingEastGround, EachStationEndsOnTheStripWithItsNeighboursBuilt) {
                    {"one-way door", content::kOneWayDoorEnd},
                    {"scanner post", content::kScannerPostEnd},
                    {"plated target", content::kPlatedTargetEnd},
-                   {"gun emplacement", content::kGunEmplacementEnd}};
+                   {"gun emplacement", content::kGunEmplacementEnd},
+                   {"rolling ball", content::kRollingBallEnd}};
     for (const auto& w : windows) {
         SCOPED_TRACE(w.station);
         const std::string back = std::string(w.station) + ": back on the strip";

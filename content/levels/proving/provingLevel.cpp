@@ -30,6 +30,7 @@
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRefraction.h"
+#include "content/levels/proving/provingRollingBall.h"
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScannerPost.h"
 #include "content/levels/proving/provingScreenStats.h"
@@ -144,6 +145,8 @@ const LevelPlan& provingPlan() {
              playPlatedTargetStation},
             {"gun emplacement", kGunEmplacementStart, kGunEmplacementEnd,
              buildGunEmplacementStation, playGunEmplacementStation},
+            {"rolling ball", kRollingBallStart, kRollingBallEnd, buildRollingBallStation,
+             playRollingBallStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

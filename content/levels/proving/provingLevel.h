@@ -40,6 +40,7 @@
 //   the scanner post and its trail of marks on the west lane               x 128..136, z -1..10
 //   the plated target, its stand and its plating panel on the west lane    x 128..134, z -12..-7
 //   the gun emplacement on the west lane                                   x 131..137, z 14..20
+//   the rolling ball in the infield, east of the runway                    x 172..186, z -4..30
 #pragma once
 
 #include <string>
