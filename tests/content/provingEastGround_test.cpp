@@ -1,6 +1,7 @@
 // The east ground's stations built together, as the level builds them: each one's walks, rides
 // and flights go clear of its neighbours' things, and each ends with the player back on the
 // strip.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ TEST_F(ProvingEastGround, EachStationEndsOnTheStripWithItsNeighboursBuilt) {
         while (lineOf(back) < 0 && content::levelTime() < w.end) step(1);
         EXPECT_GE(lineOf(back), 0);
         expectOnStrip(player->transform().position());
+        if (HasFailure()) {
+            for (const std::string& line : lines)
+                if (line.find(w.station) != std::string::npos) std::printf("%s\n", line.c_str());
+            break;
+        }
     }
 }
 

@@ -115,7 +115,7 @@ void buildGunEmplacementStation(std::vector<std::string>& journal) {
                            .useGravity = false,
                            .boxSize = Vector3(1.6f, 1, 1.6f),
                            .boxCenter = Vector3::zero(),
-                           .reachSize = Vector3(3.4f, 2.4f, 3.4f),
+                           .reachSize = Vector3(4, 2.4f, 4),
                            .reachCenter = Vector3(0, 0.5f, 0),
                            .health = 200};
     VehicleShell shell = startVehicle(spec, kTurretAt, Quaternion::identity());

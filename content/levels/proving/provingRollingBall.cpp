@@ -75,7 +75,8 @@ class RollingBallStation : public ProvingStation {
         walk(EastWay::walkwaySouth(), "walk east along the strip's line");
         walk(EastWay::walkwayNorth(), "walk north along the walkway");
         walk(EastWay::causewayEast(), "walk east along the causeway");
-        walk(Vector3(kBallAt.x - 1.4f, 0, kBallAt.z), "walk to the ball");
+        // Well inside its reach, from whichever way he comes.
+        walk(Vector3(kBallAt.x - 0.9f, 0, kBallAt.z), "walk to the ball");
         actions.push_back({0, [this] { return use("Rolling Ball"); }});
         actions.push_back({0, [this] { return aboard() || levelTime() > start_ + 80; }});
         actions.push_back({1, [this] {
