@@ -237,6 +237,16 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"armed door: with the pistol in his hands", "proving-armed-door"},
         {"climbing: hangs from the grab point", "proving-climbing"},
         {"weighed crates: the light crate is carried", "proving-weighed-crates"},
+        {"circuit: the car stops ", "proving-circuit"},
+        {"circuit: turning right: ", "proving-hoverboard-rider"},
+        {"airfield: rolling left: ", "proving-airfield"},
+        {"hovercraft: turning right: ", "proving-hovercraft"},
+        {"dive pool: dived: ", "proving-dive-pool"},
+        {"one-way door: opened from the north: ", "proving-one-way-door"},
+        {"scanner post: looking through the scanner: ", "proving-scanner-post"},
+        {"plated target: plated shot 3: ", "proving-plated-target"},
+        {"gun emplacement: held right: ", "proving-gun-emplacement"},
+        {"rolling ball: rolling: ", "proving-rolling-ball"},
     };
     return moments;
 }

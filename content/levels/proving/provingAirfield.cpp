@@ -5,6 +5,7 @@
 
 #include "content/levels/proving/provingEastGround.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -262,6 +263,9 @@ void buildPlane() {
                             false);
 
     AirfieldParts& parts = airfieldParts();
+    // The instruments stay dark until the plane is flown.
+    parts.canvas->setActive(false);
+    standInWindow("Airfield Stand", {&root, &cameraRig}, kAirfieldStart, kAirfieldEnd);
     parts.plane = &root;
     parts.flight = &plane;
     parts.rider = shell.rider;

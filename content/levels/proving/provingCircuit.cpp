@@ -7,8 +7,10 @@
 
 #include "content/levels/proving/provingEastGround.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/hoverboardTemplate.h"
 #include "content/vehicles/vehicleShell.h"
@@ -68,24 +70,6 @@ CircuitParts& circuitParts() {
     static CircuitParts parts;
     return parts;
 }
-
-// The circuit's moving things (the car and its agent, the board and its camera) run from the
-// window's start; at its end, before the world's gravity turns, they stop. Played by hand
-// they run from the start.
-class CircuitClock : public engine::Behaviour {
-  public:
-    void update() override {
-        const float now = levelTime();
-        const bool on = AreaDriver::playedByHand() || (now >= kCircuitStart && now < kCircuitEnd);
-        if (on == running_) return;
-        running_ = on;
-        for (engine::Ref<SceneObject>& o : circuitParts().moving)
-            if (SceneObject* part = o.get()) part->setActive(on);
-    }
-
-  private:
-    bool running_ = false;
-};
 
 float speedKmh(const SceneObject* o) {
     const auto* body = o ? o->getComponent<engine::Rigidbody>() : nullptr;
@@ -193,6 +177,7 @@ class CircuitStation : public ProvingStation {
         actions.push_back(
             {0.5f, [this] {
                  vehicleAINavMesh* d = circuitParts().driver.get();
+                 frameKeyMoment(Vector3(123, 5, 20), kPitBox + Vector3(0, 0.5f, 0));
                  note(format("the car stops %.1f m from the pit box", carDistanceTo(kPitBox)) +
                       (d && !d->currentTarget ? ", its driver let go of the pit box"
                                               : ", its driver still heads for the pit box") +
@@ -384,9 +369,7 @@ void buildCircuitStation(std::vector<std::string>& journal) {
     driveByComputer(car, circuit, journal);
     buildPosedHoverboard();
 
-    SceneObject::create("Circuit Clock").addComponent<CircuitClock>();
-    // Still until the window opens.
-    for (engine::Ref<SceneObject>& o : circuitParts().moving) o->setActive(false);
+    standInWindow("Circuit Stand", circuitParts().moving, kCircuitStart, kCircuitEnd);
 }
 
 void playCircuitStation(LevelPlayer& player) {

@@ -5,9 +5,11 @@
 
 #include "content/levels/proving/provingEastGround.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/vehicleShell.h"
@@ -24,6 +26,7 @@
 #include "src/core/physics/updateRigidbodyStateInsideRigidbodySystem.h"
 #include "src/core/physics/vehiclePassengerUnderwater.h"
 #include "src/input/playerInputManager.h"
+#include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/carController.h"
 #include "src/vehicles/controllers/regularVehicleOnWater.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
@@ -149,6 +152,7 @@ class DivePoolStation : public ProvingStation {
                                       levelTime() > start_ + 90;
                            }});
         actions.push_back({2.5f, [this] {
+                               frameKeyMoment(Vector3(134, 2, -26), carAt());
                                note("dived: " + state());
                                return true;
                            }});
@@ -255,6 +259,8 @@ void buildDiveCar() {
     giveBoxLook(crate, size);
     giveColourLook(crate, Color(0.55f, 0.35f, 0.15f, 1), "Roof Crate");
 
+    standInWindow("Dive Pool Stand", {&root, &car.camera->sceneObject(), &crate}, kDivePoolStart,
+                  kDivePoolEnd);
     DiveParts& parts = diveParts();
     parts.car = &root;
     parts.crate = &crate;

@@ -5,6 +5,7 @@
 
 #include "content/levels/proving/provingEastGround.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -199,6 +200,7 @@ void buildHovercraftStation(std::vector<std::string>& journal) {
     addChaseCamera(shell, cameraRig, {1.8f, 6, 10, false});
     shell.hub->setColliderList();
 
+    standInWindow("Hover Dock Stand", {&root, &cameraRig}, kHovercraftStart, kHovercraftEnd);
     HovercraftParts& parts = hovercraftParts();
     parts.craft = &root;
     parts.drive = &craft;

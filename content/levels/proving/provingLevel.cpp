@@ -27,6 +27,7 @@
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingGroundStrike.h"
+#include "content/levels/proving/provingGunEmplacement.h"
 #include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingHideoutYard.h"
 #include "content/levels/proving/provingHook.h"
@@ -40,13 +41,17 @@
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
+#include "content/levels/proving/provingOneWayDoor.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
+#include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingRemoteBall.h"
+#include "content/levels/proving/provingRollingBall.h"
 #include "content/levels/proving/provingRope.h"
+#include "content/levels/proving/provingScannerPost.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSleepDart.h"
@@ -202,6 +207,16 @@ const LevelPlan& provingPlan() {
             {"climbing", kClimbingStart, kClimbingEnd, buildClimbingStation, playClimbingStation},
             {"weighed crates", kWeighedCratesStart, kWeighedCratesEnd, buildWeighedCratesStation,
              playWeighedCratesStation},
+            {"one-way door", kOneWayDoorStart, kOneWayDoorEnd, buildOneWayDoorStation,
+             playOneWayDoorStation},
+            {"scanner post", kScannerPostStart, kScannerPostEnd, buildScannerPostStation,
+             playScannerPostStation},
+            {"plated target", kPlatedTargetStart, kPlatedTargetEnd, buildPlatedTargetStation,
+             playPlatedTargetStation},
+            {"gun emplacement", kGunEmplacementStart, kGunEmplacementEnd,
+             buildGunEmplacementStation, playGunEmplacementStation},
+            {"rolling ball", kRollingBallStart, kRollingBallEnd, buildRollingBallStation,
+             playRollingBallStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -69,6 +69,11 @@
 //     the armed door (a booth whose door opens for an armed player)        x 84..90, z 3..10
 //   the climbing (the grab point on its wall, the climbing block's zone)   x 32..38, z 47..77
 //   the weighed crates, a light one and a heavy one pushed by its handle   x 17..23, z 47..57
+//   the one-way door in its wall on the west lane                          x 121..135, z 41..47
+//   the scanner post and its trail of marks on the west lane               x 128..136, z -1..10
+//   the plated target, its stand and its plating panel on the west lane    x 128..134, z -12..-7
+//   the gun emplacement on the west lane                                   x 131..137, z 14..20
+//   the rolling ball in the infield, east of the runway                    x 172..186, z -4..30
 #pragma once
 
 #include <string>
