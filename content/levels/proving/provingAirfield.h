@@ -15,7 +15,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kAirfieldStart = 5630.0f, kAirfieldEnd = 5745.0f;
+inline constexpr float kAirfieldStart = 3862.0f, kAirfieldEnd = 3977.0f;
 
 // The flight keys, in the proving level's table while the plane stands there.
 inline constexpr engine::KeyCode kTakeOffOrLandKey = engine::KeyCode::Tab;

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kArmedDoorStart = 3570.0f, kArmedDoorEnd = 3650.0f;
+inline constexpr float kArmedDoorStart = 4950.0f, kArmedDoorEnd = 5030.0f;
 
 void buildArmedDoorStation(std::vector<std::string>& journal);
 void playArmedDoorStation(LevelPlayer& player);

@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kBankStart = 6135.0f, kBankEnd = 6235.0f;
+inline constexpr float kBankStart = 4322.0f, kBankEnd = 4422.0f;
 
 void buildBankStation(std::vector<std::string>& journal);
 // The player's bank menu and the hands that use the counters and save and load from the pause

@@ -10,7 +10,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kBarrelStart = 4967.0f, kBarrelEnd = 5015.0f;
+inline constexpr float kBarrelStart = 2627.0f, kBarrelEnd = 2675.0f;
 
 void buildBarrelStation(std::vector<std::string>& journal);
 void playBarrelStation(LevelPlayer& player);

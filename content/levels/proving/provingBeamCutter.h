@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kBeamCutterStart = 5227.0f, kBeamCutterEnd = 5301.0f;
+inline constexpr float kBeamCutterStart = 4427.0f, kBeamCutterEnd = 4501.0f;
 
 void buildBeamCutterStation(std::vector<std::string>& journal);
 void playBeamCutterStation(LevelPlayer& player);

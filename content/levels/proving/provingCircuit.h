@@ -15,7 +15,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCircuitStart = 5500.0f, kCircuitEnd = 5625.0f;
+inline constexpr float kCircuitStart = 3732.0f, kCircuitEnd = 3857.0f;
 
 void buildCircuitStation(std::vector<std::string>& journal);
 void playCircuitStation(LevelPlayer& player);

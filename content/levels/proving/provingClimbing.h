@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kClimbingStart = 4695.0f, kClimbingEnd = 4775.0f;
+inline constexpr float kClimbingStart = 5035.0f, kClimbingEnd = 5115.0f;
 
 void buildClimbingStation(std::vector<std::string>& journal);
 void playClimbingStation(LevelPlayer& player);

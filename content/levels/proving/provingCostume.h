@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCostumeStart = 3795.0f, kCostumeEnd = 3880.0f;
+inline constexpr float kCostumeStart = 3247.0f, kCostumeEnd = 3332.0f;
 
 void buildCostumeStation(std::vector<std::string>& journal);
 void playCostumeStation(LevelPlayer& player);

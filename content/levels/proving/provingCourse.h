@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCourseStart = 4405.0f, kCourseEnd = 4500.0f;
+inline constexpr float kCourseStart = 3442.0f, kCourseEnd = 3537.0f;
 
 void buildCourseStation(std::vector<std::string>& journal);
 void playCourseStation(LevelPlayer& player);

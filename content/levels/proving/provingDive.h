@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kDiveStart = 5165.0f, kDiveEnd = 5222.0f;
+inline constexpr float kDiveStart = 2825.0f, kDiveEnd = 2882.0f;
 
 inline constexpr engine::KeyCode kDiveKey = engine::KeyCode::F12;
 

@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kDivePoolStart = 5880.0f, kDivePoolEnd = 6050.0f;
+inline constexpr float kDivePoolStart = 4112.0f, kDivePoolEnd = 4282.0f;
 
 void buildDivePoolStation(std::vector<std::string>& journal);
 void playDivePoolStation(LevelPlayer& player);

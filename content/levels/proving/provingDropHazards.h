@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kDropHazardsStart = 5020.0f, kDropHazardsEnd = 5082.0f;
+inline constexpr float kDropHazardsStart = 2680.0f, kDropHazardsEnd = 2742.0f;
 
 void buildDropHazardsStation(std::vector<std::string>& journal);
 void playDropHazardsStation(LevelPlayer& player);

@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kFlyingTurretStart = 3185.0f, kFlyingTurretEnd = 3275.0f;
+inline constexpr float kFlyingTurretStart = 2972.0f, kFlyingTurretEnd = 3062.0f;
 // The turret's keys: the hand-over between the player and its own targeting, and the fire.
 inline constexpr engine::KeyCode kTurretControlKey = engine::KeyCode::Keypad1;
 inline constexpr engine::KeyCode kTurretFireKey = engine::KeyCode::Keypad2;

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kGroundStrikeStart = 3885.0f, kGroundStrikeEnd = 3970.0f;
+inline constexpr float kGroundStrikeStart = 4655.0f, kGroundStrikeEnd = 4740.0f;
 
 void buildGroundStrikeStation(std::vector<std::string>& journal);
 void playGroundStrikeStation(LevelPlayer& player);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kGunEmplacementStart = 6405.0f, kGunEmplacementEnd = 6510.0f;
+inline constexpr float kGunEmplacementStart = 5545.0f, kGunEmplacementEnd = 5650.0f;
 
 void buildGunEmplacementStation(std::vector<std::string>& journal);
 void playGunEmplacementStation(LevelPlayer& player);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kHeadshotStart = 5306.0f, kHeadshotEnd = 5369.0f;
+inline constexpr float kHeadshotStart = 4506.0f, kHeadshotEnd = 4569.0f;
 
 void buildHeadshotStation(std::vector<std::string>& journal);
 void playHeadshotStation(LevelPlayer& player);

@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kHideoutYardStart = 3365.0f, kHideoutYardEnd = 3465.0f;
+inline constexpr float kHideoutYardStart = 4745.0f, kHideoutYardEnd = 4845.0f;
 
 void buildHideoutYardStation(std::vector<std::string>& journal);
 void playHideoutYardStation(LevelPlayer& player);

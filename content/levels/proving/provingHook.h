@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kHookYardStart = 4605.0f, kHookYardEnd = 4690.0f;
+inline constexpr float kHookYardStart = 3642.0f, kHookYardEnd = 3727.0f;
 
 inline constexpr engine::KeyCode kHookThrowKey = engine::KeyCode::Slash;
 

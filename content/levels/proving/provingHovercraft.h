@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kHovercraftStart = 5750.0f, kHovercraftEnd = 5875.0f;
+inline constexpr float kHovercraftStart = 3982.0f, kHovercraftEnd = 4107.0f;
 
 void buildHovercraftStation(std::vector<std::string>& journal);
 void playHovercraftStation(LevelPlayer& player);

@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kItemTabsStart = 6100.0f, kItemTabsEnd = 6130.0f;
+inline constexpr float kItemTabsStart = 4287.0f, kItemTabsEnd = 4317.0f;
 
 void buildItemTabsStation(std::vector<std::string>& journal);
 // The tabs on the player's inventory menu, and the hands that open the menu and press them.

@@ -10,7 +10,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kLaserFenceStart = 5374.0f, kLaserFenceEnd = 5450.0f;
+inline constexpr float kLaserFenceStart = 4574.0f, kLaserFenceEnd = 4650.0f;
 
 void buildLaserFenceStation(std::vector<std::string>& journal);
 void playLaserFenceStation(LevelPlayer& player);

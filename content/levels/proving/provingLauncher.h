@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kLauncherStart = 4900.0f, kLauncherEnd = 4962.0f;
+inline constexpr float kLauncherStart = 2560.0f, kLauncherEnd = 2622.0f;
 
 // The mounted launcher's fire key.
 inline constexpr engine::KeyCode kLauncherKey = engine::KeyCode::F7;

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kOneWayDoorStart = 6055.0f, kOneWayDoorEnd = 6170.0f;
+inline constexpr float kOneWayDoorStart = 5195.0f, kOneWayDoorEnd = 5310.0f;
 
 void buildOneWayDoorStation(std::vector<std::string>& journal);
 void playOneWayDoorStation(LevelPlayer& player);

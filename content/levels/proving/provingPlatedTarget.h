@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kPlatedTargetStart = 6275.0f, kPlatedTargetEnd = 6400.0f;
+inline constexpr float kPlatedTargetStart = 5415.0f, kPlatedTargetEnd = 5540.0f;
 
 void buildPlatedTargetStation(std::vector<std::string>& journal);
 void playPlatedTargetStation(LevelPlayer& player);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kRangeFighterStart = 3280.0f, kRangeFighterEnd = 3360.0f;
+inline constexpr float kRangeFighterStart = 3067.0f, kRangeFighterEnd = 3147.0f;
 
 void buildRangeFighterStation(std::vector<std::string>& journal);
 void playRangeFighterStation(LevelPlayer& player);

@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kRemoteBallStart = 2575.0f, kRemoteBallEnd = 2640.0f;
+inline constexpr float kRemoteBallStart = 2490.0f, kRemoteBallEnd = 2555.0f;
 
 void buildRemoteBallStation(std::vector<std::string>& journal);
 void playRemoteBallStation(LevelPlayer& player);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kRollingBallStart = 6515.0f, kRollingBallEnd = 6640.0f;
+inline constexpr float kRollingBallStart = 5655.0f, kRollingBallEnd = 5780.0f;
 
 void buildRollingBallStation(std::vector<std::string>& journal);
 void playRollingBallStation(LevelPlayer& player);

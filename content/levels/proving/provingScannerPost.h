@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kScannerPostStart = 6175.0f, kScannerPostEnd = 6270.0f;
+inline constexpr float kScannerPostStart = 5315.0f, kScannerPostEnd = 5410.0f;
 // The layer only the scanner's view shows.
 inline constexpr int kScannerOnlyLayer = 27;
 

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSleepDartStart = 3470.0f, kSleepDartEnd = 3565.0f;
+inline constexpr float kSleepDartStart = 4850.0f, kSleepDartEnd = 4945.0f;
 
 void buildSleepDartStation(std::vector<std::string>& journal);
 void playSleepDartStation(LevelPlayer& player);

@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSparringStart = 3700.0f, kSparringEnd = 3790.0f;
+inline constexpr float kSparringStart = 3152.0f, kSparringEnd = 3242.0f;
 
 void buildSparringStation(std::vector<std::string>& journal);
 void playSparringStation(LevelPlayer& player);

@@ -19,7 +19,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSpellCircleStart = 2500.0f, kSpellCircleEnd = 2570.0f;
+inline constexpr float kSpellCircleStart = 2415.0f, kSpellCircleEnd = 2485.0f;
 
 // The spells' keys, in the level's "Spells" group.
 inline constexpr engine::KeyCode kCastSpellKey = engine::KeyCode::F3,

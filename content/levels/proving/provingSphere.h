@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSphereModeStart = 4300.0f, kSphereModeEnd = 4400.0f;
+inline constexpr float kSphereModeStart = 3337.0f, kSphereModeEnd = 3437.0f;
 
 // The player's key that switches the sphere mode, and the ball's climb keys (held, and the
 // switch), read by the ball's router while the player rolls.

@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kTurncoatStart = 3100.0f, kTurncoatEnd = 3180.0f;
+inline constexpr float kTurncoatStart = 2887.0f, kTurncoatEnd = 2967.0f;
 
 void buildTurncoatStation(std::vector<std::string>& journal);
 void playTurncoatStation(LevelPlayer& player);

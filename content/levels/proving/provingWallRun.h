@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWallRunsStart = 4505.0f, kWallRunsEnd = 4600.0f;
+inline constexpr float kWallRunsStart = 3542.0f, kWallRunsEnd = 3637.0f;
 
 void buildWallRunsStation(std::vector<std::string>& journal);
 void playWallRunsStation(LevelPlayer& player);

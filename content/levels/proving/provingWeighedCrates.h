@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWeighedCratesStart = 4780.0f, kWeighedCratesEnd = 4850.0f;
+inline constexpr float kWeighedCratesStart = 5120.0f, kWeighedCratesEnd = 5190.0f;
 
 void buildWeighedCratesStation(std::vector<std::string>& journal);
 void playWeighedCratesStation(LevelPlayer& player);

@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWornShieldStart = 5087.0f, kWornShieldEnd = 5160.0f;
+inline constexpr float kWornShieldStart = 2747.0f, kWornShieldEnd = 2820.0f;
 
 inline constexpr engine::KeyCode kWornShieldKey = engine::KeyCode::F8;
 inline constexpr engine::KeyCode kWornShieldBlockKey = engine::KeyCode::F11;
