@@ -153,10 +153,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "and Dpad Down, pressed, held and let go)",
          "inputTouchPressDown, inputTouchPressUp (the touch scheme's Shield Area / Dpad Up and "
          "Dpad Down)"});
-    add(byName,
-        {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",
-         "inputSelectAndPressDownNewSeparatedAbility", "inputSelectAndPressHoldNewSeparatedAbility",
-         "inputSelectAndPressUpNewSeparatedAbility"});
+    add(byName, {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",
+                 "inputSelectAndPressHoldNewSeparatedAbility"});
     // Gravity and the player controller's speed states.
     add(noZeroGravity, {"inputAdjustToSurfaceOnZeroGravity", "inputResetRotationOnZeroGravity",
                         "inputSetMoveVerticallyState", "inputSetChangeZeroGravityMovementSpeeState",

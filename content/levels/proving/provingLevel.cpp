@@ -51,6 +51,7 @@
 #include "content/levels/proving/provingStasis.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingSwap.h"
+#include "content/levels/proving/provingTeleport.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurret.h"
@@ -177,6 +178,7 @@ const LevelPlan& provingPlan() {
             {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
             {"item tabs", kItemTabsStart, kItemTabsEnd, buildItemTabsStation, playItemTabsStation},
             {"bank", kBankStart, kBankEnd, buildBankStation, playBankStation},
+            {"teleport", kTeleportStart, kTeleportEnd, buildTeleportStation, playTeleportStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

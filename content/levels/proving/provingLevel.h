@@ -59,6 +59,8 @@
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
 //   the item tabs, on the player's inventory menu, opened on the strip
 //   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
+//   the ability ground, west of the spell ground, reached north round the
+//   spell circle along z 14: the teleport's plinth                         x -118..-100, z -9..7
 #pragma once
 
 #include <string>
