@@ -229,6 +229,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"tabs selected: Consumables, Parts, combined", "proving-item-tabs"},
         {"bank: after the load:", "proving-bank"},
         {"teleport: after the teleport:", "proving-teleport"},
+        {"gravity ability: on the canopy's underside:", "proving-gravity-ability"},
     };
     return moments;
 }

@@ -22,6 +22,7 @@
 #include "content/levels/proving/provingFlyingTurret.h"
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
+#include "content/levels/proving/provingGravityAbility.h"
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingHook.h"
 #include "content/levels/proving/provingHovercraft.h"
@@ -179,6 +180,8 @@ const LevelPlan& provingPlan() {
             {"item tabs", kItemTabsStart, kItemTabsEnd, buildItemTabsStation, playItemTabsStation},
             {"bank", kBankStart, kBankEnd, buildBankStation, playBankStation},
             {"teleport", kTeleportStart, kTeleportEnd, buildTeleportStation, playTeleportStation},
+            {"gravity ability", kGravityAbilityStart, kGravityAbilityEnd,
+             buildGravityAbilityStation, playGravityAbilityStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

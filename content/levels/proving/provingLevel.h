@@ -61,6 +61,7 @@
 //   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
 //   the ability ground, west of the spell ground, reached north round the
 //   spell circle along z 14: the teleport's plinth                         x -118..-100, z -9..7
+//     the gravity ability's canopy, 4 m up                                 x -116..-100, z 12..20
 #pragma once
 
 #include <string>
