@@ -1,7 +1,7 @@
-// The proving ground's teleport, played by the pilot through F13: a tap too brief to aim moves
-// nobody; held, the key aims where the view meets the plinth's top, and let go it flies the
-// player up there, 1.5 m above the ground no walk reaches; a second teleport brings him down
-// north-east of it.
+// The proving ground's teleport, played by the pilot through F13: a tap too brief to aim and an
+// aim at the open sky move nobody; held, the key aims where the view meets the plinth's top, and
+// let go it flies the player up there, 1.5 m above the ground no walk reaches; a second teleport
+// brings him down north-east of it.
 #include <cstdio>
 #include <string>
 
@@ -31,11 +31,15 @@ class ProvingTeleport : public ProvingStationFixture {
     }
 };
 
-TEST_F(ProvingTeleport, HeldItFliesThePlayerOntoThePlinthAndDownAgainATapDoesNothing) {
+TEST_F(ProvingTeleport, HeldItFliesThePlayerOntoThePlinthAndDownAgainATapOrTheOpenSkyMovesNobody) {
     playStation(content::kTeleportEnd);
     expectInOrder({
         "tap F13, too briefly to aim",
         "after the tap: the player at",
+        "hold F13, aim at the open sky over the plinth",
+        "the teleport aims: open air at",
+        "let go of F13",
+        "after the teleport: the player at",
         "hold F13, aim at the plinth's top",
         "the teleport aims: a surface at",
         "let go of F13",
@@ -49,7 +53,7 @@ TEST_F(ProvingTeleport, HeldItFliesThePlayerOntoThePlinthAndDownAgainATapDoesNot
         "back on the strip",
     });
     // The tap neither aimed nor flew: the first aim comes after the hold.
-    EXPECT_LT(lineOf("teleport: hold F13, aim at the plinth's top"),
+    EXPECT_LT(lineOf("teleport: hold F13, aim at the open sky"),
               lineOf("teleport: the teleport aims"));
     const std::string tapped = lineWith("after the tap:");
     const engine::Vector3 still = pointAfter(tapped, "the player at ");
@@ -58,11 +62,19 @@ TEST_F(ProvingTeleport, HeldItFliesThePlayerOntoThePlinthAndDownAgainATapDoesNot
 
     // The first aim is 0.4 m above the plinth's top, within its square; the player stands
     // there after the flight, on his feet.
+    // Aimed at the open sky, the release gave him his control back where he stood.
+    const std::string sky = lineWith("after the teleport:");
+    EXPECT_NE(sky.find("on his feet, 0.0 m from where he set off"), std::string::npos) << sky;
+    EXPECT_EQ(lineOf("teleport: the player flies from"),
+              lineOf("teleport: the player flies from", "teleport",
+                     lineOf("teleport: hold F13, aim at the plinth's top")));
+
     const engine::Vector3 aim = pointAfter(lineWith("the teleport aims: a surface at"), "at ");
     EXPECT_NEAR(aim.y, 1.9f, 0.05f);
     EXPECT_NEAR(aim.x, -115, 2.4f);
     EXPECT_NEAR(aim.z, -5.4f, 2.4f);
-    const int up = lineOf("teleport: after the teleport:");
+    const int up = lineOf("teleport: after the teleport:", "teleport",
+                          lineOf("teleport: hold F13, aim at the plinth's top"));
     ASSERT_GE(up, 0);
     const std::string onPlinth = lines[static_cast<size_t>(up)];
     const engine::Vector3 top = pointAfter(onPlinth, "the player at ");

@@ -32,6 +32,8 @@ const Vector3 kPlinthTop(-115, 1.5f, -5.4f);
 // Where the player aims from, east of the plinth, and the ground he teleports down to.
 const Vector3 kSpot(-104, 0, -5.4f);
 const Vector3 kLanding(-108, 0, 6);
+// High over the plinth and past the ground's west edge: the aim meets nothing there.
+const Vector3 kOpenSky(-140, 12, -5.4f);
 // The way there from the strip: along z -5.4 to the spell ground's east side, north round the
 // spell circle and the bandit's post, and west along z 14.
 const Vector3 kStripEnd(-5, 0, -2.5f), kWayWest(-7, 0, -5.4f), kLaneEast(-57, 0, -5.4f),
@@ -103,6 +105,7 @@ class TeleportStation : public WeaponHandsStation {
                                note("after the tap: " + standing());
                                return true;
                            }});
+        teleport(kOpenSky, "the open sky over the plinth", false);
         teleport(kPlinthTop, "the plinth's top", true);
         teleport(kLanding, "the ground north-east of the plinth", false);
         actions.push_back({0.3f, [this] {
