@@ -247,6 +247,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"plated target: plated shot 3: ", "proving-plated-target"},
         {"gun emplacement: held right: ", "proving-gun-emplacement"},
         {"rolling ball: rolling: ", "proving-rolling-ball"},
+        {"teleport: after the teleport:", "proving-teleport"},
+        {"gravity ability: on the canopy's underside:", "proving-gravity-ability"},
     };
     return moments;
 }

@@ -36,7 +36,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         "a key would do nothing";
     const char* noZeroGravity =
         "No level puts the player in zero gravity or free floating, nor gives him the gravity "
-        "power: the outskirts' zero-gravity room floats its crates, not him";
+        "power's keys: the outskirts' zero-gravity room floats its crates, not him, and the "
+        "proving ground's gravity ability turns his gravity over through its own event";
     const char* byName =
         "Take an ability's name: called by an ability's own events and buttons, not by a key";
     const char* oneOfEach =
@@ -153,10 +154,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "and Dpad Down, pressed, held and let go)",
          "inputTouchPressDown, inputTouchPressUp (the touch scheme's Shield Area / Dpad Up and "
          "Dpad Down)"});
-    add(byName,
-        {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",
-         "inputSelectAndPressDownNewSeparatedAbility", "inputSelectAndPressHoldNewSeparatedAbility",
-         "inputSelectAndPressUpNewSeparatedAbility"});
+    add(byName, {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",
+                 "inputSelectAndPressHoldNewSeparatedAbility"});
     // Gravity and the player controller's speed states.
     add(noZeroGravity, {"inputAdjustToSurfaceOnZeroGravity", "inputResetRotationOnZeroGravity",
                         "inputSetMoveVerticallyState", "inputSetChangeZeroGravityMovementSpeeState",

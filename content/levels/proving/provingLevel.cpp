@@ -25,6 +25,7 @@
 #include "content/levels/proving/provingFlyingTurret.h"
 #include "content/levels/proving/provingFuseBox.h"
 #include "content/levels/proving/provingGrass.h"
+#include "content/levels/proving/provingGravityAbility.h"
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingGroundStrike.h"
 #include "content/levels/proving/provingGunEmplacement.h"
@@ -64,6 +65,7 @@
 #include "content/levels/proving/provingStasis.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingSwap.h"
+#include "content/levels/proving/provingTeleport.h"
 #include "content/levels/proving/provingTerminal.h"
 #include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurret.h"
@@ -217,6 +219,9 @@ const LevelPlan& provingPlan() {
              buildGunEmplacementStation, playGunEmplacementStation},
             {"rolling ball", kRollingBallStart, kRollingBallEnd, buildRollingBallStation,
              playRollingBallStation},
+            {"teleport", kTeleportStart, kTeleportEnd, buildTeleportStation, playTeleportStation},
+            {"gravity ability", kGravityAbilityStart, kGravityAbilityEnd,
+             buildGravityAbilityStation, playGravityAbilityStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

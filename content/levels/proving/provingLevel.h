@@ -74,6 +74,9 @@
 //   the plated target, its stand and its plating panel on the west lane    x 128..134, z -12..-7
 //   the gun emplacement on the west lane                                   x 131..137, z 14..20
 //   the rolling ball in the infield, east of the runway                    x 172..186, z -4..30
+//   the ability ground, west of the spell ground, reached north round the
+//   spell circle along z 14: the teleport's plinth                         x -118..-100, z -9..7
+//     the gravity ability's canopy, 4 m up                                 x -116..-100, z 12..20
 #pragma once
 
 #include <string>
