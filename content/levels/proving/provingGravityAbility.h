@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kGravityAbilityStart = 6795.0f, kGravityAbilityEnd = 6890.0f;
+inline constexpr float kGravityAbilityStart = 5880.0f, kGravityAbilityEnd = 5975.0f;
 inline constexpr engine::KeyCode kGravityAbilityKey = engine::KeyCode::F14;
 
 void buildGravityAbilityStation(std::vector<std::string>& journal);

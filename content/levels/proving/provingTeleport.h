@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kTeleportStart = 6700.0f, kTeleportEnd = 6790.0f;
+inline constexpr float kTeleportStart = 5785.0f, kTeleportEnd = 5875.0f;
 inline constexpr engine::KeyCode kTeleportKey = engine::KeyCode::F13;
 
 void buildTeleportStation(std::vector<std::string>& journal);
