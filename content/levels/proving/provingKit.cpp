@@ -1,17 +1,22 @@
 #include "content/levels/proving/provingKit.h"
 
+#include <cmath>
 #include <utility>
 
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
 
 namespace content {
 
@@ -59,11 +64,32 @@ void ProvingStation::update() {
     if (playedByHand() || now < start_ || now >= end_) return;
     if (!begun_) {
         begun_ = true;
+        backOnTheStrip();
         begin();
         startActions(now);
     }
     watch();
     stepActions(now);
+}
+
+void ProvingStation::backOnTheStrip() {
+    // A station that ran out of time may leave the player anywhere, the stick or the look held:
+    // the next one starts from the strip with the hands free, and the journal says so.
+    auto* router = sceneObject().getComponent<playerInputManager>();
+    if (router) {
+        router->manualMovementHorizontalInput = 0;
+        router->manualMovementVerticalInput = 0;
+        releaseLook(*router);
+    }
+    auto* motor = sceneObject().getComponent<playerController>();
+    const Vector3 at = sceneObject().transform().position();
+    const bool onStrip = at.x > -7 && at.x < 17 && at.z > -5 && at.z < 0 && std::abs(at.y) < 0.5f;
+    if (onStrip || (motor && motor->isPlayerDriving())) return;
+    sceneObject().transform().setPosition(kProvingStrip);
+    if (auto* body = sceneObject().getComponent<engine::Rigidbody>())
+        body->setVelocity(Vector3::zero());
+    note(format("the player stood at x %.1f, ", at.x) + format("y %.1f, ", at.y) +
+         format("z %.1f, off the strip: he is set back on it", at.z));
 }
 
 std::string ProvingStation::selectedDevice() const {

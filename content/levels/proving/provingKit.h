@@ -17,6 +17,9 @@ class electronicDevice;
 
 namespace content {
 
+// Where a station puts the player back when the one before left him off the strip.
+inline constexpr engine::Vector3 kProvingStrip{2, 0.02f, -2.5f};
+
 // A device the use key reaches: a trigger of `triggerSize` at `centre`, its prompt naming it
 // and its `action`, and its device adapter; the caller binds the adapter's use.
 electronicDevice& provingDevice(const char* name, engine::Vector3 centre,
@@ -54,6 +57,10 @@ class ProvingStation : public AreaDriver {
     float start_, end_;
 
   private:
+    // As the window opens: the stick and the look let go, and a player left off the strip by
+    // the station before (on foot) set back on it.
+    void backOnTheStrip();
+
     bool begun_ = false;
 };
 
