@@ -228,6 +228,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"photo mode: the camera rolled", "proving-photo-camera-roll"},
         {"tabs selected: Consumables, Parts, combined", "proving-item-tabs"},
         {"bank: after the load:", "proving-bank"},
+        {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
     };
     return moments;
 }

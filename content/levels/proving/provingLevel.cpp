@@ -35,6 +35,7 @@
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
+#include "content/levels/proving/provingPickupRow.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
@@ -177,6 +178,8 @@ const LevelPlan& provingPlan() {
             {"dive pool", kDivePoolStart, kDivePoolEnd, buildDivePoolStation, playDivePoolStation},
             {"item tabs", kItemTabsStart, kItemTabsEnd, buildItemTabsStation, playItemTabsStation},
             {"bank", kBankStart, kBankEnd, buildBankStation, playBankStation},
+            {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
+             playPickupRowStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

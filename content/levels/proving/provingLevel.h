@@ -59,6 +59,8 @@
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
 //   the item tabs, on the player's inventory menu, opened on the strip
 //   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
+//   the pickup row on the bank's ground (an experience multiplier, an
+//   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
 #pragma once
 
 #include <string>
