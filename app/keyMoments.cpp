@@ -229,6 +229,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"tabs selected: Consumables, Parts, combined", "proving-item-tabs"},
         {"bank: after the load:", "proving-bank"},
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
+        {"pad run: the mission is done", "proving-pad-run"},
     };
     return moments;
 }

@@ -33,6 +33,7 @@
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
+#include "content/levels/proving/provingPadRun.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
 #include "content/levels/proving/provingPickupRow.h"
@@ -180,6 +181,7 @@ const LevelPlan& provingPlan() {
             {"bank", kBankStart, kBankEnd, buildBankStation, playBankStation},
             {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
              playPickupRowStation},
+            {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -61,6 +61,8 @@
 //   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
 //   the pickup row on the bank's ground (an experience multiplier, an
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
+//   the pad run, a mission of three pads in turn and a flag, on the bank's
+//   ground west of the locker                                              x -88..-76, z 33..46
 #pragma once
 
 #include <string>
