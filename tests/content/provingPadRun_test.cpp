@@ -1,6 +1,6 @@
 // The proving ground's pad run, walked by the pilot: a pad stepped on out of turn counts
 // nothing, the three pads in order complete the pads' sub-task but not the mission, and the flag
-// completes it; the HUD follows the counter and the mission.
+// completes it; the HUD follows the counter and the mission while the player runs it.
 #include <string>
 
 #include "content/levels/proving/provingPadRun.h"
@@ -40,6 +40,8 @@ TEST_F(ProvingPadRun, PadsCountOnlyInTurnAndTheMissionWaitsForBothSubTasks) {
     EXPECT_TRUE(mission->finished);
     EXPECT_EQ(mission->completedCount, 2);
     EXPECT_TRUE(pads->taskComplete);
+    EXPECT_EQ(engine::SceneObject::find("Pad Run HUD"), nullptr)
+        << "the mission's readings leave the HUD once the run is over";
     expectOnStrip(player->transform().position());
 }
 

@@ -87,16 +87,23 @@ class PadRunStation : public ProvingStation {
     PadRunStation() : ProvingStation("pad run", kPadRunStart, kPadRunEnd) {}
 
     Ref<engine::Text> padsReading, missionReading;
+    // The mission's readings, shown while the player runs it.
+    Ref<SceneObject> hudCanvas;
 
   private:
     int countSeen = 0;
     bool finishedSeen = false;
 
     std::string hud() const {
+        if (!hudCanvas || !hudCanvas->activeInHierarchy()) return "the HUD shows no mission";
         return std::string("the HUD reads pads ") + (padsReading ? padsReading->text : "?") +
                ", mission " + (missionReading ? missionReading->text : "?");
     }
+    void showHud(bool shown) {
+        if (SceneObject* canvas = hudCanvas.get()) canvas->setActive(shown);
+    }
     void begin() override {
+        showHud(true);
         walk(kSouthLane, "walk west south of the survival station");
         walk(kPowersCorner, "walk west to the powers' ground");
         walk(kNorthCorner, "walk north past the turret");
@@ -130,6 +137,7 @@ class PadRunStation : public ProvingStation {
         walk(kStripEnd, "walk back to the strip");
         walk(kStrip, "walk onto the strip");
         actions.push_back({0, [this] {
+                               showHud(false);
                                note("back on the strip");
                                return true;
                            }});
@@ -213,6 +221,8 @@ void playPadRunStation(LevelPlayer& player) {
     station.journal = &player.journal;
     station.padsReading = &padsText;
     station.missionReading = &missionText;
+    station.hudCanvas = &canvas;
+    canvas.setActive(false);
 }
 
 }  // namespace content
