@@ -249,6 +249,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"rolling ball: rolling: ", "proving-rolling-ball"},
         {"teleport: after the teleport:", "proving-teleport"},
         {"gravity ability: on the canopy's underside:", "proving-gravity-ability"},
+        {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
+        {"pad run: the mission is done", "proving-pad-run"},
     };
     return moments;
 }

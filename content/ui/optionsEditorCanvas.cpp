@@ -33,7 +33,7 @@ constexpr Color kPanelColor{0.05f, 0.07f, 0.1f, 0.92f};
 constexpr Color kWidgetColor{0.15f, 0.18f, 0.24f, 1};
 constexpr Color kFillColor{0.9f, 0.7f, 0.2f, 1};
 // The rows, top to bottom, from the first row's height.
-constexpr float kFirstRowY = 160, kRowPitch = 44;
+constexpr float kFirstRowY = 160, kRowPitch = 40;
 constexpr float kLabelX = -140, kWidgetX = 100, kValueX = 238;
 constexpr Vector2 kWidgetSize{200, 34};
 
@@ -217,9 +217,14 @@ OptionsEditorScreen buildOptionsEditor(SceneObject& parent, const std::string& n
         kLookOption, sliderRow(panel, editor, kLookOption, 6, kLookSlowest, kLookFastest), 1));
     options.push_back(
         sliderOption(kHudSizeOption, sliderRow(panel, editor, kHudSizeOption, 7, 0.6f, 1.25f), 1));
+    // Starts at the distance the view-distance setting holds (see the phone settings).
+    options.push_back(sliderOption(kViewDistanceOption,
+                                   sliderRow(panel, editor, kViewDistanceOption, 8,
+                                             kViewDistanceNearest, kViewDistanceFarthest),
+                                   kViewDistanceFarthest));
 
     engine::Button& reset =
-        menuButton(panel, name + " Reset Button", "Reset", Vector2(-140, rowY(8) - 13));
+        menuButton(panel, name + " Reset Button", "Reset", Vector2(-140, rowY(9) - 13));
     rectOf(reset.sceneObject()).sizeDelta = Vector2(240, 48);
     reset.onClick.addPersistentListener(editor, &playerOptionsEditorSystem::setDefaultValues);
     return OptionsEditorScreen{editor, panel, reset};

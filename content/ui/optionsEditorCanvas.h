@@ -1,6 +1,7 @@
 // The options editor's screen, shared by the home menu and the pause menu: one row per option
 // the player sets (the language, graphics quality, the frame cap, the shadows and effects
-// switches, the master volume, the look sensitivity and the HUD size) and a reset row. The
+// switches, the master volume, the look sensitivity, the HUD size and the view distance) and a
+// reset row. The
 // editor and its save section sit on an object of their own, made switched off: whoever builds
 // the screen links the options to what they set, and `startOptionsEditor` switches it on, so the
 // section reads the quick save over the values the options were given.
@@ -27,6 +28,11 @@ inline constexpr const char* kEffectsOption = "Effects";
 inline constexpr const char* kVolumeOption = "Master Volume";
 inline constexpr const char* kLookOption = "Look Sensitivity";
 inline constexpr const char* kHudSizeOption = "HUD Size";
+inline constexpr const char* kViewDistanceOption = "View Distance";
+
+// The nearest and farthest the view may be set to draw, in metres; the farthest is the cameras'
+// own far plane.
+inline constexpr float kViewDistanceNearest = 50, kViewDistanceFarthest = 1000;
 
 // The slowest and fastest look, as factors of the character's own mouse and touch look.
 inline constexpr float kLookSlowest = 0.2f, kLookFastest = 2.0f;

@@ -18,6 +18,7 @@
 #include "src/mobile/settings/MobileFpsLocker.h"
 #include "src/mobile/settings/MobileGlobalVolume.h"
 #include "src/mobile/settings/MobileShadowDisabler.h"
+#include "src/mobile/settings/ViewDistanceManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/options/graphicQualitySettingsSystem.h"
 #include "src/ui/options/playerOptionsEditorSystem.h"
@@ -95,6 +96,11 @@ void link(playerOptionsEditorSystem& editor, const PhoneSettings& settings) {
         o->floatOptionEvent.addListener([hud](float size) {
             if (hud) hud->OnSizeChanged(size);
         });
+    if (optionInfo* o = option(editor, kViewDistanceOption))
+        o->floatOptionEvent.addListener([](float metres) {
+            if (ViewDistanceManager* distance = ViewDistanceManager::Instance())
+                distance->OnSliderChanged(metres);
+        });
 }
 
 // What the settings hold, read once they have read their files: the options start from it, and
@@ -122,6 +128,30 @@ void takeCurrentValues(playerOptionsEditorSystem& editor, const PhoneSettings& s
         o->currentSliderValue = settings.volume.GetCurrentVolume();
     if (optionInfo* o = option(editor, kHudSizeOption))
         o->currentSliderValue = settings.hud.GetSize();
+    if (optionInfo* o = option(editor, kViewDistanceOption))
+        if (const ViewDistanceManager* distance = ViewDistanceManager::Instance())
+            o->currentSliderValue = distance->currentDistanceValue();
+}
+
+// The scene's view distance: the main camera's far clip plane (the menus' preview cameras keep
+// their own), kept in its own file. On an object
+// of its own, as a second one destroys its object.
+void startViewDistance() {
+    if (ViewDistanceManager::Instance()) return;
+    SceneObject& object = SceneObject::create("View Distance");
+    object.setActive(false);
+    auto& distance = object.addComponent<ViewDistanceManager>();
+    // The options editor's slider hands it its moves; it looks for no widget of its own.
+    distance.disableAutoUISearch = true;
+    distance.applyToAllCameras = false;
+    distance.useLayerCulling = false;
+    distance.overrideSliderRange = true;
+    distance.minDistance = kViewDistanceNearest;
+    distance.maxDistance = kViewDistanceFarthest;
+    // Until the player chooses, the farthest: the levels are laid out to be seen whole.
+    distance.autoDetectByRam = false;
+    distance.fallbackDefaultDistance = kViewDistanceFarthest;
+    object.setActive(true);
 }
 
 }  // namespace
@@ -148,6 +178,7 @@ void startPhoneSettings() {
     const PhoneSettings settings = phoneSettings();
     if (!MobileFpsLocker::Instance())
         SceneObject::create("Mobile Fps Locker").addComponent<MobileFpsLocker>();
+    startViewDistance();
     std::vector<playerOptionsEditorSystem*> waiting;
     for (playerOptionsEditorSystem* editor :
          engine::findObjectsOfType<playerOptionsEditorSystem>(true))

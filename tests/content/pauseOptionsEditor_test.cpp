@@ -287,3 +287,39 @@ TEST_F(PauseOptionsEditor, TheEffectsSwitchHidesTheCameraEffectAndTheParticles) 
 }
 
 }  // namespace
+
+namespace {
+
+float viewFarPlane() {
+    const engine::Camera* view = engine::Camera::main();
+    return view ? view->farClipPlane : -1;
+}
+
+TEST_F(PauseOptionsEditor, TheViewDistanceSetsHowFarTheViewDrawsForThisAndTheNextBuild) {
+    EXPECT_NEAR(viewFarPlane(), content::kViewDistanceFarthest, 0.5f) << "a first run sees all";
+    openOptions();
+    hands.clickAlong("View Distance Slider", 0.0f);
+    EXPECT_NEAR(viewFarPlane(), content::kViewDistanceNearest, 0.5f);
+    EXPECT_NEAR(engine::Preferences::getFloat("ViewDistanceMeters", -1),
+                content::kViewDistanceNearest, 0.5f);
+    // The menus' own preview cameras keep their planes.
+    for (const engine::Camera* camera : engine::Camera::allCameras()) {
+        if (camera == engine::Camera::main()) continue;
+        EXPECT_NE(camera->farClipPlane, content::kViewDistanceNearest)
+            << camera->sceneObject().name();
+    }
+
+    buildTheLevelAgain();
+    EXPECT_NEAR(viewFarPlane(), content::kViewDistanceNearest, 0.5f);
+    const SceneObject* slider = anyNamed("View Distance Slider");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_NEAR(slider->getComponent<engine::Slider>()->value(), content::kViewDistanceNearest,
+                0.5f)
+        << "the slider shows the distance kept";
+
+    openOptions();
+    hands.click("Options Settings Reset Button");
+    EXPECT_NEAR(viewFarPlane(), content::kViewDistanceFarthest, 0.5f);
+}
+
+}  // namespace

@@ -43,8 +43,10 @@
 #include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingOneWayDoor.h"
+#include "content/levels/proving/provingPadRun.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
+#include "content/levels/proving/provingPickupRow.h"
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingRangeFighter.h"
@@ -222,6 +224,9 @@ const LevelPlan& provingPlan() {
             {"teleport", kTeleportStart, kTeleportEnd, buildTeleportStation, playTeleportStation},
             {"gravity ability", kGravityAbilityStart, kGravityAbilityEnd,
              buildGravityAbilityStation, playGravityAbilityStation},
+            {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
+             playPickupRowStation},
+            {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
