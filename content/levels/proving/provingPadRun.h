@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kPadRunStart = 6335.0f, kPadRunEnd = 6425.0f;
+inline constexpr float kPadRunStart = 6075.0f, kPadRunEnd = 6165.0f;
 
 void buildPadRunStation(std::vector<std::string>& journal);
 // The mission's HUD readings and the pilot that runs it.

@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kPickupRowStart = 6240.0f, kPickupRowEnd = 6330.0f;
+inline constexpr float kPickupRowStart = 5980.0f, kPickupRowEnd = 6070.0f;
 
 void buildPickupRowStation(std::vector<std::string>& journal);
 void playPickupRowStation(LevelPlayer& player);
