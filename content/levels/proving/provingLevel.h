@@ -36,6 +36,9 @@
 //   dummies)                                                               x 11..19, z -53..-60
 //   the worn shield (a kite shield, its HUD reading, the sparring arm)     x 24..28, z -55..-59
 //   the dive range (a dive in slow motion, a plate shot in the air)        x -31..-23, z -53..-73
+//   the beam cutter (its beam, the HUD's laser dot, a target)              x 30..38, z -53..-60
+//   the head-burst mannequins, two still bandits                           x -39..-33, z -53..-61
+//   the laser fence, a beam across the ground between two posts            x 4..10, z -66..-72
 //   the spell ground, west of the powers (the spell circle, its posts, the
 //   fire magic's pickup and the bandit the drain takes health from; on its
 //   west side the ball taken over by remote control)                       x -90..-60, z -20..25
@@ -43,13 +46,19 @@
 //     the turncoat yard (a guard to disarm, a deserter to talk round)      x 86..100, z -2..10
 //     the flying turret's range (a dozing bandit, a target board)          x 100..114, z -22..-6
 //     the range fighter (his rifle at range, his pistol close up)          x 104..115, z -6..10
+//     the hideout yard (a sentry's drawn field of view, a lure, tin cans)  x 84..101, z -26..-8
+//     the sleep dart (a dozing bandit, the sleep icons over him)           x 106..115, z -25..-17
+//     the armed door (a booth whose door opens for an armed player)        x 84..90, z 3..10
 //   the brawl ground, reached by a walkway north of the lookout's ground: the
 //   sparring ring (its partner, the throw of its mat, its bell), the two
-//   changing booths north of it                                            x 84..115, z 15..50
+//   changing booths north of it, the ground strikes' blade rack, stone slab
+//   and wooden deck south-east of it                                       x 84..115, z 15..50
 //   the sphere mode and its wall, on the north ground past the lab         x -32..-24, z 47..61
 //   the course, its post and its three points, on the north ground         x -17..-4, z 47..71
 //   the wall runs (the long wall and its zone, the tall wall and its zone)  x 2..16, z 47..78
 //   the hook yard (a crate on its ledge, the crate's hook target)          x 22..32, z 47..69
+//   the climbing (the grab point on its wall, the climbing block's zone)   x 32..38, z 47..77
+//   the weighed crates, a light one and a heavy one pushed by its handle   x 17..23, z 47..57
 //   the walkway north to the causeway, and the causeway east               x 48..51, z -4..23;
 //                                                                          x 49..121, z 17..23
 //   the east ground: the circuit (the computer car's route, the pit board
@@ -57,23 +66,13 @@
 //   the airfield in the circuit's infield (the plane and its instruments)  x 161..169, z -18..42
 //   the hover dock in the infield, west of the runway (the hovercraft)      x 143..158, z -20..30
 //   the dive pool, a pit of water with a ramp down (the car with a crate)  x 122..132, z -39..-18
-//   the item tabs, on the player's inventory menu, opened on the strip
-//   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
-//   the beam cutter (its beam, the HUD's laser dot, a target)              x 30..38, z -53..-60
-//   the head-burst mannequins, two still bandits                           x -39..-33, z -53..-61
-//   the laser fence, a beam across the ground between two posts            x 4..10, z -66..-72
-//   changing booths north of it, the ground strikes' blade rack, stone slab
-//   and wooden deck south-east of it                                       x 84..115, z 15..50
-//     the hideout yard (a sentry's drawn field of view, a lure, tin cans)  x 84..101, z -26..-8
-//     the sleep dart (a dozing bandit, the sleep icons over him)           x 106..115, z -25..-17
-//     the armed door (a booth whose door opens for an armed player)        x 84..90, z 3..10
-//   the climbing (the grab point on its wall, the climbing block's zone)   x 32..38, z 47..77
-//   the weighed crates, a light one and a heavy one pushed by its handle   x 17..23, z 47..57
 //   the one-way door in its wall on the west lane                          x 121..135, z 41..47
 //   the scanner post and its trail of marks on the west lane               x 128..136, z -1..10
 //   the plated target, its stand and its plating panel on the west lane    x 128..134, z -12..-7
 //   the gun emplacement on the west lane                                   x 131..137, z 14..20
 //   the rolling ball in the infield, east of the runway                    x 172..186, z -4..30
+//   the item tabs, on the player's inventory menu, opened on the strip
+//   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
 //   the ability ground, west of the spell ground, reached north round the
 //   spell circle along z 14: the teleport's plinth                         x -118..-100, z -9..7
 //     the gravity ability's canopy, 4 m up                                 x -116..-100, z 12..20
