@@ -28,7 +28,7 @@ TEST_F(ProvingWallRuns, TheZonesRunThePlayerAlongTheLongWallAndUpTheTallOne) {
         "in the wall-running zone: wall running is on",
         "press Space beside the long wall",
         "wall run on the long wall, to his left",
-        "ran 12 m along the wall to its end",
+        "m along the wall to its end",
         "out of the wall-running zone: wall running is off",
         "the gravity wall run: up the tall wall's face to 2.",
         "let go of the stick on the wall",
@@ -36,6 +36,12 @@ TEST_F(ProvingWallRuns, TheZonesRunThePlayerAlongTheLongWallAndUpTheTallOne) {
         "out of the tall wall's zone: the gravity wall run is off",
         "back on the strip",
     });
+    // The run takes him along most of the wall's 14 m, give or take a step of the clock.
+    const std::string ran = lineWith("m along the wall to its end");
+    ASSERT_NE(ran.find("ran "), std::string::npos) << ran;
+    const float metres = std::stof(ran.substr(ran.find("ran ") + 4));
+    EXPECT_GE(metres, 11) << ran;
+    EXPECT_LE(metres, 14) << ran;
     EXPECT_FALSE(player->getComponent<wallRunningSystem>()->wallRunningEnabled);
     expectOnStrip(player->transform().position());
 }

@@ -64,7 +64,9 @@ void ProvingStation::update() {
     if (playedByHand() || now < start_ || now >= end_) return;
     if (!begun_) {
         begun_ = true;
-        backOnTheStrip();
+        // Only as the window opens: a level built again from a load mid-window goes on
+        // from where the load put the player.
+        if (now - start_ < 1) backOnTheStrip();
         begin();
         startActions(now);
     }
