@@ -22,7 +22,6 @@
 #include "engine/navigation/navMeshAgent.h"
 #include "engine/physics/rigidbody.h"
 #include "src/devices/electronicDevice.h"
-#include "src/input/playerInputManager.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/carController.h"
 #include "src/vehicles/controllers/hoverBoardAnimationSystem.h"
@@ -128,19 +127,6 @@ class CircuitStation : public ProvingStation {
             lapStartedAt = levelTime();
             topSpeed = 0;
         }
-    }
-
-    // The movement stick held at (`forward`, `right`) from now on, then `seconds` of waiting.
-    void stick(float forward, float right, const char* what, float seconds) {
-        actions.push_back({0, [this, forward, right, what] {
-                               auto* input = sceneObject().getComponent<playerInputManager>();
-                               if (!input) return true;
-                               input->manualMovementVerticalInput = forward;
-                               input->manualMovementHorizontalInput = right;
-                               note(what);
-                               return true;
-                           }});
-        if (seconds > 0) actions.push_back({seconds, [] { return true; }});
     }
 
     void begin() override {

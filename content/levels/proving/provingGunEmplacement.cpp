@@ -13,7 +13,6 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
-#include "src/input/playerInputManager.h"
 #include "src/vehicles/controllers/turretController.h"
 
 namespace content {
@@ -54,17 +53,6 @@ class GunEmplacementStation : public ProvingStation {
         if (y > 180) y -= 360;
         return format("the gun turned %.0f deg", y + 0.0f);
     }
-    void stick(float right, const char* what, float seconds) {
-        actions.push_back({0, [this, right, what] {
-                               auto* input = sceneObject().getComponent<playerInputManager>();
-                               if (!input) return true;
-                               input->manualMovementVerticalInput = 0;
-                               input->manualMovementHorizontalInput = right;
-                               note(what);
-                               return true;
-                           }});
-        if (seconds > 0) actions.push_back({seconds, [] { return true; }});
-    }
     void begin() override {
         walk(EastWay::walkwaySouth(), "walk east along the strip's line");
         walk(EastWay::walkwayNorth(), "walk north along the walkway");
@@ -76,13 +64,13 @@ class GunEmplacementStation : public ProvingStation {
                                note("manning the gun: " + heading());
                                return true;
                            }});
-        stick(1, "the stick right", 2);
+        stick(0, 1, "the stick right", 2);
         actions.push_back({0, [this] {
                                note("held right: " + heading());
                                return true;
                            }});
-        stick(-1, "the stick left", 0.6f);
-        stick(0, "the stick let go", 1);
+        stick(0, -1, "the stick left", 0.6f);
+        stick(0, 0, "the stick let go", 1);
         actions.push_back({0, [this] {
                                note("turned back a little: " + heading());
                                return tap(engine::KeyCode::E, "press E to get off");

@@ -17,7 +17,6 @@
 #include "engine/core/transform.h"
 #include "engine/math/animationCurve.h"
 #include "engine/physics/rigidbody.h"
-#include "src/input/playerInputManager.h"
 #include "src/vehicles/controllers/hoverCraftController.h"
 
 namespace content {
@@ -69,17 +68,6 @@ class HovercraftStation : public ProvingStation {
         return format("floating at %.1f m", height) + format(", at %.0f km/h", speed() * 3.6f) +
                format(", handlebars left %.0f deg", barAngle(p.leftBar)) +
                format(" right %.0f deg", barAngle(p.rightBar));
-    }
-    void stick(float forward, float right, const char* what, float seconds) {
-        actions.push_back({0, [this, forward, right, what] {
-                               auto* input = sceneObject().getComponent<playerInputManager>();
-                               if (!input) return true;
-                               input->manualMovementVerticalInput = forward;
-                               input->manualMovementHorizontalInput = right;
-                               note(what);
-                               return true;
-                           }});
-        if (seconds > 0) actions.push_back({seconds, [] { return true; }});
     }
 
     void begin() override {

@@ -105,6 +105,18 @@ bool ProvingStation::use(const std::string& device) {
     return tap(engine::KeyCode::E, "press E at the " + device);
 }
 
+void ProvingStation::stick(float forward, float right, const char* what, float seconds) {
+    actions.push_back({0, [this, forward, right, what] {
+                           auto* input = sceneObject().getComponent<playerInputManager>();
+                           if (!input) return true;
+                           input->manualMovementVerticalInput = forward;
+                           input->manualMovementHorizontalInput = right;
+                           note(what);
+                           return true;
+                       }});
+    if (seconds > 0) actions.push_back({seconds, [] { return true; }});
+}
+
 void ProvingStation::walk(Vector3 spot, const char* what) {
     actions.push_back({0, [this, spot, what] { return walkTo(spot, what); }});
     actions.push_back({0, [this, spot] { return standsAt(spot, 0.5f); }});

@@ -53,6 +53,9 @@ class ProvingStation : public AreaDriver {
     bool use(const std::string& device);
     // An action that sends the player to `spot` and one that waits until he stands there.
     void walk(engine::Vector3 spot, const char* what);
+    // An action that holds the stick `forward` and `right` (each -1..1) and notes `what`, then
+    // one that waits `seconds`.
+    void stick(float forward, float right, const char* what, float seconds);
 
     float start_, end_;
 

@@ -19,7 +19,6 @@
 #include "engine/physics/physicMaterial.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
-#include "src/input/playerInputManager.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/sphereController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
@@ -60,17 +59,6 @@ class RollingBallStation : public ProvingStation {
                format(", %.0f km/h", body ? body->velocity().magnitude() * 3.6f : 0) +
                format(", its shell turned %.0f deg", p.shell->transform().eulerAngles().x + 0.0f);
     }
-    void stick(float forward, const char* what, float seconds) {
-        actions.push_back({0, [this, forward, what] {
-                               auto* input = sceneObject().getComponent<playerInputManager>();
-                               if (!input) return true;
-                               input->manualMovementVerticalInput = forward;
-                               input->manualMovementHorizontalInput = 0;
-                               note(what);
-                               return true;
-                           }});
-        if (seconds > 0) actions.push_back({seconds, [] { return true; }});
-    }
     void begin() override {
         walk(EastWay::walkwaySouth(), "walk east along the strip's line");
         walk(EastWay::walkwayNorth(), "walk north along the walkway");
@@ -83,14 +71,14 @@ class RollingBallStation : public ProvingStation {
                                note("in the ball: " + state());
                                return true;
                            }});
-        stick(1, "the stick forward", 2);
+        stick(1, 0, "the stick forward", 2);
         actions.push_back({0, [this] {
                                frameKeyMoment(Vector3(183, 2.5f, 6),
                                               ballParts().ball->transform().position());
                                note("rolling: " + state());
                                return true;
                            }});
-        stick(0, "the stick let go", 0);
+        stick(0, 0, "the stick let go", 0);
         actions.push_back(
             {0, [this] {
                  const auto* body = ballParts().ball
