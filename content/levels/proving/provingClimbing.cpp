@@ -35,12 +35,6 @@ const Vector3 kUnderPoint(34, 0, kGrabWallFaceZ - 0.6f);
 // The climbing block, its face to the south at z 75.
 constexpr float kClimbFaceZ = 75;
 const Vector3 kBeforeBlock(34, 0, 70);
-// The walk round the lab: north between the recharger and the lift, east along the lab's south
-// side, north past its east side.
-const Vector3 kStrip(11, 0, -2.5f);
-const Vector3 kBetween(11, 0, 16);
-const Vector3 kSouthEast(27, 0, 16);
-const Vector3 kNorthEast(27, 0, 47);
 const Vector3 kEast(37, 0, 47);
 
 struct ClimbingParts {
@@ -86,10 +80,10 @@ class ClimbingStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(kStrip, "walk east along the strip");
-        walk(kBetween, "walk north between the recharger and the lift");
-        walk(kSouthEast, "walk east south of the lab");
-        walk(kNorthEast, "walk north past the lab");
+        walk(NorthWay::strip, "walk east along the strip");
+        walk(NorthWay::between, "walk north between the recharger and the lift");
+        walk(NorthWay::southEast, "walk east south of the lab");
+        walk(NorthWay::northEast, "walk north past the lab");
         walk(kEast, "walk east along the north ground");
         walk(kUnderPoint, "walk under the grab point");
         actions.push_back({0.4f, [this] {
@@ -199,10 +193,10 @@ class ClimbingStation : public ProvingStation {
                                return true;
                            }});
         walk(kEast, "walk south to the north ground's edge");
-        walk(kNorthEast, "walk west along the north ground");
-        walk(kSouthEast, "walk south past the lab");
-        walk(kBetween, "walk west south of the lab");
-        walk(kStrip, "walk south to the strip");
+        walk(NorthWay::northEast, "walk west along the north ground");
+        walk(NorthWay::southEast, "walk south past the lab");
+        walk(NorthWay::between, "walk west south of the lab");
+        walk(NorthWay::strip, "walk south to the strip");
         walk(Vector3(2, 0, -2.5f), "walk back along the strip");
         actions.push_back({0, [this] {
                                note("back on the strip");

@@ -45,12 +45,6 @@ constexpr float kReach = 1.5f;
 const Vector3 kPost(-16.5f, 0, 52);
 const Vector3 kAtPost(-14.6f, 0, 52);
 const Vector3 kPoints[] = {Vector3(-14, 0, 58), Vector3(-8, 0, 64), Vector3(-14, 0, 70)};
-// The walk round the lab, as the sphere's: north between the recharger and the lift, east along
-// the lab's south side, north past its east side, then west along the north ground's edge.
-const Vector3 kStrip(11, 0, -2.5f);
-const Vector3 kBetween(11, 0, 16);
-const Vector3 kSouthEast(27, 0, 16);
-const Vector3 kNorthEast(27, 0, 47);
 const Vector3 kEdge(-14, 0, 47);
 
 // The post's lamp: the course's end lights it, green when run through, red when not.
@@ -163,10 +157,10 @@ class CourseStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(kStrip, "walk east along the strip");
-        walk(kBetween, "walk north between the recharger and the lift");
-        walk(kSouthEast, "walk east south of the lab");
-        walk(kNorthEast, "walk north past the lab");
+        walk(NorthWay::strip, "walk east along the strip");
+        walk(NorthWay::between, "walk north between the recharger and the lift");
+        walk(NorthWay::southEast, "walk east south of the lab");
+        walk(NorthWay::northEast, "walk north past the lab");
         walk(kEdge, "walk west along the north ground");
         startAtPost("walk up to the course's post");
         walk(kPoints[0], "walk to the first point");
@@ -179,10 +173,10 @@ class CourseStation : public ProvingStation {
         walk(kPoints[1], "walk to the second point first");
         walk(Vector3(-4, 0, 64), "walk east");
         walk(Vector3(-4, 0, 47), "walk south to the north ground's edge");
-        walk(kNorthEast, "walk east along the north ground");
-        walk(kSouthEast, "walk south past the lab");
-        walk(kBetween, "walk west south of the lab");
-        walk(kStrip, "walk south to the strip");
+        walk(NorthWay::northEast, "walk east along the north ground");
+        walk(NorthWay::southEast, "walk south past the lab");
+        walk(NorthWay::between, "walk west south of the lab");
+        walk(NorthWay::strip, "walk south to the strip");
         walk(Vector3(2, 0, -2.5f), "walk back along the strip");
         actions.push_back({0, [this] {
                                note("back on the strip");

@@ -46,12 +46,6 @@ using engine::Vector3;
 constexpr const char* kGroup = "Hook Yard";
 const Vector3 kCrate(27, 3.4f, 67);
 const Vector3 kThrowSpot(27, 0, 60);
-// The walk round the lab: north between the recharger and the lift, east along the lab's south
-// side, north past its east side.
-const Vector3 kStrip(11, 0, -2.5f);
-const Vector3 kBetween(11, 0, 16);
-const Vector3 kSouthEast(27, 0, 16);
-const Vector3 kNorthEast(27, 0, 47);
 
 struct HookParts {
     engine::Ref<SceneObject> crate;
@@ -85,10 +79,10 @@ class HookYardStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(kStrip, "walk east along the strip");
-        walk(kBetween, "walk north between the recharger and the lift");
-        walk(kSouthEast, "walk east south of the lab");
-        walk(kNorthEast, "walk north past the lab");
+        walk(NorthWay::strip, "walk east along the strip");
+        walk(NorthWay::between, "walk north between the recharger and the lift");
+        walk(NorthWay::southEast, "walk east south of the lab");
+        walk(NorthWay::northEast, "walk north past the lab");
         walk(kThrowSpot, "walk north toward the crate's ledge");
         actions.push_back({0.3f, [this] {
                                const grapplingHookSystem* hook = hookParts().hook.get();
@@ -142,10 +136,10 @@ class HookYardStation : public ProvingStation {
                                note(format("the crate rests at %.1f m up", crateAt().y));
                                return true;
                            }});
-        walk(kNorthEast, "walk south to the north ground's edge");
-        walk(kSouthEast, "walk south past the lab");
-        walk(kBetween, "walk west south of the lab");
-        walk(kStrip, "walk south to the strip");
+        walk(NorthWay::northEast, "walk south to the north ground's edge");
+        walk(NorthWay::southEast, "walk south past the lab");
+        walk(NorthWay::between, "walk west south of the lab");
+        walk(NorthWay::strip, "walk south to the strip");
         walk(Vector3(2, 0, -2.5f), "walk back along the strip");
         actions.push_back({0, [this] {
                                note("back on the strip");

@@ -2,8 +2,19 @@
 // does not reach: each station set out there lays it, once, as it is built.
 #pragma once
 
+#include "engine/math/vector3.h"
+
 namespace content {
 
 void provingNorthGround();
+
+// The walk from the strip to the north ground round the lab: north between the recharger and
+// the lift, east along the lab's south side, north past its east side.
+struct NorthWay {
+    static constexpr engine::Vector3 strip{11, 0, -2.5f};
+    static constexpr engine::Vector3 between{11, 0, 16};
+    static constexpr engine::Vector3 southEast{27, 0, 16};
+    static constexpr engine::Vector3 northEast{27, 0, 47};
+};
 
 }  // namespace content

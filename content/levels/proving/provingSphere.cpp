@@ -53,12 +53,6 @@ constexpr float kWallZ = 60, kWallHeight = 4;
 // Where the player turns into the ball, facing the wall to the north.
 const Vector3 kTurnSpot(-28, 0, 53);
 const Vector3 kApproach(-28, 0, 51);
-// The walk round the lab: north between the recharger and the lift, east along the lab's south
-// side, north past its east side, then west along the north ground's edge.
-const Vector3 kStrip(11, 0, -2.5f);
-const Vector3 kBetween(11, 0, 16);
-const Vector3 kSouthEast(27, 0, 16);
-const Vector3 kNorthEast(27, 0, 47);
 const Vector3 kNorthWest(-28, 0, 47);
 constexpr const char* kClimbGroup = "Sphere Climb";
 constexpr const char* kModeGroup = "Sphere Mode";
@@ -247,10 +241,10 @@ class SphereStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(kStrip, "walk east along the strip");
-        walk(kBetween, "walk north between the recharger and the lift");
-        walk(kSouthEast, "walk east south of the lab");
-        walk(kNorthEast, "walk north past the lab");
+        walk(NorthWay::strip, "walk east along the strip");
+        walk(NorthWay::between, "walk north between the recharger and the lift");
+        walk(NorthWay::southEast, "walk east south of the lab");
+        walk(NorthWay::northEast, "walk north past the lab");
         walk(kNorthWest, "walk west along the north ground");
         walk(kApproach, "walk north toward the wall");
         walk(kTurnSpot, "walk up to the sphere's spot");
@@ -340,10 +334,10 @@ class SphereStation : public ProvingStation {
 
     void walkBack() {
         walk(kNorthWest, "walk south to the north ground's edge");
-        walk(kNorthEast, "walk east along the north ground");
-        walk(kSouthEast, "walk south past the lab");
-        walk(kBetween, "walk west south of the lab");
-        walk(kStrip, "walk south to the strip");
+        walk(NorthWay::northEast, "walk east along the north ground");
+        walk(NorthWay::southEast, "walk south past the lab");
+        walk(NorthWay::between, "walk west south of the lab");
+        walk(NorthWay::strip, "walk south to the strip");
         walk(Vector3(2, 0, -2.5f), "walk back along the strip");
         actions.push_back({0, [this] {
                                note("back on the strip");

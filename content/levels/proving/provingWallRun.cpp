@@ -35,12 +35,6 @@ const Vector3 kRunStart(kRunWallFaceX + 0.55f, 0, 48);
 // The tall wall, its face to the south at z 74; its zone stands before it.
 constexpr float kTallWallFaceZ = 74;
 const Vector3 kClimbStart(11, 0, 62);
-// The walk round the lab, as the sphere's: north between the recharger and the lift, east along
-// the lab's south side, north past its east side.
-const Vector3 kStrip(11, 0, -2.5f);
-const Vector3 kBetween(11, 0, 16);
-const Vector3 kSouthEast(27, 0, 16);
-const Vector3 kNorthEast(27, 0, 47);
 
 struct WallRunParts {
     engine::Ref<wallRunningSystem> runner;
@@ -100,11 +94,11 @@ class WallRunsStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(kStrip, "walk east along the strip");
-        walk(kBetween, "walk north between the recharger and the lift");
-        walk(kSouthEast, "walk east south of the lab");
-        walk(kNorthEast, "walk north past the lab");
-        walk(Vector3(kRunStart.x, 0, kNorthEast.z), "walk west along the north ground");
+        walk(NorthWay::strip, "walk east along the strip");
+        walk(NorthWay::between, "walk north between the recharger and the lift");
+        walk(NorthWay::southEast, "walk east south of the lab");
+        walk(NorthWay::northEast, "walk north past the lab");
+        walk(Vector3(kRunStart.x, 0, NorthWay::northEast.z), "walk west along the north ground");
         run(kRunStart, "run to the long wall's south end");
         actions.push_back({0.4f, [this] {
                                lookAndPush(Vector3(0, 0, 20), 1);
@@ -211,11 +205,11 @@ class WallRunsStation : public ProvingStation {
                                     (run && run->wallWalkEnabled ? "on" : "off"));
                                return true;
                            }});
-        walk(Vector3(16, 0, kNorthEast.z), "walk south to the north ground's edge");
-        walk(kNorthEast, "walk east along the north ground");
-        walk(kSouthEast, "walk south past the lab");
-        walk(kBetween, "walk west south of the lab");
-        walk(kStrip, "walk south to the strip");
+        walk(Vector3(16, 0, NorthWay::northEast.z), "walk south to the north ground's edge");
+        walk(NorthWay::northEast, "walk east along the north ground");
+        walk(NorthWay::southEast, "walk south past the lab");
+        walk(NorthWay::between, "walk west south of the lab");
+        walk(NorthWay::strip, "walk south to the strip");
         walk(Vector3(2, 0, -2.5f), "walk back along the strip");
         actions.push_back({0, [this] {
                                note("back on the strip");

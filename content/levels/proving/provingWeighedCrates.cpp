@@ -31,12 +31,6 @@ using engine::Vector3;
 constexpr float kStrength = 50;
 const Vector3 kLightCrate(18.5f, 0.25f, 53);
 const Vector3 kHeavyCrate(21.5f, 0.4f, 53);
-// The walk round the lab: north between the recharger and the lift, east along the lab's south
-// side, north past its east side.
-const Vector3 kStrip(11, 0, -2.5f);
-const Vector3 kBetween(11, 0, 16);
-const Vector3 kSouthEast(27, 0, 16);
-const Vector3 kNorthEast(27, 0, 47);
 
 constexpr const char* kHandleName = "Heavy Crate Handle";
 
@@ -96,11 +90,11 @@ class WeighedCratesStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(kStrip, "walk east along the strip");
-        walk(kBetween, "walk north between the recharger and the lift");
-        walk(kSouthEast, "walk east south of the lab");
-        walk(kNorthEast, "walk north past the lab");
-        walk(Vector3(kHeavyCrate.x, 0, kNorthEast.z), "walk west along the north ground");
+        walk(NorthWay::strip, "walk east along the strip");
+        walk(NorthWay::between, "walk north between the recharger and the lift");
+        walk(NorthWay::southEast, "walk east south of the lab");
+        walk(NorthWay::northEast, "walk north past the lab");
+        walk(Vector3(kHeavyCrate.x, 0, NorthWay::northEast.z), "walk west along the north ground");
         walk(Vector3(kHeavyCrate.x, 0, kHeavyCrate.z - 1.2f), "walk up to the heavy crate");
         pressGrab("press F at the heavy crate");
         actions.push_back({0.5f, [this] {
@@ -152,11 +146,11 @@ class WeighedCratesStation : public ProvingStation {
                                                               : "the light crate is set down");
                                return true;
                            }});
-        walk(Vector3(kLightCrate.x, 0, kNorthEast.z), "walk south to the north ground's edge");
-        walk(kNorthEast, "walk east along the north ground");
-        walk(kSouthEast, "walk south past the lab");
-        walk(kBetween, "walk west south of the lab");
-        walk(kStrip, "walk south to the strip");
+        walk(Vector3(kLightCrate.x, 0, NorthWay::northEast.z), "walk south to the north ground's edge");
+        walk(NorthWay::northEast, "walk east along the north ground");
+        walk(NorthWay::southEast, "walk south past the lab");
+        walk(NorthWay::between, "walk west south of the lab");
+        walk(NorthWay::strip, "walk south to the strip");
         walk(Vector3(2, 0, -2.5f), "walk back along the strip");
         actions.push_back({0, [this] {
                                note("back on the strip");
