@@ -1,5 +1,7 @@
 #include "content/scenes/levelKit.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "content/scenes/levelClock.h"
@@ -33,13 +35,36 @@ void giveColourLook(engine::SceneObject& object, engine::Color c, const char* ma
     }
 }
 
-std::string format(const char* fmt, double value) {
+namespace {
+
+std::string printed(const char* fmt, double value) {
     // Sized to the text, so that a long line is never cut.
     const int length = std::snprintf(nullptr, 0, fmt, value);
     if (length <= 0) return {};
     std::string text(static_cast<std::size_t>(length), '\0');
     std::snprintf(text.data(), text.size() + 1, fmt, value);
     return text;
+}
+
+}  // namespace
+
+std::string format(const char* fmt, double value) {
+    // A value a hair below zero prints as "-0" (or "-0.00"), which the same step a rounding
+    // apart prints as "0": the journal reads the same on every processor only if such a value
+    // prints as zero.
+    std::string text = printed(fmt, value);
+    if (!std::signbit(value)) return text;
+    std::string positive = printed(fmt, -value);
+    // The number starts where the two texts first differ: it is zero when nothing but 0s and
+    // its point follow the minus sign.
+    std::size_t at = 0;
+    while (at < text.size() && at < positive.size() && text[at] == positive[at]) ++at;
+    if (at == text.size() || text[at] != '-') return text;
+    for (std::size_t i = at + 1;
+         i < text.size() && (text[i] == '.' || std::isdigit(static_cast<unsigned char>(text[i])));
+         ++i)
+        if (text[i] != '0' && text[i] != '.') return text;
+    return positive;
 }
 
 std::string timeStamp() {

@@ -1,6 +1,5 @@
 #include "content/levels/proving/provingDive.h"
 
-#include <cstdio>
 #include <string>
 
 #include "content/levels/proving/provingKit.h"
@@ -9,6 +8,7 @@
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/objectQueries.h"
@@ -45,12 +45,6 @@ struct DiveParts {
 DiveParts& diveParts() {
     static DiveParts parts;
     return parts;
-}
-
-std::string format(const char* pattern, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
 }
 
 class DiveStation : public WeaponHandsStation {
