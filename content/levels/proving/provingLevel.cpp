@@ -65,6 +65,7 @@
 #include "content/levels/proving/provingSphere.h"
 #include "content/levels/proving/provingStairs.h"
 #include "content/levels/proving/provingStasis.h"
+#include "content/levels/proving/provingStrip.h"
 #include "content/levels/proving/provingSurvival.h"
 #include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTeleport.h"
@@ -95,6 +96,8 @@ const LevelPlan& provingPlan() {
         6,
         Vector3(2, 0.02f, -2.5f),
         {
+            // No window: the strip's healing plate is part of the ground from the start.
+            {"strip", 0, 0, buildStripStation, nullptr},
             {"token machine", kTokenMachineStart, kTokenMachineEnd, buildTokenMachineStation,
              playTokenMachineStation},
             {"recharger", kRechargerStart, kRechargerEnd, buildRechargerStation,

@@ -1,0 +1,86 @@
+#include "content/levels/proving/provingStrip.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "content/scenes/levelKit.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/boxCollider.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/damage/applyHealOnArea.h"
+#include "src/combat/health/health.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+const Vector3 kStripCentre(5, 0, -2.5f), kStripSize(22, 2, 3);
+
+// Journals a heal on the strip: the player's health as he stepped on it hurt, and once it is
+// whole again.
+class StripHealNote : public engine::Behaviour {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+    void update() override {
+        health* life = playerHealth();
+        if (!life || !journal) return;
+        // The heal starts as his body touches the plate's volume, a little outside the strip.
+        const Vector3 at = life->transform().position() - kStripCentre;
+        const bool near = std::abs(at.x) <= kStripSize.x / 2 + kReach &&
+                          std::abs(at.z) <= kStripSize.z / 2 + kReach;
+        const float now = life->getCurrentHealthAmount(), whole = life->getMaxHealthAmount();
+        if (!near) {
+            arrivedWith_ = now;
+        } else if (arrivedWith_ < whole && now >= whole) {
+            journal->push_back(timeStamp() + "strip: the healing plate heals the player" +
+                               format(", health %.0f", arrivedWith_) + format(" to %.0f", now));
+            arrivedWith_ = now;
+        }
+    }
+
+  private:
+    static constexpr float kReach = 1.5f;
+    // His health as he last stood off the strip; none until he has left it once.
+    float arrivedWith_ = std::numeric_limits<float>::infinity();
+
+    health* playerHealth() {
+        if (!player_) {
+            for (auto* manager : engine::findObjectsOfType<playerComponentsManager>())
+                if (manager->sceneObject().layer() == kPlayerCharacterLayer)
+                    player_ = manager->sceneObject().getComponent<health>();
+        }
+        return player_.get();
+    }
+    engine::Ref<health> player_;
+};
+
+}  // namespace
+
+void buildStripStation(std::vector<std::string>& journal) {
+    SceneObject& volume = SceneObject::create("Strip Healing Plate");
+    volume.setLayer(kTriggerVolumeLayer);
+    volume.transform().setPosition(kStripCentre + Vector3(0, 1, 0));
+    auto& trigger = volume.addComponent<engine::BoxCollider>(kStripSize);
+    trigger.setIsTrigger(true);
+    // Twenty every half second: a player at death's door is whole in under three seconds.
+    auto& heal = volume.addComponent<applyHealOnArea>();
+    heal.useEffectRate = true;
+    heal.effectRate = 0.5f;
+    heal.effectAmount = 20;
+    heal.layerToAffect = 1 << kPlayerCharacterLayer;
+    heal.mainCollider = &trigger;
+    heal.setEffectActiveState(true);
+    volume.addComponent<StripHealNote>().journal = &journal;
+    journal.push_back("proving: the arrival strip heals a hurt player who stands on it");
+}
+
+}  // namespace content
