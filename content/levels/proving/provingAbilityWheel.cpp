@@ -6,6 +6,7 @@
 
 #include "content/levels/proving/provingAbilityKit.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -17,6 +18,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
@@ -228,10 +230,10 @@ class AbilityWheelStation : public ProvingStation {
     static Vector3 offBoth() {
         SceneObject* panel = wheelParts().panel.get();
         if (!panel) return Vector3();
-        // The panel's top right corner, clear of the list and the wheel.
+        // The panel's bottom right corner, clear of the list, the wheel and the close button.
         const auto corners = panel->getComponent<engine::RectTransform>()->worldCorners();
-        return corners[2] + Vector3((corners[0].x - corners[2].x) * 0.04f,
-                                    (corners[0].y - corners[2].y) * 0.08f, 0);
+        return Vector3(corners[2].x - (corners[2].x - corners[0].x) * 0.04f,
+                       corners[0].y + (corners[2].y - corners[0].y) * 0.08f, 0);
     }
     void editorKey(const char* what) {
         actions.push_back({0.4f, [this, what] { return tap(kAbilityWheelEditKey, what); }});
@@ -350,9 +352,15 @@ void buildEditor(SceneObject& canvas, playerAbilitiesUIEditorSystem& editor) {
     WheelParts& p = wheelParts();
     SceneObject& panel = menuPanelAt(canvas, "Ability Wheel Editor", Vector2(900, 500),
                                      Vector2(0, 0), Color(0.05f, 0.07f, 0.1f, 0.9f));
-    engine::Text& title = menuLabel(panel, "", Vector2(0, 218), 24);
+    engine::Text& title = menuLabel(panel, "", Vector2(-90, 218), 24);
     title.text = "ABILITY WHEEL - drag an ability onto the wheel, or off it";
     title.raycastTarget = false;
+    // Its own close: on a phone the panel covers the touch button that opened it.
+    engine::Button& close = menuButton(panel, "Ability Wheel Editor Close", "", Vector2(350, 218));
+    close.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(140, 44);
+    close.sceneObject().getComponentInChildren<engine::Text>(true)->text = "Close";
+    close.onClick.addPersistentListener(
+        editor, &playerAbilitiesUIEditorSystem::openOrCloseAbilitiesUIEditor, false);
     SceneObject& list = menuPanelAt(panel, "Ability Wheel Editor List", Vector2(300, 400),
                                     Vector2(-270, -20), Color(0.12f, 0.16f, 0.22f, 0.95f));
     SceneObject& content = SceneObject::create("Ability Wheel Editor Content", &list.transform());
@@ -459,7 +467,8 @@ void playAbilityWheelStation(LevelPlayer& player) {
         manager->abilityInfoList.push_back(a);
     }
 
-    SceneObject& canvas = menuCanvas("Ability Wheel Canvas", 7);
+    // A menu of its own, over the HUD and the touch controls.
+    SceneObject& canvas = menuCanvas("Ability Wheel Canvas", 12);
     auto& hud = body.addComponent<playerAbilitiesUISystem>();
     hud.abilityListManagerEnabled = true;
     hud.mainPlayerAbilitiesSystem = manager;
@@ -500,6 +509,15 @@ void playAbilityWheelStation(LevelPlayer& player) {
     router->bindInputHandler(kGroup, "Use Ability Hold", *manager,
                              "inputPressHoldUseCurrentAbility");
     router->bindInputHandler(kGroup, "Use Ability Up", *manager, "inputPressUpUseCurrentAbility");
+
+    // On touch, the editor's and the use's buttons show on the wheel's ground.
+    const auto onTheGround = [b = engine::Ref<SceneObject>(&body)] {
+        if (!b) return false;
+        const Vector3 p = b->transform().position();
+        return p.x > -125 && p.x < -95 && p.z > 26 && p.z < 45;
+    };
+    addUseTouchButton(body, "Abilities", "Wheel Button", kGroup, "Edit Wheel", onTheGround);
+    addUseTouchButton(body, "Abilities", "Ability Button", kGroup, "Use Ability", onTheGround);
 
     body.addComponent<AbilityWheelStation>().journal = &player.journal;
 }

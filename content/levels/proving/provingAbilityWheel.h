@@ -6,7 +6,9 @@
 // (SysReq) and the wheel's editor on Clear, in which the player drags an ability from the list
 // onto the wheel or off it with the mouse. The pilot uses the beacon, opens the editor, drops
 // the flare back on the list (nothing changes), drags the beacon off the wheel and the flare
-// onto it, closes the editor, uses the flare and walks back.
+// onto it, closes the editor, uses the flare and walks back. On a phone the wheel's ground
+// shows the editor's and the use's touch buttons, a finger drags as the mouse does, and the
+// panel's own Close button shuts it.
 #pragma once
 
 #include <string>
