@@ -3,10 +3,12 @@
 // rules, the editor's drags move the abilities on and off the wheel and the d-pad, and SysReq
 // then uses the ability dragged onto the wheel.
 #include <string>
+#include <vector>
 
 #include "content/levels/proving/provingAbilityWheel.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/ui/text.h"
 #include "src/powers/abilities/playerAbilitiesUIEditorSystem.h"
 #include "src/powers/abilities/playerAbilitiesUISystem.h"
 #include "tests/content/provingStation.h"
@@ -66,6 +68,16 @@ TEST_F(ProvingAbilityWheel, TheEditorsDragsChooseTheWheelsAbilityAndTheUseKeyUse
     EXPECT_EQ(wheel->transform().parent(), editor->originalAbilitiesWheelParent.get());
     EXPECT_FALSE(wheel->activeSelf());
     EXPECT_FLOAT_EQ(wheel->transform().localScale().x, 1);
+    // Each slot of the list and the wheel is labelled with its ability's name.
+    using slots = std::vector<playerAbilitiesUISystem::abilitySlotInfo*>;
+    for (const slots* list : std::initializer_list<const slots*>{&editor->abilitySlotInfoList,
+                                                                 &hud->getAbilitySlotInfoList()})
+        for (const auto* slot : *list) {
+            ASSERT_NE(slot->slot.get(), nullptr);
+            const auto* label = slot->slot->getComponentInChildren<engine::Text>(true);
+            ASSERT_NE(label, nullptr) << slot->Name;
+            EXPECT_EQ(label->text, slot->Name);
+        }
     ASSERT_NE(editor->abilitiesUIEditorObject.get(), nullptr);
     EXPECT_FALSE(editor->abilitiesUIEditorObject->activeSelf());
     expectOnStrip(player->transform().position());

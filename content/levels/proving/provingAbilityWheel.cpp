@@ -121,20 +121,28 @@ void nameSlots(const std::vector<slotInfo*>& slots) {
     }
 }
 
-// Clear opens the wheel's editor, and closes it again.
-class AbilityWheelEditorKey : public engine::Behaviour {
+// The wheel's panel on the player: Clear opens the editor and closes it again, and each slot
+// of the wheel and the list is labelled with its ability's name, as the slots are made.
+class AbilityWheelPanel : public engine::Behaviour {
   public:
+    engine::Ref<playerAbilitiesUISystem> hud;
     engine::Ref<playerAbilitiesUIEditorSystem> editor;
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
             engine::MessageTable(Behaviour::messageTable())
                 .add("inputOpenOrCloseAbilitiesUIEditor",
-                     &AbilityWheelEditorKey::inputOpenOrCloseAbilitiesUIEditor);
+                     &AbilityWheelPanel::inputOpenOrCloseAbilitiesUIEditor);
         return &table;
     }
     void inputOpenOrCloseAbilitiesUIEditor() {
         if (playerAbilitiesUIEditorSystem* e = editor.get())
             e->openOrCloseAbilitiesUIEditor(!e->abilitiesUIEditorActive);
+    }
+    void update() override {
+        playerAbilitiesUIEditorSystem* e = editor.get();
+        if (!e || !e->abilitiesUIEditorActive) return;
+        if (playerAbilitiesUISystem* h = hud.get()) nameSlots(h->getAbilitySlotInfoList());
+        nameSlots(e->abilitySlotInfoList);
     }
 };
 
@@ -298,12 +306,6 @@ class AbilityWheelStation : public ProvingStation {
                                note("back on the strip");
                                return true;
                            }});
-    }
-    void watch() override {
-        WheelParts& p = wheelParts();
-        if (playerAbilitiesUISystem* hud = p.hud.get()) nameSlots(hud->getAbilitySlotInfoList());
-        if (playerAbilitiesUIEditorSystem* editor = p.editor.get())
-            nameSlots(editor->abilitySlotInfoList);
     }
 };
 
@@ -494,7 +496,8 @@ void playAbilityWheelStation(LevelPlayer& player) {
     buildEditor(canvas, editor);
     p.editor = &editor;
 
-    auto& key = body.addComponent<AbilityWheelEditorKey>();
+    auto& key = body.addComponent<AbilityWheelPanel>();
+    key.hud = &hud;
     key.editor = &editor;
     using press = inputManager::buttonType;
     addLevelKeyGroup(*router, kGroup,
