@@ -292,6 +292,7 @@ class AbilityWheelStation : public ProvingStation {
                                     format(" (%.0f used), ", p.flares) + beaconLine());
                                return true;
                            }});
+        // The flare burns out as the player leaves, ready to be sent up again.
         actions.push_back({0.3f, [this] {
                                if (SceneObject* f = wheelParts().flare.get()) f->setActive(false);
                                return true;
