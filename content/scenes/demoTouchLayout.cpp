@@ -70,6 +70,8 @@ constexpr float kSmall = 96;
 constexpr float kMenu = 84;
 // The buttons of a use that lasts a while (an examine, a puzzle), shown only during it.
 constexpr float kUse = 64;
+// The buttons of an ability or a spell, shown only while it is in hand.
+constexpr float kAbility = 60;
 const struct NamedPlace {
     const char* name;
     TouchPlace place;
@@ -123,6 +125,19 @@ const struct NamedPlace {
     // The sparring ring's throw and jab, while the fists are up, in the puzzle's places.
     {"Throw Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Throw"}},
     {"Jab Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Jab"}},
+    // The proving ground's abilities and spells, small, where the abilities' pad stands in a
+    // level that has one (none of them has these): the spells in a column right of the power
+    // button, under the sight's left arm, the teleport beside the get-in button's place, and
+    // the gravity ability left of the use button, over a ridden board's lights switch.
+    {"Teleport Button", {{0, 0}, {348, kAboveHotbar}, kAbility, "Teleport"}},
+    {"Gravity Button", {{1, 0}, {-456, 232}, kAbility, "Gravity"}},
+    {"Cast Button", {{0, 0}, {460, kAboveHotbar + 2 * (kAbility + 12)}, kAbility, "Cast"}},
+    {"Next Spell Button", {{0, 0}, {460, kAboveHotbar + kAbility + 12}, kAbility, "Next\nSpell"}},
+    {"Previous Spell Button", {{0, 0}, {460, kAboveHotbar}, kAbility, "Last\nSpell"}},
+    // The ability wheel's editor and its use of the current ability, shown only on the wheel's
+    // ground, in the cast's and the next spell's places: no spell is cast there.
+    {"Wheel Button", {{0, 0}, {460, kAboveHotbar + 2 * (kAbility + 12)}, kAbility, "Wheel"}},
+    {"Ability Button", {{0, 0}, {460, kAboveHotbar + kAbility + 12}, kAbility, "Use\nAbility"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -147,11 +147,11 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(variant,
         {"inputOpenOrCloseAbilityWheel, inputStartToPressAbilityWheelPanel, "
          "inputStopToPressAbilityWheelPanel, inputSetNextAbility, inputSetPreviousAbility "
-         "(Shield Area / Dpad Up and Dpad Down pick the abilities: no level builds an ability "
-         "wheel)",
-         "inputPressDownUseCurrentAbility, inputPressHoldUseCurrentAbility, "
-         "inputPressUpUseCurrentAbility, inputUseDpadDirectionPressHold (Shield Area / Dpad Up "
-         "and Dpad Down, pressed, held and let go)",
+         "(Shield Area / Dpad Up and Dpad Down pick the abilities, and the proving ground's "
+         "wheel is chosen in its editor, Ability Wheel / Edit Wheel: no level opens an ability "
+         "wheel by a key)",
+         "inputUseDpadDirectionPressHold (Shield Area / Dpad Up and Dpad Down, pressed, held "
+         "and let go)",
          "inputTouchPressDown, inputTouchPressUp (the touch scheme's Shield Area / Dpad Up and "
          "Dpad Down)"});
     add(byName, {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",

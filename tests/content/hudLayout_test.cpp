@@ -17,6 +17,7 @@
 #include "content/levels/depot/depotLevel.h"
 #include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
+#include "content/scenes/levelNames.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/inputSystem.h"
@@ -572,6 +573,71 @@ TEST_P(TouchHudLayout, AtTheWheelTheVehicleHudIsWholeAndClearOfTheControls) {
     }
     engine::Screen::setSize(width, height);
 }
+
+// The proving ground's ability and spell buttons (each shown only while its ability or spell
+// is in hand) among the controls and the HUD every level gives the player: whole on the screen
+// and clear of them all at every shape. The spells' and the ability wheel's buttons share places
+// (the one shows in the spell circle, the other on the wheel's ground): each is laid out with
+// the stations of its own ground.
+struct ProvingTouchGround {
+    std::vector<std::string> stations;
+    std::vector<const char*> buttons;
+};
+const ProvingTouchGround kProvingTouchGrounds[] = {
+    {{"teleport", "gravity ability", "spell circle"},
+     {"Teleport Button", "Gravity Button", "Cast Button", "Next Spell Button",
+      "Previous Spell Button"}},
+    {{"teleport", "gravity ability", "ability wheel"},
+     {"Teleport Button", "Gravity Button", "Wheel Button", "Ability Button"}},
+};
+
+class ProvingAbilityTouchLayout : public testing_support::PlayedByHand,
+                                  public testing::WithParamInterface<int> {
+  protected:
+    ProvingAbilityTouchLayout()
+        : PlayedByHand(content::kProvingLevel, kProvingTouchGrounds[GetParam()].stations) {}
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        PlayedByHand::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+};
+
+TEST_P(ProvingAbilityTouchLayout, TheAbilityAndSpellButtonsAreWholeAndClearOfTheControlsAndHud) {
+    step(5);
+    engine::SceneObject* layout = engine::SceneObject::find("Touch Controls");
+    ASSERT_NE(layout, nullptr);
+    const std::vector<const char*>& mine = kProvingTouchGrounds[GetParam()].buttons;
+    for (const char* name : mine) {
+        engine::SceneObject* button = nullptr;
+        for (auto* b : layout->getComponentsInChildren<touchButtonListener>(true))
+            if (b->sceneObject().name() == name) button = &b->sceneObject();
+        ASSERT_NE(button, nullptr) << name;
+        const auto* text = button->getComponentInChildren<engine::Text>(true);
+        ASSERT_NE(text, nullptr) << name;
+        const auto face = button->getComponent<engine::RectTransform>()->rect();
+        EXPECT_LE(text->preferredWidth(), face.width) << name << "'s label is wider than it";
+        EXPECT_LE(text->preferredHeight(), face.height) << name << "'s label is taller than it";
+    }
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Size s : {Size{2048, 1536}, Size{1280, 720}, Size{2340, 1080}, Size{2520, 1080},
+                         kReadmeShapes[0], kReadmeShapes[3]}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        const std::vector<Box> boxes = layOut(s.width, s.height);
+        for (const char* name : mine)
+            EXPECT_TRUE(std::any_of(
+                boxes.begin(), boxes.end(),
+                [&](const Box& b) { return b.part == std::string("Touch Controls / ") + name; }))
+                << name << " is not laid out";
+        expectTouchControlsWholeAndApart(boxes, s.width, s.height);
+    }
+    engine::Screen::setSize(width, height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, ProvingAbilityTouchLayout, testing::Values(0, 1));
 
 INSTANTIATE_TEST_SUITE_P(Levels, TouchHudLayout,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,

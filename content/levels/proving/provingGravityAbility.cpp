@@ -4,6 +4,7 @@
 
 #include "content/levels/proving/provingAbilityKit.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -121,6 +122,12 @@ void addGravityAbility(SceneObject& player) {
     ability.eventOnUseAbility.addPersistentListener(*gravity,
                                                     &gravitySystem::inputToggleReverseGravity);
     bindAbilityKey(player, ability, kAbility, kGravityAbilityKey);
+    // On touch, its button shows while the power it switches is the player's.
+    addUseTouchButton(
+        player, "Abilities", "Gravity Button", kAbility, kAbility,
+        [a = engine::Ref<playerGravitySystem>(&ability), g = engine::Ref<gravitySystem>(gravity)] {
+            return a && a->abilityEnabled && g && g->gravityPowerEnabled;
+        });
     gravityParts() = {&ability, gravity};
 }
 

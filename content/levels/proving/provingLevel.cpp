@@ -1,5 +1,6 @@
 #include "content/levels/proving/provingLevel.h"
 
+#include "content/levels/proving/provingAbilityWheel.h"
 #include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
@@ -230,6 +231,8 @@ const LevelPlan& provingPlan() {
             {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
              playPickupRowStation},
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
+            {"ability wheel", kAbilityWheelStart, kAbilityWheelEnd, buildAbilityWheelStation,
+             playAbilityWheelStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

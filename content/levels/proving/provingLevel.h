@@ -76,6 +76,8 @@
 //   the ability ground, west of the spell ground, reached north round the
 //   spell circle along z 14: the teleport's plinth                         x -118..-100, z -9..7
 //     the gravity ability's canopy, 4 m up                                 x -116..-100, z 12..20
+//     on its north side, the ability wheel (the beacon's post; the wheel
+//     and its editor on the screen)                                       x -125..-95, z 26..45
 //   the pickup row on the bank's ground (an experience multiplier, an
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
 //   the pad run, a mission of three pads in turn and a flag, on the bank's

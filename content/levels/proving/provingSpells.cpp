@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingPowerHands.h"
 #include "content/player/playerFaction.h"
 #include "content/player/playerShotLayers.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -363,6 +364,14 @@ void addSpells(SceneObject& player) {
                              true);
     router->bindInputHandler(kGroup, "Previous Spell", caster, "inputSetNextOrPreviousAttackIndex",
                              false);
+    // On touch, the spells' buttons show while the magic mode holds them, in the circle.
+    const auto inCircle = [c = engine::Ref<magicSpellActionSystem>(&caster)] {
+        return c && c->magicSystemActive;
+    };
+    addUseTouchButton(player, "Spells", "Cast Button", kGroup, "Cast Spell", inCircle);
+    addUseTouchButton(player, "Spells", "Next Spell Button", kGroup, "Next Spell", inCircle);
+    addUseTouchButton(player, "Spells", "Previous Spell Button", kGroup, "Previous Spell",
+                      inCircle);
 }
 
 // The drain on the player: the drain key starts it on the character the view rests on, and

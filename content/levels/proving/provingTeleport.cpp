@@ -6,6 +6,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/player/playerShotLayers.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -167,6 +168,12 @@ void addTeleport(SceneObject& player) {
     t.mainGravitySystem = registry->mainGravitySystem;
     t.mainPlayerCamera = registry->mainPlayerCamera;
     bindAbilityKey(player, t, kAbility, kTeleportKey);
+    // On touch, its button shows while the teleport is his to use: held it aims, let go it
+    // flies him there, as the key does.
+    addUseTouchButton(player, "Abilities", "Teleport Button", kAbility, kAbility,
+                      [a = engine::Ref<playerTeleportSystem>(&t)] {
+                          return a && a->abilityEnabled && a->teleportingEnabled;
+                      });
     teleportOf() = &t;
 }
 
