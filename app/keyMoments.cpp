@@ -251,6 +251,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ability: on the canopy's underside:", "proving-gravity-ability"},
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
         {"pad run: the mission is done", "proving-pad-run"},
+        {"extraction: the display reads: zones 1 | Material Zones Located Info;Station 1 : 2",
+         "proving-extraction"},
     };
     return moments;
 }

@@ -20,6 +20,7 @@
 #include "content/levels/proving/provingDive.h"
 #include "content/levels/proving/provingDivePool.h"
 #include "content/levels/proving/provingDropHazards.h"
+#include "content/levels/proving/provingExtraction.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFlyingTurret.h"
@@ -227,6 +228,8 @@ const LevelPlan& provingPlan() {
             {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
              playPickupRowStation},
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
+            {"extraction", kExtractionStart, kExtractionEnd, buildExtractionStation,
+             playExtractionStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -80,6 +80,8 @@
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
 //   the pad run, a mission of three pads in turn and a flag, on the bank's
 //   ground west of the locker                                              x -88..-76, z 33..46
+//   the workshop ground, far west beyond the ability ground, reached west along z 14:
+//     the extraction station (an iron deposit, the station, its display)   x -140..-132, z 22..29
 #pragma once
 
 #include <string>
