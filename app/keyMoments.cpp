@@ -253,6 +253,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"pad run: the mission is done", "proving-pad-run"},
         {"extraction: the display reads: zones 1 | Material Zones Located Info;Station 1 : 2",
          "proving-extraction"},
+        {"crafting zone: a campfire stands at", "proving-crafting-zone"},
     };
     return moments;
 }

@@ -15,6 +15,7 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCostume.h"
 #include "content/levels/proving/provingCourse.h"
+#include "content/levels/proving/provingCraftingZone.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingDive.h"
@@ -230,6 +231,8 @@ const LevelPlan& provingPlan() {
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
             {"extraction", kExtractionStart, kExtractionEnd, buildExtractionStation,
              playExtractionStation},
+            {"crafting zone", kCraftingZoneStart, kCraftingZoneEnd, buildCraftingZoneStation,
+             playCraftingZoneStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -82,6 +82,7 @@
 //   ground west of the locker                                              x -88..-76, z 33..46
 //   the workshop ground, far west beyond the ability ground, reached west along z 14:
 //     the extraction station (an iron deposit, the station, its display)   x -140..-132, z 22..29
+//     the pad where placing is forbidden, two campfire kits east of it     x -146..-130, z -3..3
 #pragma once
 
 #include <string>
