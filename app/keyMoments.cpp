@@ -254,6 +254,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"extraction: the display reads: zones 1 | Material Zones Located Info;Station 1 : 2",
          "proving-extraction"},
         {"crafting zone: a campfire stands at", "proving-crafting-zone"},
+        {"creature carry: the bone is carried on", "proving-creature-carry"},
     };
     return moments;
 }

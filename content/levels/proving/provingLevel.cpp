@@ -16,6 +16,7 @@
 #include "content/levels/proving/provingCostume.h"
 #include "content/levels/proving/provingCourse.h"
 #include "content/levels/proving/provingCraftingZone.h"
+#include "content/levels/proving/provingCreatureCarry.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingDive.h"
@@ -233,6 +234,8 @@ const LevelPlan& provingPlan() {
              playExtractionStation},
             {"crafting zone", kCraftingZoneStart, kCraftingZoneEnd, buildCraftingZoneStation,
              playCraftingZoneStation},
+            {"creature carry", kCreatureCarryStart, kCreatureCarryEnd, buildCreatureCarryStation,
+             playCreatureCarryStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
