@@ -255,6 +255,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          "proving-extraction"},
         {"crafting zone: a campfire stands at", "proving-crafting-zone"},
         {"creature carry: the bone is carried on", "proving-creature-carry"},
+        {"blade stats: with the blade: the bench's panel shows", "proving-blade-stats"},
     };
     return moments;
 }

@@ -8,6 +8,7 @@
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBeamCutter.h"
 #include "content/levels/proving/provingBench.h"
+#include "content/levels/proving/provingBladeStats.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCircuit.h"
 #include "content/levels/proving/provingClimbing.h"
@@ -236,6 +237,8 @@ const LevelPlan& provingPlan() {
              playCraftingZoneStation},
             {"creature carry", kCreatureCarryStart, kCreatureCarryEnd, buildCreatureCarryStation,
              playCreatureCarryStation},
+            {"blade stats", kBladeStatsStart, kBladeStatsEnd, buildBladeStatsStation,
+             playBladeStatsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
