@@ -1,4 +1,4 @@
-// The proving ground's crafting zone, on the workshop ground (x -146..-132, z -3..3): a pad
+// The proving ground's crafting zone, on the workshop ground (x -146..-130, z -3..3): a pad
 // marked red on the ground, a volume where placing is forbidden, and two campfire kits lying east
 // of it. The player's placing starts and ends on Keypad3 and sets the object down on F15, where
 // his aim (50 degrees down toward the west) meets the ground. The pilot sets a campfire down east

@@ -1,5 +1,5 @@
 // The proving ground's workshop ground, far west beyond the ability ground (x -160..-125,
-// z -20..40): the crafting stations a player meets there. Each station set out there lays it,
+// z -20..40): the workshop stations a player meets there. Each station set out there lays it,
 // once, as it is built, with the ability ground and the spell ground it is reached across.
 #pragma once
 
