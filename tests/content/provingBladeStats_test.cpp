@@ -28,13 +28,14 @@ TEST_F(ProvingBladeStats, TheBenchShowsTheStatsOfTheBladeOnceItsDrawingRegisters
         "with the blade: the bench's panel shows Damage 12, Speed 1.5; the registry holds 1 "
         "object's stats",
         "press V, sheathe the blade",
+        "drawn again; the registry holds 1 object's stats",
         "back on the strip",
     });
     auto* registry = player->getComponent<playerComponentsManager>();
     ASSERT_NE(registry, nullptr);
     objectsStatsSystem* stats = registry->getObjectsStatsSystem();
     ASSERT_NE(stats, nullptr);
-    // Drawn once, registered once: the blade is not listed twice.
+    // Drawn twice, registered once: the blade is not listed twice.
     EXPECT_EQ(stats->objectStatsSystemList.size(), 1u);
     EXPECT_TRUE(stats->objectCanBeUpgraded("Rune Blade"));
     EXPECT_FALSE(stats->objectCanBeUpgraded("Rune Blade "));

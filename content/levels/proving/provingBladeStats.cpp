@@ -128,6 +128,18 @@ class BladeStatsStation : public ProvingStation {
         actions.push_back(
             {0.3f, [this] { return tap(engine::KeyCode::V, "press V, sheathe the blade"); }});
         actions.push_back({0.3f, [this] { return inHand() == "nothing"; }});
+        // Drawn again, the same blade registers nothing more.
+        walk(kRackStand, "walk to the rack again");
+        actions.push_back({0.2f, [this] { return use(kRack); }});
+        actions.push_back({0.3f, [this] {
+                               if (inHand() != kRuneBlade) return false;
+                               note("drawn again; the registry holds " +
+                                    std::to_string(registered()) + " object's stats");
+                               return true;
+                           }});
+        actions.push_back(
+            {0.3f, [this] { return tap(engine::KeyCode::V, "press V, sheathe it again"); }});
+        actions.push_back({0.3f, [this] { return inHand() == "nothing"; }});
         walk(kWayIn, "walk north on the workshop ground");
         walk(WorkshopWay::groundEdge, "walk back to the workshop ground's edge");
         walk(WorkshopWay::northEast, "walk east across the ability ground");

@@ -4,7 +4,7 @@
 // the player's registry of his objects' stats. The pilot uses the bench before he holds the
 // blade (its panel shows nothing), takes the blade from the rack (the blade registers its stats
 // with him as he draws it), uses the bench again (its panel shows the blade's damage and speed),
-// and sheathes the blade.
+// and sheathes the blade; drawn again, it registers nothing more.
 #pragma once
 
 #include <string>
