@@ -1,5 +1,6 @@
-// The proving ground's creature carry, played by the pilot with a walk and the grab key: through
-// the hound's booth the player takes the hound's body and its carry points; F takes the bone up
+// The proving ground's creature carry, played by the pilot with a walk and the grab key: in the
+// pony's body, which has no carry points, F takes nothing up; through the hound's booth the
+// player takes the hound's body and its carry points; F takes the bone up
 // onto the hound's mouth, posed as the mouth's reference for a bone; let go, and through the
 // second booth he is back in his own body, the carry points gone with the hound's.
 #include <string>
@@ -23,6 +24,10 @@ class ProvingCreatureCarry : public ProvingStationFixture {
 TEST_F(ProvingCreatureCarry, TheHoundCarriesTheBoneInItsMouthAndItsCarryPointsGoWithItsBody) {
     playStation(content::kCreatureCarryEnd);
     expectInOrder({
+        "the player takes the Pony's body; no carry points",
+        "the pony by the bone: it may not grab",
+        "press F by the bone, as the pony",
+        "the pony does not carry the bone",
         "the player takes the Hound's body; its carry points are his",
         "by the bone: it is in reach",
         "press F by the bone",

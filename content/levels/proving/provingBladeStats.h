@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kBladeStatsStart = 7675.0f, kBladeStatsEnd = 7795.0f;
+inline constexpr float kBladeStatsStart = 7685.0f, kBladeStatsEnd = 7800.0f;
 
 void buildBladeStatsStation(std::vector<std::string>& journal);
 void playBladeStatsStation(LevelPlayer& player);

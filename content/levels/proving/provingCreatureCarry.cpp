@@ -1,6 +1,7 @@
 #include "content/levels/proving/provingCreatureCarry.h"
 
 #include <string>
+#include <utility>
 
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWorkshopGround.h"
@@ -40,10 +41,14 @@ using engine::SceneObject;
 using engine::Vector3;
 
 constexpr const char* kHound = "Hound";
+constexpr const char* kPony = "Pony";
 constexpr const char* kBone = "Bone";
-const Vector3 kHoundBooth(-148, 0, 20), kOwnBooth(-148, 0, 26);
+const Vector3 kPonyBooth(-148, 0, 14), kHoundBooth(-148, 0, 20), kOwnBooth(-148, 0, 26);
 const Vector3 kBoneAt(-156, 0.15f, 20);
-// East of the booths, the spot by the bone, and west of the second booth.
+// East and west of the pony's booth, the pony's spot by the bone, the way round between the
+// booths, east of the hound's booth, the hound's spot by the bone, and west of the last booth.
+const Vector3 kPonyEast(-144, 0, 14), kPonyWest(-152, 0, 14), kPonyByBone(-155.2f, 0, 18.8f),
+    kBetweenWest(-151, 0, 17), kBetweenEast(-144, 0, 17);
 const Vector3 kEast(-144, 0, 20), kByBone(-155.2f, 0, 20), kWestOfOwn(-153, 0, 26),
     kEastOfOwn(-144, 0, 26);
 
@@ -62,7 +67,8 @@ class CreatureCarryStation : public ProvingStation {
         : ProvingStation("creature carry", kCreatureCarryStart, kCreatureCarryEnd) {}
 
   private:
-    bool wasCreature = false, carrying = false;
+    std::string wasBody;
+    bool carrying = false;
 
     grabObjects* grab() const { return sceneObject().getComponent<grabObjects>(); }
     void pressGrab(const char* what) {
@@ -70,17 +76,18 @@ class CreatureCarryStation : public ProvingStation {
     }
     void watch() override {
         const auto* manager = getComponent<customCharacterControllerManager>();
-        const bool creature = manager && manager->customCharacterControllerActive;
-        if (creature != wasCreature) {
+        const std::string body = manager && manager->customCharacterControllerActive
+                                     ? manager->currentCharacterControllerName
+                                     : std::string();
+        if (body != wasBody) {
             grabObjects* g = grab();
             const bool points = g && g->currentGrabObjectGenericModeMountPointSystemAssigned;
-            note(creature
-                     ? "the player takes the " + manager->currentCharacterControllerName +
-                           "'s body; " + (points ? "its carry points are his" : "no carry points")
-                     : std::string("the player is back in his own body; ") +
-                           (points ? "the carry points stay" : "the carry points go"));
+            note(!body.empty() ? "the player takes the " + body + "'s body; " +
+                                     (points ? "its carry points are his" : "no carry points")
+                               : std::string("the player is back in his own body; ") +
+                                     (points ? "the carry points stay" : "the carry points go"));
         }
-        wasCreature = creature;
+        wasBody = body;
         grabObjects* g = grab();
         SceneObject* bone = boneOf().get();
         const bool now =
@@ -104,6 +111,26 @@ class CreatureCarryStation : public ProvingStation {
         walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
         walk(WorkshopWay::northEast, "walk north past the spell circle");
         walk(WorkshopWay::groundEdge, "walk west across the ability ground");
+        walk(kPonyEast, "walk to the pony's booth");
+        walk(kPonyWest, "walk west through the pony's booth");
+        walk(kPonyByBone, "walk to the bone");
+        actions.push_back({0.3f, [this] {
+                               grabObjects* g = grab();
+                               note(std::string("the pony by the bone: ") +
+                                    (g && g->canUseInput() ? "it may grab" : "it may not grab"));
+                               return true;
+                           }});
+        pressGrab("press F by the bone, as the pony");
+        actions.push_back(
+            {1, [this] {
+                 grabObjects* g = grab();
+                 note(std::string("the pony ") +
+                      (g && g->isCarryingPhysicalObject() ? "carries" : "does not carry") +
+                      " the bone");
+                 return true;
+             }});
+        walk(kBetweenWest, "walk back between the booths");
+        walk(kBetweenEast, "walk east between the booths");
         walk(kEast, "walk to the hound's booth");
         walk(kByBone, "walk west through the hound's booth to the bone");
         actions.push_back({0.3f, [this] {
@@ -186,16 +213,17 @@ SceneObject& makeBone() {
     return bone;
 }
 
-// The hound's body: a long grey block in place of the player's own, with its mouth at the front
-// as the carry point of everything it takes up; a bone lies across the mouth.
-SceneObject& houndBody(SceneObject& player) {
-    SceneObject& hound = SceneObject::create("Hound Body");
-    SceneObject& look = SceneObject::create("Hound Body Look", &hound.transform());
-    look.transform().setLocalPosition(Vector3(0, 0.45f, 0));
-    giveBoxLook(look, Vector3(0.5f, 0.7f, 1.1f));
-    giveColourLook(look, Color(0.5f, 0.5f, 0.52f, 1), "Hound Body Look");
-    auto& body = hound.addComponent<customCharacterControllerBase>();
-    body.characterGameObject = &hound;
+// A creature's body: a block of `size` and `colour` in place of the player's own, moved by
+// the motor at set speeds (it has no walk of its own to play).
+SceneObject& creatureBody(SceneObject& player, const std::string& name, Vector3 size,
+                          Color colour) {
+    SceneObject& creature = SceneObject::create(name + " Body");
+    SceneObject& look = SceneObject::create(name + " Body Look", &creature.transform());
+    look.transform().setLocalPosition(Vector3(0, size.y / 2 + 0.1f, 0));
+    giveBoxLook(look, size);
+    giveColourLook(look, colour, (name + " Body Look").c_str());
+    auto& body = creature.addComponent<customCharacterControllerBase>();
+    body.characterGameObject = &creature;
     body.characterMeshesList = {&look};
     if (auto* animator = player.getComponent<engine::Animator>()) {
         body.originalAnimatorController = animator->controller();
@@ -217,7 +245,14 @@ SceneObject& houndBody(SceneObject& player) {
     body.noRootRunStrafeMovementSpeed = 4;
     body.placeToShootOffset = 0.3f;
     body.enableOrDisableCharacterMeshesList(false);
+    return creature;
+}
 
+// The hound's body: a long grey block whose mouth, at the front, is the carry point of
+// everything it takes up; a bone lies across the mouth.
+SceneObject& houndBody(SceneObject& player) {
+    SceneObject& hound =
+        creatureBody(player, kHound, Vector3(0.5f, 0.7f, 1.1f), Color(0.5f, 0.5f, 0.52f, 1));
     SceneObject& mouth = SceneObject::create("Hound Mouth", &hound.transform());
     mouth.transform().setLocalPosition(Vector3(0, 0.6f, 0.75f));
     SceneObject& across = SceneObject::create("Bone Across The Mouth", &mouth.transform());
@@ -233,9 +268,9 @@ SceneObject& houndBody(SceneObject& player) {
     return hound;
 }
 
-// The player's body changer: the one a level gave him already, or one of his own; the hound is
-// one of its bodies, and the grab lends itself to the bodies' carry points.
-void addHound(SceneObject& player) {
+// The player's body changer: the one a level gave him already, or one of his own; the pony and
+// the hound are among its bodies, and the grab lends itself to the bodies' carry points.
+void addCreatures(SceneObject& player) {
     auto* motor = player.getComponent<playerController>();
     auto* registry = player.getComponent<playerComponentsManager>();
     if (!motor || !registry) return;
@@ -251,28 +286,35 @@ void addHound(SceneObject& player) {
         registry->mainCustomCharacterControllerManager = manager;
     }
     manager->mainGrabObjects = player.getComponent<grabObjects>();
-    customCharacterControllerManager::characterControllerStateInfo& entry =
-        manager->characterControllerStateInfoList.emplace_back();
-    entry.Name = kHound;
-    entry.customCharacterController =
-        houndBody(player).getComponent<customCharacterControllerBase>();
+    // The pony has no carry points: in its body nothing is taken up.
+    SceneObject& pony =
+        creatureBody(player, kPony, Vector3(0.55f, 0.9f, 1.2f), Color(0.6f, 0.45f, 0.3f, 1));
+    SceneObject& hound = houndBody(player);
+    for (auto [name, body] : {std::pair{kPony, &pony}, std::pair{kHound, &hound}}) {
+        customCharacterControllerManager::characterControllerStateInfo& entry =
+            manager->characterControllerStateInfoList.emplace_back();
+        entry.Name = name;
+        entry.customCharacterController = body->getComponent<customCharacterControllerBase>();
+    }
 }
 
 }  // namespace
 
 void buildCreatureCarryStation(std::vector<std::string>& journal) {
     provingWorkshopGround();
+    booth("Pony Booth", kPonyBooth, Color(0.6f, 0.45f, 0.3f, 1)).customCharacterNameToConfigure =
+        kPony;
     booth("Hound Booth", kHoundBooth, Color(0.5f, 0.5f, 0.52f, 1)).customCharacterNameToConfigure =
         kHound;
     booth("Own Body Booth", kOwnBooth, Color(0.6f, 0.6f, 0.65f, 1)).setRegularCharacter = true;
     boneOf() = &makeBone();
     journal.push_back(
-        "proving: the hound's booth, a bone and the own body booth on the workshop ground's west "
-        "side");
+        "proving: the pony's and the hound's booths, a bone and the own body booth on the "
+        "workshop ground's west side");
 }
 
 void playCreatureCarryStation(LevelPlayer& player) {
-    addHound(player.object);
+    addCreatures(player.object);
     player.object.addComponent<CreatureCarryStation>().journal = &player.journal;
 }
 
