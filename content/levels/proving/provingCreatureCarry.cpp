@@ -192,7 +192,7 @@ setCustomCharacterStateTriggerSystem& booth(const char* name, Vector3 at, Color 
     return changer;
 }
 
-// The bone: a small stick carried in one piece, offered to the player inside its grab zone; its
+// The bone: a small stick carried whole, offered to the player inside its grab zone; its
 // name is what the hound's mouth poses it by.
 SceneObject& makeBone() {
     SceneObject& bone = SceneObject::create("Bone");
