@@ -252,6 +252,11 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
         {"pad run: the mission is done", "proving-pad-run"},
         {"the d-pad holds Flare; the current ability Flare", "proving-ability-wheel"},
+        {"extraction: the display reads: zones 1 | Material Zones Located Info;Station 1 : 2",
+         "proving-extraction"},
+        {"crafting zone: a campfire stands at", "proving-crafting-zone"},
+        {"creature carry: the bone is carried on", "proving-creature-carry"},
+        {"blade stats: with the blade: the bench's panel shows", "proving-blade-stats"},
     };
     return moments;
 }

@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBeamCutter.h"
 #include "content/levels/proving/provingBench.h"
+#include "content/levels/proving/provingBladeStats.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCircuit.h"
 #include "content/levels/proving/provingClimbing.h"
@@ -16,11 +17,14 @@
 #include "content/levels/proving/provingCoins.h"
 #include "content/levels/proving/provingCostume.h"
 #include "content/levels/proving/provingCourse.h"
+#include "content/levels/proving/provingCraftingZone.h"
+#include "content/levels/proving/provingCreatureCarry.h"
 #include "content/levels/proving/provingCuttingMode.h"
 #include "content/levels/proving/provingDispenser.h"
 #include "content/levels/proving/provingDive.h"
 #include "content/levels/proving/provingDivePool.h"
 #include "content/levels/proving/provingDropHazards.h"
+#include "content/levels/proving/provingExtraction.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFlyingTurret.h"
@@ -233,6 +237,14 @@ const LevelPlan& provingPlan() {
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
             {"ability wheel", kAbilityWheelStart, kAbilityWheelEnd, buildAbilityWheelStation,
              playAbilityWheelStation},
+            {"extraction", kExtractionStart, kExtractionEnd, buildExtractionStation,
+             playExtractionStation},
+            {"crafting zone", kCraftingZoneStart, kCraftingZoneEnd, buildCraftingZoneStation,
+             playCraftingZoneStation},
+            {"creature carry", kCreatureCarryStart, kCreatureCarryEnd, buildCreatureCarryStation,
+             playCreatureCarryStation},
+            {"blade stats", kBladeStatsStart, kBladeStatsEnd, buildBladeStatsStation,
+             playBladeStatsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

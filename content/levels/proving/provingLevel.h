@@ -82,6 +82,12 @@
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
 //   the pad run, a mission of three pads in turn and a flag, on the bank's
 //   ground west of the locker                                              x -88..-76, z 33..46
+//   the workshop ground, far west beyond the ability ground, reached west along z 14:
+//     the extraction station (an iron deposit, the station, its display)   x -140..-132, z 22..29
+//     the pad where placing is forbidden, two campfire kits east of it     x -146..-130, z -3..3
+//     the pony's and the hound's booths, a bone and the own body booth
+//     (the creature carry)                                                 x -158..-146, z 13..29
+//     the rune blade's rack and the blade bench (the blade stats)          x -146..-134, z -15..-9
 #pragma once
 
 #include <string>
