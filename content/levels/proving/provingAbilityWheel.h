@@ -20,7 +20,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kAbilityWheelStart = 8800.0f, kAbilityWheelEnd = 8920.0f;
+inline constexpr float kAbilityWheelStart = 6170.0f, kAbilityWheelEnd = 6290.0f;
 inline constexpr engine::KeyCode kAbilityWheelEditKey = engine::KeyCode::Clear;
 inline constexpr engine::KeyCode kAbilityUseKey = engine::KeyCode::SysReq;
 

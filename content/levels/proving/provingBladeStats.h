@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kBladeStatsStart = 7685.0f, kBladeStatsEnd = 7800.0f;
+inline constexpr float kBladeStatsStart = 6680.0f, kBladeStatsEnd = 6795.0f;
 
 void buildBladeStatsStation(std::vector<std::string>& journal);
 void playBladeStatsStation(LevelPlayer& player);

@@ -15,7 +15,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCraftingZoneStart = 7425.0f, kCraftingZoneEnd = 7540.0f;
+inline constexpr float kCraftingZoneStart = 6420.0f, kCraftingZoneEnd = 6535.0f;
 inline constexpr engine::KeyCode kWorkshopPlacingKey = engine::KeyCode::Keypad3;
 inline constexpr engine::KeyCode kWorkshopSetDownKey = engine::KeyCode::F15;
 

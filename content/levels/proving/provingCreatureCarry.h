@@ -15,7 +15,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCreatureCarryStart = 7545.0f, kCreatureCarryEnd = 7680.0f;
+inline constexpr float kCreatureCarryStart = 6540.0f, kCreatureCarryEnd = 6675.0f;
 
 void buildCreatureCarryStation(std::vector<std::string>& journal);
 void playCreatureCarryStation(LevelPlayer& player);

@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kExtractionStart = 7300.0f, kExtractionEnd = 7420.0f;
+inline constexpr float kExtractionStart = 6295.0f, kExtractionEnd = 6415.0f;
 
 void buildExtractionStation(std::vector<std::string>& journal);
 void playExtractionStation(LevelPlayer& player);
