@@ -78,6 +78,7 @@
 #include "content/levels/proving/provingWeighedCrates.h"
 #include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
+#include "content/levels/proving/provingWornArms.h"
 #include "content/levels/proving/provingWornShield.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
@@ -227,6 +228,7 @@ const LevelPlan& provingPlan() {
             {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
              playPickupRowStation},
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
+            {"worn arms", kWornArmsStart, kWornArmsEnd, buildWornArmsStation, playWornArmsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -80,6 +80,9 @@
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
 //   the pad run, a mission of three pads in turn and a flag, on the bank's
 //   ground west of the locker                                              x -88..-76, z 33..46
+//   the south-east ground, east of the south ground, reached along its north
+//   edge (z -51):
+//     the worn arms (a revolver and a sword that wear, a board and a post)  x 50..64, z -53..-63
 #pragma once
 
 #include <string>
