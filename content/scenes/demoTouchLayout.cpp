@@ -123,6 +123,9 @@ const struct NamedPlace {
     // The sparring ring's throw and jab, while the fists are up, in the puzzle's places.
     {"Throw Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Throw"}},
     {"Jab Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Jab"}},
+    // The proving ground's auto-fire switch, at its post, right of the puzzle's second row and
+    // clear of the crosshair's lower ticks.
+    {"Auto Fire Button", {{0.5f, 0}, {188, kAboveHotbar + kUse + 12}, kUse, "Auto\nFire"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

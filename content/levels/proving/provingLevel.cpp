@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingAutoFireSwitch.h"
 #include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
@@ -229,6 +230,8 @@ const LevelPlan& provingPlan() {
              playPickupRowStation},
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
             {"worn arms", kWornArmsStart, kWornArmsEnd, buildWornArmsStation, playWornArmsStation},
+            {"auto-fire switch", kAutoFireSwitchStart, kAutoFireSwitchEnd,
+             buildAutoFireSwitchStation, playAutoFireSwitchStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -83,6 +83,7 @@
 //   the south-east ground, east of the south ground, reached along its north
 //   edge (z -51):
 //     the worn arms (a revolver and a sword that wear, a board and a post)  x 50..64, z -53..-63
+//     the auto-fire switch (a post on the targets' layer, the touch button)  x 66..74, z -53..-64
 #pragma once
 
 #include <string>
