@@ -126,6 +126,8 @@ const struct NamedPlace {
     // The proving ground's auto-fire switch, at its post, right of the puzzle's second row and
     // clear of the crosshair's lower ticks.
     {"Auto Fire Button", {{0.5f, 0}, {188, kAboveHotbar + kUse + 12}, kUse, "Auto\nFire"}},
+    // The proving ground's homing sword's throw, while it is in hand, in the examine's place.
+    {"Blade Throw Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Throw"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -32,6 +32,7 @@
 #include "content/levels/proving/provingGunEmplacement.h"
 #include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingHideoutYard.h"
+#include "content/levels/proving/provingHomingBlade.h"
 #include "content/levels/proving/provingHook.h"
 #include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingItemTabs.h"
@@ -232,6 +233,8 @@ const LevelPlan& provingPlan() {
             {"worn arms", kWornArmsStart, kWornArmsEnd, buildWornArmsStation, playWornArmsStation},
             {"auto-fire switch", kAutoFireSwitchStart, kAutoFireSwitchEnd,
              buildAutoFireSwitchStation, playAutoFireSwitchStation},
+            {"homing blade", kHomingBladeStart, kHomingBladeEnd, buildHomingBladeStation,
+             playHomingBladeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

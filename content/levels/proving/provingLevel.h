@@ -84,6 +84,7 @@
 //   edge (z -51):
 //     the worn arms (a revolver and a sword that wear, a board and a post)  x 50..64, z -53..-63
 //     the auto-fire switch (a post on the targets' layer, the touch button)  x 66..74, z -53..-64
+//     the homing blade (a sword's rack, a sled running along its rail)       x 45..58, z -65..-80
 #pragma once
 
 #include <string>
