@@ -251,6 +251,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ability: on the canopy's underside:", "proving-gravity-ability"},
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
         {"pad run: the mission is done", "proving-pad-run"},
+        {"worn arms: after shot 3: ", "proving-worn-arms"},
+        {"auto-fire switch: auto-fire shoots the post: ", "proving-auto-fire-switch"},
+        {"homing blade: the sword stuck in ", "proving-homing-blade"},
     };
     return moments;
 }
