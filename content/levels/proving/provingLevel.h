@@ -82,9 +82,9 @@
 //   ground west of the locker                                              x -88..-76, z 33..46
 //   the south-east ground, east of the south ground, reached along its north
 //   edge (z -51):
-//     the worn arms (a revolver and a sword that wear, a board and a post)  x 50..64, z -53..-63
-//     the auto-fire switch (a post on the targets' layer, the touch button)  x 66..74, z -53..-64
-//     the homing blade (a sword's rack, a sled running along its rail)       x 45..58, z -65..-80
+//     the worn arms (a revolver and a sword that wear, a board, a post)    x 50..64, z -53..-63
+//     the auto-fire switch (a post on the targets' layer, its button)      x 66..74, z -53..-64
+//     the homing blade (a sword's rack, a sled running along its rail)     x 45..58, z -65..-80
 #pragma once
 
 #include <string>
