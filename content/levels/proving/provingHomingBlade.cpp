@@ -109,10 +109,10 @@ class HomingBladeStation : public WeaponHandsStation {
         actions.push_back({0.2f, [this] {
                                playerWeaponsManager* w = weapons();
                                if (w && w->currentWeaponIsMoving()) return false;
-                               if (w && w->isPlayerCarringWeapon())
-                                   return tap(engine::KeyCode::G, "press G, holster the weapon") &&
-                                          false;
-                               return true;
+                               if (!w || !w->isPlayerCarringWeapon()) return true;
+                               // Done once the weapon is away.
+                               tap(engine::KeyCode::G, "press G, holster the weapon");
+                               return false;
                            }});
         walk(Vector3(kSouthRouteX, 0, -4.5f), "walk west along the strip");
         walk(Vector3(kSouthRouteX, 0, kSouthEastLane), "walk south past the tower stations");

@@ -102,8 +102,7 @@ class WornArmsBreaks : public engine::Behaviour {
     }
 };
 
-// What is left of a worn arm, or the amount the HUD's reading shows: -1 with no worn arm in
-// hand.
+// What is left of the worn arm in hand, as the HUD reads it; -1 with none in hand.
 float wearInHand(SceneObject& player) {
     auto* weapons = player.getComponent<playerWeaponsManager>();
     if (weapons && weapons->isPlayerCarringWeapon() && weapons->currentWeaponName == kRevolver)
