@@ -257,6 +257,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"crafting zone: a campfire stands at", "proving-crafting-zone"},
         {"creature carry: the bone is carried on", "proving-creature-carry"},
         {"blade stats: with the blade: the bench's panel shows", "proving-blade-stats"},
+        {"worn arms: after shot 3: ", "proving-worn-arms"},
+        {"auto-fire switch: auto-fire shoots the post: ", "proving-auto-fire-switch"},
+        {"homing blade: the sword stuck in ", "proving-homing-blade"},
     };
     return moments;
 }

@@ -138,6 +138,11 @@ const struct NamedPlace {
     // ground, in the cast's and the next spell's places: no spell is cast there.
     {"Wheel Button", {{0, 0}, {460, kAboveHotbar + 2 * (kAbility + 12)}, kAbility, "Wheel"}},
     {"Ability Button", {{0, 0}, {460, kAboveHotbar + kAbility + 12}, kAbility, "Use\nAbility"}},
+    // The proving ground's auto-fire switch, at its post, right of the puzzle's second row and
+    // clear of the crosshair's lower ticks.
+    {"Auto Fire Button", {{0.5f, 0}, {188, kAboveHotbar + kUse + 12}, kUse, "Auto\nFire"}},
+    // The proving ground's homing sword's throw, while it is in hand, in the examine's place.
+    {"Blade Throw Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Throw"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -4,6 +4,7 @@
 #include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingAutoFireSwitch.h"
 #include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
@@ -36,6 +37,7 @@
 #include "content/levels/proving/provingGunEmplacement.h"
 #include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingHideoutYard.h"
+#include "content/levels/proving/provingHomingBlade.h"
 #include "content/levels/proving/provingHook.h"
 #include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingItemTabs.h"
@@ -84,6 +86,7 @@
 #include "content/levels/proving/provingWeighedCrates.h"
 #include "content/levels/proving/provingWind.h"
 #include "content/levels/proving/provingWorldGravity.h"
+#include "content/levels/proving/provingWornArms.h"
 #include "content/levels/proving/provingWornShield.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
@@ -245,6 +248,11 @@ const LevelPlan& provingPlan() {
              playCreatureCarryStation},
             {"blade stats", kBladeStatsStart, kBladeStatsEnd, buildBladeStatsStation,
              playBladeStatsStation},
+            {"worn arms", kWornArmsStart, kWornArmsEnd, buildWornArmsStation, playWornArmsStation},
+            {"auto-fire switch", kAutoFireSwitchStart, kAutoFireSwitchEnd,
+             buildAutoFireSwitchStation, playAutoFireSwitchStation},
+            {"homing blade", kHomingBladeStart, kHomingBladeEnd, buildHomingBladeStation,
+             playHomingBladeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

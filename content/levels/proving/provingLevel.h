@@ -88,6 +88,11 @@
 //     the pony's and the hound's booths, a bone and the own body booth
 //     (the creature carry)                                                 x -158..-146, z 13..29
 //     the rune blade's rack and the blade bench (the blade stats)          x -146..-134, z -15..-9
+//   the south-east ground, east of the south ground, reached along its north
+//   edge (z -51):
+//     the worn arms (a revolver and a sword that wear, a board, a post)    x 50..64, z -53..-63
+//     the auto-fire switch (a post on the targets' layer, its button)      x 66..74, z -53..-64
+//     the homing blade (a sword's rack, a sled running along its rail)     x 45..58, z -65..-80
 #pragma once
 
 #include <string>
