@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWorldGravityStart = 6800.0f, kWorldGravityEnd = 6840.0f;
+inline constexpr float kWorldGravityStart = 7145.0f, kWorldGravityEnd = 7185.0f;
 
 void buildWorldGravityStation(std::vector<std::string>& journal);
 void playWorldGravityStation(LevelPlayer& player);
