@@ -251,6 +251,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ability: on the canopy's underside:", "proving-gravity-ability"},
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
         {"pad run: the mission is done", "proving-pad-run"},
+        {"condition booths: in the booth: the money booth's door is open",
+         "proving-condition-booths"},
     };
     return moments;
 }

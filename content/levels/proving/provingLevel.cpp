@@ -13,6 +13,7 @@
 #include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingConditionBooths.h"
 #include "content/levels/proving/provingCostume.h"
 #include "content/levels/proving/provingCourse.h"
 #include "content/levels/proving/provingCuttingMode.h"
@@ -227,6 +228,8 @@ const LevelPlan& provingPlan() {
             {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
              playPickupRowStation},
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
+            {"condition booths", kConditionBoothsStart, kConditionBoothsEnd,
+             buildConditionBoothsStation, playConditionBoothsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

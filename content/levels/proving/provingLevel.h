@@ -80,6 +80,9 @@
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
 //   the pad run, a mission of three pads in turn and a flag, on the bank's
 //   ground west of the locker                                              x -88..-76, z 33..46
+//   the far north, past the north ground, reached by a lane east of it     x 39..45, z 46..86;
+//                                                                          x -30..45, z 85..125
+//     the condition booths (money, vending, sword) and a coin pouch        x 25..42, z 90..99
 #pragma once
 
 #include <string>
