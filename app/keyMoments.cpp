@@ -253,6 +253,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"pad run: the mission is done", "proving-pad-run"},
         {"condition booths: in the booth: the money booth's door is open",
          "proving-condition-booths"},
+        {"hand cart: on the cart: ", "proving-hand-cart"},
     };
     return moments;
 }

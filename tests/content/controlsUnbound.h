@@ -108,7 +108,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
     // The vehicles.
-    add(noLevel, {"inputGetOffFromVehicle"});
     add(variant,
         {"inputTakeCapture (Photos / Take Photo, which takes the photo at a vehicle's wheel too)",
          "inputShootWeapon (Vehicle Weapons Fire / Fire, held)",

@@ -30,6 +30,7 @@
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingGroundStrike.h"
 #include "content/levels/proving/provingGunEmplacement.h"
+#include "content/levels/proving/provingHandCart.h"
 #include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingHideoutYard.h"
 #include "content/levels/proving/provingHook.h"
@@ -230,6 +231,7 @@ const LevelPlan& provingPlan() {
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
             {"condition booths", kConditionBoothsStart, kConditionBoothsEnd,
              buildConditionBoothsStation, playConditionBoothsStation},
+            {"hand cart", kHandCartStart, kHandCartEnd, buildHandCartStation, playHandCartStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -83,6 +83,7 @@
 //   the far north, past the north ground, reached by a lane east of it     x 39..45, z 46..86;
 //                                                                          x -30..45, z 85..125
 //     the condition booths (money, vending, sword) and a coin pouch        x 25..42, z 90..99
+//     the hand cart, a simple ride that rolls west as it is got on         x 12..26, z 108..116
 #pragma once
 
 #include <string>
