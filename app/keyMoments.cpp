@@ -254,6 +254,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"condition booths: in the booth: the money booth's door is open",
          "proving-condition-booths"},
         {"hand cart: on the cart: ", "proving-hand-cart"},
+        {"companion switch: switched: ", "proving-companion-switch"},
     };
     return moments;
 }

@@ -181,7 +181,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "before the landing)",
          "inputEnableOrDisableFallTurbo (the training tower's free fall is not sped up)"});
     // The menus, the dialog, the actions, the characters, the turrets, hiding and the rest.
-    add(noLevel, {"inputSwitchToNextCharacter"});
     add(variant,
         {"inputOpenOrClosePlayerMenu, inputOpenNextPlayerOpenMenu, inputOpenPreviousPlayerOpenMenu "
          "(each menu opens on its own key: Inventory / Open Inventory, Map / Open Map, Skills / "

@@ -13,6 +13,7 @@
 #include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingCompanionSwitch.h"
 #include "content/levels/proving/provingConditionBooths.h"
 #include "content/levels/proving/provingCostume.h"
 #include "content/levels/proving/provingCourse.h"
@@ -232,6 +233,8 @@ const LevelPlan& provingPlan() {
             {"condition booths", kConditionBoothsStart, kConditionBoothsEnd,
              buildConditionBoothsStation, playConditionBoothsStation},
             {"hand cart", kHandCartStart, kHandCartEnd, buildHandCartStation, playHandCartStation},
+            {"companion switch", kCompanionSwitchStart, kCompanionSwitchEnd,
+             buildCompanionSwitchStation, playCompanionSwitchStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

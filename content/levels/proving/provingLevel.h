@@ -84,6 +84,7 @@
 //                                                                          x -30..45, z 85..125
 //     the condition booths (money, vending, sword) and a coin pouch        x 25..42, z 90..99
 //     the hand cart, a simple ride that rolls west as it is got on         x 12..26, z 108..116
+//     the companion switch, a second player-run character                  x -16..-6, z 96..108
 #pragma once
 
 #include <string>
