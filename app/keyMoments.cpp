@@ -260,6 +260,10 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"worn arms: after shot 3: ", "proving-worn-arms"},
         {"auto-fire switch: auto-fire shoots the post: ", "proving-auto-fire-switch"},
         {"homing blade: the sword stuck in ", "proving-homing-blade"},
+        {"condition booths: in the booth: the money booth's door is open",
+         "proving-condition-booths"},
+        {"hand cart: on the cart: ", "proving-hand-cart"},
+        {"companion switch: switched: ", "proving-companion-switch"},
     };
     return moments;
 }

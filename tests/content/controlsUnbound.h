@@ -108,7 +108,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
     // The vehicles.
-    add(noLevel, {"inputGetOffFromVehicle"});
     add(variant,
         {"inputTakeCapture (Photos / Take Photo, which takes the photo at a vehicle's wheel too)",
          "inputShootWeapon (Vehicle Weapons Fire / Fire, held)",
@@ -182,7 +181,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "before the landing)",
          "inputEnableOrDisableFallTurbo (the training tower's free fall is not sped up)"});
     // The menus, the dialog, the actions, the characters, the turrets, hiding and the rest.
-    add(noLevel, {"inputSwitchToNextCharacter"});
     add(variant,
         {"inputOpenOrClosePlayerMenu, inputOpenNextPlayerOpenMenu, inputOpenPreviousPlayerOpenMenu "
          "(each menu opens on its own key: Inventory / Open Inventory, Map / Open Map, Skills / "

@@ -16,6 +16,8 @@
 #include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingCompanionSwitch.h"
+#include "content/levels/proving/provingConditionBooths.h"
 #include "content/levels/proving/provingCostume.h"
 #include "content/levels/proving/provingCourse.h"
 #include "content/levels/proving/provingCraftingZone.h"
@@ -35,6 +37,7 @@
 #include "content/levels/proving/provingGravityRamp.h"
 #include "content/levels/proving/provingGroundStrike.h"
 #include "content/levels/proving/provingGunEmplacement.h"
+#include "content/levels/proving/provingHandCart.h"
 #include "content/levels/proving/provingHeadshot.h"
 #include "content/levels/proving/provingHideoutYard.h"
 #include "content/levels/proving/provingHomingBlade.h"
@@ -253,6 +256,11 @@ const LevelPlan& provingPlan() {
              buildAutoFireSwitchStation, playAutoFireSwitchStation},
             {"homing blade", kHomingBladeStart, kHomingBladeEnd, buildHomingBladeStation,
              playHomingBladeStation},
+            {"condition booths", kConditionBoothsStart, kConditionBoothsEnd,
+             buildConditionBoothsStation, playConditionBoothsStation},
+            {"hand cart", kHandCartStart, kHandCartEnd, buildHandCartStation, playHandCartStation},
+            {"companion switch", kCompanionSwitchStart, kCompanionSwitchEnd,
+             buildCompanionSwitchStation, playCompanionSwitchStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -93,6 +93,11 @@
 //     the worn arms (a revolver and a sword that wear, a board, a post)    x 50..64, z -53..-63
 //     the auto-fire switch (a post on the targets' layer, its button)      x 66..74, z -53..-64
 //     the homing blade (a sword's rack, a sled running along its rail)     x 45..58, z -65..-80
+//   the far north, past the north ground, reached by a lane east of it     x 39..45, z 46..86;
+//                                                                          x -30..45, z 85..125
+//     the condition booths (money, vending, sword) and a coin pouch        x 25..42, z 90..99
+//     the hand cart, a simple ride that rolls west as it is got on         x 12..26, z 108..116
+//     the companion switch, a second player-run character                  x -16..-6, z 96..108
 #pragma once
 
 #include <string>
