@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingAttractor.h"
 #include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBarrel.h"
 #include "content/levels/proving/provingBeam.h"
@@ -227,6 +228,8 @@ const LevelPlan& provingPlan() {
             {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
              playPickupRowStation},
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
+            {"attractor", kAttractorStart, kAttractorEnd, buildAttractorStation,
+             playAttractorStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

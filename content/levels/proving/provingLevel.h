@@ -80,6 +80,8 @@
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
 //   the pad run, a mission of three pads in turn and a flag, on the bank's
 //   ground west of the locker                                              x -88..-76, z 33..46
+//   the far south ground, past the south ground down the lane at x -9:
+//   the attractor's crates and its target board                            x -24..-16, z -88..-101
 #pragma once
 
 #include <string>
