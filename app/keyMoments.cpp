@@ -252,6 +252,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
         {"pad run: the mission is done", "proving-pad-run"},
         {"attractor: charged:", "proving-attractor"},
+        {"quiver: after shot 1:", "proving-quiver"},
     };
     return moments;
 }

@@ -123,6 +123,9 @@ const struct NamedPlace {
     // The sparring ring's throw and jab, while the fists are up, in the puzzle's places.
     {"Throw Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Throw"}},
     {"Jab Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Jab"}},
+    // The quiver range's bow, while it is handed over, in the examine's places.
+    {"Draw Bow Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Bow"}},
+    {"Shoot Bow Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Shoot"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -50,6 +50,7 @@
 #include "content/levels/proving/provingPickupRow.h"
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingQuiver.h"
 #include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingRemoteBall.h"
@@ -230,6 +231,7 @@ const LevelPlan& provingPlan() {
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
             {"attractor", kAttractorStart, kAttractorEnd, buildAttractorStation,
              playAttractorStation},
+            {"quiver", kQuiverStart, kQuiverEnd, buildQuiverStation, playQuiverStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -82,6 +82,7 @@
 //   ground west of the locker                                              x -88..-76, z 33..46
 //   the far south ground, past the south ground down the lane at x -9:
 //   the attractor's crates and its target board                            x -24..-16, z -88..-101
+//   the quiver range (a bow, its arrows in the inventory, a straw target)  x 0..8, z -88..-103
 #pragma once
 
 #include <string>
