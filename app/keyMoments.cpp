@@ -253,6 +253,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"pad run: the mission is done", "proving-pad-run"},
         {"attractor: charged:", "proving-attractor"},
         {"quiver: after shot 1:", "proving-quiver"},
+        {"scoped rifle: aimed:", "proving-scoped-rifle"},
     };
     return moments;
 }

@@ -57,6 +57,7 @@
 #include "content/levels/proving/provingRollingBall.h"
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScannerPost.h"
+#include "content/levels/proving/provingScope.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSleepDart.h"
@@ -232,6 +233,7 @@ const LevelPlan& provingPlan() {
             {"attractor", kAttractorStart, kAttractorEnd, buildAttractorStation,
              playAttractorStation},
             {"quiver", kQuiverStart, kQuiverEnd, buildQuiverStation, playQuiverStation},
+            {"scoped rifle", kScopeStart, kScopeEnd, buildScopeStation, playScopeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
