@@ -254,6 +254,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"attractor: charged:", "proving-attractor"},
         {"quiver: after shot 1:", "proving-quiver"},
         {"scoped rifle: aimed:", "proving-scoped-rifle"},
+        {"attachment bench: clicked:", "proving-attachment-bench"},
     };
     return moments;
 }

@@ -3,6 +3,7 @@
 #include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingAttachmentBench.h"
 #include "content/levels/proving/provingAttractor.h"
 #include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBarrel.h"
@@ -234,6 +235,8 @@ const LevelPlan& provingPlan() {
              playAttractorStation},
             {"quiver", kQuiverStart, kQuiverEnd, buildQuiverStation, playQuiverStation},
             {"scoped rifle", kScopeStart, kScopeEnd, buildScopeStation, playScopeStation},
+            {"attachment bench", kAttachmentBenchStart, kAttachmentBenchEnd,
+             buildAttachmentBenchStation, playAttachmentBenchStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
