@@ -255,6 +255,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"quiver: after shot 1:", "proving-quiver"},
         {"scoped rifle: aimed:", "proving-scoped-rifle"},
         {"attachment bench: clicked:", "proving-attachment-bench"},
+        {"laser line: in the beam:", "proving-laser-line"},
     };
     return moments;
 }

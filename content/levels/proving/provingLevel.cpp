@@ -38,6 +38,7 @@
 #include "content/levels/proving/provingItemTabs.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserFence.h"
+#include "content/levels/proving/provingLaserSight.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
 #include "content/levels/proving/provingLift.h"
@@ -237,6 +238,8 @@ const LevelPlan& provingPlan() {
             {"scoped rifle", kScopeStart, kScopeEnd, buildScopeStation, playScopeStation},
             {"attachment bench", kAttachmentBenchStart, kAttachmentBenchEnd,
              buildAttachmentBenchStation, playAttachmentBenchStation},
+            {"laser line", kLaserSightStart, kLaserSightEnd, buildLaserSightStation,
+             playLaserSightStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

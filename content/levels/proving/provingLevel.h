@@ -85,6 +85,7 @@
 //   the quiver range (a bow, its arrows in the inventory, a straw target)  x 0..8, z -88..-103
 //   the scoped rifle (its scope's camera and picture, a plate)             x 20..28, z -88..-107
 //   the attachment bench (its menu opener and the pistol's editor)         x -36..-28, z -88..-96
+//   the laser line, a beam drawn up to the first thing in its way          x 10..18, z -88..-98
 #pragma once
 
 #include <string>
