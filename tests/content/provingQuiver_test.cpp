@@ -1,7 +1,7 @@
-// The proving ground's quiver range, played by the pilot with the bow's keys: the bow comes
-// with three arrows in the inventory, the HUD's arrow panel counts them down shot by shot, and
-// each arrow hits the straw target; with the inventory empty the string takes no arrow; put
-// away, the panel is hidden.
+// The proving ground's quiver range, played by the pilot with the rack's use key and the bow's
+// keys: the bow from the rack comes with three arrows in the inventory, the HUD's arrow panel
+// counts them down shot by shot, and each arrow hits the straw target; with the inventory empty
+// the string takes no arrow; put away, the panel is hidden, and the rack takes the bow back.
 #include "content/levels/proving/provingQuiver.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
@@ -18,6 +18,7 @@ class ProvingQuiver : public ProvingStationFixture {
 TEST_F(ProvingQuiver, EachShotTakesAnArrowOutOfTheInventoryUntilNoneIsLeftToLoad) {
     playStation(content::kQuiverEnd);
     expectInOrder({
+        "press E at the Bow Rack",
         "the bow is handed over with a quiver: the inventory's arrows 3, the HUD's arrow "
         "panel hidden, 0 shot",
         "press Z: draw the bow",
@@ -35,6 +36,8 @@ TEST_F(ProvingQuiver, EachShotTakesAnArrowOutOfTheInventoryUntilNoneIsLeftToLoad
         "3 shot",
         "press Z: put the bow away",
         "put away: the inventory's arrows 0, the HUD's arrow panel hidden, 3 shot",
+        "press E at the Bow Rack",
+        "the bow is handed back",
         "back on the strip",
     });
     // No fourth arrow left the bow.

@@ -35,6 +35,7 @@
 #include "src/combat/bow/bowSystem.h"
 #include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/combat/health/health.h"
+#include "src/devices/electronicDevice.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventory/inventoryCategoryInfo.h"
 #include "src/items/inventory/inventoryInfo.h"
@@ -52,6 +53,8 @@ const Vector3 kStand(4, 0, -90.5f);
 const Vector3 kStraw(4, 1.2f, -102);
 constexpr int kQuiverArrows = 3;
 constexpr const char* kGroup = "Bow";
+constexpr const char* kBowRack = "Bow Rack";
+const Vector3 kRackAt(2.2f, 0.8f, -90.5f);
 
 struct QuiverParts {
     engine::Ref<bowSystem> bow;
@@ -152,6 +155,17 @@ class QuiverStation : public FarSouthStation {
         shooter.setEnabled(false);
         return shooter;
     }
+
+  public:
+    // The bow rack's use: hands the bow over with its quiver, or takes it back.
+    void useBowRack() {
+        if (quiverParts().bow)
+            takeBack();
+        else
+            handOver();
+    }
+
+  private:
     void handOver() {
         QuiverParts& p = quiverParts();
         BowRig rig = handOverBow(
@@ -201,10 +215,8 @@ class QuiverStation : public FarSouthStation {
         goTo(kStand + Vector3(0, 0, 3.5f), "walk to the quiver range");
         // The last steps south leave the player facing the straw target.
         walk(kStand, "step up to the stand, facing the straw target");
-        actions.push_back({0.2f, [this] {
-                               handOver();
-                               return true;
-                           }});
+        actions.push_back({0.2f, [this] { return use(kBowRack); }});
+        actions.push_back({0.2f, [] { return quiverParts().bow.get() != nullptr; }});
         actions.push_back({0.3f, [this] { return tap(kQuiverBowKey, "press Z: draw the bow"); }});
         actions.push_back({0.5f, [this] {
                                note("drawn: " + status());
@@ -225,9 +237,10 @@ class QuiverStation : public FarSouthStation {
             {2.2f, [this] { return tap(kQuiverBowKey, "press Z: put the bow away"); }});
         actions.push_back({0.5f, [this] {
                                note("put away: " + status());
-                               takeBack();
                                return true;
                            }});
+        actions.push_back({0.2f, [this] { return use(kBowRack); }});
+        actions.push_back({0.2f, [] { return quiverParts().bow.get() == nullptr; }});
         backToTheStrip();
     }
 };
@@ -286,6 +299,7 @@ void buildQuiverStation(std::vector<std::string>& journal) {
     life.impactDecalIndex = -1;
     life.healthAmount = life.maxHealthAmount = 100;
     quiverParts().straw = &life;
+    provingBlock("Bow Rack", kRackAt, Vector3(0.4f, 1.6f, 1.2f), Color(0.4f, 0.28f, 0.18f, 1));
     addArrowItem();
     journal.push_back(
         "proving: the quiver range's straw target stands at z -102 on the far "
@@ -297,6 +311,14 @@ void playQuiverStation(LevelPlayer& player) {
     arrows.mainInventoryManager = player.object.getComponent<inventoryManager>();
     addArrowPanel(arrows);
     quiverParts().arrows = &arrows;
+    auto& station = player.object.addComponent<QuiverStation>();
+    station.journal = &player.journal;
+    // The rack beside the stand: its use hands the bow over and takes it back.
+    electronicDevice& rack = provingDevice(kBowRack, kRackAt + Vector3(0.9f, 0.2f, 0),
+                                           Vector3(2.4f, 2, 2.4f), "Take or return the bow");
+    rack.functionToUseDevice.addListener([s = engine::Ref<QuiverStation>(&station)] {
+        if (QuiverStation* q = s.get()) q->useBowRack();
+    });
     auto& keys = player.object.addComponent<QuiverBowKeys>();
     if (auto* router = player.object.getComponent<playerInputManager>()) {
         addLevelKeyGroup(*router, kGroup,
@@ -313,7 +335,6 @@ void playQuiverStation(LevelPlayer& player) {
         addUseTouchButton(player.object, kGroup, "Shoot Bow Button", kGroup, "Shoot Bow",
                           handedOver);
     }
-    player.object.addComponent<QuiverStation>().journal = &player.journal;
 }
 
 }  // namespace content

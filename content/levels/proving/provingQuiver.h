@@ -1,9 +1,10 @@
-// The proving ground's quiver range on the far south ground (x 0..8, z -86..-103): a bow handed
-// over with a quiver of three arrows, which are items of the player's inventory. The HUD's arrow
-// panel shows how many are left while the bow is drawn; each shot takes one out of the
-// inventory, and with none left the bow cannot be loaded. Z draws the bow and puts it away; O,
-// held, aims and pulls the string and, let go, shoots. The pilot shoots at a straw target until
-// the arrows run out, tries once more, and puts the bow away.
+// The proving ground's quiver range on the far south ground (x 0..8, z -86..-103): a rack whose
+// use (E) hands over a bow with a quiver of three arrows, which are items of the player's
+// inventory, and takes it back. The HUD's arrow panel shows how many are left while the bow is
+// drawn; each shot takes one out of the inventory, and with none left the bow cannot be loaded.
+// Z draws the bow and puts it away; O, held, aims and pulls the string and, let go, shoots. The
+// pilot takes the bow from the rack, shoots at a wall of straw until the arrows run out, tries
+// once more, puts the bow away and returns it to the rack.
 #pragma once
 
 #include <string>
