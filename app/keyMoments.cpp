@@ -264,6 +264,11 @@ const std::vector<KeyMoment>& demoKeyMoments() {
          "proving-condition-booths"},
         {"hand cart: on the cart: ", "proving-hand-cart"},
         {"companion switch: switched: ", "proving-companion-switch"},
+        {"attractor: charged:", "proving-attractor"},
+        {"quiver: after shot 1:", "proving-quiver"},
+        {"scoped rifle: aimed:", "proving-scoped-rifle"},
+        {"attachment bench: clicked:", "proving-attachment-bench"},
+        {"laser line: in the beam:", "proving-laser-line"},
     };
     return moments;
 }

@@ -143,6 +143,9 @@ const struct NamedPlace {
     {"Auto Fire Button", {{0.5f, 0}, {188, kAboveHotbar + kUse + 12}, kUse, "Auto\nFire"}},
     // The proving ground's homing sword's throw, while it is in hand, in the examine's place.
     {"Blade Throw Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Throw"}},
+    // The quiver range's bow, while it is handed over, in the examine's places.
+    {"Draw Bow Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Bow"}},
+    {"Shoot Bow Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Shoot"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -16,6 +16,7 @@
 #include "src/combat/attachments/attachmentIconInfo.h"
 #include "src/combat/attachments/attachmentSlotInfo.h"
 #include "src/combat/attachments/weaponAttachmentSystem.h"
+#include "src/combat/attachments/weaponsAttachmentUIManager.h"
 #include "src/combat/weaponHUD/weaponListManager.h"
 #include "src/combat/weaponHUD/weaponSlotElement.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
@@ -126,8 +127,15 @@ weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<SceneObject>>& setO
 
 // The editor's templates: a menu, a place icon (name, number, a row of slots and the
 // no-attachment button) and a slot (a button with the attachment's name and a selected mark).
-void setOutAttachmentEditorMenu(std::vector<engine::Ref<SceneObject>>& setOut,
-                                weaponAttachmentSystem& attachments) {
+namespace {
+
+struct EditorTemplates {
+    SceneObject* menu;
+    SceneObject* icon;
+    SceneObject* slot;
+};
+
+EditorTemplates editorTemplates(std::vector<engine::Ref<SceneObject>>& setOut) {
     SceneObject& canvas = SceneObject::create("Attachment Editor Canvas");
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 7;
@@ -162,9 +170,25 @@ void setOutAttachmentEditorMenu(std::vector<engine::Ref<SceneObject>>& setOut,
         &panel("Slot Mark", slot.transform(), {0, -20}, {90, 5}, Color(0.3f, 0.9f, 0.4f, 1));
     slot.setActive(false);
 
-    attachments.weaponAttachmentsMenu = &menu;
-    attachments.attachmentInfoGameObject = &icon;
-    attachments.attachmentSlotGameObject = &slot;
+    return {&menu, &icon, &slot};
+}
+
+}  // namespace
+
+void setOutAttachmentEditorMenu(std::vector<engine::Ref<SceneObject>>& setOut,
+                                weaponAttachmentSystem& attachments) {
+    const EditorTemplates made = editorTemplates(setOut);
+    attachments.weaponAttachmentsMenu = made.menu;
+    attachments.attachmentInfoGameObject = made.icon;
+    attachments.attachmentSlotGameObject = made.slot;
+}
+
+void setOutAttachmentEditorMenu(std::vector<engine::Ref<SceneObject>>& setOut,
+                                weaponsAttachmentUIManager& ui) {
+    const EditorTemplates made = editorTemplates(setOut);
+    ui.weaponAttachmentsMenu = made.menu;
+    ui.attachmentInfoGameObject = made.icon;
+    ui.attachmentSlotGameObject = made.slot;
 }
 
 // Each place's icon shows its row of slots (the no-attachment button first), one row under the

@@ -11,6 +11,7 @@ class SceneObject;
 }
 class playerWeaponsManager;
 class weaponAttachmentSystem;
+class weaponsAttachmentUIManager;
 class weaponListManager;
 
 namespace content {
@@ -22,6 +23,10 @@ weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<engine::SceneObject
 // The attachment editor's menu and templates for `attachments`; its canvas is added to `setOut`.
 void setOutAttachmentEditorMenu(std::vector<engine::Ref<engine::SceneObject>>& setOut,
                                 weaponAttachmentSystem& attachments);
+// The same menu and templates held by a character's shared editor UI, which each weapon's
+// attachments take as they are bound to it.
+void setOutAttachmentEditorMenu(std::vector<engine::Ref<engine::SceneObject>>& setOut,
+                                weaponsAttachmentUIManager& ui);
 
 // Lays each place's row of slots out under its icon, once the editor has made them.
 void layOutAttachmentPlaceSlots(weaponAttachmentSystem& attachments);

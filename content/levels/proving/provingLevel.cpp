@@ -4,6 +4,8 @@
 #include "content/levels/proving/provingAirfield.h"
 #include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/provingAttachmentBench.h"
+#include "content/levels/proving/provingAttractor.h"
 #include "content/levels/proving/provingAutoFireSwitch.h"
 #include "content/levels/proving/provingBank.h"
 #include "content/levels/proving/provingBarrel.h"
@@ -46,6 +48,7 @@
 #include "content/levels/proving/provingItemTabs.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserFence.h"
+#include "content/levels/proving/provingLaserSight.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
 #include "content/levels/proving/provingLift.h"
@@ -59,12 +62,14 @@
 #include "content/levels/proving/provingPickupRow.h"
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingQuiver.h"
 #include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingRemoteBall.h"
 #include "content/levels/proving/provingRollingBall.h"
 #include "content/levels/proving/provingRope.h"
 #include "content/levels/proving/provingScannerPost.h"
+#include "content/levels/proving/provingScope.h"
 #include "content/levels/proving/provingScreenStats.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSleepDart.h"
@@ -261,6 +266,14 @@ const LevelPlan& provingPlan() {
             {"hand cart", kHandCartStart, kHandCartEnd, buildHandCartStation, playHandCartStation},
             {"companion switch", kCompanionSwitchStart, kCompanionSwitchEnd,
              buildCompanionSwitchStation, playCompanionSwitchStation},
+            {"attractor", kAttractorStart, kAttractorEnd, buildAttractorStation,
+             playAttractorStation},
+            {"quiver", kQuiverStart, kQuiverEnd, buildQuiverStation, playQuiverStation},
+            {"scoped rifle", kScopeStart, kScopeEnd, buildScopeStation, playScopeStation},
+            {"attachment bench", kAttachmentBenchStart, kAttachmentBenchEnd,
+             buildAttachmentBenchStation, playAttachmentBenchStation},
+            {"laser line", kLaserSightStart, kLaserSightEnd, buildLaserSightStation,
+             playLaserSightStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

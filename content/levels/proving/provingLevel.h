@@ -98,6 +98,12 @@
 //     the condition booths (money, vending, sword) and a coin pouch        x 25..42, z 90..99
 //     the hand cart, a simple ride that rolls west as it is got on         x 12..26, z 108..116
 //     the companion switch, a second player-run character                  x -16..-6, z 96..108
+//   the far south ground, past the south ground down the lane at x -9:
+//   the attractor's crates and its target board                            x -24..-16, z -88..-101
+//   the quiver range (a bow, its arrows in the inventory, a straw target)  x 0..8, z -88..-103
+//   the scoped rifle (its scope's camera and picture, a plate)             x 20..28, z -88..-107
+//   the attachment bench (its menu opener and the pistol's editor)         x -36..-28, z -88..-96
+//   the laser line, a beam drawn up to the first thing in its way          x 10..18, z -88..-98
 #pragma once
 
 #include <string>

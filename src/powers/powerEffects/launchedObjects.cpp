@@ -1,5 +1,7 @@
 #include "src/powers/powerEffects/launchedObjects.h"
 
+#include <algorithm>
+
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -40,9 +42,10 @@ void launchedObjects::checkObjectDetected(Collider* colliderDetected, float coll
     SceneObject* hit = &colliderDetected->sceneObject();
     float amount = customDamageAmount;
     if (!useCustomDamageAmount) {
+        // By the speed of the hit: the contact is reported after it is resolved, so a body
+        // stopped by what it hit has lost its speed already; the contact's own speed keeps it.
         const Rigidbody* body = sceneObject().getComponent<Rigidbody>();
-        amount = body ? body->velocity().magnitude() : 0;
-        if (amount == 0) amount = collisionVelocity;
+        amount = std::max(body ? body->velocity().magnitude() : 0.0f, collisionVelocity);
     }
     // Something that takes no damage: the thrower's collisions come back a second later.
     if (!applyDamage::objectCanBeDamaged(hit)) {

@@ -1,10 +1,12 @@
 // Launched objects and the nano blade: a thrown object that hits a wall gives the thrower's
 // collisions back a second later and then removes itself, a trigger off its layers is ignored,
-// and the blade sticks into a loose object it hits.
+// a crate stopped dead by a target hurts it by the speed it hit at, and the blade sticks into a
+// loose object it hits.
 #include <gtest/gtest.h>
 
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
+#include "src/combat/health/health.h"
 #include "src/powers/powerEffects/launchedObjects.h"
 #include "src/powers/powerEffects/nanoBlade.h"
 #include "tests/support/sceneFixture.h"
@@ -52,6 +54,26 @@ TEST_F(Launched, ATriggerOffItsLayersIsIgnored) {
     // A trigger counts only when asked for.
     launched->checkObjectDetected(zone.getComponent<engine::Collider>(), 5, Vector3::zero(), false);
     EXPECT_FLOAT_EQ(launched->timer, 0);
+}
+
+TEST_F(Launched, ACrateStoppedByATargetHurtsItByTheSpeedItHitAt) {
+    engine::SceneObject& target = object("Target");
+    target.transform().setPosition(Vector3(0, 0, 3));
+    target.addComponent<engine::BoxCollider>(Vector3(4, 4, 1));
+    health& life = target.addComponent<health>();
+    life.healthAmount = life.maxHealthAmount = 100;
+    engine::SceneObject& crate = object("Thrown Crate");
+    crate.addComponent<engine::BoxCollider>(Vector3(0.5f, 0.5f, 0.5f));
+    auto& body = crate.addComponent<engine::Rigidbody>();
+    body.setUseGravity(false);
+    engine::Ref<launchedObjects> thrownCrate = &crate.addComponent<launchedObjects>();
+    step(1);
+    body.setVelocity(Vector3(0, 0, 20));
+    for (int i = 0; i < 60 && thrownCrate; ++i) step(1);
+    ASSERT_FALSE(thrownCrate);
+    // The crate has all but stopped against the target: its speed now is not the hit's.
+    EXPECT_LT(body.velocity().magnitude(), 5);
+    EXPECT_NEAR(life.getCurrentHealthAmount(), 80, 2);
 }
 
 TEST_F(Launched, TheBladeSticksIntoALooseObject) {

@@ -1,0 +1,28 @@
+// The proving ground's quiver range on the far south ground (x 0..8, z -86..-103): a rack whose
+// use (E) hands over a bow with a quiver of three arrows, which are items of the player's
+// inventory, and takes it back. The HUD's arrow panel shows how many are left while the bow is
+// drawn; each shot takes one out of the inventory, and with none left the bow cannot be loaded.
+// Z draws the bow and puts it away; O, held, aims and pulls the string and, let go, shoots. The
+// pilot takes the bow from the rack, shoots at a wall of straw until the arrows run out, tries
+// once more, puts the bow away and returns it to the rack.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/input/keyCode.h"
+
+namespace content {
+
+struct LevelPlayer;
+
+inline constexpr float kQuiverStart = 6405.0f, kQuiverEnd = 6500.0f;
+inline constexpr engine::KeyCode kQuiverBowKey = engine::KeyCode::Z,
+                                 kQuiverShootKey = engine::KeyCode::O;
+// The inventory item the bow's arrows are.
+inline constexpr const char* kRegularArrow = "Regular Arrow";
+
+void buildQuiverStation(std::vector<std::string>& journal);
+void playQuiverStation(LevelPlayer& player);
+
+}  // namespace content
