@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kAttachmentBenchStart = 6595.0f, kAttachmentBenchEnd = 6680.0f;
+inline constexpr float kAttachmentBenchStart = 7935.0f, kAttachmentBenchEnd = 8020.0f;
 
 void buildAttachmentBenchStation(std::vector<std::string>& journal);
 void playAttachmentBenchStation(LevelPlayer& player);

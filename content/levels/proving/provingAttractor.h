@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kAttractorStart = 6300.0f, kAttractorEnd = 6400.0f;
+inline constexpr float kAttractorStart = 7640.0f, kAttractorEnd = 7740.0f;
 
 void buildAttractorStation(std::vector<std::string>& journal);
 void playAttractorStation(LevelPlayer& player);

@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCompanionSwitchStart = 8605.0f, kCompanionSwitchEnd = 8790.0f;
+inline constexpr float kCompanionSwitchStart = 7450.0f, kCompanionSwitchEnd = 7635.0f;
 
 inline constexpr engine::KeyCode kSwitchCharacterKey = engine::KeyCode::Mouse6;
 

@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kConditionBoothsStart = 8300.0f, kConditionBoothsEnd = 8460.0f;
+inline constexpr float kConditionBoothsStart = 7145.0f, kConditionBoothsEnd = 7305.0f;
 
 void buildConditionBoothsStation(std::vector<std::string>& journal);
 void playConditionBoothsStation(LevelPlayer& player);

@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kHandCartStart = 8465.0f, kHandCartEnd = 8600.0f;
+inline constexpr float kHandCartStart = 7310.0f, kHandCartEnd = 7445.0f;
 
 // The cart's get-off key.
 inline constexpr engine::KeyCode kGetOffKey = engine::KeyCode::Help;

@@ -10,7 +10,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kLaserSightStart = 6685.0f, kLaserSightEnd = 6770.0f;
+inline constexpr float kLaserSightStart = 8025.0f, kLaserSightEnd = 8110.0f;
 
 void buildLaserSightStation(std::vector<std::string>& journal);
 void playLaserSightStation(LevelPlayer& player);

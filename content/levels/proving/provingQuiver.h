@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kQuiverStart = 6405.0f, kQuiverEnd = 6500.0f;
+inline constexpr float kQuiverStart = 7745.0f, kQuiverEnd = 7840.0f;
 inline constexpr engine::KeyCode kQuiverBowKey = engine::KeyCode::Z,
                                  kQuiverShootKey = engine::KeyCode::O;
 // The inventory item the bow's arrows are.

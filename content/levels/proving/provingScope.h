@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kScopeStart = 6505.0f, kScopeEnd = 6590.0f;
+inline constexpr float kScopeStart = 7845.0f, kScopeEnd = 7930.0f;
 
 void buildScopeStation(std::vector<std::string>& journal);
 void playScopeStation(LevelPlayer& player);
