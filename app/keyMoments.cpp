@@ -251,6 +251,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ability: on the canopy's underside:", "proving-gravity-ability"},
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
         {"pad run: the mission is done", "proving-pad-run"},
+        {"turn duel: the duelist's bar: ", "proving-turn-duel"},
     };
     return moments;
 }

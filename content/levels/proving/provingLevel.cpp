@@ -69,6 +69,7 @@
 #include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTeleport.h"
 #include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/provingTurnDuel.h"
 #include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
@@ -227,6 +228,7 @@ const LevelPlan& provingPlan() {
             {"pickup row", kPickupRowStart, kPickupRowEnd, buildPickupRowStation,
              playPickupRowStation},
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
+            {"turn duel", kTurnDuelStart, kTurnDuelEnd, buildTurnDuelStation, playTurnDuelStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

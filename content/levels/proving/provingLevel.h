@@ -80,6 +80,8 @@
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
 //   the pad run, a mission of three pads in turn and a flag, on the bank's
 //   ground west of the locker                                              x -88..-76, z 33..46
+//   the turn duel, north of the bank's ground over a walkway at x -53: a
+//   duelist whose brain plays his turns, the combat menu's stat bars       x -95..-45, z 65..100
 #pragma once
 
 #include <string>
