@@ -252,6 +252,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
         {"pad run: the mission is done", "proving-pad-run"},
         {"turn duel: the duelist's bar: ", "proving-turn-duel"},
+        {"companion orders: the attack order's target: ", "proving-companion-orders"},
     };
     return moments;
 }

@@ -13,6 +13,7 @@
 #include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingCompanionOrders.h"
 #include "content/levels/proving/provingCostume.h"
 #include "content/levels/proving/provingCourse.h"
 #include "content/levels/proving/provingCuttingMode.h"
@@ -229,6 +230,8 @@ const LevelPlan& provingPlan() {
              playPickupRowStation},
             {"pad run", kPadRunStart, kPadRunEnd, buildPadRunStation, playPadRunStation},
             {"turn duel", kTurnDuelStart, kTurnDuelEnd, buildTurnDuelStation, playTurnDuelStation},
+            {"companion orders", kCompanionOrdersStart, kCompanionOrdersEnd,
+             buildCompanionOrdersStation, playCompanionOrdersStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

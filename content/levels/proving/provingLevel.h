@@ -82,6 +82,8 @@
 //   ground west of the locker                                              x -88..-76, z 33..46
 //   the turn duel, north of the bank's ground over a walkway at x -53: a
 //   duelist whose brain plays his turns, the combat menu's stat bars       x -95..-45, z 65..100
+//     the companion orders on its west side (Vane, who attacks a bandit
+//     and lends the player his pistol on the companion menu's orders)      x -95..-75, z 65..100
 #pragma once
 
 #include <string>

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "content/characters/aiCharacterTemplate.h"
-#include "content/levels/proving/provingKit.h"
-#include "content/levels/proving/provingWestGround.h"
+#include "content/levels/proving/provingDuelGround.h"
 #include "content/player/playerFaction.h"
 #include "content/player/playerTurnCombat.h"
 #include "content/scenes/levelBuilder.h"
@@ -50,10 +49,6 @@ using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 
-// The way there: the bank's way onto its ground, then north along x -53 over the walkway.
-const Vector3 kStripEnd(-4, 0, -2.5f), kSouthLane(-10, 0, 1.5f), kPowersCorner(-36.5f, 0, 1.5f),
-    kNorthCorner(-36.5f, 0, 32), kGroundEdge(-53, 0, 32), kWalkwaySouth(-53, 0, 58),
-    kWalkwayNorth(-53, 0, 68);
 // The duelist's post, facing south, and where the player walks into his sight.
 const Vector3 kDuelistPost(-70, 0, 90), kApproach(-64, 0, 74), kSightSpot(-69, 0, 81);
 constexpr float kStrikeDamage = 35, kDuelistFocus = 60, kVolleyCost = 30;
@@ -62,7 +57,7 @@ constexpr const char* kSnapShot = "Snap Shot";
 constexpr const char* kVolley = "Aimed Volley";
 
 struct TurnDuelParts {
-    engine::Ref<SceneObject> duelist;
+    engine::Ref<SceneObject> duelist, duelistAgent;
     engine::Ref<AITurnBasedCombatSystemBrain> brain;
     engine::Ref<turnBasedCombatSystem> manager;
     engine::Ref<turnBasedCombatUISystem> menu;
@@ -227,9 +222,9 @@ void addShotOrder(SceneObject& body, characterToReceiveOrders& orders, playerWea
     orders.characterOrderInfoList.push_back(std::move(order));
 }
 
-class TurnDuelStation : public ProvingStation {
+class TurnDuelStation : public DuelGroundStation {
   public:
-    TurnDuelStation() : ProvingStation("turn duel", kTurnDuelStart, kTurnDuelEnd) {}
+    TurnDuelStation() : DuelGroundStation("turn duel", kTurnDuelStart, kTurnDuelEnd) {}
 
   private:
     enum class Fight { before, turns, over };
@@ -264,18 +259,13 @@ class TurnDuelStation : public ProvingStation {
         if (turnBasedCombatUISystem* m = menu())
             m->pauseManager = sceneObject().getComponent<menuPause>();
         if (SceneObject* duelist = p.duelist.get()) duelist->setActive(true);
-        if (SceneObject* agent = SceneObject::find("Turn Duelist Agent")) agent->setActive(true);
+        if (SceneObject* agent = p.duelistAgent.get()) agent->setActive(true);
         if (auto* sense = p.duelist ? p.duelist->getComponent<findObjectivesSystem>() : nullptr)
             sense->setEnabled(true);
         playerHealth = healthOfPlayer();
         note("the duelist waits at the ground's north end" +
              format(", the player comes with health %.0f", playerHealth));
-        walk(kSouthLane, "walk west south of the survival station");
-        walk(kPowersCorner, "walk west to the powers' ground");
-        walk(kNorthCorner, "walk north past the turret");
-        walk(kGroundEdge, "walk west onto the bank's ground");
-        walk(kWalkwaySouth, "walk north to the walkway");
-        walk(kWalkwayNorth, "walk over the walkway onto the duel's ground");
+        walkOntoGround();
         walk(kApproach, "walk towards the duelist");
         walk(kSightSpot, "walk north into the duelist's sight");
         actions.push_back({0, [this] { return fight == Fight::over; }});
@@ -288,17 +278,7 @@ class TurnDuelStation : public ProvingStation {
                                        around->sendInfoToTurnBasedCombatSystemEnabled = false;
                                return true;
                            }});
-        walk(kWalkwayNorth, "walk back to the walkway");
-        walk(kWalkwaySouth, "walk south over the walkway");
-        walk(kGroundEdge, "walk south over the bank's ground");
-        walk(kNorthCorner, "walk east to the turret's west side");
-        walk(kPowersCorner, "walk south past the powers' ground");
-        walk(kSouthLane, "walk east south of the survival station");
-        walk(kStripEnd, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkHome();
     }
 
     void watch() override {
@@ -384,11 +364,7 @@ class TurnDuelStation : public ProvingStation {
 void buildTurnDuelStation(std::vector<std::string>& journal) {
     TurnDuelParts& p = duelParts();
     p = {};
-    provingWestGround();
-    provingBlock("Turn Duel Ground", Vector3(-70, -0.5f, 82.5f), Vector3(50, 1, 35),
-                 Color(0.42f, 0.44f, 0.4f, 1));
-    provingBlock("Turn Duel Walkway", Vector3(-53, -0.5f, 62.5f), Vector3(4, 1, 6),
-                 Color(0.5f, 0.48f, 0.42f, 1));
+    provingDuelGround();
 
     aiCharacterParts parts = buildAICharacter("Turn Duelist", kBanditFaction, 1, kDuelistPost, 180);
     SceneObject& body = *parts.body;
@@ -495,7 +471,8 @@ void buildTurnDuelStation(std::vector<std::string>& journal) {
     });
     sense.setEnabled(false);
     body.setActive(false);
-    if (SceneObject* agent = SceneObject::find("Turn Duelist Agent")) agent->setActive(false);
+    p.duelistAgent = SceneObject::find("Turn Duelist Agent");
+    if (SceneObject* agent = p.duelistAgent.get()) agent->setActive(false);
 
     // The duel's manager, off outside the window: his line facing the player's spot, and the
     // view above the player's right shoulder.
