@@ -253,6 +253,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"pad run: the mission is done", "proving-pad-run"},
         {"turn duel: the duelist's bar: ", "proving-turn-duel"},
         {"companion orders: the attack order's target: ", "proving-companion-orders"},
+        {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
     };
     return moments;
 }

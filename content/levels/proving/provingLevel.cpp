@@ -50,6 +50,7 @@
 #include "content/levels/proving/provingPickupRow.h"
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingPowerCaster.h"
 #include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
 #include "content/levels/proving/provingRemoteBall.h"
@@ -232,6 +233,8 @@ const LevelPlan& provingPlan() {
             {"turn duel", kTurnDuelStart, kTurnDuelEnd, buildTurnDuelStation, playTurnDuelStation},
             {"companion orders", kCompanionOrdersStart, kCompanionOrdersEnd,
              buildCompanionOrdersStation, playCompanionOrdersStation},
+            {"power caster", kPowerCasterStart, kPowerCasterEnd, buildPowerCasterStation,
+             playPowerCasterStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -84,6 +84,7 @@
 //   duelist whose brain plays his turns, the combat menu's stat bars       x -95..-45, z 65..100
 //     the companion orders on its west side (Vane, who attacks a bandit
 //     and lends the player his pistol on the companion menu's orders)      x -95..-75, z 65..100
+//     the power caster on its east side (a bandit who fights with a bolt) x -60..-45, z 65..100
 #pragma once
 
 #include <string>
