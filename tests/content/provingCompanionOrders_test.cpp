@@ -32,6 +32,8 @@ TEST_F(ProvingCompanionOrders, TheAttackOrderFindsTheBanditAndTheLoanDropsThePis
         "Vane now holds Rifle",
         "Vane's pistol lies on the ground",
         "the dropped pistol is taken",
+        "click Wait on Vane's row",
+        "Vane waits where he stands",
         "back on the strip",
     });
     // Vane fights only once ordered: nothing hits the bandit before the order.

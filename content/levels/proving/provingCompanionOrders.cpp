@@ -150,6 +150,17 @@ class CompanionOrdersStation : public DuelGroundStation {
                       (pistol && pistol->activeInHierarchy() ? "still there" : "taken"));
                  return true;
              }});
+        // He stays behind: the ground's other stations are the player's alone.
+        menuKey("the companion menu opens");
+        clickOrder("Wait");
+        menuKey("the companion menu closes");
+        actions.push_back({1, [this] {
+                               auto* core = orderParts().vane->getComponent<findObjectivesSystem>();
+                               note(std::string("Vane ") + (core && core->partnerFound
+                                                                ? "still follows the player"
+                                                                : "waits where he stands"));
+                               return true;
+                           }});
         walkHome();
     }
 
@@ -233,8 +244,14 @@ void buildCompanionOrdersStation(std::vector<std::string>& journal) {
     });
     characterToReceiveOrders::characterOrderInfo lend;
     lend.Name = kLend;
+    // Told to wait, he stays where he is and the player leaves without him.
+    characterToReceiveOrders::characterOrderInfo wait;
+    wait.Name = "Wait";
+    wait.useEventOnOrderReceived = true;
+    wait.eventOnOrderReceived.addListener([&core] { core.removeCurrentPartner(); });
     orders.characterOrderInfoList.push_back(std::move(attack));
     orders.characterOrderInfoList.push_back(std::move(lend));
+    orders.characterOrderInfoList.push_back(std::move(wait));
     if (auto* registry = body.getComponent<playerComponentsManager>())
         registry->mainCharacterToReceiveOrders = &orders;
     auto& toAttack = body.addComponent<customOrderBehaviorToAttack>();
