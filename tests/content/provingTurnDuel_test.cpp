@@ -3,6 +3,7 @@
 // plays each of his turns (a command drawn without repeating the last one, its focus paid, its
 // order firing his pistol at the player) and hands the turn on only once the order is over, and
 // the two sides' stat bars follow the health and the focus until the duelist is beaten.
+#include <set>
 #include <string>
 
 #include "content/levels/proving/provingTurnDuel.h"
@@ -48,30 +49,34 @@ TEST_F(ProvingTurnDuel, TheDuelistsBrainPlaysHisTurnsAndTheBarsFollowTheFight) {
         "the combat is over, the camera is back with the player",
         "back on the strip",
     });
-    // Each pick differs from the one before, the volley's focus is paid as it is picked, and
-    // the turn goes on only once the order is over (the volley's breath and its 3 s, the snap
-    // shot's 2 s).
+    // A command never follows itself while its category holds another, the volley's focus is
+    // paid as it is picked and the bolt's energy as it is fired, and the turn goes on only once
+    // the order is over (the volley's breath and its 3 s, the snap shot's and the bolt's 2 s).
     const std::vector<std::string> picks = linesWith("the duelist's brain picks");
     const std::vector<std::string> bars = linesWith("turn duel: the duelist's bar: ");
     const std::vector<std::string> ends = linesWith("the duelist's order is over");
     ASSERT_GE(picks.size(), 2u);
     ASSERT_EQ(bars.size(), picks.size());
     ASSERT_EQ(ends.size(), picks.size());
-    int focus = 60;
-    bool volley = false;
+    int focus = 60, energy = 50;
+    std::set<std::string> commands;
     for (size_t i = 0; i < picks.size(); ++i) {
         SCOPED_TRACE(picks[i]);
-        EXPECT_EQ(picks[i].find("the same as before"), std::string::npos);
-        const bool isVolley = picks[i].find("Aimed Volley") != std::string::npos;
-        volley = volley || isVolley;
-        if (isVolley) focus -= 30;
+        const bool volley = picks[i].find("Aimed Volley") != std::string::npos;
+        const bool spark = picks[i].find("Spark Bolt") != std::string::npos;
+        commands.insert(picks[i].substr(picks[i].find("picks ")));
+        if (!spark) EXPECT_EQ(picks[i].find("the same as before"), std::string::npos);
+        if (volley) focus -= 30;
+        if (spark) energy -= 25;
         EXPECT_NE(bars[i].find("FP " + std::to_string(focus) + " of 60"), std::string::npos)
             << bars[i];
+        EXPECT_NE(ends[i].find("his energy " + std::to_string(energy)), std::string::npos)
+            << ends[i];
         const float took = std::stof(ends[i]) - std::stof(picks[i]);
-        EXPECT_GE(took, isVolley ? 3.8f : 2.0f);
-        EXPECT_LT(took, isVolley ? 4.5f : 2.7f);
+        EXPECT_GE(took, volley ? 3.8f : 2.0f);
+        EXPECT_LT(took, volley ? 4.5f : 2.7f);
     }
-    EXPECT_TRUE(volley);
+    EXPECT_GE(commands.size(), 2u);
 }
 
 }  // namespace

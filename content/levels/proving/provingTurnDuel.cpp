@@ -5,6 +5,7 @@
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/provingDuelGround.h"
 #include "content/player/playerFaction.h"
+#include "content/player/playerShotLayers.h"
 #include "content/player/playerTurnCombat.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -14,6 +15,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
@@ -28,6 +30,7 @@
 #include "src/ai/navigation/AIAroundManager.h"
 #include "src/ai/orders/characterToReceiveOrders.h"
 #include "src/ai/orders/shootFireWeaponSimpleAIAction.h"
+#include "src/ai/orders/shootPowerSimpleAIAction.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatActionsSystem.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatSystem.h"
 #include "src/ai/turnBasedCombat/turnBasedCombatTeamInfo.h"
@@ -36,7 +39,9 @@
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
+#include "src/combat/projectiles/projectileSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/powers/energyPowers/otherPowers.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/ui/hud/turnBasedCombatChararcterUIInfoObject.h"
 #include "src/ui/pause/menuPause.h"
@@ -55,6 +60,8 @@ constexpr float kStrikeDamage = 35, kDuelistFocus = 60, kVolleyCost = 30;
 constexpr const char* kFocus = "Focus";
 constexpr const char* kSnapShot = "Snap Shot";
 constexpr const char* kVolley = "Aimed Volley";
+constexpr const char* kSpark = "Spark Bolt";
+constexpr float kSparkEnergy = 50, kSparkCost = 25;
 
 struct TurnDuelParts {
     engine::Ref<SceneObject> duelist, duelistAgent;
@@ -63,6 +70,7 @@ struct TurnDuelParts {
     engine::Ref<turnBasedCombatUISystem> menu;
     engine::Ref<SceneObject> strikeButton, leaveButton;
     engine::Ref<playerWeaponsManager> weapons;
+    engine::Ref<otherPowers> powers;
     turnBasedCombatTeamPositionsInfoData duelistLine, playerSpot;
 };
 TurnDuelParts& duelParts() {
@@ -222,6 +230,48 @@ void addShotOrder(SceneObject& body, characterToReceiveOrders& orders, playerWea
     orders.characterOrderInfoList.push_back(std::move(order));
 }
 
+// The duelist's power: one ray bolt from a pool of his own, aimed along his eyes; its command is
+// a named order that fires one bolt at his turn's target and stays in process `seconds`.
+otherPowers& addSparkOrder(SceneObject& body, characterToReceiveOrders& orders,
+                           findObjectivesSystem& sense, float seconds) {
+    SceneObject& bolt = SceneObject::createTemplate("Duelist Spark");
+    bolt.addComponent<projectileSystem>();
+    auto& powers = body.addComponent<otherPowers>();
+    powers.usedByAI = true;
+    otherPowers::Powers ray;
+    ray.Name = kSpark;
+    ray.projectile = &bolt;
+    ray.numberKey = 1;
+    ray.useRayCastShoot = true;
+    ray.amountPowerNeeded = kSparkCost;
+    ray.projectileDamage = 5;
+    powers.shootsettings.powersList = {ray};
+    powers.shootsettings.powersSlotsAmount = 1;
+    powers.shootsettings.powerAmount = powers.shootsettings.maxPowerAmount = kSparkEnergy;
+    powers.shootsettings.shootZone = sense.rayCastPosition;
+    powers.mainCameraTransform = sense.rayCastPosition;
+    powers.layerToDamage = kPlayerShotLayers;
+    powers.regeneratePower = false;
+    powers.playerControllerManager = body.getComponent<playerController>();
+    powers.playerCollider = body.getComponent<engine::Collider>();
+    powers.setPowersModeState(true);
+    auto& spark = body.addComponent<shootPowerSimpleAIAction>();
+    spark.useUpdateSystemCoroutine = true;
+    spark.useAmountOfProjectilesToShoot = true;
+    spark.amountOfProjectilesToShoot = 1;
+    spark.shootPowerDuration = seconds;
+    spark.mainOtherPowers = &powers;
+    spark.mainFindObjectivesSystem = &sense;
+    characterToReceiveOrders::characterOrderInfo order;
+    order.Name = kSpark;
+    order.useOrderActionDuration = true;
+    order.orderActionDuration = seconds;
+    order.useSimpleAIAction = true;
+    order.mainSimpleAIAction = &spark;
+    orders.characterOrderInfoList.push_back(std::move(order));
+    return powers;
+}
+
 class TurnDuelStation : public DuelGroundStation {
   public:
     TurnDuelStation() : DuelGroundStation("turn duel", kTurnDuelStart, kTurnDuelEnd) {}
@@ -331,9 +381,12 @@ class TurnDuelStation : public DuelGroundStation {
             lastCommand = brain->currentCommandName;
             note("the duelist's bar: " + barReading(m, duelParts().duelist.get()));
         }
-        if (!acting && duelistActing)
+        if (!acting && duelistActing) {
+            const otherPowers* powers = duelParts().powers.get();
             note("the duelist's order is over, the turn goes on: the player's bar: " +
-                 barReading(m, &sceneObject()));
+                 barReading(m, &sceneObject()) +
+                 format("; his energy %.0f", powers ? powers->shootsettings.powerAmount : 0));
+        }
         duelistActing = acting;
     }
 
@@ -416,8 +469,12 @@ void buildTurnDuelStation(std::vector<std::string>& journal) {
     auto& orders = body.addComponent<characterToReceiveOrders>();
     addShotOrder(body, orders, guns, sense, kSnapShot, 1, 2);
     addShotOrder(body, orders, guns, sense, kVolley, 3, 3);
+    otherPowers& powers = addSparkOrder(body, orders, sense, 2);
+    if (registry) registry->mainOtherPowers = &powers;
+    p.powers = &powers;
 
-    // His brain: one category of two commands; the volley costs focus and comes after a breath.
+    // His brain: two categories, his shots (the volley costs focus and comes after a breath) and
+    // his power.
     auto& brain = body.addComponent<AITurnBasedCombatSystemBrain>();
     brain.attackEnabled = true;
     brain.minWaitToActivateAttack = 0.8f;
@@ -433,7 +490,12 @@ void buildTurnDuelStation(std::vector<std::string>& journal) {
     volley.statNameToUseAction = kFocus;
     volley.statAmountToUseAction = kVolleyCost;
     shots.turnBasedCombatAttackInfoList = {snap, volley};
-    brain.turnBasedCombatAttackCategoryInfoList = {shots};
+    AITurnBasedCombatSystemBrain::turnBasedCombatAttackCategoryInfo sparks;
+    sparks.Name = "Powers";
+    AITurnBasedCombatSystemBrain::turnBasedCombatAttackInfo spark;
+    spark.Name = kSpark;
+    sparks.turnBasedCombatAttackInfoList = {spark};
+    brain.turnBasedCombatAttackCategoryInfoList = {shots, sparks};
     brain.mainFindObjectivesSystem = &sense;
     brain.mainAINavmeshManager = parts.nav;
     brain.mainPlayerController = body.getComponent<playerController>();

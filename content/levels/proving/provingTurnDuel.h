@@ -1,9 +1,10 @@
 // The proving ground's turn duel, on a ground of its own north of the bank's (x -95..-45,
 // z 65..100), reached by a walkway at x -53: a computer-run duelist whose turns his own brain
-// plays. He draws a command of his list each turn (a snap shot, or an aimed volley that costs
-// focus), runs it as an order that fires his pistol, and hands the turn back once the order is
-// over. The combat menu shows a stat bar for each side. The pilot walks into his sight, strikes
-// him on each of his own turns through the menu and the keys, and leaves once he is down.
+// plays. He draws a command of his lists each turn (a snap shot, an aimed volley that costs
+// focus, or a bolt of his energy power), runs it as an order that fires his pistol or his power,
+// and hands the turn back once the order is over. The combat menu shows a stat bar for each side.
+// The pilot walks into his sight, strikes him on each of his own turns through the menu and the
+// keys, and leaves once he is down.
 #pragma once
 
 #include <string>
