@@ -269,6 +269,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"scoped rifle: aimed:", "proving-scoped-rifle"},
         {"attachment bench: clicked:", "proving-attachment-bench"},
         {"laser line: in the beam:", "proving-laser-line"},
+        {"turn duel: the duelist's bar: ", "proving-turn-duel"},
+        {"companion orders: the attack order's target: ", "proving-companion-orders"},
+        {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
     };
     return moments;
 }

@@ -18,6 +18,7 @@
 #include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/provingCompanionOrders.h"
 #include "content/levels/proving/provingCompanionSwitch.h"
 #include "content/levels/proving/provingConditionBooths.h"
 #include "content/levels/proving/provingCostume.h"
@@ -62,6 +63,7 @@
 #include "content/levels/proving/provingPickupRow.h"
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/provingPowerCaster.h"
 #include "content/levels/proving/provingQuiver.h"
 #include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
@@ -85,6 +87,7 @@
 #include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTeleport.h"
 #include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/provingTurnDuel.h"
 #include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurret.h"
 #include "content/levels/proving/provingTurretHack.h"
@@ -274,6 +277,11 @@ const LevelPlan& provingPlan() {
              buildAttachmentBenchStation, playAttachmentBenchStation},
             {"laser line", kLaserSightStart, kLaserSightEnd, buildLaserSightStation,
              playLaserSightStation},
+            {"turn duel", kTurnDuelStart, kTurnDuelEnd, buildTurnDuelStation, playTurnDuelStation},
+            {"companion orders", kCompanionOrdersStart, kCompanionOrdersEnd,
+             buildCompanionOrdersStation, playCompanionOrdersStation},
+            {"power caster", kPowerCasterStart, kPowerCasterEnd, buildPowerCasterStation,
+             playPowerCasterStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -104,6 +104,11 @@
 //   the scoped rifle (its scope's camera and picture, a plate)             x 20..28, z -88..-107
 //   the attachment bench (its menu opener and the pistol's editor)         x -36..-28, z -88..-96
 //   the laser line, a beam drawn up to the first thing in its way          x 10..18, z -88..-98
+//   the turn duel, north of the bank's ground over a walkway at x -53: a
+//   duelist whose brain plays his turns, the combat menu's stat bars       x -95..-45, z 65..100
+//     the companion orders on its west side (Vane, who attacks a bandit
+//     and lends the player his pistol on the companion menu's orders)      x -95..-75, z 65..100
+//     the power caster on its east side (a bandit who fights with a bolt) x -60..-45, z 65..100
 #pragma once
 
 #include <string>
