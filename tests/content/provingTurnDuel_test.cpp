@@ -65,7 +65,9 @@ TEST_F(ProvingTurnDuel, TheDuelistsBrainPlaysHisTurnsAndTheBarsFollowTheFight) {
         const bool volley = picks[i].find("Aimed Volley") != std::string::npos;
         const bool spark = picks[i].find("Spark Bolt") != std::string::npos;
         commands.insert(picks[i].substr(picks[i].find("picks ")));
-        if (!spark) EXPECT_EQ(picks[i].find("the same as before"), std::string::npos);
+        if (!spark) {
+            EXPECT_EQ(picks[i].find("the same as before"), std::string::npos);
+        }
         if (volley) focus -= 30;
         if (spark) energy -= 25;
         EXPECT_NE(bars[i].find("FP " + std::to_string(focus) + " of 60"), std::string::npos)

@@ -12,7 +12,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCompanionOrdersStart = 7955.0f, kCompanionOrdersEnd = 8100.0f;
+inline constexpr float kCompanionOrdersStart = 8270.0f, kCompanionOrdersEnd = 8415.0f;
 
 void buildCompanionOrdersStation(std::vector<std::string>& journal);
 // The two orders on the player's companion menu (a button each on a companion's row) and the

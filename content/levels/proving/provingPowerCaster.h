@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kPowerCasterStart = 8105.0f, kPowerCasterEnd = 8300.0f;
+inline constexpr float kPowerCasterStart = 8420.0f, kPowerCasterEnd = 8615.0f;
 
 void buildPowerCasterStation(std::vector<std::string>& journal);
 void playPowerCasterStation(LevelPlayer& player);

@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kTurnDuelStart = 7800.0f, kTurnDuelEnd = 7950.0f;
+inline constexpr float kTurnDuelStart = 8115.0f, kTurnDuelEnd = 8265.0f;
 
 void buildTurnDuelStation(std::vector<std::string>& journal);
 void playTurnDuelStation(LevelPlayer& player);
