@@ -251,6 +251,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"gravity ability: on the canopy's underside:", "proving-gravity-ability"},
         {"pickup row: the HUD shows \"Exp Multiplier", "proving-pickup-row"},
         {"pad run: the mission is done", "proving-pad-run"},
+        {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
     };
     return moments;
 }

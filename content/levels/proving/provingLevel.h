@@ -78,6 +78,7 @@
 //     the gravity ability's canopy, 4 m up                                 x -116..-100, z 12..20
 //   the pickup row on the bank's ground (an experience multiplier, an
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
+//   the second pickup row, sixteen kinds in two lines north of the first  x -88..-58, z 55..60
 //   the pad run, a mission of three pads in turn and a flag, on the bank's
 //   ground west of the locker                                              x -88..-76, z 33..46
 #pragma once
