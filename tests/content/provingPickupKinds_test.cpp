@@ -1,7 +1,8 @@
 // The proving ground's second pickup row, walked by the pilot: each of its sixteen kinds,
 // walked into, gives what it says where the player sees it (a meter, the inventory, the
 // skills, the map, the money, the experience, the shield on his arm) and posts its line on the
-// HUD's pickup stack; the stamina meter, on for the row's run, is off again afterwards.
+// HUD's pickup stack; the stamina meter, on for the row's run, is off again afterwards. What the
+// row stored is then used from the inventory menu.
 #include <string>
 #include <vector>
 
@@ -68,6 +69,25 @@ TEST_F(ProvingPickupKinds, EachKindWalkedIntoGivesWhatItSaysWhereThePlayerSeesIt
     expected.push_back("past the rows: 0 pickups left");
     expected.push_back("back on the strip");
     expectInOrder(expected);
+
+    // What they stored, used from the inventory menu by its own buttons: the energy bar's stat
+    // raises the pool's ceiling, the oxygen canister is refused at full oxygen and stays, the
+    // knife joins his melee weapons.
+    expectInOrder({
+        "press I, the inventory",
+        "before the Energy Bar: energy 100 of 100, Energy Bar x 2 in the inventory",
+        "click Use Button",
+        "after the Energy Bar: energy 100 of 110, Energy Bar x 1 in the inventory",
+        "before the Oxygen Canister: oxygen 30, Oxygen Canister x 2 in the inventory",
+        "click Use Button",
+        "after the Oxygen Canister: oxygen 30, Oxygen Canister x 2 in the inventory",
+        "before the Hunting Knife: the knife not equipped, his melee weapons: Training Sword",
+        "click Equip Button",
+        "after the Hunting Knife: the knife equipped, his melee weapons: Training Sword, Hunting "
+        "Knife",
+        "press I, close it",
+        "back on the strip",
+    });
     auto* stamina = player->getComponent<staminaSystem>();
     ASSERT_NE(stamina, nullptr);
     EXPECT_FALSE(stamina->useStaminaEnabled) << "the stamina meter stays on after the row";

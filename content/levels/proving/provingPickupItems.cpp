@@ -76,11 +76,13 @@ void addPickupKindsItems() {
     inventoryCategoryInfo kit;
     kit.Name = "Field Kit";
 
-    inventoryInfo oxygen = fieldItem(kOxygenCanister, "A pocket canister of 10 breaths of air.",
-                                     0.6f, [](SceneObject& root, inventoryObject& item) {
-                                         storing<oxygenPickup>(root);
-                                         usedThrough<oxygenOnInventory>(root, item);
-                                     });
+    inventoryInfo oxygen =
+        fieldItem(kOxygenCanister, "A pocket canister of 10 breaths of air.", 0.6f,
+                  [](SceneObject& root, inventoryObject& item) {
+                      storing<oxygenPickup>(root);
+                      // Opened only for the air it can give.
+                      usedThrough<oxygenOnInventory>(root, item).useOnlyAmountNeeded = true;
+                  });
     oxygen.canBeUsed = true;
     oxygen.amountPerUnit = 10;
     oxygen.useNewBehaviorOnUse = true;
@@ -130,6 +132,7 @@ void addPickupKindsItems() {
                       kind.useCustomPickupMessage = false;
                       usedThrough<meleeWeaponOnInventory>(root, item).mainMeleeWeaponPickup = &kind;
                   });
+    knife.isWeapon = true;
     knife.isMeleeWeapon = true;
     knife.canBeEquiped = true;
     knife.setMaximumAmountPerSlot = true;

@@ -18,11 +18,13 @@
 #include "content/scenes/levelMap.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/weapons/meleeSword.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/physics/sphereCollider.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
@@ -46,6 +48,7 @@
 #include "src/items/vendors/currencySystem.h"
 #include "src/locomotion/flight/jetpackSystem.h"
 #include "src/powers/energyPowers/otherPowers.h"
+#include "src/powers/meters/oxygenSystem.h"
 #include "src/powers/meters/staminaSystem.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/map/mapCreator.h"
@@ -177,6 +180,25 @@ std::string shieldOnArm(SceneObject& p) {
     return held(p, kBucklerShield) + ", " +
            (name.empty() ? "no shield on his arm" : "the " + name + " on his arm");
 }
+std::string oxygen(SceneObject& p) {
+    auto* meter = p.getComponent<oxygenSystem>();
+    return meter ? "oxygen " + whole(meter->oxygenAmount) : "no oxygen";
+}
+// The melee weapons he carries, and whether the inventory marks the knife equipped.
+std::string knife(SceneObject& p) {
+    auto* m = p.getComponent<meleeWeaponsGrabbedManager>();
+    auto* bag = p.getComponent<inventoryManager>();
+    if (!m || !bag) return "no melee weapons";
+    std::string carried;
+    for (const auto& weapon : m->meleeWeaponGrabbedInfoList)
+        carried += (carried.empty() ? "" : ", ") + weapon.Name;
+    bool equipped = false;
+    for (const inventoryInfo& slot : bag->getInventoryList())
+        equipped = equipped || (slot.Name == kHuntingKnife && slot.isEquipped);
+    return std::string("the knife ") + (equipped ? "equipped" : "not equipped") +
+           ", his melee weapons: " + (carried.empty() ? "none" : carried);
+}
+
 // One post of the rows: what the journal calls it, its pickup, what the station reads of what
 // it gives, and what the player spends of it just before (a refill takes only what has room).
 using Reading = std::function<std::string(SceneObject&)>;
@@ -233,6 +255,20 @@ class PickupKindsStation : public ProvingStation {
                                    meter->useStaminaEnabled = false;
                                return true;
                            }});
+        // What the rows stored, used from the inventory menu: the energy bar eaten, the oxygen
+        // canister tried at full oxygen, the hunting knife put in the hand.
+        actions.push_back(
+            {0.2f, [this] { return tap(engine::KeyCode::I, "press I, the inventory"); }});
+        actions.push_back({0.3f, [this] {
+                               inventoryManager* bag = inventory();
+                               return bag && bag->isInventoryMenuOpened();
+                           }});
+        fromMenu(kEnergyBar, "Use Button",
+                 [](SceneObject& p) { return energy(p) + ", " + held(p, kEnergyBar); });
+        fromMenu(kOxygenCanister, "Use Button",
+                 [](SceneObject& p) { return oxygen(p) + ", " + held(p, kOxygenCanister); });
+        fromMenu(kHuntingKnife, "Equip Button", knife);
+        actions.push_back({0.3f, [this] { return tap(engine::KeyCode::I, "press I, close it"); }});
         walk(kGroundEdge, "walk to the ground's east edge");
         walk(kNorthCorner, "walk east to the turret's west side");
         walk(kPowersCorner, "walk south past the powers' ground");
@@ -241,6 +277,37 @@ class PickupKindsStation : public ProvingStation {
         walk(kStrip, "walk onto the strip");
         actions.push_back({0, [this] {
                                note("back on the strip");
+                               return true;
+                           }});
+    }
+
+    inventoryManager* inventory() {
+        playerComponentsManager* r = registryOf(sceneObject());
+        return r ? r->getInventoryManager() : nullptr;
+    }
+    // Clicks the item's slot on the open menu, then `button`, then notes what the player reads.
+    void fromMenu(const char* item, const char* button, Reading reading) {
+        actions.push_back({0.3f, [this, item, reading] {
+                               note(std::string("before the ") + item + ": " +
+                                    reading(sceneObject()));
+                               return true;
+                           }});
+        actions.push_back({0, [this, item] {
+                               inventoryManager* bag = inventory();
+                               if (!bag) return false;
+                               for (inventoryInfo& slot : bag->getInventoryList())
+                                   if (slot.Name == item && slot.amount > 0 && slot.button)
+                                       return click(&slot.button->sceneObject(),
+                                                    std::string("click the ") + item + " slot");
+                               return false;
+                           }});
+        actions.push_back({0.3f, [this, button] {
+                               SceneObject* target = SceneObject::find(button);
+                               return click(target, std::string("click ") + button);
+                           }});
+        actions.push_back({0.3f, [this, item, reading] {
+                               note(std::string("after the ") + item + ": " +
+                                    reading(sceneObject()));
                                return true;
                            }});
     }
@@ -318,6 +385,18 @@ void wirePlayer(SceneObject& player) {
     auto* manager = player.getComponent<meleeWeaponsGrabbedManager>();
     auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
     if (!manager || !runner) return;
+    // The inventory equips a melee weapon item through his melee manager.
+    if (auto* bag = player.getComponent<inventoryManager>();
+        bag && !bag->mainMeleeWeaponsGrabbedManager)
+        bag->mainMeleeWeaponsGrabbedManager = manager;
+    // The hunting knife is a sword's template under its own name.
+    bool knifeKnown = false;
+    for (const auto& prefab : manager->meleeWeaponPrefabInfoList)
+        knifeKnown = knifeKnown || prefab.Name == kHuntingKnife;
+    if (!knifeKnown)
+        manager->meleeWeaponPrefabInfoList.push_back(
+            {kHuntingKnife, &createTrainingSwordTemplate(kTriggerVolumeLayer),
+             static_cast<int>(manager->meleeWeaponPrefabInfoList.size())});
     for (const auto& prefab : manager->shieldPrefabInfoList)
         if (prefab.Name == kBucklerShield) return;
     SceneObject& buckler = SceneObject::createTemplate("Buckler Shield");
