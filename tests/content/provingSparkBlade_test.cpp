@@ -1,6 +1,7 @@
 // The proving ground's spark blade, played by the pilot through the use key and the attack
 // button: the rack's blade, drawn, switches its range attacks on; each slash throws a spark from
-// the tip that hurts the target 8 m away, and sheathed the blade throws nothing.
+// the tip that hurts the target 8 m away, and sheathed the blade throws nothing; its aim keys
+// show the spark sight while the blade is drawn.
 #include <string>
 
 #include "content/levels/proving/provingSparkBlade.h"
@@ -51,6 +52,30 @@ TEST_F(ProvingSparkBlade, EachSlashThrowsASparkThatHurtsTheTargetAndTheSheathedB
     ASSERT_NE(shooter, nullptr);
     EXPECT_FALSE(shooter->enabled());
     expectOnStrip(player->transform().position());
+}
+
+// The aim keys through the level's table: held AltGr aims while held, Break turns the aim on
+// and off; the sight shows only while aiming, and with the blade sheathed Break does nothing.
+TEST_F(ProvingSparkBlade, TheAimKeysShowTheSparkSightOnlyWhileAimingWithTheBladeDrawn) {
+    playStation(content::kSparkBladeEnd);
+    expectInOrder({
+        "after slash 2: the target's health 60",
+        "hold AltGr, aim",
+        "the spark sight shows",
+        "let go of AltGr",
+        "the spark sight is hidden",
+        "press Break, aim",
+        "the spark sight shows",
+        "press Break, stop aiming",
+        "the spark sight is hidden",
+        "the blade is sheathed, its range attacks off",
+        "press Break, no blade",
+        "the spark sight is hidden",
+        "back on the strip",
+    });
+    auto* ranges = player->getComponent<meleeWeaponRangeAttacksManager>();
+    ASSERT_NE(ranges, nullptr);
+    EXPECT_FALSE(ranges->aimingActive);
 }
 
 }  // namespace
