@@ -34,15 +34,16 @@ TEST_F(ProvingSparkBlade, EachSlashThrowsASparkThatHurtsTheTargetAndTheSheathedB
         "after slash 2: the target's health 60",
         "press V, sheathe the blade",
         "the blade is sheathed, its range attacks off",
-        "after the empty-handed click: the target's health 60",
+        "after the empty-handed click: the target's health 40",
         "back on the strip",
     });
     EXPECT_GE(lineOf("melee: attack Spark Slash"), 0);
-    // One spark per slash, none from the click with the blade put away.
+    // One spark per slash and one from the aim held a second, none from the click with the
+    // blade put away.
     int sparks = 0;
     for (const std::string& line : lines)
         if (line.find("a spark leaves the blade's tip") != std::string::npos) ++sparks;
-    EXPECT_EQ(sparks, 2);
+    EXPECT_EQ(sparks, 3);
     auto* ranges = player->getComponent<meleeWeaponRangeAttacksManager>();
     ASSERT_NE(ranges, nullptr);
     EXPECT_FALSE(ranges->rangeAttacksActive);
@@ -54,9 +55,10 @@ TEST_F(ProvingSparkBlade, EachSlashThrowsASparkThatHurtsTheTargetAndTheSheathedB
     expectOnStrip(player->transform().position());
 }
 
-// The aim keys through the level's table: held AltGr aims while held, Break turns the aim on
-// and off; the sight shows only while aiming, and with the blade sheathed Break does nothing.
-TEST_F(ProvingSparkBlade, TheAimKeysShowTheSparkSightOnlyWhileAimingWithTheBladeDrawn) {
+// The aim keys through the level's table: held AltGr aims while held, and held a second throws
+// the spark (a short hold throws none); Break turns the aim on and off; the sight shows only
+// while aiming, and with the blade sheathed Break does nothing.
+TEST_F(ProvingSparkBlade, TheAimKeysShowTheSightAndTheHeldAimThrowsASpark) {
     playStation(content::kSparkBladeEnd);
     expectInOrder({
         "after slash 2: the target's health 60",
@@ -64,6 +66,10 @@ TEST_F(ProvingSparkBlade, TheAimKeysShowTheSparkSightOnlyWhileAimingWithTheBlade
         "the spark sight shows",
         "let go of AltGr",
         "the spark sight is hidden",
+        "hold AltGr longer",
+        "a spark leaves the blade's tip",
+        "let go of AltGr",
+        "after the held aim: the target's health 40",
         "press Break, aim",
         "the spark sight shows",
         "press Break, stop aiming",

@@ -7,11 +7,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "src/combat/melee/weapons/meleeWeaponRangeAttacksManager.h"
+#include "src/input/actionInputDelaySystem.h"
 #include "src/input/playerInputManager.h"
 
 namespace content {
 
-void addSparkAim(engine::SceneObject& player, meleeWeaponRangeAttacksManager& ranges) {
+void addSparkAim(engine::SceneObject& player, meleeWeaponRangeAttacksManager& ranges, int sparkID) {
     auto* router = player.getComponent<playerInputManager>();
     if (!router) return;
     engine::SceneObject& canvas = engine::SceneObject::create("Spark Sight HUD");
@@ -29,17 +30,30 @@ void addSparkAim(engine::SceneObject& player, meleeWeaponRangeAttacksManager& ra
     ranges.eventOnStartAiming.addPersistentListener(sight, &engine::SceneObject::setActive, true);
     ranges.eventOnStopAiming.addPersistentListener(sight, &engine::SceneObject::setActive, false);
 
+    // The aim key held a second throws the spark: a hold timed apart from the table's press.
+    engine::SceneObject& charge = engine::SceneObject::create("Spark Charge", &player.transform());
+    auto& hold = charge.addComponent<actionInputDelaySystem>();
+    hold.actionDelay = 1;
+    hold.pressTypeCheck = actionInputDelaySystem::pressType::hold;
+    hold.actionEvent.addPersistentListener(
+        ranges, &meleeWeaponRangeAttacksManager::fireCurrentRangeWeaponByAttackRangeID, sparkID);
+
     using press = inputManager::buttonType;
     addLevelKeyGroup(*router, kSparkAimGroup,
                      {{"Aim Spark", kSparkAimHoldKey, "AltGr"},
                       {"Toggle Spark Aim", kSparkAimToggleKey, "Break"}},
                      {{"Aim Spark", 0, press::getKeyDown},
                       {"Aim Spark Released", 0, press::getKeyUp},
+                      {"Charge Spark", 0, press::getKey},
+                      {"Charge Spark Released", 0, press::getKeyUp},
                       {"Toggle Spark Aim", 1, press::getKeyDown}});
     router->bindInputHandler(kSparkAimGroup, "Aim Spark", ranges, "inputSetAimState", true);
     router->bindInputHandler(kSparkAimGroup, "Aim Spark Released", ranges, "inputSetAimState",
                              false);
     router->bindInputHandler(kSparkAimGroup, "Toggle Spark Aim", ranges, "inputToggleAimState");
+    router->bindInputHandler(kSparkAimGroup, "Charge Spark", hold, "inputSetPressedDownState");
+    router->bindInputHandler(kSparkAimGroup, "Charge Spark Released", hold,
+                             "inpuSetPressedUpState");
 }
 
 }  // namespace content

@@ -176,6 +176,13 @@ class SparkBladeStation : public WeaponHandsStation {
         slash(2);
         aim([this] { return hold(kSparkAimHoldKey, "hold AltGr, aim"); });
         aim([this] { return letGo(kSparkAimHoldKey, "let go of AltGr"); });
+        // Held a second and a half, the aim throws the spark without a slash.
+        actions.push_back({0.3f, [this] { return hold(kSparkAimHoldKey, "hold AltGr longer"); }});
+        actions.push_back({1.5f, [this] { return letGo(kSparkAimHoldKey, "let go of AltGr"); }});
+        actions.push_back({0.8f, [this] {
+                               note("after the held aim: " + status());
+                               return true;
+                           }});
         aim([this] { return tap(kSparkAimToggleKey, "press Break, aim"); });
         aim([this] { return tap(kSparkAimToggleKey, "press Break, stop aiming"); });
         actions.push_back({0.3f, [this] { return tap(KeyCode::V, "press V, sheathe the blade"); }});
@@ -260,7 +267,7 @@ void addSparkBlade(SceneObject& player) {
     profile.rangeAttackInfoList.push_back(std::move(range));
     runner->grabbedWeaponInfoList.push_back(std::move(profile));
     sparkParts().ranges = &ranges;
-    addSparkAim(player, ranges);
+    addSparkAim(player, ranges, kSparkID);
 }
 
 }  // namespace
