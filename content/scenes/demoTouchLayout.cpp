@@ -123,6 +123,11 @@ const struct NamedPlace {
     // The sparring ring's throw and jab, while the fists are up, in the puzzle's places.
     {"Throw Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Throw"}},
     {"Jab Button", {{0.5f, 0}, {40, kAboveHotbar + kUse + 12}, kUse, "Jab"}},
+    // The proving ground's flying turret's hand-over, the sphere's switch and the hook's throw,
+    // where no examine, puzzle or drawn weapon's button is used with them.
+    {"Turret Button", {{0.5f, 0}, {112, kAboveHotbar}, kUse, "Turret"}},
+    {"Sphere Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Ball"}},
+    {"Hook Button", {{0.5f, 0}, {112, kAboveHotbar + kUse + 12}, kUse, "Hook"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.
