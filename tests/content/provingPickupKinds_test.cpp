@@ -20,17 +20,16 @@ class ProvingPickupKinds : public ProvingStationFixture {
     ProvingPickupKinds() : ProvingStationFixture("pickup kinds") {}
 };
 
-// A post: what the player reads as he comes up to it (after what he spent), once its pickup
-// has left the level, and the HUD's line for it (none for money: the money display shows it).
+// A post: what the player reads as he comes up to it, once its pickup has left the level, and
+// the HUD's line for it (none for money: the money display shows it).
 struct Take {
     std::string post, before, after, hud;
 };
 
 const std::vector<Take> kTakes = {
-    {"Energy Cell (60 energy spent)", "energy 40 of 100", "energy 80 of 100", "Energy x 40"},
-    {"Fuel Canister (the tank burnt down to 4)", "jetpack fuel 4", "jetpack fuel 14",
-     "Jetpack Fuel x 10"},
-    {"Stamina Tonic", "stamina 5", "stamina 30", "Stamina x 30"},
+    {"Energy Cell", "energy 60 of 100", "energy 100 of 100", "Energy x 40"},
+    {"Fuel Canister", "jetpack fuel 12", "jetpack fuel 19", "Jetpack Fuel x 7"},
+    {"Stamina Tonic", "stamina 7", "stamina 30", "Stamina x 30"},
     {"Oxygen Canister", "Oxygen Canister x 0 in the inventory",
      "Oxygen Canister x 2 in the inventory", "Oxygen x 2 Stored"},
     {"Shield Cell", "Shield Cell x 0 in the inventory", "Shield Cell x 1 in the inventory",
@@ -59,11 +58,13 @@ const std::vector<Take> kTakes = {
 
 TEST_F(ProvingPickupKinds, EachKindWalkedIntoGivesWhatItSaysWhereThePlayerSeesIt) {
     playStation(content::kPickupKindsEnd);
-    std::vector<std::string> expected = {"hold Left Shift, run"};
+    // He spends what the refills give back: two energy bolts, a hop on the jetpack, a run.
+    std::vector<std::string> expected = {"press B: an energy bolt into the ground",
+                                         "press B: another one", "landed: jetpack fuel 12",
+                                         "hold Left Shift, run"};
     for (const Take& take : kTakes) {
-        const std::string name = take.post.substr(0, take.post.find(" ("));
         expected.push_back("at the " + take.post + ": " + take.before);
-        expected.push_back("the " + name + " taken: " + take.after);
+        expected.push_back("the " + take.post + " taken: " + take.after);
         if (!take.hud.empty()) expected.push_back("the HUD shows \"" + take.hud + "\"");
     }
     expected.push_back("past the rows: 0 pickups left");

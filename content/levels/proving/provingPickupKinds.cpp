@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingAbilityKit.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingPickupItems.h"
+#include "content/levels/proving/provingPowerHands.h"
 #include "content/levels/proving/provingWestGround.h"
 #include "content/player/playerProgression.h"
 #include "content/scenes/levelActions.h"
@@ -26,6 +27,7 @@
 #include "engine/physics/sphereCollider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
 #include "src/combat/melee/weapons/meleeShieldObjectSystem.h"
@@ -199,15 +201,13 @@ std::string knife(SceneObject& p) {
            ", his melee weapons: " + (carried.empty() ? "none" : carried);
 }
 
-// One post of the rows: what the journal calls it, its pickup, what the station reads of what
-// it gives, and what the player spends of it just before (a refill takes only what has room).
+// One post of the rows: what the journal calls it, its pickup, and what the station reads of
+// what it gives.
 using Reading = std::function<std::string(SceneObject&)>;
-using Spend = std::function<std::string(SceneObject&)>;
 struct Post {
     const char* label;
     engine::Ref<SceneObject> pickup;
     Reading reading;
-    Spend spend;
 };
 
 std::vector<Post>& posts() {
@@ -215,9 +215,9 @@ std::vector<Post>& posts() {
     return list;
 }
 
-class PickupKindsStation : public ProvingStation {
+class PickupKindsStation : public PowerHandsStation {
   public:
-    PickupKindsStation() : ProvingStation("pickup kinds", kPickupKindsStart, kPickupKindsEnd) {}
+    PickupKindsStation() : PowerHandsStation("pickup kinds", kPickupKindsStart, kPickupKindsEnd) {}
 
   private:
     size_t hudLinesSeen = 0;
@@ -232,6 +232,24 @@ class PickupKindsStation : public ProvingStation {
         walk(kNorthCorner, "walk north past the turret");
         walk(kGroundEdge, "walk west onto the bank's ground");
         walk(Vector3(kEastX, 0, kSouthZ), "walk to the second pickup row");
+        // Two energy bolts into the ground spend what the energy cell then gives back.
+        takeUpPower("Energy Bolt");
+        fireAt(Vector3(-63, 0, kNorthZ + 1), "an energy bolt into the ground");
+        fireAt(Vector3(-63, 0, kNorthZ + 1), "another one");
+        putDownPower();
+        // A hop on the jetpack burns some of its fuel.
+        actions.push_back(
+            {0.3f, [this] { return tap(engine::KeyCode::J, "press J, the jetpack on"); }});
+        actions.push_back({0.3f, [this] { return hold(engine::KeyCode::H, "hold H, thrust"); }});
+        actions.push_back({2.0f, [this] { return letGo(engine::KeyCode::H, "let go of H"); }});
+        actions.push_back(
+            {0.2f, [this] { return tap(engine::KeyCode::J, "press J, the jetpack off"); }});
+        actions.push_back({0.2f, [this] {
+                               auto* motor = sceneObject().getComponent<playerController>();
+                               if (motor && !motor->isPlayerOnGround()) return false;
+                               note("landed: " + fuel(sceneObject()));
+                               return true;
+                           }});
         // The stamina meter is on for the row: he runs to the tonic, which fills what the run
         // spent.
         actions.push_back({0, [this] {
@@ -312,9 +330,10 @@ class PickupKindsStation : public ProvingStation {
                            }});
     }
 
-    // As the player comes up to a post: what he reads before, and what he spends; once its
-    // pickup has left the level, what he reads after. Each new HUD line as it appears.
+    // As the player comes up to a post, what he reads before; once its pickup has left the
+    // level, what he reads after. Each new HUD line as it appears.
     void watch() override {
+        PowerHandsStation::watch();
         SceneObject& player = sceneObject();
         const Vector3 at = player.transform().position();
         for (size_t i = 0; i < posts().size() && i < stage.size(); ++i) {
@@ -324,9 +343,7 @@ class PickupKindsStation : public ProvingStation {
                 const float dx = at.x - there.x, dz = at.z - there.z;
                 if (dx * dx + dz * dz < 2.6f * 2.6f) {
                     stage[i] = 1;
-                    std::string spent;
-                    if (post.spend) spent = " (" + post.spend(player) + ")";
-                    note("at the " + std::string(post.label) + spent + ": " + post.reading(player));
+                    note("at the " + std::string(post.label) + ": " + post.reading(player));
                 }
             }
             if (stage[i] == 1 && !post.pickup) {
@@ -424,9 +441,8 @@ void buildPickupKindsStation(std::vector<std::string>& journal) {
     addPickupKindsItems();
     std::vector<Post>& list = posts();
     list.clear();
-    const auto add = [&list](const char* label, SceneObject* object, Reading reading,
-                             Spend spend = nullptr) {
-        if (object) list.push_back({label, object, std::move(reading), std::move(spend)});
+    const auto add = [&list](const char* label, SceneObject* object, Reading reading) {
+        if (object) list.push_back({label, object, std::move(reading)});
     };
     const auto item = [](const char* name) {
         return [name](SceneObject& p) { return held(p, name); };
@@ -437,18 +453,12 @@ void buildPickupKindsStation(std::vector<std::string>& journal) {
     add("Energy Cell",
         &placeOnPost<energyPickup>("Energy Cell", south(0), 40, Color(0.3f, 0.6f, 1, 1))
              .sceneObject(),
-        energy, [](SceneObject& p) {
-            if (auto* powers = registryOf(p)->getOtherPowers()) powers->usePowerBar(60);
-            return std::string("60 energy spent");
-        });
+        energy);
     add("Fuel Canister",
         &placeOnPost<jetpackFuelPickup>("Fuel Canister", south(1), 10,
                                         Color(0.95f, 0.55f, 0.15f, 1))
              .sceneObject(),
-        fuel, [](SceneObject& p) {
-            if (auto* pack = registryOf(p)->getJetpackSystem()) pack->jetpackFuelAmount = 4;
-            return std::string("the tank burnt down to 4");
-        });
+        fuel);
     add("Stamina Tonic",
         &placeOnPost<staminaPickup>("Stamina Tonic", south(2), 30, Color(0.4f, 0.9f, 0.4f, 1))
              .sceneObject(),
