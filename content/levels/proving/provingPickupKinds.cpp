@@ -274,7 +274,7 @@ class PickupKindsStation : public PowerHandsStation {
                                return true;
                            }});
         // What the rows stored, used from the inventory menu: the energy bar eaten, the oxygen
-        // canister tried at full oxygen, the hunting knife put in the hand.
+        // canister tried at full oxygen, the hunting knife equipped.
         actions.push_back(
             {0.2f, [this] { return tap(engine::KeyCode::I, "press I, the inventory"); }});
         actions.push_back({0.3f, [this] {
