@@ -272,6 +272,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"turn duel: the duelist's bar: ", "proving-turn-duel"},
         {"companion orders: the attack order's target: ", "proving-companion-orders"},
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
+        {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
     };
     return moments;
 }

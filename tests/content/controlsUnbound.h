@@ -49,7 +49,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     auto add = [&](const char* reason, std::initializer_list<const char*> handlers) {
         for (const char* h : handlers) list.emplace_back(h, reason);
     };
-    add(noLevel, {"inputSetAimState", "inputToggleAimState", "inputSetPressedDownState"});
     add(variant,
         {"inputDropObject (the grab key drops what is held)",
          "inputStartAimWeapon, inputStopAimWeapon, inputStartOrStopAimWeapon (Weapons / Aim)",

@@ -1,7 +1,9 @@
 // The proving ground on a phone, played with the fingers: the healer's mode switch, a blade's
-// cutting stance, cut and view key, and the sparring ring's throw and jab, keys only on a
-// keyboard, have touch buttons that show only while they can be used (the healer drawn, the
-// blade held, the stance taken, the fists up), and a tap on one does what its key does.
+// cutting stance, cut and view key, the sparring ring's throw and jab, the flying turret's
+// hand-over, the sphere's switch and the hook's throw, keys only on a keyboard, have touch
+// buttons that show only while they can be used (the healer drawn, the blade held, the stance
+// taken, the fists up, the turret out, on the sphere's ground or rolling, the hook's target
+// marked), and a tap on one does what its key does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +14,13 @@
 #include "engine/core/transform.h"
 #include "engine/io/application.h"
 #include "engine/ui/rectTransform.h"
+#include "src/ai/turrets/flyingTurretSystem.h"
 #include "src/combat/melee/slicing/cuttingModeSystem.h"
 #include "src/combat/special/healerWeapon.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/locomotion/grapplingHook/grapplingHookSystem.h"
+#include "src/locomotion/grapplingHook/grapplingHookTargetsSystem.h"
+#include "src/locomotion/groundModes/playerSphereModeSystem.h"
 #include "tests/content/playedByHand.h"
 #include "tests/content/touchFingers.h"
 
@@ -135,6 +141,76 @@ TEST_F(SparringByTouch, TheThrowAndJabButtonsShowInTheRingAndTheJabStepsThePlaye
     const float d =
         engine::Vector3::distance(player->transform().position(), partner->transform().position());
     EXPECT_LT(d, 1.0f) << "the jab did not step the player in";
+}
+
+class FlyingTurretByTouch : public ProvingByTouch {
+  protected:
+    FlyingTurretByTouch() : ProvingByTouch("flying turret") {}
+};
+
+TEST_F(FlyingTurretByTouch, TheTurretButtonShowsWhileTheTurretIsOutAndATapHandsItOver) {
+    SceneObject* button = touchButton("Turret Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown with no turret out";
+    auto* turret = part<flyingTurretSystem>();
+    ASSERT_NE(turret, nullptr);
+    // The power's shot brings it out (the power keys are the flying turret station's own test).
+    turret->enableOrDisableFlyingTurret();
+    step(30);
+    ASSERT_TRUE(button->activeInHierarchy()) << "not shown with the turret out";
+    const bool manual = turret->manualControlActive;
+    press("Turret Button");
+    step(5);
+    EXPECT_NE(turret->manualControlActive, manual) << "the tap left the turret where it was";
+    press("Turret Button");
+    step(5);
+    EXPECT_EQ(turret->manualControlActive, manual) << "the second tap did not hand it back";
+    turret->enableOrDisableFlyingTurret();
+    step(30);
+    EXPECT_FALSE(button->activeInHierarchy()) << "still shown with the turret put away";
+}
+
+class SphereByTouch : public ProvingByTouch {
+  protected:
+    SphereByTouch() : ProvingByTouch("sphere mode") {}
+};
+
+TEST_F(SphereByTouch, TheSphereButtonShowsOnTheSpheresGroundAndATapTurnsThePlayerIntoTheBall) {
+    SceneObject* button = touchButton("Sphere Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown off the sphere's ground";
+    auto* mode = part<playerSphereModeSystem>();
+    ASSERT_NE(mode, nullptr);
+    player->transform().setPosition(engine::Vector3(-28, 0, 51));
+    step(30);
+    ASSERT_TRUE(button->activeInHierarchy()) << "not shown on the sphere's ground";
+    press("Sphere Button");
+    step(60);
+    EXPECT_TRUE(mode->usingSphereMode) << "the tap left the player on foot";
+    EXPECT_TRUE(button->activeInHierarchy()) << "hidden while he rolls";
+    press("Sphere Button");
+    step(60);
+    EXPECT_FALSE(mode->usingSphereMode) << "the second tap left him a ball";
+}
+
+class HookByTouch : public ProvingByTouch {
+  protected:
+    HookByTouch() : ProvingByTouch("hook yard") {}
+};
+
+TEST_F(HookByTouch, TheHookButtonShowsWhileTheTargetIsMarkedAndATapThrowsTheHook) {
+    SceneObject* button = touchButton("Hook Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->activeInHierarchy()) << "shown with no target marked";
+    auto* hook = part<grapplingHookSystem>();
+    ASSERT_NE(hook, nullptr);
+    // In the target's volume, before the crate's ledge.
+    player->transform().setPosition(engine::Vector3(27, 0, 60));
+    step(30);
+    ASSERT_TRUE(button->activeInHierarchy()) << "not shown with the target marked";
+    press("Hook Button");
+    step(3);
+    EXPECT_TRUE(hook->grapplingHookActive) << "the tap threw no hook";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingEastYard.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -284,6 +285,10 @@ void addFlyingTurret(SceneObject& player) {
                                  true);
         router->bindInputHandler(kGroup, "Turret Fire Release", system,
                                  "enableOrDisableManualFireOnTurret", false);
+        // On touch, the hand-over's button shows while the turret is out.
+        addUseTouchButton(
+            player, kGroup, "Turret Button", kGroup, "Turret Control",
+            [t = engine::Ref<flyingTurretSystem>(&system)] { return t && t->flyingTurretActive; });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingNorthGround.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -253,6 +254,11 @@ void playHookYardStation(LevelPlayer& player) {
     addLevelKeyGroup(*router, kGroup, {{"Throw Hook", kHookThrowKey, "Slash"}},
                      {{"Throw Hook", 0, inputManager::buttonType::getKeyDown}});
     router->bindInputHandler(kGroup, "Throw Hook", hook, "inputThrowGrapplingHook");
+    // On touch, the throw's button shows while his hook has its target marked.
+    addUseTouchButton(object, kGroup, "Hook Button", kGroup, "Throw Hook",
+                      [t = engine::Ref<grapplingHookTargetsSystem>(&targets)] {
+                          return t && t->hookTargetsDetected;
+                      });
     // The target counts the player's layer.
     if (grapplingHookTarget* mark = hookParts().mark.get())
         mark->layermaskToCheck = engine::LayerMask(1 << object.layer());

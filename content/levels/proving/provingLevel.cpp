@@ -60,6 +60,7 @@
 #include "content/levels/proving/provingPadRun.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
+#include "content/levels/proving/provingPickupKinds.h"
 #include "content/levels/proving/provingPickupRow.h"
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
@@ -282,6 +283,8 @@ const LevelPlan& provingPlan() {
              buildCompanionOrdersStation, playCompanionOrdersStation},
             {"power caster", kPowerCasterStart, kPowerCasterEnd, buildPowerCasterStation,
              playPowerCasterStation},
+            {"pickup kinds", kPickupKindsStart, kPickupKindsEnd, buildPickupKindsStation,
+             playPickupKindsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

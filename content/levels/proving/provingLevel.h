@@ -80,6 +80,7 @@
 //     and its editor on the screen)                                       x -125..-95, z 26..45
 //   the pickup row on the bank's ground (an experience multiplier, an
 //   experience orb, a strength charm, a weight bag)                        x -88..-58, z 50..54
+//   the second pickup row, sixteen kinds in two lines north of the first  x -88..-58, z 55..60
 //   the pad run, a mission of three pads in turn and a flag, on the bank's
 //   ground west of the locker                                              x -88..-76, z 33..46
 //   the workshop ground, far west beyond the ability ground, reached west along z 14:

@@ -1,9 +1,11 @@
 #include "content/levels/proving/provingSparkBlade.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "content/levels/proving/provingBladeRack.h"
+#include "content/levels/proving/provingSparkAim.h"
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -144,6 +146,16 @@ class SparkBladeStation : public WeaponHandsStation {
                                return true;
                            }});
     }
+    // Presses a key of the aim and notes whether the sight shows.
+    void aim(const std::function<bool()>& press) {
+        actions.push_back({0.3f, press});
+        actions.push_back({0.3f, [this] {
+                               SceneObject* sight = SceneObject::find(kSparkSight);
+                               note(std::string("the spark sight ") +
+                                    (sight && sight->activeSelf() ? "shows" : "is hidden"));
+                               return true;
+                           }});
+    }
     void begin() override {
         note("the target stands with " + status());
         walk(kLane, "walk east along the strip's south side");
@@ -162,6 +174,17 @@ class SparkBladeStation : public WeaponHandsStation {
                            }});
         slash(1);
         slash(2);
+        aim([this] { return hold(kSparkAimHoldKey, "hold AltGr, aim"); });
+        aim([this] { return letGo(kSparkAimHoldKey, "let go of AltGr"); });
+        // Held a second and a half, the aim throws the spark without a slash.
+        actions.push_back({0.3f, [this] { return hold(kSparkAimHoldKey, "hold AltGr longer"); }});
+        actions.push_back({1.5f, [this] { return letGo(kSparkAimHoldKey, "let go of AltGr"); }});
+        actions.push_back({0.8f, [this] {
+                               note("after the held aim: " + status());
+                               return true;
+                           }});
+        aim([this] { return tap(kSparkAimToggleKey, "press Break, aim"); });
+        aim([this] { return tap(kSparkAimToggleKey, "press Break, stop aiming"); });
         actions.push_back({0.3f, [this] { return tap(KeyCode::V, "press V, sheathe the blade"); }});
         actions.push_back({0.3f, [this] {
                                if (inHand() != "nothing") return false;
@@ -169,6 +192,7 @@ class SparkBladeStation : public WeaponHandsStation {
                                     (rangesOn() ? "on" : "off"));
                                return true;
                            }});
+        aim([this] { return tap(kSparkAimToggleKey, "press Break, no blade"); });
         actions.push_back({0, [this] { return mouseTap(0, "left mouse button, no blade"); }});
         actions.push_back({0.8f, [this] {
                                note("after the empty-handed click: " + status());
@@ -243,6 +267,7 @@ void addSparkBlade(SceneObject& player) {
     profile.rangeAttackInfoList.push_back(std::move(range));
     runner->grabbedWeaponInfoList.push_back(std::move(profile));
     sparkParts().ranges = &ranges;
+    addSparkAim(player, ranges, kSparkID);
 }
 
 }  // namespace

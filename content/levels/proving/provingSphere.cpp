@@ -6,6 +6,7 @@
 
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingNorthGround.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -386,6 +387,14 @@ void playSphereModeStation(LevelPlayer& player) {
                      {{"Sphere Mode", 0, inputManager::buttonType::getKeyDown}});
     router->multiAxesList.back().axes.back().canBeUsedOnPausedGame = true;
     router->bindInputHandler(kModeGroup, "Sphere Mode", key, "press");
+    // On touch, the switch's button shows on the sphere's ground and while he rolls.
+    addUseTouchButton(object, kModeGroup, "Sphere Button", kModeGroup, "Sphere Mode",
+                      [m = engine::Ref<playerSphereModeSystem>(&mode),
+                       at = engine::Ref<engine::Transform>(&object.transform())] {
+                          if (m && m->usingSphereMode) return true;
+                          const Vector3 p = at ? at->position() : Vector3(0, 0, 0);
+                          return p.x > -34 && p.x < -22 && p.z > 50 && p.z < 66;
+                      });
     object.addComponent<SphereStation>().journal = &player.journal;
 }
 
