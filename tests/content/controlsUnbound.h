@@ -9,7 +9,6 @@
 namespace controls_page {
 
 inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
-    const char* noLevel = "Their component stands in no level yet";
     const char* variant = "Another scheme's or press's variant of an action bound above";
     const char* cameraUnused =
         "The player's camera does not use what these act on in any level (the mouse wheel's "
