@@ -16,6 +16,7 @@
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace content {
@@ -77,7 +78,11 @@ void addPlayerMeleeWeapons(SceneObject& player) {
     auto* grab = player.getComponent<grabObjects>();
     auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
     if (!grab || !runner || player.getComponent<meleeWeaponsGrabbedManager>()) return;
-    addTrainingSwordManager(player, *grab, *runner);
+    meleeWeaponsGrabbedManager& manager = addTrainingSwordManager(player, *grab, *runner);
+    // A melee weapon item used from the inventory is equipped through his melee manager.
+    if (auto* bag = player.getComponent<inventoryManager>();
+        bag && !bag->mainMeleeWeaponsGrabbedManager)
+        bag->mainMeleeWeaponsGrabbedManager = &manager;
 }
 
 void addPlayerMelee(SceneObject& player, std::vector<std::string>& journal) {

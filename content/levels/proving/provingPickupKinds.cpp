@@ -402,10 +402,6 @@ void wirePlayer(SceneObject& player) {
     auto* manager = player.getComponent<meleeWeaponsGrabbedManager>();
     auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
     if (!manager || !runner) return;
-    // The inventory equips a melee weapon item through his melee manager.
-    if (auto* bag = player.getComponent<inventoryManager>();
-        bag && !bag->mainMeleeWeaponsGrabbedManager)
-        bag->mainMeleeWeaponsGrabbedManager = manager;
     // The hunting knife is a sword's template under its own name.
     bool knifeKnown = false;
     for (const auto& prefab : manager->meleeWeaponPrefabInfoList)

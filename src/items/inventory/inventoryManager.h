@@ -708,8 +708,7 @@ class inventoryManager : public inventoryManagerInfo {
     // answers whether it did; the equipped weapon becomes `currentIKWeaponSystem`.
     virtual bool equipFireWeaponOnWeaponsManager(const std::string& weaponName);
     virtual bool unEquipFireWeaponOnWeaponsManager(const std::string& weaponName);
-    // The same for melee weapons and the melee manager, which offers no equip by name yet: no
-    // melee weapon is equipped through the inventory.
+    // The same for melee weapons and the melee manager (`mainMeleeWeaponsGrabbedManager`).
     virtual bool equipMeleeWeaponOnMeleeManager(const std::string& weaponName);
     virtual bool unEquipMeleeWeaponOnMeleeManager(const std::string& weaponName);
 
