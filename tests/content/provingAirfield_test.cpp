@@ -65,6 +65,7 @@ TEST_F(ProvingAirfield, TabTakesOffAndLandsTheBracketsRollAndTheInstrumentsShowT
 
     engine::SceneObject* plane = engine::SceneObject::find("Airfield Plane");
     ASSERT_NE(plane, nullptr);
+    // Landed, its own gravity control's pull, paused while the engines ran, sets it down.
     EXPECT_LT(plane->transform().position().y, 1.0f) << "settled on the runway";
     auto* flight = plane->getComponent<airCraftController>();
     ASSERT_NE(flight, nullptr);

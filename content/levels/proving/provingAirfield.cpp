@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/airCraftController.h"
+#include "src/vehicles/controllers/vehicleGravityControl.h"
 #include "src/vehicles/hud/shipInterfaceInfo.h"
 
 namespace content {
@@ -204,12 +205,13 @@ void buildPlane() {
     const engine::LayerMask ground = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
     plane.settings.layer = ground;
     plane.settings.canRoll = true;
-    // A short hop off the runway: the take-off lifts it about three metres before the engines
-    // carry it on, low enough for the ground ray to find a landing below. Its weight is the
-    // world's: while the engines run they hold it up, and once landed it settles on the runway.
+    // A short hop off the runway: the take-off lifts it some seven metres before the engines
+    // carry it on, low enough for the ground ray to find a landing below. Its weight is its own
+    // gravity control's pull: while the engines run they hold it up, and once landed the pull
+    // sets it down on the runway.
     plane.settings.extraTakeOffForce = 7;
     plane.settings.waitTimeToTakeOff = 1;
-    plane.settings.distanceToLand = 6;
+    plane.settings.distanceToLand = 10;
     plane.vehicleParts.landMarkRaycasPosition =
         &vehiclePoint("Land Ray", root.transform(), Vector3(0, -0.3f, 0));
     plane.nonRealisticSettings.maxForwardSpeed = 12;
@@ -222,6 +224,15 @@ void buildPlane() {
     plane.vehicleControllerSettings.canUseBoost = true;
     plane.vehicleControllerSettings.maxForwardSpeed = 12;
     plane.setNormal(Vector3(0, 1, 0));
+    auto& gravity = root.addComponent<vehicleGravityControl>();
+    gravity.mainRigidbody = shell.body;
+    gravity.mainVehicleController = &plane;
+    gravity.HUDManager = shell.hub;
+    gravity.actionManager = shell.router;
+    gravity.settings.layer = ground;
+    gravity.settings.rayDistance = 1.2f;
+    gravity.settings.vehicleRadius = 2;
+    shell.hub->vehicleGravitymanager = &gravity;
 
     SceneObject& fuselage = SceneObject::create("Plane Fuselage", &root.transform());
     giveBoxLook(fuselage, Vector3(1.2f, 0.9f, 4));
@@ -238,7 +249,7 @@ void buildPlane() {
 
     SceneObject& cameraRig = separatePart(shell, "Plane Camera");
     cameraRig.transform().setPositionAndRotation(kPlaneAt, Quaternion::identity());
-    addChaseCamera(shell, cameraRig, {2, 9, 12});
+    addChaseCamera(shell, cameraRig, {2, 9, 12}).gravityControl = &gravity;
     plane.settings.vehicleCamera = &cameraRig;
     shell.hub->setColliderList();
 
