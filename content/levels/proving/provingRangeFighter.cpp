@@ -1,9 +1,12 @@
 #include "content/levels/proving/provingRangeFighter.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/provingEastYard.h"
+#include "content/levels/proving/provingWindowStand.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -11,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/navMeshAgent.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/changeAIAttackModeByDistance.h"
@@ -148,6 +152,12 @@ void buildRangeFighterStation(std::vector<std::string>& journal) {
     p.weapons = weapons;
     p.motor = body.getComponent<playerController>();
     p.ranges = &ranges;
+    // He stands only in his window: earlier, the yard's stations before his (the flying turret's
+    // south of his post) brought the player within his sight, and he left his post after him.
+    std::vector<engine::Ref<SceneObject>> parts{&body};
+    if (engine::NavMeshAgent* agent = fighter.nav ? fighter.nav->agent.get() : nullptr)
+        parts.push_back(&agent->sceneObject());
+    standInWindow("Range Fighter Stand", std::move(parts), kRangeFighterStart, kRangeFighterEnd);
     journal.push_back(
         "proving: a bandit with a rifle and a pistol stands in the east yard at x 112");
 }
