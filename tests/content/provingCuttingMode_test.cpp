@@ -1,10 +1,12 @@
 // The proving ground's cutting mode, played by the pilot through the stance and cut keys and
 // the mouse: the stance shows the panel, the mouse turns it, each cut key slices the log along
 // the panel's plane, the view key hands the mouse to the view (which turns while the panel holds
-// still) and back, and out of the stance the cut key cuts nothing.
+// still) and back, and out of the stance the cut key cuts nothing; the blade sheathed, a later
+// grab on the ground (the fuse box's) takes what it reaches for.
 #include <string>
 
 #include "content/levels/proving/provingCuttingMode.h"
+#include "content/levels/proving/provingFuseBox.h"
 
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -66,6 +68,23 @@ TEST_F(ProvingCuttingMode, TheStancesCutKeySlicesTheLogAlongTheTurnedPanelAndNot
     ASSERT_NE(stance, nullptr);
     EXPECT_FALSE(stance->cuttingModeActive);
     expectOnStrip(player->transform().position());
+}
+
+// The blade goes back out of the hands with the stance's station: the fuse box's grab (F) later
+// on the ground takes the fuse up.
+class ProvingFuseBoxAfterTheCuttingStance : public ProvingStationFixture {
+  protected:
+    ProvingFuseBoxAfterTheCuttingStance() : ProvingStationFixture("fuse box", {"cutting mode"}) {}
+};
+
+TEST_F(ProvingFuseBoxAfterTheCuttingStance, ALaterGrabTakesTheFuse) {
+    playStation(content::kFuseBoxEnd);
+    ASSERT_GE(lineOf("cutting mode: back on the strip"), 0);
+    expectInOrder({
+        "press F at the fuse rack",
+        "the fuse is carried in both hands",
+        "back on the strip",
+    });
 }
 
 }  // namespace

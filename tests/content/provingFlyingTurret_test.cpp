@@ -1,8 +1,8 @@
 // The proving ground's flying turret, played by the pilot through the power keys and the
-// turret's own keys: brought out in the player's hand, let go with Keypad 1 it shoots the dozing
-// bandit itself; taken back, it fires at the board the player looks at while Keypad 2 is held,
-// goes back to its own targeting 2 s after the release and shoots the bandit again, and the
-// power puts it away.
+// turret's own keys: brought out in the player's hand and carried up to the dozing bandit, let go
+// there with Keypad 1 it finds him and shoots him itself; taken back, it fires at the board the
+// player looks at while Keypad 2 is held, goes back to its own targeting 2 s after the release and
+// shoots the bandit again, and the power puts it away.
 #include <string>
 
 #include "content/levels/proving/provingFlyingTurret.h"
@@ -24,6 +24,8 @@ TEST_F(ProvingFlyingTurret, LetGoItShootsTheBanditHeldItFiresWhereThePlayerLooks
         "press B: bring out the flying turret",
         "the turret comes out",
         "the turret is out, in the player's hand",
+        // The bandit comes within its reach while it is in the player's hand.
+        "by the dozing bandit: the turret is out, in the player's hand, at x 104.0, z -9.",
         "press Keypad 1: let the turret go",
         "the turret targets on its own",
         "on its own the turret shoots the bandit from 60",

@@ -15,11 +15,16 @@ namespace testing_support {
 
 class ProvingStationFixture : public DemoLevelFixture {
   protected:
-    explicit ProvingStationFixture(std::string station)
-        : DemoLevelFixture(content::kProvingLevel), station_(std::move(station)) {}
+    // `alongside`: other stations built and played with it, for what one leaves to another.
+    explicit ProvingStationFixture(std::string station, std::vector<std::string> alongside = {})
+        : DemoLevelFixture(content::kProvingLevel),
+          station_(std::move(station)),
+          alongside_(std::move(alongside)) {}
 
     void SetUp() override {
-        content::setLevelAreasOnly({station_});
+        std::vector<std::string> built = alongside_;
+        built.push_back(station_);
+        content::setLevelAreasOnly(built);
         DemoLevelFixture::SetUp();
     }
     void TearDown() override { content::setLevelAreasOnly({}); }
@@ -52,6 +57,7 @@ class ProvingStationFixture : public DemoLevelFixture {
 
   private:
     std::string station_;
+    std::vector<std::string> alongside_;
 };
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
+#include "tests/support/lateFolderRemoval.h"
 
 namespace testing_support {
 
@@ -48,6 +49,9 @@ class SceneFixture : public ::testing::Test {
     // 60 frames per second by default; the physics step stays at 0.02 s.
     static constexpr float frame = 1.0f / 60.0f;
 
+    // Declared first, so gone last: a test's data folder is removed only after the engine's
+    // teardown has written its settings files into it.
+    LateFolderRemoval folderRemoval;
     // Declared before the engine: teardown calls (onDisable, onDestroy) may still write here.
     Journal journal;
     engine::LogCapture log;

@@ -1,8 +1,9 @@
 // A data folder of one test's own, for the tests that save: an empty folder under the system's
 // temp folder, named for the fixture, the process and the test, where the game's persistent data
 // path and the preferences point, the preferences starting with no keys. It is removed when the
-// helper goes: as a fixture's member, after the test's TearDown. Header-only: the support
-// library does not link the file and preferences layer.
+// helper goes, or, inside a scene fixture, once the fixture's engine has gone down after it (see
+// lateFolderRemoval.h). Header-only: the support library does not link the file and preferences
+// layer.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "engine/io/application.h"
 #include "engine/io/preferences.h"
+#include "tests/support/lateFolderRemoval.h"
 
 namespace testing_support {
 
@@ -30,8 +32,16 @@ class TestSaveFolder {
         engine::Preferences::deleteAll();
     }
     ~TestSaveFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
+        LateFolderRemoval::schedule([path = path_] {
+            // The defaults first, so that a later write does not bring the folder back.
+            const std::string inside = path + "/";
+            if (engine::Preferences::filePath().starts_with(inside))
+                engine::Preferences::setFolder("");
+            if ((engine::Application::persistentDataPath() + "/").starts_with(inside))
+                engine::Application::setPersistentDataPath("");
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        });
     }
     TestSaveFolder(const TestSaveFolder&) = delete;
     TestSaveFolder& operator=(const TestSaveFolder&) = delete;

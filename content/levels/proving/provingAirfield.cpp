@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/airCraftController.h"
+#include "src/vehicles/controllers/vehicleGravityControl.h"
 #include "src/vehicles/hud/shipInterfaceInfo.h"
 
 namespace content {
@@ -142,35 +143,41 @@ class AirfieldStation : public ProvingStation {
 
 // One reading of the instruments: its name at the left, its value at the right.
 engine::Text& instrument(SceneObject& panel, const char* name, float y) {
-    const auto label = [&panel, y](const std::string& what, float x,
+    const auto label = [&panel, y](const std::string& what, float x, float width,
                                    engine::TextAnchor anchor) -> engine::Text& {
         SceneObject& o = SceneObject::create("Plane Instrument " + what, &panel.transform());
-        anchoredRect(o, Vector2(0, 1), Vector2(x, y), Vector2(150, 30));
+        anchoredRect(o, Vector2(0, 1), Vector2(x, y), Vector2(width, 30));
         auto& text = o.addComponent<engine::Text>();
-        text.fontSize = 20;
+        text.fontSize = 18;
         text.color = Color(0.6f, 1, 0.6f, 1);
         text.alignment = anchor;
         text.text = what;
         return text;
     };
-    label(name, 12, engine::TextAnchor::MiddleLeft);
-    engine::Text& value = label(std::string(name) + " Value", 160, engine::TextAnchor::MiddleRight);
+    label(name, 8, 96, engine::TextAnchor::MiddleLeft);
+    engine::Text& value =
+        label(std::string(name) + " Value", 104, 78, engine::TextAnchor::MiddleRight);
     value.text = "-";
     return value;
 }
 
-// The cockpit's panel: a dark board at the top left with its readings, shown while flown.
+// The cockpit's panel, shown while flown: a dark board left of the top's middle, under the
+// compass, where the HUD leaves room: right of the survival bars, the readings under them and
+// the objective panel (which keep to the top left corner, 432 units wide), short of the
+// screen's middle and of the touch layout's menu buttons right of it.
 void buildInstruments(shipInterfaceInfo& panel, VehicleShell& shell) {
     SceneObject& canvas = menuCanvas("Plane Instruments Canvas", 4);
     SceneObject& board = SceneObject::create("Plane Instrument Board", &canvas.transform());
-    anchoredRect(board, Vector2(0, 1), Vector2(20, -80), Vector2(330, 200));
+    // Its top right corner 12 units left of the middle.
+    anchoredRect(board, Vector2(0.5f, 1), Vector2(-12, -124), Vector2(190, 184)).pivot =
+        Vector2(1, 1);
     board.addComponent<engine::Image>().color = Color(0.05f, 0.08f, 0.06f, 0.8f);
     AirfieldParts& parts = airfieldParts();
-    parts.altitude = &instrument(board, "Altitude", -10);
-    parts.speed = &instrument(board, "Speed", -45);
-    parts.roll = &instrument(board, "Roll", -80);
-    parts.canLand = &instrument(board, "Can Land", -115);
-    parts.engines = &instrument(board, "Engines", -150);
+    parts.altitude = &instrument(board, "Altitude", -6);
+    parts.speed = &instrument(board, "Speed", -41);
+    parts.roll = &instrument(board, "Roll", -76);
+    parts.canLand = &instrument(board, "Can Land", -111);
+    parts.engines = &instrument(board, "Engines", -146);
     panel.vehicle = shell.root;
     panel.HUDManager = shell.hub;
     panel.mainRigidbody = shell.body;
@@ -204,12 +211,13 @@ void buildPlane() {
     const engine::LayerMask ground = ~((1 << kVehicleLayer) | (1 << kTriggerVolumeLayer));
     plane.settings.layer = ground;
     plane.settings.canRoll = true;
-    // A short hop off the runway: the take-off lifts it about three metres before the engines
-    // carry it on, low enough for the ground ray to find a landing below. Its weight is the
-    // world's: while the engines run they hold it up, and once landed it settles on the runway.
+    // A short hop off the runway: the take-off lifts it some seven metres before the engines
+    // carry it on, low enough for the ground ray to find a landing below. Its weight is its own
+    // gravity control's pull: while the engines run they hold it up, and once landed the pull
+    // sets it down on the runway.
     plane.settings.extraTakeOffForce = 7;
     plane.settings.waitTimeToTakeOff = 1;
-    plane.settings.distanceToLand = 6;
+    plane.settings.distanceToLand = 10;
     plane.vehicleParts.landMarkRaycasPosition =
         &vehiclePoint("Land Ray", root.transform(), Vector3(0, -0.3f, 0));
     plane.nonRealisticSettings.maxForwardSpeed = 12;
@@ -222,6 +230,15 @@ void buildPlane() {
     plane.vehicleControllerSettings.canUseBoost = true;
     plane.vehicleControllerSettings.maxForwardSpeed = 12;
     plane.setNormal(Vector3(0, 1, 0));
+    auto& gravity = root.addComponent<vehicleGravityControl>();
+    gravity.mainRigidbody = shell.body;
+    gravity.mainVehicleController = &plane;
+    gravity.HUDManager = shell.hub;
+    gravity.actionManager = shell.router;
+    gravity.settings.layer = ground;
+    gravity.settings.rayDistance = 1.2f;
+    gravity.settings.vehicleRadius = 2;
+    shell.hub->vehicleGravitymanager = &gravity;
 
     SceneObject& fuselage = SceneObject::create("Plane Fuselage", &root.transform());
     giveBoxLook(fuselage, Vector3(1.2f, 0.9f, 4));
@@ -238,7 +255,7 @@ void buildPlane() {
 
     SceneObject& cameraRig = separatePart(shell, "Plane Camera");
     cameraRig.transform().setPositionAndRotation(kPlaneAt, Quaternion::identity());
-    addChaseCamera(shell, cameraRig, {2, 9, 12});
+    addChaseCamera(shell, cameraRig, {2, 9, 12}).gravityControl = &gravity;
     plane.settings.vehicleCamera = &cameraRig;
     shell.hub->setColliderList();
 

@@ -38,8 +38,10 @@ const Vector3 kStrip(2, 0, -2.5f);
 const Vector3 kStand(34, 0, -54);
 const Vector3 kTarget(34, 1, -59);
 
-// A tool: its magazine is never spent, the fire button's press and release reach the beam.
-const fireWeaponTable kCutterWeapon{"Beam Cutter", 8, 1, 0, true, 0, 0.1f, false, 0.5f, 0};
+// A tool: its magazine is never spent, the fire button's press and release reach the beam. Its
+// number key is its own: the next-weapon key passes over a weapon that shares its key with a
+// later one (the sleep dart's pistol has 8).
+const fireWeaponTable kCutterWeapon{"Beam Cutter", 9, 1, 0, true, 0, 0.1f, false, 0.5f, 0};
 
 struct CutterParts {
     engine::Ref<health> target;

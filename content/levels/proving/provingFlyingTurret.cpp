@@ -109,11 +109,15 @@ class FlyingTurretStation : public EastYardStation {
                                banditBefore = banditHealth();
                                return true;
                            }});
+        // Carried in hand up to the bandit, who comes within its reach on the way, and let go
+        // there, it finds him itself; once its rounds tell, the player takes it in hand.
+        walk(kTurretSpot, "walk on toward the dozing bandit, the turret in hand");
+        actions.push_back({0, [this] {
+                               note("by the dozing bandit: the turret is " + turretLine());
+                               return true;
+                           }});
         actions.push_back(
             {0.3f, [this] { return tap(kTurretControlKey, "press Keypad 1: let the turret go"); }});
-        // Let go, it finds the bandit itself as he comes within its reach; once its rounds
-        // tell, the player takes it in hand.
-        walk(kTurretSpot, "walk on toward the dozing bandit");
         actions.push_back({0, [this] { return banditHealth() <= banditBefore - 10; }});
         actions.push_back(
             {0, [this] {

@@ -1,10 +1,10 @@
 // The proving ground's flying turret, in the east yard's south half (x 100..114, z -22..-6): a
 // power that brings out the player's own turret, which hovers at his shoulder, and a key that
 // hands it between the player and its own targeting; a bandit dozes on a post within its
-// sight and a target board stands west of him. Out under the player's hand, the turret is let
-// go to pick its target itself and shoots the bandit; taken in hand again, it fires where the
-// player looks while he holds the fire key, and after the release it goes back to its own
-// targeting. The power puts it away.
+// sight and a target board stands west of him. Out under the player's hand, the turret is
+// carried up to the bandit and let go there to pick its target itself, and shoots him; taken in
+// hand again, it fires where the player looks while he holds the fire key, and after the release it
+// goes back to its own targeting. The power puts it away.
 #pragma once
 
 #include <string>

@@ -17,7 +17,6 @@
 #include "engine/core/messageTable.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -53,8 +52,6 @@ constexpr float kSight = 7, kRattleReach = 18;
 const Vector3 kThrowSpot(86.5f, 0, -19);
 const Vector3 kLureLands(100, 0, -24.5f);
 constexpr const char* kLurePower = "Lure";
-// Seconds the landed lure calls for.
-constexpr float kLureCalls = 6;
 
 struct HideoutParts {
     engine::Ref<SceneObject> sentry;
@@ -73,21 +70,12 @@ HideoutParts& hideoutParts() {
 // thrower's, lands it as well.
 class LureLanding : public engine::Behaviour {
   public:
-    bool landed = false, silent = false;
+    bool landed = false;
     Vector3 thrownFrom;
-    float landedAt = 0;
 
     void start() override { thrownFrom = transform().position(); }
     void update() override {
-        if (landed) {
-            // Its call lasts a while, then the stone falls silent.
-            if (!silent && engine::Time::time() > landedAt + kLureCalls) {
-                silent = true;
-                if (auto* signal = getComponent<objectSignalForTargetToAI>())
-                    signal->stopCheckSignalCoroutine();
-            }
-            return;
-        }
+        if (landed) return;
         if (Vector3::distance(transform().position(), thrownFrom) < 1.5f) return;
         if (transform().position().y < 0.2f) land();
     }
@@ -105,7 +93,6 @@ class LureLanding : public engine::Behaviour {
   private:
     void land() {
         landed = true;
-        landedAt = engine::Time::time();
         if (auto* body = getComponent<engine::Rigidbody>()) {
             body->setVelocity(Vector3::zero());
             body->setIsKinematic(true);
@@ -149,6 +136,12 @@ class HideoutYardStation : public EastYardStation {
         if (!lure) return false;
         const Vector3 a = sentryAt(), b = lure->transform().position();
         return std::hypot(a.x - b.x, a.z - b.z) < 2;
+    }
+    static float lureToSentry() {
+        SceneObject* lure = hideoutParts().lure.get();
+        if (!lure) return 0;
+        const Vector3 a = sentryAt(), b = lure->transform().position();
+        return std::hypot(a.x - b.x, a.z - b.z);
     }
     static float sentryFromPost() {
         SceneObject* s = hideoutParts().sentry.get();
@@ -196,14 +189,17 @@ class HideoutYardStation : public EastYardStation {
                                return true;
                            }});
         actions.push_back({0, [this] {
+                               // Its call ends by itself once the sentry has come to it.
                                SceneObject* lure = hideoutParts().lure.get();
-                               auto* landing = lure ? lure->getComponent<LureLanding>() : nullptr;
-                               return landing && landing->silent;
+                               auto* call =
+                                   lure ? lure->getComponent<objectSignalForTargetToAI>() : nullptr;
+                               return call && !call->isSignalActive();
                            }});
-        actions.push_back({0, [this] {
-                               note("the lure falls silent");
-                               return true;
-                           }});
+        actions.push_back(
+            {0, [this] {
+                 note(format("the lure falls silent, the sentry %.1f m from it", lureToSentry()));
+                 return true;
+             }});
         walk(kCansStand, "walk round to the tin cans");
         actions.push_back({0.3f, [this] { return use("Tin Cans"); }});
         actions.push_back(
@@ -273,7 +269,7 @@ fieldOfViewMeshSystem& drawnFieldOfView(SceneObject& sentry, findObjectivesSyste
 }
 
 // The lure the player throws: a stone on the power keys, thrown in an arc onto the point he
-// aims at, which, landed, calls the sentry closest to it until he stands by it.
+// aims at, which, landed, calls the sentry closest to it until he has come to it.
 void addLure(SceneObject& player) {
     SceneObject& stone = SceneObject::createTemplate("Lure Stone");
     auto& body = stone.addComponent<engine::Rigidbody>();

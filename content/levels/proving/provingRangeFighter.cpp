@@ -1,9 +1,12 @@
 #include "content/levels/proving/provingRangeFighter.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/provingEastYard.h"
+#include "content/levels/proving/provingWindowStand.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -11,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/navigation/navMeshAgent.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/behaviors/AIFireWeaponsSystemBrain.h"
 #include "src/ai/changeAIAttackModeByDistance.h"
@@ -60,6 +64,17 @@ class RangeFighterStation : public EastYardStation {
         AINavMesh* nav = rangeParts().nav.get();
         return nav ? nav->getCurrentDistanceToTarget() : 0;
     }
+    // The angle about the vertical between the fighter's facing and the way to the player.
+    float facingOff() const {
+        playerController* motor = rangeParts().motor.get();
+        if (!motor) return 180;
+        const engine::Transform& him = motor->transform();
+        Vector3 to = transform().position() - him.position();
+        to.y = 0;
+        Vector3 facing = him.forward();
+        facing.y = 0;
+        return Vector3::angle(facing, to);
+    }
     bool targetsPlayer() const {
         findObjectivesSystem* s = rangeParts().sense.get();
         return s && s->getCurrentTargetToAttack() == &sceneObject();
@@ -84,6 +99,13 @@ class RangeFighterStation : public EastYardStation {
         waitForWeapon("Rifle", "far");
         walk(kCloseSpot, "walk up to the fighter");
         waitForWeapon("Pistol", "close", true);
+        // Standing his ground, he turns to face the player beside him.
+        actions.push_back({1.5f, [this] {
+                               note(
+                                   format("standing, the fighter faces %.0f degrees off the player",
+                                          facingOff()));
+                               return true;
+                           }});
         walk(kFarSpot, "walk back out of his short range");
         waitForWeapon("Rifle", "far again");
         // On the way home the player leaves the fighter's sight for good.
@@ -148,6 +170,12 @@ void buildRangeFighterStation(std::vector<std::string>& journal) {
     p.weapons = weapons;
     p.motor = body.getComponent<playerController>();
     p.ranges = &ranges;
+    // He stands only in his window: earlier, the yard's stations before his (the flying turret's
+    // south of his post) brought the player within his sight, and he left his post after him.
+    std::vector<engine::Ref<SceneObject>> parts{&body};
+    if (engine::NavMeshAgent* agent = fighter.nav ? fighter.nav->agent.get() : nullptr)
+        parts.push_back(&agent->sceneObject());
+    standInWindow("Range Fighter Stand", std::move(parts), kRangeFighterStart, kRangeFighterEnd);
     journal.push_back(
         "proving: a bandit with a rifle and a pistol stands in the east yard at x 112");
 }

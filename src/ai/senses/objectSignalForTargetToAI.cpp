@@ -26,6 +26,7 @@ const engine::MessageTable* objectSignalForTargetToAI::messageTable() const {
 
 void objectSignalForTargetToAI::activateSignalWithRate() {
     stopCheckSignalCoroutine();
+    headedHere = false;
     signalCoroutine = startTask(signalTask());
     signalActive = true;
 }
@@ -63,16 +64,37 @@ void objectSignalForTargetToAI::checkToDetectAI() {
     currentAINavMesh = finder ? finder->getAINavMesh() : closest->getComponent<AINavMesh>();
 }
 
+// Whether the driver heads for this object: the object itself, or the spot where the character
+// heard its call (a point of the character's own at the foot of the object).
+bool objectSignalForTargetToAI::headsForThis(const Transform* followed) const {
+    if (!followed) return false;
+    if (followed == &transform()) return true;
+    Vector3 apart = followed->position() - transform().position();
+    apart.y = 0;
+    return apart.magnitude() < kSpotReach;
+}
+
 void objectSignalForTargetToAI::updateSignal() {
     if (singleAIDetected) {
         AINavMesh* driver = currentAINavMesh.get();
         Transform* followed = driver ? driver->getCurrentTarget() : nullptr;
-        if (!followed || followed != &transform()) {
-            checkToDetectAI();
-        } else if (disableSignalOnceAIReached && currentAIDetected &&
-                   Vector3::distance(currentAIDetected->transform().position(),
-                                     transform().position()) < 0.5f) {
+        const bool stepping = driver && driver->isFollowingTarget();
+        // Arrived: within 0.5 m, or, having walked to the call, standing at the driver's
+        // stopping distance from it (the driver then lets an object target go).
+        const bool near =
+            currentAIDetected && Vector3::distance(currentAIDetected->transform().position(),
+                                                   transform().position()) < 0.5f;
+        const bool stopped = headedHere && !stepping && (!followed || headsForThis(followed));
+        if (disableSignalOnceAIReached && currentAIDetected &&
+            ((headsForThis(followed) && near) || stopped)) {
             stopCheckSignalCoroutine();
+            return;
+        }
+        if (!headsForThis(followed)) {
+            headedHere = false;
+            checkToDetectAI();
+        } else if (stepping) {
+            headedHere = true;
         }
         return;
     }

@@ -45,5 +45,10 @@ class objectSignalForTargetToAI : public engine::Behaviour {
     bool signalActive = false;
     // When the last signal went out; the first goes once the clock passes the rate.
     float lastTimeSignalSent = 0;
+    // The called character has been seen walking to the call since it last went out.
+    bool headedHere = false;
+    // How far from the object the spot its call is heard at may lie, along the ground.
+    static constexpr float kSpotReach = 1;
+    bool headsForThis(const Transform* followed) const;
     engine::Task signalTask();
 };

@@ -102,6 +102,21 @@ void manageAITarget::checkTriggerInfo(engine::Collider& col, bool isEnter) {
         addNotEnemey(object);
 }
 
+void manageAITarget::pauseAI(bool state) {
+    const bool resumed = paused && !state;
+    paused = state;
+    if (!resumed) return;
+    engine::SphereCollider* trigger = fovTrigger.get();
+    if (!trigger || !trigger->enabled() || !trigger->sceneObject().activeInHierarchy()) return;
+    const Transform& at = trigger->transform();
+    const Vector3 scale = at.lossyScale();
+    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    for (engine::Collider* c : engine::Physics::overlapSphere(
+             at.transformPoint(trigger->center()), trigger->radius() * largest,
+             layerToCheckTargets.value, engine::QueryTriggerInteraction::Ignore))
+        if (c && c != trigger && !partOf(c, &sceneObject())) checkTriggerInfo(*c, true);
+}
+
 void manageAITarget::checkPossibleTarget(SceneObject* objectToCheck) {
     if (!objectToCheck) return;
     if (auto* col = objectToCheck->getComponent<engine::Collider>()) checkTriggerInfo(*col, true);

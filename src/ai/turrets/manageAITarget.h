@@ -96,7 +96,9 @@ class manageAITarget : public engine::Behaviour {
     void removeNotEnemy(SceneObject* other);
     bool checkCharacterFaction(SceneObject* character, bool damageReceived);
     bool canCheckSuspect(int suspectLayer) const;
-    void pauseAI(bool state) { paused = state; }
+    // Resuming takes up what stands in the field of view: what entered it while paused was not
+    // sorted, and its trigger reports no entry again.
+    void pauseAI(bool state);
     void activateHack() { hacking = true; }
     void setCorrectlyHackedState() { setHackResult(true); }
     void setIncorrectlyHackedState() { setHackResult(false); }

@@ -344,8 +344,10 @@ void airCraftController::landingOrTakeOffAirCraft() {
     if (enginesOn) {
         resetInputValues();
         if (!canLand) {
-            // Nothing below to land on: the engines stop and the aircraft drops.
+            // Nothing below to land on: the engines stop and the aircraft drops, its gravity
+            // control pulling it down again.
             enginesOn = false;
+            if (gravity) gravity->pauseDownForce(false);
             enableOrDisableTrailsState(false);
             return;
         }
@@ -394,9 +396,12 @@ engine::Task airCraftController::landingTask() {
     enginesOn = false;
     playAnimation(false, vehicleParts.landingGear.get(), settings.landingGearAnimation);
     playAnimation(true, vehicleParts.wings.get(), settings.wingsAnimation);
-    if (settings.rotateToSurfaceInLand)
-        if (vehicleGravityControl* gravity = gravityOf(mainVehicleHUDManager.get()))
-            gravity->rotateVehicleToLandSurface(hit.normal);
+    if (vehicleGravityControl* gravity = gravityOf(mainVehicleHUDManager.get())) {
+        // The engines no longer hold it up: its gravity control's pull, paused while they
+        // ran, sets it down on the ground.
+        gravity->pauseDownForce(false);
+        if (settings.rotateToSurfaceInLand) gravity->rotateVehicleToLandSurface(hit.normal);
+    }
     enableOrDisableTrailsState(false);
     co_await engine::nextFrame();
 }
