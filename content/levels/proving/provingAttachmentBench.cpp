@@ -75,6 +75,7 @@ class AttachmentBenchStation : public FarSouthStation {
         actions.push_back({0.2f, [this] {
                                playerWeaponsManager* w = weapons();
                                if (!w) return false;
+                               handOverOnItsKey(*w, kFittingPistolWeapon.name);
                                if (w->currentWeaponName == kFittingPistolWeapon.name) return true;
                                if (w->currentWeaponIsMoving() || w->changingWeapon) return false;
                                return tap(KeyCode::Q, "press Q, next weapon");

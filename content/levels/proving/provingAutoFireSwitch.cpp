@@ -231,6 +231,7 @@ class AutoFireSwitchStation : public WeaponHandsStation {
         actions.push_back({0.2f, [this] {
                                playerWeaponsManager* w = weapons();
                                if (!w) return false;
+                               handOverOnItsKey(*w, kPistolWeapon.name);
                                if (w->currentWeaponName == kPistolWeapon.name) return true;
                                if (w->currentWeaponIsMoving() || w->changingWeapon) return false;
                                tap(KeyCode::Q, "press Q, next weapon");

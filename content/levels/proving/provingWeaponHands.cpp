@@ -1,6 +1,8 @@
 #include "content/levels/proving/provingWeaponHands.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -36,6 +38,28 @@ IKWeaponSystem* addStationWeapon(SceneObject& player, const fireWeaponTable& tab
     return &weapon;
 }
 
+std::string handOverOnItsKey(playerWeaponsManager& weapons, const std::string& weapon) {
+    IKWeaponSystem* own = weapons.getIKWeaponSystem(weapon);
+    if (!own) return {};
+    // The weapons set aside by a station's hand-over, not the ones he never owned; kept by
+    // name, so that a level built again from a load still knows them.
+    static std::set<std::string> setAside;
+    if (setAside.erase(weapon) > 0) own->weaponEnabled = true;
+    const int key = weapons.getWeaponSystemKeyNumber(*own);
+    std::string names;
+    for (const auto& ref : weapons.getPlayerWeaponList()) {
+        IKWeaponSystem* other = ref.get();
+        if (!other || other == own || !other->weaponEnabled ||
+            weapons.getWeaponSystemKeyNumber(*other) != key)
+            continue;
+        other->weaponEnabled = false;
+        const std::string name = other->getWeaponSystemName();
+        setAside.insert(name);
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
+
 playerWeaponsManager* WeaponHandsStation::weapons() const {
     return sceneObject().getComponent<playerWeaponsManager>();
 }
@@ -63,6 +87,14 @@ void WeaponHandsStation::stopLooking() {
 }
 
 void WeaponHandsStation::takeUp(const std::string& weapon, Vector3 point) {
+    actions.push_back({0, [this, weapon] {
+                           if (playerWeaponsManager* w = weapons()) {
+                               const std::string aside = handOverOnItsKey(*w, weapon);
+                               if (!aside.empty())
+                                   note("the " + weapon + " is on its key; set aside: " + aside);
+                           }
+                           return true;
+                       }});
     actions.push_back({0.2f, [this, weapon] {
                            playerWeaponsManager* w = weapons();
                            if (!w) return false;

@@ -23,6 +23,12 @@ struct fireWeaponTable;
 // Adds the weapon of `table` to the player's weapons, owned; null when he has no weapons.
 IKWeaponSystem* addStationWeapon(engine::SceneObject& player, const fireWeaponTable& table);
 
+// The ground's stations have more weapons than the number keys, and the next-weapon key takes
+// only the last weapon of a key: a station's weapon is made the one on its key while the
+// station plays, the others of that key set aside until their own station takes them back.
+// Returns the names of the weapons it set aside.
+std::string handOverOnItsKey(playerWeaponsManager& weapons, const std::string& weapon);
+
 class WeaponHandsStation : public ProvingStation {
   public:
     using ProvingStation::ProvingStation;
