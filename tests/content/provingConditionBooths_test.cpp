@@ -1,7 +1,7 @@
 // The proving ground's condition booths, played by the pilot through his walk, the use key and
 // the melee key: the money booth refuses him until he has taken the coin pouch, the vending
 // booth takes its price at its use and refuses him once its one item is sold, and the sword
-// booth opens while he holds the training sword drawn.
+// booth opens while he holds a blade drawn.
 #include <string>
 
 #include "content/levels/proving/provingConditionBooths.h"

@@ -58,3 +58,28 @@ TEST_F(ProvingHandCart, WithoutTheSpeedCheckHeGetsOffWhileItRolls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sword booth before it has him draw his blade and sheathe it again: the cart, got off,
+// does not draw it a second time.
+class ProvingHandCartAfterTheSwordBooth : public ProvingStationFixture {
+  protected:
+    ProvingHandCartAfterTheSwordBooth()
+        : ProvingStationFixture("hand cart", {"condition booths"}) {}
+};
+
+TEST_F(ProvingHandCartAfterTheSwordBooth, GettingOffDrawsNoBladeHeHadSheathed) {
+    playStation(content::kHandCartEnd);
+    ASSERT_GE(lineOf("condition booths: the sword sheathed"), 0);
+    const int off = lineOf("hand cart: press Help, get off");
+    const int down = lineOf("hand cart: off the cart");
+    ASSERT_GE(off, 0);
+    ASSERT_GT(down, off);
+    for (int i = off; i <= down; ++i)
+        EXPECT_EQ(lines[static_cast<size_t>(i)].find("melee: grabbed"), std::string::npos)
+            << lines[static_cast<size_t>(i)];
+    EXPECT_GE(lineOf("hand cart: back on the strip"), 0);
+}
+
+}  // namespace

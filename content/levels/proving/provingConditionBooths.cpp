@@ -233,8 +233,8 @@ void buildConditionBoothsStation(std::vector<std::string>& journal) {
                                                  Color(0.55f, 0.3f, 0.25f, 1));
     sword.checkConditionOnCoroutine = true;
     sword.checkBothConditionsOnCoroutineUpdate = true;
-    sword.checkIfCarryinWeapon = true;
-    sword.weaponCarriedName = "Training Sword";
+    // Any blade of his drawn: the one he draws is whichever he last held, and a station before
+    // may have handed him another than his training sword.
     sword.checkIfWeaponOnHand = true;
     p.sword = &sword;
     journal.push_back(

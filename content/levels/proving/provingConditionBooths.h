@@ -4,7 +4,7 @@
 // east of it, each door shutting as he leaves its volume; the vending booth (x 32) sells its one
 // item for 150, paid as he uses it (its door opens, and the next use shuts it), and refuses him
 // once it is sold out; the sword booth (x 27) asks, every physics step while he stands in it,
-// whether he holds the training sword drawn. The pilot is refused by the money booth, takes the
+// whether he holds a blade drawn. The pilot is refused by the money booth, takes the
 // pouch and is let in, buys at the vending booth and is refused the second time, and walks into
 // the sword booth empty-handed, draws the sword and sheathes it again.
 #pragma once

@@ -88,6 +88,9 @@ class QRN_Utils {
     static void disableKeepGrabbedObjectStateAfterAction(SceneObject* currentPlayer);
     static void keepMeleeWeaponGrabbed(SceneObject* currentPlayer);
     static void drawMeleeWeaponGrabbed(SceneObject* currentPlayer);
+    // Whether the character holds a melee weapon in his hands now: the controller's melee flag
+    // alone stays on once a weapon is sheathed, as the melee mode.
+    static bool isMeleeWeaponInHand(SceneObject* currentPlayer);
     static void drawMeleeWeaponGrabbedCheckingAnimationDelay(SceneObject* currentPlayer);
     static void checkIfDropThrownWeaponWhenUsingDevice(SceneObject* currentPlayer);
     static void grabPhysicalObjectExternally(SceneObject* currentPlayer, SceneObject* objectToGrab);

@@ -123,6 +123,11 @@ void QRN_Utils::drawMeleeWeaponGrabbed(SceneObject* currentPlayer) {
         melee->drawOrKeepMeleeWeaponWithoutCheckingInputActive();
 }
 
+bool QRN_Utils::isMeleeWeaponInHand(SceneObject* currentPlayer) {
+    const grabbedObjectMeleeAttackSystem* melee = grabMeleeOf(grabOf(currentPlayer));
+    return melee && melee->carryingObject;
+}
+
 void QRN_Utils::drawMeleeWeaponGrabbedCheckingAnimationDelay(SceneObject* currentPlayer) {
     grabObjects* grab = grabOf(currentPlayer);
     if (!grab || grab->isGrabbedObject()) return;

@@ -163,7 +163,9 @@ void IKDrivingSystem::setPassengerComponents(SceneObject* passenger) {
         record.mainRagdollActivator = registry->getRagdollActivator();
     }
     if (const playerController* controller = record.playerControllerManager.get())
-        record.carryingMeleeWeaponsPreviously = controller->isPlayerUsingMeleeWeapons();
+        // A blade he had sheathed is not drawn again as he gets out.
+        record.carryingMeleeWeaponsPreviously =
+            controller->isPlayerUsingMeleeWeapons() && QRN_Utils::isMeleeWeaponInHand(passenger);
     keepAnimatorIDs(record);
     passengerComponentsList.push_back(record);
 }

@@ -86,7 +86,9 @@ void QRNSimpleRiderSystem::keepWeaponsCarried(SceneObject* rider) {
     playerWeaponsManager* weapons = components ? components->getPlayerWeaponsManager() : nullptr;
     const playerController* controller = rider->getComponent<playerController>();
     carried->fireWeapons = weapons && weapons->isUsingWeapons();
-    carried->meleeWeapons = controller && controller->isPlayerUsingMeleeWeapons();
+    // A blade he had sheathed is not drawn again as he gets off.
+    carried->meleeWeapons = controller && controller->isPlayerUsingMeleeWeapons() &&
+                            QRN_Utils::isMeleeWeaponInHand(rider);
 }
 
 void QRNSimpleRiderSystem::handleMeleeWeaponsOnGetOn(SceneObject* rider) {
