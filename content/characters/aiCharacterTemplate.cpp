@@ -52,10 +52,6 @@ aiCharacterParts buildAICharacter(const std::string& name, const std::string& fa
 
     auto& eyes = SceneObject::create("Eyes", &body.transform());
     eyes.transform().setLocalPosition(Vector3(0, 1.5f, 0));
-    // The eyes are the view the motor turns the body to while it looks at its target (the
-    // player's camera pivot, for him): without them a character standing his ground never
-    // turned to face what he looks at, only the way he walked.
-    motor->playerCameraTransform = &eyes.transform();
 
     auto& nav = body.addComponent<AINavMesh>();
     nav.agent = &agent;

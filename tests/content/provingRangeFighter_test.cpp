@@ -1,9 +1,8 @@
 // The proving ground's range fighter, played by the pilot's walks: spotted at range the fighter
 // changes from his pistol to his rifle and runs, stops running as the player comes within 10 m,
 // changes to his pistol as he comes within 6 m, and takes his rifle and runs again as the player
-// walks back out; standing his ground beside the player, he turns to face him. After the flying
-// turret's station south of his post, which takes the player within his sight, he still waits at
-// his post for his own window.
+// walks back out. After the flying turret's station south of his post, which takes the player
+// within his sight, he still waits at his post for his own window.
 #include <string>
 
 #include "content/levels/proving/provingRangeFighter.h"
@@ -29,17 +28,11 @@ TEST_F(ProvingRangeFighter, TheFightersWeaponFollowsTheDistanceToThePlayer) {
         "the fighter stops running,",
         "the fighter changes to his Pistol at",
         "with the player close, the fighter holds his Pistol",
-        "standing, the fighter faces",
         "the fighter changes to his Rifle at",
         "the fighter runs,",
         "with the player far again, the fighter holds his Rifle",
         "back on the strip",
     });
-    // Standing his ground beside the player, off his facing, he turns to face him.
-    const std::string facing = lineWith("standing, the fighter faces ");
-    const size_t at = facing.find("faces ");
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_LT(std::stof(facing.substr(at + 6)), 5.0f) << facing;
 }
 
 // The flying turret's station before his brings the player within 20 m of his post.

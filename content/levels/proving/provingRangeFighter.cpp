@@ -64,17 +64,6 @@ class RangeFighterStation : public EastYardStation {
         AINavMesh* nav = rangeParts().nav.get();
         return nav ? nav->getCurrentDistanceToTarget() : 0;
     }
-    // The angle about the vertical between the fighter's facing and the way to the player.
-    float facingOff() const {
-        playerController* motor = rangeParts().motor.get();
-        if (!motor) return 180;
-        const engine::Transform& him = motor->transform();
-        Vector3 to = transform().position() - him.position();
-        to.y = 0;
-        Vector3 facing = him.forward();
-        facing.y = 0;
-        return Vector3::angle(facing, to);
-    }
     bool targetsPlayer() const {
         findObjectivesSystem* s = rangeParts().sense.get();
         return s && s->getCurrentTargetToAttack() == &sceneObject();
@@ -99,13 +88,6 @@ class RangeFighterStation : public EastYardStation {
         waitForWeapon("Rifle", "far");
         walk(kCloseSpot, "walk up to the fighter");
         waitForWeapon("Pistol", "close", true);
-        // Standing his ground, he turns to face the player beside him.
-        actions.push_back({1.5f, [this] {
-                               note(
-                                   format("standing, the fighter faces %.0f degrees off the player",
-                                          facingOff()));
-                               return true;
-                           }});
         walk(kFarSpot, "walk back out of his short range");
         waitForWeapon("Rifle", "far again");
         // On the way home the player leaves the fighter's sight for good.

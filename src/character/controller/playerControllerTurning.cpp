@@ -44,10 +44,6 @@ void playerController::lookCameraDirection() {
                          playerOnGround) ||
                         (playerIsAiming && !usingFreeFireMode && !playerOnGround);
     bool rotate = (wanted || fullBodyAwarenessActive) && !ignoreLookInCameraDirection;
-    // A computer-run character's view pivot is his eyes, carried by his body: it turns him to
-    // what he looks at while he stands; on the move his path turns him (the extra rotation),
-    // which the pivot, turning with him, would otherwise hold to the way he faced.
-    if (usedByAI && !AIStrafeModeActive && !isZero(navMeshMoveInput)) rotate = false;
     if (!playerOnGround && !wanted && !fullBodyAwarenessActive &&
         rotateInCameraDirectionOnAirOnExternalActionActive && !ignoreLookInCameraDirection)
         rotate = playerIsAiming || usingFreeFireMode;
