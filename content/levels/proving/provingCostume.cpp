@@ -114,38 +114,10 @@ setCustomCharacterStateTriggerSystem& booth(const char* name, Vector3 at, Color 
     return changer;
 }
 
-// The bear's body: a wide brown block in place of the player's own, played by his own animator.
+// The bear's body: a wide brown block in place of the player's own.
 SceneObject& bearBody(SceneObject& player) {
-    SceneObject& bear = SceneObject::create("Bear Body");
-    SceneObject& look = SceneObject::create("Bear Body Look", &bear.transform());
-    look.transform().setLocalPosition(Vector3(0, 0.65f, 0));
-    giveBoxLook(look, Vector3(1, 1.3f, 1.2f));
-    giveColourLook(look, Color(0.45f, 0.3f, 0.18f, 1), "Bear Body Look");
-    auto& body = bear.addComponent<customCharacterControllerBase>();
-    body.characterGameObject = &bear;
-    body.characterMeshesList = {&look};
-    if (auto* animator = player.getComponent<engine::Animator>()) {
-        body.originalAnimatorController = animator->controller();
-        body.originalAvatar = animator->avatar();
-    }
-    body.setCapsuleColliderValues = true;
-    body.capsuleColliderRadius = 0.55f;
-    body.capsuleColliderHeight = 1.4f;
-    body.capsuleColliderCenter = Vector3(0, 0.7f, 0);
-    body.capsuleColliderDirection = 1;
-    body.characterRadius = 0.55f;
-    // The bear's body has no walk of its own to play: the motor moves it at set speeds.
-    body.useRootMotion = false;
-    body.noRootWalkMovementSpeed = 2;
-    body.noRootRunMovementSpeed = 4;
-    body.noRootSprintMovementSpeed = 5;
-    body.noRootCrouchMovementSpeed = 1;
-    body.noRootCrouchRunMovementSpeed = 2;
-    body.noRootWalkStrafeMovementSpeed = 2;
-    body.noRootRunStrafeMovementSpeed = 4;
-    body.placeToShootOffset = 0.5f;
-    body.enableOrDisableCharacterMeshesList(false);
-    return bear;
+    return provingBoxBody(player, "Bear", Vector3(1, 1.3f, 1.2f), Color(0.45f, 0.3f, 0.18f, 1),
+                          0.55f, 1.4f, 0.5f);
 }
 
 void addCostume(SceneObject& player) {

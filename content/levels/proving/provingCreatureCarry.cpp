@@ -213,38 +213,13 @@ SceneObject& makeBone() {
     return bone;
 }
 
-// A creature's body: a block of `size` and `colour` in place of the player's own, moved by
-// the motor at set speeds (it has no walk of its own to play).
+// A creature's body: a block of `size` and `colour` in place of the player's own, its look
+// 0.1 m off the ground.
 SceneObject& creatureBody(SceneObject& player, const std::string& name, Vector3 size,
                           Color colour) {
-    SceneObject& creature = SceneObject::create(name + " Body");
-    SceneObject& look = SceneObject::create(name + " Body Look", &creature.transform());
-    look.transform().setLocalPosition(Vector3(0, size.y / 2 + 0.1f, 0));
-    giveBoxLook(look, size);
-    giveColourLook(look, colour, (name + " Body Look").c_str());
-    auto& body = creature.addComponent<customCharacterControllerBase>();
-    body.characterGameObject = &creature;
-    body.characterMeshesList = {&look};
-    if (auto* animator = player.getComponent<engine::Animator>()) {
-        body.originalAnimatorController = animator->controller();
-        body.originalAvatar = animator->avatar();
-    }
-    body.setCapsuleColliderValues = true;
-    body.capsuleColliderRadius = 0.35f;
-    body.capsuleColliderHeight = 0.9f;
-    body.capsuleColliderCenter = Vector3(0, 0.45f, 0);
-    body.capsuleColliderDirection = 1;
-    body.characterRadius = 0.35f;
-    body.useRootMotion = false;
-    body.noRootWalkMovementSpeed = 2;
-    body.noRootRunMovementSpeed = 4;
-    body.noRootSprintMovementSpeed = 5;
-    body.noRootCrouchMovementSpeed = 1;
-    body.noRootCrouchRunMovementSpeed = 2;
-    body.noRootWalkStrafeMovementSpeed = 2;
-    body.noRootRunStrafeMovementSpeed = 4;
-    body.placeToShootOffset = 0.3f;
-    body.enableOrDisableCharacterMeshesList(false);
+    SceneObject& creature = provingBoxBody(player, name, size, colour, 0.35f, 0.9f, 0.3f);
+    for (engine::Transform* child : creature.transform().children())
+        child->setLocalPosition(child->localPosition() + Vector3(0, 0.1f, 0));
     return creature;
 }
 

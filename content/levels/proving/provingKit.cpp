@@ -5,14 +5,19 @@
 
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animatorController.h"
+#include "engine/animation/avatar.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/controller/playerController.h"
+#include "src/character/states/customCharacterControllerBase.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/usingDevicesSystem.h"
@@ -53,6 +58,39 @@ SceneObject& provingBlock(const char* name, Vector3 centre, Vector3 size, engine
     SceneObject& b = box(name, centre, size);
     giveColourLook(b, colour, name);
     return b;
+}
+
+SceneObject& provingBoxBody(SceneObject& player, const std::string& name, Vector3 size,
+                            engine::Color colour, float radius, float height, float shootOffset) {
+    SceneObject& root = SceneObject::create(name + " Body");
+    SceneObject& look = SceneObject::create(name + " Body Look", &root.transform());
+    look.transform().setLocalPosition(Vector3(0, size.y / 2, 0));
+    giveBoxLook(look, size);
+    giveColourLook(look, colour, (name + " Body Look").c_str());
+    auto& body = root.addComponent<customCharacterControllerBase>();
+    body.characterGameObject = &root;
+    body.characterMeshesList = {&look};
+    if (auto* animator = player.getComponent<engine::Animator>()) {
+        body.originalAnimatorController = animator->controller();
+        body.originalAvatar = animator->avatar();
+    }
+    body.setCapsuleColliderValues = true;
+    body.capsuleColliderRadius = radius;
+    body.capsuleColliderHeight = height;
+    body.capsuleColliderCenter = Vector3(0, height / 2, 0);
+    body.capsuleColliderDirection = 1;
+    body.characterRadius = radius;
+    body.useRootMotion = false;
+    body.noRootWalkMovementSpeed = 2;
+    body.noRootRunMovementSpeed = 4;
+    body.noRootSprintMovementSpeed = 5;
+    body.noRootCrouchMovementSpeed = 1;
+    body.noRootCrouchRunMovementSpeed = 2;
+    body.noRootWalkStrafeMovementSpeed = 2;
+    body.noRootRunStrafeMovementSpeed = 4;
+    body.placeToShootOffset = shootOffset;
+    body.enableOrDisableCharacterMeshesList(false);
+    return root;
 }
 
 ProvingStation::ProvingStation(std::string station, float start, float end)

@@ -33,6 +33,13 @@ void hidePromptWhileUsed(electronicDevice& device);
 engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engine::Vector3 size,
                                   engine::Color colour);
 
+// A body a booth swaps in for the player's own: a block of `size` and `colour` named
+// "<name> Body", hidden until worn, with a capsule of `radius` and `height` that the motor moves
+// at set speeds (it has no walk of its own to play); shots aim `shootOffset` above its base.
+engine::SceneObject& provingBoxBody(engine::SceneObject& player, const std::string& name,
+                                    engine::Vector3 size, engine::Color colour, float radius,
+                                    float height, float shootOffset);
+
 // A station's driver: its window on the level's clock, its script in `actions` (filled by the
 // station once the window opens) and the hands' use of a device.
 class ProvingStation : public AreaDriver {
