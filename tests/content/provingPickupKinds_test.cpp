@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "content/items/demoItemCatalog.h"
 #include "content/levels/proving/provingPickupKinds.h"
 #include "engine/core/transform.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/powers/meters/staminaSystem.h"
 #include "tests/content/provingStation.h"
 
@@ -93,6 +96,28 @@ TEST_F(ProvingPickupKinds, EachKindWalkedIntoGivesWhatItSaysWhereThePlayerSeesIt
     ASSERT_NE(stamina, nullptr);
     EXPECT_FALSE(stamina->useStaminaEnabled) << "the stamina meter stays on after the row";
     expectOnStrip(player->transform().position());
+}
+
+// Played after the ground's other stations, the player comes with nine kinds of his own in a
+// bag of twelve slots: the knife finds it full and stays on its post until the satchel has
+// made room; the walk back along the south line then takes it, and it is still equipped from
+// the menu, whose list is scrolled down to its slot.
+TEST_F(ProvingPickupKinds, WhatAFullBagLeftIsTakenOnceTheSatchelMadeRoom) {
+    inventoryManager* bag = player->getComponent<playerComponentsManager>()->getInventoryManager();
+    ASSERT_NE(bag, nullptr);
+    for (const char* item : {content::kCannedFood, content::kWaterBottle, content::kBattery,
+                             content::kFlashlight, content::kRope, content::kHealthKit,
+                             content::kPistolAmmo, content::kFuelCan, content::kIronOre})
+        bag->addObjectAmountToInventoryByName(item, 1);
+    playStation(content::kPickupKindsEnd);
+    expectInOrder({"at the Hunting Knife: Hunting Knife x 0 in the inventory",
+                   "the Satchel taken: 16 inventory slots",
+                   "the Hunting Knife taken: Hunting Knife x 1 in the inventory",
+                   "past the rows: 0 pickups left",
+                   // Its slot lies below the menu's view of a full bag.
+                   "scroll the list with the mouse wheel", "click the Hunting Knife slot",
+                   "click Equip Button", "after the Hunting Knife: the knife equipped",
+                   "back on the strip"});
 }
 
 }  // namespace

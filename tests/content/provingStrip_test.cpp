@@ -1,8 +1,10 @@
 // The proving ground's arrival strip heals: the player, hurt by the laser fence's beam, walks
-// back to the strip and stands there whole again before the next station.
+// back to the strip and stands there whole again before the next station; a player who stays on
+// it while hunger hurts him is healed again and again.
 #include "content/levels/proving/provingLaserFence.h"
 #include "content/scenes/levelClock.h"
 #include "src/combat/health/health.h"
+#include "src/mobile/survival/SurvivalStats.h"
 #include "tests/content/provingStation.h"
 
 namespace {
@@ -25,6 +27,29 @@ TEST_F(ProvingStrip, APlayerHurtByAStationIsHealedBackOnTheStrip) {
     EXPECT_NE(healed.find(" to 100"), std::string::npos) << healed;
     EXPECT_LT(lineOf("laser fence: through the beam: health "), lineOf("strip: the healing plate"));
     EXPECT_FLOAT_EQ(life->getCurrentHealthAmount(), life->getMaxHealthAmount());
+}
+
+// The plate forgets whoever it has made whole; a player standing on, starved, is hurt by his
+// hunger every few seconds and healed back each time, where he once died on the strip.
+TEST_F(ProvingStrip, APlayerWhoStaysOnTheStripWhileHungerHurtsHimIsHealedAgain) {
+    playStation(content::kLaserFenceEnd);
+    step(10);
+    health* life = player->getComponent<health>();
+    auto* stats = player->getComponent<Varnhold::SurvivalStats>();
+    ASSERT_NE(life, nullptr);
+    ASSERT_NE(stats, nullptr);
+    ASSERT_FLOAT_EQ(life->getCurrentHealthAmount(), life->getMaxHealthAmount());
+    stats->Голод.ТекущееЗначение = 10;
+    float lowest = life->getCurrentHealthAmount();
+    const float end = content::levelTime() + 120;
+    while (content::levelTime() < end) {
+        step(1);
+        lowest = std::min(lowest, life->getCurrentHealthAmount());
+    }
+    EXPECT_GE(lineOf("survival: Голод hurts the player"), 0);
+    EXPECT_LT(lowest, life->getMaxHealthAmount()) << "hunger never hurt him";
+    EXPECT_FALSE(life->isDead());
+    EXPECT_GT(life->getCurrentHealthAmount(), life->getMaxHealthAmount() * 0.5f);
 }
 
 }  // namespace

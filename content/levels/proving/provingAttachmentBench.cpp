@@ -72,14 +72,9 @@ class AttachmentBenchStation : public FarSouthStation {
     void begin() override {
         note("before: " + status());
         goTo(kStand, "walk to the attachment bench");
-        actions.push_back({0.2f, [this] {
-                               playerWeaponsManager* w = weapons();
-                               if (!w) return false;
-                               handOverOnItsKey(*w, kFittingPistolWeapon.name);
-                               if (w->currentWeaponName == kFittingPistolWeapon.name) return true;
-                               if (w->currentWeaponIsMoving() || w->changingWeapon) return false;
-                               return tap(KeyCode::Q, "press Q, next weapon");
-                           }});
+        // The next-weapon key until the pistol is the one selected: other stations' weapons
+        // stand between it and the one last in hand.
+        select(kFittingPistolWeapon.name);
         actions.push_back({0.2f, [this] { return tap(KeyCode::G, "press G, draw the pistol"); }});
         actions.push_back({0.3f, [this] {
                                playerWeaponsManager* w = weapons();

@@ -23,9 +23,13 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/physics/sphereCollider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rectTransform.h"
+#include "engine/ui/scrollRect.h"
 #include "engine/ui/text.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
@@ -201,6 +205,14 @@ std::string knife(SceneObject& p) {
            ", his melee weapons: " + (carried.empty() ? "none" : carried);
 }
 
+// The object named `name` at or under `root`.
+SceneObject* childNamed(SceneObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (engine::Transform* child : root.transform().children())
+        if (SceneObject* found = childNamed(child->sceneObject(), name)) return found;
+    return nullptr;
+}
+
 // One post of the rows: what the journal calls it, its pickup, and what the station reads of
 // what it gives.
 using Reading = std::function<std::string(SceneObject&)>;
@@ -263,6 +275,11 @@ class PickupKindsStation : public PowerHandsStation {
         walk(Vector3(kWestX, 0, kSouthZ), "walk west along its south line");
         walk(Vector3(kWestX, 0, kNorthZ), "step over to its north line");
         walk(Vector3(kEastX, 0, kNorthZ), "walk east along the north line");
+        // A player who comes with his bag full takes the south line's last posts only once the
+        // satchel on the north line has made room: he walks the south line again.
+        walk(Vector3(kEastX, 0, kSouthZ), "step back to the south line");
+        walk(Vector3(kWestX, 0, kSouthZ), "walk west along it again, for what a full bag left");
+        walk(Vector3(kEastX, 0, kSouthZ), "walk back east along it");
         actions.push_back({1.0f, [this] {
                                size_t left = 0;
                                for (const Post& post : posts()) left += post.pickup ? 1 : 0;
@@ -299,6 +316,26 @@ class PickupKindsStation : public PowerHandsStation {
                            }});
     }
 
+    // Whether the slot's button lies outside the inventory list's view; if so, one notch of the
+    // mouse wheel over the list, down towards it (journalled once).
+    bool scrollListTo(inventoryManager& bag, SceneObject& button) {
+        engine::ScrollRect* list = bag.inventoryListScrollRect.get();
+        engine::RectTransform* view = list ? list->viewRect() : nullptr;
+        auto* slot = button.getComponent<engine::RectTransform>();
+        if (!view || !slot || playedByHand()) return false;
+        const auto seen = view->worldCorners(), at = slot->worldCorners();
+        const float centreY = (at[0].y + at[2].y) * 0.5f;
+        const float low = std::min(seen[0].y, seen[2].y), high = std::max(seen[0].y, seen[2].y);
+        if (centreY >= low && centreY <= high) return false;
+        pointAt((seen[0] + seen[2]) * 0.5f);
+        engine::InputSystem::current()->scripted().scroll(
+            engine::Vector2(0, centreY < low ? -1.0f : 1.0f));
+        if (!scrolled_) note("scroll the list with the mouse wheel");
+        scrolled_ = true;
+        return true;
+    }
+    bool scrolled_ = false;
+
     inventoryManager* inventory() {
         playerComponentsManager* r = registryOf(sceneObject());
         return r ? r->getInventoryManager() : nullptr;
@@ -313,14 +350,24 @@ class PickupKindsStation : public PowerHandsStation {
         actions.push_back({0, [this, item] {
                                inventoryManager* bag = inventory();
                                if (!bag) return false;
-                               for (inventoryInfo& slot : bag->getInventoryList())
-                                   if (slot.Name == item && slot.amount > 0 && slot.button)
-                                       return click(&slot.button->sceneObject(),
-                                                    std::string("click the ") + item + " slot");
+                               for (inventoryInfo& slot : bag->getInventoryList()) {
+                                   if (slot.Name != item || slot.amount <= 0 || !slot.button)
+                                       continue;
+                                   SceneObject& button = slot.button->sceneObject();
+                                   // A full bag's later slots lie below the list's view: the
+                                   // wheel over the list brings the slot into it first.
+                                   if (scrollListTo(*bag, button)) return false;
+                                   return click(&button,
+                                                std::string("click the ") + item + " slot");
+                               }
                                return false;
                            }});
         actions.push_back({0.3f, [this, button] {
-                               SceneObject* target = SceneObject::find(button);
+                               // His own menu's button: a second player-run character (the
+                               // companion switch's) has a menu of his own with the same names.
+                               inventoryManager* bag = inventory();
+                               SceneObject* panel = bag ? bag->inventoryPanel.get() : nullptr;
+                               SceneObject* target = panel ? childNamed(*panel, button) : nullptr;
                                return click(target, std::string("click ") + button);
                            }});
         actions.push_back({0.3f, [this, item, reading] {

@@ -15,7 +15,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kPickupKindsStart = 8620.0f, kPickupKindsEnd = 8740.0f;
+inline constexpr float kPickupKindsStart = 8620.0f, kPickupKindsEnd = 8775.0f;
 
 void buildPickupKindsStation(std::vector<std::string>& journal);
 void playPickupKindsStation(LevelPlayer& player);

@@ -25,14 +25,25 @@ using engine::Vector3;
 const Vector3 kStripCentre(5, 0, -2.5f), kStripSize(22, 2, 3);
 
 // Journals a heal on the strip: the player's health as he stepped on it hurt, and once it is
-// whole again.
+// whole again. The plate forgets whoever it has made whole, and its trigger tells it only of
+// those who step on: a player hurt while he stays on it (by hunger, say) is handed to it again.
 class StripHealNote : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
+    engine::Ref<applyHealOnArea> plate;
 
     void update() override {
         health* life = playerHealth();
         if (!life || !journal) return;
+        if (applyHealOnArea* heal = plate.get()) {
+            const Vector3 in = life->transform().position() - kStripCentre;
+            const bool onPlate =
+                std::abs(in.x) <= kStripSize.x / 2 && std::abs(in.z) <= kStripSize.z / 2;
+            // The plate takes each object once, so asking every frame adds him once.
+            if (onPlate && life->getCurrentHealthAmount() < life->getMaxHealthAmount() &&
+                !life->isDead())
+                heal->setObjectToCheckManually(&life->sceneObject());
+        }
         // The heal starts as his body touches the plate's volume, a little outside the strip.
         const Vector3 at = life->transform().position() - kStripCentre;
         const bool near = std::abs(at.x) <= kStripSize.x / 2 + kReach &&
@@ -79,7 +90,9 @@ void buildStripStation(std::vector<std::string>& journal) {
     heal.layerToAffect = 1 << kPlayerCharacterLayer;
     heal.mainCollider = &trigger;
     heal.setEffectActiveState(true);
-    volume.addComponent<StripHealNote>().journal = &journal;
+    auto& note = volume.addComponent<StripHealNote>();
+    note.journal = &journal;
+    note.plate = &heal;
     journal.push_back("proving: the arrival strip heals a hurt player who stands on it");
 }
 

@@ -86,7 +86,7 @@ void WeaponHandsStation::stopLooking() {
     if (auto* router = sceneObject().getComponent<playerInputManager>()) releaseLook(*router);
 }
 
-void WeaponHandsStation::takeUp(const std::string& weapon, Vector3 point) {
+void WeaponHandsStation::select(const std::string& weapon) {
     actions.push_back({0, [this, weapon] {
                            if (playerWeaponsManager* w = weapons()) {
                                const std::string aside = handOverOnItsKey(*w, weapon);
@@ -106,6 +106,10 @@ void WeaponHandsStation::takeUp(const std::string& weapon, Vector3 point) {
                            tap(KeyCode::Q, "press Q, next weapon");
                            return false;
                        }});
+}
+
+void WeaponHandsStation::takeUp(const std::string& weapon, Vector3 point) {
+    select(weapon);
     actions.push_back(
         {0.2f, [this, weapon] { return tap(KeyCode::G, "press G, draw the " + weapon); }});
     actions.push_back({0.2f, [this, point] {

@@ -37,6 +37,9 @@ class WeaponHandsStation : public ProvingStation {
     // Steers the look onto the point set by lookAt; stations that watch more call this first.
     void watch() override;
 
+    // Actions: make `weapon` the one on its key and press the next-weapon key until it is the
+    // selected weapon.
+    void select(const std::string& weapon);
     // Actions: select `weapon`, draw it, look at `point` and aim.
     void takeUp(const std::string& weapon, engine::Vector3 point);
     // Actions: stop aiming, let go of the look, holster, wait until the weapon is put away.

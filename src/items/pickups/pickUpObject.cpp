@@ -104,6 +104,9 @@ void pickUpObject::onTriggerEnter(Collider& other) {
 void pickUpObject::onTriggerExit(Collider& other) {
     SceneObject* leaving = &other.sceneObject();
     if (droppedBy.get() == leaving) droppedBy = nullptr;
+    // A finder that walks out of a pickup still lying here (refused, say, for a full bag) is
+    // handled afresh when he comes back in.
+    if (gameObjectDetected.get() == leaving && !touched) gameObjectDetected = nullptr;
     std::erase_if(playerFoundList,
                   [leaving](const Ref<SceneObject>& p) { return p.get() == leaving; });
 }

@@ -1,15 +1,15 @@
 // Pickups in the world: walking into one stores its item and reports it in the pickup texts;
 // what does not fit stays in the world; kinds that refill or hand over to weapons.
-#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/layerMask.h"
 #include "engine/physics/physics.h"
+#include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
 #include "src/items/pickupKinds/ammoPickup.h"
-#include "src/items/pickups/pickUpObject.h"
 #include "src/items/pickupKinds/healthPickup.h"
 #include "src/items/pickupKinds/inventoryExtraSpacePickup.h"
 #include "src/items/pickupKinds/inventoryWeightBagPickup.h"
+#include "src/items/pickups/pickUpObject.h"
 #include "tests/src/items/itemsScene.h"
 
 namespace {
@@ -54,6 +54,33 @@ TEST_F(Pickups, whatDoesNotFitStaysInTheWorld) {
     EXPECT_EQ(hero.inventory->lastObjectMessageShown, "Inventory full");
     EXPECT_EQ(keys->getComponent<pickUpObject>()->amount, 1);
     EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kDoorKey), 2);
+}
+
+// A pickup refused for a full bag is taken once the bag has room and the player walks out of
+// its trigger and back in, as a player does after dropping something.
+TEST_F(Pickups, aPickupRefusedForAFullBagIsTakenWhenThePlayerComesBackWithRoom) {
+    buildCatalog();
+    itemsCharacter hero = character(1, 1);
+    hero.inventory->fullInventoryMessageText = "Inventory full";
+    step(2);
+    hero.inventory->addObjectAmountToInventoryByName(content::kRope, 1);
+    ASSERT_TRUE(hero.inventory->isInventoryFull());
+    engine::SceneObject* food =
+        content::placeItemPickup(*catalog, content::kCannedFood, 0, 0.5f, 0, 1);
+    step(30);
+    EXPECT_EQ(hero.inventory->lastObjectMessageShown, "Inventory full");
+    ASSERT_EQ(engine::SceneObject::find("Canned Food (inventory)"), food);
+
+    hero.inventory->removeObjectAmountFromInventoryByName(content::kRope, 1);
+    // Standing in the trigger takes nothing more: the same finder is handled once.
+    step(30);
+    EXPECT_EQ(engine::SceneObject::find("Canned Food (inventory)"), food);
+    hero.object->transform().setPosition(engine::Vector3(10, 0, 0));
+    step(10);
+    hero.object->transform().setPosition(engine::Vector3(0, 0, 0));
+    step(30);
+    EXPECT_EQ(hero.inventory->getInventoryObjectAmountByName(content::kCannedFood), 1);
+    EXPECT_EQ(engine::SceneObject::find("Canned Food (inventory)"), nullptr);
 }
 
 TEST_F(Pickups, aButtonPickupIsNotTakenByWalkingIn) {
@@ -196,8 +223,8 @@ TEST_F(Pickups, aContactWithAnIgnoreRaycastColliderIsIgnoredFromThenOn) {
     engine::SceneObject& ghost = object("Ghost");
     ghost.setLayer(engine::LayerMask::nameToLayer("Ignore Raycast"));
     auto& ignored = ghost.addComponent<engine::BoxCollider>();
-    for (engine::Collider* other : {static_cast<engine::Collider*>(&plain),
-                                    static_cast<engine::Collider*>(&ignored)}) {
+    for (engine::Collider* other :
+         {static_cast<engine::Collider*>(&plain), static_cast<engine::Collider*>(&ignored)}) {
         engine::Collision contact;
         contact.collider = other;
         pickup->onCollisionEnter(contact);
