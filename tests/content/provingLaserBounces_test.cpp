@@ -1,8 +1,9 @@
 // The proving ground's bounce lab, played by the pilot through the input layer: the shield's key
 // raises the shield, the emitter's beam falls on it and its force field catches it, the aim key
 // shows the shield's own beam, which bounces between the mirrors as often as its limit allows,
-// and a click on the console menu's slider changes that limit; off the lab's ground the shield's
-// key does nothing. On a phone the shield's button and a finger on the slider do what the key
+// and a click on the console menu's slider changes that limit. Played by hand: the slider moved
+// before the beam was ever caught sets the same limit, the shield's key does nothing off the
+// lab's ground, and on a phone the shield's button and a finger on the slider do what the key
 // and the click do.
 #include <string>
 
@@ -110,6 +111,28 @@ class LaserBouncesByHand : public testing_support::PlayedByHand {
         return "?";
     }
 };
+
+// The beam takes one more cast on its first frame: a limit the slider set before the beam was
+// first caught is not raised a second time.
+TEST_F(LaserBouncesByHand, TheSliderMovedBeforeTheFirstCatchSetsTheSameLimit) {
+    walkUpToTheConsole();
+    tap(engine::KeyCode::E);
+    click(SceneObject::find("Bounce Lab Slider Mark 4"));
+    EXPECT_EQ(valueText(), "4");
+    tap(engine::KeyCode::E);
+    tap(content::kLabShieldKey);
+    auto* shield = engine::findObjectOfType<playerShieldSystem>();
+    ASSERT_NE(shield, nullptr);
+    EXPECT_TRUE(shield->isShieldActive());
+    standAt(Vector3(-13, 0, 140));
+    ASSERT_TRUE(shield->isLaserForceFieldActive());
+    tap(engine::KeyCode::U);
+    step(10);
+    laserPlayer* beam = shield->laserPlayerManager.get();
+    ASSERT_NE(beam, nullptr);
+    ASSERT_TRUE(beam->sceneObject().activeInHierarchy()) << "the shield's beam does not show";
+    EXPECT_EQ(beam->reflactionLimit, 5);
+}
 
 class LaserBouncesByTouch : public LaserBouncesByHand {
   protected:
