@@ -273,6 +273,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"companion orders: the attack order's target: ", "proving-companion-orders"},
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
+        {"laser bounces: after the slider moved: the shield's beam bounces 5 times",
+         "proving-laser-bounces"},
     };
     return moments;
 }

@@ -72,6 +72,9 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Photo Camera / Roll Left", "Turn Based Combat System / Previous Target"},
     {"Photo Camera / Roll Right", "Camera / Lean Right"},
     {"Photo Camera / Turbo", "Camera / Farther View"},
+    // The bounce lab's shield key reaches the shield only on the lab's ground, where no plane is
+    // flown: the plane's roll is read only at its controls.
+    {"Bounce Lab / Shield", "Plane Flight / Roll Left"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -48,6 +48,7 @@
 #include "content/levels/proving/provingHovercraft.h"
 #include "content/levels/proving/provingItemTabs.h"
 #include "content/levels/proving/provingJoin.h"
+#include "content/levels/proving/provingLaserBounces.h"
 #include "content/levels/proving/provingLaserFence.h"
 #include "content/levels/proving/provingLaserSight.h"
 #include "content/levels/proving/provingLaserVision.h"
@@ -285,6 +286,8 @@ const LevelPlan& provingPlan() {
              playPowerCasterStation},
             {"pickup kinds", kPickupKindsStart, kPickupKindsEnd, buildPickupKindsStation,
              playPickupKindsStation},
+            {"laser bounces", kLaserBouncesStart, kLaserBouncesEnd, buildLaserBouncesStation,
+             playLaserBouncesStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -99,6 +99,8 @@
 //     the condition booths (money, vending, sword) and a coin pouch        x 25..42, z 90..99
 //     the hand cart, a simple ride that rolls west as it is got on         x 12..26, z 108..116
 //     the companion switch, a second player-run character                  x -16..-6, z 96..108
+//     north of it, the bounce lab (an emitter, two mirror walls, the shield's
+//     force field and its beam, the console whose slider sets the bounces) x -30..0, z 125..150
 //   the far south ground, past the south ground down the lane at x -9:
 //   the attractor's crates and its target board                            x -24..-16, z -88..-101
 //   the quiver range (a bow, its arrows in the inventory, a straw target)  x 0..8, z -88..-103

@@ -178,5 +178,8 @@ void playerShieldSystem::deactivateLaserForceField() {
 }
 
 void playerShieldSystem::setLaserRefractionLimit(int value) {
-    if (laserPlayer* own = laserPlayerManager.get()) own->reflactionLimit = value + 1;
+    // The beam raises its limit by one on its first frame: a limit set before that frame is
+    // stored one lower, so that it comes to value + 1 either way.
+    if (laserPlayer* own = laserPlayerManager.get())
+        own->reflactionLimit = own->propertyNameIDTaken ? value + 1 : value;
 }
