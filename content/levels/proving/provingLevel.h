@@ -99,6 +99,7 @@
 //     the condition booths (money, vending, sword) and a coin pouch        x 25..42, z 90..99
 //     the hand cart, a simple ride that rolls west as it is got on         x 12..26, z 108..116
 //     the companion switch, a second player-run character                  x -16..-6, z 96..108
+//   north of the far north, on a ground of its own: the outlined crate      x 5..30, z 124..150
 //   the far south ground, past the south ground down the lane at x -9:
 //   the attractor's crates and its target board                            x -24..-16, z -88..-101
 //   the quiver range (a bow, its arrows in the inventory, a straw target)  x 0..8, z -88..-103
