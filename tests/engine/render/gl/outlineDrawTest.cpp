@@ -1,8 +1,10 @@
 // An outlined material draws a rim of its outline colour round the object's silhouette, as wide
 // as its width asks, and the object itself as it is; without the outline shader (or with a width
-// of 0) nothing is drawn round it, even where the material still holds the outline's values.
+// of 0) nothing is drawn round it, even where the material still holds the outline's values; a
+// skinned mesh's rim goes where its bones take it.
 #include "engine/core/transform.h"
-#include "engine/math/quaternion.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinnedMeshRenderer.h"
 #include "glRenderFixture.h"
 
 using namespace engine;
@@ -80,4 +82,39 @@ TEST_F(GlRenderFixture, AnOutlineSwitchedOnAndOffShowsOnlyWhileItsShaderIsOn) {
     r.sharedMaterial()->setShader(Shader::find("Unlit/Color"));
     render();
     EXPECT_TRUE(near(frame().getPixel(x, y), kBlack));
+}
+
+// A skinned mesh's shell is moved by the bones as the mesh is: the rim shows round the limb
+// where its bone has taken it, not where the mesh lies unposed.
+TEST_F(GlRenderFixture, ASkinnedLimbsOutlineFollowsItsBone) {
+    Camera& cam = camera(Vector3(0, 1, -4));
+    auto& character = SceneObject::create("Character");
+    auto& bone = SceneObject::create("Arm", &character.transform());
+    bone.transform().setLocalPosition(Vector3(0, 1, 0));
+    // A 0.4 m cube around (0, 1, 0), wholly skinned to the bone.
+    Mesh& mesh = engine.createAsset<Mesh>("Limb");
+    PrimitiveMesh::build(PrimitiveType::Cube, mesh);
+    std::vector<Vector3> v = mesh.vertices();
+    for (auto& p : v) p = p * 0.4f + Vector3(0, 1, 0);
+    mesh.setVertices(std::move(v));
+    BoneWeight w;
+    w.weight0 = 1;
+    mesh.setBoneWeights(std::vector<BoneWeight>(size_t(mesh.vertexCount()), w));
+    mesh.setBindposes({bone.transform().worldToLocalMatrix()});
+    auto& skin = character.addComponent<SkinnedMeshRenderer>();
+    skin.setSharedMesh(&mesh);
+    skin.bones = {&bone.transform()};
+    Material* m = Material::create(Shader::find("Outlined/Diffuse"));
+    m->setColor(kRed);
+    m->setFloat("_Outline", 0.3f);
+    m->setColor("_OutlineColor", kYellow);
+    skin.setSharedMaterial(m);
+    bone.transform().setLocalPosition(Vector3(1.2f, 1, 0));
+    render();
+    // 0.15 m above the limb's front face: inside the 0.3 m rim over its top edge.
+    const Vector3 moved = cam.worldToScreenPoint(Vector3(1.2f, 1.35f, -0.2f));
+    const Vector3 rest = cam.worldToScreenPoint(Vector3(0, 1.35f, -0.2f));
+    EXPECT_TRUE(near(frame().getPixel(int(moved.x), int(moved.y)), kYellow));
+    EXPECT_TRUE(near(frame().getPixel(int(rest.x), int(rest.y)), kBlack));
+    EXPECT_EQ(backend->stats().outlines, 1);
 }
