@@ -140,7 +140,8 @@ void buildOutlinedCrateStation(std::vector<std::string>& journal) {
     // Its outline: the grab component's shader, width and colour (none of its own).
     crateParts().crate = &crate;
     crateParts().outline = &crate.addComponent<outlineObjectSystem>();
-    crate.setActive(false);
+    // Played by hand it stands from the start; the pilot's run sets it out as its window opens.
+    if (!AreaDriver::playedByHand()) crate.setActive(false);
     journal.push_back("proving: a crate that shows its outline stands north of the far north");
 }
 
