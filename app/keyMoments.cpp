@@ -275,6 +275,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
         {"laser bounces: after the slider moved: the shield's beam bounces 5 times",
          "proving-laser-bounces"},
+        {"outlined crate: at the crate: ", "proving-outlined-crate"},
     };
     return moments;
 }

@@ -1,5 +1,5 @@
 // The shaders every engine knows by name: the lit standard shader, unlit and legacy shaders,
-// sprites and UI, particles and skyboxes, with the properties each declares.
+// sprites and UI, particles and skyboxes, the outlined shader, with the properties each declares.
 #include "engine/render/shader.h"
 
 namespace engine {
@@ -108,6 +108,12 @@ std::vector<std::unique_ptr<Shader>> makeBuiltinShaders() {
         X);
     add("Legacy Shaders/Transparent/Cutout/Diffuse",
         {color("_Color"), texture("_MainTex"), number("_Cutoff", 0.5f, T::Range)}, A);
+    // Lit like the diffuse shader, with a shell in `_OutlineColor` drawn `_Outline` metres out
+    // around it (the highlight of an object a player can take or use).
+    add("Outlined/Diffuse",
+        {color("_Color"), texture("_MainTex"), color("_OutlineColor", {0, 0, 0, 1}),
+         number("_Outline", 0.02f, T::Range)},
+        G);
     add("Legacy Shaders/Self-Illumin/Diffuse",
         {color("_Color"), texture("_MainTex"), texture("_Illum")}, G);
     add("Legacy Shaders/Particles/Additive", particleProperties(), X);

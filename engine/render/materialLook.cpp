@@ -46,6 +46,12 @@ MaterialLook MaterialLook::of(const Material* material) {
     const Shader* shader = material->shader();
     const std::string_view name = shader ? std::string_view(shader->name()) : std::string_view();
     look.unlit = unlitShader(name);
+    if (shader && shader->findProperty("_Outline") && shader->findProperty("_OutlineColor")) {
+        static const int outlineId = Shader::propertyToID("_Outline");
+        static const int outlineColorId = Shader::propertyToID("_OutlineColor");
+        look.outline = std::max(0.0f, material->getFloat(outlineId));
+        look.outlineColor = material->getColor(outlineColorId);
+    }
     const int queue = material->renderQueue();
     look.transparent = queue >= 2500;
     if (name.find("Cutout") != std::string_view::npos || (queue >= 2450 && queue < 2500))

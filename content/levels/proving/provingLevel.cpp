@@ -58,6 +58,7 @@
 #include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingOneWayDoor.h"
+#include "content/levels/proving/provingOutlinedCrate.h"
 #include "content/levels/proving/provingPadRun.h"
 #include "content/levels/proving/provingParlour.h"
 #include "content/levels/proving/provingPhotoMode.h"
@@ -288,6 +289,8 @@ const LevelPlan& provingPlan() {
              playPickupKindsStation},
             {"laser bounces", kLaserBouncesStart, kLaserBouncesEnd, buildLaserBouncesStation,
              playLaserBouncesStation},
+            {"outlined crate", kOutlinedCrateStart, kOutlinedCrateEnd, buildOutlinedCrateStation,
+             playOutlinedCrateStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -101,6 +101,7 @@
 //     the companion switch, a second player-run character                  x -16..-6, z 96..108
 //     north of it, the bounce lab (an emitter, two mirror walls, the shield's
 //     force field and its beam, the console whose slider sets the bounces) x -30..0, z 125..150
+//   north of the far north, on a ground of its own: the outlined crate      x 5..30, z 124..150
 //   the far south ground, past the south ground down the lane at x -9:
 //   the attractor's crates and its target board                            x -24..-16, z -88..-101
 //   the quiver range (a bow, its arrows in the inventory, a straw target)  x 0..8, z -88..-103

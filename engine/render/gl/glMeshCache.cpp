@@ -5,11 +5,13 @@
 #include <cstdint>
 
 #include "engine/render/mesh.h"
+#include "engine/render/outlineShell.h"
 
 namespace engine {
 namespace {
 constexpr int kFloatsPerVertex = 12;         // position 3, normal 3, uv 2, colour 4
 constexpr int kFloatsPerSkinnedVertex = 20;  // and bone indices 4, bone weights 4
+static_assert(sizeof(Vector3) == 3 * sizeof(float), "outline directions are uploaded as vec3");
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -20,7 +22,8 @@ void GlMeshCache::release(Entry& e) {
     if (e.vao) glDeleteVertexArrays(1, &e.vao);
     if (e.vbo) glDeleteBuffers(1, &e.vbo);
     if (e.ibo) glDeleteBuffers(1, &e.ibo);
-    e.vao = e.vbo = e.ibo = 0;
+    if (e.outlineVbo) glDeleteBuffers(1, &e.outlineVbo);
+    e.vao = e.vbo = e.ibo = e.outlineVbo = 0;
 }
 
 const GlMeshCache::Entry* GlMeshCache::get(Mesh& mesh) {
@@ -41,12 +44,32 @@ const GlMeshCache::Entry* GlMeshCache::uploadDynamic(Object& owner, const Mesh& 
     return e.subMeshes.empty() ? nullptr : &e;
 }
 
+void GlMeshCache::attachOutlineDirections(const Entry& entry, const Mesh& mesh) {
+    // The cache owns every entry; callers hold them read-only.
+    Entry& e = const_cast<Entry&>(entry);
+    if (!e.vao) return;
+    glBindVertexArray(e.vao);
+    if (e.outlineVbo && e.outlineUpload == e.uploads) return;
+    outlineDirections(mesh, outlineScratch_);
+    // A deformed copy has the mesh's vertices; anything else pushes nothing.
+    outlineScratch_.resize(e.vertexCount, Vector3(0, 0, 0));
+    if (!e.outlineVbo) glGenBuffers(1, &e.outlineVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, e.outlineVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(outlineScratch_.size() * sizeof(Vector3)),
+                 outlineScratch_.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(14);
+    glVertexAttribPointer(14, 3, GL_FLOAT, GL_FALSE, GLsizei(sizeof(Vector3)), nullptr);
+    e.outlineUpload = e.uploads;
+}
+
 void GlMeshCache::upload(Entry& e, const Mesh& mesh) {
+    ++e.uploads;
     const auto& positions = mesh.vertices();
     const auto& normals = mesh.normals();
     const auto& uv = mesh.uv();
     const auto& colors = mesh.colors();
     const size_t n = positions.size();
+    e.vertexCount = n;
     const auto& weights = mesh.boneWeights();
     const bool hasNormals = normals.size() == n, hasUV = uv.size() == n,
                hasColors = colors.size() == n, hasWeights = n > 0 && weights.size() == n;

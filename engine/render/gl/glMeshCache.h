@@ -4,7 +4,8 @@
 // A mesh with a bone weight per vertex also carries each vertex's four bone indices and weights
 // (attributes 12 and 13), so the skinned programs move it on the GPU from one upload. Skinned
 // renderers the GPU cannot skin upload their CPU-deformed mesh under their own id
-// (`uploadDynamic`).
+// (`uploadDynamic`). A mesh drawn with an outline also gets its shell's directions
+// (attribute 14), once per upload.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 
 namespace engine {
 
@@ -31,6 +33,11 @@ class GlMeshCache {
         std::vector<SubMesh> subMeshes;
         bool boneWeights = false;  // attributes 12 and 13 hold bone indices and weights
         std::size_t vertexCapacity = 0, indexCapacity = 0;
+        std::size_t vertexCount = 0;
+        // Uploads so far; the outline's directions (attribute 14) were made at upload
+        // `outlineUpload` (0: never).
+        std::uint32_t uploads = 0, outlineUpload = 0;
+        unsigned outlineVbo = 0;
     };
 
     GlMeshCache() = default;
@@ -42,6 +49,10 @@ class GlMeshCache {
     const Entry* get(Mesh& mesh);
     // Uploads `mesh` under `owner`'s id whatever its revision (deformed meshes).
     const Entry* uploadDynamic(Object& owner, const Mesh& mesh);
+    // Gives `entry` (uploaded from `mesh`, or from a deformed copy of it) the directions its
+    // outline's shell pushes each vertex along, as attribute 14 of its vertex array, made once
+    // per upload and only for meshes drawn with an outline. Leaves the vertex array bound.
+    void attachOutlineDirections(const Entry& entry, const Mesh& mesh);
     // Frees the buffers of destroyed owners.
     void sweep();
     std::size_t size() const { return entries_.size(); }
@@ -52,6 +63,7 @@ class GlMeshCache {
     std::unordered_map<std::int32_t, Entry> entries_;
     std::vector<float> vertexScratch_;
     std::vector<std::uint32_t> indexScratch_;
+    std::vector<Vector3> outlineScratch_;
 };
 
 }  // namespace engine

@@ -171,6 +171,17 @@ bool GlRenderBackend::init(std::string& error) {
             glUniformBlockBinding(p.program.id(), glGetUniformBlockIndex(p.program.id(), "Bones"),
                                   1);
     }
+    static const char* const outlineNames[2] = {"outline", "outline skinned"};
+    for (int v = 0; v < 2; ++v) {
+        OutlineProgram& p = outline_[v];
+        if (!p.program.buildBuiltIn(outlineNames[v], error)) return false;
+        p.width = p.program.uniform("uOutline");
+        p.color = p.program.uniform("uOutlineColor");
+        p.boneCount = p.program.uniform("uBoneCount");
+        const GLuint id = p.program.id();
+        glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Frame"), 0);
+        if (v == kSkinned) glUniformBlockBinding(id, glGetUniformBlockIndex(id, "Bones"), 1);
+    }
     if (!sky_.program.buildBuiltIn("sky", error)) return false;
     sky_.inverseViewProj = sky_.program.uniform("uInverseViewProj");
     sky_.zenith = sky_.program.uniform("uZenith");
@@ -644,7 +655,7 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
             }
         }
         runs_.push_back(RunRecord{e, size_t(item.subMesh), item.material, at, 1, palette, allLights,
-                                  overriding});
+                                  overriding, item.mesh});
     }
     if (runs_.empty()) return;
     instances_.upload();
@@ -699,9 +710,36 @@ void GlRenderBackend::drawItems(const std::vector<DrawItem>& items, bool transpa
                                 (void*)(std::uintptr_t(sub.firstIndex) * 4), GLsizei(run.count));
         ++stats_.draws;
         stats_.instances += int(run.count);
+        if (look.outline > 0 && look.outlineColor.a > 0) {
+            drawOutline(run, look);
+            // The next run sets its program and material again.
+            program = -1;
+            applied = nullptr;
+        }
     }
     (void)transparent;
     glBindVertexArray(0);
+}
+
+// The shell is drawn after the object with the depth test on and only its back faces, pushed
+// out: where the object covers them they lie behind it, so only a rim round its outline shows,
+// whatever the object's shape and the view.
+void GlRenderBackend::drawOutline(const RunRecord& run, const MaterialLook& look) {
+    if (!run.source) return;
+    meshes_.attachOutlineDirections(*run.mesh, *run.source);
+    instances_.bind(run.first);
+    const OutlineProgram& p = outline_[run.palette ? kSkinned : kPlain];
+    glUseProgram(p.program.id());
+    glUniform1f(p.width, look.outline);
+    const Color& c = look.outlineColor;
+    glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    if (run.palette) bindPalette(*run.palette, p.boneCount);
+    glCullFace(GL_FRONT);
+    const auto& sub = run.mesh->subMeshes[run.subMesh];
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                            (void*)(std::uintptr_t(sub.firstIndex) * 4), GLsizei(run.count));
+    glCullFace(GL_BACK);
+    ++stats_.outlines;
 }
 
 // The procedural sky of a skybox camera, behind what the opaque pass drew: the skybox

@@ -49,14 +49,15 @@ struct GlFrameStats {
     int materialChanges = 0;
     int culled = 0;
     int shadowCasters = 0;
-    int shadowDraws = 0;   // draw calls of the shadow map (none on a frame that keeps the last)
+    int shadowDraws = 0;    // draw calls of the shadow map (none on a frame that keeps the last)
     int shadowMapSize = 0;  // texels along a side of the map in use (0: no shadow map)
-    int overlayQuads = 0;  // line, trail and particle quads
+    int overlayQuads = 0;   // line, trail and particle quads
     int decals = 0;
     int uiGraphics = 0;
-    int uiDraws = 0;  // draw calls of the canvases (graphics in runs of one texture and clip)
+    int uiDraws = 0;      // draw calls of the canvases (graphics in runs of one texture and clip)
     int imagePasses = 0;  // image effects run over cameras' pictures
     int debugLines = 0;   // debug lines drawn (counted once per screen camera)
+    int outlines = 0;     // draw calls of outline shells
 };
 
 class GlRenderBackend : public RenderBackend {
@@ -155,6 +156,15 @@ class GlRenderBackend : public RenderBackend {
     std::vector<LocalLight> localLights_;
     bool sunOnlyLights_ = false;
     bool reachedByLocalLight(const Renderer& renderer) const;
+    // The shells of outlined materials: plain, and skinned on the GPU.
+    struct OutlineProgram {
+        GlProgram program;
+        int width = -1, color = -1, boneCount = -1;
+    };
+    OutlineProgram outline_[2];
+    struct RunRecord;
+    // The shell of the run just drawn (its vertex array still bound).
+    void drawOutline(const RunRecord& run, const MaterialLook& look);
     struct ShadowProgram {
         GlProgram program;
         int lightMatrix = -1, boneCount = -1;
@@ -223,6 +233,8 @@ class GlRenderBackend : public RenderBackend {
         bool allLights;          // a point or spot light reaches one of its objects
         // A renderer whose property block overrides the material's look: a run of its own.
         const Renderer* overriding = nullptr;
+        // The mesh the run's objects show (its outline's directions are made from it).
+        const Mesh* source = nullptr;
     };
     std::vector<RunRecord> runs_;
     // The shadow map's casters this frame, grouped by mesh before their runs are made.

@@ -275,6 +275,44 @@ constexpr std::string_view kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
+// An outline's shell: the mesh (moved by its bones with SKINNED) with each vertex pushed
+// uOutline metres out along its shell direction (attribute 14, see outlineShell.h) in world
+// space, in one flat colour. The backend draws only its back faces, after the object, so that
+// the object hides all of it but a rim round its silhouette.
+constexpr std::string_view kOutlineVertex = R"(#version 330 core
+@DEFINES@
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
+layout(location = 14) in vec3 aOutlineDirection;
+@FRAME@
+@SKIN@
+uniform float uOutline;
+void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    vec3 direction = aOutlineDirection;
+#ifdef SKINNED
+    skin(local, direction);
+#endif
+    mat4 model = aModel;
+    model[0][3] = 0.0;
+    vec4 world = model * local;
+    // The direction turned as normals turn, its length (the push for each face) kept.
+    vec3 turned = aNormalMatrix * direction;
+    float along = length(turned);
+    if (along > 1e-6) world.xyz += turned / along * length(direction) * uOutline;
+    gl_Position = viewProj * world;
+}
+)";
+
+constexpr std::string_view kOutlineFragment = R"(#version 330 core
+uniform vec4 uOutlineColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uOutlineColor;
+}
+)";
+
 constexpr std::string_view kOverlayVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUV;
@@ -420,6 +458,8 @@ struct Table {
     std::string litName[kGlLitVariants];
     std::string shadowVertex = expand(kShadowVertex);
     std::string shadowSkinnedVertex = expand(kShadowVertex, "#define SKINNED");
+    std::string outlineVertex = expand(kOutlineVertex);
+    std::string outlineSkinnedVertex = expand(kOutlineVertex, "#define SKINNED");
     std::string overlayFragment = expand(kOverlayFragment);
     std::string blurFragment = expand(kOverlayFragment, "#define BLUR");
     std::vector<GlShaderSource> sources;
@@ -441,6 +481,8 @@ struct Table {
         }
         sources.push_back({"shadow", shadowVertex, kShadowFragment});
         sources.push_back({"shadow skinned", shadowSkinnedVertex, kShadowFragment});
+        sources.push_back({"outline", outlineVertex, kOutlineFragment});
+        sources.push_back({"outline skinned", outlineSkinnedVertex, kOutlineFragment});
         sources.push_back({"overlay", kOverlayVertex, overlayFragment});
         sources.push_back({"overlay blur", kOverlayVertex, blurFragment});
         sources.push_back({"sky", kSkyVertex, kSkyFragment});

@@ -1,7 +1,8 @@
 // The GLSL 3.30 sources of the renderer's programs, by name: "lit" (meshes with lights and fog),
 // "shadow" (depth only, for the shadow map), their "lit skinned" and "shadow skinned" variants
 // (vertices moved by bones), "water" (the lit program with a moving surface), "sky" (the
-// procedural sky behind the scene) and "overlay" (lines, trails, particles and UI: coloured,
+// procedural sky behind the scene), "outline" and "outline skinned" (an outline shader's shell
+// round a mesh, in one colour) and "overlay" (lines, trails, particles and UI: coloured,
 // optionally textured, no lighting). Each lit program also comes with " cutout" (alpha cut at
 // `_Cutoff`), " shadowed" (the directional shadow map sampled), " textured" (the main texture
 // multiplied in) and " sun only" (the first, directional light alone) or " unlit" in its name,
