@@ -17,7 +17,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kLaserBouncesStart = 9600.0f, kLaserBouncesEnd = 10200.0f;
+inline constexpr float kLaserBouncesStart = 8780.0f, kLaserBouncesEnd = 9380.0f;
 
 // The shield's key: the same as the harbour's shield; it reaches the shield only on the lab's
 // ground, where no plane is flown (the airfield's roll-left is the same key at its controls).

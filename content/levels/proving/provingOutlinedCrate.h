@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kOutlinedCrateStart = 10200.0f, kOutlinedCrateEnd = 10400.0f;
+inline constexpr float kOutlinedCrateStart = 9385.0f, kOutlinedCrateEnd = 9585.0f;
 
 void buildOutlinedCrateStation(std::vector<std::string>& journal);
 void playOutlinedCrateStation(LevelPlayer& player);

@@ -1,5 +1,6 @@
 #include "content/levels/proving/provingPickupKinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -316,24 +317,28 @@ class PickupKindsStation : public PowerHandsStation {
                            }});
     }
 
-    // Whether the slot's button lies outside the inventory list's view; if so, one notch of the
-    // mouse wheel over the list, down towards it (journalled once).
+    // Whether the slot's button is not yet to be clicked: while any of it lies outside the
+    // inventory list's view, one notch of the mouse wheel over the list towards it (journalled
+    // once); while the list still moves after a notch, a wait.
     bool scrollListTo(inventoryManager& bag, SceneObject& button) {
         engine::ScrollRect* list = bag.inventoryListScrollRect.get();
         engine::RectTransform* view = list ? list->viewRect() : nullptr;
         auto* slot = button.getComponent<engine::RectTransform>();
         if (!view || !slot || playedByHand()) return false;
         const auto seen = view->worldCorners(), at = slot->worldCorners();
-        const float centreY = (at[0].y + at[2].y) * 0.5f;
+        const float top = std::max(at[0].y, at[2].y), bottom = std::min(at[0].y, at[2].y);
         const float low = std::min(seen[0].y, seen[2].y), high = std::max(seen[0].y, seen[2].y);
-        if (centreY >= low && centreY <= high) return false;
+        const bool moving = std::abs(bottom - lastSlotY_) > 0.01f;
+        lastSlotY_ = bottom;
+        if (bottom >= low && top <= high) return moving;
         pointAt((seen[0] + seen[2]) * 0.5f);
         engine::InputSystem::current()->scripted().scroll(
-            engine::Vector2(0, centreY < low ? -1.0f : 1.0f));
+            engine::Vector2(0, bottom < low ? -1.0f : 1.0f));
         if (!scrolled_) note("scroll the list with the mouse wheel");
         scrolled_ = true;
         return true;
     }
+    float lastSlotY_ = -1e9f;
     bool scrolled_ = false;
 
     inventoryManager* inventory() {
