@@ -72,6 +72,15 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Photo Camera / Roll Left", "Turn Based Combat System / Previous Target"},
     {"Photo Camera / Roll Right", "Camera / Lean Right"},
     {"Photo Camera / Turbo", "Camera / Farther View"},
+    // The floating keys act only while the player floats, or holds the gravity power, which is
+    // his only while he floats: nobody floats at a vehicle's controls, where alone the plane's,
+    // the car's and the hand cart's keys are read.
+    {"Floating / Move Vertically", "Plane Flight / Take Off Or Land"},
+    {"Floating / Adjust To Surface", "Plane Flight / Roll Left"},
+    {"Floating / Reset Rotation", "Plane Flight / Roll Right"},
+    {"Floating / Faster", "Hand Cart / Get Off"},
+    {"Floating / Gravity Power", "Vehicle Engine / Engine On Off"},
+    {"Floating / Reverse Gravity", "Car Boost / Boost"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -100,6 +100,7 @@
 #include "content/levels/proving/provingWorldGravity.h"
 #include "content/levels/proving/provingWornArms.h"
 #include "content/levels/proving/provingWornShield.h"
+#include "content/levels/proving/provingZeroGravity.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -285,6 +286,8 @@ const LevelPlan& provingPlan() {
              playPowerCasterStation},
             {"pickup kinds", kPickupKindsStart, kPickupKindsEnd, buildPickupKindsStation,
              playPickupKindsStation},
+            {"zero gravity", kZeroGravityStart, kZeroGravityEnd, buildZeroGravityStation,
+             playZeroGravityStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
