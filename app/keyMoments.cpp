@@ -274,6 +274,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
         {"zero gravity: on the surface ahead: ", "proving-zero-gravity"},
+        {"fall tower: down, sped up, the roll readied: ", "proving-fall-tower"},
     };
     return moments;
 }

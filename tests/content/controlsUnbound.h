@@ -152,9 +152,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     // Gravity and the player controller's speed states.
     add(switchedOff, {"inputSetIncreaseMovementSpeedState (the walk has no faster pace: Pace / "
                       "Walk and Movement / Run give the two)"});
-    add(designer,
-        {"inputStartSlowDownFall, inputStopSlowDownFall (a held jump that slows the fall: the "
-         "jumps, falls and fall damage are laid out for the full fall; the paraglider slows one)"});
     // The grappling hook, the free climb, the rails and the air moves.
     add(variant,
         {"inputChangeTurboState (Movement / Run: the rail's turbo follows the run)",
@@ -165,11 +162,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(designer,
         {"inputSetManualPullActiveState, inputSetManualExtendActiveState, "
          "inputToggleManualPullActiveState, inputIncreaseOrDecreaseMovementSpeed (the hook "
-         "swing's gap is laid out for the rope's own length and the hook's one pull speed)",
-         "inputSetSlideDownState (a climber comes down a wall by climbing down it)",
-         "inputDeactivateRollOnLanding (a roll the dive key readies in a fall is not called off "
-         "before the landing)",
-         "inputEnableOrDisableFallTurbo (the training tower's free fall is not sped up)"});
+         "swing's gap is laid out for the rope's own length and the hook's one pull speed)"});
     // The menus, the dialog, the actions, the characters, the turrets, hiding and the rest.
     add(variant,
         {"inputOpenOrClosePlayerMenu, inputOpenNextPlayerOpenMenu, inputOpenPreviousPlayerOpenMenu "

@@ -81,6 +81,12 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Floating / Faster", "Hand Cart / Get Off"},
     {"Floating / Gravity Power", "Vehicle Engine / Engine On Off"},
     {"Floating / Reverse Gravity", "Car Boost / Boost"},
+    // Nobody climbs while he floats or sits at a vehicle's controls, and the roll is readied
+    // only in a fall, never while floating.
+    {"Climb And Fall / Slide Down", "Floating / Move Vertically"},
+    {"Climb And Fall / Slide Down", "Plane Flight / Take Off Or Land"},
+    {"Climb And Fall / Call Off Roll", "Floating / Reset Rotation"},
+    {"Climb And Fall / Call Off Roll", "Plane Flight / Roll Right"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

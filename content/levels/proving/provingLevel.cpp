@@ -31,6 +31,7 @@
 #include "content/levels/proving/provingDivePool.h"
 #include "content/levels/proving/provingDropHazards.h"
 #include "content/levels/proving/provingExtraction.h"
+#include "content/levels/proving/provingFallTower.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFlyingTurret.h"
@@ -288,6 +289,8 @@ const LevelPlan& provingPlan() {
              playPickupKindsStation},
             {"zero gravity", kZeroGravityStart, kZeroGravityEnd, buildZeroGravityStation,
              playZeroGravityStation},
+            {"fall tower", kFallTowerStart, kFallTowerEnd, buildFallTowerStation,
+             playFallTowerStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -114,6 +114,7 @@
 //   z 133 (x 39..51), then                                                 x 50..100, z 130..170
 //     the zero-gravity room (the gravity power his while he floats in it)  x 60..76, z 136..150
 //     the float field, four posts that set him free floating              x 85..91, z 142..148
+//     the fall tower, its ramp and its climbing wall                        x 55..96, z 158..168
 #pragma once
 
 #include <string>
