@@ -276,6 +276,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"laser bounces: after the slider moved: the shield's beam bounces 5 times",
          "proving-laser-bounces"},
         {"outlined crate: at the crate: ", "proving-outlined-crate"},
+        {"zero gravity: on the surface ahead: ", "proving-zero-gravity"},
+        {"fall tower: down, sped up, the roll readied: ", "proving-fall-tower"},
     };
     return moments;
 }

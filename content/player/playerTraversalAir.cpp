@@ -34,12 +34,14 @@ class LandingRoll : public engine::Behaviour {
     Ref<playerController> motor;
     Ref<rollOnLandingSystem> landing;
 
-    // The dive key readies the roll only in a fall: under water it dives, in flight it sinks.
+    // The dive key readies the roll only in a fall: under water it dives, in flight it sinks,
+    // and floating, without gravity, he does not fall.
     void ready() {
         playerController* m = motor.get();
         rollOnLandingSystem* l = landing.get();
         if (!m || !l || m->swimModeActive || m->flyModeActive || m->usingJetpack ||
-            m->externalControlBehaviorForAirTypeActive || m->isPlayerDriving())
+            m->externalControlBehaviorForAirTypeActive || m->isPlayerDriving() ||
+            m->isPlayerOnFFOrZeroGravityModeOn())
             return;
         l->inputActivateRollOnLanding();
     }

@@ -33,10 +33,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     const char* switchedOff =
         "What these act on is switched off in every level, or no object of the levels has it, so "
         "a key would do nothing";
-    const char* noZeroGravity =
-        "No level puts the player in zero gravity or free floating, nor gives him the gravity "
-        "power's keys: the outskirts' zero-gravity room floats its crates, not him, and the "
-        "proving ground's gravity ability turns his gravity over through its own event";
     const char* byName =
         "Take an ability's name: called by an ability's own events and buttons, not by a key";
     const char* oneOfEach =
@@ -109,8 +105,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(variant,
         {"inputTakeCapture (Photos / Take Photo, which takes the photo at a vehicle's wheel too)",
          "inputShootWeapon (Vehicle Weapons Fire / Fire, held)",
-         "inputEjectWithFreeFloatingMode (Car Eject / Eject: no level has zero gravity to float "
-         "in)"});
+         "inputEjectWithFreeFloatingMode (Car Eject / Eject: no car drives where there is no "
+         "gravity to float in)"});
     add(switchedOff,
         {"inputHorn (the car has no horn sound and calls no companion)",
          "inputHoldOrReleaseJump (no vehicle is pushed on while its jump is held)",
@@ -154,15 +150,8 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(byName, {"inputSelectAndPressDownNewAbility", "inputSelectAndPressDownNewAbilityTemporally",
                  "inputSelectAndPressHoldNewSeparatedAbility"});
     // Gravity and the player controller's speed states.
-    add(noZeroGravity, {"inputAdjustToSurfaceOnZeroGravity", "inputResetRotationOnZeroGravity",
-                        "inputSetMoveVerticallyState", "inputSetChangeZeroGravityMovementSpeeState",
-                        "inputSetChangeFreeFloatingMovementSpeeState", "inputChangeGravitySpeed",
-                        "inputToggleReverseGravity", "inputSetGravityPowerState"});
     add(switchedOff, {"inputSetIncreaseMovementSpeedState (the walk has no faster pace: Pace / "
                       "Walk and Movement / Run give the two)"});
-    add(designer,
-        {"inputStartSlowDownFall, inputStopSlowDownFall (a held jump that slows the fall: the "
-         "jumps, falls and fall damage are laid out for the full fall; the paraglider slows one)"});
     // The grappling hook, the free climb, the rails and the air moves.
     add(variant,
         {"inputChangeTurboState (Movement / Run: the rail's turbo follows the run)",
@@ -173,11 +162,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(designer,
         {"inputSetManualPullActiveState, inputSetManualExtendActiveState, "
          "inputToggleManualPullActiveState, inputIncreaseOrDecreaseMovementSpeed (the hook "
-         "swing's gap is laid out for the rope's own length and the hook's one pull speed)",
-         "inputSetSlideDownState (a climber comes down a wall by climbing down it)",
-         "inputDeactivateRollOnLanding (a roll the dive key readies in a fall is not called off "
-         "before the landing)",
-         "inputEnableOrDisableFallTurbo (the training tower's free fall is not sped up)"});
+         "swing's gap is laid out for the rope's own length and the hook's one pull speed)"});
     // The menus, the dialog, the actions, the characters, the turrets, hiding and the rest.
     add(variant,
         {"inputOpenOrClosePlayerMenu, inputOpenNextPlayerOpenMenu, inputOpenPreviousPlayerOpenMenu "

@@ -75,6 +75,24 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     // The bounce lab's shield key reaches the shield only on the lab's ground, where no plane is
     // flown: the plane's roll is read only at its controls.
     {"Bounce Lab / Shield", "Plane Flight / Roll Left"},
+    // The floating keys act only while the player floats, or holds the gravity power, which is
+    // his only while he floats: nobody floats at a vehicle's controls, where alone the plane's,
+    // the car's and the hand cart's keys are read.
+    {"Floating / Move Vertically", "Plane Flight / Take Off Or Land"},
+    {"Floating / Adjust To Surface", "Plane Flight / Roll Left"},
+    {"Floating / Reset Rotation", "Plane Flight / Roll Right"},
+    {"Floating / Faster", "Hand Cart / Get Off"},
+    {"Floating / Gravity Power", "Vehicle Engine / Engine On Off"},
+    {"Floating / Reverse Gravity", "Car Boost / Boost"},
+    // Nobody climbs while he floats or sits at a vehicle's controls, and the roll is readied
+    // only in a fall, never while floating.
+    {"Climb And Fall / Slide Down", "Floating / Move Vertically"},
+    {"Climb And Fall / Slide Down", "Plane Flight / Take Off Or Land"},
+    {"Climb And Fall / Call Off Roll", "Floating / Reset Rotation"},
+    {"Climb And Fall / Call Off Roll", "Plane Flight / Roll Right"},
+    // The bounce lab's ground has no zero gravity, and its shield key reaches the shield only
+    // there: the floating keys are read only in the far north-east's room and field.
+    {"Bounce Lab / Shield", "Floating / Adjust To Surface"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

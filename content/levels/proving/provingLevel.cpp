@@ -31,6 +31,7 @@
 #include "content/levels/proving/provingDivePool.h"
 #include "content/levels/proving/provingDropHazards.h"
 #include "content/levels/proving/provingExtraction.h"
+#include "content/levels/proving/provingFallTower.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingFloat.h"
 #include "content/levels/proving/provingFlyingTurret.h"
@@ -102,6 +103,7 @@
 #include "content/levels/proving/provingWorldGravity.h"
 #include "content/levels/proving/provingWornArms.h"
 #include "content/levels/proving/provingWornShield.h"
+#include "content/levels/proving/provingZeroGravity.h"
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
 
@@ -291,6 +293,10 @@ const LevelPlan& provingPlan() {
              playLaserBouncesStation},
             {"outlined crate", kOutlinedCrateStart, kOutlinedCrateEnd, buildOutlinedCrateStation,
              playOutlinedCrateStation},
+            {"zero gravity", kZeroGravityStart, kZeroGravityEnd, buildZeroGravityStation,
+             playZeroGravityStation},
+            {"fall tower", kFallTowerStart, kFallTowerEnd, buildFallTowerStation,
+             playFallTowerStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

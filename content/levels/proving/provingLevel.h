@@ -113,6 +113,11 @@
 //     the companion orders on its west side (Vane, who attacks a bandit
 //     and lends the player his pistol on the companion menu's orders)      x -95..-75, z 65..100
 //     the power caster on its east side (a bandit who fights with a bolt) x -60..-45, z 65..100
+//   the far north-east, past the far north: its lane on north to z 136, a walkway east along
+//   z 133 (x 39..51), then                                                 x 50..100, z 130..170
+//     the zero-gravity room (the gravity power his while he floats in it)  x 60..76, z 136..150
+//     the float field, four posts that set him free floating              x 85..91, z 142..148
+//     the fall tower, its ramp and its climbing wall                        x 55..96, z 158..168
 #pragma once
 
 #include <string>
