@@ -1,7 +1,8 @@
 // The proving ground's quiver range, played by the pilot with the rack's use key and the bow's
 // keys: the bow from the rack comes with three arrows in the inventory, the HUD's arrow panel
 // counts them down shot by shot, and each arrow hits the straw target; with the inventory empty
-// the string takes no arrow; put away, the panel is hidden, and the rack takes the bow back.
+// the string takes no arrow and the release launches nothing; put away, the panel is hidden,
+// and the rack takes the bow back.
 #include "content/levels/proving/provingQuiver.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
@@ -35,7 +36,9 @@ TEST_F(ProvingQuiver, EachShotTakesAnArrowOutOfTheInventoryUntilNoneIsLeftToLoad
         "the string holds no arrow: the inventory's arrows 0, the HUD's arrow panel shows 0, "
         "3 shot",
         "press Z: put the bow away",
-        "put away: the inventory's arrows 0, the HUD's arrow panel hidden, 3 shot",
+        // The empty release launched nothing: the straw target is as the third arrow left it.
+        "put away: the inventory's arrows 0, the HUD's arrow panel hidden, 3 shot, the straw "
+        "target 55",
         "press E at the Bow Rack",
         "the bow is handed back",
         "back on the strip",

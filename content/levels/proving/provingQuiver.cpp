@@ -87,8 +87,11 @@ class QuiverBowKeys : public engine::Behaviour {
     void inputLooseBow() {
         bowSystem* b = quiverParts().bow.get();
         if (!b) return;
+        // The shooter is pressed only as an arrow leaves the string: with none on it, the
+        // release launches nothing.
+        const int shots = quiverParts().shots;
         b->inputFireArrow();
-        b->fireCurrentBowWeapon();
+        if (quiverParts().shots > shots) b->fireCurrentBowWeapon();
         b->setPullBowState(false);
         b->inputSetAimBowState(false);
     }
