@@ -125,10 +125,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(variant,
         {"inputStopFireArrowWithoutAim (Special Weapons / Fire Bow and Arrow Limb / Fire Bow)"});
     add(switchedOff,
-        {"inputActivateSecondaryAction, inputActivateSecondaryActionOnPressDown, "
-         "inputActivateSecondaryActionOnPressHold, inputActivateSecondaryActionOnPressUp (no "
-         "firearm has a secondary action)",
-         "inputLockOrUnLockCursor (no weapon frees the cursor)",
+        {"inputLockOrUnLockCursor (no weapon frees the cursor)",
          "inputChangeArrowType (each bow has one kind of arrow)"});
     // The melee.
     add(variant, {"inputDrawOrKeepMeleeWeapon (Melee / Draw Weapon)",

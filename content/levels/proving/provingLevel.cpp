@@ -88,6 +88,7 @@
 #include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTeleport.h"
 #include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/provingTorchRifle.h"
 #include "content/levels/proving/provingTurnDuel.h"
 #include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurret.h"
@@ -285,6 +286,8 @@ const LevelPlan& provingPlan() {
              playPowerCasterStation},
             {"pickup kinds", kPickupKindsStart, kPickupKindsEnd, buildPickupKindsStation,
              playPickupKindsStation},
+            {"torch rifle", kTorchRifleStart, kTorchRifleEnd, buildTorchRifleStation,
+             playTorchRifleStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

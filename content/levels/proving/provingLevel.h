@@ -110,6 +110,9 @@
 //     the companion orders on its west side (Vane, who attacks a bandit
 //     and lends the player his pistol on the companion menu's orders)      x -95..-75, z 65..100
 //     the power caster on its east side (a bandit who fights with a bolt) x -60..-45, z 65..100
+//   the deep south ground (x -40..40, z -145..-175), past the far south ground down the lane
+//   at x -9 (z -110..-145):
+//     the torch rifle (a rifle's light worked by its secondary actions)  x -36..-26, z -147..-160
 #pragma once
 
 #include <string>
