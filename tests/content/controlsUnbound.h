@@ -124,9 +124,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     // The weapons manager, the firearms and the bow.
     add(variant,
         {"inputStopFireArrowWithoutAim (Special Weapons / Fire Bow and Arrow Limb / Fire Bow)"});
-    add(switchedOff,
-        {"inputLockOrUnLockCursor (no weapon frees the cursor)",
-         "inputChangeArrowType (each bow has one kind of arrow)"});
+    add(switchedOff, {"inputLockOrUnLockCursor (no weapon frees the cursor)"});
     // The melee.
     add(variant, {"inputDrawOrKeepMeleeWeapon (Melee / Draw Weapon)",
                   "inputSetPressDownState, inputSetPressUpState (Melee / Attack)",

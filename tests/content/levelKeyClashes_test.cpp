@@ -72,6 +72,10 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Photo Camera / Roll Left", "Turn Based Combat System / Previous Target"},
     {"Photo Camera / Roll Right", "Camera / Lean Right"},
     {"Photo Camera / Turbo", "Camera / Farther View"},
+    // One weapon is in the hands at a time, and each of these keys acts only on its own: the
+    // firearm's secondary keys only while a firearm is aimed, the bow's arrow change only while
+    // the bow is drawn.
+    {"Secondary Action / Secondary Action", "Bow / Change Arrow"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

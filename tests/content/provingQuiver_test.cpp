@@ -1,8 +1,9 @@
 // The proving ground's quiver range, played by the pilot with the rack's use key and the bow's
 // keys: the bow from the rack comes with three arrows in the inventory, the HUD's arrow panel
 // counts them down shot by shot, and each arrow hits the straw target; with the inventory empty
-// the string takes no arrow and the release launches nothing; put away, the panel is hidden,
-// and the rack takes the bow back.
+// the string takes no arrow and the release launches nothing; Num Lock changes to the two heavy
+// arrows, whose icon and count the panel then shows and which hit harder, and back; put away,
+// the panel is hidden, and the rack takes the bow back.
 #include "content/levels/proving/provingQuiver.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
@@ -22,6 +23,7 @@ TEST_F(ProvingQuiver, EachShotTakesAnArrowOutOfTheInventoryUntilNoneIsLeftToLoad
         "press E at the Bow Rack",
         "the bow is handed over with a quiver: the inventory's arrows 3, the HUD's arrow "
         "panel hidden, 0 shot",
+        "and 2 heavy arrows",
         "press Z: draw the bow",
         "drawn: the inventory's arrows 3, the HUD's arrow panel shows 3, 0 shot",
         "hold O: aim and pull",
@@ -35,18 +37,30 @@ TEST_F(ProvingQuiver, EachShotTakesAnArrowOutOfTheInventoryUntilNoneIsLeftToLoad
         "hold O with the quiver empty",
         "the string holds no arrow: the inventory's arrows 0, the HUD's arrow panel shows 0, "
         "3 shot",
-        "press Z: put the bow away",
+        "let go of O",
+        "drawn with the bow's arrows Regular Arrow, the panel shows the Regular Arrow's icon, "
+        "the inventory's heavy arrows 2",
+        "press Num Lock: the next kind of arrow",
         // The empty release launched nothing: the straw target is as the third arrow left it.
-        "put away: the inventory's arrows 0, the HUD's arrow panel hidden, 3 shot, the straw "
-        "target 55",
+        "changed: the bow's arrows Heavy Arrow, the panel shows the Heavy Arrow's icon, the "
+        "inventory's heavy arrows 2; the inventory's arrows 0, the HUD's arrow panel shows 2, 3 "
+        "shot, the straw target 55",
+        "after the heavy shot: the bow's arrows Heavy Arrow, the panel shows the Heavy Arrow's "
+        "icon, the inventory's heavy arrows 1; the inventory's arrows 0, the HUD's arrow panel "
+        "shows 1, 4 shot, the straw target 30",
+        "press Num Lock: back to the regular",
+        "changed back: the bow's arrows Regular Arrow, the panel shows the Regular Arrow's icon",
+        "press Z: put the bow away",
+        "put away: the inventory's arrows 0, the HUD's arrow panel hidden, 4 shot, the straw "
+        "target 30",
         "press E at the Bow Rack",
         "the bow is handed back",
         "back on the strip",
     });
-    // No fourth arrow left the bow.
-    EXPECT_LT(lineOf("quiver: an arrow flies", "quiver",
-                     lineOf("quiver: hold O with the quiver empty") + 1),
-              0);
+    // No fourth arrow left the bow before the change to the heavy arrows.
+    const int flies = lineOf("quiver: an arrow flies", "quiver",
+                             lineOf("quiver: hold O with the quiver empty") + 1);
+    EXPECT_GT(flies, lineOf("quiver: press Num Lock: the next kind of arrow"));
     expectOnStrip(player->transform().position());
 }
 
