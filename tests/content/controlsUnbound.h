@@ -129,10 +129,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(variant, {"inputDrawOrKeepMeleeWeapon (Melee / Draw Weapon)",
                   "inputSetPressDownState, inputSetPressUpState (Melee / Attack)",
                   "inputPressDownThrowObject, inputPressUpThrowObject (Blade Yard / Throw)"});
-    add(switchedOff,
-        {"inputActivateCurrentExtraActionOnMeleeWeapon, inputSetNextExtraActionOnMeleeWeapon (no "
-         "melee weapon has extra actions)",
-         "inputSetNextMeleeWeaponAttackInfoTemplate (each melee weapon has one set of attacks)"});
     add(designer, {"inputActivateTeleport (the blade yard's thrown weapon comes back to the "
                    "player, who does not go to it)"});
     // The abilities.

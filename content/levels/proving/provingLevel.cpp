@@ -12,6 +12,7 @@
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBeamCutter.h"
 #include "content/levels/proving/provingBench.h"
+#include "content/levels/proving/provingBladeDrills.h"
 #include "content/levels/proving/provingBladeStats.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCircuit.h"
@@ -288,6 +289,8 @@ const LevelPlan& provingPlan() {
              playPickupKindsStation},
             {"torch rifle", kTorchRifleStart, kTorchRifleEnd, buildTorchRifleStation,
              playTorchRifleStation},
+            {"blade drills", kBladeDrillsStart, kBladeDrillsEnd, buildBladeDrillsStation,
+             playBladeDrillsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -113,6 +113,7 @@
 //   the deep south ground (x -40..40, z -145..-175), past the far south ground down the lane
 //   at x -9 (z -110..-145):
 //     the torch rifle (a rifle's light worked by its secondary actions)  x -36..-26, z -147..-160
+//     the blade drills (a sabre's extra actions, a blade's two sets)    x 0..12, z -148..-156
 #pragma once
 
 #include <string>
