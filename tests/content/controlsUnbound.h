@@ -129,8 +129,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(variant, {"inputDrawOrKeepMeleeWeapon (Melee / Draw Weapon)",
                   "inputSetPressDownState, inputSetPressUpState (Melee / Attack)",
                   "inputPressDownThrowObject, inputPressUpThrowObject (Blade Yard / Throw)"});
-    add(designer, {"inputActivateTeleport (the blade yard's thrown weapon comes back to the "
-                   "player, who does not go to it)"});
     // The abilities.
     add(variant,
         {"inputOpenOrCloseAbilityWheel, inputStartToPressAbilityWheelPanel, "

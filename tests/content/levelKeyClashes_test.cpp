@@ -81,6 +81,10 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Bow / Change Arrow", "Melee Drills / Next Extra Action"},
     {"Bow / Change Arrow", "Melee Drills / Next Attack Set"},
     {"Secondary Action / Secondary Button", "Melee Drills / Extra Action"},
+    // The flight to a thrown blade is read only while the blade is away, the blade's extra
+    // action only while it is in hand.
+    {"Leap Blade / Leap To Blade", "Secondary Action / Secondary Button"},
+    {"Leap Blade / Leap To Blade", "Melee Drills / Extra Action"},
     // Each acts on what only its own blade has: the sabre's extra actions, the stance blade's
     // two sets of attacks.
     {"Melee Drills / Next Extra Action", "Melee Drills / Next Attack Set"},

@@ -53,6 +53,7 @@
 #include "content/levels/proving/provingLaserSight.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
+#include "content/levels/proving/provingLeapBlade.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingMechanism.h"
@@ -291,6 +292,8 @@ const LevelPlan& provingPlan() {
              playTorchRifleStation},
             {"blade drills", kBladeDrillsStart, kBladeDrillsEnd, buildBladeDrillsStation,
              playBladeDrillsStation},
+            {"leap blade", kLeapBladeStart, kLeapBladeEnd, buildLeapBladeStation,
+             playLeapBladeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -114,6 +114,7 @@
 //   at x -9 (z -110..-145):
 //     the torch rifle (a rifle's light worked by its secondary actions)  x -36..-26, z -147..-160
 //     the blade drills (a sabre's extra actions, a blade's two sets)    x 0..12, z -148..-156
+//     the leap blade (a blade thrown into a post, the player flown to it) x 26..34, z -147..-164
 #pragma once
 
 #include <string>
