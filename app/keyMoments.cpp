@@ -273,6 +273,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"companion orders: the attack order's target: ", "proving-companion-orders"},
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
+        {"torch rifle: hold Mouse 5: the high beam", "proving-torch-rifle"},
+        {"blade drills: the next action:", "proving-blade-drills"},
+        {"leap blade: the blade stuck in", "proving-leap-blade"},
     };
     return moments;
 }
