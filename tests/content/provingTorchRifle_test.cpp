@@ -3,6 +3,8 @@
 // spends the magazine; Mouse 5 pressed turns it to its high beam and, held, shows the HUD's
 // battery gauge; let go, the beam and the gauge go back; Num Lock again switches it off, and
 // the magazine stops running down.
+#include <string>
+
 #include "content/levels/proving/provingTorchRifle.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
@@ -34,6 +36,15 @@ TEST_F(ProvingTorchRifle, TheSecondaryKeysWorkTheLightUnderTheBarrelWhileTheRifl
         "switched off: the light off",
         "back on the strip",
     });
+    // The light spends the magazine while it is on, and only then.
+    const auto magazine = [this](const std::string& line) {
+        const std::string text = lineWith("torch rifle: " + line + ": ");
+        const size_t at = text.rfind("the magazine ");
+        return at == std::string::npos ? -1 : std::stoi(text.substr(at + 13));
+    };
+    EXPECT_EQ(magazine("with the rifle put away"), 30);
+    EXPECT_LT(magazine("held a second longer"), magazine("switched on"));
+    EXPECT_EQ(magazine("a second later"), magazine("switched off"));
     expectOnStrip(player->transform().position());
 }
 
