@@ -70,7 +70,9 @@ class LeapBladeStation : public DeepSouthStation {
         const meleeCombatThrowReturnWeaponSystem* t = thrower();
         if (!t || !t->objectThrown) return bladeInHand() ? "in hand" : "not in hand";
         if (t->returningThrownObject) return "flying back";
-        if (t->isAttachedToSurface) {
+        // Whether it stuck is known once it has reached a surface: the mark of the last throw
+        // stays until then.
+        if (t->surfaceDetected && t->isAttachedToSurface) {
             const SceneObject* in = t->surfaceDetecetedOnObjectThrown.get();
             return std::string("stuck in ") + (in ? in->name() : std::string("nothing"));
         }
@@ -119,7 +121,7 @@ class LeapBladeStation : public DeepSouthStation {
         actions.push_back({0, [this] {
                                const meleeCombatThrowReturnWeaponSystem* t = thrower();
                                return t && t->objectThrown &&
-                                      (t->isAttachedToSurface || t->surfaceNotFound);
+                                      (t->surfaceDetected || t->surfaceNotFound);
                            }});
         actions.push_back({0.3f, [this] {
                                note("the blade " + where() + ", " + standing());
