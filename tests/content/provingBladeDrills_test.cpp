@@ -3,9 +3,17 @@
 // the sweep), each an attack of its own whose damage the dummy takes, and the HUD's icon follows
 // the action picked; sheathed, the icon goes and Mouse 5 does nothing. The stance blade attacks
 // with its quick set and, after Num Lock, with its heavy one.
+#include <cstdio>
+#include <string>
+
 #include "content/levels/proving/provingBladeDrills.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/io/application.h"
+#include "src/combat/melee/attacks/grabbedObjectMeleeAttackSystem.h"
+#include "tests/content/playedByHand.h"
 #include "tests/content/provingStation.h"
+#include "tests/content/touchFingers.h"
 
 namespace {
 
@@ -40,6 +48,47 @@ TEST_F(ProvingBladeDrills, ExtraActionsAndAttackSetsAreChosenAndUsedThroughTheir
         "back on the strip",
     });
     expectOnStrip(player->transform().position());
+}
+
+class BladeDrillsByTouch : public testing_support::PlayedByHand {
+  protected:
+    BladeDrillsByTouch() : PlayedByHand(content::kProvingLevel, {"blade drills"}) {}
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        PlayedByHand::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+    void press(const std::string& name) {
+        testing_support::pressTouchButton(name, 2, [this](int n) { step(n); });
+    }
+};
+
+TEST_F(BladeDrillsByTouch, TheSabresButtonsShowWithItInHandAndPickAndStrikeWithItsActions) {
+    engine::SceneObject* next = testing_support::touchButton("Next Action Button");
+    engine::SceneObject* strike = testing_support::touchButton("Strike Button");
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(strike, nullptr);
+    EXPECT_FALSE(strike->activeInHierarchy()) << "shown with no blade in hand";
+    auto* runner = part<grabbedObjectMeleeAttackSystem>();
+    ASSERT_NE(runner, nullptr);
+    player->transform().setPosition(engine::Vector3(2.4f, 0, -150));
+    step(30);
+    press("Use Button");
+    step(60);
+    ASSERT_TRUE(strike->activeInHierarchy()) << "not shown with the sabre in hand";
+    EXPECT_FALSE(testing_support::touchButton("Next Set Button")->activeInHierarchy());
+    auto* weapon = runner->currentMeleeWeapon.get();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->currentExtraActionIndex, 0);
+    press("Next Action Button");
+    step(10);
+    EXPECT_EQ(weapon->currentExtraActionIndex, 1) << "the tap picked no other action";
+    press("Strike Button");
+    step(10);
+    EXPECT_TRUE(runner->attackInProcess) << "the tap started no attack";
 }
 
 }  // namespace

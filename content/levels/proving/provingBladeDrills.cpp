@@ -8,6 +8,7 @@
 #include "content/levels/proving/provingBladeRack.h"
 #include "content/levels/proving/provingDeepSouth.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -201,6 +202,17 @@ void addDrillBlades(SceneObject& player) {
                              "inputActivateCurrentExtraActionOnMeleeWeapon");
     router->bindInputHandler(kGroup, "Next Attack Set", *runner,
                              "inputSetNextMeleeWeaponAttackInfoTemplate");
+    // On touch, each blade's buttons show while it is in hand.
+    const auto inHand = [r = engine::Ref<Runner>(runner)](const char* blade) {
+        return [r, blade] {
+            return r && r->carryingObject && r->getCurrentMeleeWeaponName() == blade;
+        };
+    };
+    addUseTouchButton(player, kGroup, "Next Action Button", kGroup, "Next Extra Action",
+                      inHand(kSabre));
+    addUseTouchButton(player, kGroup, "Strike Button", kGroup, "Extra Action", inHand(kSabre));
+    addUseTouchButton(player, kGroup, "Next Set Button", kGroup, "Next Attack Set",
+                      inHand(kStanceBlade));
 }
 
 class BladeDrillsStation : public DeepSouthStation {
