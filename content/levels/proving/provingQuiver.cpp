@@ -170,10 +170,14 @@ class QuiverStation : public FarSouthStation {
         // The inventory counts the arrows; the shooter itself never runs dry.
         w.infiniteAmmo = true;
         w.projectilePosition = {&sight.transform()};
-        static SceneObject& round = tracedRound(
-            "Bow Arrow Round", "Bow Arrow Streak",
-            {0.25f, 0.04f, 0.02f, Color(0.45f, 0.3f, 0.15f, 1), Color(0.45f, 0.3f, 0.15f, 0)});
-        shooter.weaponProjectile = &round;
+        // Made once while it lasts: held by a reference that knows when the round is gone (with
+        // the scene that made it), not by a plain one left pointing at it.
+        static engine::Ref<SceneObject> round;
+        if (!round)
+            round = &tracedRound("Bow Arrow Round", "Bow Arrow Streak",
+                                 {0.25f, 0.04f, 0.02f, Color(0.45f, 0.3f, 0.15f, 1),
+                                  Color(0.45f, 0.3f, 0.15f, 0)});
+        shooter.weaponProjectile = round.get();
         shooter.projectilesPoolEnabled = false;
         shooter.mainCameraTransform = &sight.transform();
         shooter.layer =
