@@ -156,6 +156,11 @@ const struct NamedPlace {
     {"Next Action Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Next\nAction"}},
     {"Strike Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Strike"}},
     {"Next Set Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Next\nSet"}},
+    // The torch rifle's light and beam while it is drawn, in the same places; the bow's change
+    // of arrow beside its draw and shoot.
+    {"Light Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Light"}},
+    {"Beam Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Beam"}},
+    {"Arrow Button", {{0.5f, 0}, {112, kAboveHotbar}, kUse, "Arrow"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

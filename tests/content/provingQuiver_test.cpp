@@ -4,9 +4,16 @@
 // the string takes no arrow and the release launches nothing; Num Lock changes to the two heavy
 // arrows, whose icon and count the panel then shows and which hit harder, and back; put away,
 // the panel is hidden, and the rack takes the bow back.
+#include <string>
+
 #include "content/levels/proving/provingQuiver.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/io/application.h"
+#include "src/combat/bow/bowSystem.h"
+#include "tests/content/playedByHand.h"
 #include "tests/content/provingStation.h"
+#include "tests/content/touchFingers.h"
 
 namespace {
 
@@ -62,6 +69,48 @@ TEST_F(ProvingQuiver, EachShotTakesAnArrowOutOfTheInventoryUntilNoneIsLeftToLoad
                              lineOf("quiver: hold O with the quiver empty") + 1);
     EXPECT_GT(flies, lineOf("quiver: press Num Lock: the next kind of arrow"));
     expectOnStrip(player->transform().position());
+}
+
+class QuiverByTouch : public testing_support::PlayedByHand {
+  protected:
+    QuiverByTouch() : PlayedByHand(content::kProvingLevel, {"quiver"}) {}
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        PlayedByHand::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+    void press(const std::string& name) {
+        testing_support::pressTouchButton(name, 2, [this](int n) { step(n); });
+    }
+};
+
+// The arrow button shows while the bow is handed over; tapped with the bow drawn, it changes to
+// the heavy arrows.
+TEST_F(QuiverByTouch, TheArrowButtonChangesTheDrawnBowsKindOfArrow) {
+    engine::SceneObject* arrow = testing_support::touchButton("Arrow Button");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->activeInHierarchy()) << "shown with no bow";
+    player->transform().setPosition(engine::Vector3(4, 0, -90.5f));
+    step(30);
+    press("Use Button");
+    step(30);
+    ASSERT_TRUE(arrow->activeInHierarchy()) << "not shown with the bow handed over";
+    auto* bow = part<bowSystem>();
+    ASSERT_NE(bow, nullptr);
+    press("Draw Bow Button");
+    step(30);
+    ASSERT_TRUE(bow->bowActive);
+    ASSERT_GE(bow->currentBowWeaponSystemInfo, 0);
+    EXPECT_EQ(bow->bowWeaponSystemInfoList[bow->currentBowWeaponSystemInfo].Name,
+              content::kRegularArrow);
+    press("Arrow Button");
+    step(10);
+    ASSERT_GE(bow->currentBowWeaponSystemInfo, 0);
+    EXPECT_EQ(bow->bowWeaponSystemInfoList[bow->currentBowWeaponSystemInfo].Name,
+              content::kHeavyArrow);
 }
 
 }  // namespace

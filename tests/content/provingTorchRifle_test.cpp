@@ -6,8 +6,17 @@
 #include <string>
 
 #include "content/levels/proving/provingTorchRifle.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/io/application.h"
+#include "engine/ui/rectTransform.h"
+#include "src/combat/special/flashlight.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "tests/content/playedByHand.h"
 #include "tests/content/provingStation.h"
+#include "tests/content/touchFingers.h"
 
 namespace {
 
@@ -46,6 +55,60 @@ TEST_F(ProvingTorchRifle, TheSecondaryKeysWorkTheLightUnderTheBarrelWhileTheRifl
     EXPECT_LT(magazine("held a second longer"), magazine("switched on"));
     EXPECT_EQ(magazine("a second later"), magazine("switched off"));
     expectOnStrip(player->transform().position());
+}
+
+class TorchRifleByTouch : public testing_support::PlayedByHand {
+  protected:
+    TorchRifleByTouch() : PlayedByHand(content::kProvingLevel, {"torch rifle"}) {}
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        PlayedByHand::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+    void press(const std::string& name, int frames = 2) {
+        testing_support::pressTouchButton(name, frames, [this](int n) { step(n); });
+    }
+};
+
+// The light's buttons show while the rifle is drawn; aimed, the light button switches the light
+// on and the beam button, held, turns it to the high beam until it is let go.
+TEST_F(TorchRifleByTouch, TheLightAndBeamButtonsWorkTheRiflesLight) {
+    engine::SceneObject* light = testing_support::touchButton("Light Button");
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->activeInHierarchy()) << "shown with no rifle drawn";
+    auto* weapons = part<playerWeaponsManager>();
+    ASSERT_NE(weapons, nullptr);
+    for (int i = 0; i < 10 && weapons->currentWeaponName != "Torch Rifle"; ++i) {
+        press("Weapon Button");
+        step(30);
+    }
+    ASSERT_EQ(weapons->currentWeaponName, "Torch Rifle");
+    press("Draw Button");
+    step(90);
+    ASSERT_TRUE(light->activeInHierarchy()) << "not shown with the rifle drawn";
+    press("Aim Button");
+    step(30);
+    ASSERT_TRUE(weapons->isAimingWeapons());
+    auto* torch = player->getComponentInChildren<flashlight>();
+    ASSERT_NE(torch, nullptr);
+    EXPECT_FALSE(torch->isActivated);
+    press("Light Button");
+    step(10);
+    EXPECT_TRUE(torch->isActivated) << "the tap did not switch the light on";
+    engine::ScriptedInput& hands = engine::InputSystem::current()->scripted();
+    const auto corners = testing_support::touchButton("Beam Button")
+                             ->getComponent<engine::RectTransform>()
+                             ->worldCorners();
+    const engine::Vector2 at((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+    hands.touchDown(0, at);
+    step(20);
+    EXPECT_TRUE(torch->highIntensityActivated) << "held, the beam is not high";
+    hands.touchUp(0, at);
+    step(5);
+    EXPECT_FALSE(torch->highIntensityActivated) << "let go, the beam stays high";
 }
 
 }  // namespace

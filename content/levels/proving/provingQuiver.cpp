@@ -174,9 +174,9 @@ class QuiverStation : public FarSouthStation {
         // the scene that made it), not by a plain one left pointing at it.
         static engine::Ref<SceneObject> round;
         if (!round)
-            round = &tracedRound("Bow Arrow Round", "Bow Arrow Streak",
-                                 {0.25f, 0.04f, 0.02f, Color(0.45f, 0.3f, 0.15f, 1),
-                                  Color(0.45f, 0.3f, 0.15f, 0)});
+            round = &tracedRound(
+                "Bow Arrow Round", "Bow Arrow Streak",
+                {0.25f, 0.04f, 0.02f, Color(0.45f, 0.3f, 0.15f, 1), Color(0.45f, 0.3f, 0.15f, 0)});
         shooter.weaponProjectile = round.get();
         shooter.projectilesPoolEnabled = false;
         shooter.mainCameraTransform = &sight.transform();
@@ -421,6 +421,8 @@ void playQuiverStation(LevelPlayer& player) {
         const auto handedOver = [] { return quiverParts().bow.get() != nullptr; };
         addUseTouchButton(player.object, kGroup, "Draw Bow Button", kGroup, "Draw Bow", handedOver);
         addUseTouchButton(player.object, kGroup, "Shoot Bow Button", kGroup, "Shoot Bow",
+                          handedOver);
+        addUseTouchButton(player.object, kGroup, "Arrow Button", kGroup, "Change Arrow",
                           handedOver);
     }
 }

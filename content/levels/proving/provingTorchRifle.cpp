@@ -5,6 +5,7 @@
 
 #include "content/levels/proving/provingDeepSouth.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelLook.h"
@@ -198,6 +199,12 @@ void bindSecondaryKeys(SceneObject& player) {
                              "inputActivateSecondaryActionOnPressHold");
     router->bindInputHandler(kGroup, "Secondary Button Up", *weapons,
                              "inputActivateSecondaryActionOnPressUp");
+    // On touch, their buttons show while the rifle is drawn.
+    const auto drawn = [w = engine::Ref<playerWeaponsManager>(weapons)] {
+        return w && w->isPlayerCarringWeapon() && w->currentWeaponName == kTorchRifleWeapon.name;
+    };
+    addUseTouchButton(player, kGroup, "Light Button", kGroup, "Secondary Action", drawn);
+    addUseTouchButton(player, kGroup, "Beam Button", kGroup, "Secondary Button", drawn);
 }
 
 }  // namespace
