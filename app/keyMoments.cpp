@@ -278,6 +278,9 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"outlined crate: at the crate: ", "proving-outlined-crate"},
         {"zero gravity: on the surface ahead: ", "proving-zero-gravity"},
         {"fall tower: down, sped up, the roll readied: ", "proving-fall-tower"},
+        {"torch rifle: hold Mouse 5: the high beam", "proving-torch-rifle"},
+        {"blade drills: the next action:", "proving-blade-drills"},
+        {"leap blade: the blade stuck in", "proving-leap-blade"},
     };
     return moments;
 }

@@ -151,6 +151,16 @@ const struct NamedPlace {
     {"Turret Button", {{0.5f, 0}, {112, kAboveHotbar}, kUse, "Turret"}},
     {"Sphere Button", {{0.5f, 0}, {-60, kAboveHotbar + kUse + 12}, kUse, "Ball"}},
     {"Hook Button", {{0.5f, 0}, {112, kAboveHotbar + kUse + 12}, kUse, "Hook"}},
+    // The blade drills' keys while a blade of theirs is in hand, in the examine's places: the
+    // drill sabre's next action and strike, the stance blade's next set.
+    {"Next Action Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Next\nAction"}},
+    {"Strike Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Strike"}},
+    {"Next Set Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Next\nSet"}},
+    // The torch rifle's light and beam while it is drawn, in the same places; the bow's change
+    // of arrow beside its draw and shoot.
+    {"Light Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Light"}},
+    {"Beam Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Beam"}},
+    {"Arrow Button", {{0.5f, 0}, {112, kAboveHotbar}, kUse, "Arrow"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -120,22 +120,11 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     // The weapons manager, the firearms and the bow.
     add(variant,
         {"inputStopFireArrowWithoutAim (Special Weapons / Fire Bow and Arrow Limb / Fire Bow)"});
-    add(switchedOff,
-        {"inputActivateSecondaryAction, inputActivateSecondaryActionOnPressDown, "
-         "inputActivateSecondaryActionOnPressHold, inputActivateSecondaryActionOnPressUp (no "
-         "firearm has a secondary action)",
-         "inputLockOrUnLockCursor (no weapon frees the cursor)",
-         "inputChangeArrowType (each bow has one kind of arrow)"});
+    add(switchedOff, {"inputLockOrUnLockCursor (no weapon frees the cursor)"});
     // The melee.
     add(variant, {"inputDrawOrKeepMeleeWeapon (Melee / Draw Weapon)",
                   "inputSetPressDownState, inputSetPressUpState (Melee / Attack)",
                   "inputPressDownThrowObject, inputPressUpThrowObject (Blade Yard / Throw)"});
-    add(switchedOff,
-        {"inputActivateCurrentExtraActionOnMeleeWeapon, inputSetNextExtraActionOnMeleeWeapon (no "
-         "melee weapon has extra actions)",
-         "inputSetNextMeleeWeaponAttackInfoTemplate (each melee weapon has one set of attacks)"});
-    add(designer, {"inputActivateTeleport (the blade yard's thrown weapon comes back to the "
-                   "player, who does not go to it)"});
     // The abilities.
     add(variant,
         {"inputOpenOrCloseAbilityWheel, inputStartToPressAbilityWheelPanel, "

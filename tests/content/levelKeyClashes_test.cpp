@@ -93,6 +93,22 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     // The bounce lab's ground has no zero gravity, and its shield key reaches the shield only
     // there: the floating keys are read only in the far north-east's room and field.
     {"Bounce Lab / Shield", "Floating / Adjust To Surface"},
+    // One weapon is in the hands at a time, and each of these keys acts only on its own: the
+    // firearm's secondary keys only while a firearm is aimed, the bow's arrow change only while
+    // the bow is drawn, the blade drills' keys only while a blade is in hand (the bow is not).
+    {"Secondary Action / Secondary Action", "Bow / Change Arrow"},
+    {"Secondary Action / Secondary Action", "Melee Drills / Next Extra Action"},
+    {"Secondary Action / Secondary Action", "Melee Drills / Next Attack Set"},
+    {"Bow / Change Arrow", "Melee Drills / Next Extra Action"},
+    {"Bow / Change Arrow", "Melee Drills / Next Attack Set"},
+    {"Secondary Action / Secondary Button", "Melee Drills / Extra Action"},
+    // The flight to a thrown blade is read only while the blade is away, the blade's extra
+    // action only while it is in hand.
+    {"Leap Blade / Leap To Blade", "Secondary Action / Secondary Button"},
+    {"Leap Blade / Leap To Blade", "Melee Drills / Extra Action"},
+    // Each acts on what only its own blade has: the sabre's extra actions, the stance blade's
+    // two sets of attacks.
+    {"Melee Drills / Next Extra Action", "Melee Drills / Next Attack Set"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/levels/proving/provingBladeRack.h"
+#include "content/levels/proving/provingBladeThrow.h"
 #include "content/levels/proving/provingSouthEastGround.h"
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/player/playerUseTouchButtons.h"
@@ -242,10 +243,8 @@ void playHomingBladeStation(LevelPlayer& player) {
     HomingParts& p = homingParts();
     auto* manager = body.getComponent<meleeWeaponsGrabbedManager>();
     auto* runner = body.getComponent<grabbedObjectMeleeAttackSystem>();
-    auto* router = body.getComponent<playerInputManager>();
-    auto* weapons = body.getComponent<playerWeaponsManager>();
-    engine::Transform* view = weapons ? weapons->getMainCameraTransform() : nullptr;
-    if (!manager || !runner || !router || !view || !p.swordTemplate) return;
+    meleeCombatThrowReturnWeaponSystem* thrower = provingBladeThrow(body);
+    if (!manager || !runner || !thrower || !p.swordTemplate) return;
     manager->meleeWeaponPrefabInfoList.push_back(
         {kSword, p.swordTemplate, static_cast<int>(manager->meleeWeaponPrefabInfoList.size())});
     grabbedObjectMeleeAttackSystem::grabbedWeaponInfo profile;
@@ -253,29 +252,12 @@ void playHomingBladeStation(LevelPlayer& player) {
     runner->grabbedWeaponInfoList.push_back(std::move(profile));
     provingBladeRack(kRack, kRackAt, body, kSword);
 
-    // The throw aims along the view, and looks for a marked object where the view rests.
-    auto& thrower = body.addComponent<meleeCombatThrowReturnWeaponSystem>();
-    thrower.mainCameraTransform = view;
-    thrower.throwObjectsForceMode = engine::ForceMode::VelocityChange;
-    thrower.throwObjectsLayerToCheck = engine::LayerMask(1 << 0);
-    thrower.checkIfObjectToFollowOnThrowMeleeWeapon = true;
-    thrower.useStaminaOnThrowObjectEnabled = false;
-    thrower.useStaminaOnReturnObjectEnabled = false;
-    thrower.useHoldToThrowObjectOnAllWeaponsOn2_5dEnabled = false;
-    thrower.useHoldToThrowObjectOnAllWeaponsOn3dLockedViewEnabled = false;
-    thrower.player = &body;
-    runner->useThrowReturnMeleeWeaponSystemEnabled = true;
-    runner->mainMeleeCombatThrowReturnWeaponSystem = &thrower;
-
-    addLevelKeyGroup(*router, "Homing Blade", {{"Throw Blade", kHomingBladeThrowKey}},
-                     {{"Throw Blade", 0, inputManager::buttonType::getKeyDown}});
-    router->bindInputHandler("Homing Blade", "Throw Blade", *runner, "inputThrowOrReturnObject");
     // On touch, the throw's button shows while the sword is in hand or thrown, near its rail.
     const Ref<grabbedObjectMeleeAttackSystem> carrier(runner);
-    const Ref<meleeCombatThrowReturnWeaponSystem> throws(&thrower);
+    const Ref<meleeCombatThrowReturnWeaponSystem> throws(thrower);
     const Ref<SceneObject> self(&body);
-    addUseTouchButton(body, "Homing Blade", "Blade Throw Button", "Homing Blade", "Throw Blade",
-                      [carrier, throws, self] {
+    addUseTouchButton(body, kBladeThrowGroup, "Blade Throw Button", kBladeThrowGroup,
+                      kBladeThrowAction, [carrier, throws, self] {
                           const bool held = carrier && carrier->carryingObject &&
                                             carrier->getCurrentMeleeWeaponName() == kSword;
                           const bool out = throws && throws->objectThrown;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/keyCode.h"
+#include "content/levels/proving/provingBladeThrow.h"
 
 namespace content {
 
@@ -15,7 +15,7 @@ struct LevelPlayer;
 
 inline constexpr float kHomingBladeStart = 7035.0f, kHomingBladeEnd = 7140.0f;
 
-inline constexpr engine::KeyCode kHomingBladeThrowKey = engine::KeyCode::F1;
+// Its throw key is the ground's blade throw (provingBladeThrow.h).
 
 void buildHomingBladeStation(std::vector<std::string>& journal);
 void playHomingBladeStation(LevelPlayer& player);

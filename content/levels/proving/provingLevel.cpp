@@ -12,6 +12,7 @@
 #include "content/levels/proving/provingBeam.h"
 #include "content/levels/proving/provingBeamCutter.h"
 #include "content/levels/proving/provingBench.h"
+#include "content/levels/proving/provingBladeDrills.h"
 #include "content/levels/proving/provingBladeStats.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCircuit.h"
@@ -54,6 +55,7 @@
 #include "content/levels/proving/provingLaserSight.h"
 #include "content/levels/proving/provingLaserVision.h"
 #include "content/levels/proving/provingLauncher.h"
+#include "content/levels/proving/provingLeapBlade.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingMechanism.h"
@@ -91,6 +93,7 @@
 #include "content/levels/proving/provingSwap.h"
 #include "content/levels/proving/provingTeleport.h"
 #include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/provingTorchRifle.h"
 #include "content/levels/proving/provingTurnDuel.h"
 #include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurret.h"
@@ -297,6 +300,12 @@ const LevelPlan& provingPlan() {
              playZeroGravityStation},
             {"fall tower", kFallTowerStart, kFallTowerEnd, buildFallTowerStation,
              playFallTowerStation},
+            {"torch rifle", kTorchRifleStart, kTorchRifleEnd, buildTorchRifleStation,
+             playTorchRifleStation},
+            {"blade drills", kBladeDrillsStart, kBladeDrillsEnd, buildBladeDrillsStation,
+             playBladeDrillsStation},
+            {"leap blade", kLeapBladeStart, kLeapBladeEnd, buildLeapBladeStation,
+             playLeapBladeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -118,6 +118,11 @@
 //     the zero-gravity room (the gravity power his while he floats in it)  x 60..76, z 136..150
 //     the float field, four posts that set him free floating              x 85..91, z 142..148
 //     the fall tower, its ramp and its climbing wall                        x 55..96, z 158..168
+//   the deep south ground (x -40..40, z -145..-175), past the far south ground down the lane
+//   at x -9 (z -110..-145):
+//     the torch rifle (a rifle's light worked by its secondary actions)  x -36..-26, z -147..-160
+//     the blade drills (a sabre's extra actions, a blade's two sets)    x 0..12, z -148..-156
+//     the leap blade (a blade thrown into a post, the player flown to it) x 26..34, z -147..-164
 #pragma once
 
 #include <string>

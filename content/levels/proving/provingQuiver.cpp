@@ -32,6 +32,7 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "src/combat/bow/arrowManager.h"
+#include "src/combat/bow/bowHolderSystem.h"
 #include "src/combat/bow/bowSystem.h"
 #include "src/combat/firearm/simpleWeaponSystem.h"
 #include "src/combat/health/health.h"
@@ -51,7 +52,9 @@ using engine::Vector3;
 
 const Vector3 kStand(4, 0, -90.5f);
 const Vector3 kStraw(4, 1.2f, -102);
-constexpr int kQuiverArrows = 3;
+constexpr int kQuiverArrows = 3, kHeavyArrows = 2;
+// The bow's kinds of arrow: the regular one, and the heavy one that hits harder.
+constexpr int kRegularID = 0, kHeavyID = 1;
 constexpr const char* kGroup = "Bow";
 constexpr const char* kBowRack = "Bow Rack";
 const Vector3 kRackAt(2.2f, 0.8f, -90.5f);
@@ -61,6 +64,7 @@ struct QuiverParts {
     engine::Ref<arrowManager> arrows;
     engine::Ref<SceneObject> panel;
     engine::Ref<engine::Text> amount;
+    engine::Ref<engine::RawImage> icon;
     std::vector<engine::Ref<SceneObject>> made;
     engine::Ref<health> straw;
     int shots = 0;
@@ -87,15 +91,23 @@ class QuiverBowKeys : public engine::Behaviour {
     void inputLooseBow() {
         bowSystem* b = quiverParts().bow.get();
         if (!b) return;
+        // The shooter is pressed only as an arrow leaves the string: with none on it, the
+        // release launches nothing.
+        const int shots = quiverParts().shots;
         b->inputFireArrow();
-        b->fireCurrentBowWeapon();
+        if (quiverParts().shots > shots) b->fireCurrentBowWeapon();
         b->setPullBowState(false);
         b->inputSetAimBowState(false);
+    }
+    // The bow's next kind of arrow, while it is drawn and not aimed.
+    void inputChangeArrowType() {
+        if (bowSystem* b = quiverParts().bow.get()) b->inputChangeArrowType();
     }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
             engine::MessageTable(Behaviour::messageTable())
                 .add("inputDrawOrPutAwayBow", &QuiverBowKeys::inputDrawOrPutAwayBow)
+                .add("inputChangeArrowType", &QuiverBowKeys::inputChangeArrowType)
                 .add("inputPullBow", &QuiverBowKeys::inputPullBow)
                 .add("inputLooseBow", &QuiverBowKeys::inputLooseBow);
         return &table;
@@ -107,10 +119,27 @@ class QuiverStation : public FarSouthStation {
     QuiverStation() : FarSouthStation("quiver", kQuiverStart, kQuiverEnd) {}
 
   private:
-    int inInventory() const {
+    int inInventory(const char* arrow = kRegularArrow) const {
         auto* inventory = sceneObject().getComponent<inventoryManager>();
-        const int n = inventory ? inventory->getInventoryObjectAmountByName(kRegularArrow) : -1;
+        const int n = inventory ? inventory->getInventoryObjectAmountByName(arrow) : -1;
         return n < 0 ? 0 : n;
+    }
+    // The kind of arrow on the bow, and the one whose icon the HUD's arrow panel shows.
+    std::string kind() const {
+        const QuiverParts& p = quiverParts();
+        const bowSystem* b = p.bow.get();
+        const int at = b ? b->currentBowWeaponSystemInfo : -1;
+        const std::string on = at >= 0 && at < static_cast<int>(b->bowWeaponSystemInfoList.size())
+                                   ? b->bowWeaponSystemInfoList[static_cast<std::size_t>(at)].Name
+                                   : std::string("none");
+        std::string icon = "no";
+        if (p.icon && p.icon->sceneObject().activeInHierarchy())
+            for (const char* arrow : {kRegularArrow, kHeavyArrow})
+                if (p.icon->texture == itemIcon(arrow)) icon = std::string("the ") + arrow + "'s";
+        char heavy[64];
+        std::snprintf(heavy, sizeof heavy, ", the inventory's heavy arrows %d",
+                      inInventory(kHeavyArrow));
+        return "the bow's arrows " + on + ", the panel shows " + icon + " icon" + heavy;
     }
     std::string status() const {
         const QuiverParts& p = quiverParts();
@@ -126,25 +155,29 @@ class QuiverStation : public FarSouthStation {
     }
     // The arrow type's shooter: a shot along the bow sight's line, with an arrow's brown
     // streak, that the bow presses as it lets an arrow go.
-    simpleWeaponSystem& arrowShooter(SceneObject& sight) {
-        SceneObject& hold = SceneObject::create("Bow Arrow Shooter", &transform());
+    simpleWeaponSystem& arrowShooter(SceneObject& sight, const char* arrow, float damage) {
+        SceneObject& hold = SceneObject::create(std::string(arrow) + " Shooter", &transform());
         quiverParts().made.push_back(&hold);
         auto& shooter = hold.addComponent<simpleWeaponSystem>();
         weaponInfo& w = shooter.weaponSettings;
-        w.Name = kRegularArrow;
+        w.Name = arrow;
         w.projectilesPerShoot = 1;
         w.useRayCastShoot = true;
         w.useFakeProjectileTrails = true;
-        w.projectileDamage = 15;
+        w.projectileDamage = damage;
         w.fireRate = 0.2f;
         w.clipSize = 1;
         // The inventory counts the arrows; the shooter itself never runs dry.
         w.infiniteAmmo = true;
         w.projectilePosition = {&sight.transform()};
-        static SceneObject& round = tracedRound(
-            "Bow Arrow Round", "Bow Arrow Streak",
-            {0.25f, 0.04f, 0.02f, Color(0.45f, 0.3f, 0.15f, 1), Color(0.45f, 0.3f, 0.15f, 0)});
-        shooter.weaponProjectile = &round;
+        // Made once while it lasts: held by a reference that knows when the round is gone (with
+        // the scene that made it), not by a plain one left pointing at it.
+        static engine::Ref<SceneObject> round;
+        if (!round)
+            round = &tracedRound(
+                "Bow Arrow Round", "Bow Arrow Streak",
+                {0.25f, 0.04f, 0.02f, Color(0.45f, 0.3f, 0.15f, 1), Color(0.45f, 0.3f, 0.15f, 0)});
+        shooter.weaponProjectile = round.get();
         shooter.projectilesPoolEnabled = false;
         shooter.mainCameraTransform = &sight.transform();
         shooter.layer =
@@ -176,9 +209,25 @@ class QuiverStation : public FarSouthStation {
             });
         bowSystem& b = *rig.bow;
         bowSystem::bowWeaponSystemInfo& type = b.bowWeaponSystemInfoList.front();
+        type.bowWeaponID = kRegularID;
         type.checkArrowsOnInventory = true;
         type.arrowInventoryObjectName = kRegularArrow;
-        type.mainSimpleWeaponSystem = &arrowShooter(*rig.sight);
+        type.bowIcon = itemIcon(kRegularArrow);
+        type.mainSimpleWeaponSystem = &arrowShooter(*rig.sight, kRegularArrow, 15);
+        // The heavy arrows: a kind of their own, counted in the inventory as the regular ones.
+        bowSystem::bowWeaponSystemInfo heavy = type;
+        heavy.Name = kHeavyArrow;
+        heavy.bowWeaponID = kHeavyID;
+        heavy.arrowInventoryObjectName = kHeavyArrow;
+        heavy.bowIcon = itemIcon(kHeavyArrow);
+        heavy.mainSimpleWeaponSystem = &arrowShooter(*rig.sight, kHeavyArrow, 25);
+        b.bowWeaponSystemInfoList.push_back(heavy);
+        // The bow cycles through both, from the regular one each time it is drawn.
+        if (auto* holder = rig.bowObject->getComponent<bowHolderSystem>()) {
+            holder->bowWeaponID = kRegularID;
+            holder->canUseMultipleArrowType = true;
+            holder->bowWeaponIDList = {kRegularID, kHeavyID};
+        }
         b.arrowsManagedByInventory = true;
         b.mainArrowManager = p.arrows;
         // The arrow manager's answer reaches the bow before it loads or after it shoots.
@@ -187,9 +236,12 @@ class QuiverStation : public FarSouthStation {
         p.arrows->eventOnArrowsNotFoundOnInventory.addPersistentListener(
             b, &bowSystem::setArrowsAvailableToFireState, false);
         p.bow = &b;
-        if (auto* inventory = sceneObject().getComponent<inventoryManager>())
+        if (auto* inventory = sceneObject().getComponent<inventoryManager>()) {
             inventory->addObjectAmountToInventoryByName(kRegularArrow, kQuiverArrows);
+            inventory->addObjectAmountToInventoryByName(kHeavyArrow, kHeavyArrows);
+        }
         note("the bow is handed over with a quiver: " + status());
+        note("and " + std::to_string(inInventory(kHeavyArrow)) + " heavy arrows");
     }
     void takeBack() {
         QuiverParts& p = quiverParts();
@@ -209,6 +261,17 @@ class QuiverStation : public FarSouthStation {
                                return true;
                            }});
         actions.push_back({1.6f, [] { return true; }});
+    }
+
+    // A heavy arrow shot, and the note of what it did once it has hit.
+    void heavyShot() {
+        actions.push_back(
+            {0.3f, [this] { return hold(kQuiverShootKey, "hold O: aim and pull a heavy arrow"); }});
+        actions.push_back({1.8f, [this] { return letGo(kQuiverShootKey, "let go of O: shoot"); }});
+        actions.push_back({0.6f, [this] {
+                               note("after the heavy shot: " + kind() + "; " + status());
+                               return true;
+                           }});
     }
 
     void begin() override {
@@ -232,6 +295,22 @@ class QuiverStation : public FarSouthStation {
                                    (b && b->bowLoadedActive ? "holds an arrow" : "holds no arrow") +
                                    ": " + status());
                                return letGo(kQuiverShootKey, "let go of O");
+                           }});
+        actions.push_back({0.3f, [this] {
+                               note("drawn with " + kind());
+                               return tap(kChangeArrowKey,
+                                          "press Num Lock: the next kind of arrow");
+                           }});
+        actions.push_back({0.4f, [this] {
+                               note("changed: " + kind() + "; " + status());
+                               return true;
+                           }});
+        heavyShot();
+        actions.push_back(
+            {0, [this] { return tap(kChangeArrowKey, "press Num Lock: back to the regular"); }});
+        actions.push_back({0.4f, [this] {
+                               note("changed back: " + kind() + "; " + status());
+                               return true;
                            }});
         actions.push_back(
             {2.2f, [this] { return tap(kQuiverBowKey, "press Z: put the bow away"); }});
@@ -265,6 +344,7 @@ void addArrowPanel(arrowManager& arrows) {
     arrows.arrowInfoPanel = &panel;
     arrows.arrowAmountText = &text;
     arrows.arrowTypeIcon = &image;
+    quiverParts().icon = &image;
     arrows.infiniteArrowsIcon = &infinite;
     quiverParts().panel = &panel;
     quiverParts().amount = &text;
@@ -274,17 +354,21 @@ void addArrowPanel(arrowManager& arrows) {
 void addArrowItem() {
     inventoryListManager& catalog = levelItemCatalog();
     if (catalog.getInventoryInfoFromName(kRegularArrow)) return;
-    inventoryInfo arrow;
-    arrow.Name = kRegularArrow;
-    arrow.objectInfo = "An arrow for the bow.";
-    arrow.weight = 0.05f;
-    arrow.canBeDropped = true;
-    arrow.canBeDiscarded = true;
-    arrow.inventoryGameObject = SceneObject::createTemplate(std::string(kRegularArrow) + " Mesh");
-    arrow.icon = itemIcon(kRegularArrow);
+    const auto item = [](const char* name, const char* about, float weight) {
+        inventoryInfo arrow;
+        arrow.Name = name;
+        arrow.objectInfo = about;
+        arrow.weight = weight;
+        arrow.canBeDropped = true;
+        arrow.canBeDiscarded = true;
+        arrow.inventoryGameObject = SceneObject::createTemplate(std::string(name) + " Mesh");
+        arrow.icon = itemIcon(name);
+        return arrow;
+    };
     inventoryCategoryInfo arrows;
     arrows.Name = "Arrows";
-    arrows.inventoryList = {arrow};
+    arrows.inventoryList = {item(kRegularArrow, "An arrow for the bow.", 0.05f),
+                            item(kHeavyArrow, "A heavy arrow for the bow: it hits harder.", 0.1f)};
     catalog.inventoryCategoryInfoList.push_back(arrows);
     catalog.updateInventoryList();
 }
@@ -322,17 +406,23 @@ void playQuiverStation(LevelPlayer& player) {
     auto& keys = player.object.addComponent<QuiverBowKeys>();
     if (auto* router = player.object.getComponent<playerInputManager>()) {
         addLevelKeyGroup(*router, kGroup,
-                         {{"Draw Bow", kQuiverBowKey}, {"Shoot Bow", kQuiverShootKey}},
+                         {{"Draw Bow", kQuiverBowKey},
+                          {"Shoot Bow", kQuiverShootKey},
+                          {"Change Arrow", kChangeArrowKey, "Num Lock"}},
                          {{"Draw Bow", 0, inputManager::buttonType::getKeyDown},
                           {"Shoot Bow", 1, inputManager::buttonType::getKeyDown},
-                          {"Shoot Bow Up", 1, inputManager::buttonType::getKeyUp}});
+                          {"Shoot Bow Up", 1, inputManager::buttonType::getKeyUp},
+                          {"Change Arrow", 2, inputManager::buttonType::getKeyDown}});
         router->bindInputHandler(kGroup, "Draw Bow", keys, "inputDrawOrPutAwayBow");
+        router->bindInputHandler(kGroup, "Change Arrow", keys, "inputChangeArrowType");
         router->bindInputHandler(kGroup, "Shoot Bow", keys, "inputPullBow");
         router->bindInputHandler(kGroup, "Shoot Bow Up", keys, "inputLooseBow");
         // On touch, the bow's buttons show while the bow is handed over.
         const auto handedOver = [] { return quiverParts().bow.get() != nullptr; };
         addUseTouchButton(player.object, kGroup, "Draw Bow Button", kGroup, "Draw Bow", handedOver);
         addUseTouchButton(player.object, kGroup, "Shoot Bow Button", kGroup, "Shoot Bow",
+                          handedOver);
+        addUseTouchButton(player.object, kGroup, "Arrow Button", kGroup, "Change Arrow",
                           handedOver);
     }
 }

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWorldGravityStart = 10195.0f, kWorldGravityEnd = 10235.0f;
+inline constexpr float kWorldGravityStart = 10580.0f, kWorldGravityEnd = 10620.0f;
 
 void buildWorldGravityStation(std::vector<std::string>& journal);
 void playWorldGravityStation(LevelPlayer& player);

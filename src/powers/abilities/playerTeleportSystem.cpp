@@ -265,11 +265,15 @@ engine::Task playerTeleportSystem::travelTask(Ref<engine::Transform> objectToMov
     engine::Transform* object = objectToMove.get();
     if (!object || !motor) co_return;
     if (checkHeight) {
-        // The character's height fits between the target and a surface above or below it.
+        // The character fits at the target: over a surface within his height below it, he
+        // stands on that surface (lowered by his whole height he would end inside it); under one
+        // above it, the target goes down by his height.
         const Vector3 normal = motor->getCurrentNormal();
         const float height = motor->getCharacterHeight() + 0.2f;
-        if (engine::Physics::raycast(target, normal, height, layermaskToDetect) ||
-            engine::Physics::raycast(target, -normal, height, layermaskToDetect))
+        engine::RaycastHit below;
+        if (engine::Physics::raycast(target, -normal, below, height, layermaskToDetect))
+            target = below.point;
+        else if (engine::Physics::raycast(target, normal, height, layermaskToDetect))
             target -= normal * height;
     }
     const float duration = speed > 0 ? Vector3::distance(object->position(), target) / speed : 0.0f;

@@ -1,6 +1,6 @@
 // The teleport ability: the hold before aiming, the travel to the aimed surface at its speed,
 // the reach of the aim and the air target beyond it, a character held in the air while aiming,
-// the ceiling offset, and the instant arrival.
+// the ceiling offset, the instant arrival and the height check.
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
@@ -123,6 +123,28 @@ TEST_F(Teleport, ACeilingTargetGoesTwoMetresFurtherOut) {
     step(1);
     EXPECT_TRUE(motor->canMove);
     EXPECT_FALSE(teleport->isTeleportInProcess());
+}
+
+// The height check, at once: a target within the character's height over the floor puts him
+// on the floor, not into it; one under a ceiling, with no floor within his height, goes down by
+// his height (1.8 m and 0.2 m to spare).
+TEST_F(Teleport, AHeightCheckedTargetOverTheFloorPutsTheCharacterOnIt) {
+    build(20);
+    teleport->teleportPlayer(&character->transform(), Vector3(0, 1.2f, 5), false, false, 0, 0, 10,
+                             false, true, false, false, 0, 0, teleport->teleportLayerMask, true);
+    EXPECT_NEAR(character->transform().position().y, 0, 0.02f);
+    EXPECT_NEAR(character->transform().position().z, 5, 0.02f);
+}
+
+TEST_F(Teleport, AHeightCheckedTargetUnderACeilingGoesDownByTheCharactersHeight) {
+    build(20);
+    engine::SceneObject& slab = object("Ceiling");
+    slab.addComponent<engine::BoxCollider>(Vector3(4, 0.5f, 4));
+    slab.transform().setPosition({0, 7, 5});
+    step(1);
+    teleport->teleportPlayer(&character->transform(), Vector3(0, 6, 5), false, false, 0, 0, 10,
+                             false, true, false, false, 0, 0, teleport->teleportLayerMask, true);
+    EXPECT_NEAR(character->transform().position().y, 4, 0.02f);
 }
 
 }  // namespace
