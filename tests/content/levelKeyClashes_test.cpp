@@ -72,6 +72,9 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Photo Camera / Roll Left", "Turn Based Combat System / Previous Target"},
     {"Photo Camera / Roll Right", "Camera / Lean Right"},
     {"Photo Camera / Turbo", "Camera / Farther View"},
+    // The sphere's climb switch is read only by the rolling ball's own keys, while the player's
+    // stand aside; the grenade is thrown only on foot, in the grenade ground's window.
+    {"Grenade / Throw Grenade", "Sphere Climb / Climb Switch"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

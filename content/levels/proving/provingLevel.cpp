@@ -38,6 +38,7 @@
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityAbility.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingGrenadeReturn.h"
 #include "content/levels/proving/provingGroundStrike.h"
 #include "content/levels/proving/provingGunEmplacement.h"
 #include "content/levels/proving/provingHandCart.h"
@@ -285,6 +286,8 @@ const LevelPlan& provingPlan() {
              playPowerCasterStation},
             {"pickup kinds", kPickupKindsStart, kPickupKindsEnd, buildPickupKindsStation,
              playPickupKindsStation},
+            {"grenade return", kGrenadeReturnStart, kGrenadeReturnEnd, buildGrenadeReturnStation,
+             playGrenadeReturnStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

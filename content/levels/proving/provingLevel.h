@@ -110,6 +110,8 @@
 //     the companion orders on its west side (Vane, who attacks a bandit
 //     and lends the player his pistol on the companion menu's orders)      x -95..-75, z 65..100
 //     the power caster on its east side (a bandit who fights with a bolt) x -60..-45, z 65..100
+//   the grenade ground, south of the far south ground down its lane at x -9:
+//     the grenade return (the Grenadier, who throws a live grenade back)  x -40..40, z -115..-140
 #pragma once
 
 #include <string>
