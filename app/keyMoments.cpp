@@ -274,6 +274,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
         {"grenade return: the Grenadier throws the grenade back", "proving-grenade-return"},
+        {"archer: arrow 1 flies", "proving-archer"},
     };
     return moments;
 }

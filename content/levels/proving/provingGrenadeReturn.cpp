@@ -403,14 +403,19 @@ void giveThrowGrenade(GrenadeReturnParts& p, aiCharacterParts& c) {
 
 }  // namespace
 
-void buildGrenadeReturnStation(std::vector<std::string>& journal) {
-    GrenadeReturnParts& p = grenadeParts();
-    p = {};
+void provingGrenadeGround() {
     provingFarSouthGround();
+    if (SceneObject::find("Grenade Ground")) return;
     provingBlock("Grenade Lane", Vector3(kFarSouthLaneX, -0.5f, -112.5f), Vector3(4, 1, 5),
                  Color(0.4f, 0.41f, 0.38f, 1));
     provingBlock("Grenade Ground", Vector3(0, -0.5f, -127.5f), Vector3(80, 1, 25),
                  Color(0.42f, 0.4f, 0.36f, 1));
+}
+
+void buildGrenadeReturnStation(std::vector<std::string>& journal) {
+    GrenadeReturnParts& p = grenadeParts();
+    p = {};
+    provingGrenadeGround();
 
     aiCharacterParts c = buildAICharacter("Grenadier", kBanditFaction, 1, kGrenadierPost, 0);
     c.core->fovRadius = 18;

@@ -22,6 +22,10 @@ inline constexpr float kGrenadeReturnStart = 9000.0f, kGrenadeReturnEnd = 9150.0
 // key with the sphere's climb switch, which only the rolling ball reads.
 inline constexpr engine::KeyCode kGrenadeThrowKey = engine::KeyCode::Keypad9;
 
+// The grenade ground and its lane from the far south ground, laid once by the first station
+// built on it.
+void provingGrenadeGround();
+
 void buildGrenadeReturnStation(std::vector<std::string>& journal);
 void playGrenadeReturnStation(LevelPlayer& player);
 

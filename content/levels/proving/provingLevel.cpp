@@ -2,6 +2,7 @@
 
 #include "content/levels/proving/provingAbilityWheel.h"
 #include "content/levels/proving/provingAirfield.h"
+#include "content/levels/proving/provingArcher.h"
 #include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingAttachmentBench.h"
@@ -288,6 +289,7 @@ const LevelPlan& provingPlan() {
              playPickupKindsStation},
             {"grenade return", kGrenadeReturnStart, kGrenadeReturnEnd, buildGrenadeReturnStation,
              playGrenadeReturnStation},
+            {"archer", kArcherStart, kArcherEnd, buildArcherStation, playArcherStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

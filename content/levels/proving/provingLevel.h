@@ -112,6 +112,7 @@
 //     the power caster on its east side (a bandit who fights with a bolt) x -60..-45, z 65..100
 //   the grenade ground, south of the far south ground down its lane at x -9:
 //     the grenade return (the Grenadier, who throws a live grenade back)  x -40..40, z -115..-140
+//     the archer on its east side (a bandit's bow volley, his smoke)     x 14..26, z -115..-140
 #pragma once
 
 #include <string>
