@@ -298,11 +298,17 @@ void buildArcherStation(std::vector<std::string>& journal) {
             action->setCurrentAbilityNameAndStartAIAction(kSmoke);
     });
 
-    sense.setEnabled(false);
-    body.setActive(false);
     p.archer = &body;
     p.agent = SceneObject::find("Archer Agent");
-    if (SceneObject* agent = p.agent.get()) agent->setActive(false);
+    // Played by hand he stands, his bow drawn, from the level's start; the pilot wakes him in
+    // his window.
+    if (AreaDriver::playedByHand()) {
+        bow.setBowActiveState(true);
+    } else {
+        sense.setEnabled(false);
+        body.setActive(false);
+        if (SceneObject* agent = p.agent.get()) agent->setActive(false);
+    }
     journal.push_back("proving: a bandit with a bow stands on the grenade ground's east side");
 }
 

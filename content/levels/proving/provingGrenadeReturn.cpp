@@ -435,10 +435,13 @@ void buildGrenadeReturnStation(std::vector<std::string>& journal) {
                 b->setCurrentAbilityNameAndStartAIAction(kThrowGrenade);
         });
 
-    c.core->setEnabled(false);
-    c.body->setActive(false);
     p.agent = SceneObject::find("Grenadier Agent");
-    if (SceneObject* agent = p.agent.get()) agent->setActive(false);
+    // Played by hand he stands from the level's start; the pilot wakes him in his window.
+    if (!AreaDriver::playedByHand()) {
+        c.core->setEnabled(false);
+        c.body->setActive(false);
+        if (SceneObject* agent = p.agent.get()) agent->setActive(false);
+    }
     journal.push_back(
         "proving: a bandit who throws grenades back stands at the south end of the ground south "
         "of the far south ground");
@@ -468,7 +471,7 @@ void playGrenadeReturnStation(LevelPlayer& player) {
         auto& key = body.addComponent<throwGrenadeSystem>();
         // The station's one grenade is not an item of his inventory.
         key.checkInventoryInfo = false;
-        key.throwGrenadeEnabled = false;
+        key.throwGrenadeEnabled = AreaDriver::playedByHand();
         key.eventOnStartThrowGrenade.addListener(
             [t = engine::Ref<throwObjectTrayectorySystem>(&thrower), g = p.grenade] {
                 if (t && g && !g->activeSelf()) t->setCurrentObjectToThrow(g.get());
@@ -492,7 +495,8 @@ void playGrenadeReturnStation(LevelPlayer& player) {
                           {"Throw Grenade Confirm", 0, press::getKeyUp}});
         router->bindInputHandler(kGroup, "Throw Grenade Start", key, "inputStartThrowGrenade");
         router->bindInputHandler(kGroup, "Throw Grenade Confirm", key, "inputConfirmThrowGrenade");
-        // On touch, the throw's button shows while the throw is the player's.
+        // On touch, the throw's button shows while the throw is the player's and the grenade
+        // still his.
         addUseTouchButton(
             body, kGroup, "Grenade Button", kGroup, "Throw Grenade",
             [k = engine::Ref<throwGrenadeSystem>(&key)] { return k && k->throwGrenadeEnabled; });
