@@ -281,6 +281,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"torch rifle: hold Mouse 5: the high beam", "proving-torch-rifle"},
         {"blade drills: the next action:", "proving-blade-drills"},
         {"leap blade: the blade stuck in", "proving-leap-blade"},
+        {"grenade return: the Grenadier throws the grenade back", "proving-grenade-return"},
+        {"archer: arrow 1 flies", "proving-archer"},
     };
     return moments;
 }

@@ -146,6 +146,8 @@ const struct NamedPlace {
     // The quiver range's bow, while it is handed over, in the examine's places.
     {"Draw Bow Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Bow"}},
     {"Shoot Bow Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Shoot"}},
+    // The grenade ground's throw, in its window, in the examine's place.
+    {"Grenade Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Grenade"}},
     // The proving ground's flying turret's hand-over, the sphere's switch and the hook's throw,
     // where no examine, puzzle or drawn weapon's button is used with them.
     {"Turret Button", {{0.5f, 0}, {112, kAboveHotbar}, kUse, "Turret"}},

@@ -109,6 +109,9 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     // Each acts on what only its own blade has: the sabre's extra actions, the stance blade's
     // two sets of attacks.
     {"Melee Drills / Next Extra Action", "Melee Drills / Next Attack Set"},
+    // The sphere's climb switch is read only by the rolling ball's own keys, while the player's
+    // stand aside; the grenade is thrown only on foot, in the grenade ground's window.
+    {"Grenade / Throw Grenade", "Sphere Climb / Climb Switch"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -2,6 +2,7 @@
 
 #include "content/levels/proving/provingAbilityWheel.h"
 #include "content/levels/proving/provingAirfield.h"
+#include "content/levels/proving/provingArcher.h"
 #include "content/levels/proving/provingArmedDoor.h"
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingAttachmentBench.h"
@@ -40,6 +41,7 @@
 #include "content/levels/proving/provingGrass.h"
 #include "content/levels/proving/provingGravityAbility.h"
 #include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/provingGrenadeReturn.h"
 #include "content/levels/proving/provingGroundStrike.h"
 #include "content/levels/proving/provingGunEmplacement.h"
 #include "content/levels/proving/provingHandCart.h"
@@ -306,6 +308,9 @@ const LevelPlan& provingPlan() {
              playBladeDrillsStation},
             {"leap blade", kLeapBladeStart, kLeapBladeEnd, buildLeapBladeStation,
              playLeapBladeStation},
+            {"grenade return", kGrenadeReturnStart, kGrenadeReturnEnd, buildGrenadeReturnStation,
+             playGrenadeReturnStation},
+            {"archer", kArcherStart, kArcherEnd, buildArcherStation, playArcherStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

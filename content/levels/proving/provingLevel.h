@@ -123,6 +123,9 @@
 //     the torch rifle (a rifle's light worked by its secondary actions)  x -36..-26, z -147..-160
 //     the blade drills (a sabre's extra actions, a blade's two sets)    x 0..12, z -148..-156
 //     the leap blade (a blade thrown into a post, the player flown to it) x 26..34, z -147..-164
+//   the grenade ground, south of the far south ground down its lane at x -9:
+//     the grenade return (the Grenadier, who throws a live grenade back)  x -40..40, z -115..-140
+//     the archer on its east side (a bandit's bow volley, his smoke)     x 14..26, z -115..-140
 #pragma once
 
 #include <string>
