@@ -72,6 +72,14 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     {"Photo Camera / Roll Left", "Turn Based Combat System / Previous Target"},
     {"Photo Camera / Roll Right", "Camera / Lean Right"},
     {"Photo Camera / Turbo", "Camera / Farther View"},
+    // Each vehicle's own keys are read only at its controls, and one vehicle is driven at a
+    // time: the car yard's car shares its keys with the sphere, the plane and the hand cart.
+    {"Car Yard Horn / Horn", "Sphere Climb / Climb"},
+    {"Car Yard Fuel / Refill", "Sphere Climb / Climb Switch"},
+    {"Car Yard Lift / Lift", "Plane Flight / Take Off Or Land"},
+    {"Car Yard Weapons / Previous Weapon", "Plane Flight / Roll Left"},
+    {"Car Yard Weapons / Next Weapon", "Plane Flight / Roll Right"},
+    {"Car Yard Self Destruct / Self Destruct", "Hand Cart / Get Off"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -13,6 +13,7 @@
 #include "content/levels/proving/provingBeamCutter.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingBladeStats.h"
+#include "content/levels/proving/provingCarYard.h"
 #include "content/levels/proving/provingCameraTour.h"
 #include "content/levels/proving/provingCircuit.h"
 #include "content/levels/proving/provingClimbing.h"
@@ -285,6 +286,7 @@ const LevelPlan& provingPlan() {
              playPowerCasterStation},
             {"pickup kinds", kPickupKindsStart, kPickupKindsEnd, buildPickupKindsStation,
              playPickupKindsStation},
+            {"car yard", kCarYardStart, kCarYardEnd, buildCarYardStation, playCarYardStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
