@@ -274,6 +274,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
         {"car yard: lifted to ", "proving-car-yard-lift"},
+        {"sail boat: sailing before the wind: ", "proving-sail-boat"},
     };
     return moments;
 }

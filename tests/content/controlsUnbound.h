@@ -112,8 +112,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputEjectWithFreeFloatingMode (Car Eject / Eject: no level has zero gravity to float "
          "in)"});
     add(switchedOff,
-        {"inputToggleSailActive, inputToggleWindCheckState (the boat has no sail)",
-         "inputUnLockCursor, inputHoldOrReleaseSecondaryButton, inputShowControlsMenu, "
+        {"inputUnLockCursor, inputHoldOrReleaseSecondaryButton, inputShowControlsMenu, "
          "inputOpenOrCloseControlsMenu (no vehicle camera frees the cursor and no vehicle has a "
          "controls menu of its own: the pause menu's Controls lists the vehicles' keys)"});
     // The weapons manager, the firearms and the bow.

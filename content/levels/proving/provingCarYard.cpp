@@ -33,6 +33,7 @@
 #include "src/ai/friendListManager.h"
 #include "src/combat/health/health.h"
 #include "src/combat/projectiles/audioClipBip.h"
+#include "src/core/physics/simpleWaterSurfaceSystem.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/inventory/useInventoryObject.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
@@ -49,9 +50,6 @@ using engine::Quaternion;
 using engine::SceneObject;
 using engine::Vector3;
 
-// The yard's ground east of the circuit's, and the way onto it along z 20, over the runway in
-// the circuit's infield.
-const Vector3 kInfield(165, 0, kEastCausewayZ), kYardEntry(204, 0, kEastCausewayZ);
 // The car faces north; its driver's door is on its west side.
 const Vector3 kCarAt(224, 0.8f, 10);
 const Vector3 kDoor(kCarAt.x - 1.6f, 0, kCarAt.z);
@@ -146,10 +144,10 @@ class CarYardStation : public ProvingStation {
         walk(EastWay::walkwaySouth(), "walk east along the strip's line");
         walk(EastWay::walkwayNorth(), "walk north along the walkway");
         walk(EastWay::causewayEast(), "walk east along the causeway");
-        walk(kInfield, "walk east into the circuit's infield");
+        walk(kYardInfield, "walk east into the circuit's infield");
         walk(kYardEntry, "walk east across the circuit to the car yard");
         walk(Vector3(kCanAt.x, 0, kCanAt.z), "walk over the fuel can");
-        actions.push_back({0, [this] { return cans() > 0 || levelTime() > start_ + 200; }});
+        actions.push_back({0, [this] { return cans() > 0 || levelTime() > start_ + 80; }});
         actions.push_back({0.2f, [this] {
                                note("picked up the can: " + fuel());
                                note(wren());
@@ -157,7 +155,7 @@ class CarYardStation : public ProvingStation {
                            }});
         walk(kDoor, "walk to the car's door");
         actions.push_back({0, [this] { return use("Yard Car"); }});
-        actions.push_back({0, [this] { return aboard() || levelTime() > start_ + 220; }});
+        actions.push_back({0, [this] { return aboard() || levelTime() > start_ + 90; }});
         actions.push_back({1, [this] {
                                note("in the car: " + fuel());
                                return true;
@@ -167,7 +165,7 @@ class CarYardStation : public ProvingStation {
         stick(1, 0, "the stick forward", 0);
         actions.push_back({0, [this] {
                                const carController* d = yardParts().drive.get();
-                               return (d && !d->isTurnedOn) || levelTime() > start_ + 240;
+                               return (d && !d->isTurnedOn) || levelTime() > start_ + 100;
                            }});
         stick(0, 0, "the stick let go", 1.5f);
         actions.push_back({0, [this] {
@@ -183,7 +181,7 @@ class CarYardStation : public ProvingStation {
         press(kCarYardRefillKey, "press Keypad 9, refill the tank from the inventory");
         actions.push_back({0, [this] {
                                const vehicleHUDManager* hub = yardParts().hub.get();
-                               return (hub && hub->fuelAmount > 0) || levelTime() > start_ + 245;
+                               return (hub && hub->fuelAmount > 0) || levelTime() > start_ + 105;
                            }});
         actions.push_back({0.3f, [this] {
                                note("refilled: " + fuel());
@@ -216,7 +214,7 @@ class CarYardStation : public ProvingStation {
                                SceneObject* w = yardParts().wren.get();
                                IKDrivingSystem* rider = yardParts().rider.get();
                                return (rider && w && rider->isPassengerAboard(w)) ||
-                                      levelTime() > start_ + 275;
+                                      levelTime() > start_ + 120;
                            }});
         actions.push_back({0, [this] {
                                note("Wren got in: " + wren());
@@ -262,7 +260,7 @@ class CarYardStation : public ProvingStation {
 
         // The self-destruction: the driver is put off, the beeper counts down, the car is lost.
         press(kCarYardSelfDestructKey, "press Help, the self-destruction");
-        actions.push_back({0, [this] { return !aboard() || levelTime() > start_ + 295; }});
+        actions.push_back({0, [this] { return !aboard() || levelTime() > start_ + 130; }});
         actions.push_back(
             {0.2f, [this] {
                  audioClipBip* bip = yardParts().beeper.get();
@@ -280,7 +278,7 @@ class CarYardStation : public ProvingStation {
                            }});
         actions.push_back({0, [this] {
                                const vehicleHUDManager* hub = yardParts().hub.get();
-                               return (hub && hub->destroyed) || levelTime() > start_ + 305;
+                               return (hub && hub->destroyed) || levelTime() > start_ + 140;
                            }});
         actions.push_back(
             {0.5f, [this] {
@@ -291,7 +289,7 @@ class CarYardStation : public ProvingStation {
                  return true;
              }});
         walk(kYardEntry, "walk back to the circuit");
-        walk(kInfield, "walk west across the circuit's infield");
+        walk(kYardInfield, "walk west across the circuit's infield");
         walk(EastWay::causewayEast(), "walk to the causeway");
         walk(EastWay::walkwayNorth(), "walk west along the causeway");
         walk(EastWay::walkwaySouth(), "walk south along the walkway");
@@ -302,12 +300,6 @@ class CarYardStation : public ProvingStation {
                            }});
     }
 };
-
-void buildYardGround() {
-    // East of the circuit's ground, a hair below it where the two meet.
-    provingBlock("Car Yard Ground", Vector3(230, -0.505f, 10), Vector3(60, 1, 100),
-                 Color(0.45f, 0.43f, 0.38f, 1));
-}
 
 // The yard car: the demo's car, its tank nearly empty and filled through a fuel cap from its
 // driver's fuel cans, its horn, its lift, its two roof weapons and its self-destruction.
@@ -441,10 +433,40 @@ void buildWren() {
 
 }  // namespace
 
+void provingCarYardGround() {
+    if (SceneObject::find("Car Yard Ground")) return;
+    // East of the circuit's ground, a hair below it where the two meet, three metres deep round
+    // the pond's pit in its north-east part.
+    const Color earth(0.45f, 0.43f, 0.38f, 1);
+    const float y = -1.505f, h = 3;
+    const float x0 = kYardPondCentre.x - kYardPondHalf, x1 = kYardPondCentre.x + kYardPondHalf;
+    const float z0 = kYardPondCentre.z - kYardPondHalf, z1 = kYardPondCentre.z + kYardPondHalf;
+    provingBlock("Car Yard Ground", Vector3(230, y, (z0 - 40) / 2), Vector3(60, h, z0 + 40), earth);
+    provingBlock("Car Yard Ground West Of The Pond", Vector3((200 + x0) / 2, y, (z0 + 60) / 2),
+                 Vector3(x0 - 200, h, 60 - z0), earth);
+    provingBlock("Car Yard Ground East Of The Pond", Vector3((x1 + 260) / 2, y, (z0 + z1) / 2),
+                 Vector3(260 - x1, h, z1 - z0), earth);
+    provingBlock("Car Yard Ground North Of The Pond", Vector3((x0 + 260) / 2, y, (z1 + 60) / 2),
+                 Vector3(260 - x0, h, 60 - z1), earth);
+    provingBlock("Car Yard Pond Floor",
+                 Vector3(kYardPondCentre.x, kYardPondFloorY - 0.5f, kYardPondCentre.z),
+                 Vector3(2 * kYardPondHalf, 1, 2 * kYardPondHalf), Color(0.35f, 0.33f, 0.3f, 1));
+    // The water, from the floor to its surface, its transform on the surface.
+    SceneObject& water = SceneObject::create("Car Yard Pond Water");
+    water.setLayer(kTriggerVolumeLayer);
+    water.transform().setPosition(Vector3(kYardPondCentre.x, kYardPondSurfaceY, kYardPondCentre.z));
+    water.addComponent<simpleWaterSurfaceSystem>();
+    const float depth = kYardPondSurfaceY - kYardPondFloorY;
+    water
+        .addComponent<engine::BoxCollider>(Vector3(2 * kYardPondHalf, depth, 2 * kYardPondHalf),
+                                           Vector3(0, -depth / 2, 0))
+        .setIsTrigger(true);
+}
+
 void buildCarYardStation(std::vector<std::string>& journal) {
     yardParts() = {};
     provingEastGround();
-    buildYardGround();
+    provingCarYardGround();
     buildYardCar();
     buildWren();
     placeItemPickup(levelItemCatalog(), kFuelCan, kCanAt.x, kCanAt.y, kCanAt.z, 1);

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "engine/input/keyCode.h"
+#include "engine/math/vector3.h"
 
 namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCarYardStart = 12000.0f, kCarYardEnd = 12400.0f;
+inline constexpr float kCarYardStart = 12000.0f, kCarYardEnd = 12200.0f;
 
 // The yard car's keys, read only at its controls; each is another vehicle's key too (the
 // sphere's climb keys, the plane's flight keys, the hand cart's get-off key), read only at that
@@ -27,6 +28,14 @@ inline constexpr engine::KeyCode kCarYardLiftKey = engine::KeyCode::Tab;
 inline constexpr engine::KeyCode kCarYardPreviousWeaponKey = engine::KeyCode::LeftBracket;
 inline constexpr engine::KeyCode kCarYardNextWeaponKey = engine::KeyCode::RightBracket;
 inline constexpr engine::KeyCode kCarYardSelfDestructKey = engine::KeyCode::Help;
+
+// The yard's ground, laid once by the first of its stations to be built, with a pond in its
+// north-east part: a pit 16 m square whose water stands 0.4 m below the ground.
+inline constexpr engine::Vector3 kYardPondCentre{248, 0, 42};
+inline constexpr float kYardPondHalf = 8, kYardPondFloorY = -2.2f, kYardPondSurfaceY = -0.4f;
+// The way onto the yard: along z 20 from the causeway's east end, over the circuit's infield.
+inline constexpr engine::Vector3 kYardInfield{165, 0, 20}, kYardEntry{204, 0, 20};
+void provingCarYardGround();
 
 void buildCarYardStation(std::vector<std::string>& journal);
 void playCarYardStation(LevelPlayer& player);

@@ -13,8 +13,8 @@
 #include "content/levels/proving/provingBeamCutter.h"
 #include "content/levels/proving/provingBench.h"
 #include "content/levels/proving/provingBladeStats.h"
-#include "content/levels/proving/provingCarYard.h"
 #include "content/levels/proving/provingCameraTour.h"
+#include "content/levels/proving/provingCarYard.h"
 #include "content/levels/proving/provingCircuit.h"
 #include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
@@ -72,6 +72,7 @@
 #include "content/levels/proving/provingRemoteBall.h"
 #include "content/levels/proving/provingRollingBall.h"
 #include "content/levels/proving/provingRope.h"
+#include "content/levels/proving/provingSailBoat.h"
 #include "content/levels/proving/provingScannerPost.h"
 #include "content/levels/proving/provingScope.h"
 #include "content/levels/proving/provingScreenStats.h"
@@ -287,6 +288,7 @@ const LevelPlan& provingPlan() {
             {"pickup kinds", kPickupKindsStart, kPickupKindsEnd, buildPickupKindsStation,
              playPickupKindsStation},
             {"car yard", kCarYardStart, kCarYardEnd, buildCarYardStation, playCarYardStation},
+            {"sail boat", kSailBoatStart, kSailBoatEnd, buildSailBoatStation, playSailBoatStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
