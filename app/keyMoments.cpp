@@ -283,6 +283,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"leap blade: the blade stuck in", "proving-leap-blade"},
         {"grenade return: the Grenadier throws the grenade back", "proving-grenade-return"},
         {"archer: arrow 1 flies", "proving-archer"},
+        {"car yard: lifted to ", "proving-car-yard-lift"},
+        {"sail boat: sailing before the wind: ", "proving-sail-boat"},
     };
     return moments;
 }

@@ -7,6 +7,7 @@
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
@@ -82,6 +83,8 @@ friendListManager& addPlayerCompanions(SceneObject& player) {
     friends.friendManagerEnabled = true;
     friends.useBlurUIPanel = false;
     friends.playerTransform = &player.transform();
+    // The body companions notice when the player calls them to him (a vehicle's horn does).
+    friends.mainCollider = player.getComponent<engine::Collider>();
     friends.pauseManager = player.getComponent<menuPause>();
     for (const char* name : {"Follow", "Wait"}) {
         friendListManager::orderInfo order;

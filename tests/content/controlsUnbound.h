@@ -108,13 +108,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputEjectWithFreeFloatingMode (Car Eject / Eject: no car drives where there is no "
          "gravity to float in)"});
     add(switchedOff,
-        {"inputHorn (the car has no horn sound and calls no companion)",
-         "inputHoldOrReleaseJump (no vehicle is pushed on while its jump is held)",
-         "inputSelfDestruct (no vehicle can destroy itself)",
-         "inputRefillFuelTankByInventoryObject (no vehicle uses fuel)",
-         "inputToggleSailActive, inputToggleWindCheckState (the boat has no sail)",
-         "inputNextOrPreviousWeapon (the roof gun is one weapon)",
-         "inputUnLockCursor, inputHoldOrReleaseSecondaryButton, inputShowControlsMenu, "
+        {"inputUnLockCursor, inputHoldOrReleaseSecondaryButton, inputShowControlsMenu, "
          "inputOpenOrCloseControlsMenu (no vehicle camera frees the cursor and no vehicle has a "
          "controls menu of its own: the pause menu's Controls lists the vehicles' keys)"});
     // The weapons manager, the firearms and the bow.

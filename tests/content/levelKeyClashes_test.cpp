@@ -112,6 +112,23 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     // The sphere's climb switch is read only by the rolling ball's own keys, while the player's
     // stand aside; the grenade is thrown only on foot, in the grenade ground's window.
     {"Grenade / Throw Grenade", "Sphere Climb / Climb Switch"},
+    // Each vehicle's own keys are read only at its controls, and one vehicle is driven at a
+    // time: the car yard's car and the sail boat share their keys with the sphere, the plane and
+    // the hand cart, and with each other.
+    {"Car Yard Horn / Horn", "Sphere Climb / Climb"},
+    {"Car Yard Fuel / Refill", "Sphere Climb / Climb Switch"},
+    {"Car Yard Lift / Lift", "Plane Flight / Take Off Or Land"},
+    {"Car Yard Weapons / Previous Weapon", "Plane Flight / Roll Left"},
+    {"Car Yard Weapons / Next Weapon", "Plane Flight / Roll Right"},
+    {"Car Yard Self Destruct / Self Destruct", "Hand Cart / Get Off"},
+    {"Sail Boat / Sail", "Car Yard Horn / Horn"},
+    {"Sail Boat / Sail", "Sphere Climb / Climb"},
+    {"Sail Boat / Wind", "Car Yard Fuel / Refill"},
+    {"Sail Boat / Wind", "Sphere Climb / Climb Switch"},
+    // The boat's ballast keys are read only at its helm, the sparring keys only with the fists
+    // up in the sparring ring.
+    {"Boat Ballast / Ride Lower", "Sparring / Throw"},
+    {"Boat Ballast / Ride Higher", "Sparring / Jab"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -16,6 +16,7 @@
 #include "content/levels/proving/provingBladeDrills.h"
 #include "content/levels/proving/provingBladeStats.h"
 #include "content/levels/proving/provingCameraTour.h"
+#include "content/levels/proving/provingCarYard.h"
 #include "content/levels/proving/provingCircuit.h"
 #include "content/levels/proving/provingClimbing.h"
 #include "content/levels/proving/provingCloset.h"
@@ -78,6 +79,7 @@
 #include "content/levels/proving/provingRemoteBall.h"
 #include "content/levels/proving/provingRollingBall.h"
 #include "content/levels/proving/provingRope.h"
+#include "content/levels/proving/provingSailBoat.h"
 #include "content/levels/proving/provingScannerPost.h"
 #include "content/levels/proving/provingScope.h"
 #include "content/levels/proving/provingScreenStats.h"
@@ -311,6 +313,8 @@ const LevelPlan& provingPlan() {
             {"grenade return", kGrenadeReturnStart, kGrenadeReturnEnd, buildGrenadeReturnStation,
              playGrenadeReturnStation},
             {"archer", kArcherStart, kArcherEnd, buildArcherStation, playArcherStation},
+            {"car yard", kCarYardStart, kCarYardEnd, buildCarYardStation, playCarYardStation},
+            {"sail boat", kSailBoatStart, kSailBoatEnd, buildSailBoatStation, playSailBoatStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

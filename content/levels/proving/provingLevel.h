@@ -71,6 +71,10 @@
 //   the plated target, its stand and its plating panel on the west lane    x 128..134, z -12..-7
 //   the gun emplacement on the west lane                                   x 131..137, z 14..20
 //   the rolling ball in the infield, east of the runway                    x 172..186, z -4..30
+//   the car yard east of the circuit, reached across the infield along z 20
+//   (the car that burns fuel, its horn, its lift, its two roof weapons and
+//   its self-destruction; the fuel can; Wren, whom the horn calls)          x 200..260, z -40..60
+//     the sail boat on the yard's pond, the wind blowing north over it      x 240..256, z 34..50
 //   the item tabs, on the player's inventory menu, opened on the strip
 //   the bank, its teller and its locker, on a ground of its own            x -90..-50, z 30..60
 //   the ability ground, west of the spell ground, reached north round the

@@ -299,9 +299,10 @@ void useInventoryObject::solve(bool fromLoadingGame) {
         currentObjectUsedMessage = objectUsedMessage;
     else if (!objectUsedMessage.empty())
         currentObjectUsedMessage += "\n" + objectUsedMessage;
+    // Scene data binds its callbacks as persistent ones, code adds run-time ones: either fires.
     if (fromLoadingGame)
         unlockEventFromLoadingGame.invoke();
-    else if (unlockFunctionCall.listenerCount() > 0)
+    else if (unlockFunctionCall.hasBoundCallbacks() || unlockFunctionCall.listenerCount() > 0)
         unlockFunctionCall.invoke();
     if (deviceStringAction* prompt = deviceStringActionManager.get()) {
         if (disableObjectActionAfterUse) {

@@ -102,6 +102,22 @@ TEST_F(UsePlaces, anAutomaticPlaceTakesWhatItNeedsAndOneUseCountsForEveryMatchin
     EXPECT_EQ(unlocks, 1);
 }
 
+// A designer binds what a solved place does as scene data: that binding fires with no callback
+// added at run time.
+TEST_F(UsePlaces, anUnlockBoundAsSceneDataFiresWhenThePlaceIsSolved) {
+    useInventoryObject& lock = place("Bound Lock", mode::automatic, {{content::kDoorKey, 1}});
+    lock.unlockFunctionCall.removeAllListeners();
+    auto& door = object("Bound Door").addComponent<deviceStringAction>();
+    door.deviceAction = "Locked";
+    lock.unlockFunctionCall.addPersistentListener(door, &deviceStringAction::setDeviceAction,
+                                                  std::string("Open"));
+    step(1);
+    hero.inventory->tryToPickUpObjectByName(content::kDoorKey, 1);
+    enter(lock);
+    EXPECT_TRUE(lock.isInventoryPlaceUsed());
+    EXPECT_EQ(door.getDeviceAction(), "Open");
+}
+
 TEST_F(UsePlaces, theAmountHandedIsWhatThePlaceNeedsAndTooFewUnitsAreRefused) {
     useInventoryObject& socket = place("Socket", mode::menu, {{content::kBattery, 3}});
     step(1);
