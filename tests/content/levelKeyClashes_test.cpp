@@ -93,6 +93,17 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     // The bounce lab's ground has no zero gravity, and its shield key reaches the shield only
     // there: the floating keys are read only in the far north-east's room and field.
     {"Bounce Lab / Shield", "Floating / Adjust To Surface"},
+    // The car yard's and the sail boat's keys are read only at their controls, where nobody
+    // throws a grenade, floats, climbs or raises the bounce lab's shield.
+    {"Car Yard Fuel / Refill", "Grenade / Throw Grenade"},
+    {"Sail Boat / Wind", "Grenade / Throw Grenade"},
+    {"Car Yard Lift / Lift", "Floating / Move Vertically"},
+    {"Car Yard Lift / Lift", "Climb And Fall / Slide Down"},
+    {"Car Yard Weapons / Previous Weapon", "Bounce Lab / Shield"},
+    {"Car Yard Weapons / Previous Weapon", "Floating / Adjust To Surface"},
+    {"Car Yard Weapons / Next Weapon", "Floating / Reset Rotation"},
+    {"Car Yard Weapons / Next Weapon", "Climb And Fall / Call Off Roll"},
+    {"Car Yard Self Destruct / Self Destruct", "Floating / Faster"},
     // One weapon is in the hands at a time, and each of these keys acts only on its own: the
     // firearm's secondary keys only while a firearm is aimed, the bow's arrow change only while
     // the bow is drawn, the blade drills' keys only while a blade is in hand (the bow is not).

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kArcherStart = 9155.0f, kArcherEnd = 9300.0f;
+inline constexpr float kArcherStart = 10735.0f, kArcherEnd = 10880.0f;
 
 void buildArcherStation(std::vector<std::string>& journal);
 void playArcherStation(LevelPlayer& player);

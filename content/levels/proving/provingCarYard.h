@@ -17,7 +17,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kCarYardStart = 12000.0f, kCarYardEnd = 12200.0f;
+inline constexpr float kCarYardStart = 10885.0f, kCarYardEnd = 11085.0f;
 
 // The yard car's keys, read only at its controls; each is another vehicle's key too (the
 // sphere's climb keys, the plane's flight keys, the hand cart's get-off key), read only at that

@@ -16,7 +16,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kGrenadeReturnStart = 9000.0f, kGrenadeReturnEnd = 9150.0f;
+inline constexpr float kGrenadeReturnStart = 10580.0f, kGrenadeReturnEnd = 10730.0f;
 
 // The player's grenade throw: pressed takes the grenade in hand, let go throws it. It shares its
 // key with the sphere's climb switch, which only the rolling ball reads.

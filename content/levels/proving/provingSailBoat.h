@@ -14,7 +14,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kSailBoatStart = 12205.0f, kSailBoatEnd = 12405.0f;
+inline constexpr float kSailBoatStart = 11090.0f, kSailBoatEnd = 11290.0f;
 
 // The boat's keys at its helm: the sail up and down, the wind or the motor. Each is the car
 // yard's car's key too (its horn, its refill) and the sphere's (its climb keys), read only at
