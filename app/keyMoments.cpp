@@ -273,6 +273,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"companion orders: the attack order's target: ", "proving-companion-orders"},
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
+        {"quick-slot check: the antidote switches on again", "proving-quick-slot-check"},
     };
     return moments;
 }

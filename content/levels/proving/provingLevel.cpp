@@ -65,6 +65,7 @@
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingPowerCaster.h"
+#include "content/levels/proving/provingQuickSlotCheck.h"
 #include "content/levels/proving/provingQuiver.h"
 #include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
@@ -285,6 +286,8 @@ const LevelPlan& provingPlan() {
              playPowerCasterStation},
             {"pickup kinds", kPickupKindsStart, kPickupKindsEnd, buildPickupKindsStation,
              playPickupKindsStation},
+            {"quick-slot check", kQuickSlotCheckStart, kQuickSlotCheckEnd,
+             buildQuickSlotCheckStation, playQuickSlotCheckStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

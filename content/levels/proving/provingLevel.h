@@ -110,6 +110,10 @@
 //     the companion orders on its west side (Vane, who attacks a bandit
 //     and lends the player his pistol on the companion menu's orders)      x -95..-75, z 65..100
 //     the power caster on its east side (a bandit who fights with a bolt) x -60..-45, z 65..100
+//   the north-east ground beyond the circuit's north edge, reached across the
+//   circuit's north side and a walkway from its north-east corner        x 205..240, z 65..100
+//     the quick-slot check (a health kit whose antidote works from the
+//     quick bar, a toxic seep)                                            x 207..211, z 66..76
 #pragma once
 
 #include <string>
