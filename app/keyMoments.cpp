@@ -274,6 +274,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
         {"quick-slot check: the antidote switches on again", "proving-quick-slot-check"},
+        {"map floors: the map shows \"WATCHTOWER - TOP FLOOR\"", "proving-map-floors"},
     };
     return moments;
 }

@@ -54,6 +54,7 @@
 #include "content/levels/proving/provingLauncher.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingMapFloors.h"
 #include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingOneWayDoor.h"
@@ -288,6 +289,8 @@ const LevelPlan& provingPlan() {
              playPickupKindsStation},
             {"quick-slot check", kQuickSlotCheckStart, kQuickSlotCheckEnd,
              buildQuickSlotCheckStation, playQuickSlotCheckStation},
+            {"map floors", kMapFloorsStart, kMapFloorsEnd, buildMapFloorsStation,
+             playMapFloorsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
