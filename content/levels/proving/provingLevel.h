@@ -114,7 +114,8 @@
 //   circuit's north side and a walkway from its north-east corner        x 205..240, z 65..100
 //     the quick-slot check (a health kit whose antidote works from the
 //     quick bar, a toxic seep)                                            x 207..211, z 66..76
-//     the watchtower, three floors that the map shows one at a time     x 221..231, z 78..91
+//     the watchtower, three floors that the map shows one at a time, the
+//     supplies dropped down its stair well at the hatch lever           x 221..231, z 78..91
 #pragma once
 
 #include <string>

@@ -3,7 +3,9 @@
 // door makes it the map's building (a change-building trigger inside the door; one outside
 // gives the map back the ground); the map menu, opened there, shows the floor the player
 // stands on, and the map's floor keys (the Up and Down arrows, read only while the map is
-// open) step through the tower's floors one at a time.
+// open) step through the tower's floors one at a time. Supplies hung in the stair well on the
+// top floor drop to the ground floor at the hatch lever by the door; the well's trigger on each
+// floor moves their map icon to the floor they fall through, so only the ground floor shows it.
 #pragma once
 
 #include <string>
