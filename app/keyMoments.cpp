@@ -285,6 +285,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"archer: arrow 1 flies", "proving-archer"},
         {"car yard: lifted to ", "proving-car-yard-lift"},
         {"sail boat: sailing before the wind: ", "proving-sail-boat"},
+        {"quick-slot check: the antidote switches on again", "proving-quick-slot-check"},
+        {"map floors: the map shows \"WATCHTOWER - TOP FLOOR\"", "proving-map-floors"},
     };
     return moments;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "src/combat/health/health.h"
 #include "src/core/managers/gameManager.h"
+#include "src/mobile/survival/CheckQuickSlotChanges.h"
 #include "src/mobile/survival/SurvivalHUD.h"
 #include "src/mobile/survival/SurvivalStats.h"
 #include "src/mobile/survival/ZoneTrigger.h"
@@ -144,6 +145,10 @@ void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
     // dose settles at 30 % on its own and would hurt the player for the rest of the run.
     food.УменьшениеРадиации = 20;
     stats.ЭффектыПредметов = {food};
+    // A level built again from a save puts the carried things back on the quick bar before
+    // the survival parameters listen to it: this check every 2 s switches the effects of
+    // what stands there back on.
+    player.addComponent<Varnhold::CheckQuickSlotChanges>();
 
     auto& reporter = player.addComponent<SurvivalReporter>();
     reporter.journal = &journal;

@@ -29,7 +29,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
         "The outskirts' body room works its quick mode with Z, read by the area itself; it has "
         "one mode, chosen with a press, so the hold and release forms and the choice between "
         "modes have nothing to act on";
-    const char* oneFloor = "Each level's map has one floor, so a floor key would do nothing";
     const char* switchedOff =
         "What these act on is switched off in every level, or no object of the levels has it, so "
         "a key would do nothing";
@@ -98,7 +97,6 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
     add(named, {"inputActivateDeviceByInteractionNameText"});
     add(oneMode, {"inputActiveModePressHold", "inputActiveModePressUp",
                   "inputActivateModeDownHoldUpExternally", "inputSetNextOrPreviousSelectionInfo"});
-    add(oneFloor, {"inputNextFloor", "inputPreviousFloor"});
     add(placing, {"inputCancelPlaceObject", "inputSelectNextObjectForPlacement",
                   "inputSelectPreviousObjectForPlacement"});
     // The vehicles.

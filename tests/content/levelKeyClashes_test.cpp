@@ -140,6 +140,13 @@ const std::set<std::pair<std::string, std::string>> kMeantShares = {
     // up in the sparring ring.
     {"Boat Ballast / Ride Lower", "Sparring / Throw"},
     {"Boat Ballast / Ride Higher", "Sparring / Jab"},
+    // The map's floor keys are read only while the map is open, which holds the player's camera
+    // (no lock-on, no look behind), and no fight in turns or photo mode runs behind it.
+    {"Map Floors / Next Floor", "Camera / Lock On"},
+    {"Map Floors / Next Floor", "Photo Camera / Camera Up"},
+    {"Map Floors / Previous Floor", "Camera / Look Behind"},
+    {"Map Floors / Previous Floor", "Turn Based Combat System / Cancel Command"},
+    {"Map Floors / Previous Floor", "Photo Camera / Camera Down"},
 };
 
 bool meant(const std::string& a, const std::string& b) {

@@ -61,6 +61,7 @@
 #include "content/levels/proving/provingLeapBlade.h"
 #include "content/levels/proving/provingLift.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingMapFloors.h"
 #include "content/levels/proving/provingMechanism.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingOneWayDoor.h"
@@ -73,6 +74,7 @@
 #include "content/levels/proving/provingPlatedTarget.h"
 #include "content/levels/proving/provingPlatforms.h"
 #include "content/levels/proving/provingPowerCaster.h"
+#include "content/levels/proving/provingQuickSlotCheck.h"
 #include "content/levels/proving/provingQuiver.h"
 #include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingRefraction.h"
@@ -315,6 +317,10 @@ const LevelPlan& provingPlan() {
             {"archer", kArcherStart, kArcherEnd, buildArcherStation, playArcherStation},
             {"car yard", kCarYardStart, kCarYardEnd, buildCarYardStation, playCarYardStation},
             {"sail boat", kSailBoatStart, kSailBoatEnd, buildSailBoatStation, playSailBoatStation},
+            {"quick-slot check", kQuickSlotCheckStart, kQuickSlotCheckEnd,
+             buildQuickSlotCheckStation, playQuickSlotCheckStation},
+            {"map floors", kMapFloorsStart, kMapFloorsEnd, buildMapFloorsStation,
+             playMapFloorsStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -130,6 +130,12 @@
 //   the grenade ground, south of the far south ground down its lane at x -9:
 //     the grenade return (the Grenadier, who throws a live grenade back)  x -40..40, z -115..-140
 //     the archer on its east side (a bandit's bow volley, his smoke)     x 14..26, z -115..-140
+//   the north-east ground beyond the circuit's north edge, reached across the
+//   circuit's north side and a walkway from its north-east corner        x 205..240, z 65..100
+//     the quick-slot check (a health kit whose antidote works from the
+//     quick bar, a toxic seep)                                            x 207..211, z 66..76
+//     the watchtower, three floors that the map shows one at a time, the
+//     supplies dropped down its stair well at the hatch lever           x 221..231, z 78..91
 #pragma once
 
 #include <string>

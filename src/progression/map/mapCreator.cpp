@@ -63,8 +63,15 @@ void mapCreator::start() {
 }
 
 const engine::MessageTable* mapCreator::messageTable() const {
+    // The change-floor and change-building triggers' event entries name these operations.
+    using objectOperation = void (mapCreator::*)(SceneObject*);
     static const engine::MessageTable table =
-        engine::MessageTable().add("getComponentInstance", &mapCreator::getComponentInstance);
+        engine::MessageTable()
+            .add("getComponentInstance", &mapCreator::getComponentInstance)
+            .add("getPlayerGameObject", &mapCreator::getPlayerGameObject)
+            .add("changeCurrentFloor", &mapCreator::changeCurrentFloor)
+            .add("changeCurrentBuilding",
+                 static_cast<objectOperation>(&mapCreator::changeCurrentBuilding));
     return &table;
 }
 

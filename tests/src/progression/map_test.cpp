@@ -186,6 +186,36 @@ TEST_F(MapScene, ThePlayerMapTakesTheBuildingsAndTheFloorNearestItsHeight) {
     EXPECT_TRUE(upperFloor->activeSelf());
 }
 
+// The change-floor and change-building triggers reach the creator by the names their event
+// entries send: the player first, then the floor or building to show.
+TEST_F(MapScene, TheTriggersEntriesReachTheCreatorByName) {
+    buildModel();
+    part(*floorObject, "Hall", 0, 0, 4, 4);
+    part(*upperFloor, "Roof Deck", 0, 0, 4, 4);
+    creator->updateFloorPartsList(0, 0);
+    creator->updateFloorPartsList(0, 1);
+    engine::SceneObject& root = object("Warehouse", &creator->transform());
+    creator->buildingList[0].buildingMapParent = &root.transform();
+    engine::SceneObject& hero = object("Hero");
+    auto& map = hero.addComponent<mapSystem>();
+    map.mapEnabled = true;
+    map.searchBuildingListIfNotAssigned = true;
+    map.player = &hero;
+    step(1);
+    ASSERT_TRUE(map.mapInitialized);
+    ASSERT_EQ(map.currentFloorIndex, 0);
+
+    creator->sceneObject().sendMessage("getPlayerGameObject", &hero);
+    creator->sceneObject().sendMessage("changeCurrentFloor", upperFloor);
+    EXPECT_EQ(map.currentFloorIndex, 1);
+    EXPECT_FALSE(floorObject->activeSelf());
+    EXPECT_TRUE(upperFloor->activeSelf());
+    // The building's trigger takes the floor nearest the player again: he stands on the ground.
+    creator->sceneObject().sendMessage("changeCurrentBuilding", &root);
+    EXPECT_EQ(map.currentBuildingName, "Warehouse");
+    EXPECT_EQ(map.currentFloorIndex, 0);
+}
+
 TEST_F(MapScene, AMapWithoutACreatorOrFloorsStaysOff) {
     auto& map = objectWith<mapSystem>("Hero");
     map.mapEnabled = true;
