@@ -273,6 +273,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"companion orders: the attack order's target: ", "proving-companion-orders"},
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
+        {"shatter urn: the blow shatters the urn", "proving-shatter-urn"},
     };
     return moments;
 }
