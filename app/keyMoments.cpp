@@ -274,6 +274,7 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"power caster: the caster fires a bolt, energy 60", "proving-power-caster"},
         {"pickup kinds: the HUD shows \"Energy x 40\"", "proving-pickup-kinds"},
         {"shatter urn: the blow shatters the urn", "proving-shatter-urn"},
+        {"severing blade: the cut severs his", "proving-severing-blade"},
     };
     return moments;
 }

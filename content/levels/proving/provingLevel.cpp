@@ -74,6 +74,7 @@
 #include "content/levels/proving/provingScannerPost.h"
 #include "content/levels/proving/provingScope.h"
 #include "content/levels/proving/provingScreenStats.h"
+#include "content/levels/proving/provingSeveringBlade.h"
 #include "content/levels/proving/provingShatterUrn.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSleepDart.h"
@@ -288,6 +289,8 @@ const LevelPlan& provingPlan() {
              playPickupKindsStation},
             {"shatter urn", kShatterUrnStart, kShatterUrnEnd, buildShatterUrnStation,
              playShatterUrnStation},
+            {"severing blade", kSeveringBladeStart, kSeveringBladeEnd, buildSeveringBladeStation,
+             playSeveringBladeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,
