@@ -287,6 +287,8 @@ const std::vector<KeyMoment>& demoKeyMoments() {
         {"sail boat: sailing before the wind: ", "proving-sail-boat"},
         {"quick-slot check: the antidote switches on again", "proving-quick-slot-check"},
         {"map floors: the map shows \"WATCHTOWER - TOP FLOOR\"", "proving-map-floors"},
+        {"shatter urn: the blow shatters the urn", "proving-shatter-urn"},
+        {"severing blade: the cut severs his", "proving-severing-blade"},
     };
     return moments;
 }

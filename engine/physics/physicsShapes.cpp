@@ -35,9 +35,23 @@ void buildHull(ColliderState& c, const MeshCollider& m) {
     for (int i = 0; i < points.size(); ++i) hull->addPoint(points[i], false);
     hull->recalcLocalAabb();
     hull->setMargin(0.005f);
+    // The face search drops faces whose edges' cross product is short in absolute terms, so a
+    // hull a few centimetres across would get none (rays would pass through it): the faces are
+    // found on the points scaled to about a metre, and their distances scaled back.
+    btScalar extent = 0;
+    for (int i = 0; i < points.size(); ++i)
+        for (int k = 0; k < 3; ++k) extent = std::max(extent, std::abs(points[i][k]));
+    const btScalar grow = extent > 0 && extent < 1 ? 1 / extent : 1;
+    btAlignedObjectArray<btVector3> scaled;
+    for (int i = 0; i < points.size(); ++i) scaled.push_back(points[i] * grow);
     btAlignedObjectArray<btVector3> planes;
-    btGeometryUtil::getPlaneEquationsFromVertices(points, planes);
-    c.hullPlanes.assign(&planes[0], &planes[0] + planes.size());
+    btGeometryUtil::getPlaneEquationsFromVertices(scaled, planes);
+    c.hullPlanes.clear();
+    for (int i = 0; i < planes.size(); ++i) {
+        btVector3 plane = planes[i];
+        plane[3] /= grow;
+        c.hullPlanes.push_back(plane);
+    }
     c.shape = std::move(hull);
 }
 

@@ -60,9 +60,11 @@ TEST_F(ProvingCuttingMode, TheStancesCutKeySlicesTheLogAlongTheTurnedPanelAndNot
     ASSERT_NE(panel, std::string::npos);
     EXPECT_GT(std::stoi(handed.substr(view + 7)), 5) << handed;
     EXPECT_EQ(std::stoi(handed.substr(panel + 10)), 0) << handed;
-    // The second cut cuts again; the key out of the stance cuts nothing.
+    // The second cut runs along the first one's plane (the panel held still while the view
+    // turned): it meets the standing piece only on its cut face and splits nothing more. The key
+    // out of the stance cuts nothing.
     const int second = piecesIn(lineWith("after the second cut:"));
-    EXPECT_GT(second, 2);
+    EXPECT_EQ(second, 2);
     EXPECT_EQ(piecesIn(lineWith("after the cut key out of the stance:")), second);
     auto* stance = player->getComponent<cuttingModeSystem>();
     ASSERT_NE(stance, nullptr);

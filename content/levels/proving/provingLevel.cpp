@@ -85,6 +85,8 @@
 #include "content/levels/proving/provingScannerPost.h"
 #include "content/levels/proving/provingScope.h"
 #include "content/levels/proving/provingScreenStats.h"
+#include "content/levels/proving/provingSeveringBlade.h"
+#include "content/levels/proving/provingShatterUrn.h"
 #include "content/levels/proving/provingShield.h"
 #include "content/levels/proving/provingSleepDart.h"
 #include "content/levels/proving/provingSmartphone.h"
@@ -321,6 +323,10 @@ const LevelPlan& provingPlan() {
              buildQuickSlotCheckStation, playQuickSlotCheckStation},
             {"map floors", kMapFloorsStart, kMapFloorsEnd, buildMapFloorsStation,
              playMapFloorsStation},
+            {"shatter urn", kShatterUrnStart, kShatterUrnEnd, buildShatterUrnStation,
+             playShatterUrnStation},
+            {"severing blade", kSeveringBladeStart, kSeveringBladeEnd, buildSeveringBladeStation,
+             playSeveringBladeStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

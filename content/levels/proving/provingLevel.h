@@ -93,6 +93,10 @@
 //     the pony's and the hound's booths, a bone and the own body booth
 //     (the creature carry)                                                 x -158..-146, z 13..29
 //     the rune blade's rack and the blade bench (the blade stats)          x -146..-134, z -15..-9
+//   the far west ground, beyond the workshop ground, reached west along z 8 (south of the
+//   creature booths):                                                      x -200..-160, z -20..20
+//     the shatter urn (a clay urn, a club's rack)                          x -175..-168, z 3..12
+//     the severing blade (a still bandit, a blade's rack)                  x -188..-182, z -6..2
 //   the south-east ground, east of the south ground, reached along its north
 //   edge (z -51):
 //     the worn arms (a revolver and a sword that wear, a board, a post)    x 50..64, z -53..-63

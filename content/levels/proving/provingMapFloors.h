@@ -17,7 +17,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kMapFloorsStart = 11645.0f, kMapFloorsEnd = 11900.0f;
+inline constexpr float kMapFloorsStart = 11540.0f, kMapFloorsEnd = 11795.0f;
 
 // The map's floor keys: read only while the map is open, when the camera's lock-on and
 // look-behind keys are not.

@@ -13,7 +13,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kQuickSlotCheckStart = 11400.0f, kQuickSlotCheckEnd = 11640.0f;
+inline constexpr float kQuickSlotCheckStart = 11295.0f, kQuickSlotCheckEnd = 11535.0f;
 
 // The north-east ground, the kit's pickup and the seep.
 void buildQuickSlotCheckStation(std::vector<std::string>& journal);

@@ -9,9 +9,12 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/meshCollider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/meshFilter.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/melee/slicing/simpleSliceSystem.h"
 #include "src/combat/melee/slicing/sliceSystemUtils.h"
@@ -185,6 +188,13 @@ void plasmaCutterProjectile::shatterObject(SceneObject* object, Material* materi
             }
             current->setActive(false);
             for (SceneObject* shard : shards) {
+                // A hull of its own, so that the shard lands instead of falling through.
+                if (auto* filter = shard->getComponent<engine::MeshFilter>())
+                    if (const engine::Mesh* mesh = filter->sharedMesh()) {
+                        auto& hull = shard->addComponent<engine::MeshCollider>();
+                        hull.setConvex(true);
+                        hull.setMesh(mesh->vertices(), mesh->triangles());
+                    }
                 auto& body = shard->addComponent<Rigidbody>();
                 if (applyForceOnShatter)
                     body.addExplosionForce(forceToApplyToCutPart, current->transform().position(),

@@ -54,6 +54,27 @@ TEST_F(QueriesTest, RaysHitEachColliderKindAtExactDistancesAndNormals) {
     }
 }
 
+// A convex mesh a few centimetres across (a shard) has its faces: a ray meets it at its face,
+// not passing through it, and a point beside it is not taken as inside it.
+TEST_F(QueriesTest, ASmallConvexMeshIsHitAtItsFaces) {
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 8; ++i)
+        corners.push_back(
+            Vector3(i & 1 ? 0.02f : -0.02f, i & 2 ? 0.02f : -0.02f, i & 4 ? 0.02f : -0.02f));
+    SceneObject& shard = object("shard");
+    shard.transform().setPosition(Vector3(0, 0, 5));
+    auto& hull = shard.addComponent<MeshCollider>();
+    hull.setConvex(true);
+    hull.setMesh(corners, {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5,
+                           2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vector3(0, 0, 0), Vector3::forward(), hit));
+    EXPECT_NEAR(hit.distance, 4.98f, 1e-3f);
+    EXPECT_EQ(hit.normal, Vector3::back());
+    const Vector3 beside = hull.closestPoint(Vector3(0, 0.5f, 5));
+    EXPECT_NEAR(beside.y, 0.02f, 0.006f);
+}
+
 // A sphere overlaps a sphere or capsule by their surfaces: just apart is no overlap, just
 // inside is one, as are a query holding the whole shape and one centred on the capsule's axis.
 // Scale and turn of the collider's object count.

@@ -7,8 +7,11 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/meshCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
+#include "engine/render/meshFilter.h"
+#include "engine/render/primitiveMesh.h"
 #include "src/combat/health/health.h"
 #include "src/combat/melee/slicing/surfaceToSlice.h"
 #include "src/combat/projectiles/plasmaCutterProjectile.h"
@@ -119,6 +122,33 @@ TEST_F(PlasmaScene, SurfacesThatCannotBeCutTakeDamageUnlessTheyIgnoreIt) {
     step(20);
     EXPECT_EQ(plain.healthAmount, 90);
     EXPECT_EQ(shielded.healthAmount, 100);
+}
+
+// A shattering shot breaks a sliceable crate into shards that each fall with a hull of their
+// own and a body; the crate is switched off.
+TEST_F(PlasmaScene, AShatteringShotLeavesShardsWithHullsAndBodies) {
+    engine::SceneObject& crate = object("Crate");
+    crate.transform().setPosition(Vector3(0, 0, 3));
+    crate.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::PrimitiveMesh::get(engine::PrimitiveType::Cube));
+    crate.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+    crate.addComponent<surfaceToSlice>();
+    plasmaCutterProjectile& p = shot(Vector3::zero());
+    p.setShatterObjectActiveState(true);
+    p.shatterAmount = 1;
+    step(20);
+    EXPECT_FALSE(crate.activeSelf());
+    int shards = 0;
+    for (int i = 1; i <= 8; ++i)
+        if (engine::SceneObject* shard =
+                engine::SceneObject::find("Crate shard " + std::to_string(i))) {
+            ++shards;
+            auto* hull = shard->getComponent<engine::MeshCollider>();
+            ASSERT_NE(hull, nullptr);
+            EXPECT_TRUE(hull->convex());
+            EXPECT_NE(shard->getComponent<engine::Rigidbody>(), nullptr);
+        }
+    EXPECT_GE(shards, 2);
 }
 
 TEST_F(PlasmaScene, WithACutLimitTheProjectileFliesOnUntilTheLimit) {

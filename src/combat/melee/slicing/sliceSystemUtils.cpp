@@ -191,12 +191,6 @@ void sliceSystemUtils::damageAndPushObject(SceneObject* source, SceneObject* own
 
 // ---- mesh operations with no mesh work here ----
 
-std::vector<SceneObject*> sliceSystemUtils::shatterObject(SceneObject*, Vector3, Material*, bool) {
-    return {};
-}
-
-void sliceSystemUtils::sliceCharacter(SceneObject*, Vector3, Vector3, bool, Vector3) {}
-
 surfaceToSlice* sliceSystemUtils::getSurfaceToSlice(SceneObject*) {
     return nullptr;
 }

@@ -1,13 +1,16 @@
 // The slicing entry points that need no component of their own: the projectile impact path,
 // the character path without waiting, and the mesh operations. `sliceObject` cuts an object's
 // mesh in two along a plane and returns two new objects with closed halves (the cut faces
-// filled); the other mesh operations (shatter, limb severing, finding a surface elsewhere,
-// clean-up of a character's pieces) have no mesh work here and give their neutral results.
+// filled); `shatterObject` breaks it into closed pieces around a point, by planes through it;
+// `sliceCharacter` severs the limb of a body a cut crosses. The other mesh operations (finding a
+// surface elsewhere, clean-up of a character's pieces) have no mesh work here and give their
+// neutral results.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/physics/physicsTypes.h"
 #include "src/prelude.h"
 
@@ -63,11 +66,18 @@ class sliceSystemUtils {
 
     // Splits `source` (in its own space) by the plane through `planePoint` with normal
     // `planeNormal`: `above` gets the part on the normal's side, `below` the rest, each closed
-    // by a cap over the cut. The cap goes into sub-mesh 1 when `capAsSubMesh` is set, else
-    // into sub-mesh 0 with the rest. False (both left empty) when the plane misses the mesh or
-    // the normal is zero.
+    // by a cap over the cut. The sides keep the source's sub-meshes; the cap goes into
+    // sub-mesh 1 (with the cut faces of earlier cuts) when `capAsSubMesh` is set, else into
+    // sub-mesh 0. A mesh with vertex colours gives the cap's vertices `capColour`. False (both
+    // left empty) when the plane misses the mesh or the normal is zero.
     static bool cutMesh(const engine::Mesh& source, Vector3 planePoint, Vector3 planeNormal,
-                        engine::Mesh& above, engine::Mesh& below, bool capAsSubMesh);
+                        engine::Mesh& above, engine::Mesh& below, bool capAsSubMesh,
+                        engine::Color capColour = engine::Color::white());
+    // Breaks `source` (in its own space) into closed pieces around `point`: three planes through
+    // it, turned `turn` radians about it, each cut every piece made so far (up to eight). False
+    // (`pieces` empty) when no plane meets the mesh.
+    static bool shatterMesh(const engine::Mesh& source, Vector3 point, float turn,
+                            bool capAsSubMesh, std::vector<engine::Mesh>& pieces);
 
     // Cuts the object's mesh by the plane through `slicePosition` whose normal is
     // `cutDirection` (world space). On a cut: `objectSliced` true and two new active objects
@@ -77,10 +87,20 @@ class sliceSystemUtils {
     static void sliceObject(Vector3 slicePosition, SceneObject* objectToSlice, Vector3 cutDirection,
                             Material* crossSectionMaterial, bool& objectSliced,
                             SceneObject*& object1, SceneObject*& object2);
-    // The pieces of a shatter around `shatterPosition`: none, as there is no mesh work here.
+    // Breaks the object's mesh around `shatterPosition` (world space) into new active objects
+    // at its pose, each with its layer and tag, a mesh filter and a renderer (the cut faces
+    // drawn with `crossSectionMaterial` when given) and its origin in the middle of its piece.
+    // None when the object has no readable mesh or the point's planes miss it. With
+    // `shaterActive` the whole is switched off; else the caller takes it away.
     static std::vector<SceneObject*> shatterObject(SceneObject* obj, Vector3 shatterPosition,
                                                    Material* crossSectionMaterial,
                                                    bool shaterActive);
+    // Severs the character's limb that the cut through `point` across the normal crosses
+    // nearest the point: on a skinned body of blocks bound to bones, the block is cut, its half
+    // at its bone's joint stays with a wound-coloured cap, and the rest of it with the blocks of
+    // the bones below falls as the piece "<character> <bone>" (a body, a hull, the last speed
+    // when asked); a body of plain meshes loses the part beyond the cut of the mesh it crosses,
+    // on the far side from where that mesh hangs. Nothing when the cut crosses no limb.
     static void sliceCharacter(SceneObject* objectToSlice, Vector3 point,
                                Vector3 newNormalInWorldSpaceValue, bool updateLastObjectSpeed,
                                Vector3 lastSpeed);

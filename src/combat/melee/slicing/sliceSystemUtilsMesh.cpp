@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "engine/render/mesh.h"
 #include "src/combat/melee/slicing/sliceSystemUtils.h"
 
@@ -17,15 +18,19 @@ using engine::Mesh;
 
 namespace {
 
-// Distances closer to the plane than this count as just above it, so that no vertex lies on
-// the plane and every crossing edge has two distinct ends.
-constexpr float kOnPlane = 1e-6f;
+// Vertices closer to the plane than this count as just above it, so that every crossing edge
+// has two distinct ends; an edge from such a vertex crosses the plane at the vertex itself, so
+// that all its edges meet the plane at one point (were they cut a hair apart, the cap, which
+// joins points closer than the loop grid, would miss the sides by that hair).
+constexpr float kOnPlane = 2e-5f;
 
 struct Vert {
     Vector3 p;
     Vector3 n;
     Vector2 uv;
+    engine::Color c;
     float d = 0;
+    bool onPlane = false;
 };
 
 // Cut points are matched on a grid of this many steps per unit, so that seams whose copies of a
@@ -48,11 +53,19 @@ Vert crossing(const Vert& a0, const Vert& b0) {
     const bool swap = before(b0, a0);
     const Vert& a = swap ? b0 : a0;
     const Vert& b = swap ? a0 : b0;
+    if (a.onPlane || b.onPlane) {
+        Vert v = a.onPlane ? a : b;
+        v.d = 0;
+        v.onPlane = false;
+        return v;
+    }
     const float t = a.d / (a.d - b.d);
     Vert v;
     v.p = a.p + (b.p - a.p) * t;
     v.n = (a.n + (b.n - a.n) * t).normalized();
     v.uv = a.uv + (b.uv - a.uv) * t;
+    v.c = engine::Color(a.c.r + (b.c.r - a.c.r) * t, a.c.g + (b.c.g - a.c.g) * t,
+                        a.c.b + (b.c.b - a.c.b) * t, a.c.a + (b.c.a - a.c.a) * t);
     v.d = 0;
     return v;
 }
@@ -61,41 +74,46 @@ struct Half {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
-    std::vector<int> sides;
+    std::vector<engine::Color> colors;
+    // The clipped triangles of each of the source's sub-meshes, in its order.
+    std::vector<std::vector<int>> sides;
     std::vector<int> cap;
 
     int add(const Vert& v) {
         positions.push_back(v.p);
         normals.push_back(v.n);
         uvs.push_back(v.uv);
+        colors.push_back(v.c);
         return static_cast<int>(positions.size()) - 1;
     }
     // Fan of a convex polygon from its first corner, keeping the corners' winding.
-    void addPolygon(const std::vector<Vert>& poly) {
+    void addPolygon(const std::vector<Vert>& poly, std::size_t subMesh) {
         if (poly.size() < 3) return;
         std::vector<int> ids;
         ids.reserve(poly.size());
         for (const Vert& v : poly) ids.push_back(add(v));
+        std::vector<int>& out = sides[subMesh];
         for (std::size_t i = 1; i + 1 < ids.size(); ++i) {
-            sides.push_back(ids[0]);
-            sides.push_back(ids[i]);
-            sides.push_back(ids[i + 1]);
+            out.push_back(ids[0]);
+            out.push_back(ids[i]);
+            out.push_back(ids[i + 1]);
         }
     }
-    void store(Mesh& mesh, bool hasUV, bool capAsSubMesh) {
+    // The sides keep their sub-meshes; the new cap joins sub-mesh 1 (the cut faces of earlier
+    // cuts, when the source is itself a piece) or, without `capAsSubMesh`, sub-mesh 0.
+    void store(Mesh& mesh, bool hasUV, bool hasColors, bool capAsSubMesh) {
         mesh.clear();
         mesh.setVertices(positions);
         mesh.setNormals(normals);
         if (hasUV) mesh.setUV(uvs);
-        if (capAsSubMesh) {
-            mesh.setSubMeshCount(2);
-            mesh.setTriangles(sides, 0);
-            mesh.setTriangles(cap, 1);
-        } else {
-            std::vector<int> all = sides;
-            all.insert(all.end(), cap.begin(), cap.end());
-            mesh.setTriangles(all);
-        }
+        if (hasColors) mesh.setColors(colors);
+        std::vector<std::vector<int>> subMeshes = sides;
+        const std::size_t capIndex = capAsSubMesh ? 1 : 0;
+        if (subMeshes.size() <= capIndex) subMeshes.resize(capIndex + 1);
+        subMeshes[capIndex].insert(subMeshes[capIndex].end(), cap.begin(), cap.end());
+        mesh.setSubMeshCount(static_cast<int>(subMeshes.size()));
+        for (std::size_t i = 0; i < subMeshes.size(); ++i)
+            mesh.setTriangles(subMeshes[i], static_cast<int>(i));
         mesh.recalculateBounds();
     }
 };
@@ -138,8 +156,9 @@ std::vector<std::vector<Vector3>> chainLoops(const std::vector<std::pair<Vector3
     return loops;
 }
 
-// Covers one loop with a fan around its centre, facing `outward`.
-void addCap(Half& half, std::vector<Vector3> loop, Vector3 outward, Vector3 axisU, Vector3 axisV) {
+// Covers one loop with a fan around its centre, facing `outward`, in `colour`.
+void addCap(Half& half, std::vector<Vector3> loop, Vector3 outward, Vector3 axisU, Vector3 axisV,
+            engine::Color colour) {
     Vector3 area;
     Vector3 centre;
     for (std::size_t i = 0; i < loop.size(); ++i) {
@@ -155,6 +174,7 @@ void addCap(Half& half, std::vector<Vector3> loop, Vector3 outward, Vector3 axis
         v.p = p;
         v.n = outward;
         v.uv = Vector2(Vector3::dot(p, axisU), Vector3::dot(p, axisV));
+        v.c = colour;
         return half.add(v);
     };
     const int c = capVert(centre);
@@ -168,10 +188,25 @@ void addCap(Half& half, std::vector<Vector3> loop, Vector3 outward, Vector3 axis
     }
 }
 
+// The volume a closed mesh encloses (negative when it is inside out).
+double enclosedVolume(const Mesh& mesh) {
+    const std::vector<Vector3>& v = mesh.vertices();
+    const std::vector<int> t = mesh.triangles();
+    double sum = 0;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vector3 a = v[static_cast<std::size_t>(t[i])];
+        const Vector3 b = v[static_cast<std::size_t>(t[i + 1])];
+        const Vector3 c = v[static_cast<std::size_t>(t[i + 2])];
+        sum += static_cast<double>(Vector3::dot(a, Vector3::cross(b, c)));
+    }
+    return sum / 6.0;
+}
+
 }  // namespace
 
 bool sliceSystemUtils::cutMesh(const Mesh& source, Vector3 planePoint, Vector3 planeNormal,
-                               Mesh& above, Mesh& below, bool capAsSubMesh) {
+                               Mesh& above, Mesh& below, bool capAsSubMesh,
+                               engine::Color capColour) {
     above.clear();
     below.clear();
     const Vector3 n = planeNormal.normalized();
@@ -179,8 +214,10 @@ bool sliceSystemUtils::cutMesh(const Mesh& source, Vector3 planePoint, Vector3 p
     const std::vector<Vector3>& positions = source.vertices();
     const std::vector<Vector3>& normals = source.normals();
     const std::vector<Vector2>& uvs = source.uv();
+    const std::vector<engine::Color>& colors = source.colors();
     const bool hasNormals = normals.size() == positions.size();
     const bool hasUV = uvs.size() == positions.size();
+    const bool hasColors = colors.size() == positions.size();
     std::vector<Vert> verts(positions.size());
     int aboveCount = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -188,37 +225,49 @@ bool sliceSystemUtils::cutMesh(const Mesh& source, Vector3 planePoint, Vector3 p
         v.p = positions[i];
         v.n = hasNormals ? normals[i] : Vector3();
         v.uv = hasUV ? uvs[i] : Vector2();
+        v.c = hasColors ? colors[i] : engine::Color::white();
         v.d = Vector3::dot(v.p - planePoint, n);
-        if (v.d > -kOnPlane && v.d < kOnPlane) v.d = kOnPlane;
+        if (v.d > -kOnPlane && v.d < kOnPlane) {
+            v.d = kOnPlane;
+            v.onPlane = true;
+        }
         if (v.d > 0) ++aboveCount;
     }
     if (aboveCount == 0 || aboveCount == static_cast<int>(verts.size())) return false;
 
     Half up;
     Half down;
+    const std::size_t subMeshCount = static_cast<std::size_t>(std::max(source.subMeshCount(), 1));
+    up.sides.resize(subMeshCount);
+    down.sides.resize(subMeshCount);
     std::vector<std::pair<Vector3, Vector3>> cuts;
-    const std::vector<int> triangles = source.triangles();
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-        const std::array<const Vert*, 3> tri{&verts[static_cast<std::size_t>(triangles[t])],
-                                             &verts[static_cast<std::size_t>(triangles[t + 1])],
-                                             &verts[static_cast<std::size_t>(triangles[t + 2])]};
-        std::vector<Vert> polyUp;
-        std::vector<Vert> polyDown;
-        std::vector<Vector3> crossings;
-        for (std::size_t i = 0; i < 3; ++i) {
-            const Vert& a = *tri[i];
-            const Vert& b = *tri[(i + 1) % 3];
-            (a.d > 0 ? polyUp : polyDown).push_back(a);
-            if ((a.d > 0) != (b.d > 0)) {
-                const Vert x = crossing(a, b);
-                polyUp.push_back(x);
-                polyDown.push_back(x);
-                crossings.push_back(x.p);
+    for (std::size_t subMesh = 0; subMesh < subMeshCount; ++subMesh) {
+        const std::vector<int> triangles = source.getTriangles(static_cast<int>(subMesh));
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            const std::array<const Vert*, 3> tri{
+                &verts[static_cast<std::size_t>(triangles[t])],
+                &verts[static_cast<std::size_t>(triangles[t + 1])],
+                &verts[static_cast<std::size_t>(triangles[t + 2])]};
+            std::vector<Vert> polyUp;
+            std::vector<Vert> polyDown;
+            std::vector<Vector3> crossings;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const Vert& a = *tri[i];
+                const Vert& b = *tri[(i + 1) % 3];
+                (a.d > 0 ? polyUp : polyDown).push_back(a);
+                if ((a.d > 0) != (b.d > 0)) {
+                    const Vert x = crossing(a, b);
+                    polyUp.push_back(x);
+                    polyDown.push_back(x);
+                    crossings.push_back(x.p);
+                }
             }
+            up.addPolygon(polyUp, subMesh);
+            down.addPolygon(polyDown, subMesh);
+            // A triangle that only touches the plane at a vertex adds no segment.
+            if (crossings.size() == 2 && keyOf(crossings[0]) != keyOf(crossings[1]))
+                cuts.emplace_back(crossings[0], crossings[1]);
         }
-        up.addPolygon(polyUp);
-        down.addPolygon(polyDown);
-        if (crossings.size() == 2) cuts.emplace_back(crossings[0], crossings[1]);
     }
 
     // Cap texture axes lying in the plane.
@@ -226,10 +275,20 @@ bool sliceSystemUtils::cutMesh(const Mesh& source, Vector3 planePoint, Vector3 p
     axisU = axisU.normalized();
     const Vector3 axisV = Vector3::cross(n, axisU);
     for (const std::vector<Vector3>& loop : chainLoops(cuts)) {
-        addCap(up, loop, n * -1.0f, axisU, axisV);
-        addCap(down, loop, n, axisU, axisV);
+        addCap(up, loop, n * -1.0f, axisU, axisV, capColour);
+        addCap(down, loop, n, axisU, axisV, capColour);
     }
-    up.store(above, hasUV, capAsSubMesh);
-    down.store(below, hasUV, capAsSubMesh);
+    up.store(above, hasUV, hasColors, capAsSubMesh);
+    down.store(below, hasUV, hasColors, capAsSubMesh);
+    // A plane that only grazes the mesh (its far side holding nothing but a sliver with no
+    // room inside) does not cut it: such a flat piece could have no hull.
+    const Vector3 size = source.bounds().size();
+    const double whole = static_cast<double>(size.x) * size.y * size.z;
+    const double least = std::max(whole * 1e-6, 1e-12);
+    if (enclosedVolume(above) < least || enclosedVolume(below) < least) {
+        above.clear();
+        below.clear();
+        return false;
+    }
     return true;
 }

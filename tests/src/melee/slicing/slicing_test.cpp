@@ -17,6 +17,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/meshFilter.h"
 #include "engine/render/primitiveMesh.h"
+#include "engine/render/skinnedMeshRenderer.h"
 #include "src/combat/melee/slicing/runtimeShatterRecursive.h"
 #include "src/combat/melee/slicing/sliceObject.h"
 #include "src/combat/melee/slicing/sliceSystem.h"
@@ -27,6 +28,7 @@
 using engine::Mesh;
 using engine::PrimitiveMesh;
 using engine::PrimitiveType;
+using engine::Quaternion;
 using engine::SceneObject;
 using engine::Vector3;
 
@@ -121,6 +123,74 @@ TEST_F(SliceMesh, APlaneThatMissesTheMeshCutsNothing) {
     EXPECT_FALSE(sliceSystemUtils::cutMesh(cube, {0, 0, 0}, {0, 0, 0}, above, below, false));
     EXPECT_EQ(above.vertexCount(), 0);
     EXPECT_EQ(below.vertexCount(), 0);
+}
+
+// A piece cut again keeps its earlier cut faces in the cut faces' sub-mesh, so they stay drawn
+// with the cross-section material; without that sub-mesh asked for, everything stays in one.
+TEST_F(SliceMesh, ACutOfAPieceKeepsItsEarlierCutFacesApart) {
+    const Mesh& cube = *PrimitiveMesh::get(PrimitiveType::Cube);
+    Mesh top;
+    Mesh bottom;
+    ASSERT_TRUE(sliceSystemUtils::cutMesh(cube, {0, 0, 0}, {0, 1, 0}, top, bottom, true));
+    Mesh left;
+    Mesh right;
+    ASSERT_TRUE(sliceSystemUtils::cutMesh(top, {0, 0, 0}, {1, 0, 0}, right, left, true));
+    for (const Mesh* half : {&left, &right}) {
+        EXPECT_TRUE(isClosed(*half));
+        EXPECT_NEAR(volumeOf(*half), 0.25, 1e-3);
+        ASSERT_EQ(half->subMeshCount(), 2);
+        // Sub-mesh 1 holds the new cap (facing x) and half the old one (facing down).
+        bool downward = false;
+        for (int i : half->getTriangles(1)) {
+            const Vector3 n = half->normals()[static_cast<std::size_t>(i)];
+            if (n.y < -0.9f) downward = true;
+        }
+        EXPECT_TRUE(downward);
+        for (int i : half->getTriangles(0))
+            EXPECT_GT(half->normals()[static_cast<std::size_t>(i)].y, -0.9f);
+    }
+    Mesh one;
+    Mesh two;
+    ASSERT_TRUE(sliceSystemUtils::cutMesh(cube, {0, 0.2f, 0}, {0, 1, 0}, one, two, false));
+    EXPECT_EQ(one.subMeshCount(), 1);
+    EXPECT_TRUE(isClosed(one));
+}
+
+// A shatter breaks a mesh into closed pieces around the point whose volumes add up to the
+// whole's, also when the point is off-centre; planes through a point far from the mesh miss it.
+TEST_F(SliceMesh, AShatterBreaksAMeshIntoClosedPiecesAroundThePoint) {
+    struct Case {
+        PrimitiveType shape;
+        Vector3 point;
+        float turn;
+        std::size_t fewest;
+    };
+    const Case cases[] = {
+        {PrimitiveType::Cube, {0, 0, 0}, 0, 8},
+        {PrimitiveType::Cube, {0.3f, -0.2f, 0.1f}, 2.0f, 5},
+        {PrimitiveType::Sphere, {0, 0.1f, 0}, 4.5f, 8},
+        {PrimitiveType::Cylinder, {0, 0.5f, 0}, 1.0f, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PrimitiveMesh::typeName(c.shape));
+        const Mesh& whole = *PrimitiveMesh::get(c.shape);
+        std::vector<Mesh> pieces;
+        ASSERT_TRUE(sliceSystemUtils::shatterMesh(whole, c.point, c.turn, true, pieces));
+        EXPECT_GE(pieces.size(), c.fewest);
+        EXPECT_LE(pieces.size(), 8u);
+        double sum = 0;
+        for (const Mesh& piece : pieces) {
+            EXPECT_TRUE(isClosed(piece));
+            const double v = volumeOf(piece);
+            EXPECT_GT(v, 0);
+            sum += v;
+        }
+        EXPECT_NEAR(sum, volumeOf(whole), 0.01 * volumeOf(whole));
+    }
+    std::vector<Mesh> none;
+    EXPECT_FALSE(sliceSystemUtils::shatterMesh(*PrimitiveMesh::get(PrimitiveType::Cube),
+                                               {40, 50, 60}, 0, true, none));
+    EXPECT_TRUE(none.empty());
 }
 
 class SliceBlade : public testing_support::SceneFixture {
@@ -344,4 +414,167 @@ TEST_F(SliceMesh, AShatterAtStartDetachesItsObjectsAndKeepsThemWhenNoPiecesAreMa
         EXPECT_EQ(shatter.objectsToShatter[0].get(), &vase);
         EXPECT_EQ(shatter.objectsToShatter[1].get(), &loose);
     }
+}
+
+// Two passes on a vase: it is switched off, the list holds the pieces of its pieces (those of
+// the first pass destroyed), and each piece falls with a hull, a body with its share of the
+// vase's mass and, as asked, a marker with one cut less than the vase's; their volumes add up
+// to the vase's.
+TEST_F(SliceMesh, ARecursiveShatterBreaksThePiecesInTurnAndLetsTheLastOnesFall) {
+    SceneObject& vase = object("Vase");
+    vase.transform().setPosition({1, 2, 3});
+    vase.transform().setLocalScale({0.5f, 1, 0.5f});
+    vase.addComponent<engine::MeshFilter>().setSharedMesh(PrimitiveMesh::get(PrimitiveType::Cube));
+    vase.addComponent<engine::Rigidbody>().setMass(4);
+    auto& marker = vase.addComponent<surfaceToSlice>();
+    marker.useLimitedNumberOfCuts = true;
+    marker.limitedNumberOfCuts = 3;
+    auto& shatter = object("Shatter").addComponent<runtimeShatterRecursive>();
+    shatter.numberOfShatters = 2;
+    shatter.addSliceComponentToPieces = true;
+    shatter.applyForceOnShatter = true;
+    shatter.forceToApplyToCutPart = 5;
+    shatter.forceMode = engine::ForceMode::VelocityChange;
+    shatter.objectsToShatter = {&vase};
+    step(1);
+    shatter.activateShatterOnObject();
+    step(1);
+
+    EXPECT_FALSE(vase.activeSelf());
+    const std::size_t count = shatter.objectsToShatter.size();
+    EXPECT_GT(count, 8u);
+    EXPECT_LE(count, 64u);
+    EXPECT_EQ(SceneObject::find("Vase shard 1"), nullptr);
+    double volume = 0;
+    float mass = 0;
+    for (const engine::Ref<SceneObject>& ref : shatter.objectsToShatter) {
+        ASSERT_TRUE(ref);
+        SceneObject& piece = *ref;
+        EXPECT_TRUE(piece.activeSelf());
+        EXPECT_EQ(piece.name().rfind("Vase shard ", 0), 0u);
+        const Mesh& mesh = *piece.getComponent<engine::MeshFilter>()->sharedMesh();
+        EXPECT_TRUE(isClosed(mesh));
+        volume += volumeOf(mesh) * 0.25;
+        auto* hull = piece.getComponent<engine::MeshCollider>();
+        ASSERT_NE(hull, nullptr);
+        EXPECT_TRUE(hull->convex());
+        auto* body = piece.getComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        mass += body->mass();
+        // Pushed off by the shatter.
+        EXPECT_GT(body->velocity().magnitude(), 0.5f);
+        auto* pieceMarker = piece.getComponent<surfaceToSlice>();
+        ASSERT_NE(pieceMarker, nullptr);
+        EXPECT_EQ(pieceMarker->limitedNumberOfCuts, 2);
+    }
+    EXPECT_NEAR(volume, 0.25, 0.01);
+    EXPECT_NEAR(mass, 4.0f, 0.05f);
+}
+
+// A limb severed from a skinned body of blocks: an arm of two bones, its upper block from x 0 to
+// 1 and its lower block from 1 to 2, each a unit-section box bound to its bone.
+class SliceLimb : public testing_support::SceneFixture {
+  protected:
+    SceneObject* character = nullptr;
+    engine::SkinnedMeshRenderer* skin = nullptr;
+    Mesh* shared = nullptr;
+
+    void SetUp() override {
+        testing_support::SceneFixture::SetUp();
+        character = &object("Cut Dummy");
+        SceneObject& upper = object("Upper", &character->transform());
+        upper.transform().setLocalPosition({0, 1, 0});
+        SceneObject& lower = object("Lower", &upper.transform());
+        lower.transform().setLocalPosition({1, 0, 0});
+        SceneObject& look = object("Body", &character->transform());
+        skin = &look.addComponent<engine::SkinnedMeshRenderer>();
+        skin->bones = {&upper.transform(), &lower.transform()};
+        const Mesh& cube = *PrimitiveMesh::get(PrimitiveType::Cube);
+        std::vector<Vector3> v;
+        std::vector<Vector3> n;
+        std::vector<engine::Color> c;
+        std::vector<engine::BoneWeight> w;
+        std::vector<int> t;
+        for (int bone = 0; bone < 2; ++bone) {
+            const int base = static_cast<int>(v.size());
+            for (std::size_t i = 0; i < cube.vertices().size(); ++i) {
+                v.push_back(cube.vertices()[i] + Vector3(0.5f + bone, 1, 0));
+                n.push_back(cube.normals()[i]);
+                c.push_back(engine::Color(0.2f, 0.3f, 0.8f, 1));
+                engine::BoneWeight bw;
+                bw.boneIndex0 = bone;
+                bw.weight0 = 1;
+                w.push_back(bw);
+            }
+            for (int i : cube.triangles()) t.push_back(base + i);
+        }
+        shared = Mesh::create("Dummy Body");
+        shared->setVertices(v);
+        shared->setNormals(n);
+        shared->setColors(c);
+        shared->setBoneWeights(w);
+        shared->setTriangles(t);
+        shared->setBindposes(
+            {upper.transform().worldToLocalMatrix() * look.transform().localToWorldMatrix(),
+             lower.transform().worldToLocalMatrix() * look.transform().localToWorldMatrix()});
+        skin->setSharedMesh(shared);
+    }
+};
+
+// The cut across the upper block: its half at the shoulder stays, capped; the other half falls
+// with the lower block, where the limb stands now (the arm is turned down first), keeping the
+// last speed. The body's shared mesh, which other characters draw, is left as it was.
+TEST_F(SliceLimb, TheCutLimbFallsWithTheBonesBelowAndTheBodyKeepsACappedStump) {
+    // Turned down about the shoulder: the arm hangs along minus y from (0, 1, 0).
+    SceneObject::find("Upper")->transform().setLocalRotation(Quaternion::euler(0, 0, -90));
+    const int before = shared->vertexCount();
+    sliceSystemUtils::sliceCharacter(character, {0, 0.4f, 0}, {0, 1, 0}, true, {0, -1, 2});
+    EXPECT_EQ(shared->vertexCount(), before);
+    const Mesh* body = skin->sharedMesh();
+    ASSERT_NE(body, shared);
+    EXPECT_TRUE(isClosed(*body));
+    EXPECT_NEAR(volumeOf(*body), 0.6, 1e-3);
+    for (const engine::BoneWeight& w : body->boneWeights()) EXPECT_EQ(w.boneIndex0, 0);
+
+    SceneObject* piece = SceneObject::find("Cut Dummy Upper");
+    ASSERT_NE(piece, nullptr);
+    const Mesh& limb = *piece->getComponent<engine::MeshFilter>()->sharedMesh();
+    EXPECT_NEAR(volumeOf(limb), 1.4, 1e-3);
+    // In the world, the piece reaches from the cut at y 0.4 down to the hand at y -1.
+    const engine::Bounds bounds = limb.bounds();
+    EXPECT_NEAR(piece->transform().position().y + bounds.max().y, 0.4f, 1e-3f);
+    EXPECT_NEAR(piece->transform().position().y + bounds.min().y, -1.0f, 1e-3f);
+    ASSERT_NE(piece->getComponent<engine::MeshCollider>(), nullptr);
+    auto* fall = piece->getComponent<engine::Rigidbody>();
+    ASSERT_NE(fall, nullptr);
+    EXPECT_NEAR(fall->velocity().z, 2, 1e-4f);
+    // The stump's cap is wound-coloured.
+    bool wound = false;
+    for (const engine::Color& c : body->colors()) wound = wound || c.r > 0.5f;
+    EXPECT_TRUE(wound);
+}
+
+// A cut that crosses no block, or has no normal, severs nothing.
+TEST_F(SliceLimb, ACutThatMissesTheLimbsSeversNothing) {
+    sliceSystemUtils::sliceCharacter(character, {0, 3, 0}, {0, 1, 0}, false, {});
+    sliceSystemUtils::sliceCharacter(character, {0.5f, 1, 0}, {0, 0, 0}, false, {});
+    EXPECT_EQ(skin->sharedMesh(), shared);
+    EXPECT_EQ(SceneObject::find("Cut Dummy Upper"), nullptr);
+}
+
+// A body of plain meshes: a block standing on the character's feet loses its top beyond a level
+// cut; the bottom, on the side it hangs from, stays, capped.
+TEST_F(SliceMesh, ABodyOfPlainMeshesLosesThePartBeyondTheCut) {
+    SceneObject& pony = object("Pony Body");
+    SceneObject& look = object("Pony Body Look", &pony.transform());
+    look.transform().setLocalPosition({0, 0.5f, 0});
+    look.addComponent<engine::MeshFilter>().setSharedMesh(PrimitiveMesh::get(PrimitiveType::Cube));
+    sliceSystemUtils::sliceCharacter(&pony, {0, 0.8f, 0}, {0.2f, 1, 0}, false, {});
+    const Mesh& stays = *look.getComponent<engine::MeshFilter>()->sharedMesh();
+    EXPECT_TRUE(isClosed(stays));
+    EXPECT_NEAR(volumeOf(stays), 0.8, 0.01);
+    SceneObject* top = SceneObject::find("Pony Body Pony Body Look");
+    ASSERT_NE(top, nullptr);
+    EXPECT_NEAR(volumeOf(*top->getComponent<engine::MeshFilter>()->sharedMesh()), 0.2, 0.01);
+    EXPECT_GT(top->transform().position().y, 0.8f);
 }

@@ -1,0 +1,60 @@
+// The proving ground's severing blade, played by the pilot with the attack key: the blade's
+// cutting slash drops the still bandit into his ragdoll and kills him, and his slice data
+// severs the limb under the blade: the body draws a stump where the limb was, and the limb falls
+// onto the ground as a piece of its own.
+#include <string>
+
+#include "content/levels/proving/provingSeveringBlade.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/physics/meshCollider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
+#include "engine/render/skinnedMeshRenderer.h"
+#include "src/combat/health/health.h"
+#include "tests/content/provingStation.h"
+
+namespace {
+
+using engine::SceneObject;
+using testing_support::ProvingStationFixture;
+
+class ProvingSeveringBlade : public ProvingStationFixture {
+  protected:
+    ProvingSeveringBlade() : ProvingStationFixture("severing blade") {}
+};
+
+TEST_F(ProvingSeveringBlade, TheBladesSlashKillsTheBanditAndSeversTheLimbUnderIt) {
+    SceneObject* bandit = SceneObject::find("Cut Bandit");
+    ASSERT_NE(bandit, nullptr);
+    SceneObject* model = SceneObject::find("Cut Bandit Model");
+    ASSERT_NE(model, nullptr);
+    auto* skin = model->getComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    ASSERT_NE(skin, nullptr);
+    const engine::Mesh* whole = skin->sharedMesh();
+    playStation(content::kSeveringBladeEnd);
+    expectInOrder({
+        "the bandit stands: health 60, alive; his body is whole",
+        "the severing blade is in hand",
+        "left mouse button, slash",
+        "the cut severs his LeftLowerArm; his body shows the cut; the bandit: health 0, dead",
+        "the severed limb has fallen 1.0 m and lies at 0.1 m",
+        "press V, sheathe the blade",
+        "back on the strip",
+    });
+    auto* life = bandit->getComponent<health>();
+    ASSERT_NE(life, nullptr);
+    EXPECT_TRUE(life->dead);
+    // The body draws the stump, on a mesh of its own: the other characters' stay whole.
+    EXPECT_NE(skin->sharedMesh(), whole);
+    // The forearm and the hand lie apart, a body of their own on the ground.
+    SceneObject* limb = SceneObject::find("Cut Bandit Model LeftLowerArm");
+    ASSERT_NE(limb, nullptr);
+    EXPECT_NE(limb->getComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_NE(limb->getComponent<engine::MeshCollider>(), nullptr);
+    EXPECT_LT(limb->transform().position().y, 0.4f);
+    EXPECT_GT(limb->transform().position().y, -0.1f);
+    expectOnStrip(player->transform().position());
+}
+
+}  // namespace
