@@ -29,9 +29,10 @@ TEST_F(ProvingStrip, APlayerHurtByAStationIsHealedBackOnTheStrip) {
     EXPECT_FLOAT_EQ(life->getCurrentHealthAmount(), life->getMaxHealthAmount());
 }
 
-// The plate forgets whoever it has made whole; a player standing on, starved, is hurt by his
-// hunger every few seconds and healed back each time, where he once died on the strip.
-TEST_F(ProvingStrip, APlayerWhoStaysOnTheStripWhileHungerHurtsHimIsHealedAgain) {
+// The plate forgets whoever it has made whole; a player standing on, sick with radiation that
+// hurts him every few seconds, is healed back each time, where he once died on the strip. The
+// strip's canteen feeds and waters a player whose hunger hurts him.
+TEST_F(ProvingStrip, APlayerWhoStaysOnTheStripIsHealedAgainAndFedWhenHungerHurts) {
     playStation(content::kLaserFenceEnd);
     step(10);
     health* life = player->getComponent<health>();
@@ -40,14 +41,16 @@ TEST_F(ProvingStrip, APlayerWhoStaysOnTheStripWhileHungerHurtsHimIsHealedAgain) 
     ASSERT_NE(stats, nullptr);
     ASSERT_FLOAT_EQ(life->getCurrentHealthAmount(), life->getMaxHealthAmount());
     stats->Голод.ТекущееЗначение = 10;
+    stats->Радиация.ТекущееЗначение = 95;
     float lowest = life->getCurrentHealthAmount();
     const float end = content::levelTime() + 120;
     while (content::levelTime() < end) {
         step(1);
         lowest = std::min(lowest, life->getCurrentHealthAmount());
     }
-    EXPECT_GE(lineOf("survival: Голод hurts the player"), 0);
-    EXPECT_LT(lowest, life->getMaxHealthAmount()) << "hunger never hurt him";
+    EXPECT_GE(lineOf("strip: the canteen feeds and waters the player, hunger 10"), 0);
+    EXPECT_GT(stats->Голод.ТекущееЗначение, 90.0f);
+    EXPECT_LT(lowest, life->getMaxHealthAmount()) << "the radiation never hurt him";
     EXPECT_FALSE(life->isDead());
     EXPECT_GT(life->getCurrentHealthAmount(), life->getMaxHealthAmount() * 0.5f);
 }

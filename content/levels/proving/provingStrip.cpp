@@ -15,6 +15,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyHealOnArea.h"
 #include "src/combat/health/health.h"
+#include "src/mobile/survival/SurvivalStats.h"
 
 namespace content {
 namespace {
@@ -43,6 +44,7 @@ class StripHealNote : public engine::Behaviour {
             if (onPlate && life->getCurrentHealthAmount() < life->getMaxHealthAmount() &&
                 !life->isDead())
                 heal->setObjectToCheckManually(&life->sceneObject());
+            if (onPlate && !life->isDead()) feed(life->sceneObject());
         }
         // The heal starts as his body touches the plate's volume, a little outside the strip.
         const Vector3 at = life->transform().position() - kStripCentre;
@@ -60,6 +62,24 @@ class StripHealNote : public engine::Behaviour {
 
   private:
     static constexpr float kReach = 1.5f;
+
+    // The strip's canteen: a player back on it hungry or thirsty enough to be hurt by it is fed
+    // and watered, as the ground's stations run for hours of its clock.
+    void feed(SceneObject& player) {
+        auto* stats = player.getComponent<Varnhold::SurvivalStats>();
+        if (!stats) return;
+        using Stage = Varnhold::SurvivalStats::СтадияПараметра;
+        if (stats->Голод.ТекущаяСтадия == Stage::Белый &&
+            stats->Жажда.ТекущаяСтадия == Stage::Белый)
+            return;
+        const float hunger = stats->Голод.ТекущееЗначение, thirst = stats->Жажда.ТекущееЗначение;
+        stats->ВосстановитьПараметрПоНазванию("Голод", stats->Голод.МаксимальноеЗначение);
+        stats->ВосстановитьПараметрПоНазванию("Жажда", stats->Жажда.МаксимальноеЗначение);
+        journal->push_back(timeStamp() + "strip: the canteen feeds and waters the player" +
+                           format(", hunger %.0f", hunger) + format(" and thirst %.0f", thirst) +
+                           format(" to %.0f", stats->Голод.ТекущееЗначение) +
+                           format(" and %.0f", stats->Жажда.ТекущееЗначение));
+    }
     // His health as he last stood off the strip; none until he has left it once.
     float arrivedWith_ = std::numeric_limits<float>::infinity();
 
