@@ -76,6 +76,20 @@ TEST_F(ProvingLaserBounces, TheSlidersClickChangesHowOftenTheCaughtBeamBounces) 
     EXPECT_FALSE(shield->isShieldActive());
 }
 
+// Played after the turn duel: the duel's result panel, in the middle of the screen, is gone with
+// its HUD once the combat is left, so the click reaches the slider under it.
+class ProvingLaserBouncesAfterTheDuel : public ProvingStationFixture {
+  protected:
+    ProvingLaserBouncesAfterTheDuel() : ProvingStationFixture("laser bounces", {"turn duel"}) {}
+};
+
+TEST_F(ProvingLaserBouncesAfterTheDuel, TheClickReachesTheSlider) {
+    playStation(content::kLaserBouncesEnd);
+    expectInOrder({"click 5 on the lab's slider", "the slider shows 5 (its value 5)",
+                   "after the slider moved: the shield's beam bounces 5 times",
+                   "back on the strip"});
+}
+
 class LaserBouncesByHand : public testing_support::PlayedByHand {
   protected:
     LaserBouncesByHand() : PlayedByHand(content::kProvingLevel, {"laser bounces"}) {}

@@ -8,6 +8,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/proving/provingPickupKinds.h"
+#include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/items/inventory/inventoryManager.h"
@@ -118,6 +119,21 @@ TEST_F(ProvingPickupKinds, WhatAFullBagLeftIsTakenOnceTheSatchelMadeRoom) {
                    "scroll the list with the mouse wheel", "click the Hunting Knife slot",
                    "click Equip Button", "after the Hunting Knife: the knife equipped",
                    "back on the strip"});
+}
+
+// Played after the turn duel, whose combat HUD is shown only while its menu is open: nothing of
+// it is left on the screen to take the Equip button's click.
+class ProvingPickupKindsAfterTheDuel : public ProvingStationFixture {
+  protected:
+    ProvingPickupKindsAfterTheDuel() : ProvingStationFixture("pickup kinds", {"turn duel"}) {}
+};
+
+TEST_F(ProvingPickupKindsAfterTheDuel, TheDuelsHudTakesNoClickMeantForTheInventoryMenu) {
+    playStation(content::kPickupKindsEnd);
+    expectInOrder({"click the Hunting Knife slot", "click Equip Button",
+                   "after the Hunting Knife: the knife equipped", "back on the strip"});
+    EXPECT_EQ(engine::SceneObject::find("Turn Duel HUD"), nullptr)
+        << "the duel's HUD is still shown";
 }
 
 }  // namespace

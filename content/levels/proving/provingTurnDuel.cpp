@@ -190,7 +190,10 @@ void buildDuelHud(TurnDuelParts& p, turnBasedCombatUISystem& menu) {
         menu, &turnBasedCombatUISystem::exitFromCombatAfterWinningOrLoosing);
     menu.exitCombatAfterResultPanel = &exitPanel;
     exitPanel.setActive(false);
-    canvas.setActive(true);
+    // The HUD is the menu's panel: shown while the combat menu is open, hidden once the player
+    // leaves it, so that its panels take no clicks meant for later menus.
+    menu.menuPanelObject = &canvas;
+    canvas.setActive(false);
 }
 
 // The text a participant's bar shows: its name, then each shown row's label and amount.
