@@ -234,7 +234,12 @@ class LaserBouncesStation : public FarNorthStation {
 
     void watch() override {
         auto* router = sceneObject().getComponent<playerInputManager>();
-        if (router && view && looking_) onTarget_ = steerLookToward(*router, *view, lookPoint_);
+        if (router && view && looking_) {
+            // The view is turned level: the point keeps to the view's height, which the camera
+            // may still be changing on its way into the aim view.
+            lookPoint_.y = view->position().y;
+            onTarget_ = steerLookToward(*router, *view, lookPoint_);
+        }
         const bool on = shield() && shield()->isLaserForceFieldActive();
         if (on != fieldWasOn_)
             note(on ? "the emitter's beam falls on the shield: its force field is on"
