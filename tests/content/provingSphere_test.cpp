@@ -9,8 +9,11 @@
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
 #include "src/locomotion/groundModes/playerSphereModeSystem.h"
 #include "src/vehicles/controllers/sphereController.h"
 #include "src/vehicles/riders/IKDrivingSystem.h"
@@ -83,6 +86,22 @@ TEST_F(ProvingSphere, TheKeyRollsThePlayerUpTheWallAndBackOnHisFeet) {
     EXPECT_LT(
         engine::Vector3::distance(first->transform().position(), player->transform().position()),
         2.0f);
+}
+
+// Back on his feet, his own camera is his again: the look input turns it, as a station played
+// after this one needs for its aim.
+TEST_F(ProvingSphere, BackOnHisFeetTheLookInputTurnsHisCameraAgain) {
+    playStation(content::kSphereModeEnd);
+    expectInOrder({"on his feet again; the ball is hidden", "back on the strip"});
+    playerCamera* camera = player->getComponent<playerComponentsManager>()->getPlayerCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->cameraCanBeUsed);
+    auto* router = player->getComponent<playerInputManager>();
+    const engine::Vector3 before = camera->getCameraTransform()->forward();
+    router->manualMouseHorizontalInput = 1;
+    step(30);
+    router->manualMouseHorizontalInput = 0;
+    EXPECT_LT(engine::Vector3::dot(before, camera->getCameraTransform()->forward()), 0.99f);
 }
 
 // The climb keys go through the ball's own rules: a ball that may not climb stays at the wall's

@@ -372,6 +372,11 @@ void IKDrivingSystem::checkTriggerInfo(Collider& col, bool isEnter) {
     if (sendPlayersEnterExitTriggerToEvent) eventToSendPlayersExitTriggerToEvent.invoke(&character);
 }
 
+void IKDrivingSystem::onDisable() {
+    // Its tasks end with it: a camera move under way is finished here instead.
+    finishPendingCameraMove();
+}
+
 void IKDrivingSystem::onDestroy() {
     // Removed while the game runs: nobody stays parented to a vanishing vehicle.
     const bool clockRunning = engine::Time::timeScale() > 0 || engine::Time::deltaTime() > 0;

@@ -286,6 +286,7 @@ class IKDrivingSystem : public mainRiderSystem {
 
     void start() override;
     void lateUpdate() override;
+    void onDisable() override;
     void onDestroy() override;
 
     // ---- rider interface ----
@@ -462,6 +463,17 @@ class IKDrivingSystem : public mainRiderSystem {
     void setPlayerCameraStateForGetOff(playerCamera& camera);
     engine::Task cameraMoveTask(bool state, Ref<Transform> mainCamera, Ref<playerCamera> camera,
                                 bool driverSeat);
+    // The camera move under way, kept until it ends: a vehicle switched off while it runs (a
+    // ball hidden as its rider steps out) ends it at once, which hands the camera back.
+    struct PendingCameraMove {
+        bool active = false;
+        bool state = false;
+        bool driverSeat = false;
+        Ref<Transform> lens;
+        Ref<playerCamera> camera;
+        engine::TaskHandle task;
+    } pendingCameraMove;
+    void finishPendingCameraMove();
     // Whether a sphere cast from the seat to a get-off point meets anything but the vehicle.
     // With `showDebugPrint`, each obstacle is printed, then `obstacleMessage` once.
     bool getOffSideIsFree(const Transform& seat, Vector3 point, Vector3 direction,

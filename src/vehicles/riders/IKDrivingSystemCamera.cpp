@@ -32,6 +32,9 @@ void IKDrivingSystem::checkCameraTranslation(bool state, passengerComponents& re
     record.moveCameraCoroutine =
         startTask(cameraMoveTask(state, lens, camera, record.passengerOnDriverSeat));
     camera->setVehicleCameraMovementCoroutine(record.moveCameraCoroutine);
+    if (record.moveCameraCoroutine.running())
+        pendingCameraMove = {true, state,  record.passengerOnDriverSeat,
+                             lens, camera, record.moveCameraCoroutine};
 }
 
 void IKDrivingSystem::stopCameraTranslationByPlayerCamera(playerCamera* camera) {
@@ -115,7 +118,20 @@ engine::Task IKDrivingSystem::cameraMoveTask(bool G, Ref<Transform> lens, Ref<pl
             co_await engine::nextFrame();
         }
     }
+    pendingCameraMove = {};
     if (camera && ((!driverSeat && G) || !G)) camera->pauseOrPlayCamera(true);
+}
+
+void IKDrivingSystem::finishPendingCameraMove() {
+    if (!pendingCameraMove.active) return;
+    const PendingCameraMove move = pendingCameraMove;
+    pendingCameraMove = {};
+    playerCamera* camera = move.camera.get();
+    // A later move the camera has taken on since (another vehicle's) is left alone.
+    if (!camera || !(camera->getVehicleCameraMovementCoroutine() == move.task)) return;
+    if (Transform* lens = move.lens.get())
+        lens->setLocalPositionAndRotation(mainCameraTargetPosition, mainCameraTargetRotation);
+    if ((!move.driverSeat && move.state) || !move.state) camera->pauseOrPlayCamera(true);
 }
 
 void IKDrivingSystem::setPlayerCameraDirectionWithVehicleCameraDirection(
