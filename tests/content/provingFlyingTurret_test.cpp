@@ -6,6 +6,10 @@
 #include <string>
 
 #include "content/levels/proving/provingFlyingTurret.h"
+#include "content/scenes/levelKit.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/math/vector3.h"
 #include "tests/content/provingStation.h"
 
 namespace {
@@ -42,6 +46,28 @@ TEST_F(ProvingFlyingTurret, LetGoItShootsTheBanditHeldItFiresWhereThePlayerLooks
         "the turret is put away",
         "back on the strip",
     });
+}
+
+// Played after the turncoat, whose deserter hunts the enemies in sight once the player leaves
+// him: the hideout yard's sentry, set out only as his own station opens, is not drawn off his
+// post into the turret's yard (where, within its reach, the turret took him for its target and
+// never shot the bandit again), and the turret shoots the bandit both times.
+class ProvingFlyingTurretAfterTheTurncoat : public ProvingStationFixture {
+  protected:
+    ProvingFlyingTurretAfterTheTurncoat()
+        : ProvingStationFixture("flying turret", {"turncoat", "hideout yard"}) {}
+};
+
+TEST_F(ProvingFlyingTurretAfterTheTurncoat, NoOtherYardsSentryComesBetweenItAndTheBandit) {
+    while (content::levelTime() < content::kFlyingTurretStart) step(1);
+    if (engine::SceneObject* sentry = engine::SceneObject::find("Yard Sentry"))
+        EXPECT_LT(engine::Vector3::distance(sentry->transform().position(),
+                                            engine::Vector3(95, 0, -21)),
+                  1.0f)
+            << "the hideout yard's sentry has left his post before his station";
+    playStation(content::kFlyingTurretEnd);
+    expectInOrder({"on its own the turret shoots the bandit from 60",
+                   "its own again, it shoots the bandit from", "back on the strip"});
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/levels/proving/provingEastYard.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
@@ -55,6 +57,8 @@ constexpr const char* kLurePower = "Lure";
 
 struct HideoutParts {
     engine::Ref<SceneObject> sentry;
+    // The sentry's body and agent, out of the pilot's run until the window opens.
+    std::vector<engine::Ref<SceneObject>> waiting;
     engine::Ref<findObjectivesSystem> sense;
     engine::Ref<fieldOfViewMeshSystem> cone;
     engine::Ref<noiseMeshSystem> rings;
@@ -162,6 +166,8 @@ class HideoutYardStation : public EastYardStation {
     }
 
     void begin() override {
+        for (engine::Ref<SceneObject>& o : hideoutParts().waiting)
+            if (o) o->setActive(true);
         actions.push_back({0.3f, [this] {
                                note("the sentry's field of view on the ground: " + coneLine());
                                return true;
@@ -310,6 +316,15 @@ void buildHideoutYardStation(std::vector<std::string>& journal) {
     p.sentry = sentry.body;
     p.sense = sentry.core;
     p.cone = &drawnFieldOfView(*sentry.body, *sentry.core);
+    // Played by hand he stands from the start. The pilot's run sets him out as the window opens:
+    // standing from the start, he was drawn off his post by the turncoat's deserter, who hunts
+    // the enemies in sight once the player leaves him, and stood in the flying turret's yard,
+    // where the turret took him for its target instead of the dozing bandit.
+    if (!AreaDriver::playedByHand()) {
+        p.waiting.push_back(sentry.body);
+        if (SceneObject* agent = SceneObject::find("Yard Sentry Agent")) p.waiting.push_back(agent);
+        for (engine::Ref<SceneObject>& o : p.waiting) o->setActive(false);
+    }
     provingBlock("Sentry Crate", kCrate, Vector3(1.2f, 1.2f, 1.2f), Color(0.55f, 0.4f, 0.25f, 1));
 
     // The tin cans on their post: their rattle is a noise of their own that reaches 12 m and
