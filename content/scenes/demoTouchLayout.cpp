@@ -163,6 +163,9 @@ const struct NamedPlace {
     {"Light Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Light"}},
     {"Beam Button", {{0.5f, 0}, {40, kAboveHotbar}, kUse, "Beam"}},
     {"Arrow Button", {{0.5f, 0}, {112, kAboveHotbar}, kUse, "Arrow"}},
+    // The bounce lab's shield, raised into the emitter's beam on the lab's ground, in the
+    // examine's place.
+    {"Lab Shield Button", {{0.5f, 0}, {-60, kAboveHotbar}, kUse, "Shield"}},
 };
 
 // A button's name without its " Button" ending: what it shows when the layout gives no label.

@@ -13,6 +13,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelNames.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
@@ -157,7 +158,20 @@ TEST_P(EveryLevelsTouchButtons, EachButtonIsShownAndBoundToTheActionsOfItsKey) {
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelsTouchButtons,
                          testing::Values(content::kCourseLevel, content::kCompoundLevel,
                                          content::kOutskirtsLevel, content::kHarbourLevel,
-                                         content::kDepotLevel));
+                                         content::kDepotLevel, content::kProvingLevel));
+
+// Every button a level adds to the touch layout has its place there: without one it would stand
+// at the screen's centre, over the crosshair (the bounce lab's shield button did).
+TEST_P(EveryLevelsTouchButtons, EveryButtonOfTheLevelHasItsPlaceInTheLayout) {
+    step(2);
+    const inputManager& table = content::levelActionTable();
+    std::string placeless;
+    for (const inputManager::touchButtonsInfo& panel : table.touchButtonsInfoList)
+        for (const auto& button : panel.touchButtonList)
+            if (button && !content::levelTouchPlace(button->sceneObject().name()))
+                placeless += " '" + button->sceneObject().name() + "'";
+    EXPECT_EQ(placeless, "") << "buttons without a place in the touch layout";
+}
 
 // The player drags the jump button to a place of his own in the course's layout editor and
 // keeps it; in the harbour, whose buttons are the course's, it is there again. The layout file
