@@ -54,6 +54,7 @@
 #include "content/levels/proving/provingItemTabs.h"
 #include "content/levels/proving/provingJoin.h"
 #include "content/levels/proving/provingLaserBounces.h"
+#include "content/levels/proving/provingLegSnare.h"
 #include "content/levels/proving/provingLaserFence.h"
 #include "content/levels/proving/provingLaserSight.h"
 #include "content/levels/proving/provingLaserVision.h"
@@ -327,6 +328,7 @@ const LevelPlan& provingPlan() {
              playShatterUrnStation},
             {"severing blade", kSeveringBladeStart, kSeveringBladeEnd, buildSeveringBladeStation,
              playSeveringBladeStation},
+            {"leg snare", kLegSnareStart, kLegSnareEnd, buildLegSnareStation, playLegSnareStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -97,6 +97,7 @@
 //   creature booths):                                                      x -200..-160, z -20..20
 //     the shatter urn (a clay urn, a club's rack)                          x -175..-168, z 3..12
 //     the severing blade (a still bandit, a blade's rack)                  x -188..-182, z -6..2
+//     the leg snare (a snare plate, a first aid post)                      x -178..-164, z -16..-8
 //   the south-east ground, east of the south ground, reached along its north
 //   edge (z -51):
 //     the worn arms (a revolver and a sword that wear, a board, a post)    x 50..64, z -53..-63

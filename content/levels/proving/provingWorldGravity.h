@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWorldGravityStart = 12110.0f, kWorldGravityEnd = 12150.0f;
+inline constexpr float kWorldGravityStart = 12245.0f, kWorldGravityEnd = 12285.0f;
 
 void buildWorldGravityStation(std::vector<std::string>& journal);
 void playWorldGravityStation(LevelPlayer& player);
