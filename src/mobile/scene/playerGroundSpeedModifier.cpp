@@ -18,9 +18,13 @@ void playerGroundSpeedModifier::start() {
 }
 
 void playerGroundSpeedModifier::setGroundSpeedMultiplier(float) {
-    isModified = true;
     playerController* c = controller.get();
+    // The controller's resting jump, to which a sprint's end and a jump platform return it, is
+    // the injured one too while the injury lasts: otherwise a run of a step healed the jump.
+    if (c && !isModified) restingJumpPower = c->originalJumpPower;
+    isModified = true;
     if (!c) return;
+    c->originalJumpPower = injuredJumpPower;
     c->setNoAnimatorGeneralMovementSpeed(injuredSpeedMultiplier, false);
     c->noAnimatorAirSpeed = originalAirSpeed;
     c->jumpPower = injuredJumpPower;
@@ -30,9 +34,11 @@ void playerGroundSpeedModifier::setGroundSpeedMultiplier(float) {
 }
 
 void playerGroundSpeedModifier::resetGroundSpeedMultiplier() {
+    const bool wasModified = isModified;
     isModified = false;
     playerController* c = controller.get();
     if (!c) return;
+    if (wasModified) c->originalJumpPower = restingJumpPower;
     c->setNoAnimatorGeneralMovementSpeed(1, true);
     c->noAnimatorAirSpeed = originalAirSpeed;
     c->jumpPower = originalJumpPower;

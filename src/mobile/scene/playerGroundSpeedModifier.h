@@ -23,6 +23,8 @@ class playerGroundSpeedModifier : public engine::Behaviour {
     float originalJumpForceDuration = 0;
     float originalAirSpeed = 0;
     bool isModified = false;
+    // The controller's resting jump power from before the injury.
+    float restingJumpPower = 0;
 
     void awake() override;
     void start() override;

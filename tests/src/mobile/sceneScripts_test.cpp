@@ -197,6 +197,28 @@ TEST_F(SceneScripts, InjuredMovementReplacesTheJumpsAndResetRestoresThem) {
     EXPECT_EQ(controller.jumpForceAmontWhileButtonPressed, 0);
 }
 
+// A sprint's end puts the controller's resting jump back: while injured that is the injured
+// jump, so a run of a step does not heal it, and the bandage gives the resting jump back.
+TEST_F(SceneScripts, TheInjuredJumpOutlastsASprintAndTheResetGivesTheRestingJumpBack) {
+    SceneObject& p = object("Player");
+    auto& controller = p.addComponent<playerController>();
+    controller.jumpPower = 12;
+    controller.sprintJumpPower = 15;
+    auto& modifier = p.addComponent<playerGroundSpeedModifier>();
+    step(1);
+    ASSERT_EQ(controller.originalJumpPower, 12);
+    modifier.setGroundSpeedMultiplier(0.5f);
+    controller.setRunnningState(true);
+    EXPECT_EQ(controller.jumpPower, 5) << "the injured sprint jump";
+    controller.setRunnningState(false);
+    EXPECT_EQ(controller.jumpPower, 5) << "the sprint's end healed the jump";
+    modifier.resetGroundSpeedMultiplier();
+    EXPECT_EQ(controller.jumpPower, 12);
+    controller.setRunnningState(true);
+    controller.setRunnningState(false);
+    EXPECT_EQ(controller.jumpPower, 12);
+}
+
 TEST_F(SceneScripts, TheValueDisplayFormatsAndStaysHiddenWhenDisabled) {
     SceneObject& panel = object("Value Panel");
     panel.setActive(false);
