@@ -23,7 +23,10 @@ void clock::update() {
             }
         }
     }
-    const Vector3 axis = transform().up();
+    // The hands are the clock's children: their local angles turn them about the clock's own
+    // up, whichever way the clock hangs (its world up, for a clock on a wall, would tip them
+    // out of its face).
+    const Vector3 axis = Vector3::up();
     if (Transform* n = needleSeconds.get()) n->setLocalEulerAngles(axis * (seconds * 6.0f));
     if (Transform* n = needleMinutes.get()) n->setLocalEulerAngles(axis * (minutes * 6.0f));
     if (Transform* n = needleHours.get()) n->setLocalEulerAngles(axis * (hours * 30.0f));

@@ -6,6 +6,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
@@ -61,6 +62,19 @@ TEST_F(ScenePropsScene, AFastClockAdvancesOneSecondPerFrameAtMostAndWrapsAtMidni
     EXPECT_EQ(c.minutes, 0);
     EXPECT_EQ(c.hours, 0);
     EXPECT_NEAR(hand.transform().localEulerAngles().y, 6, 1e-3f);
+}
+
+// Hung on a wall (its up out of its face), the clock turns its hands about its own up: they
+// stay in its face.
+TEST_F(ScenePropsScene, AClockOnAWallTurnsItsHandsInItsFace) {
+    SceneObject& face = object("Wall Clock");
+    face.transform().setRotation(engine::Quaternion::euler(-90, 0, 0));
+    SceneObject& hand = object("seconds", &face.transform());
+    face.addComponent<class clock>().speed = 60;
+    step(15);
+    EXPECT_NEAR(hand.transform().localEulerAngles().y, 90, 1e-3f);
+    EXPECT_NEAR(engine::Vector3::dot(hand.transform().up(), face.transform().up()), 1, 1e-4f)
+        << "the hand turned out of the clock's face";
 }
 
 TEST_F(ScenePropsScene, ASignShowsEachBarAsALineBreak) {
