@@ -73,8 +73,9 @@ std::map<classAndHeader, row> tableRows(std::string& duplicates) {
 // The classes the demo places (its content/ and its program, app/): those it adds to an object,
 // and those a class of its own derives from (the demo places its own kind of them).
 std::set<std::string> placedByContent() {
-    static const std::regex added(
-        R"((addComponent|getOrAddComponent|AddComponent)<\s*(::)?(\w+::)*(\w+)\s*>)");
+    // A class whose name a C function shares (`clock`) is named with its class key.
+    static const std::regex added(R"((addComponent|getOrAddComponent|AddComponent)<\s*)"
+                                  R"((?:class\s+|struct\s+)?(::)?(\w+::)*(\w+)\s*>)");
     static const std::regex derived(R"((class|struct) \w+( final)? : public (\w+::)*(\w+))");
     std::set<std::string> placed;
     const auto scan = [&](const std::string& line, const std::string&) {

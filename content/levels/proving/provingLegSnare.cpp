@@ -163,9 +163,8 @@ void buildLegSnareStation(std::vector<std::string>& journal) {
                  Color(0.92f, 0.92f, 0.9f, 1));
     provingBlock("First Aid Cross", kPost + Vector3(0, 1.0f, 0.26f), Vector3(0.3f, 0.3f, 0.02f),
                  Color(0.8f, 0.12f, 0.12f, 1));
-    snareParts().post =
-        &provingDevice(kPostName, kPostStand + Vector3(0, 1, -0.6f), Vector3(1.6f, 2, 1.6f),
-                       "Bandage");
+    snareParts().post = &provingDevice(kPostName, kPostStand + Vector3(0, 1, -0.6f),
+                                       Vector3(1.6f, 2, 1.6f), "Bandage");
     journal.push_back(
         "proving: a leg snare and a first aid post on the far west ground's south side");
 }

@@ -11,10 +11,12 @@
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/ui/text.h"
 #include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/devices/props/clock.h"
 #include "src/devices/puzzles/interactionObjectMessage.h"
 #include "src/devices/usingDevicesSystem.h"
 
@@ -27,7 +29,10 @@ using engine::Vector3;
 
 const Vector3 kNoticeStand(-10, 0, 6.3f);
 const Vector3 kStrip(-4, 0, -2.5f);
+// The wall clock over the board, left of its lamp.
+const Vector3 kClockAt(-10.35f, 2.3f, 7.95f);
 constexpr const char* kNotice = "The proving ground closes at dusk.";
+constexpr const char* kClockName = "Notice Board Clock";
 
 struct NoticeParts {
     engine::Ref<interactionObjectMessage> notice;
@@ -91,6 +96,37 @@ class NoticeBoardStation : public ProvingStation {
     }
 };
 
+// The wall clock over the board, facing the strip: its up axis points out of its face, toward
+// the strip, and its three hands turn about it. Each hand is a pivot named as the clock finds
+// it, its look laid along the pivot's forward, toward twelve at 0.
+void buildBoardClock() {
+    SceneObject& clockFace = provingBlock(kClockName, kClockAt, Vector3(0.56f, 0.56f, 0.04f),
+                                          Color(0.95f, 0.95f, 0.92f, 1));
+    // The block's collider is left out: nothing touches the clock up there.
+    if (auto* solid = clockFace.getComponent<engine::BoxCollider>()) solid->setEnabled(false);
+    SceneObject& root = SceneObject::create(std::string(kClockName) + " Works");
+    root.transform().setPosition(kClockAt + Vector3(0, 0, -0.03f));
+    root.transform().setRotation(engine::Quaternion::euler(-90, 0, 0));
+    struct Hand {
+        const char* name;
+        float length, width;
+        Color colour;
+    };
+    for (const Hand& h : {Hand{"hours", 0.14f, 0.035f, Color(0.1f, 0.1f, 0.1f, 1)},
+                          Hand{"minutes", 0.22f, 0.025f, Color(0.1f, 0.1f, 0.1f, 1)},
+                          Hand{"seconds", 0.24f, 0.012f, Color(0.8f, 0.1f, 0.1f, 1)}}) {
+        SceneObject& pivot = SceneObject::create(h.name, &root.transform());
+        SceneObject& look = SceneObject::create(std::string(kClockName) + " " + h.name + " Hand",
+                                                &pivot.transform());
+        look.transform().setLocalPosition(Vector3(0, 0.01f, h.length / 2));
+        giveBoxLook(look, Vector3(h.width, 0.01f, h.length));
+        giveColourLook(look, h.colour, (std::string(kClockName) + " " + h.name).c_str());
+    }
+    auto& works = root.addComponent<class clock>();
+    works.hours = 10;
+    works.minutes = 10;
+}
+
 }  // namespace
 
 void buildNoticeBoardStation(std::vector<std::string>& journal) {
@@ -125,7 +161,8 @@ void buildNoticeBoardStation(std::vector<std::string>& journal) {
     notice.eventOnInteraction.addPersistentListener(lamp, &SceneObject::setActive, true);
     notice.eventOnEndInteraction.addPersistentListener(lamp, &SceneObject::setActive, false);
     noticeParts() = {&notice, &lamp};
-    journal.push_back("proving: the notice board stands at x -10");
+    buildBoardClock();
+    journal.push_back("proving: the notice board stands at x -10, a wall clock over it");
 }
 
 void playNoticeBoardStation(LevelPlayer& player) {
