@@ -74,9 +74,9 @@ std::string panelLine() {
     return line.empty() ? "no stats" : line;
 }
 
-class BladeStatsStation : public ProvingStation {
+class BladeStatsStation : public WorkshopGroundStation {
   public:
-    BladeStatsStation() : ProvingStation("blade stats", kBladeStatsStart, kBladeStatsEnd) {}
+    BladeStatsStation() : WorkshopGroundStation("blade stats", kBladeStatsStart, kBladeStatsEnd) {}
 
   private:
     int registered() const {
@@ -107,11 +107,7 @@ class BladeStatsStation : public ProvingStation {
         actions.push_back({0.3f, [this] { return !panelShown(); }});
     }
     void begin() override {
-        walk(WorkshopWay::stripEnd, "walk to the strip's west end");
-        walk(WorkshopWay::wayWest, "walk south-west off the strip");
-        walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
-        walk(WorkshopWay::northEast, "walk north past the spell circle");
-        walk(WorkshopWay::groundEdge, "walk west across the ability ground");
+        walkToWorkshopGround();
         walk(kWayIn, "walk south on the workshop ground");
         walk(kBenchStand, "walk to the blade bench");
         atBench("before the blade");
@@ -141,15 +137,7 @@ class BladeStatsStation : public ProvingStation {
             {0.3f, [this] { return tap(engine::KeyCode::V, "press V, sheathe it again"); }});
         actions.push_back({0.3f, [this] { return inHand() == "nothing"; }});
         walk(kWayIn, "walk north on the workshop ground");
-        walk(WorkshopWay::groundEdge, "walk back to the workshop ground's edge");
-        walk(WorkshopWay::northEast, "walk east across the ability ground");
-        walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
-        walk(WorkshopWay::wayWest, "walk east toward the strip");
-        walk(WorkshopWay::stripEnd, "walk back onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkHomeFromWorkshopGround();
     }
 };
 

@@ -82,9 +82,10 @@ std::string at(Vector3 p) {
     return format("x %.1f", p.x) + format(", z %.1f", p.z);
 }
 
-class CraftingZoneStation : public ProvingStation {
+class CraftingZoneStation : public WorkshopGroundStation {
   public:
-    CraftingZoneStation() : ProvingStation("crafting zone", kCraftingZoneStart, kCraftingZoneEnd) {}
+    CraftingZoneStation()
+        : WorkshopGroundStation("crafting zone", kCraftingZoneStart, kCraftingZoneEnd) {}
     Ref<SceneObject> aim;
 
   private:
@@ -102,11 +103,7 @@ class CraftingZoneStation : public ProvingStation {
         actions.push_back({0.4f, [this, key, what] { return tap(key, what); }});
     }
     void begin() override {
-        walk(WorkshopWay::stripEnd, "walk to the strip's west end");
-        walk(WorkshopWay::wayWest, "walk south-west off the strip");
-        walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
-        walk(WorkshopWay::northEast, "walk north past the spell circle");
-        walk(WorkshopWay::groundEdge, "walk west across the ability ground");
+        walkToWorkshopGround();
         walk(Vector3(kKits.x, 0, kKits.z), "walk over the campfire kits");
         walk(kEastStand, "walk to the stand east of the pad");
         actions.push_back({0.3f, [this] {
@@ -138,15 +135,7 @@ class CraftingZoneStation : public ProvingStation {
                                     " campfire kits");
                                return true;
                            }});
-        walk(WorkshopWay::groundEdge, "walk back to the workshop ground's edge");
-        walk(WorkshopWay::northEast, "walk east across the ability ground");
-        walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
-        walk(WorkshopWay::wayWest, "walk east toward the strip");
-        walk(WorkshopWay::stripEnd, "walk back onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkHomeFromWorkshopGround();
     }
     void watch() override {
         // The aim looks 50 degrees down toward the west, wherever the player faces.

@@ -61,10 +61,10 @@ std::string pose(const Vector3& p) {
     return format("(%.2f, ", p.x) + format("%.2f, ", p.y) + format("%.2f)", p.z);
 }
 
-class CreatureCarryStation : public ProvingStation {
+class CreatureCarryStation : public WorkshopGroundStation {
   public:
     CreatureCarryStation()
-        : ProvingStation("creature carry", kCreatureCarryStart, kCreatureCarryEnd) {}
+        : WorkshopGroundStation("creature carry", kCreatureCarryStart, kCreatureCarryEnd) {}
 
   private:
     std::string wasBody;
@@ -106,11 +106,7 @@ class CreatureCarryStation : public ProvingStation {
         carrying = now;
     }
     void begin() override {
-        walk(WorkshopWay::stripEnd, "walk to the strip's west end");
-        walk(WorkshopWay::wayWest, "walk south-west off the strip");
-        walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
-        walk(WorkshopWay::northEast, "walk north past the spell circle");
-        walk(WorkshopWay::groundEdge, "walk west across the ability ground");
+        walkToWorkshopGround();
         walk(kPonyEast, "walk to the pony's booth");
         walk(kPonyWest, "walk west through the pony's booth");
         walk(kPonyByBone, "walk to the bone");
@@ -153,15 +149,7 @@ class CreatureCarryStation : public ProvingStation {
         pressGrab("press F again, let the bone go");
         walk(kWestOfOwn, "walk north, west of the second booth");
         walk(kEastOfOwn, "walk east through the second booth");
-        walk(WorkshopWay::groundEdge, "walk back to the workshop ground's edge");
-        walk(WorkshopWay::northEast, "walk east across the ability ground");
-        walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
-        walk(WorkshopWay::wayWest, "walk east toward the strip");
-        walk(WorkshopWay::stripEnd, "walk back onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkHomeFromWorkshopGround();
     }
 };
 

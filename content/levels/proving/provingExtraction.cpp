@@ -67,9 +67,9 @@ std::string displayLine() {
            (d->stationEnergyAmountText ? d->stationEnergyAmountText->text : "");
 }
 
-class ExtractionStation : public ProvingStation {
+class ExtractionStation : public WorkshopGroundStation {
   public:
-    ExtractionStation() : ProvingStation("extraction", kExtractionStart, kExtractionEnd) {}
+    ExtractionStation() : WorkshopGroundStation("extraction", kExtractionStart, kExtractionEnd) {}
 
   private:
     bool active = false;
@@ -87,11 +87,7 @@ class ExtractionStation : public ProvingStation {
                            }});
     }
     void begin() override {
-        walk(WorkshopWay::stripEnd, "walk to the strip's west end");
-        walk(WorkshopWay::wayWest, "walk south-west off the strip");
-        walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
-        walk(WorkshopWay::northEast, "walk north past the spell circle");
-        walk(WorkshopWay::groundEdge, "walk west across the ability ground");
+        walkToWorkshopGround();
         walk(kStand, "walk to the extraction station");
         report(0.2f, "at the station");
         actions.push_back({0.3f, [this] { return use(kStationName); }});
@@ -103,15 +99,7 @@ class ExtractionStation : public ProvingStation {
         report(0.3f, "the station has stopped");
         actions.push_back({0.3f, [this] { return use(kStationName); }});
         report(0.3f, "after the second use");
-        walk(WorkshopWay::groundEdge, "walk back to the workshop ground's edge");
-        walk(WorkshopWay::northEast, "walk east across the ability ground");
-        walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
-        walk(WorkshopWay::wayWest, "walk east toward the strip");
-        walk(WorkshopWay::stripEnd, "walk back onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkHomeFromWorkshopGround();
     }
     void watch() override {
         materialExtractionStationSystem* s = parts().station.get();

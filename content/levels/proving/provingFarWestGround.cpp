@@ -17,4 +17,16 @@ void provingFarWestGround() {
                  engine::Color(0.4f, 0.4f, 0.36f, 1));
 }
 
+void FarWestStation::walkToFarWest() {
+    walkToWorkshopGround();
+    walk(FarWestWay::laneEast, "walk south-west on the workshop ground");
+    walk(FarWestWay::groundEdge, "walk west to the far west ground");
+}
+
+void FarWestStation::walkHomeFromFarWest(const char* toEdge) {
+    walk(FarWestWay::groundEdge, toEdge);
+    walk(FarWestWay::laneEast, "walk east on the workshop ground");
+    walkHomeFromWorkshopGround("walk north-east to the workshop ground's edge");
+}
+
 }  // namespace content

@@ -17,4 +17,17 @@ struct FarWestWay {
     static constexpr engine::Vector3 groundEdge{-166, 0, 8};
 };
 
+// The base of the far west ground's stations' drivers.
+class FarWestStation : public WorkshopGroundStation {
+  public:
+    using WorkshopGroundStation::WorkshopGroundStation;
+
+  protected:
+    // Actions: the walk from the strip to the far west ground's edge.
+    void walkToFarWest();
+    // Actions: the walk to the far west ground's edge (`toEdge` says how he gets there), back
+    // onto the strip, and the last line.
+    void walkHomeFromFarWest(const char* toEdge = "walk back east to the ground's edge");
+};
+
 }  // namespace content

@@ -47,9 +47,9 @@ SnareParts& snareParts() {
     return parts;
 }
 
-class LegSnareStation : public ProvingStation {
+class LegSnareStation : public FarWestStation {
   public:
-    LegSnareStation() : ProvingStation("leg snare", kLegSnareStart, kLegSnareEnd) {}
+    LegSnareStation() : FarWestStation("leg snare", kLegSnareStart, kLegSnareEnd) {}
 
   private:
     bool wasInjured = false;
@@ -84,13 +84,7 @@ class LegSnareStation : public ProvingStation {
         if (playerController* m = motor())
             note(format("before the snare: jump power %.0f", m->jumpPower) +
                  format(", sprint jump power %.0f", m->sprintJumpPower));
-        walk(WorkshopWay::stripEnd, "walk to the strip's west end");
-        walk(WorkshopWay::wayWest, "walk south-west off the strip");
-        walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
-        walk(WorkshopWay::northEast, "walk north past the spell circle");
-        walk(WorkshopWay::groundEdge, "walk west across the ability ground");
-        walk(FarWestWay::laneEast, "walk south-west on the workshop ground");
-        walk(FarWestWay::groundEdge, "walk west to the far west ground");
+        walkToFarWest();
         walk(kEastSide, "walk south along the ground's east side");
         jump("before the snare");
         walk(kPastSnare, "walk west over the snare");
@@ -100,17 +94,7 @@ class LegSnareStation : public ProvingStation {
         actions.push_back({0.3f, [this] { return !wasInjured; }});
         jump("bandaged");
         walk(kPostEast, "walk back east, south of the snare");
-        walk(FarWestWay::groundEdge, "walk north to the ground's edge");
-        walk(FarWestWay::laneEast, "walk east on the workshop ground");
-        walk(WorkshopWay::groundEdge, "walk north-east to the workshop ground's edge");
-        walk(WorkshopWay::northEast, "walk east across the ability ground");
-        walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
-        walk(WorkshopWay::wayWest, "walk east toward the strip");
-        walk(WorkshopWay::stripEnd, "walk back onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkHomeFromFarWest("walk north to the ground's edge");
     }
 
     void watch() override {

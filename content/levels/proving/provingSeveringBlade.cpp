@@ -97,10 +97,10 @@ class SeveringStroke : public engine::Behaviour {
     }
 };
 
-class SeveringBladeStation : public ProvingStation {
+class SeveringBladeStation : public FarWestStation {
   public:
     SeveringBladeStation()
-        : ProvingStation("severing blade", kSeveringBladeStart, kSeveringBladeEnd) {}
+        : FarWestStation("severing blade", kSeveringBladeStart, kSeveringBladeEnd) {}
 
   private:
     std::string inHand() const {
@@ -138,13 +138,7 @@ class SeveringBladeStation : public ProvingStation {
     }
     void begin() override {
         note("the bandit stands: " + banditState() + "; " + bodyState());
-        walk(WorkshopWay::stripEnd, "walk to the strip's west end");
-        walk(WorkshopWay::wayWest, "walk south-west off the strip");
-        walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
-        walk(WorkshopWay::northEast, "walk north past the spell circle");
-        walk(WorkshopWay::groundEdge, "walk west across the ability ground");
-        walk(FarWestWay::laneEast, "walk south-west on the workshop ground");
-        walk(FarWestWay::groundEdge, "walk west to the far west ground");
+        walkToFarWest();
         walk(kNorthOfRack, "walk west, north of the severing blade's rack");
         walk(kRackStand, "walk to the severing blade's rack");
         actions.push_back({0.2f, [this] { return use(kRack); }});
@@ -176,17 +170,7 @@ class SeveringBladeStation : public ProvingStation {
         actions.push_back({0.3f, [this] { return inHand() == "nothing"; }});
         walk(kEastOfBandit, "step back east");
         walk(kWayBack, "walk north, west of the rack");
-        walk(FarWestWay::groundEdge, "walk back east to the ground's edge");
-        walk(FarWestWay::laneEast, "walk east on the workshop ground");
-        walk(WorkshopWay::groundEdge, "walk north-east to the workshop ground's edge");
-        walk(WorkshopWay::northEast, "walk east across the ability ground");
-        walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
-        walk(WorkshopWay::wayWest, "walk east toward the strip");
-        walk(WorkshopWay::stripEnd, "walk back onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkHomeFromFarWest();
     }
 
     bool limbNoted = false;

@@ -85,9 +85,9 @@ class UrnLog : public engine::Behaviour {
     }
 };
 
-class ShatterUrnStation : public ProvingStation {
+class ShatterUrnStation : public FarWestStation {
   public:
-    ShatterUrnStation() : ProvingStation("shatter urn", kShatterUrnStart, kShatterUrnEnd) {}
+    ShatterUrnStation() : FarWestStation("shatter urn", kShatterUrnStart, kShatterUrnEnd) {}
 
   private:
     std::string inHand() const {
@@ -100,13 +100,7 @@ class ShatterUrnStation : public ProvingStation {
         return urn && urn->activeSelf();
     }
     void begin() override {
-        walk(WorkshopWay::stripEnd, "walk to the strip's west end");
-        walk(WorkshopWay::wayWest, "walk south-west off the strip");
-        walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
-        walk(WorkshopWay::northEast, "walk north past the spell circle");
-        walk(WorkshopWay::groundEdge, "walk west across the ability ground");
-        walk(FarWestWay::laneEast, "walk south-west on the workshop ground");
-        walk(FarWestWay::groundEdge, "walk west to the far west ground");
+        walkToFarWest();
         walk(kSouthOfRack, "walk west, south of the club's rack");
         walk(kRackStand, "walk to the club's rack");
         actions.push_back({0.2f, [this] { return use(kRack); }});
@@ -133,17 +127,7 @@ class ShatterUrnStation : public ProvingStation {
                                     " pieces are left a while later");
                                return true;
                            }});
-        walk(FarWestWay::groundEdge, "walk back east to the ground's edge");
-        walk(FarWestWay::laneEast, "walk east on the workshop ground");
-        walk(WorkshopWay::groundEdge, "walk north-east to the workshop ground's edge");
-        walk(WorkshopWay::northEast, "walk east across the ability ground");
-        walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
-        walk(WorkshopWay::wayWest, "walk east toward the strip");
-        walk(WorkshopWay::stripEnd, "walk back onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkHomeFromFarWest();
     }
 };
 

@@ -18,4 +18,24 @@ void provingWorkshopGround() {
                  engine::Color(0.42f, 0.38f, 0.33f, 1));
 }
 
+void WorkshopGroundStation::walkToWorkshopGround() {
+    walk(WorkshopWay::stripEnd, "walk to the strip's west end");
+    walk(WorkshopWay::wayWest, "walk south-west off the strip");
+    walk(WorkshopWay::laneEast, "walk west to the spell ground's east side");
+    walk(WorkshopWay::northEast, "walk north past the spell circle");
+    walk(WorkshopWay::groundEdge, "walk west across the ability ground");
+}
+
+void WorkshopGroundStation::walkHomeFromWorkshopGround(const char* toEdge) {
+    walk(WorkshopWay::groundEdge, toEdge);
+    walk(WorkshopWay::northEast, "walk east across the ability ground");
+    walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
+    walk(WorkshopWay::wayWest, "walk east toward the strip");
+    walk(WorkshopWay::stripEnd, "walk back onto the strip");
+    actions.push_back({0, [this] {
+                           note("back on the strip");
+                           return true;
+                       }});
+}
+
 }  // namespace content

@@ -3,6 +3,7 @@
 // once, as it is built, with the ability ground and the spell ground it is reached across.
 #pragma once
 
+#include "content/levels/proving/provingKit.h"
 #include "engine/math/vector3.h"
 
 namespace content {
@@ -18,6 +19,19 @@ struct WorkshopWay {
     static constexpr engine::Vector3 laneEast{-57, 0, -5.4f};
     static constexpr engine::Vector3 northEast{-57, 0, 14};
     static constexpr engine::Vector3 groundEdge{-128, 0, 14};
+};
+
+// The base of the drivers of the stations the player walks to over that way.
+class WorkshopGroundStation : public ProvingStation {
+  public:
+    using ProvingStation::ProvingStation;
+
+  protected:
+    // Actions: the walk from the strip to the workshop ground's edge.
+    void walkToWorkshopGround();
+    // Actions: the walk from the workshop ground's edge (`toEdge` says how he gets there) back
+    // onto the strip, and the last line.
+    void walkHomeFromWorkshopGround(const char* toEdge = "walk back to the workshop ground's edge");
 };
 
 }  // namespace content
