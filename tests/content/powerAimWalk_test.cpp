@@ -1,5 +1,6 @@
 // Walking with a power aimed, played by hand: facing the camera, the walk key moves the player as
-// far as it does without the aim (within 30%, the start and stop blend otherwise), and the other walk keys move him back and to either side.
+// far as it does without the aim (within 30%, the start and stop blend otherwise), and the other
+// walk keys move him back and to either side.
 #include <gtest/gtest.h>
 
 #include "content/scenes/levelNames.h"
