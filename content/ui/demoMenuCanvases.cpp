@@ -8,6 +8,7 @@
 #include "content/ui/menuWidgets.h"
 #include "content/ui/optionsEditorCanvas.h"
 #include "content/ui/optionsPhoneSettings.h"
+#include "content/ui/saveSlotMenuCanvas.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -203,7 +204,12 @@ void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves) {
     const saveGameSlot* first = saves.saveGameList
                                     ? saves.saveGameList->getComponentInChildren<saveGameSlot>(true)
                                     : nullptr;
-    const auto screen = [&](const char* name, const engine::Ref<engine::Image>& hidden) {
+    const auto title = [slotMenu](const char* name) -> SceneObject* {
+        engine::Transform* t = slotMenu->transform().find(name);
+        return t ? &t->sceneObject() : nullptr;
+    };
+    const auto screen = [&](const char* name, const engine::Ref<engine::Image>& hidden,
+                            SceneObject* ownTitle, SceneObject* otherTitle) {
         menuPause::submenuInfo info;
         info.Name = name;
         info.menuGameObject = slotMenu;
@@ -222,10 +228,17 @@ void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves) {
             info.eventOnClose.addPersistentListener(button->sceneObject(), &SceneObject::setActive,
                                                     true);
         }
+        // The screen is titled for what it does.
+        if (ownTitle && otherTitle) {
+            info.eventOnOpen.addPersistentListener(*ownTitle, &SceneObject::setActive, true);
+            info.eventOnOpen.addPersistentListener(*otherTitle, &SceneObject::setActive, false);
+        }
         hub.submeneInfoList.push_back(std::move(info));
     };
-    screen(kPauseSaveMenuName, saves.loadButton);
-    screen(kPauseLoadMenuName, saves.saveButton);
+    SceneObject* saveTitle = title(kSaveSlotSaveTitle);
+    SceneObject* loadTitle = title(kSaveSlotLoadTitle);
+    screen(kPauseSaveMenuName, saves.loadButton, saveTitle, loadTitle);
+    screen(kPauseLoadMenuName, saves.saveButton, loadTitle, saveTitle);
 }
 
 void buildHomeCanvas(homeMenu& menu, int levelIndex) {
