@@ -5,6 +5,7 @@
 
 #include "content/scenes/levelNames.h"
 #include "content/ui/controlsMenuCanvas.h"
+#include "content/ui/dieMenuGetUp.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/optionsEditorCanvas.h"
 #include "content/ui/optionsPhoneSettings.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/ragdoll/ragdollActivator.h"
+#include "src/combat/health/health.h"
 #include "src/mobile/ads/GameAdsController.h"
 #include "src/mobile/ads/PrivacyButtonController.h"
 #include "src/save/system/saveGameSlot.h"
@@ -146,8 +149,14 @@ void buildPauseCanvas(menuPause& hub) {
         menuPanel(root, "Die Menu", Vector2(420, 330), Color(0.25f, 0.03f, 0.03f, 0.92f));
     menuLabel(death, "You died", Vector2(0, 105), 40);
     engine::Button& getUp = menuButton(death, "Get Up Button", "Get Up", Vector2(0, 25));
-    if (auto* ragdoll = hub.sceneObject().getComponent<ragdollActivator>())
-        getUp.onClick.addPersistentListener(*ragdoll, &ragdollActivator::checkLastCheckpoint);
+    // Get Up stands him at a reached checkpoint, else on safe ground, not in what killed him.
+    if (auto* ragdoll = hub.sceneObject().getComponent<ragdollActivator>()) {
+        auto& standUp = hub.sceneObject().addComponent<dieMenuGetUp>();
+        standUp.ragdoll = ragdoll;
+        standUp.life = hub.sceneObject().getComponent<health>();
+        standUp.controller = hub.sceneObject().getComponent<playerController>();
+        getUp.onClick.addPersistentListener(standUp, &dieMenuGetUp::getUp);
+    }
     engine::Button& again = menuButton(death, "Try Again Button", "Restart", Vector2(0, -45));
     again.onClick.addPersistentListener(hub, &menuPause::restart);
     engine::Button& leave = menuButton(death, "Leave Button", "Home", Vector2(0, -115));
