@@ -58,6 +58,11 @@ struct LevelEntry {
     const char* description;
 };
 
+// The scene list: a row per level, its panel clear of the ad banner's strip (90 units tall, 8
+// above the bottom of the screen).
+constexpr float kSceneRows = 6, kSceneRowHeight = 64, kSceneRowSpacing = 6;
+constexpr float kSceneListHeight = 600, kSceneListRaise = 48;
+
 const std::vector<LevelEntry>& levelEntries() {
     static const std::vector<LevelEntry> entries = {
         {kCourseLevel, "The training course"},        {kCompoundLevel, "The walled compound"},
@@ -98,6 +103,13 @@ void addPausePrivacyButton(menuPause& hub) {
     for (const menuPause::submenuInfo& screen : hub.submeneInfoList)
         if (screen.Name == kPauseOptionsMenuName && screen.menuGameObject) {
             addPrivacyButton(*screen.menuGameObject);
+            // The small options panel has no room beside its title (the Spanish one runs under
+            // the corner): the button stands just above the panel's top right corner instead.
+            if (engine::Transform* t = screen.menuGameObject->transform().find("Privacy Button"))
+                if (auto* rect = t->sceneObject().getComponent<engine::RectTransform>()) {
+                    rect->pivot = Vector2(1, 0);
+                    rect->anchoredPosition = Vector2(0, 8);
+                }
             return;
         }
 }
@@ -285,27 +297,31 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     addPrivacyButton(optionsScreen);
 
     // The scene list: one slot per level, built from a slot template when the home menu
-    // starts; a slot's button loads its level through the loading screen.
-    SceneObject& sceneScreen =
-        menuPanel(root, "Scene List", Vector2(560, 640), Color(0, 0, 0, 0.35f));
-    menuLabel(sceneScreen, "Scenes", Vector2(0, 270), 40);
+    // starts; a slot's button loads its level through the loading screen. Its six rows and
+    // Back lie above the ad banner's strip at the bottom of the screen.
+    SceneObject& sceneScreen = menuPanelAt(root, "Scene List", Vector2(560, kSceneListHeight),
+                                           Vector2(0, kSceneListRaise), Color(0, 0, 0, 0.35f));
+    const float top = kSceneListHeight / 2;
+    menuLabel(sceneScreen, "Scenes", Vector2(0, top - 36), 40);
+    const float rowsHeight = kSceneRows * kSceneRowHeight + (kSceneRows - 1) * kSceneRowSpacing;
     SceneObject& slots =
-        menuPanel(sceneScreen, "Scene Slots", Vector2(480, 420), Color(0, 0, 0, 0));
-    slots.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, 10);
+        menuPanel(sceneScreen, "Scene Slots", Vector2(480, rowsHeight), Color(0, 0, 0, 0));
+    slots.getComponent<engine::RectTransform>()->anchoredPosition =
+        Vector2(0, top - 72 - rowsHeight / 2);
     slots.getComponent<engine::Image>()->raycastTarget = false;
     auto& column = slots.addComponent<engine::VerticalLayoutGroup>();
-    column.spacing = 8;
+    column.spacing = kSceneRowSpacing;
     column.childForceExpandHeight = false;
     column.childControlHeight = false;
     engine::Button& slotButton = menuButton(sceneScreen, "Scene Slot Template", "", Vector2(0, 0));
-    slotButton.getComponent<engine::RectTransform>()->sizeDelta = Vector2(480, 76);
+    slotButton.getComponent<engine::RectTransform>()->sizeDelta = Vector2(480, kSceneRowHeight);
     auto& slot = slotButton.sceneObject().addComponent<sceneSlot>();
     slot.sceneSlotInfo.sceneButton = &slotButton;
-    slot.sceneSlotInfo.sceneNameText = &menuLabel(slotButton.sceneObject(), "", Vector2(0, 14), 26);
+    slot.sceneSlotInfo.sceneNameText = &menuLabel(slotButton.sceneObject(), "", Vector2(0, 12), 26);
     slot.sceneSlotInfo.sceneDescriptionText =
-        &menuLabel(slotButton.sceneObject(), "", Vector2(0, -18), 18);
+        &menuLabel(slotButton.sceneObject(), "", Vector2(0, -16), 18);
     engine::Button& sceneBack =
-        menuButton(sceneScreen, "Scenes Back Button", "Back", Vector2(0, -270));
+        menuButton(sceneScreen, "Scenes Back Button", "Back", Vector2(0, -top + 36));
     sceneBack.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
                                             std::string("Main Menu"));
     sceneScreen.setActive(false);

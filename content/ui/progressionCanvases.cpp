@@ -168,6 +168,9 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
                      });
 }
 
+// Under the pause canvas's order (10).
+constexpr int kMissionNoticesOrder = 9;
+
 void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     SceneObject& canvas = menuCanvas("Mission Board Menu", 20);
 
@@ -234,13 +237,16 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     entry.addComponent<engine::Button>();
     menu.objectiveSlotPrefab = &entry;
 
-    SceneObject& accepted = placedPanel(canvas, "Mission Accepted Panel", Vector2(480, 70),
+    // The notices of an accepted and a completed mission are the HUD's: under the pause screen
+    // and the player's menus, which a notice shown as the game pauses would cover.
+    SceneObject& notices = menuCanvas("Mission Notices", kMissionNoticesOrder);
+    SceneObject& accepted = placedPanel(notices, "Mission Accepted Panel", Vector2(480, 70),
                                         Vector2(0, 280), Color(0.1f, 0.2f, 0.35f, 0.9f));
     menu.missionAcceptedNameText = &menuLabel(accepted, "", Vector2(0, 0), 26);
     accepted.setActive(false);
     menu.missionAcceptedPanel = &accepted;
 
-    SceneObject& complete = menuPanel(canvas, "Mission Complete Panel", Vector2(560, 220),
+    SceneObject& complete = menuPanel(notices, "Mission Complete Panel", Vector2(560, 220),
                                       Color(0.1f, 0.25f, 0.12f, 0.92f));
     menuLabel(complete, "MISSION COMPLETE", Vector2(0, 70), 30);
     menu.missionCompleteNameText = &menuLabel(complete, "", Vector2(0, 10), 26);
