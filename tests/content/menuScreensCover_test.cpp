@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/player/playerAppearance.h"
 #include "content/player/playerSkillsMenu.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelNames.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/objectQueries.h"
