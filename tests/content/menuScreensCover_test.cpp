@@ -1,6 +1,6 @@
 // What covers what on the menu screens, as a player opens them: every screen of the home menu
 // (Scenes, Options) and of the pause menu (Options, Controls, Touch Layout, Save, Load) and the
-// player's own menus (inventory, map, skills, wardrobe), at the five screen shapes of the touch
+// player's own menus (inventory, map, skills, wardrobe), at the screen shapes of the touch
 // layout and in English and in Spanish. On each: no widget drawn over another's text, none off
 // the screen or under the home menu's ad banner, no HUD canvas drawn over the menu; closed, none
 // of its widgets stays on the screen. Drawn over means later in the order the renderer draws and
@@ -199,11 +199,10 @@ struct Shape {
     const char* name;
     int width, height;
 };
-constexpr Shape kShapes[] = {{"4:3", 960, 720},
-                             {"16:9", 1280, 720},
-                             {"19.5:9", 1560, 720},
-                             {"20:9", 1600, 720},
-                             {"21:9", 1680, 720}};
+// The touch layout's shapes, and the window's 4:3 and 19.5:9 at 720 pixels high.
+constexpr Shape kShapes[] = {{"4:3", 2048, 1536},      {"16:9", 1280, 720},
+                             {"19.5:9", 2340, 1080},   {"21:9", 2520, 1080},
+                             {"4:3 window", 960, 720}, {"19.5:9 window", 1560, 720}};
 constexpr const char* kLanguages[] = {"English", "Spanish"};
 
 void setLanguage(const char* language) {
