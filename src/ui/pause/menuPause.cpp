@@ -167,6 +167,10 @@ void menuPause::pause() {
     }
     if (playerMenuWasActive && closeOnlySubMenuIfOpenOnEscape) return;
 
+    // What the player holds is let go while the game still runs: the router reads no key
+    // behind the pause menu, so a key let go there would otherwise never be let go.
+    if (!gamePaused)
+        if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
     gamePaused = !gamePaused;
     if (gameManager* game = mainGameManager.get()) {
         game->gamePaused = gamePaused;
