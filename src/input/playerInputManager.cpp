@@ -135,6 +135,13 @@ void playerInputManager::update() {
                     Axes& entry = group.axes[static_cast<std::size_t>(a)];
                     if (!entry.actionEnabled) continue;
                     if (!inputCurrentlyActive && !entry.canBeUsedOnPausedGame) continue;
+                    // A menu of the player's is open: only the menus' keys and the keys made
+                    // for that state reach their handlers.
+                    // A dead player's keys are the death screen's: no action reaches him.
+                    if (playerIsDead) continue;
+                    if (usingPlayerMenu && !group.usableInPlayerMenus &&
+                        !group.canUseInputOnPlayerPaused && !entry.canBeUsedOnPausedGame)
+                        continue;
                     if (!table->checkPlayerInputButtonFromMultiAxesList(
                             group.multiAxesStringIndex, entry.axesStringIndex,
                             entry.buttonPressType, playerID, entry.canBeUsedOnPausedGame,

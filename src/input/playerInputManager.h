@@ -45,6 +45,9 @@ class playerInputManager : public engine::Behaviour {
         int axesCount = 0;
         bool currentlyActive = true;
         bool canUseInputOnPlayerPaused = false;
+        // The group's keys work while one of the player's menus is open (the menus' own keys):
+        // the others wait for it to close.
+        bool usableInPlayerMenus = false;
         bool ignoreCheckInputActive = false;
         int multiAxesStringIndex = 0;
         std::vector<std::string> multiAxesStringList;

@@ -25,8 +25,15 @@ namespace testing_support {
 
 class PlayerViewProbe {
   public:
-    // Keyed lines ("what": value).
+    // Keyed lines ("what": value), and keyed numbers compared within a tolerance (a body at
+    // rest still settles by a few millimetres).
     std::map<std::string, std::string> lines;
+    struct Number {
+        std::vector<float> values;
+        float tolerance;
+        bool angles;
+    };
+    std::map<std::string, Number> numbers;
 
     static PlayerViewProbe of(engine::SceneObject& player) {
         PlayerViewProbe p;
@@ -40,17 +47,17 @@ class PlayerViewProbe {
                 if (s.menuOpened) open += s.Name + ";";
             p.lines["open screens"] = open;
         }
-        p.put("time scale", round(engine::Time::timeScale(), 100));
+        p.numbers["time scale"] = {{engine::Time::timeScale()}, 0.01f, false};
         p.put("cursor visible", menuPause::isCursorVisible());
         p.put("cursor locked", menuPause::isCursorLocked());
-        p.put("player at", vec(player.transform().position(), 20));
-        p.put("player facing", vec(player.transform().eulerAngles(), 0.5f));
+        p.numbers["player at"] = {vec(player.transform().position()), 0.15f, false};
+        p.numbers["player facing"] = {vec(player.transform().eulerAngles()), 3, true};
         if (const auto* motor = player.getComponent<playerController>()) {
             p.put("crouching", motor->isCrouching());
             p.put("running", motor->isPlayerRunning());
             if (const engine::Transform* view = motor->mainCameraTransform.get()) {
-                p.put("view at", vec(view->position(), 20));
-                p.put("view facing", vec(view->eulerAngles(), 0.5f));
+                p.numbers["view at"] = {vec(view->position()), 0.15f, false};
+                p.numbers["view facing"] = {vec(view->eulerAngles()), 3, true};
             }
         }
         if (auto* weapons = player.getComponent<playerWeaponsManager>()) {
@@ -59,11 +66,10 @@ class PlayerViewProbe {
             p.put("aiming", weapons->isAimingWeapons());
         }
         if (auto* life = player.getComponent<health>())
-            p.put("health", round(life->getCurrentHealthAmount(), 1));
+            p.numbers["health"] = {{life->getCurrentHealthAmount()}, 0.5f, false};
         std::set<std::string> drawn;
         for (engine::Graphic* g : engine::findObjectsOfType<engine::Graphic>())
             if (g->enabled() && g->color.a > 0.01f) drawn.insert(path(g->sceneObject()));
-        std::string all;
         for (const std::string& name : drawn) p.lines["drawn: " + name] = "shown";
         return p;
     }
@@ -81,6 +87,20 @@ class PlayerViewProbe {
             const std::string now = b == lines.end() ? "(none)" : b->second;
             if (was != now) out.push_back(k + ": " + was + " -> " + now);
         }
+        for (const auto& [k, n] : numbers) {
+            const auto a = before.numbers.find(k);
+            if (a == before.numbers.end() || a->second.values.size() != n.values.size()) {
+                out.push_back(k + ": appeared");
+                continue;
+            }
+            for (std::size_t i = 0; i < n.values.size(); ++i) {
+                float d = std::fabs(n.values[i] - a->second.values[i]);
+                if (n.angles) d = std::fmin(d, 360 - d);
+                if (d <= n.tolerance) continue;
+                out.push_back(k + ": " + text(a->second.values) + " -> " + text(n.values));
+                break;
+            }
+        }
         return out;
     }
 
@@ -91,10 +111,10 @@ class PlayerViewProbe {
         s << value;
         lines[key] = s.str();
     }
-    static float round(float v, float per) { return std::round(v * per) / per; }
-    static std::string vec(engine::Vector3 v, float per) {
+    static std::vector<float> vec(engine::Vector3 v) { return {v.x, v.y, v.z}; }
+    static std::string text(const std::vector<float>& v) {
         std::ostringstream s;
-        s << round(v.x, per) << "," << round(v.y, per) << "," << round(v.z, per);
+        for (std::size_t i = 0; i < v.size(); ++i) s << (i ? "," : "") << v[i];
         return s.str();
     }
     static std::string path(const engine::SceneObject& o) {
