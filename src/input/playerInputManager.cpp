@@ -183,10 +183,13 @@ bool playerInputManager::noteEntryFired(const multiAxes& group, const Axes& entr
         case inputManager::buttonType::getKey:
         case inputManager::buttonType::getKeyDown:
             drop(releasedActions_, key);
-            if (!holds(heldActions_, key)) heldActions_.push_back(key);
+            if (!holds(heldActions_, key)) {
+                heldActions_.push_back(key);
+                heldSinceFrame_.push_back(engine::Time::frameCount());
+            }
             return true;
         case inputManager::buttonType::getKeyUp:
-            drop(heldActions_, key);
+            dropHeld(key);
             // Already let go for the player: the key's late release does nothing more.
             if (holds(releasedActions_, key)) {
                 // Every release entry of the action is skipped this frame; the next press
@@ -203,9 +206,23 @@ bool playerInputManager::isActionHeld(int multiAxesIndex, int axesIndex) const {
     return holds(heldActions_, {multiAxesIndex, axesIndex});
 }
 
+void playerInputManager::dropHeld(std::pair<int, int> key) {
+    for (std::size_t i = heldActions_.size(); i-- > 0;)
+        if (heldActions_[i] == key) {
+            heldActions_.erase(heldActions_.begin() + static_cast<std::ptrdiff_t>(i));
+            heldSinceFrame_.erase(heldSinceFrame_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+}
+
 void playerInputManager::releaseHeldInputs() {
-    const std::vector<ActionKey> held = std::move(heldActions_);
-    heldActions_.clear();
+    const std::int64_t now = engine::Time::frameCount();
+    std::vector<ActionKey> held;
+    for (std::size_t i = heldActions_.size(); i-- > 0;) {
+        if (heldSinceFrame_[i] == now) continue;
+        held.push_back(heldActions_[i]);
+        heldActions_.erase(heldActions_.begin() + static_cast<std::ptrdiff_t>(i));
+        heldSinceFrame_.erase(heldSinceFrame_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     for (const ActionKey& key : held)
         if (!holds(releasedActions_, key)) releasedActions_.push_back(key);
     // The release entries of every held action, in group then entry order, as the router

@@ -21,6 +21,8 @@ void menuPause::death() {
     // A dead player holds nothing: what he held is let go, and no key reaches him until he
     // gets up.
     if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
+    // A menu open as he falls is over: the death screen is what shows.
+    closeOpenIngameMenus(true);
     dead = true;
     if (activateDeathMenuWhenPlayeDies) {
         openOrClosePauseMenuByName(mainDeathMenuName, true);
