@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
-#include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/strip/provingArms.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/objectQueries.h"
