@@ -10,10 +10,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/items/demoItemCatalog.h"
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
+#include "content/levels/proving/provingExtraction.h"
 #include "content/levels/proving/provingFarSwitch.h"
 #include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingOneWayDoor.h"
 #include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurretHack.h"
@@ -36,8 +39,12 @@
 #include "src/devices/doors/simpleSwitch.h"
 #include "src/devices/props/openStructure.h"
 #include "src/devices/props/vendingMachine.h"
+#include "src/devices/puzzles/interactionObjectMessage.h"
 #include "src/devices/terminals/accessTerminal.h"
+#include "src/items/bank/inventoryBankSystem.h"
 #include "src/items/pickupKinds/moneyPickup.h"
+#include "src/items/stations/materialExtractionStationSystem.h"
+#include "src/items/stations/materialsZoneSystem.h"
 #include "src/items/vendors/currencySystem.h"
 #include "tests/content/playedByHand.h"
 
@@ -269,6 +276,26 @@ const StationLeft kStationsLeft[] = {
                  sides += member->sceneObject().name() + " with the " + member->factionName + "; ";
          }
          return sides + healthOf("Yard Guard");
+     }},
+    {"notice board", content::kNoticeBoardEnd,
+     [] {
+         interactionObjectMessage* board = only<interactionObjectMessage>();
+         return std::string(board && board->interactionUsed ? "read" : "not read");
+     }},
+    {"extraction", content::kExtractionEnd,
+     [] {
+         materialsZoneSystem* vein = only<materialsZoneSystem>();
+         materialExtractionStationSystem* station = only<materialExtractionStationSystem>();
+         std::string left = "deposit ";
+         left += vein && !vein->materialZoneInfoList.empty()
+                     ? std::to_string(vein->materialZoneInfoList[0].materialAmount)
+                     : "?";
+         left += ", energy " + (station ? std::to_string(station->currentEnergyAmount) : "?");
+         for (inventoryBankSystem* store : engine::findObjectsOfType<inventoryBankSystem>())
+             if (store->sceneObject().name() == "Extraction Store")
+                 left += ", store " +
+                         std::to_string(store->getInventoryObjectAmountByName(content::kIronOre));
+         return left;
      }},
     {"healer", content::kHealerEnd,
      [] { return healthOf("Hurt Friend") + ", " + healthOf("Drain Dummy"); }},
