@@ -11,13 +11,16 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/proving/provingArcher.h"
 #include "content/levels/proving/provingArms.h"
 #include "content/levels/proving/provingCloset.h"
 #include "content/levels/proving/provingExtraction.h"
 #include "content/levels/proving/provingFarSwitch.h"
+#include "content/levels/proving/provingGrenadeReturn.h"
 #include "content/levels/proving/provingMachines.h"
 #include "content/levels/proving/provingNotice.h"
 #include "content/levels/proving/provingOneWayDoor.h"
+#include "content/levels/proving/provingRangeFighter.h"
 #include "content/levels/proving/provingTurncoat.h"
 #include "content/levels/proving/provingTurretHack.h"
 #include "content/levels/proving/provingVault.h"
@@ -297,6 +300,9 @@ const StationLeft kStationsLeft[] = {
                          std::to_string(store->getInventoryObjectAmountByName(content::kIronOre));
          return left;
      }},
+    {"archer", content::kArcherEnd, [] { return healthOf("Archer"); }},
+    {"range fighter", content::kRangeFighterEnd, [] { return healthOf("Range Fighter"); }},
+    {"grenade return", content::kGrenadeReturnEnd, [] { return healthOf("Grenadier"); }},
     {"healer", content::kHealerEnd,
      [] { return healthOf("Hurt Friend") + ", " + healthOf("Drain Dummy"); }},
 };
