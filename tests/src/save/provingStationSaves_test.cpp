@@ -19,6 +19,7 @@
 #include "content/levels/proving/farNorth/provingConditionBooths.h"
 #include "content/levels/proving/grenadeGround/provingArcher.h"
 #include "content/levels/proving/grenadeGround/provingGrenadeReturn.h"
+#include "content/levels/proving/lab/provingFuseBox.h"
 #include "content/levels/proving/lab/provingVault.h"
 #include "content/levels/proving/northGround/provingWeighedCrates.h"
 #include "content/levels/proving/powerGround/provingFarSwitch.h"
@@ -49,6 +50,7 @@
 #include "src/devices/props/openStructure.h"
 #include "src/devices/props/vendingMachine.h"
 #include "src/devices/puzzles/interactionObjectMessage.h"
+#include "src/devices/puzzles/putObjectSystem.h"
 #include "src/devices/terminals/accessTerminal.h"
 #include "src/items/bank/inventoryBankSystem.h"
 #include "src/items/pickupKinds/moneyPickup.h"
@@ -362,5 +364,34 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationLeftSaves, ::testing::ValuesIn(kStatio
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
+
+// The fuse left in its slot at the save: in the ground built again the slot holds it again
+// and the gate stands open.
+class FuseBoxSaves : public PlayedByHand {
+  protected:
+    FuseBoxSaves() : PlayedByHand(content::kProvingLevel) {}
+    void SetUp() override {
+        content::setLevelAreasOnly({"fuse box"});
+        DemoLevelFixture::SetUp();
+    }
+    static bool gateOpen() {
+        engine::SceneObject* gate = engine::SceneObject::find("Fuse Gate");
+        return gate == nullptr;  // found only while active
+    }
+};
+
+TEST_F(FuseBoxSaves, AFuseLeftInTheSlotStillOpensTheGateAfterALoad) {
+    while (!only<putObjectSystem>()->objectPlaced && content::levelTime() < content::kFuseBoxEnd)
+        step(1);
+    ASSERT_TRUE(only<putObjectSystem>()->objectPlaced);
+    playByHand();
+    step(60);
+    ASSERT_TRUE(gateOpen());
+    saveFromThePauseMenu();
+    loadFromThePauseMenu();
+    step(60);
+    EXPECT_TRUE(only<putObjectSystem>()->objectPlaced);
+    EXPECT_TRUE(gateOpen());
+}
 
 }  // namespace
