@@ -4,7 +4,7 @@
 // wallet is as saved; the fuel and charge the special arms spent stay spent; and what the
 // other stations leave (a vault's pouch taken, a closet's pouch given, a lever, a door, a
 // hacked turret, a deserter talked round, a friend healed, a bandit downed, a barrel blown, a
-// crate carried, a booth's stock sold) is there again.
+// crate carried, a booth's stock sold, the piano's lamp lit) is there again.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -28,6 +28,7 @@
 #include "content/levels/proving/strip/provingCloset.h"
 #include "content/levels/proving/strip/provingMachines.h"
 #include "content/levels/proving/strip/provingNotice.h"
+#include "content/levels/proving/strip/provingParlour.h"
 #include "content/levels/proving/strip/provingTurretHack.h"
 #include "content/levels/proving/workshopGround/provingExtraction.h"
 #include "content/scenes/levelBuilder.h"
@@ -332,6 +333,11 @@ const StationLeft kStationsLeft[] = {
          const auto* stock = only<QRNVendorConditionSystem>();
          return std::to_string(pouchesOnTheGround()) + " pouches, stock " +
                 (stock ? std::to_string(stock->vendorObjectAmount) : std::string("?"));
+     }},
+    {"piano", content::kPianoEnd,
+     [] {
+         return std::string(engine::SceneObject::find("Piano Song Lamp") ? "lamp lit"
+                                                                         : "lamp dark");
      }},
     {"healer", content::kHealerEnd,
      [] { return healthOf("Hurt Friend") + ", " + healthOf("Drain Dummy"); }},
