@@ -6,6 +6,7 @@
 
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -261,6 +262,14 @@ void buildPianoStation(std::vector<std::string>& journal) {
     lamp.setActive(false);
     piano.useEventWhenAutoPlaySongEnds = true;
     piano.eventWhenAutoPlaySongEnds.addPersistentListener(lamp, &SceneObject::setActive, true);
+    // A save keeps the lamp the song lit.
+    engine::Ref<SceneObject> lit(&lamp);
+    makeLevelObjectPersistent(holder, "piano",
+                              {yesNoStat(
+                                  "Lamp Lit", [lit] { return lit && lit->activeSelf(); },
+                                  [lit](bool on) {
+                                      if (lit) lit->setActive(on);
+                                  })});
 
     // The keys' panel on the screen: a button per key and one for the song.
     SceneObject& screen = menuCanvas("Piano Canvas", 8);
