@@ -25,6 +25,7 @@
 #include "src/items/pickups/pickUpObject.h"
 #include "src/items/vendors/currencySystem.h"
 #include "src/progression/playerStatsSystem.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace testing_support {
 
@@ -61,13 +62,18 @@ class SnapshotWriter {
 
     // An object and what it holds, then its children; the player's hierarchy and the screens'
     // canvases are left out (the player is taken on his own).
+    // A switched-off object shows nothing of itself: only that it is off. A root's place is
+    // its place in the world, a child's its place on its parent, so an object carried along
+    // by its parent does not differ where the parent alone does.
     void object(engine::SceneObject& object, const std::string& path) {
         if (object.compareTag("Player") || object.getComponent<engine::Canvas>()) return;
         const std::string key = "object:" + path + "/";
         set(key + "active", yesNo(object.activeSelf()));
-        place(key + "at", object.transform().position());
+        if (!object.activeSelf()) return;
+        engine::Transform& transform = object.transform();
+        place(key + "at", transform.parent() ? transform.localPosition() : transform.position());
         states(object, key);
-        children(object.transform(), path + "/");
+        children(transform, path + "/");
     }
 
     void roots() {
@@ -126,6 +132,8 @@ class SnapshotWriter {
         if (auto* machine = object.getComponent<vendingMachine>())
             set(key + "machine", "dispensed " + std::to_string(machine->currentSpawnAmount) +
                                      (machine->vendingMachineEnabled ? "" : ", off"));
+        if (auto* element = object.getComponent<elementOnScene>())
+            set(key + "kept", element->elementActiveState ? "present" : "gone");
         if (auto* pickup = object.getComponent<pickUpObject>())
             set(key + "pickup", std::to_string(pickup->amount));
         if (auto* life = object.getComponent<health>())
@@ -148,9 +156,11 @@ class SnapshotWriter {
                                        "/";
                 set(at + "enabled", yesNo(weapon->weaponEnabled));
                 set(at + "current", yesNo(weapon->currentWeapon));
-                if (const playerWeaponSystem* firearm = weapon->weaponSystemManager.get())
-                    set(at + "rounds", std::to_string(firearm->weaponSettings.clipSize) + " + " +
-                                           std::to_string(firearm->weaponSettings.remainAmmo));
+                if (const playerWeaponSystem* firearm = weapon->weaponSystemManager.get()) {
+                    set(at + "rounds", std::to_string(firearm->weaponSettings.clipSize +
+                                                      firearm->weaponSettings.remainAmmo));
+                    set(at + "clip", std::to_string(firearm->weaponSettings.clipSize));
+                }
             }
         }
     }
@@ -202,6 +212,14 @@ std::vector<std::string> LevelSnapshot::differencesFrom(const LevelSnapshot& aft
         if (excepted(path)) continue;
         const auto was = entries_.find(path);
         const auto is = after.entries_.find(path);
+        // An object switched off and one not there look the same to the player.
+        const auto off = [&path](const auto& found, const auto& end) {
+            return found != end && found->second.text == "no" && path.size() > 7 &&
+                   path.compare(path.size() - 7, 7, "/active") == 0;
+        };
+        if ((was == entries_.end() && off(is, after.entries_.end())) ||
+            (is == after.entries_.end() && off(was, entries_.end())))
+            continue;
         if (was == entries_.end()) {
             differences.push_back(path + ": (none) -> " + is->second.text);
         } else if (is == after.entries_.end()) {

@@ -239,6 +239,8 @@ void buildYardStation(std::vector<std::string>&) {
                        {{"The Yard", kCourseLevel, 1}, {"The Compound", kCompoundLevel, 2}}, true);
 }
 
+}  // namespace
+
 // The areas of the level, one line each: name, window of the level's clock, build, play.
 const LevelPlan& coursePlan() {
     static const LevelPlan plan{
@@ -360,8 +362,6 @@ const LevelPlan& coursePlan() {
     };
     return plan;
 }
-
-}  // namespace
 
 void buildCourseLevel(std::vector<std::string>& journal) {
     buildLevel(coursePlan(), playerSetup(), journal);

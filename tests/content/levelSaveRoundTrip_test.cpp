@@ -1,0 +1,290 @@
+// What a save keeps, level by level: each of the five levels is played once by the pilot, and at
+// the end of each of its areas the game is paused, saved to a slot and loaded back through the
+// pause menu's own rows and the slot panel's buttons, as a player does it. A snapshot of what the
+// player can see and use, taken as the game is paused for the save, is taken again once the
+// level built from the slot stands: the two are the same but for what a load sets afresh, which
+// each level's exception list names with its reason.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "content/scenes/demoLevel.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
+#include "engine/input/inputSystem.h"
+#include "engine/input/scriptedInput.h"
+#include "engine/io/application.h"
+#include "engine/ui/image.h"
+#include "src/save/system/saveGameSystem.h"
+#include "src/ui/pause/menuPause.h"
+#include "tests/support/demoLevelFixture.h"
+#include "tests/support/levelSnapshot.h"
+
+namespace {
+
+using engine::SceneObject;
+using testing_support::LevelSnapshot;
+
+// The slot the round trips save to: one no level saves to on its own.
+constexpr int kRoundTripSlot = 3;
+// An area is saved this long before its window ends: the pilot has played it through and its
+// objects still stand (an area takes them away in its last half second).
+constexpr float kBeforeAreaEnd = 1.0f;
+// Frames the level built from the slot runs before it is looked at: the player is placed on its
+// first frame and the persistent elements take their saved state on it.
+constexpr int kSettleFrames = 10;
+// Tries of a round trip, each this many seconds of the level after the one before.
+constexpr int kAttempts = 10;
+constexpr float kRetryAfter = 0.3f;
+// Frames the level's clock may stand still before the run gives up on the level.
+constexpr int kStillFrames = 600;
+
+// What a load sets afresh in every level.
+const std::vector<LevelSnapshot::Exception> kLoadSetsAfreshInEveryLevel = {
+    {"object:Level Clock/*", "the level's clock is made again by the level built from the slot"},
+    {"object:Player Camera/*", "the camera is placed behind the player where the load puts him"},
+    {"object:Player Agent/*", "the player's navigation agent is placed on him afresh"},
+    {"object:* Agent/at", "a character's navigation agent is placed on its character afresh"},
+    {"object:Ledge Climb Point/*", "the player's ledge finder places it afresh every frame"},
+    {"object:Ledge Hold Point/*", "the player's ledge finder places it afresh every frame"},
+    {"object:Fixed Grabbed Transform/*", "the grab system makes it at its first grab"},
+    {"object:Empty Target Position Transform/*", "an aiming character makes it for its target"},
+    {"object:Key Moment Camera/*", "a fight's close-up camera, made for its moment"},
+    {"object:Decal Parent/*", "bullet holes and marks are effects, not saved"},
+    {"object:*Bullet (*", "a shot in flight or in its pool is not saved"},
+    {"object:*Tracer*", "a shot's trail is an effect"},
+    {"object:Energy Bolt*", "a power's bolt in flight is not saved"},
+    {"player:weapon/*/clip",
+     "a weapon's rounds are saved as one count, which the load puts "
+     "into the clip first"},
+    {"object:*/Weapons Parent/*", "a character draws its weapons as its AI decides"},
+    {"object:*/Weapons Holster/*", "a character holsters its weapons as its AI decides"},
+};
+
+struct RoundTripLevel {
+    const char* level;
+    const content::LevelPlan& (*plan)();
+    // What a load of this level sets afresh, beyond kLoadSetsAfreshInEveryLevel.
+    std::vector<LevelSnapshot::Exception> exceptions;
+};
+
+std::ostream& operator<<(std::ostream& out, const RoundTripLevel& c) {
+    return out << c.level;
+}
+
+const RoundTripLevel kRoundTripLevels[] = {
+    {content::kCourseLevel, &content::coursePlan, {}},
+    {content::kCompoundLevel, &content::compoundPlan, {}},
+    {content::kOutskirtsLevel, &content::outskirtsPlan, {}},
+    {content::kHarbourLevel, &content::harbourPlan, {}},
+    {content::kDepotLevel, &content::depotPlan, {}},
+};
+
+// The moments of a level's round trips, with the areas each one ends: every area with a window,
+// a little before its window's end.
+struct RoundTripMoment {
+    float at;
+    std::string areas;
+};
+
+std::vector<RoundTripMoment> roundTripMomentsOf(const content::LevelPlan& plan) {
+    std::vector<RoundTripMoment> moments;
+    for (const content::LevelArea& area : plan.areas) {
+        if (area.end <= area.start) continue;
+        const float at = std::max(area.start, area.end - kBeforeAreaEnd);
+        auto same = std::find_if(moments.begin(), moments.end(),
+                                 [at](const RoundTripMoment& m) { return m.at == at; });
+        if (same != moments.end())
+            same->areas += std::string(", ") + area.name;
+        else
+            moments.push_back({at, area.name});
+    }
+    std::sort(moments.begin(), moments.end(),
+              [](const RoundTripMoment& a, const RoundTripMoment& b) { return a.at < b.at; });
+    return moments;
+}
+
+class LevelSaveRoundTrip : public testing_support::DemoLevelFixture,
+                           public testing::WithParamInterface<RoundTripLevel> {
+  protected:
+    LevelSaveRoundTrip() : DemoLevelFixture(GetParam().level) {}
+    std::string folder;
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path().string() + "/level_round_trip_" +
+                 GetParam().level + "_" + std::to_string(::getpid());
+        std::filesystem::remove_all(folder);
+        engine::Application::setPersistentDataPath(folder);
+        DemoLevelFixture::SetUp();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    menuPause* hub() const { return player ? player->getComponent<menuPause>() : nullptr; }
+    saveGameSystem* saves() const {
+        return player ? player->getComponent<saveGameSystem>() : nullptr;
+    }
+
+    // A click as the pilot makes it: pressed on one frame, landing with the release.
+    bool click(SceneObject* target) {
+        if (!target || !content::pressMouseOn(*target)) return false;
+        step(1);
+        content::releaseMouse();
+        step(2);
+        return true;
+    }
+    void pressPause() {
+        auto& script = engine::InputSystem::current()->scripted();
+        script.pressKey(engine::KeyCode::Escape);
+        step(1);
+        script.releaseKey(engine::KeyCode::Escape);
+        step(2);
+    }
+    SceneObject* row(const char* name) const {
+        engine::Transform* found = hub()->pauseMenu->transform().find(name);
+        return found ? &found->sceneObject() : nullptr;
+    }
+    SceneObject* entry() const {
+        return saves()
+            ->saveGameListElements.at(static_cast<size_t>(kRoundTripSlot))
+            .slotGameObject.get();
+    }
+
+    // Runs until the level's clock reads `seconds`; false when it stands still (a menu left
+    // open stops the game), the journal's last lines printed.
+    bool playUntil(float seconds) {
+        float last = content::levelTime();
+        int still = 0;
+        while (content::levelTime() < seconds) {
+            step(1);
+            const float now = content::levelTime();
+            still = now > last ? 0 : still + 1;
+            last = now;
+            if (still > kStillFrames) {
+                for (size_t i = lines.size() > 20 ? lines.size() - 20 : 0; i < lines.size(); ++i)
+                    std::cout << lines[i] << "\n";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether a screen of the player's (a shop, a menu, a device in use) or the death screen is
+    // open: the hub answers whether a window may open now.
+    bool ownScreenOpen() const {
+        const menuPause* pause = hub();
+        return pause && (pause->playerMenuActive || !pause->inGameWindowOpened() || pause->dead ||
+                         pause->gamePaused);
+    }
+
+    // The pause menu's screens open, for a failure's message.
+    std::string openScreens() const {
+        std::string open;
+        for (const menuPause::submenuInfo& entry : hub()->submeneInfoList)
+            if (entry.menuOpened) open += (open.empty() ? "" : ", ") + entry.Name;
+        return open.empty() ? "no screen open" : open + " open";
+    }
+
+    // After a round trip that did not happen: the slot panel closed and the game resumed.
+    void leaveThePause() {
+        saveGameSystem* panel = saves();
+        if (panel && panel->saveMenu && panel->saveMenu->activeInHierarchy())
+            if (engine::Transform* found = panel->saveMenu->transform().find("Close Button"))
+                click(&found->sceneObject());
+        if (hub() && hub()->gamePaused) click(row("Resume Button"));
+        if (hub() && hub()->gamePaused) pressPause();
+        step(2);
+    }
+
+    // Pause, Save, the slot, Save; Close; Load, the slot, Load: the snapshot as the game was
+    // saved and the one of the level built from the slot. Empty when a step did not happen,
+    // with `failure` saying which.
+    bool roundTrip(LevelSnapshot& saved, LevelSnapshot& loaded, std::string& failure) {
+        pressPause();
+        if (!hub() || !hub()->gamePaused) return (failure = "the pause menu did not open"), false;
+        saved = LevelSnapshot::take();
+        const size_t beforeSave = lines.size();
+        if (!click(row("Pause Save Button")))
+            return (failure = "the pause menu's Save row could not be clicked"), false;
+        if (!saves()->saveMenu->activeInHierarchy())
+            return (failure = "the Save row did not open the slot panel (" + openScreens() + ")"),
+                   false;
+        if (!click(entry())) return (failure = "the slot's entry could not be clicked"), false;
+        if (!saves()->canSave) return (failure = "the slot panel did not allow the save"), false;
+        if (!click(&saves()->saveButton->sceneObject()))
+            return (failure = "the Save button could not be clicked"), false;
+        if (lineOf("pause save: saved to slot " + std::to_string(kRoundTripSlot + 1), {},
+                   static_cast<int>(beforeSave)) < 0)
+            return (failure = "the save was not written"), false;
+        SceneObject* close = nullptr;
+        if (engine::Transform* found = saves()->saveMenu->transform().find("Close Button"))
+            close = &found->sceneObject();
+        if (!click(close) || !click(row("Pause Load Button")) || !click(entry()) ||
+            !saves()->canLoad)
+            return (failure = "the slot panel did not offer the load"), false;
+        const size_t beforeLoad = lines.size();
+        if (!click(&saves()->loadButton->sceneObject()))
+            return (failure = "the Load button could not be clicked"), false;
+        const std::string built = std::string(GetParam().level) + " level built: ";
+        for (int i = 0; i < 10 && lineOf(built, {}, static_cast<int>(beforeLoad)) < 0; ++i) step(1);
+        if (lineOf(built, {}, static_cast<int>(beforeLoad)) < 0)
+            return (failure = "the slot did not load"), false;
+        step(kSettleFrames);
+        loaded = LevelSnapshot::take();
+        return true;
+    }
+};
+
+TEST_P(LevelSaveRoundTrip, EveryAreaSavedAtItsEndLoadsBackAsItWasLeft) {
+    const RoundTripLevel& level = GetParam();
+    std::vector<LevelSnapshot::Exception> exceptions = kLoadSetsAfreshInEveryLevel;
+    exceptions.insert(exceptions.end(), level.exceptions.begin(), level.exceptions.end());
+
+    std::vector<std::string> differences;
+    for (const RoundTripMoment& moment : roundTripMomentsOf(level.plan())) {
+        if (!playUntil(moment.at)) {
+            differences.push_back(moment.areas + ": the level's clock stood still at " +
+                                  std::to_string(content::levelTime()) + " s");
+            break;
+        }
+        LevelSnapshot saved, loaded;
+        std::string failure;
+        // An area may hold a screen of its own open at the moment (a shop, a reward): the
+        // round trip is tried again a little later.
+        bool done = false;
+        for (int attempt = 0; attempt < kAttempts && !done; ++attempt) {
+            // A screen of the area's own open: the pause key would close it, not pause.
+            if (ownScreenOpen()) {
+                failure = "the area's own screen stayed open";
+                playUntil(content::levelTime() + kRetryAfter);
+                continue;
+            }
+            done = roundTrip(saved, loaded, failure);
+            if (!done) {
+                leaveThePause();
+                playUntil(content::levelTime() + kRetryAfter);
+            }
+        }
+        if (!done) {
+            differences.push_back(moment.areas + ": " + failure);
+            continue;
+        }
+        for (const std::string& difference : saved.differencesFrom(loaded, exceptions))
+            differences.push_back(moment.areas + ": " + difference);
+    }
+    for (const std::string& difference : differences) std::cout << difference << "\n";
+    EXPECT_EQ(differences.size(), 0u)
+        << "states that differ after a load in the " << level.level << " level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSaveRoundTrip, testing::ValuesIn(kRoundTripLevels),
+                         [](const testing::TestParamInfo<RoundTripLevel>& info) {
+                             return std::string(info.param.level);
+                         });
+
+}  // namespace
