@@ -70,6 +70,10 @@ class LoadedSlotReport : public engine::Behaviour {
 
 }  // namespace
 
+void releasePlayerSaveSections(SceneObject& player) {
+    if (auto* saves = player.getComponent<saveGameSystem>()) saves->releaseSections();
+}
+
 bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
               const std::string& area) {
     auto* saves = player.getComponent<saveGameSystem>();
@@ -104,6 +108,10 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     auto& section = player.addComponent<savePlayerInventoryInfo>();
     section.mainInventoryManager = inventory;
     auto& saves = player.addComponent<saveGameSystem>();
+    // The level's game manager asks the sections to load as it is made with the player, before
+    // the areas give him their weapons and set out their elements; they wait for the level's
+    // set-up to end (releasePlayerSaveSections), so each section finds what its records name.
+    saves.holdSections();
     saves.isPhysicalSaveStation = false;
     saves.saveStationPosition = &player.transform();
     // The hub rides on the character, so it knows him itself (a station finds its user through
@@ -191,9 +199,7 @@ void addPlayerSave(SceneObject& player, std::vector<std::string>& journal) {
     saves.saveInfoList.push_back(
         {"Scene Elements", true, true, "Scene Elements", false, &elements});
     // The conversations of the level's dialog registry, where the level has one (its areas are
-    // built before the player): a load gives each its place back. The section joins here, with
-    // the others, since the level's game manager reads the slot as it is created, before the
-    // areas give the player their parts.
+    // built before the player): a load gives each its place back.
     if (auto* dialogs = engine::findObjectOfType<dialogManager>()) {
         auto& section = player.addComponent<saveDialogInfo>();
         section.mainDialogManager = dialogs;

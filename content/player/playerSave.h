@@ -18,6 +18,11 @@ namespace content {
 // holds once it stands.
 void addPlayerSave(engine::SceneObject& player, std::vector<std::string>& journal);
 
+// The sections of the player's save hub wait, from addPlayerSave on, for the level to have set
+// out what it gives him (every area's weapons, inventory and devices, its persistent elements):
+// this lets them load the slot the level is built from, or set their components up afresh.
+void releasePlayerSaveSections(engine::SceneObject& player);
+
 // Loads save slot `slot` (0-based) through the player's save hub, as the quick-load key and
 // the slot panel's Load do: the game manager builds the slot's level again with every section
 // as saved, and the level's clock goes on from the load's moment. Writes what is there before

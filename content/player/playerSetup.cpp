@@ -93,8 +93,8 @@ LevelPlayer makePlayer(const LevelPlan& plan, std::vector<std::string>& journal)
     // Before the save hub, which keeps the look with the slot.
     addPlayerAppearance(player, journal);
     addPlayerSave(player, journal);
-    // Before the pause menu: its game manager loads the sections of a travel's save as it is
-    // created, the travel stations' among them.
+    // Before the pause menu: its game manager asks the sections to load a travel's save as it
+    // is created, the travel stations' among them (they wait for the level's set-up to end).
     addPlayerTravelMenu(player);
     addPauseMenu(player, journal);
     addPlayerOptions(player);
@@ -147,6 +147,9 @@ LevelPlayer makePlayer(const LevelPlan& plan, std::vector<std::string>& journal)
 
 void completePlayer(LevelPlayer& player) {
     completeCharacterWiring(player.object);
+    // Every area has given him what it gives (weapons, items, devices) and set out its
+    // elements: the save sections load the level's slot now, or set their parts up afresh.
+    releasePlayerSaveSections(player.object);
 }
 
 }  // namespace

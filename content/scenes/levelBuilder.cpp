@@ -7,6 +7,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelMap.h"
 #include "content/scenes/levelPhoneSettings.h"
@@ -194,7 +195,10 @@ void buildLevel(const LevelPlan& plan, const LevelPlayerSetup& setup,
     for (const LevelArea& area : plan.areas) {
         if (!areaChosen(area)) continue;
         mapSurvey.beforeArea();
+        // The persistent elements the area sets out carry its name in their identity.
+        setLevelElementArea(area.name);
         if (area.build) area.build(journal);
+        setLevelElementArea({});
         mapSurvey.afterArea(area.name);
         names += std::string(names.empty() ? "" : ", ") + area.name;
     }
@@ -213,11 +217,18 @@ void buildLevel(const LevelPlan& plan, const LevelPlayerSetup& setup,
     const bool travelled = arrivingByTravel();
     LevelPlayer player = setup.make(plan, journal);
     if (resumeAt >= 0) player.pilot.resumeFrom(resumeAt);
-    for (const LevelArea& area : plan.areas)
-        if (area.play && areaChosen(area)) area.play(player);
+    for (const LevelArea& area : plan.areas) {
+        if (!area.play || !areaChosen(area)) continue;
+        setLevelElementArea(area.name);
+        area.play(player);
+        setLevelElementArea({});
+    }
     // A level built from a save (reached by travel, or a slot loaded) has what the slot holds.
     if (!loadingSave() && plan.startAlone) plan.startAlone(player);
-    // Every system the player now has is in his registry and known to his states manager.
+    // Every system the player now has is in his registry and known to his states manager, and
+    // the save sections, which waited for every area to give him what it gives and to set out
+    // its elements, load the slot the level is built from (or set his parts up afresh): each
+    // finds the weapon, item or element its record belongs to.
     setup.complete(player);
     loadLevelKeyBindings();
     // What the player set on his phone applies from the level's first frames.

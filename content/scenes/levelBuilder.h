@@ -66,7 +66,9 @@ struct LevelPlan {
 
 // How the player of a level is made: `make` puts him at `plan.arrival` with every system the
 // player has in every level, the pilot among them; once the areas have given him their drivers
-// (and `startAlone` what the levels before would have), `complete` wires what he now has.
+// (and `startAlone` what the levels before would have), `complete` wires what he now has and
+// lets his save sections load the slot the level is built from: a section matching its records
+// by position or name (the weapons, the level's elements) finds what every area set out.
 struct LevelPlayerSetup {
     LevelPlayer (*make)(const LevelPlan& plan, std::vector<std::string>& journal);
     void (*complete)(LevelPlayer& player);

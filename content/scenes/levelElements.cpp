@@ -1,6 +1,11 @@
 #include "content/scenes/levelElements.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +18,7 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "src/combat/health/health.h"
+#include "src/devices/doors/doorSystem.h"
 #include "src/items/containers/chestSystem.h"
 #include "src/items/containers/crate.h"
 #include "src/items/inventory/inventoryListManager.h"
@@ -30,11 +36,18 @@ namespace {
 
 using engine::SceneObject;
 
-// Beside the level's manager: the number the next element placed in the level takes, and the
-// templates a load recreates created pickups from.
+// Beside the level's manager: the numbers its set-out elements took (with the identity each
+// belongs to), the area being set out now, the clashes found, and the templates a load
+// recreates created pickups from.
 class LevelElementNumbers : public engine::Behaviour {
   public:
-    int nextPlaced = 0;
+    struct taken {
+        std::string identity;
+        engine::Ref<elementOnScene> element;
+    };
+    std::map<int, taken> numbers;
+    std::string area;
+    std::vector<std::string> clashes;
     std::shared_ptr<elementsOnSceneData> templates;
     // The switched-off holder of the templates.
     engine::Ref<SceneObject> holder;
@@ -167,6 +180,75 @@ int lookTemplateOf(const elementsOnSceneData& data, const std::string& look, int
     return -1;
 }
 
+// The identity of an element the level sets out: the level's name, the area and the name.
+std::string identityOf(const std::string& area, const std::string& name) {
+    return engine::SceneManager::activeScene().name() + " / " + area + " / " + name;
+}
+
+// An object's name and its place to the centimetre ("Crate at 2.00 0.50 -3.25"): what tells
+// apart the level's pickups, crates and characters of one kind in one area.
+std::string nameAndPlaceOf(const SceneObject& object) {
+    auto cm = [](float v) {
+        const float rounded = std::round(v * 100.0f) / 100.0f;
+        return static_cast<double>(rounded == 0.0f ? 0.0f : rounded);  // no "-0.00"
+    };
+    const engine::Vector3 at = object.transform().position();
+    char place[96];
+    std::snprintf(place, sizeof place, " at %.2f %.2f %.2f", cm(at.x), cm(at.y), cm(at.z));
+    return object.name() + place;
+}
+
+// FNV-1a of the identity, laid into the numbers from kFirstNamedElementID to the largest int.
+int numberOf(const std::string& identity) {
+    std::uint32_t h = 2166136261u;
+    for (const char c : identity) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    constexpr std::uint32_t span =
+        static_cast<std::uint32_t>(std::numeric_limits<int>::max() - kFirstNamedElementID) + 1u;
+    return kFirstNamedElementID + static_cast<int>(h % span);
+}
+
+// Gives `object` an element placed in the level under `identity` and registers it. A number
+// another identity took (or the same identity, on an element still in the level) is a clash:
+// reported with both names, and the later one takes the number of its identity with "#1"
+// ("#2" ...) added, the first of them free: the same at every build that sets the same
+// elements out.
+elementOnScene& addNamedElement(SceneObject& object, const std::string& identity) {
+    auto& element = object.addComponent<elementOnScene>();
+    elementOnSceneManager& manager = levelElementsManager();
+    element.mainElementOnSceneManager = &manager;
+    LevelElementNumbers& numbers = numbersOf(manager);
+    int number = numberOf(identity);
+    for (int again = 1;; ++again) {
+        auto found = numbers.numbers.find(number);
+        // An element of the same identity that has left the level gives its number back: the
+        // area sets the same object out again.
+        if (found == numbers.numbers.end() ||
+            (found->second.identity == identity && !found->second.element))
+            break;
+        const std::string clash = "the persistent elements \"" + found->second.identity +
+                                  "\" and \"" + identity + "\" take the same number " +
+                                  std::to_string(number);
+        numbers.clashes.push_back(clash);
+        number = numberOf(identity + " #" + std::to_string(again));
+        engine::Debug::logWarning("WARNING: " + clash + "; the second takes " +
+                                  std::to_string(number));
+    }
+    numbers.numbers[number] = {identity, &element};
+    // Registered as placed in the level under that number; the manager's counter goes on
+    // numbering created ones.
+    const int created = manager.currentElementID;
+    manager.currentElementID = number;
+    manager.addSingleElementOnSceneToManager(element);
+    manager.currentElementID = created;
+    return element;
+}
+
+// Makes `object` a persistent element named `name` of `area` (empty: the area being set out)
+// with `stats`, keeping its place and turn when `keepsPlace`.
+elementOnScene& persistentElement(engine::SceneObject& object, const std::string& name,
+                                  std::vector<LevelElementStat> stats, const std::string& area,
+                                  bool keepsPlace);
+
 }  // namespace
 
 elementOnSceneManager& levelElementsManager() {
@@ -180,10 +262,133 @@ elementOnSceneManager& levelElementsManager() {
     return *manager;
 }
 
-elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& statName) {
-    auto& element = object.addComponent<elementOnScene>();
+void setLevelElementArea(const std::string& area) {
+    numbersOf(levelElementsManager()).area = area;
+}
+
+int levelElementNumber(const std::string& area, const std::string& name) {
+    return numberOf(identityOf(area, name));
+}
+
+const std::vector<std::string>& levelElementClashes() {
+    return numbersOf(levelElementsManager()).clashes;
+}
+
+LevelElementStat amountStat(std::string name, std::function<float()> get,
+                            std::function<void(float)> set) {
+    LevelElementStat stat;
+    stat.name = std::move(name);
+    stat.isAmount = true;
+    stat.getAmount = std::move(get);
+    stat.setAmount = std::move(set);
+    return stat;
+}
+
+LevelElementStat yesNoStat(std::string name, std::function<bool()> get,
+                           std::function<void(bool)> set) {
+    LevelElementStat stat;
+    stat.name = std::move(name);
+    stat.getState = std::move(get);
+    stat.setState = std::move(set);
+    return stat;
+}
+
+elementOnScene& makeLevelObjectPersistent(engine::SceneObject& object, const std::string& name,
+                                          std::vector<LevelElementStat> stats,
+                                          const std::string& area) {
+    return persistentElement(object, name, std::move(stats), area, false);
+}
+
+elementOnScene& makeLooseObjectPersistent(engine::SceneObject& object, const std::string& name,
+                                          std::vector<LevelElementStat> stats,
+                                          const std::string& area) {
+    return persistentElement(object, name, std::move(stats), area, true);
+}
+
+namespace {
+
+elementOnScene& persistentElement(engine::SceneObject& object, const std::string& name,
+                                  std::vector<LevelElementStat> stats, const std::string& area,
+                                  bool keepsPlace) {
     elementOnSceneManager& manager = levelElementsManager();
-    element.mainElementOnSceneManager = &manager;
+    elementOnScene& element =
+        addNamedElement(object, identityOf(area.empty() ? numbersOf(manager).area : area, name));
+    element.savePositionValues = keepsPlace;
+    element.saveRotationValues = keepsPlace;
+    engine::Ref<elementOnScene> self(&element);
+    for (LevelElementStat& wanted : stats) {
+        elementOnScene::statInfo stat;
+        stat.Name = wanted.name;
+        stat.statIsAmount = wanted.isAmount;
+        if (wanted.isAmount) {
+            stat.eventToGetFloatStat.addListener([self, get = std::move(wanted.getAmount)] {
+                if (self && get) self->setCurrentFloatValueToSave(get());
+            });
+            stat.eventToInitializeFloatStat.addListener(
+                [set = std::move(wanted.setAmount)](float value) {
+                    if (set) set(value);
+                });
+        } else {
+            stat.eventToGetBoolStat.addListener([self, get = std::move(wanted.getState)] {
+                if (self && get) self->setCurrentBoolValueToSave(get());
+            });
+            stat.eventToInitializeBoolStat.addListener(
+                [set = std::move(wanted.setState)](bool value) {
+                    if (set) set(value);
+                });
+        }
+        element.statInfoList.push_back(std::move(stat));
+    }
+    element.useStats = !element.statInfoList.empty();
+    takeSavedState(element);
+    return element;
+}
+
+}  // namespace
+
+elementOnScene& makeDoorPersistent(doorSystem& door, const std::string& name,
+                                   const std::string& area) {
+    engine::Ref<doorSystem> ref(&door);
+    return makeLevelObjectPersistent(
+        door.sceneObject(), name,
+        {yesNoStat(
+             "Open", [ref] { return ref && (ref->isDoorOpened() || ref->isDoorOpening()); },
+             [ref](bool open) {
+                 if (!ref || !open) return;
+                 // Opened as it was: a lock is put back by the next stat.
+                 ref->locked = false;
+                 ref->openDoorsIfClosed();
+             }),
+         yesNoStat(
+             "Locked", [ref] { return ref && ref->locked; },
+             [ref](bool locked) {
+                 if (ref) ref->locked = locked;
+             })},
+        area);
+}
+
+elementOnScene& makeHealthPersistent(health& life, const std::string& name,
+                                     const std::string& area) {
+    engine::Ref<health> ref(&life);
+    return makeLevelObjectPersistent(
+        life.sceneObject(), name,
+        {amountStat(
+            "Health", [ref] { return ref ? ref->getCurrentHealthAmount() : 0.0f; },
+            [ref](float amount) {
+                if (!ref || ref->dead) return;
+                if (amount > 0)
+                    ref->initializeHealthAmount(
+                        ref->maxHealthAmount > 0 ? std::min(amount, ref->maxHealthAmount) : amount);
+                else
+                    ref->killByButton();
+            })},
+        area);
+}
+
+elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& statName) {
+    elementOnSceneManager& manager = levelElementsManager();
+    elementOnScene& element =
+        addNamedElement(object, identityOf(numbersOf(manager).area, nameAndPlaceOf(object)));
     if (!statName.empty()) {
         element.useStats = true;
         elementOnScene::statInfo stat;
@@ -191,19 +396,7 @@ elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& 
         stat.statIsAmount = false;
         element.statInfoList.push_back(std::move(stat));
     }
-    // Numbered from the level's own count of placed elements; the manager's counter goes on
-    // numbering created ones.
-    LevelElementNumbers& numbers = numbersOf(manager);
-    const int created = manager.currentElementID;
-    manager.currentElementID = numbers.nextPlaced;
-    manager.addSingleElementOnSceneToManager(element);
-    numbers.nextPlaced = manager.currentElementID;
-    manager.currentElementID = created;
     return element;
-}
-
-void reserveLevelElementNumbers(int count) {
-    if (count > 0) numbersOf(levelElementsManager()).nextPlaced += count;
 }
 
 void takeSavedState(elementOnScene& element) {

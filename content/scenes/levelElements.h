@@ -1,11 +1,13 @@
-// The level's persistent elements: objects placed in a level whose state a save keeps and a
-// rebuilt level (a load, a death reload, a return by station or door) takes back, so a pickup
-// taken before a save is not lying in the level again after it. Each level has one manager;
-// its elements are numbered in the order the level places them, which is the same at every
-// build of the level. Objects created while playing (what a crate drops, what a chest lays out)
-// are numbered apart, from kFirstCreatedElementID on, so they never take the number of an
-// element an area sets out later; a load recreates those still lying from the level's pickup
-// templates, with the look the level gave them.
+// The level's persistent elements: objects of a level whose state a save keeps and a rebuilt
+// level (a load, a death reload, a return by station or door) takes back, so a pickup taken
+// before a save is not lying in the level again after it, and a gate opened stays open. Each
+// level has one manager. An element set out by the level takes its number from what it is: the
+// level, the area that sets it out and its name (a hash of the three), so the numbers do not
+// depend on the order or the moment the areas set their objects out; two names that come to
+// the same number are reported as the level is built, and the later one takes a number of its
+// own. Objects created while playing (what a crate drops, what a chest lays out) are numbered
+// apart, from kFirstCreatedElementID on; a load recreates those still lying from the level's
+// pickup templates, with the look the level gave them.
 #pragma once
 
 #include <functional>
@@ -17,6 +19,7 @@ class SceneObject;
 }
 class chestSystem;
 class crate;
+class doorSystem;
 class dropPickUpSystem;
 class health;
 class inventoryManager;
@@ -27,33 +30,81 @@ namespace content {
 
 // The numbers created elements get start after this one.
 inline constexpr int kFirstCreatedElementID = 100000;
+// The numbers of the elements the level sets out lie from this one on, far above those of
+// created ones.
+inline constexpr int kFirstNamedElementID = 1 << 28;
 
 // The current level's elements manager, made when the level has none yet; its elements carry
 // the level's build index.
 elementOnSceneManager& levelElementsManager();
 
-// Gives `object` an element placed in the level, with the next number of the level, and
-// registers it; with `statName`, a yes/no stat of that name (its holder is wired by the caller).
+// The area whose objects the level sets out now (the level's builder names each area while it
+// builds and plays it; empty between areas): the elements set out meanwhile carry its name in
+// their identity.
+void setLevelElementArea(const std::string& area);
+
+// The number of the element named `name` of `area` in the current level: a hash of the level's
+// name, the area and the name, from kFirstNamedElementID on. The same at every build.
+int levelElementNumber(const std::string& area, const std::string& name);
+
+// The clashes found in the current level so far, one line each naming both elements: two
+// different names whose numbers are the same, or two live elements of one name in one area.
+const std::vector<std::string>& levelElementClashes();
+
+// A state of a persistent element, kept as one of its stats: an amount or a yes/no value, read
+// from what holds it before every save and set back on it after a load.
+struct LevelElementStat {
+    std::string name;
+    bool isAmount = false;
+    std::function<float()> getAmount;
+    std::function<void(float)> setAmount;
+    std::function<bool()> getState;
+    std::function<void(bool)> setState;
+};
+LevelElementStat amountStat(std::string name, std::function<float()> get,
+                            std::function<void(float)> set);
+LevelElementStat yesNoStat(std::string name, std::function<bool()> get,
+                           std::function<void(bool)> set);
+
+// Makes `object` a persistent element of the level named `name` (unique within its area), its
+// state kept as `stats`: each stat's get is read before every save and its set is called with
+// the saved value after a load, in the order given (the object then counts as present; an
+// element taken out of the level, see removeFromLevel, stays gone). `area` empty: the area
+// being set out now. An element set out after the level was loaded takes the load's state at
+// once. The getters and setters must check what they hold still exists (capture `Ref`s).
+elementOnScene& makeLevelObjectPersistent(engine::SceneObject& object, const std::string& name,
+                                          std::vector<LevelElementStat> stats,
+                                          const std::string& area = {});
+
+// Makes a loose object persistent under `name` (a crate pushed, a fuse carried off): its place
+// and turn are kept with `stats`, and a load puts it back where it lay.
+elementOnScene& makeLooseObjectPersistent(engine::SceneObject& object, const std::string& name,
+                                          std::vector<LevelElementStat> stats = {},
+                                          const std::string& area = {});
+
+// Makes a door or gate persistent under `name`: whether it is open and whether it is locked.
+// A load puts it back as saved (an open one opens, a locked one is locked again).
+elementOnScene& makeDoorPersistent(doorSystem& door, const std::string& name,
+                                   const std::string& area = {});
+
+// Makes what `life` holds persistent under `name` (a target burnt, a friend healed, a dummy
+// drained): its health amount; saved down, it is down again after a load.
+elementOnScene& makeHealthPersistent(health& life, const std::string& name,
+                                     const std::string& area = {});
+
+// Gives `object` an element placed in the level, numbered from the area being set out now, its
+// object's name and its place, and registers it; with `statName`, a yes/no stat of that name
+// (its holder is wired by the caller).
 elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& statName = {});
 
 // An element an area sets out after the level was loaded takes the state the load holds for it;
 // call it once the element's callbacks are wired.
 void takeSavedState(elementOnScene& element);
 
-// Takes the next `count` numbers of elements placed in the level without placing any. An area
-// whose set-out lies wholly behind the moment a level built again from a load goes on from, and
-// which does not set it out again, calls it at the level's first frame with the number of
-// persistent elements that set-out holds: saves number the elements in the order they are set
-// out, so without it every element set out after it would take a number lower than the one it
-// was saved under, and with it another element's record.
-void reserveLevelElementNumbers(int count);
-
-// Whether the load the level was built from holds a record of `element`, under the number the
-// element was set out with. An area that, in a level built again past the moment it set an
-// element out at, sets it out again at once (so that the element keeps its number and every
-// element set out after it is matched to its own record) asks it: the element takes the state
-// the load holds for it, and without a record the slot was saved before the set-out, so the
-// element is not to be in the level.
+// Whether the load the level was built from holds a record of `element`. An area that, in a
+// level built again past the moment it set an element out at, sets it out again at once asks
+// it: the element takes the state the load holds for it, and without a record the slot was
+// saved before the set-out, so the element is not to be in the level.
 bool loadHoldsStateOf(const elementOnScene& element);
 
 // Makes a pickup placed in the level persistent: taken, it is gone from the level's saves on;

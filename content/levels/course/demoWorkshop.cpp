@@ -240,13 +240,6 @@ class WorkshopDriver : public AreaDriver {
     engine::Ref<craftingSystem> facade;
     engine::Ref<SceneObject> aim;
 
-    // Built again from a load past the window, the level does not set the workshop out: its
-    // campfire kit's number is kept, so the elements set out after it take their own records.
-    void start() override {
-        if (LevelClock::resumedAt() < kWorkshopEnd + 1) return;
-        reserveLevelElementNumbers(1);
-    }
-
     void update() override {
         if (!letGoOfTaps()) return;
         const float now = levelTime();

@@ -1,5 +1,7 @@
 #include "src/save/system/saveGameSystem.h"
 
+#include <utility>
+
 #include "engine/core/debug.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
@@ -62,13 +64,17 @@ std::string saveGameSystem::screenshotPath(int slot) const {
 std::string saveGameSystem::sectionSuffix() const {
     if (const gameManager* manager = gameManagerComponent.get())
         // Appended, not "text" + string: GCC 12 falsely warns of overlap (-Wrestrict) there.
-        return std::string(" ").append(manager->getVersionNumber()) +
-               manager->getFileExtension();
+        return std::string(" ").append(manager->getVersionNumber()) + manager->getFileExtension();
     return " 3-01.txt";
 }
 
 void saveGameSystem::checkGameInfoToLoad(int lastSaveNumber, const std::string& currentSaveDataPath,
                                          const std::string& extraFileString) {
+    if (sectionsHeld_) {
+        heldRequest_ =
+            heldSectionsRequest{true, lastSaveNumber, currentSaveDataPath, extraFileString};
+        return;
+    }
     this->currentSaveDataPath = currentSaveDataPath;
     const bool logLoad = showDebugInfo && !ignoreShowDebugInfoOnLoad;
     for (const saveInfo& entry : saveInfoList) {
@@ -84,12 +90,30 @@ void saveGameSystem::checkGameInfoToLoad(int lastSaveNumber, const std::string& 
 }
 
 void saveGameSystem::checkComponentsToInitialize() {
+    if (sectionsHeld_) {
+        heldRequest_ = heldSectionsRequest{};
+        return;
+    }
     for (const saveInfo& entry : saveInfoList) {
         if (entry.showDebugInfo && !ignoreShowDebugInfoOnLoad)
             engine::Debug::log("Initializing values on " + entry.Name);
         if (saveGameInfo* section = entry.mainSaveGameInfo.get())
             section->initializeValuesOnComponent();
     }
+}
+
+void saveGameSystem::holdSections() {
+    sectionsHeld_ = true;
+}
+
+void saveGameSystem::releaseSections() {
+    sectionsHeld_ = false;
+    const std::optional<heldSectionsRequest> request = std::exchange(heldRequest_, std::nullopt);
+    if (!request) return;
+    if (request->load)
+        checkGameInfoToLoad(request->slot, request->path, request->suffix);
+    else
+        checkComponentsToInitialize();
 }
 
 void saveGameSystem::saveGameInfoFromEditor(int saveNumberToSave, const std::string& infoTypeName,

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -234,6 +235,14 @@ class saveGameSystem : public engine::Behaviour {
                              const std::string& extraFileString);
     // Every section sets its component up from defaults.
     void checkComponentsToInitialize();
+    // While the sections are held, a load or set-up asked of them waits for releaseSections,
+    // which runs the last one asked (none: nothing). A level that sets out what the sections
+    // serve after its player is made (the weapons an area gives him, the elements it places)
+    // holds them until then, so that every section matching its records by position or name
+    // finds what they belong to.
+    void holdSections();
+    void releaseSections();
+    bool sectionsHeld() const { return sectionsHeld_; }
     // Saves the first section of that name with saving on, to the slot.
     void saveGameInfoFromEditor(int saveNumberToSave, const std::string& infoTypeName,
                                 const std::string& extraFileString);
@@ -322,6 +331,15 @@ class saveGameSystem : public engine::Behaviour {
 
     std::vector<saveStationInfo> ownSaveList;
     bool lastSaveWritten = true;
+    // A request asked of the sections while they were held: a load of `slot`, or a set-up.
+    struct heldSectionsRequest {
+        bool load = false;
+        int slot = -1;
+        std::string path;
+        std::string suffix;
+    };
+    bool sectionsHeld_ = false;
+    std::optional<heldSectionsRequest> heldRequest_;
     // The screenshots shown by the entries, by entry index; a new picture replaces the old.
     std::map<int, std::shared_ptr<engine::Texture2D>> slotPictures_;
     // Screenshots waiting for the frame to be drawn, oldest first.

@@ -16,6 +16,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
@@ -40,6 +41,7 @@
 #include "src/save/records/persistanceStatInfo.h"
 #include "src/save/records/persistanceWeaponInfo.h"
 #include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
 #include "src/save/sections/saveElementsOnSceneInfo.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveGameSystem.h"
@@ -70,6 +72,8 @@ struct BentSlot {
     std::vector<std::string> warning;
     // What the player has after the load, and what the next save writes.
     std::function<void(BentSlotLoad&)> afterLoad, nextSave;
+    // Bends the slot once the level stands, before the load (none: nothing).
+    std::function<void(BentSlotLoad&)> beforeLoad = {};
 };
 
 class BentSlotLoad : public testing_support::DemoLevelFixture,
@@ -189,6 +193,8 @@ class BentSlotLoad : public testing_support::DemoLevelFixture,
 
     void loadSlotZero();
     void saveSlotZero();
+    // The number of the level's first persistent element, once the level stands.
+    int firstElement = 0;
 
   protected:
     const testing_support::TestSaveFolder data{"bent_slot_load"};
@@ -269,6 +275,7 @@ void BentSlotLoad::saveSlotZero() {
 
 TEST_P(BentSlotLoad, RefusesWhatTheGameNeverSavesAndTheNextSaveMendsTheSlot) {
     const BentSlot& c = GetParam();
+    if (c.beforeLoad) c.beforeLoad(*this);
     log.clear();
     loadSlotZero();
     if (HasFatalFailure()) return;
@@ -591,12 +598,12 @@ const BentSlot kBentSlots[] = {
      },
      {"Scene Elements 3-01.txt", "gives 1 element(s) of scene",
       "a stat amount that the game never saves", "their stats are refused"},
-     [](BentSlotLoad&) {
+     [](BentSlotLoad& t) {
          // The record bent is the level's health kit, which keeps its one unit.
          int kits = 0;
          for (const pickUpObject* item : engine::findObjectsOfType<pickUpObject>()) {
              const auto* element = item->sceneObject().getComponent<elementOnScene>();
-             if (!element || element->elementID != 0) continue;
+             if (!element || element->elementID != t.firstElement) continue;
              EXPECT_EQ(item->sceneObject().name(), "Health Kit (inventory)");
              EXPECT_EQ(item->amount, 1);
              ++kits;
@@ -606,11 +613,25 @@ const BentSlot kBentSlots[] = {
      [](BentSlotLoad& t) {
          bool saved = false;
          for (const persistanceElementOnSceneInfo& record : t.savedElements())
-             if (record.elementID == 0 && record.elementScene == 1) {
+             if (record.elementID == t.firstElement && record.elementScene == 1) {
                  EXPECT_EQ(record.floatValueStatList, std::vector<float>{1});
                  saved = true;
              }
          EXPECT_TRUE(saved) << "the health kit was not saved";
+     },
+     // The finding bends the record of the level's first element, the health kit, under the
+     // number it had when the level's elements were numbered in the order they were set out;
+     // the level's elements now take numbers from their names: it is given the kit's.
+     [](BentSlotLoad& t) {
+         const auto& listed = content::levelElementsManager().elementOnSceneList;
+         ASSERT_FALSE(listed.empty());
+         t.firstElement = listed.front()->elementID;
+         t.rewrite<persistanceElementsOnSceneBySaveSlotInfo>(kElements, [&t](auto& slots) {
+             for (auto& slot : slots)
+                 for (auto& p : slot.playerElementsOnSceneList)
+                     for (auto& record : p.elementOnSceneList)
+                         if (record.elementID == 0) record.elementID = t.firstElement;
+         });
      }},
     {"CreatedPickupAtNoNumber",
      pickupPlacedAt(kNaN),
