@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -26,6 +27,7 @@
 #include "src/items/vendors/currencySystem.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
 
 namespace testing_support {
 
@@ -68,12 +70,29 @@ class SnapshotWriter {
     void object(engine::SceneObject& object, const std::string& path) {
         if (object.compareTag("Player") || object.getComponent<engine::Canvas>()) return;
         const std::string key = "object:" + path + "/";
-        set(key + "active", yesNo(object.activeSelf()));
-        if (!object.activeSelf()) return;
+        // A persistent element the level has recorded as gone is, to the player, not there.
+        const auto* element = object.getComponent<elementOnScene>();
+        const bool gone = element && gone_.count({element->elementScene, element->elementID}) > 0;
+        set(key + "active", yesNo(object.activeSelf() && !gone));
+        if (!object.activeSelf() || gone) return;
         engine::Transform& transform = object.transform();
-        place(key + "at", transform.parent() ? transform.localPosition() : transform.position());
+        if (!leaves_.count(&object))
+            place(key + "at",
+                  transform.parent() ? transform.localPosition() : transform.position());
         states(object, key);
         children(transform, path + "/");
+    }
+
+    // The elements the level's manager has recorded as gone (the last record of each says).
+    void recordsOfGone() {
+        auto* manager = engine::findObjectOfType<elementOnSceneManager>();
+        if (!manager) return;
+        for (const auto& record : manager->temporalElementOnSceneInfoList) {
+            if (record.elementActiveState)
+                gone_.erase({record.elementScene, record.elementID});
+            else
+                gone_.insert({record.elementScene, record.elementID});
+        }
     }
 
     void roots() {
@@ -95,6 +114,8 @@ class SnapshotWriter {
 
   private:
     LevelSnapshot& snapshot_;
+    std::set<std::pair<int, int>> gone_;
+    std::set<const engine::SceneObject*> leaves_;
 
     static std::string nameOf(const engine::SceneObject& object, std::map<std::string, int>& seen) {
         const int count = ++seen[object.name()];
@@ -109,11 +130,17 @@ class SnapshotWriter {
 
     // The states a player can change of the components on `object`, under `key`.
     void states(engine::SceneObject& object, const std::string& key) {
-        if (auto* door = object.getComponent<doorSystem>())
+        // A door is taken as it stands or as it goes (opening counts as open), and its leaves
+        // without their places: a door a load opens again slides open over a moment.
+        if (auto* door = object.getComponent<doorSystem>()) {
+            const bool open =
+                door->enter ||
+                (door->doorState == doorSystem::doorCurrentState::opened && !door->exit);
             set(key + "door",
-                std::string(door->doorState == doorSystem::doorCurrentState::opened ? "open"
-                                                                                    : "closed") +
-                    (door->locked ? ", locked" : ""));
+                std::string(open ? "open" : "closed") + (door->locked ? ", locked" : ""));
+            for (const doorSystem::singleDoorInfo& part : door->doorsInfo)
+                if (const engine::SceneObject* leaf = part.doorMesh.get()) leaves_.insert(leaf);
+        }
         if (auto* terminal = object.getComponent<accessTerminal>())
             set(key + "terminal", std::string(terminal->unlocked ? "unlocked" : "not unlocked") +
                                       (terminal->locked ? ", locked" : ""));
@@ -132,8 +159,6 @@ class SnapshotWriter {
         if (auto* machine = object.getComponent<vendingMachine>())
             set(key + "machine", "dispensed " + std::to_string(machine->currentSpawnAmount) +
                                      (machine->vendingMachineEnabled ? "" : ", off"));
-        if (auto* element = object.getComponent<elementOnScene>())
-            set(key + "kept", element->elementActiveState ? "present" : "gone");
         if (auto* pickup = object.getComponent<pickUpObject>())
             set(key + "pickup", std::to_string(pickup->amount));
         if (auto* life = object.getComponent<health>())
@@ -169,6 +194,7 @@ class SnapshotWriter {
 LevelSnapshot LevelSnapshot::take() {
     LevelSnapshot snapshot;
     SnapshotWriter writer(snapshot);
+    writer.recordsOfGone();
     writer.roots();
     if (engine::SceneObject* player = engine::SceneObject::findWithTag("Player"))
         writer.player(*player);
