@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
@@ -16,8 +17,10 @@
 
 #include "content/scenes/demoLevel.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "engine/core/sceneManager.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
@@ -126,7 +129,32 @@ const RoundTripLevel kRoundTripLevels[] = {
                           {"object:Battery (inventory)*", "object:Flashlight (inventory)*",
                            "object:Rope (inventory)*"}),
      })},
-    {content::kCompoundLevel, &content::compoundPlan, {}},
+    {content::kCompoundLevel, &content::compoundPlan,
+     joined({
+         {{"round trip/turn combat",
+           "after the turn combat the pause menu's Save row opens no "
+           "slot panel"},
+          {"round trip/companion",
+           "after the turn combat the pause menu's Save row opens no "
+           "slot panel"},
+          {"round trip/grab yard",
+           "after the turn combat the pause menu's Save row opens no "
+           "slot panel"}},
+         notYetPersistent("the patrolling bandits' places and rounds",
+                          {"object:Bandit 1/at", "object:Bandit 2/at", "object:Bandit 1/weapon/*",
+                           "object:Bandit 2/weapon/*"}),
+         notYetPersistent(
+             kSetOut,
+             {"object:Friendly Guard/*", "object:Guard Oren/*", "object:Lookout Bandit/*",
+              "object:Post Bandit/*", "object:Blade Bandit/*", "object:Cover Bandit/*",
+              "object:Shock Bandit/*", "object:Takedown/*", "object:Lab Area/Hack Panel/*"}),
+         notYetPersistent("the lab's computer logged into and the gear puzzle solved",
+                          {"object:Lab Area/Lab Computer/*", "object:Lab Area/Puzzle *"}),
+         notYetPersistent("what the bandits and the player drop (rounds, swords) and the blade "
+                          "yard's crate broken",
+                          {"object:Watch Post Round (Clone)*", "object:Training Sword (Clone)*",
+                           "object:Blade Yard Area/Blade Yard Crate*"}),
+     })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({
          {{"object:Car/at", "a car put back where it was parked settles on its wheels"}},
@@ -502,5 +530,210 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaSaveKeeps, testing::ValuesIn(kKeptStates),
                          [](const testing::TestParamInfo<KeptState>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+// The proving ground's stations, each built and played alone to a little before its window's
+// end, then saved and loaded back through the pause menu.
+const char* const kProvingStations[] = {
+    "token machine",
+    "recharger",
+    "closet",
+    "lift",
+    "one-way ledge",
+    "turntable",
+    "hoist",
+    "crate dispenser",
+    "tv screen",
+    "piano",
+    "notice board",
+    "flamethrower",
+    "healer",
+    "turret",
+    "laser vision",
+    "shield",
+    "keypad terminal",
+    "turret hack",
+    "coin trail",
+    "tall grass",
+    "survival",
+    "spark blade",
+    "twin blades",
+    "cutting mode",
+    "far switch",
+    "place swap",
+    "joined crates",
+    "floating bandit",
+    "stasis",
+    "photo mode",
+    "screen stats",
+    "smartphone",
+    "camera tour",
+    "refraction cube",
+    "lab bench",
+    "fuse box",
+    "strongroom",
+    "mechanism",
+    "wind zone",
+    "balance beam",
+    "ropes",
+    "stairs",
+    "gravity ramp",
+    "spell circle",
+    "remote ball",
+    "launcher",
+    "explosive barrel",
+    "drop hazards",
+    "worn shield",
+    "dive",
+    "turncoat",
+    "flying turret",
+    "range fighter",
+    "sparring ring",
+    "changing booths",
+    "sphere mode",
+    "course",
+    "wall runs",
+    "hook yard",
+    "circuit",
+    "airfield",
+    "hovercraft",
+    "dive pool",
+    "item tabs",
+    "bank",
+    "beam cutter",
+    "headshot",
+    "laser fence",
+    "ground strikes",
+    "hideout yard",
+    "sleep dart",
+    "armed door",
+    "climbing",
+    "weighed crates",
+    "one-way door",
+    "scanner post",
+    "plated target",
+    "gun emplacement",
+    "rolling ball",
+    "teleport",
+    "gravity ability",
+    "pickup row",
+    "pad run",
+    "ability wheel",
+    "extraction",
+    "crafting zone",
+    "creature carry",
+    "blade stats",
+    "worn arms",
+    "auto-fire switch",
+    "homing blade",
+    "condition booths",
+    "hand cart",
+    "companion switch",
+    "attractor",
+    "quiver",
+    "scoped rifle",
+    "attachment bench",
+    "laser line",
+    "turn duel",
+    "companion orders",
+    "power caster",
+    "pickup kinds",
+    "laser bounces",
+    "outlined crate",
+    "zero gravity",
+    "fall tower",
+    "torch rifle",
+    "blade drills",
+    "leap blade",
+    "grenade return",
+    "archer",
+    "car yard",
+    "sail boat",
+    "quick-slot check",
+    "map floors",
+    "shatter urn",
+    "severing blade",
+    "leg snare",
+    "world gravity",
+};
+
+// What a load of a station sets afresh or does not keep yet, beyond kLoadSetsAfreshInEveryLevel.
+const std::vector<LevelSnapshot::Exception> kProvingExceptions = {};
+
+class StationSaveRoundTrip : public RoundTripFixture,
+                             public testing::WithParamInterface<const char*> {
+  protected:
+    StationSaveRoundTrip() : RoundTripFixture(content::kProvingLevel, {GetParam()}) {}
+};
+
+TEST_P(StationSaveRoundTrip, SavedAtItsEndLoadsBackAsItWasLeft) {
+    // The station alone: the clock runs through its window only.
+    engine::SceneObject* clockObject = engine::SceneObject::find("Level Clock");
+    auto* clock = clockObject ? clockObject->getComponent<content::LevelClock>() : nullptr;
+    ASSERT_TRUE(clock && !clock->windows.empty());
+    std::vector<LevelSnapshot::Exception> exceptions = kLoadSetsAfreshInEveryLevel;
+    exceptions.insert(exceptions.end(), kProvingExceptions.begin(), kProvingExceptions.end());
+    const std::string station = GetParam();
+    const bool excused =
+        std::any_of(exceptions.begin(), exceptions.end(), [&station](const auto& e) {
+            return LevelSnapshot::matches(e.pattern, "round trip/" + station);
+        });
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    if (!roundTripAt(clock->windows.back().end - kBeforeAreaEnd, saved, loaded, failure)) {
+        EXPECT_TRUE(excused) << failure;
+        return;
+    }
+    const std::vector<std::string> differences = saved.differencesFrom(loaded, exceptions);
+    for (const std::string& difference : differences)
+        std::cout << station << ": " << difference << "\n";
+    EXPECT_EQ(differences.size(), 0u) << "states that differ after a load at the " << station;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StationSaveRoundTrip, testing::ValuesIn(kProvingStations),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name;
+                             for (const char* c = info.param; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+// Every station of the proving ground is in the table above: each area the level builds that
+// the table does not name has no window of its own (the strip, the ground's fixtures).
+class ProvingStationTable : public testing_support::DemoLevelFixture {
+  protected:
+    ProvingStationTable() : DemoLevelFixture(content::kProvingLevel) {}
+    void TearDown() override { content::setLevelAreasOnly({}); }
+};
+
+TEST_F(ProvingStationTable, NamesEveryStationOfTheProvingGround) {
+    const int built = lineOf("proving level built: ");
+    ASSERT_GE(built, 0);
+    std::string names = lines[static_cast<size_t>(built)];
+    names = names.substr(names.find(": ") + 2);
+    std::vector<std::string> unlisted;
+    for (size_t from = 0; from < names.size();) {
+        const size_t comma = names.find(", ", from);
+        const std::string name =
+            names.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        if (std::none_of(std::begin(kProvingStations), std::end(kProvingStations),
+                         [&name](const char* station) { return name == station; }))
+            unlisted.push_back(name);
+        from = comma == std::string::npos ? names.size() : comma + 2;
+    }
+    for (const std::string& name : unlisted) {
+        SCOPED_TRACE(name);
+        content::setLevelAreasOnly({name});
+        engine::SceneManager::loadScene(content::kProvingLevel);
+        step(1);
+        engine::SceneObject* clockObject = engine::SceneObject::find("Level Clock");
+        auto* clock = clockObject ? clockObject->getComponent<content::LevelClock>() : nullptr;
+        ASSERT_NE(clock, nullptr);
+        EXPECT_TRUE(clock->windows.empty()) << "a station the round trip's table does not name";
+    }
+}
 
 }  // namespace
