@@ -9,6 +9,7 @@
 #include "content/player/playerCompanions.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/ref.h"
@@ -265,6 +266,8 @@ void buildCompanionOrdersStation(std::vector<std::string>& journal) {
 
     // The bandit at the far end: he looks no further than 4 m and keeps his pistol quiet.
     aiCharacterParts bandit = buildAICharacter("Far Bandit", kBanditFaction, 1, kBanditPost, 180);
+    // Down, he stays down after a load.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     bandit.body->setTag("enemy");
     bandit.core->fovRadius = 4;
     bandit.core->canHearNoises = false;

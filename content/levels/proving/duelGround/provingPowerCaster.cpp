@@ -7,6 +7,7 @@
 #include "content/player/playerFaction.h"
 #include "content/player/playerShotLayers.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -101,6 +102,10 @@ void buildPowerCasterStation(std::vector<std::string>& journal) {
     provingDuelGround();
 
     aiCharacterParts caster = buildAICharacter("Power Caster", kBanditFaction, 1, kCasterPost, 180);
+
+    // Down, he stays down after a load.
+
+    if (caster.life) makeCharacterPersistent(*caster.life);
     SceneObject& body = *caster.body;
     findObjectivesSystem& core = *caster.core;
     core.fovRadius = 14;

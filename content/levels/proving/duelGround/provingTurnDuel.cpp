@@ -8,6 +8,7 @@
 #include "content/player/playerShotLayers.h"
 #include "content/player/playerTurnCombat.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/ref.h"
@@ -423,6 +424,10 @@ void buildTurnDuelStation(std::vector<std::string>& journal) {
     provingDuelGround();
 
     aiCharacterParts parts = buildAICharacter("Turn Duelist", kBanditFaction, 1, kDuelistPost, 180);
+
+    // Down, he stays down after a load.
+
+    if (parts.life) makeCharacterPersistent(*parts.life);
     SceneObject& body = *parts.body;
     findObjectivesSystem& sense = *parts.core;
     sense.fovRadius = 12;

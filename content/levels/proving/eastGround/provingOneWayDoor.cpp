@@ -5,6 +5,7 @@
 #include "content/levels/proving/provingEastGround.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "engine/core/ref.h"
@@ -139,6 +140,8 @@ void buildOneWayDoorStation(std::vector<std::string>& journal) {
     doorway.addComponent<DoorDirectionFixMobile>();
 
     doorParts() = {&door, &hinge};
+    // A save keeps whether the door stands open.
+    makeDoorPersistent(door, "door");
     journal.push_back("proving: the one-way door stands in its wall at z 44");
 }
 

@@ -10,6 +10,7 @@
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -304,6 +305,8 @@ void buildFlyingTurretStation(std::vector<std::string>& journal) {
     provingEastYardGround();
     // He dozes on his post, paused, his decisions too: the turret finds him as he stands.
     aiCharacterParts bandit = buildAICharacter("Dozing Bandit", kBanditFaction, 1, kBanditPost, 0);
+    // Down, he stays down after a load.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     p.bandit = bandit.life;

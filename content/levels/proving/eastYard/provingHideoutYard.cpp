@@ -12,6 +12,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -311,6 +312,8 @@ void buildHideoutYardStation(std::vector<std::string>& journal) {
     p = {};
     provingEastYardGround();
     aiCharacterParts sentry = buildAICharacter("Yard Sentry", kBanditFaction, 1, kSentryPost, 0);
+    // Down, he stays down after a load.
+    if (sentry.life) makeCharacterPersistent(*sentry.life);
     sentry.core->fovRadius = kSight;
     sentry.core->alertFactionOnSpotted = false;
     p.sentry = sentry.body;

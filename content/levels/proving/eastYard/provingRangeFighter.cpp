@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingWindowStand.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "engine/core/ref.h"
@@ -124,6 +125,8 @@ void buildRangeFighterStation(std::vector<std::string>& journal) {
     provingEastYardGround();
     aiCharacterParts fighter =
         buildAICharacter("Range Fighter", kBanditFaction, 1, kFighterPost, 180);
+    // Down, he stays down after a load.
+    if (fighter.life) makeCharacterPersistent(*fighter.life);
     findObjectivesSystem& sense = *fighter.core;
     sense.fovRadius = 20;
     // He keeps his fight to himself: the yard's other bandits are not called to it.

@@ -8,6 +8,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -128,6 +129,8 @@ void buildSleepDartStation(std::vector<std::string>& journal) {
     provingEastYardGround();
     aiCharacterParts bandit =
         buildAICharacter("Sleepy Bandit", kBanditFaction, 1, kBanditPost, 270);
+    // Down, he stays down after a load.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     auto* registry = bandit.body->getComponent<playerComponentsManager>();

@@ -10,6 +10,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
@@ -357,6 +358,21 @@ void buildTurncoatStation(std::vector<std::string>& journal) {
     p.deserter = &body;
     p.deserterSense = deserter.core;
     p.deserterSide = deserter.member;
+    // A save keeps the guard down once he is, and the deserter's side: talked round before the
+    // save, he stands with the player again after a load, freed, his partner.
+    if (guard.life) makeCharacterPersistent(*guard.life);
+    engine::Ref<characterFactionManager> side(deserter.member);
+    engine::Ref<brainwashAIState> turned(&turn);
+    makeLevelObjectPersistent(
+        body, "deserter",
+        {yesNoStat(
+            "Turned", [side] { return side && side->factionName == kPlayerFaction; },
+            [side, turned](bool talkedRound) {
+                if (!talkedRound || !turned || (side && side->factionName == kPlayerFaction))
+                    return;
+                turned->setnewPartnerGameObject(SceneObject::findWithTag("Player"));
+                turned->activateState();
+            })});
     journal.push_back("proving: a bandit guards a tied-up deserter in the east yard at x 94");
 }
 

@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -238,6 +239,8 @@ void buildSeveringBladeStation(std::vector<std::string>& journal) {
     provingFarWestGround();
     severingParts() = {};
     aiCharacterParts bandit = buildAICharacter(kBandit, kBanditFaction, 1, kBanditPost, 90);
+    // Down, he stays down after a load.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     bandit.life->healthAmount = 60;

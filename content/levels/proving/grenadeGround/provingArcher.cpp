@@ -10,6 +10,7 @@
 #include "content/player/playerShotLayers.h"
 #include "content/rigs/bowRig.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -247,6 +248,10 @@ void buildArcherStation(std::vector<std::string>& journal) {
     provingGrenadeGround();
 
     aiCharacterParts c = buildAICharacter("Archer", kBanditFaction, 1, kArcherPost, 0);
+
+    // Down, he stays down after a load.
+
+    if (c.life) makeCharacterPersistent(*c.life);
     SceneObject& body = *c.body;
     findObjectivesSystem& sense = *c.core;
     sense.fovRadius = 14;

@@ -12,6 +12,7 @@
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -418,6 +419,10 @@ void buildGrenadeReturnStation(std::vector<std::string>& journal) {
     provingGrenadeGround();
 
     aiCharacterParts c = buildAICharacter("Grenadier", kBanditFaction, 1, kGrenadierPost, 0);
+
+    // Down, he stays down after a load.
+
+    if (c.life) makeCharacterPersistent(*c.life);
     c.core->fovRadius = 18;
     c.core->canHearNoises = false;
     c.core->alertFactionOnSpotted = false;

@@ -7,6 +7,7 @@
 #include "content/items/demoPickups.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -137,7 +138,8 @@ void buildVaultStation(std::vector<std::string>& journal) {
         panel("Vault Front Wall", Vector3(20.5f, 1.25f, kFrontZ), Vector3(4.7f, 2.5f, 0.3f));
     SceneObject& bars =
         panel("Vault Bars", Vector3(20.5f, 1.25f, kFrontZ - 0.3f), Vector3(4.7f, 2.5f, 0.1f));
-    placeCoinPouch(kInside.x, 0.3f, kInside.z + 0.4f, 25);
+    // Taken, the pouch stays taken after a load.
+    makePickupPersistent(placeCoinPouch(kInside.x, 0.3f, kInside.z + 0.4f, 25));
 
     SceneObject& holder = SceneObject::create("Vault");
     holder.transform().setPosition(Vector3(20.5f, 0, 38));
@@ -153,6 +155,15 @@ void buildVaultStation(std::vector<std::string>& journal) {
     provingBlock("Vault Switch Post", Vector3(17.2f, 0.6f, 36.3f), Vector3(0.3f, 1.2f, 0.3f),
                  Color(0.6f, 0.5f, 0.2f, 1));
     vaultParts() = {&structure, &wall, &bars};
+    // A save keeps the vault open or shut: loaded open, its wall and bars fade out again.
+    engine::Ref<openStructure> vault(&structure);
+    makeLevelObjectPersistent(holder, "vault",
+                              {yesNoStat(
+                                  "Open", [vault] { return vault && vault->option < 0; },
+                                  [vault](bool open) {
+                                      if (vault && open && vault->option > 0)
+                                          vault->changeStructureState();
+                                  })});
     journal.push_back("proving: the vault stands at x 20, z 38, its switch at x 17");
 }
 

@@ -6,6 +6,7 @@
 #include "content/levels/proving/provingPowerHands.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -178,6 +179,17 @@ void buildFarSwitchStation(std::vector<std::string>& journal) {
     pull.turnOffEvent.addPersistentListener(gate, &doorSystem::closeDoors);
     farParts().lever = &pull;
     farParts().gate = &gate;
+    // A save keeps the gate and which way the lever was pulled.
+    makeDoorPersistent(gate, "gate");
+    engine::Ref<simpleSwitch> pulled(&pull);
+    engine::Ref<deviceStringAction> offered(&prompt);
+    makeLevelObjectPersistent(lever, "lever",
+                              {yesNoStat(
+                                  "Pulled", [pulled] { return pulled && pulled->switchTurnedOn; },
+                                  [pulled, offered](bool on) {
+                                      if (pulled) pulled->switchTurnedOn = on;
+                                      if (offered) offered->changeActionName(on);
+                                  })});
     journal.push_back("proving: a lever high on a post at x -47 works a gate beside it");
 }
 

@@ -8,6 +8,7 @@
 #include "content/player/playerFaction.h"
 #include "content/player/playerShotLayers.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -179,6 +180,8 @@ void buildFloatStation(std::vector<std::string>& journal) {
     // guard calls the bandits within 25 m), and stands where the orb finds him. His pause outranks
     // the stasis power's, whose end sets the other characters moving again but leaves him dozing.
     aiCharacterParts bandit = buildAICharacter("Float Bandit", kBanditFaction, 1, kBanditPost, 270);
+    // Down, he stays down after a load.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     SceneObject& body = *bandit.body;

@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingPowerHands.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -167,6 +168,8 @@ void buildStasisStation(std::vector<std::string>& journal) {
     // He looks south over the power ground and sees 7 m; he keeps out of the scene until the
     // station opens.
     aiCharacterParts bandit = buildAICharacter("Watch Bandit", kBanditFaction, 1, kBanditPost, 180);
+    // Down, he stays down after a load.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     bandit.core->fovRadius = 7;
     // Played by hand he stands from the start, for the player to meet.
     if (!AreaDriver::playedByHand()) bandit.body->setActive(false);

@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/animation/animator.h"
@@ -110,6 +111,8 @@ class HeadshotStation : public WeaponHandsStation {
 // A bandit who stands still, neither watching nor shooting, and falls to one round.
 Mannequin mannequin(const char* name, Vector3 post) {
     aiCharacterParts bandit = buildAICharacter(name, kBanditFaction, 1, post, 0);
+    // Down, he stays down after a load.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     bandit.life->healthAmount = 20;

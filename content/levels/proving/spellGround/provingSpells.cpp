@@ -11,6 +11,7 @@
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -496,6 +497,8 @@ void buildSpellCircleStation(std::vector<std::string>& journal) {
     // He looks north, away from the circle, and sees 4 m; he keeps out of the scene until the
     // station opens.
     aiCharacterParts bandit = buildAICharacter("Drained Bandit", kBanditFaction, 1, kBanditPost, 0);
+    // Down, he stays down after a load.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     bandit.core->fovRadius = 4;
     if (bandit.life) giveHealthStat(*bandit.body, *bandit.life);
     if (!AreaDriver::playedByHand()) bandit.body->setActive(false);

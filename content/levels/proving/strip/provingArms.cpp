@@ -8,6 +8,7 @@
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
@@ -302,6 +303,8 @@ void addHealer(IKWeaponSystem& weapon, SceneObject& player) {
 
 void buildFlamethrowerStation(std::vector<std::string>& journal) {
     flameParts().target = &target("Flame Target", kFlameTarget, 100, Color(0.55f, 0.45f, 0.35f, 1));
+    // A save keeps what the flame left of the target.
+    makeHealthPersistent(*flameParts().target.get(), "target");
     journal.push_back("proving: the flamethrower's target stands at x -4, south of the strip");
 }
 
@@ -314,6 +317,9 @@ void playFlamethrowerStation(LevelPlayer& player) {
 void buildHealerStation(std::vector<std::string>& journal) {
     healerParts().friendLife = &target("Hurt Friend", kFriend, 40, Color(0.2f, 0.6f, 0.3f, 1));
     healerParts().dummyLife = &target("Drain Dummy", kDummy, 100, Color(0.6f, 0.25f, 0.25f, 1));
+    // A save keeps the friend as healed and the dummy as drained.
+    makeHealthPersistent(*healerParts().friendLife.get(), "friend");
+    makeHealthPersistent(*healerParts().dummyLife.get(), "dummy");
     journal.push_back("proving: the healer's friend and dummy stand at x 3 and 7");
 }
 

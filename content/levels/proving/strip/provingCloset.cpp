@@ -5,6 +5,7 @@
 #include "content/items/demoPickups.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -180,6 +181,26 @@ void buildClosetStation(std::vector<std::string>& journal) {
     closet.closetDoorList = {left, right};
 
     closetParts() = {&closet, &blanket};
+    // A save keeps whether the left door gave its pouch and the player took it: a pouch still
+    // on the shelf at the save is put there again by the door's next opening.
+    engine::Ref<closetSystem> cupboard(&closet);
+    engine::Ref<SceneObject> spot(&pouchSpot);
+    makeLevelObjectPersistent(holder, "closet",
+                              {yesNoStat(
+                                  "Pouch Taken",
+                                  [cupboard, spot] {
+                                      if (!cupboard || cupboard->closetDoorList.empty() || !spot)
+                                          return false;
+                                      if (!cupboard->closetDoorList[0].objectsInsideSpawned)
+                                          return false;
+                                      // A pouch taken leaves the level; one left lies under its
+                                      // spot, shown or not.
+                                      return spot->transform().children().empty();
+                                  },
+                                  [cupboard](bool taken) {
+                                      if (cupboard && taken && !cupboard->closetDoorList.empty())
+                                          cupboard->closetDoorList[0].objectsInsideSpawned = true;
+                                  })});
     journal.push_back("proving: the closet stands at x 20 with two doors");
 }
 

@@ -10,6 +10,7 @@
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -112,6 +113,8 @@ void buildTallGrassStation(std::vector<std::string>& journal) {
     grassParts() = {};
     // The guard on his post, looking north over the grass; he sees 9 m.
     aiCharacterParts guard = buildAICharacter("Grass Guard", kBanditFaction, 1, kGuardPost, 0);
+    // Down, he stays down after a load.
+    if (guard.life) makeCharacterPersistent(*guard.life);
     guard.core->fovRadius = 9;
     grassParts().guard = guard.core;
 

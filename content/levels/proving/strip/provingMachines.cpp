@@ -6,6 +6,7 @@
 #include "content/items/demoPickups.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -44,6 +45,16 @@ constexpr int kTokenPouchCoins = 10;
 engine::Ref<vendingMachine>& tokenMachine() {
     static engine::Ref<vendingMachine> machine;
     return machine;
+}
+
+// The pouches the machine dropped that still lie on its tray.
+int pouchesLying() {
+    int lying = 0;
+    for (moneyPickup* pouch : engine::findObjectsOfType<moneyPickup>())
+        if (pouch->sceneObject().activeInHierarchy() &&
+            (pouch->transform().position() - kTokenTray).magnitude() < 1.5f)
+            ++lying;
+    return lying;
 }
 
 class TokenMachineStation : public ProvingStation {
@@ -185,6 +196,20 @@ void buildTokenMachineStation(std::vector<std::string>& journal) {
     machine.spawnLimitAmount = 2;
     use.functionToUseDevice.addPersistentListener(machine, &vendingMachine::getObject);
     tokenMachine() = &machine;
+    // A save keeps the machine's stock: the pouches it has given that the player took. One
+    // still lying on the tray is not counted, so the machine gives it again after a load.
+    engine::Ref<vendingMachine> stock(&machine);
+    makeLevelObjectPersistent(
+        machine.sceneObject(), "machine",
+        {amountStat(
+            "Pouches Given",
+            [stock] {
+                return stock ? static_cast<float>(stock->currentSpawnAmount - pouchesLying())
+                             : 0.0f;
+            },
+            [stock](float given) {
+                if (stock) stock->currentSpawnAmount = static_cast<int>(given + 0.5f);
+            })});
     journal.push_back("proving: the token machine stands at x -4 with two pouches of 10 coins");
 }
 

@@ -5,6 +5,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -161,6 +162,14 @@ void buildNoticeBoardStation(std::vector<std::string>& journal) {
     notice.eventOnInteraction.addPersistentListener(lamp, &SceneObject::setActive, true);
     notice.eventOnEndInteraction.addPersistentListener(lamp, &SceneObject::setActive, false);
     noticeParts() = {&notice, &lamp};
+    // A save keeps whether the notice was read: read before a load, the lamp stays dark.
+    engine::Ref<interactionObjectMessage> read(&notice);
+    makeLevelObjectPersistent(board, "board",
+                              {yesNoStat(
+                                  "Read", [read] { return read && read->interactionUsed; },
+                                  [read](bool wasRead) {
+                                      if (read) read->interactionUsed = wasRead;
+                                  })});
     buildBoardClock();
     journal.push_back("proving: the notice board stands at x -10, a wall clock over it");
 }

@@ -4,6 +4,7 @@
 
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/ui/menuWidgets.h"
@@ -98,6 +99,18 @@ void buildScreen(accessTerminal& terminal) {
     p.screen = &canvas;
     p.keypad = &keypad;
     p.state = &state;
+}
+
+// The terminal as the right code left it, without the unlock's own doings (the gate has its
+// own saved state): unlocked, its state line and light saying so.
+void showUnlocked(accessTerminal& terminal) {
+    terminal.unlocked = true;
+    terminal.locked = false;
+    if (engine::Text* state = terminal.stateText.get()) {
+        state->text = terminal.unlockedStateString;
+        state->color = terminal.unlockedColor;
+    }
+    if (engine::Image* light = terminal.wallPaper.get()) light->color = terminal.unlockedColor;
 }
 
 // A gate in the wall at `kWallZ`: a leaf that slides up out of the way when opened.
@@ -239,6 +252,17 @@ void buildKeypadTerminalStation(std::vector<std::string>& journal) {
     KeypadParts& p = keypadParts();
     p.terminal = &terminal;
     p.gate = &gate;
+    // A save keeps the gate (open, locked) and whether the terminal was unlocked: loaded as
+    // unlocked, its screen says so and takes no code again.
+    makeDoorPersistent(gate, "gate");
+    engine::Ref<accessTerminal> unlockedOne(&terminal);
+    makeLevelObjectPersistent(
+        terminal.sceneObject(), "terminal",
+        {yesNoStat(
+            "Unlocked", [unlockedOne] { return unlockedOne && unlockedOne->unlocked; },
+            [unlockedOne](bool unlocked) {
+                if (unlocked && unlockedOne) showUnlocked(*unlockedOne);
+            })});
     journal.push_back("proving: the keypad terminal stands at x -32 beside a locked gate");
 }
 

@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/ui/deviceScreens.h"
@@ -207,6 +208,17 @@ void buildTurretHackStation(std::vector<std::string>& journal) {
     p.eyes = turret.eyes;
     p.gun = turret.gun;
     buildHackPanel(*turret.eyes);
+    // A save keeps the turret hacked: loaded so, it is on the player's side again, its panel
+    // done with.
+    engine::Ref<manageAITarget> eyes(turret.eyes);
+    makeLevelObjectPersistent(
+        *turret.root, "turret",
+        {yesNoStat(
+            "Hacked", [eyes] { return eyes && eyes->sceneObject().tag() == "friend"; },
+            [eyes](bool hacked) {
+                if (eyes && hacked && eyes->sceneObject().tag() != "friend")
+                    eyes->setCorrectlyHackedState();
+            })});
     journal.push_back("proving: a bandits' turret stands at x -30, a hack panel on its back");
 }
 

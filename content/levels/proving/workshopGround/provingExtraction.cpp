@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWorkshopGround.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/ref.h"
@@ -199,6 +200,39 @@ void buildExtractionStation(std::vector<std::string>& journal) {
         provingDevice(kStationName, kStand + Vector3(0, 1, 0.6f), Vector3(2, 2, 2.2f), "Use");
     use.functionToUseDevice.addListener(onUse);
     parts() = {&station, &display, &store, &deposit, &use, parts().canvas};
+    // A save keeps what the deposit still holds, the station's energy and the ore in its store.
+    engine::Ref<materialsZoneSystem> zone(&deposit);
+    engine::Ref<materialExtractionStationSystem> machine(&station);
+    engine::Ref<inventoryBankSystem> kept(&store);
+    makeLevelObjectPersistent(
+        body, "station",
+        {amountStat(
+             "Ore In The Deposit",
+             [zone] {
+                 return zone && !zone->materialZoneInfoList.empty()
+                            ? static_cast<float>(zone->materialZoneInfoList[0].materialAmount)
+                            : 0.0f;
+             },
+             [zone](float left) {
+                 if (zone && !zone->materialZoneInfoList.empty())
+                     zone->materialZoneInfoList[0].materialAmount = static_cast<int>(left + 0.5f);
+             }),
+         amountStat(
+             "Energy", [machine] { return machine ? machine->currentEnergyAmount : 0.0f; },
+             [machine](float energy) {
+                 if (machine) machine->currentEnergyAmount = energy;
+             }),
+         amountStat(
+             "Ore In The Store",
+             [kept] {
+                 return kept ? static_cast<float>(
+                                   std::max(0, kept->getInventoryObjectAmountByName(kIronOre)))
+                             : 0.0f;
+             },
+             [kept](float left) {
+                 const int units = static_cast<int>(left + 0.5f);
+                 if (kept && units > 0) kept->addInventoryObjectByName(kIronOre, units);
+             })});
     journal.push_back(
         "proving: an extraction station and an iron deposit of six ore on the workshop ground at "
         "x -135");
