@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoLevel.h"
+#include "content/game/demoLevel.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
@@ -482,6 +482,39 @@ const KeptState kKeptStates[] = {
      &content::compoundPlan,
      "vault",
      {{"object:Vault Door/door", "open"}, {"object:Vault Padlock/padlock", "unlocked"}}},
+    {"TheBallStaysWhereItCameToRest",
+     content::kCourseLevel,
+     &content::coursePlan,
+     "course",
+     {{"object:Ball/at", "*"}}},
+    {"ThePlanetCratesStayWhereTheyCameToRest",
+     content::kCourseLevel,
+     &content::coursePlan,
+     "gravity",
+     {{"object:Planet Crate 2/at", "*"}, {"object:Planet Crate 3/at", "*"}}},
+    {"TheSkillBookAndCoinPouchTakenStayTaken",
+     content::kCourseLevel,
+     &content::coursePlan,
+     "items use",
+     {{"object:Skill Book/active", "no"}, {"object:Coin Pouch/active", "no"}}},
+    {"TheLabGatesStayOpenAndItsCrateOnThePlate",
+     content::kCompoundLevel,
+     &content::compoundPlan,
+     "lab",
+     {{"object:Lab Area/Plate Gate/door", "open"},
+      {"object:Lab Area/Hack Gate/door", "open"},
+      {"object:Lab Area/Records Door/door", "open"},
+      {"object:Lab Area/Lab Crate/at", "*"}}},
+    {"TheMeleeCrateStaysWhereItWasThrown",
+     content::kCompoundLevel,
+     &content::compoundPlan,
+     "melee",
+     {{"object:Melee Crate/at", "*"}}},
+    {"TheBoatTheFlyerAndTheBoardStayWhereTheyWereLeft",
+     content::kHarbourLevel,
+     &content::harbourPlan,
+     "water",
+     {{"object:Basin Boat/at", "*"}, {"object:Hoverboard/at", "*"}}},
     {"TheBrawlBanditStaysDown",
      content::kCompoundLevel,
      &content::compoundPlan,
