@@ -1,8 +1,9 @@
 // The outskirts' pause-save window and the wardrobe after it, played by hand and saved and loaded
 // through the pause menu's rows: the level built again goes on from the load's moment, past the
-// drop of the window's tin of food, and still numbers the elements it sets out as the run that
-// saved them did. So the wardrobe's bandit takes his own saved state, not the tin's, and the tin
-// is as the slot had it: taken, gone; lying, there again; not yet dropped at the save, absent.
+// drop of the window's tin of food, and the elements it sets out take the numbers of their names
+// as in the run that saved them. So the wardrobe's bandit takes his own saved state, not the
+// tin's, and the tin is as the slot had it: taken, gone; lying, there again; not yet dropped at
+// the save, absent.
 #include <ostream>
 #include <string>
 #include <vector>

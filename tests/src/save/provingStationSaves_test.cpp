@@ -3,10 +3,12 @@
 // the terminal takes no code again; the token machine, emptied, gives nothing more and the
 // wallet is as saved; the fuel and charge the special arms spent stay spent; and what the
 // other stations leave (a vault's pouch taken, a closet's pouch given, a lever, a door, a
-// hacked turret, a deserter talked round, a friend healed) is there again.
+// hacked turret, a deserter talked round, a friend healed, a bandit downed, a barrel blown, a
+// crate carried, a booth's stock sold) is there again.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -14,10 +16,14 @@
 #include "content/levels/proving/eastGround/provingOneWayDoor.h"
 #include "content/levels/proving/eastYard/provingRangeFighter.h"
 #include "content/levels/proving/eastYard/provingTurncoat.h"
+#include "content/levels/proving/farNorth/provingConditionBooths.h"
 #include "content/levels/proving/grenadeGround/provingArcher.h"
 #include "content/levels/proving/grenadeGround/provingGrenadeReturn.h"
+#include "content/levels/proving/lab/provingFuseBox.h"
 #include "content/levels/proving/lab/provingVault.h"
+#include "content/levels/proving/northGround/provingWeighedCrates.h"
 #include "content/levels/proving/powerGround/provingFarSwitch.h"
+#include "content/levels/proving/southGround/provingBarrel.h"
 #include "content/levels/proving/strip/provingArms.h"
 #include "content/levels/proving/strip/provingCloset.h"
 #include "content/levels/proving/strip/provingMachines.h"
@@ -37,12 +43,14 @@
 #include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/core/events/QRNVendorConditionSystem.h"
 #include "src/devices/doors/closetSystem.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/devices/doors/simpleSwitch.h"
 #include "src/devices/props/openStructure.h"
 #include "src/devices/props/vendingMachine.h"
 #include "src/devices/puzzles/interactionObjectMessage.h"
+#include "src/devices/puzzles/putObjectSystem.h"
 #include "src/devices/terminals/accessTerminal.h"
 #include "src/items/bank/inventoryBankSystem.h"
 #include "src/items/pickupKinds/moneyPickup.h"
@@ -235,6 +243,15 @@ std::string healthOf(const char* name) {
     return std::string(name) + " " + std::to_string(life->getCurrentHealthAmount());
 }
 
+// Where an object lies, to the half metre (a loose body settles as it is put back).
+std::string placeOf(const char* name) {
+    engine::SceneObject* object = engine::SceneObject::find(name);
+    if (!object) return "nowhere";
+    const Vector3 at = object->transform().position();
+    auto half = [](float v) { return std::to_string(std::lround(v * 2) / 2.0); };
+    return half(at.x) + " " + half(at.z);
+}
+
 int pouchesOnTheGround() {
     int lying = 0;
     for (moneyPickup* pouch : engine::findObjectsOfType<moneyPickup>())
@@ -303,6 +320,19 @@ const StationLeft kStationsLeft[] = {
     {"archer", content::kArcherEnd, [] { return healthOf("Archer"); }},
     {"range fighter", content::kRangeFighterEnd, [] { return healthOf("Range Fighter"); }},
     {"grenade return", content::kGrenadeReturnEnd, [] { return healthOf("Grenadier"); }},
+    {"explosive barrel", content::kBarrelEnd,
+     [] {
+         return healthOf("Explosive Barrel") + ", " + healthOf("Barrel Dummy") + ", crate at " +
+                placeOf("Barrel Crate");
+     }},
+    {"weighed crates", content::kWeighedCratesEnd,
+     [] { return "light at " + placeOf("Light Crate") + ", heavy at " + placeOf("Heavy Crate"); }},
+    {"condition booths", content::kConditionBoothsEnd,
+     [] {
+         const auto* stock = only<QRNVendorConditionSystem>();
+         return std::to_string(pouchesOnTheGround()) + " pouches, stock " +
+                (stock ? std::to_string(stock->vendorObjectAmount) : std::string("?"));
+     }},
     {"healer", content::kHealerEnd,
      [] { return healthOf("Hurt Friend") + ", " + healthOf("Drain Dummy"); }},
 };
@@ -334,5 +364,34 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationLeftSaves, ::testing::ValuesIn(kStatio
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });
+
+// The fuse left in its slot at the save: in the ground built again the slot holds it again
+// and the gate stands open.
+class FuseBoxSaves : public PlayedByHand {
+  protected:
+    FuseBoxSaves() : PlayedByHand(content::kProvingLevel) {}
+    void SetUp() override {
+        content::setLevelAreasOnly({"fuse box"});
+        DemoLevelFixture::SetUp();
+    }
+    static bool gateOpen() {
+        engine::SceneObject* gate = engine::SceneObject::find("Fuse Gate");
+        return gate == nullptr;  // found only while active
+    }
+};
+
+TEST_F(FuseBoxSaves, AFuseLeftInTheSlotStillOpensTheGateAfterALoad) {
+    while (!only<putObjectSystem>()->objectPlaced && content::levelTime() < content::kFuseBoxEnd)
+        step(1);
+    ASSERT_TRUE(only<putObjectSystem>()->objectPlaced);
+    playByHand();
+    step(60);
+    ASSERT_TRUE(gateOpen());
+    saveFromThePauseMenu();
+    loadFromThePauseMenu();
+    step(60);
+    EXPECT_TRUE(only<putObjectSystem>()->objectPlaced);
+    EXPECT_TRUE(gateOpen());
+}
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A load through the player's hands builds the course again and its clock goes on from the
-// load's moment, past the workshop's window: the workshop is not set out again, yet keeps its
-// campfire kit's number, so the storeroom's pickups set out after it take the records they were
-// saved under (with the kit's number, the flashlight took the removed kit's record and was gone).
+// load's moment, past the workshop's window: the workshop is not set out again, and the
+// storeroom's pickups set out after it still take the records they were saved under, since an
+// element's number comes from its area and its name, not from how many were set out before it.
 #include <string>
 
 #include "content/items/demoItemCatalog.h"

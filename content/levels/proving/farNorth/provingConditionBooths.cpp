@@ -6,6 +6,7 @@
 #include "content/items/demoPickups.h"
 #include "content/levels/proving/provingFarNorth.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/ref.h"
@@ -206,7 +207,9 @@ void buildConditionBoothsStation(std::vector<std::string>& journal) {
                                                     Color(0.75f, 0.62f, 0.2f, 1));
     money.amountToCheck = kMoneyAsked;
     p.money = &money;
-    placeCoinPouch(kPouch.x, kPouch.y, kPouch.z, static_cast<int>(kMoneyAsked));
+    // Taken, the pouch stays taken after a load.
+    makePickupPersistent(
+        placeCoinPouch(kPouch.x, kPouch.y, kPouch.z, static_cast<int>(kMoneyAsked)));
 
     // One item in stock, paid for as the booth is used: each use opens or shuts its door, and
     // it opens only once its condition has taken the price.
@@ -226,6 +229,16 @@ void buildConditionBoothsStation(std::vector<std::string>& journal) {
     device.eventOnStopUsingDevice.addPersistentListener(*p.vendorDoor, &SceneObject::setActive,
                                                         true);
     p.vendor = &vendor;
+    // A save keeps the booth's stock: sold, its one item is not sold again after a load.
+    engine::Ref<QRNVendorConditionSystem> stock(&vendor);
+    makeLevelObjectPersistent(
+        device.sceneObject(), "vending booth",
+        {amountStat(
+            "Stock",
+            [stock] { return stock ? static_cast<float>(stock->vendorObjectAmount) : 0.0f; },
+            [stock](float left) {
+                if (stock) stock->vendorObjectAmount = static_cast<int>(left + 0.5f);
+            })});
 
     // Asked every physics step while the player stands in it; each change of the answer is
     // reported once.

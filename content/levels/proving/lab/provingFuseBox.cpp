@@ -4,6 +4,7 @@
 
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -194,6 +195,17 @@ void buildFuseBoxStation(std::vector<std::string>& journal) {
     slot.objectRemovedEvent.addPersistentListener(gate, &SceneObject::setActive, true);
     parts.slot = &slot;
     parts.gate = &gate;
+    // A save keeps where the fuse lies and whether it sits in the slot: loaded in it, the slot
+    // takes it again and the gate stands open.
+    engine::Ref<putObjectSystem> holds(&slot);
+    engine::Ref<SceneObject> fuseRef(&fuse);
+    makeLooseObjectPersistent(fuse, "fuse",
+                              {yesNoStat(
+                                  "In The Slot", [holds] { return holds && holds->objectPlaced; },
+                                  [holds, fuseRef](bool placed) {
+                                      if (holds && fuseRef && placed && !holds->objectPlaced)
+                                          holds->checkTriggerInfo(true, fuseRef.get());
+                                  })});
     journal.push_back(
         "proving: the fuse rack stands at x 4, z 21, the fuse box and its gate at x 9");
 }

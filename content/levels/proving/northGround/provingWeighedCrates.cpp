@@ -5,6 +5,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingNorthGround.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -146,7 +147,8 @@ class WeighedCratesStation : public ProvingStation {
                                                               : "the light crate is set down");
                                return true;
                            }});
-        walk(Vector3(kLightCrate.x, 0, NorthWay::northEast.z), "walk south to the north ground's edge");
+        walk(Vector3(kLightCrate.x, 0, NorthWay::northEast.z),
+             "walk south to the north ground's edge");
         walk(NorthWay::northEast, "walk east along the north ground");
         walk(NorthWay::southEast, "walk south past the lab");
         walk(NorthWay::between, "walk west south of the lab");
@@ -214,6 +216,9 @@ void buildWeighedCratesStation(std::vector<std::string>& journal) {
     handleDevice.functionToUseDevice.addPersistentListener(handle, &DragHandle::use);
     drag.eventOnFarFromObject.addPersistentListener(handle, &DragHandle::letGo);
     crateParts().drag = &drag;
+    // A save keeps where the player carried or pushed them.
+    makeLooseObjectPersistent(*crateParts().light, "light crate");
+    makeLooseObjectPersistent(heavy, "heavy crate");
     journal.push_back("proving: a light and a heavy crate stand on the north ground at x 20");
 }
 

@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingSouthGround.h"
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -142,6 +143,11 @@ void buildBarrelStation(std::vector<std::string>& journal) {
     giveColourLook(crate, Color(0.55f, 0.35f, 0.15f, 1), "Barrel Crate");
 
     barrelParts() = {&life, &dummyLife, &barrel, &crate};
+    // A save keeps the barrel blown (gone after a load, as a character down is), what the blast
+    // left of the dummy and where it threw the crate.
+    makeCharacterPersistent(life);
+    makeHealthPersistent(dummyLife, "dummy");
+    makeLooseObjectPersistent(crate, "crate");
     journal.push_back("proving: the explosive barrel stands at x -16 on the south ground");
 }
 
