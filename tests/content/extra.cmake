@@ -1,4 +1,4 @@
-target_link_libraries(${TEST_TARGET} PRIVATE game_content)
+target_link_libraries(${TEST_TARGET} PRIVATE game_content test_level_snapshot)
 if(TARGET game_demo)
   add_test(NAME demo_refuses_to_run_without_assets
            COMMAND ${CMAKE_COMMAND} -DDEMO=$<TARGET_FILE:game_demo>

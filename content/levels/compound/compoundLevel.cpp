@@ -57,6 +57,8 @@ void buildCompoundStation(std::vector<std::string>&) {
                        false);
 }
 
+}  // namespace
+
 // The areas of the level, one line each: name, window of the level's clock, build, play.
 const LevelPlan& compoundPlan() {
     static const LevelPlan plan{
@@ -124,8 +126,6 @@ const LevelPlan& compoundPlan() {
     };
     return plan;
 }
-
-}  // namespace
 
 void buildCompoundLevel(std::vector<std::string>& journal) {
     buildLevel(compoundPlan(), playerSetup(), journal);

@@ -10,6 +10,7 @@
 #include "content/characters/punchEvents.h"
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -42,6 +43,7 @@
 #include "src/combat/melee/closeCombat/closeCombatSystem.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace content {
 
@@ -416,6 +418,10 @@ void buildBrawlArea(std::vector<std::string>& journal) {
             });
         }
     health& life = *parts.life;
+    // How hurt the bandit is, and whether he is down, a save keeps.
+    elementOnScene& kept = makeHealthPersistent(life, "brawl bandit");
+    kept.savePositionValues = true;
+    kept.elementActiveState = true;
     life.useEventOnDamageWithAmount = true;
     life.eventOnDamageWithAmount.addListener([&journal, &life](float amount) {
         journal.push_back(timeStamp() + "brawl: Brawl Bandit took " + format("%.0f", amount) +

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -125,6 +126,8 @@ doorSystem& gate(const char* name, float x, float z, bool locked) {
     info.doorMesh = &leaf;
     info.openedPosition = &open;
     door.doorsInfo = {info};
+    // Opened (or unlocked), the gate stays so in a level built again from a later save.
+    makeDoorPersistent(door, name);
     return door;
 }
 
@@ -151,6 +154,8 @@ void buildPlate() {
     body.setMass(3);
     body.setConstraints(engine::RigidbodyConstraints::FreezeRotation |
                         engine::RigidbodyConstraints::FreezePositionX);
+    // Pushed onto the plate, it lies there after a load.
+    makeLooseObjectPersistent(crate, "lab crate");
 
     SceneObject& frame = SceneObject::create("Lab Pressure Plate", &root());
     frame.transform().setPosition(Vector3(12, 0, 8));

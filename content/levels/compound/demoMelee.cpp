@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -173,6 +174,8 @@ void buildMeleeArea(std::vector<std::string>& journal) {
     const Vector3 crateSize(0.5f, 0.5f, 0.5f);
     crate.addComponent<engine::BoxCollider>(crateSize);
     crate.addComponent<engine::Rigidbody>().setMass(4);
+    // Where the player carried or threw it, a save keeps.
+    makeLooseObjectPersistent(crate, "melee crate");
     auto& carry = crate.addComponent<grabPhysicalObjectSystem>();
     // Carried in both hands, one on each side; while carried, a box of the crate's size under
     // the player keeps it out of walls.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -365,6 +366,8 @@ void buildVaultArea(std::vector<std::string>& journal) {
     part.doorMesh = &leaf;
     part.openedPosition = &open;
     door.doorsInfo = {part};
+    // Unlocked by the padlock and opened, the vault stays open after a load.
+    makeDoorPersistent(door, "vault door");
     auto& panel = panelObject.addComponent<hologramDoor>();
     panel.doorToOpen = &doorway;
     panel.unlockedText = "Vault: open";
@@ -415,6 +418,15 @@ void buildVaultArea(std::vector<std::string>& journal) {
     }
     padlockUse.functionToUseDevice.addPersistentListener(padlock, &padlockSystem::activatePadlock);
     vault().padlock = &padlock;
+    // Its combination found, the padlock stays open after a load.
+    engine::Ref<padlockSystem> padlockRef(&padlock);
+    makeLevelObjectPersistent(
+        padlockObject, "vault padlock",
+        {yesNoStat(
+            "Open", [padlockRef] { return padlockRef && padlockRef->unlocked; },
+            [padlockRef](bool open) {
+                if (open && padlockRef) padlockRef->unlocked = true;
+            })});
 
     // The lift in the north-east corner: a cabin between the ground and a floor 3 m up, held
     // until the padlock is open, ridden with the button on its post.

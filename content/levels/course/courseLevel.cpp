@@ -35,6 +35,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelNames.h"
 #include "content/scenes/levelTravel.h"
@@ -196,6 +197,8 @@ void buildCourseArea(std::vector<std::string>& journal) {
     ball.addComponent<engine::SphereCollider>();
     ball.addComponent<engine::Rigidbody>();
     ball.addComponent<Ball>().journal = &journal;
+    // Where the ball came to rest (or was kicked to), a save keeps.
+    makeLooseObjectPersistent(ball, "ball");
 
     SceneObject& gate = SceneObject::create("Gate");
     gate.transform().setPosition(Vector3(0, 1, 0.9f));
@@ -238,6 +241,8 @@ void buildYardStation(std::vector<std::string>&) {
     buildTravelStation(kYardStation, Vector3(18, 0, -1.5f), kCourseLevel, 1,
                        {{"The Yard", kCourseLevel, 1}, {"The Compound", kCompoundLevel, 2}}, true);
 }
+
+}  // namespace
 
 // The areas of the level, one line each: name, window of the level's clock, build, play.
 const LevelPlan& coursePlan() {
@@ -360,8 +365,6 @@ const LevelPlan& coursePlan() {
     };
     return plan;
 }
-
-}  // namespace
 
 void buildCourseLevel(std::vector<std::string>& journal) {
     buildLevel(coursePlan(), playerSetup(), journal);

@@ -19,6 +19,10 @@ inline constexpr float kLedgeHeight = 1.5f;
 inline constexpr float kTapStart = 16.5f;
 inline constexpr float kTapPointX = 14.0f, kTapPointZ = 4.0f;
 inline constexpr float kCourseSeconds = 25.5f;
+struct LevelPlan;
+
+// The level's areas with their windows, as the level is built from them.
+const LevelPlan& coursePlan();
 
 // Builds the level into the current scene; lines describing what happens are appended to
 // `journal`.

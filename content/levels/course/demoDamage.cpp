@@ -3,6 +3,7 @@
 #include "content/levels/areaDriver.h"
 
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -128,6 +129,8 @@ void buildDamageArea(std::vector<std::string>& journal) {
     h.resurrectDelay = 2.5f;
     h.eventToResurrectAfterDelay.addPersistentListener(h, &health::resurrect);
     journalHealth(h, journal);
+    // Down at a save, it is down after the load too, and gets up as it would have.
+    makeHealthPersistent(h, "target dummy");
 
     // A vent under the dummy pulses while the player watches.
     SceneObject& vent = SceneObject::create("Dummy Vent");

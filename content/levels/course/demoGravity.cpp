@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerBody.h"
@@ -193,6 +194,8 @@ void buildGravityArea(std::vector<std::string>& journal) {
         gravity.layer = ~(1 << kTriggerVolumeLayer);
         gravity.rayDistance = 0.1f;
         reporter.crates.push_back(&gravity);
+        // Where the crate rests on the planet, a save keeps.
+        makeLooseObjectPersistent(crate, crate.name());
     }
     enter.useInitialObjectsOnGravityList = true;
 

@@ -5,6 +5,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/items/demoPickups.h"
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/behaviour.h"
@@ -141,8 +142,9 @@ class ItemsUseSetup : public engine::Behaviour {
 void buildItemsUseArea(inventoryListManager& catalog, std::vector<std::string>& journal) {
     placeItemPickup(catalog, kBattery, 11.5f, 0.5f, -12, 2);
     placeItemPickup(catalog, kFuelCan, 13.5f, 0.5f, -13.5f, 2);
-    placeSkillBook(16.5f, 0.5f, -12.5f, 1);
-    placeCoinPouch(18, 0.5f, -13.5f, 25);
+    // Taken, the book and the pouch are gone from the level's saves on.
+    makePickupPersistent(placeSkillBook(16.5f, 0.5f, -12.5f, 1));
+    makePickupPersistent(placeCoinPouch(18, 0.5f, -13.5f, 25));
 
     auto& socket = usePlace("Battery Socket", kSocket, "Insert battery",
                             useInventoryObject::useInventoryObjectType::button);

@@ -7,6 +7,7 @@
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
@@ -52,6 +53,7 @@
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchButtonListener.h"
+#include "src/save/sceneElements/elementOnScene.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace content {
@@ -650,6 +652,16 @@ void buildBarrelYardArea(std::vector<std::string>& journal) {
     drumLife.deadFuncionCall.addListener([blastRef] {
         if (blastRef) blastRef->destroyObject();
     });
+    // Blown apart, the barrel stays gone in a level built again from a later save.
+    elementOnScene& kept = makeLevelObjectPersistent(drum, "explosive barrel", {});
+    engine::Ref<elementOnScene> keptRef(&kept);
+    drumLife.deadFuncionCall.addListener([keptRef] {
+        if (keptRef) keptRef->setElementActiveStateToMainElementOnSceneManager(false);
+    });
+    engine::Ref<SceneObject> drumRef(&drum);
+    kept.eventOnObjectInactive.addListener([drumRef] {
+        if (drumRef) SceneObject::destroy(drumRef.get());
+    });
     drum.setActive(false);
     y.shown.emplace_back(&drum);
     y.barrel = &drum;
@@ -663,6 +675,8 @@ void buildBarrelYardArea(std::vector<std::string>& journal) {
         crate.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
         auto& body = crate.addComponent<engine::Rigidbody>();
         body.setMass(15);
+        // Where the blast threw it, a load puts it back.
+        makeLooseObjectPersistent(crate, "crate " + std::to_string(y.crates.size() + 1));
         crate.setActive(false);
         y.shown.emplace_back(&crate);
         y.crates.emplace_back(&body);
@@ -670,6 +684,10 @@ void buildBarrelYardArea(std::vector<std::string>& journal) {
 
     y.nearBandit = &bandit("Barrel Yard Bandit", kNearBandit);
     y.farBandit = &bandit("Barrel Yard Lookout", kFarBandit);
+    // What the blast took of the bandits' health, a save keeps.
+    // (Switched off till the window, they count as present all the same.)
+    makeHealthPersistent(*y.nearBandit, "bandit by the barrel").elementActiveState = true;
+    makeHealthPersistent(*y.farBandit, "lookout").elementActiveState = true;
     journal.push_back(
         "barrel yard: a wall, an explosive barrel, three crates and two bandits north-east of "
         "the strip");

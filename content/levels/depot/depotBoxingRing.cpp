@@ -11,6 +11,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -39,6 +40,7 @@
 #include "src/combat/melee/weapons/meleeShieldObjectSystem.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace content {
 namespace {
@@ -318,7 +320,11 @@ class BoxingRing : public engine::Behaviour {
         if (flatDistance(f.at, kStrip) < 0.7f || f.now > kBoxingRingEnd) {
             note(format("back on the strip at x %.1f", f.at.x));
             // Nobody is left in the ring.
-            if (bandit) bandit->setActive(false);
+            if (bandit) {
+                if (auto* kept = bandit->getComponent<elementOnScene>())
+                    kept->setElementActiveStateToMainElementOnSceneManager(false);
+                bandit->setActive(false);
+            }
             enter(Phase::done);
         }
     }
@@ -525,6 +531,14 @@ void buildBoxingRingArea(std::vector<std::string>& journal) {
     health& life = *parts.life;
     life.healthAmount = life.maxHealthAmount = kBanditHealth;
     core.setEnabled(false);
+    // A save keeps how hurt the bandit is, whether he is down, and whether he has left the
+    // ring: gone, he is not in the ring again after a load.
+    elementOnScene& kept = makeHealthPersistent(life, "ring bandit");
+    kept.savePositionValues = true;
+    engine::Ref<SceneObject> bodyRef(&body);
+    kept.eventOnObjectInactive.addListener([bodyRef] {
+        if (bodyRef) bodyRef->setActive(false);
+    });
     journal.push_back("Boxing ring built: a ring at (26, 0, -26), a bandit in it");
 }
 

@@ -1,14 +1,14 @@
 #include "content/levels/depot/depotLevel.h"
 
 #include "content/levels/depot/depotArmoury.h"
+#include "content/levels/depot/depotBarrelYard.h"
 #include "content/levels/depot/depotBoxingRing.h"
+#include "content/levels/depot/depotFittingShop.h"
 #include "content/levels/depot/depotLoadingBay.h"
 #include "content/levels/depot/depotPatrolYard.h"
 #include "content/levels/depot/depotSlipway.h"
-#include "content/scenes/demoPilot.h"
-#include "content/levels/depot/depotBarrelYard.h"
-#include "content/levels/depot/depotFittingShop.h"
 #include "content/levels/depot/depotTestTrack.h"
+#include "content/scenes/demoPilot.h"
 
 #include "content/player/playerSetup.h"
 #include "content/scenes/levelBuilder.h"
@@ -29,6 +29,8 @@ void buildYardGround(std::vector<std::string>& journal) {
     yard.addComponent<engine::BoxCollider>(Vector3(200, 1, 200));
     journal.push_back("depot: the yard's ground reaches 100 m out from the strip");
 }
+
+}  // namespace
 
 // The areas of the level, one line each: name, window of the level's clock, build, play.
 const LevelPlan& depotPlan() {
@@ -60,8 +62,6 @@ const LevelPlan& depotPlan() {
     };
     return plan;
 }
-
-}  // namespace
 
 void buildDepotLevel(std::vector<std::string>& journal) {
     buildLevel(depotPlan(), playerSetup(), journal);

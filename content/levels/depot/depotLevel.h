@@ -17,6 +17,10 @@
 #include "content/scenes/levelNames.h"
 
 namespace content {
+struct LevelPlan;
+
+// The level's areas with their windows, as the level is built from them.
+const LevelPlan& depotPlan();
 
 // Builds the level into the current scene; lines describing what happens are appended to
 // `journal`.

@@ -5,6 +5,7 @@
 
 #include "content/levels/areaDriver.h"
 #include "content/player/playerTraversalMoves.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/menuPilot.h"
@@ -594,6 +595,10 @@ void buildWaterArea(std::vector<std::string>& journal) {
     objects.lightsSwitch = board.lightsSwitch;
     buildRail(objects);
 
+    // Where the player left the boat, the flyer and the board, a save keeps (kept before they
+    // are switched off till the window, so they count as present).
+    for (SceneObject* vehicle : {SceneObject::find("Basin Boat"), craft.root, board.root})
+        if (vehicle) makeLooseObjectPersistent(*vehicle, vehicle->name());
     for (const engine::Ref<SceneObject>& o : objects.all)
         if (SceneObject* s = o.get()) s->setActive(false);
     SceneObject& area = SceneObject::create("Water Driver");

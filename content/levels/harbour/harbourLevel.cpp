@@ -37,6 +37,8 @@ void buildSignPost(std::vector<std::string>& journal) {
     journal.push_back("harbour: the sign post stands at the strip's south-west corner");
 }
 
+}  // namespace
+
 // The areas of the level, one line each: name, window of the level's clock, build, play.
 const LevelPlan& harbourPlan() {
     static const LevelPlan plan{
@@ -92,8 +94,6 @@ const LevelPlan& harbourPlan() {
     };
     return plan;
 }
-
-}  // namespace
 
 void buildHarbourLevel(std::vector<std::string>& journal) {
     buildLevel(harbourPlan(), playerSetup(), journal);

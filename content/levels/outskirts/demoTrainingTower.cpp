@@ -7,6 +7,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/player/playerHints.h"
 #include "content/player/playerTraversalAir.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -575,6 +576,21 @@ void buildTrainingTowerArea(std::vector<std::string>& journal) {
     buildTowerAndLadder();
     buildChute();
     buildBlocksAndLane();
+    // Whether the tower stands set out, a save keeps (kept before it is switched off till its
+    // window, so the element counts as present): a level built again from a save made
+    // on the tower has the tower under the player.
+    if (!built().objects.empty())
+        makeLevelObjectPersistent(*built().objects.front(), "tower",
+                                  {yesNoStat(
+                                      "Set out",
+                                      [] {
+                                          const Ref<SceneObject>& first = built().objects.front();
+                                          return first && first->activeSelf();
+                                      },
+                                      [](bool setOut) {
+                                          for (const Ref<SceneObject>& s : built().objects)
+                                              if (s) s->setActive(setOut);
+                                      })});
     for (const Ref<SceneObject>& s : built().objects) s->setActive(false);
     journal.push_back(
         format("Training tower built: a ladder up %.0f m, a slide chute, a jump "

@@ -5,6 +5,7 @@
 
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/scenes/vehicleKeys.h"
@@ -246,6 +247,8 @@ void buildVehiclesArea(std::vector<std::string>& journal) {
     skidsManager& skids = buildSkidMarks();
     CarParts parts = buildCar(kCarStart, engine::Quaternion::identity(), &skids);
     giveCarGravityControl(parts);
+    // Where the player parked the car, a save keeps.
+    if (parts.root) makeLooseObjectPersistent(*parts.root, "car");
     SceneObject& area = SceneObject::create("Vehicles Area");
     auto& driver = area.addComponent<VehiclesArea>();
     driver.journal = &journal;

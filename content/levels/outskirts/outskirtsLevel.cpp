@@ -25,6 +25,8 @@ namespace {
 
 using engine::Vector3;
 
+}  // namespace
+
 // The areas of the level, one line each: name, window of the level's clock, build, play.
 const LevelPlan& outskirtsPlan() {
     static const LevelPlan plan{
@@ -86,8 +88,6 @@ const LevelPlan& outskirtsPlan() {
     };
     return plan;
 }
-
-}  // namespace
 
 void buildOutskirtsLevel(std::vector<std::string>& journal) {
     buildLevel(outskirtsPlan(), playerSetup(), journal);
