@@ -191,8 +191,9 @@ const RoundTripLevel kRoundTripLevels[] = {
                           {"object:Yard Bandit/at"}),
          notYetPersistent("a weapon dropped into the level is not kept by the saves",
                           {"object:Rifle Dropped (Clone)/*"}),
-         notYetPersistent("the twin pistol is not given back by the weapons' load",
-                          {"player:weapon/Twin Pistol/*"}),
+         notYetPersistent("the fitting shop's set-out (the twin pistol paired in the left hand) "
+                          "is not made again by a load in its window",
+                          {"player:weapon/Twin Pistol/current"}),
      })},
 };
 
@@ -575,6 +576,8 @@ struct HeldThroughLoads {
     const char* area;
     // The paths of what he holds, each the same after either load as at the first save.
     std::vector<std::string> paths;
+    // Areas built and played before it, that give what it holds.
+    std::vector<std::string> before = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const HeldThroughLoads& c) {
@@ -587,12 +590,23 @@ const HeldThroughLoads kHeldThroughLoads[] = {
      &content::depotPlan,
      "armoury",
      {"player:weapon/Pistol/rounds", "player:inventory/Pistol Ammo"}},
+    {"TheTwinPistolHandedBackByTheFittingShop",
+     content::kDepotLevel,
+     &content::depotPlan,
+     "boxing ring",
+     {"player:weapon/Twin Pistol/enabled", "player:weapon/Twin Pistol/rounds"},
+     {"fitting shop"}},
 };
 
 class PlayerHoldsThroughLoads : public RoundTripFixture,
                                 public testing::WithParamInterface<HeldThroughLoads> {
   protected:
-    PlayerHoldsThroughLoads() : RoundTripFixture(GetParam().level, {GetParam().area}) {}
+    PlayerHoldsThroughLoads() : RoundTripFixture(GetParam().level, areasOf(GetParam())) {}
+    static std::vector<std::string> areasOf(const HeldThroughLoads& held) {
+        std::vector<std::string> areas = held.before;
+        areas.push_back(held.area);
+        return areas;
+    }
 };
 
 TEST_P(PlayerHoldsThroughLoads, TwoSavesAndLoadsInARow) {
