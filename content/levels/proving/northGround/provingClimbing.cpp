@@ -55,24 +55,10 @@ class ClimbingStation : public ProvingStation {
     bool hung = false;
     bool climbing = false;
 
-    playerInputManager* router() const { return sceneObject().getComponent<playerInputManager>(); }
     playerController* motor() const { return sceneObject().getComponent<playerController>(); }
     Vector3 at() const { return sceneObject().transform().position(); }
     void lookAndPush(Vector3 ahead, float forward) {
-        playerInputManager* r = router();
-        playerController* m = motor();
-        if (!r || !m) return;
-        if (m->mainCameraTransform)
-            steerLookToward(*r, *m->mainCameraTransform, at() + ahead + Vector3(0, 1.5f, 0));
-        r->manualMovementHorizontalInput = 0;
-        r->manualMovementVerticalInput = forward;
-    }
-    void letGoOfStick() {
-        if (playerInputManager* r = router()) {
-            r->manualMovementHorizontalInput = 0;
-            r->manualMovementVerticalInput = 0;
-            releaseLook(*r);
-        }
+        ProvingStation::lookAndPush(at() + ahead + Vector3(0, 1.5f, 0), forward);
     }
     void jump(const char* what) {
         if (DemoPilot* pilot = sceneObject().getComponent<DemoPilot>()) pilot->jump();
@@ -80,10 +66,7 @@ class ClimbingStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(NorthWay::strip, "walk east along the strip");
-        walk(NorthWay::between, "walk north between the recharger and the lift");
-        walk(NorthWay::southEast, "walk east south of the lab");
-        walk(NorthWay::northEast, "walk north past the lab");
+        walkWay(NorthWay::there());
         walk(kEast, "walk east along the north ground");
         walk(kUnderPoint, "walk under the grab point");
         actions.push_back({0.4f, [this] {
@@ -194,14 +177,7 @@ class ClimbingStation : public ProvingStation {
                            }});
         walk(kEast, "walk south to the north ground's edge");
         walk(NorthWay::northEast, "walk west along the north ground");
-        walk(NorthWay::southEast, "walk south past the lab");
-        walk(NorthWay::between, "walk west south of the lab");
-        walk(NorthWay::strip, "walk south to the strip");
-        walk(Vector3(2, 0, -2.5f), "walk back along the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(NorthWay::home());
     }
 };
 
