@@ -93,6 +93,14 @@ SceneObject& provingBoxBody(SceneObject& player, const std::string& name, Vector
     return root;
 }
 
+SceneObject& provingZone(const char* name, Vector3 centre, Vector3 size) {
+    SceneObject& o = SceneObject::create(name);
+    o.setLayer(kTriggerVolumeLayer);
+    o.transform().setPosition(centre);
+    o.addComponent<engine::BoxCollider>(size).setIsTrigger(true);
+    return o;
+}
+
 ProvingStation::ProvingStation(std::string station, float start, float end)
     : AreaDriver(std::move(station)), start_(start), end_(end) {}
 

@@ -34,6 +34,10 @@ void hidePromptWhileUsed(electronicDevice& device);
 engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engine::Vector3 size,
                                   engine::Color colour);
 
+// A trigger volume of `size` at `centre` on the trigger layer, with nothing else on it: a zone
+// a station's system (a climb, a wall run) is told to watch.
+engine::SceneObject& provingZone(const char* name, engine::Vector3 centre, engine::Vector3 size);
+
 // A body a booth swaps in for the player's own: a block of `size` and `colour` named
 // "<name> Body", hidden until worn, with a capsule of `radius` and `height` that the motor moves
 // at set speeds (it has no walk of its own to play); shots aim `shootOffset` above its base.

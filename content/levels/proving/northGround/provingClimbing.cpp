@@ -181,14 +181,6 @@ class ClimbingStation : public ProvingStation {
     }
 };
 
-SceneObject& zone(const char* name, Vector3 centre, Vector3 size) {
-    SceneObject& o = SceneObject::create(name);
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(size).setIsTrigger(true);
-    return o;
-}
-
 }  // namespace
 
 void buildClimbingStation(std::vector<std::string>& journal) {
@@ -202,17 +194,17 @@ void buildClimbingStation(std::vector<std::string>& journal) {
     point.transform().setPosition(kGrabPoint);
     provingBlock("Grab Point Hold", kGrabPoint + Vector3(0, 0, -0.1f), Vector3(0.6f, 0.1f, 0.2f),
                  Color(0.8f, 0.7f, 0.2f, 1));
-    auto& grab =
-        zone("Grab Point Reach", kGrabPoint + Vector3(0, 0.2f, -0.5f), Vector3(1.6f, 0.8f, 1))
-            .addComponent<autoGrabLedgeTriggerSystem>();
+    auto& grab = provingZone("Grab Point Reach", kGrabPoint + Vector3(0, 0.2f, -0.5f),
+                             Vector3(1.6f, 0.8f, 1))
+                     .addComponent<autoGrabLedgeTriggerSystem>();
     grab.tagToCheck = "Player";
     grab.ledgeTransform = &point.transform();
 
     provingBlock("Climbing Block", Vector3(kBeforeBlock.x, 2.5f, kClimbFaceZ + 1), Vector3(4, 5, 2),
                  Color(0.45f, 0.42f, 0.5f, 1));
-    auto& climbZone =
-        zone("Climb Zone", Vector3(kBeforeBlock.x, 3, kClimbFaceZ - 0.25f), Vector3(3, 6, 0.5f))
-            .addComponent<freeClimbZoneSystem>();
+    auto& climbZone = provingZone("Climb Zone", Vector3(kBeforeBlock.x, 3, kClimbFaceZ - 0.25f),
+                                  Vector3(3, 6, 0.5f))
+                          .addComponent<freeClimbZoneSystem>();
     climbZone.tagToCheck = "Player";
     climbZone.activateClimbStateAutomaticallyOnEnter = true;
     climbZone.stopClimbOnTriggerExit = true;

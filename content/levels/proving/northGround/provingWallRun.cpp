@@ -194,14 +194,6 @@ class WallRunsStation : public ProvingStation {
     }
 };
 
-SceneObject& zone(const char* name, Vector3 centre, Vector3 size) {
-    SceneObject& o = SceneObject::create(name);
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(size).setIsTrigger(true);
-    return o;
-}
-
 }  // namespace
 
 void buildWallRunsStation(std::vector<std::string>& journal) {
@@ -212,17 +204,17 @@ void buildWallRunsStation(std::vector<std::string>& journal) {
     provingBlock("Long Wall", Vector3(kRunWallFaceX - 0.2f, 1.75f, middle),
                  Vector3(0.4f, 3.5f, length), Color(0.55f, 0.5f, 0.45f, 1));
     // Tall enough that a jump inside it stays inside it.
-    auto& runZone = zone("Wall Running Zone", Vector3(kRunWallFaceX + 1.5f, 2.5f, middle),
-                         Vector3(3, 5, length + 4))
+    auto& runZone = provingZone("Wall Running Zone", Vector3(kRunWallFaceX + 1.5f, 2.5f, middle),
+                                Vector3(3, 5, length + 4))
                         .addComponent<wallRunningZoneSystem>();
     runZone.tagToCheck = "Player";
     runZone.wallRunningEnabled = true;
 
     provingBlock("Tall Wall", Vector3(11, 3, kTallWallFaceZ + 2), Vector3(6, 6, 4),
                  Color(0.45f, 0.5f, 0.6f, 1));
-    auto& gravityZone =
-        zone("Gravity Wall Run Zone", Vector3(11, 1.5f, kTallWallFaceZ - 3), Vector3(5, 3, 6))
-            .addComponent<gravityWallRunTriggerSystem>();
+    auto& gravityZone = provingZone("Gravity Wall Run Zone", Vector3(11, 1.5f, kTallWallFaceZ - 3),
+                                    Vector3(5, 3, 6))
+                            .addComponent<gravityWallRunTriggerSystem>();
     gravityZone.tagToCheck = "Player";
     gravityZone.activateRunAction = true;
     gravityZone.stopWallRunningOnExit = true;
