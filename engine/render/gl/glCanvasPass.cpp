@@ -442,11 +442,16 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
                     if (shown == label) field = by;
                 text(*label, plane, rect, pixelScale, c, field);
             } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-                auto* tex = dynamic_cast<Texture2D*>(raw->texture.get());
+                auto* tex = dynamic_cast<Texture*>(raw->texture.get());
+                auto* picture = dynamic_cast<Texture2D*>(tex);
+                const unsigned id = !tex        ? textures.white()
+                                    : textureOf ? textureOf(*tex)
+                                    : picture   ? textures.get(*picture)
+                                                : textures.white();
                 const Rect uv = raw->uvRect;
                 quad(plane, 0, 0, rect.width, rect.height, uv.x, uv.y, uv.x + uv.width,
                      uv.y + uv.height, c);
-                flush(tex ? textures.get(*tex) : textures.white(), tex ? 1 : 0);
+                flush(id, tex ? 1 : 0);
             } else if (auto* image = dynamic_cast<Image*>(g)) {
                 auto* sprite = dynamic_cast<Sprite*>(image->sprite.get());
                 Texture2D* tex = sprite ? sprite->texture() : nullptr;

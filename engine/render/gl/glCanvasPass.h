@@ -3,7 +3,8 @@
 // canvases inside each camera's view, after its transparent objects, depth-tested against the
 // scene. Each canvas's graphics draw in order: images (colour, sprite texture; filled images as
 // the fan of ImageFill, so horizontal, vertical and radial fills), raw images (texture and uv
-// rectangle) and text. Canvas group alpha multiplies in.
+// rectangle: a picture or a render texture a camera draws into, through `textureOf`) and text.
+// Canvas group alpha multiplies in.
 //
 // Text: laid out by TextLayout (its lines wrapped, cut or fitted to the label's rectangle as its
 // settings say), with glyphs of the label's font (Text::drawnFont) baked per font and pixel
@@ -20,6 +21,7 @@
 #include <utility>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -47,6 +49,7 @@ class Graphic;
 class GlTextureCache;
 class InputField;
 class Text;
+class Texture;
 
 class GlCanvasPass {
   public:
@@ -56,6 +59,9 @@ class GlCanvasPass {
     ~GlCanvasPass();
 
     bool init(std::string& error);
+    // The GL texture of any texture a raw image shows (render textures among them); without
+    // it, raw images show pictures only.
+    std::function<unsigned(Texture&)> textureOf;
     // Draws the screen-space canvases onto the bound screen target of `width` x `height`;
     // returns the graphics drawn.
     int draw(int width, int height, GlTextureCache& textures);

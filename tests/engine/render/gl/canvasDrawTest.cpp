@@ -2,10 +2,12 @@
 // font measures it.
 #include <array>
 
+#include "engine/render/renderTexture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inputField.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/rawImage.h"
 #include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
@@ -299,4 +301,28 @@ TEST_F(GlRenderFixture, ACanvasDrawsInHierarchyOrderNotInTheOrderObjectsWereMade
     // Three plain images in one canvas, in order, are one draw.
     EXPECT_EQ(backend->stats().uiGraphics, 3);
     EXPECT_EQ(backend->stats().uiDraws, 1);
+}
+
+// A raw image on the HUD showing a render texture that a second camera draws into (a picture in
+// picture): the image's rectangle shows what that camera sees, here its green background.
+TEST_F(GlRenderFixture, ARawImageShowsTheRenderTextureACameraDrawsInto) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    Camera& feed = camera(Vector3(0, 100, 0));
+    feed.sceneObject().setTag("Untagged");
+    feed.backgroundColor = Color(0, 1, 0, 1);
+    feed.depth = -1;
+    RenderTexture* picture = RenderTexture::create(16, 16);
+    ASSERT_NE(picture, nullptr);
+    feed.targetTexture = picture;
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    // Over the left half.
+    element(root, Vector2(-16, 0), Vector2(32, 48)).addComponent<RawImage>().texture = picture;
+    render();
+    render();
+    Texture2D image = frame();
+    EXPECT_TRUE(near(image.getPixel(8, 24), Color(0, 1, 0))) << "the raw image shows no feed";
+    EXPECT_TRUE(near(image.getPixel(40, 24), Color(0, 0, 0)));
 }
