@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/levels/areaDriver.h"
 #include "engine/math/color.h"
@@ -33,12 +34,24 @@ void hidePromptWhileUsed(electronicDevice& device);
 engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engine::Vector3 size,
                                   engine::Color colour);
 
+// A trigger volume of `size` at `centre` on the trigger layer, with nothing else on it: a zone
+// a station's system (a climb, a wall run) is told to watch.
+engine::SceneObject& provingZone(const char* name, engine::Vector3 centre, engine::Vector3 size);
+
 // A body a booth swaps in for the player's own: a block of `size` and `colour` named
 // "<name> Body", hidden until worn, with a capsule of `radius` and `height` that the motor moves
 // at set speeds (it has no walk of its own to play); shots aim `shootOffset` above its base.
 engine::SceneObject& provingBoxBody(engine::SceneObject& player, const std::string& name,
                                     engine::Vector3 size, engine::Color colour, float radius,
                                     float height, float shootOffset);
+
+// One leg of a walk: the spot walked to and the journal's words for the way there.
+struct ProvingLeg {
+    engine::Vector3 spot;
+    const char* what;
+};
+// A way the stations of a ground share, leg by leg (to the ground, or from it back to the strip).
+using ProvingWay = std::vector<ProvingLeg>;
 
 // A station's driver: its window on the level's clock, its script in `actions` (filled by the
 // station once the window opens) and the hands' use of a device.
@@ -60,9 +73,20 @@ class ProvingStation : public AreaDriver {
     bool use(const std::string& device);
     // An action that sends the player to `spot` and one that waits until he stands there.
     void walk(engine::Vector3 spot, const char* what);
+    // Actions: the walks along `way`'s legs in turn.
+    void walkWay(const ProvingWay& way);
+    // Actions: the walks along `way`, which ends on the strip, and the journal's last line, "back
+    // on the strip".
+    void walkBackToStrip(const ProvingWay& way);
+    // Actions: the walk to `strip`, a spot on the strip, and the journal's "back on the strip".
+    void walkBackToStrip(engine::Vector3 strip, const char* what = "walk back to the strip");
     // An action that holds the stick `forward` and `right` (each -1..1) and notes `what`, then
     // one that waits `seconds`.
     void stick(float forward, float right, const char* what, float seconds);
+    // Now: the view turned toward `point` and the stick held `forward` (toward the view, -1..1).
+    void lookAndPush(engine::Vector3 point, float forward);
+    // Now: the stick and the look let go.
+    void letGoOfStick();
 
     float start_, end_;
 

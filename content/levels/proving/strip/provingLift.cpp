@@ -127,11 +127,7 @@ class LiftStation : public ProvingStation {
                                return true;
                            }});
         walk(Vector3(kInCabin.x, 0, 0), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         elevatorSystem* lift = liftParts().lift.get();

@@ -85,11 +85,7 @@ class TvScreenStation : public ProvingStation {
         actions.push_back({1.0f, [this] { return use("TV Remote"); }});
         actions.push_back({0.5f, [this] { return use("TV Remote"); }});
         walk(Vector3(kTvStand.x, 0, 0), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         const std::string now = card();
@@ -158,11 +154,7 @@ class PianoStation : public ProvingStation {
                                return true;
                            }});
         walk(Vector3(kPianoStand.x, 0, 0), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         pianoSystem* piano = pianoParts().piano.get();
