@@ -200,8 +200,10 @@ OptionsEditorScreen buildOptionsEditor(SceneObject& parent, const std::string& n
         kLanguageOption, dropDownRow(panel, editor, kLanguageOption, 0, {"English", "Spanish"})));
     optionInfo qualityOption =
         dropDownOption(kQualityOption, dropDownRow(panel, editor, kQualityOption, 1, levels));
-    qualityOption.currentDropDownValue = qualityOption.defaultDropDownValue =
-        engine::QualitySettings::getQualityLevel();
+    // It shows the level in force; Reset gives the engine's own starting level, not the one
+    // an earlier build of the level was set to.
+    qualityOption.currentDropDownValue = engine::QualitySettings::getQualityLevel();
+    qualityOption.defaultDropDownValue = engine::QualityState().level;
     options.push_back(std::move(qualityOption));
     engine::Dropdown& caps = dropDownRow(panel, editor, kFrameCapOption, 2, frameCapTexts());
     // The caps' labels follow a change of language.
