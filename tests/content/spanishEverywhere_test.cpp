@@ -1,0 +1,216 @@
+// Every text a player can read, in Spanish: the home menu and each level are built, the game is
+// set to Spanish as the Options' language buttons set it, and every text of every canvas, shown
+// or hidden, is read. A text passes when what is left of it, once the Spanish texts of the
+// game's tables, the numbers and the signs are taken out, holds no letter: an English word, or a
+// word written by code past the tables, fails and is named. The words kept in one language and
+// the texts still to be given their Spanish are listed below.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelNames.h"
+#include "content/scenes/menuPilot.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/ui/text.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/localizationFileLoader.h"
+#include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
+
+namespace {
+
+// The game's translation tables (content/localization/).
+constexpr const char* kTables[] = {"menus", "missions", "dialog"};
+
+// Words the game keeps as they are in every language, with why.
+const std::set<std::string>& keptAsTheyAre() {
+    static const std::set<std::string> kept = {
+        // Units and signs read alike in both languages ("Kg" as the weight manager writes it).
+        "HP",
+        "XP",
+        "FPS",
+        "Kg",
+        "km",
+        "h",
+        "m",
+        "s",
+        "x",
+        // The piano's keys are lettered with their notes' names, as on the instrument.
+        "C",
+        "D",
+        "E",
+        "F",
+        "G",
+        "A",
+        "B",
+    };
+    return kept;
+}
+
+// Canvases whose texts are not the player's: the developer's on-screen log shows the engine's
+// and the systems' own diagnostic lines as they are written.
+const std::set<std::string>& canvasesKept() {
+    static const std::set<std::string> kept = {"On-Screen Log"};
+    return kept;
+}
+
+// Texts still written past the tables, each to be given its Spanish: the map's title (it is
+// written as the map opens, not again on a change of language), the experience bar's level
+// (likewise), the mission board's accepted mission, the items' names (the inventory's table is
+// still to be written) and the proving ground's stations' own screens.
+const std::set<std::string>& notYetInSpanish() {
+    static const std::set<std::string> pending = {
+        "DEMO YARD - GROUND FLOOR",
+        "COMPOUND - GROUND FLOOR",
+        "OUTSKIRTS - GROUND FLOOR",
+        "HARBOUR - GROUND FLOOR",
+        "DEPOT - GROUND FLOOR",
+        "PROVING - GROUND FLOOR",
+        "LV 1",
+        "LV 2",
+        "Clear The Yard",
+        "Door Key",
+        "Bandit",
+        "Driver",
+        "Passenger",
+        "Seat",
+        "Seat free",
+        "Auto-fire off",
+        "ABILITY WHEEL - drag an ability onto the wheel, or off it",
+        "Close",
+        "Altitude",
+        "Can Land",
+        "Engines",
+        "Roll",
+        "Speed",
+        "GATE - the code is 4711",
+        "Laser bounces",
+        "Lights OFF",
+        "Locked",
+        "OK",
+        "Password",
+        "RECORDS - enter the password",
+        "Vault: locked",
+        "open",
+    };
+    return pending;
+}
+
+// Every Spanish text of the tables, longest first, so a long text is taken out before a short
+// one inside it.
+std::vector<std::string> spanishTexts() {
+    std::vector<std::string> texts;
+    for (const char* name : kTables) {
+        QRN::Localization::localizationFileLoader table;
+        table.loadFile(name, true);
+        const auto rows = table.GetDictionaryValues("Spanish");
+        if (!rows) continue;
+        for (const auto& [key, text] : *rows)
+            if (!text.empty()) texts.push_back(text);
+    }
+    std::sort(texts.begin(), texts.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return texts;
+}
+
+bool isLetter(unsigned char c) {
+    return std::isalpha(c) || c >= 0x80;  // the accented letters of UTF-8
+}
+
+// What is left of `text` once the Spanish texts and the kept words are taken out: empty when
+// the text reads in Spanish.
+std::string notSpanish(std::string text, const std::vector<std::string>& spanish) {
+    // A label broken over two lines reads as its table's one line.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    for (const std::string& s : spanish)
+        for (std::size_t at = text.find(s); at != std::string::npos; at = text.find(s, at))
+            text.replace(at, s.size(), "\n");
+    std::string left, word;
+    const auto endWord = [&] {
+        if (!word.empty() && !keptAsTheyAre().count(word)) left += (left.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (const char c : text) {
+        if (isLetter(static_cast<unsigned char>(c)))
+            word += c;
+        else
+            endWord();
+    }
+    endWord();
+    return left;
+}
+
+// The name of the root canvas a text is drawn on.
+std::string rootOf(const engine::SceneObject& o) {
+    const engine::Transform* t = &o.transform();
+    while (t->parent()) t = t->parent();
+    return t->sceneObject().name();
+}
+
+// The path of a text through the canvases, for the message.
+std::string pathOf(const engine::SceneObject& o) {
+    std::string path = o.name();
+    for (const engine::Transform* t = o.transform().parent(); t; t = t->parent())
+        path = t->sceneObject().name() + " / " + path;
+    return path;
+}
+
+class SpanishEverywhere : public testing_support::DemoLevelFixture,
+                          public testing::WithParamInterface<const char*> {
+  protected:
+    SpanishEverywhere() : DemoLevelFixture(GetParam()) {}
+    testing_support::TestSaveFolder folder{"spanish_everywhere"};
+
+    void SetUp() override {
+        if (std::string(GetParam()) == "MainMenu") {
+            lines.clear();
+            content::registerDemoScenes(lines);
+            engine::SceneManager::loadScene("MainMenu");
+            step(1);
+            if (auto* pilot = engine::findObjectOfType<content::MenuPilot>())
+                pilot->setEnabled(false);
+        } else {
+            DemoLevelFixture::SetUp();
+        }
+        step(40);
+    }
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+    }
+};
+
+TEST_P(SpanishEverywhere, EveryCanvasTextHasItsSpanish) {
+    gameLanguageSelector* selector = gameLanguageSelector::Instance();
+    ASSERT_NE(selector, nullptr);
+    selector->setGameLanguage("Spanish");
+    step(40);
+    const std::vector<std::string> spanish = spanishTexts();
+    ASSERT_FALSE(spanish.empty()) << "no table was read";
+    std::set<std::string> failures;
+    for (engine::Text* text : engine::findObjectsOfType<engine::Text>(true)) {
+        if (canvasesKept().count(rootOf(text->sceneObject())) ||
+            notYetInSpanish().count(text->text))
+            continue;
+        const std::string left = notSpanish(text->text, spanish);
+        if (!left.empty())
+            failures.insert("\"" + text->text + "\" (" + pathOf(text->sceneObject()) + ")");
+    }
+    std::string listed;
+    for (const std::string& f : failures) listed += "\n  " + f;
+    EXPECT_TRUE(failures.empty()) << failures.size() << " texts without Spanish:" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SpanishEverywhere,
+                         testing::Values("MainMenu", content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel, content::kProvingLevel));
+
+}  // namespace
