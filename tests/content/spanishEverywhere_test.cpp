@@ -18,9 +18,11 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/input/keyCode.h"
 #include "engine/ui/text.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/localizationFileLoader.h"
+#include "tests/content/optionsScreens.h"
 #include "tests/support/demoLevelFixture.h"
 #include "tests/support/testSaveFolder.h"
 
@@ -187,25 +189,82 @@ class SpanishEverywhere : public testing_support::DemoLevelFixture,
     }
 };
 
+// The texts of every canvas that read in no Spanish, each with its path.
+std::set<std::string> textsWithoutSpanish() {
+    static const std::vector<std::string> spanish = spanishTexts();
+    EXPECT_FALSE(spanish.empty()) << "no table was read";
+    std::set<std::string> failures;
+    for (engine::Text* text : engine::findObjectsOfType<engine::Text>(true)) {
+        // The keys bound on the Controls screen show the input layer's own key names, which
+        // the rebind writes into the key file and reads back.
+        if (canvasesKept().count(rootOf(text->sceneObject())) ||
+            text->sceneObject().name() == "Action Key Label" ||
+            notYetInSpanish().count(text->text))
+            continue;
+        if (!notSpanish(text->text, spanish).empty())
+            failures.insert("\"" + text->text + "\" (" + pathOf(text->sceneObject()) + ")");
+    }
+    return failures;
+}
+
+std::string listed(const std::set<std::string>& failures) {
+    std::string list;
+    for (const std::string& f : failures) list += "\n  " + f;
+    return list;
+}
+
 TEST_P(SpanishEverywhere, EveryCanvasTextHasItsSpanish) {
     gameLanguageSelector* selector = gameLanguageSelector::Instance();
     ASSERT_NE(selector, nullptr);
     selector->setGameLanguage("Spanish");
     step(40);
-    const std::vector<std::string> spanish = spanishTexts();
-    ASSERT_FALSE(spanish.empty()) << "no table was read";
-    std::set<std::string> failures;
-    for (engine::Text* text : engine::findObjectsOfType<engine::Text>(true)) {
-        if (canvasesKept().count(rootOf(text->sceneObject())) ||
-            notYetInSpanish().count(text->text))
-            continue;
-        const std::string left = notSpanish(text->text, spanish);
-        if (!left.empty())
-            failures.insert("\"" + text->text + "\" (" + pathOf(text->sceneObject()) + ")");
+    const std::set<std::string> failures = textsWithoutSpanish();
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+// The screens the pause menu makes as they first open: every page of the Controls screen (its
+// groups and actions) and the save slots.
+class SpanishPauseScreens : public testing_support::DemoLevelFixture {
+  protected:
+    testing_support::TestSaveFolder folder{"spanish_pause"};
+    testing_support::OptionsHands hands{engine};
+    void SetUp() override {
+        content::setLevelAreasOnly({"damage"});
+        DemoLevelFixture::SetUp();
+        step(40);
     }
-    std::string listed;
-    for (const std::string& f : failures) listed += "\n  " + f;
-    EXPECT_TRUE(failures.empty()) << failures.size() << " texts without Spanish:" << listed;
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        content::setLevelAreasOnly({});
+    }
+};
+
+TEST_F(SpanishPauseScreens, TheControlsPagesAndTheSaveSlotsReadInSpanish) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    hands.press(engine::KeyCode::Escape);
+    hands.click("Pause Options Button");
+    hands.click("Options Controls Button");
+    std::set<std::string> failures;
+    std::set<std::string> pages;
+    const engine::SceneObject* screen = engine::SceneObject::find("Controls Menu");
+    ASSERT_NE(screen, nullptr);
+    const engine::Transform* titleObject = screen->transform().find("Controls Label");
+    ASSERT_NE(titleObject, nullptr);
+    const engine::Text* title = titleObject->sceneObject().getComponent<engine::Text>();
+    for (int i = 0; i < 200 && pages.insert(title->text).second; ++i) {
+        failures.merge(textsWithoutSpanish());
+        hands.click("Controls Next Button");
+    }
+    EXPECT_GT(pages.size(), 5u);
+    hands.click("Controls Back Button");
+    hands.click("Options Back Button");
+    hands.click("Pause Save Button");
+    failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SpanishEverywhere,
