@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoLevel.h"
+#include "content/game/demoLevel.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
-#include "engine/core/sceneManager.h"
 #include "engine/core/ref.h"
+#include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
