@@ -31,6 +31,23 @@ namespace {
 // The game's translation tables (content/localization/).
 constexpr const char* kTables[] = {"menus", "missions", "dialog"};
 
+// Lower case, the accented letters of UTF-8 among them, so that a title the game writes in
+// capitals ("PLANTA BAJA", "DEPÓSITO") reads as its table's text.
+std::string folded(std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC3 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+                text[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        } else {
+            text[i] = static_cast<char>(std::tolower(c));
+        }
+    }
+    return text;
+}
+
 // Words the game keeps as they are in every language, with why.
 const std::set<std::string>& keptAsTheyAre() {
     static const std::set<std::string> kept = {
@@ -56,6 +73,16 @@ const std::set<std::string>& keptAsTheyAre() {
     return kept;
 }
 
+// The kept words as the check reads them, in lower case.
+const std::set<std::string>& keptFolded() {
+    static const std::set<std::string> kept = [] {
+        std::set<std::string> words;
+        for (const std::string& w : keptAsTheyAre()) words.insert(folded(w));
+        return words;
+    }();
+    return kept;
+}
+
 // Canvases whose texts are not the player's: the developer's on-screen log shows the engine's
 // and the systems' own diagnostic lines as they are written.
 const std::set<std::string>& canvasesKept() {
@@ -63,18 +90,12 @@ const std::set<std::string>& canvasesKept() {
     return kept;
 }
 
-// Texts still written past the tables, each to be given its Spanish: the map's title (it is
-// written as the map opens, not again on a change of language), the experience bar's level
-// (likewise), the mission board's accepted mission, the items' names (the inventory's table is
+// Texts still written past the tables, each to be given its Spanish: the experience bar's level
+// (written as the level changes, not again on a change of language), the mission board's
+// accepted mission, the vehicles' seat panel, the items' names (the inventory's table is
 // still to be written) and the proving ground's stations' own screens.
 const std::set<std::string>& notYetInSpanish() {
     static const std::set<std::string> pending = {
-        "DEMO YARD - GROUND FLOOR",
-        "COMPOUND - GROUND FLOOR",
-        "OUTSKIRTS - GROUND FLOOR",
-        "HARBOUR - GROUND FLOOR",
-        "DEPOT - GROUND FLOOR",
-        "PROVING - GROUND FLOOR",
         "LV 1",
         "LV 2",
         "Clear The Yard",
@@ -115,7 +136,7 @@ std::vector<std::string> spanishTexts() {
         const auto rows = table.GetDictionaryValues("Spanish");
         if (!rows) continue;
         for (const auto& [key, text] : *rows)
-            if (!text.empty()) texts.push_back(text);
+            if (!text.empty()) texts.push_back(folded(text));
     }
     std::sort(texts.begin(), texts.end(),
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -131,12 +152,14 @@ bool isLetter(unsigned char c) {
 std::string notSpanish(std::string text, const std::vector<std::string>& spanish) {
     // A label broken over two lines reads as its table's one line.
     std::replace(text.begin(), text.end(), '\n', ' ');
+    text = folded(text);
     for (const std::string& s : spanish)
         for (std::size_t at = text.find(s); at != std::string::npos; at = text.find(s, at))
             text.replace(at, s.size(), "\n");
     std::string left, word;
     const auto endWord = [&] {
-        if (!word.empty() && !keptAsTheyAre().count(word)) left += (left.empty() ? "" : " ") + word;
+        if (!word.empty() && !keptAsTheyAre().count(word) && !keptFolded().count(word))
+            left += (left.empty() ? "" : " ") + word;
         word.clear();
     };
     for (const char c : text) {
@@ -198,8 +221,7 @@ std::set<std::string> textsWithoutSpanish() {
         // The keys bound on the Controls screen show the input layer's own key names, which
         // the rebind writes into the key file and reads back.
         if (canvasesKept().count(rootOf(text->sceneObject())) ||
-            text->sceneObject().name() == "Action Key Label" ||
-            notYetInSpanish().count(text->text))
+            text->sceneObject().name() == "Action Key Label" || notYetInSpanish().count(text->text))
             continue;
         if (!notSpanish(text->text, spanish).empty())
             failures.insert("\"" + text->text + "\" (" + pathOf(text->sceneObject()) + ")");

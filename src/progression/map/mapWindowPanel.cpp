@@ -16,6 +16,7 @@
 #include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/map/mapTitleLanguageChecker.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/ui/localization/localizedText.h"
 #include "src/ui/pause/menuPause.h"
@@ -151,6 +152,7 @@ void mapWindowPanel::buildMenu(SceneObject& root) {
     title = &label(m, "Map Title", Vector2(0, top), Vector2(windowSize.x - 20, 24), 16,
                    engine::TextAnchor::MiddleCenter);
     ui.currentMapZoneText = title;
+    title->sceneObject().addComponent<mapTitleLanguageChecker>().panel = &ui;
     ui.currentFloorNumberText =
         &label(m, "Current Floor Number", Vector2(windowSize.x * 0.5f - 30, top), Vector2(40, 24),
                16, engine::TextAnchor::MiddleCenter);
