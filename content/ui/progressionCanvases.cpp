@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
+#include "src/progression/experience/experienceLevelLanguageChecker.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
@@ -106,10 +107,11 @@ void buildExperienceHud(playerExperienceSystem& experience) {
     experience.experienceSliderTransform = &rectOf(bar);
     experience.experienceTextTargetPosition = &rectOf(bar);
     experience.currentLevelText = &level;
-    // The level's prefix in the player's language ("LV 3", "NV 3").
+    // The level's prefix in the player's language ("LV 3", "NV 3"), again at each change of it.
     experience.extraTextOnLevelNumber = experience.extraTextOnNewLevelNumber =
         QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue("LV ");
     level.text = experience.extraTextOnLevelNumber + "1";
+    level.sceneObject().addComponent<experienceLevelLanguageChecker>().experience = &experience;
 
     // The level-up notice shows at the top centre, under the compass strip.
     SceneObject& levelUp = placedPanel(canvas, "Level Up Panel", Vector2(300, 60), Vector2(0, -56),
