@@ -90,10 +90,10 @@ const std::set<std::string>& canvasesKept() {
     return kept;
 }
 
-// Texts still written past the tables, each to be given its Spanish: the level-up notice's level
-// (written as the level changes, not again on a change of language), the mission board's
-// accepted mission, the vehicles' seat panel, the items' names (the inventory's table is
-// still to be written) and the proving ground's stations' own screens.
+// Texts still to be given their Spanish: the level-up notice's level and the mission board's
+// accepted mission (each written in the language of its moment, not again on a change of
+// language), the vehicles' seat panel, the items' names (the inventory's table is still to be
+// written) and the proving ground's stations' own screens.
 const std::set<std::string>& notYetInSpanish() {
     static const std::set<std::string> pending = {
         "LV 2",
