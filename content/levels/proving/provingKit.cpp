@@ -107,12 +107,24 @@ ProvingStation::ProvingStation(std::string station, float start, float end)
 void ProvingStation::update() {
     if (!letGoOfTaps()) return;
     const float now = levelTime();
-    if (playedByHand() || now < start_ || now >= end_) return;
+    if (playedByHand()) {
+        if (!setOut_) {
+            setOut_ = true;
+            setOut();
+        }
+        keepUpByHand();
+        return;
+    }
+    if (now < start_ || now >= end_) return;
     if (!begun_) {
         begun_ = true;
         // Only as the window opens: a level built again from a load mid-window goes on
         // from where the load put the player.
         if (now - start_ < 1) backOnTheStrip();
+        if (!setOut_) {
+            setOut_ = true;
+            setOut();
+        }
         begin();
         startActions(now);
     }

@@ -62,6 +62,12 @@ class ProvingStation : public AreaDriver {
     void update() override;
 
   protected:
+    // Sets out what the station offers the player (its characters, devices, targets): once,
+    // played by hand at the level's first frame, so it stands there from the start; in the
+    // pilot's run as the window opens, before `begin`.
+    virtual void setOut() {}
+    // Called every frame played by hand, for what the station keeps up while the player plays.
+    virtual void keepUpByHand() {}
     // Fills `actions`; called once as the window opens.
     virtual void begin() = 0;
     // Called every frame of the window before the next action, for what the station watches.
@@ -96,6 +102,7 @@ class ProvingStation : public AreaDriver {
     void backOnTheStrip();
 
     bool begun_ = false;
+    bool setOut_ = false;
 };
 
 }  // namespace content
