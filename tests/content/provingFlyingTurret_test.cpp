@@ -60,11 +60,12 @@ class ProvingFlyingTurretAfterTheTurncoat : public ProvingStationFixture {
 
 TEST_F(ProvingFlyingTurretAfterTheTurncoat, NoOtherYardsSentryComesBetweenItAndTheBandit) {
     while (content::levelTime() < content::kFlyingTurretStart) step(1);
-    if (engine::SceneObject* sentry = engine::SceneObject::find("Yard Sentry"))
+    if (engine::SceneObject* sentry = engine::SceneObject::find("Yard Sentry")) {
         EXPECT_LT(
             engine::Vector3::distance(sentry->transform().position(), engine::Vector3(95, 0, -21)),
             1.0f)
             << "the hideout yard's sentry has left his post before his station";
+    }
     playStation(content::kFlyingTurretEnd);
     expectInOrder({"on its own the turret shoots the bandit from 60",
                    "its own again, it shoots the bandit from", "back on the strip"});
