@@ -30,8 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/scenes/demoAssets.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelClock.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"

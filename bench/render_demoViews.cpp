@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoLevel.h"
+#include "content/game/demoLevel.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoLevel.h"
+#include "content/game/demoLevel.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/debug.h"

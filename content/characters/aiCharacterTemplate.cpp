@@ -2,7 +2,7 @@
 
 #include "content/characters/characterWiring.h"
 #include "content/look/characterOutfits.h"
-#include "content/player/playerFaction.h"
+#include "content/scenes/factionNames.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/instantiate.h"

@@ -4,15 +4,13 @@
 // at the level's build or later and in a level built again from a save, tell him friend or foe.
 #pragma once
 
+#include "content/scenes/factionNames.h"
+
 namespace engine {
 class SceneObject;
 }
 
 namespace content {
-
-// The faction the player belongs to, and the one of the levels' hostile characters.
-inline constexpr const char* kPlayerFaction = "Player";
-inline constexpr const char* kBanditFaction = "Bandits";
 
 // Makes the level's faction table, or completes the one an area made as it built its
 // characters, and gives the player's faction member his faction's index in it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/skillNames.h"
 #include "engine/input/keyCode.h"
 
 namespace engine {
@@ -15,13 +16,6 @@ class SceneObject;
 
 namespace content {
 
-// The skill tree, in the order the skills section saves it: "Survival" (Tough Skin, opened by
-// the second level) and "Woodcraft" (Lantern Light, open from the start, which opens Night Eyes).
-inline constexpr const char* kSurvivalSkills = "Survival";
-inline constexpr const char* kToughSkin = "Tough Skin";
-inline constexpr const char* kWoodcraftSkills = "Woodcraft";
-inline constexpr const char* kLanternLight = "Lantern Light";
-inline constexpr const char* kNightEyes = "Night Eyes";
 // What Tough Skin adds to health and its maximum, and Lantern Light to a flashlight's reach.
 inline constexpr float kToughSkinHealth = 25;
 inline constexpr float kLanternLightReach = 8;

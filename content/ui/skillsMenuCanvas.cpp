@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/player/playerProgression.h"
+#include "content/scenes/skillNames.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

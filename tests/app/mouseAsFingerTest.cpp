@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/mouseAsFinger.h"
+#include "content/game/demoLevel.h"
 #include "content/levels/course/courseLevel.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/demoPilot.h"
 #include "engine/core/sceneManager.h"
 #include "engine/input/input.h"

@@ -1,10 +1,11 @@
 // Includes go one way: engine/ never includes the game (its code, its content or the demo
 // program), and the headers of src/core, the floor the other subsystems stand on, include no
 // other subsystem's header (a forward declaration serves a header that only names a class; its
-// .cpp includes the class). In the demo's content the player's set-up and the scenes every level
-// shares stand below the levels, and a level includes nothing of another: the levels' names
-// live in the scenes. The scenes are the floor the player, the characters, rigs, vehicles and
-// weapons stand on: they include none of those.
+// .cpp includes the class). The demo's content stands on floors, each including only the floors
+// below it: the scene registry on top, the levels, the player's set-up, the characters, rigs,
+// vehicles and weapons, and the scenes, menus, look and items every one of them shares. A level
+// includes nothing of another (the levels' names live in the scenes), and in a level laid out on
+// grounds a ground includes nothing of another.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -119,17 +120,6 @@ TEST(Layering, CoreHeadersIncludeNoOtherSubsystem) {
     EXPECT_EQ(stale, "") << "take the entry off the list of kept core includes";
 }
 
-TEST(Layering, PlayerAndScenesIncludeNoLevel) {
-    // The scene registry registers the levels; it is the one file of scenes/ that names them.
-    const std::string registry = "content/scenes/demoLevel.h";
-    std::string offenders;
-    for (const char* folder : {"content/player", "content/scenes"})
-        for (const includeLine& i : projectIncludes(folder, {".h", ".cpp"}))
-            if (!levelOf(i.target).empty() && i.file != registry) offenders += where(i);
-    EXPECT_EQ(offenders, "") << "what every level's player or scene needs belongs in player/ or "
-                                "scenes/, not in a level's folder";
-}
-
 // The content folder of a path ("content/player/playerHud.h" -> "player"); empty outside content/.
 std::string contentFolderOf(const std::string& path) {
     static const std::string content = "content/";
@@ -138,33 +128,71 @@ std::string contentFolderOf(const std::string& path) {
     return end == std::string::npos ? "" : path.substr(content.size(), end - content.size());
 }
 
-TEST(Layering, ScenesIncludeNoFloorAbove) {
-    const std::set<std::string> above = {"levels", "player",   "characters",
-                                         "rigs",   "vehicles", "weapons"};
-    // The scene registry registers the levels' scenes, so it names the levels.
-    const std::string registry = "content/scenes/demoLevel.h";
-    std::string offenders;
-    for (const includeLine& i : projectIncludes("content/scenes", {".h", ".cpp"})) {
-        const std::string to = contentFolderOf(i.target);
-        if (!above.count(to)) continue;
-        if (i.file == registry && to == "levels") continue;
-        offenders += where(i);
+// The floors of content/, from the top: the game (the scene registry, which names every level),
+// the levels, the player's set-up, what the levels and the player set out (characters, rigs,
+// vehicles, weapons), and the floor every one of them stands on (the scenes, the menus and HUDs,
+// the look, the items, the missions). The folders of one floor may include one another.
+const std::map<std::string, int> kContentFloors = {
+    {"game", 5},    {"levels", 4}, {"player", 3}, {"characters", 2}, {"rigs", 2},  {"vehicles", 2},
+    {"weapons", 2}, {"scenes", 1}, {"ui", 1},     {"look", 1},       {"items", 1}, {"missions", 1},
+};
+
+// The ground of a file in a level's sub-folder ("content/levels/proving/lab/provingVault.h" ->
+// "lab"); empty for a file at the top of its level's folder (the level, its kits) or outside
+// the levels.
+std::string groundOf(const std::string& path) {
+    static const std::string levels = "content/levels/";
+    if (path.rfind(levels, 0) != 0) return "";
+    const auto level = path.find('/', levels.size());
+    if (level == std::string::npos) return "";
+    const auto ground = path.find('/', level + 1);
+    return ground == std::string::npos ? "" : path.substr(level + 1, ground - level - 1);
+}
+
+TEST(Layering, ContentFloorsIncludeOnlyTheFloorsBelow) {
+    std::string offenders, unknown;
+    for (const includeLine& i : projectIncludes("content", {".h", ".cpp"})) {
+        const std::string from = contentFolderOf(i.file), to = contentFolderOf(i.target);
+        if (to.empty()) continue;
+        if (!kContentFloors.count(from) || !kContentFloors.count(to)) {
+            unknown += where(i);
+            continue;
+        }
+        if (kContentFloors.at(to) > kContentFloors.at(from)) offenders += where(i);
     }
-    EXPECT_EQ(offenders, "") << "a file of scenes/ includes a floor that stands on it: what the "
-                                "scenes need lives in scenes/ or below, and what is built on "
-                                "them (the player's set-up, characters, rigs, vehicles, weapons, "
-                                "the levels) hands itself in from above";
+    EXPECT_EQ(offenders, "")
+        << "a file of content/ includes a floor that stands on it: what both floors need moves "
+           "down to the lower one, and what is built on a floor hands itself in from above";
+    EXPECT_EQ(unknown, "") << "a folder of content/ with code has no floor: add it to the floors";
 }
 
 TEST(Layering, ALevelIncludesNoOtherLevel) {
-    // The scene registry includes every level; a level that included it would reach them all.
-    const std::string registry = "content/scenes/demoLevel.h";
     std::string offenders;
     for (const includeLine& i : projectIncludes("content/levels", {".h", ".cpp"})) {
         const std::string from = levelOf(i.file), to = levelOf(i.target);
-        if (i.target == registry || (!to.empty() && to != from)) offenders += where(i);
+        if (!to.empty() && to != from) offenders += where(i);
     }
     EXPECT_EQ(offenders, "") << "a level includes another level's file: the level a door or a "
                                 "station sends the player to is named in scenes/levelNames.h, and "
                                 "what both levels use belongs in player/, rigs/ or scenes/";
+}
+
+// A level laid out on grounds keeps each ground's stations in a folder of its own, and at its
+// top the level and the kits its stations share. A ground's file includes the kits and its own
+// ground's files, never another ground's; a kit includes no ground's file. The level's own file
+// (`<level>Level.cpp`), which lists the stations, is the one that gathers them all.
+TEST(Layering, AGroundIncludesNoOtherGround) {
+    std::string offenders;
+    for (const includeLine& i : projectIncludes("content/levels", {".h", ".cpp"})) {
+        const std::string level = levelOf(i.file);
+        if (level.empty() || levelOf(i.target) != level) continue;
+        const std::string from = groundOf(i.file), to = groundOf(i.target);
+        if (to.empty() || to == from) continue;
+        if (from.empty() && i.file == "content/levels/" + level + "/" + level + "Level.cpp")
+            continue;
+        offenders += where(i);
+    }
+    EXPECT_EQ(offenders, "")
+        << "a station includes another ground's file, or a kit a ground's: what stations of two "
+           "grounds share belongs in the kit at the top of the level's folder";
 }

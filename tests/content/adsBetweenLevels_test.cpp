@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/outskirts/demoPowers.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelNames.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/course/demoHazards.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/harbour/demoStore.h"
 #include "content/levels/harbour/harbourLevel.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/course/demoStoreroom.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -3,7 +3,7 @@
 // screen over the machine, and goes once he walks away.
 #include <string>
 
-#include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/strip/provingMachines.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"

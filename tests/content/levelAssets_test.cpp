@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/compound/compoundLevel.h"
 #include "content/levels/course/courseLevel.h"
 #include "content/levels/depot/depotLevel.h"
 #include "content/levels/harbour/harbourLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneManager.h"

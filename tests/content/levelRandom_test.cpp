@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/outskirts/outskirtsLevel.h"
-#include "content/scenes/demoLevel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/math/random.h"
 #include "tests/support/demoLevelFixture.h"

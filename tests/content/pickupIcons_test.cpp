@@ -3,7 +3,7 @@
 // markers while it is open, and the bottle taken takes its marker with it.
 #include <gtest/gtest.h>
 
-#include "content/levels/proving/provingSurvival.h"
+#include "content/levels/proving/strip/provingSurvival.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/inputSystem.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoLevel.h"
+#include "content/game/demoLevel.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
 #include "content/scenes/menuPilot.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/proving/provingAbilityWheel.h"
+#include "content/levels/proving/abilityGround/provingAbilityWheel.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/proving/provingAirfield.h"
+#include "content/levels/proving/eastGround/provingAirfield.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"

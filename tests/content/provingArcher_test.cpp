@@ -2,7 +2,7 @@
 // action aims and looses three arrows at the player, no faster than his bow loads and pulls
 // them, each one hitting him; its end starts his ability action, whose Smoke ability, used
 // through his abilities brain, sets a cloud down at his feet until the ability is over.
-#include "content/levels/proving/provingArcher.h"
+#include "content/levels/proving/grenadeGround/provingArcher.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

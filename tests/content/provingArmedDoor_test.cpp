@@ -4,7 +4,7 @@
 // it away.
 #include <string>
 
-#include "content/levels/proving/provingArmedDoor.h"
+#include "content/levels/proving/eastYard/provingArmedDoor.h"
 #include "tests/content/provingStation.h"
 
 namespace {

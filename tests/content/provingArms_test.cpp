@@ -4,7 +4,7 @@
 // from its charge, and, switched over with its key, drains the dummy into the charge again.
 #include <string>
 
-#include "content/levels/proving/provingArms.h"
+#include "content/levels/proving/strip/provingArms.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/render/particleSystem.h"

@@ -1,7 +1,7 @@
 // The proving ground's attachment bench, played by the pilot: the use key at the bench opens the
 // drawn pistol's attachment editor from the character's editor UI, a click on the scope's slot
 // fits it, and the use key again closes the editor with the pistol's aim view narrowed.
-#include "content/levels/proving/provingAttachmentBench.h"
+#include "content/levels/proving/farSouthGround/provingAttachmentBench.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

@@ -1,7 +1,7 @@
 // The proving ground's attractor, played by the pilot through the weapon keys and the fire
 // button: held, it gathers the three crates into the air before the player and fills the HUD's
 // charge bar; let go, it throws them at the board the view rests on, which their hits hurt.
-#include "content/levels/proving/provingAttractor.h"
+#include "content/levels/proving/farSouthGround/provingAttractor.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

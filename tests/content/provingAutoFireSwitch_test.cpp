@@ -1,7 +1,7 @@
 // The proving ground's auto-fire switch, played by the pilot: on the touch scheme auto-fire
 // shoots the post the view rests on; a tap on the touch layout's auto-fire button switches it
 // off (auto-fire stops, the HUD says so, the settings file holds 0) and a second tap on again.
-#include "content/levels/proving/provingAutoFireSwitch.h"
+#include "content/levels/proving/southEastGround/provingAutoFireSwitch.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

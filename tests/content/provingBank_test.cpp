@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/levels/proving/provingBank.h"
+#include "content/levels/proving/bankGround/provingBank.h"
 #include "tests/content/provingStation.h"
 #include "tests/support/testSaveFolder.h"
 

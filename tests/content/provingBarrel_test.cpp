@@ -2,7 +2,7 @@
 // fire button: the first round only hurts the barrel, the second empties its health, and its
 // blast hurts the dummy beside it and throws the loose crate away; the barrel does not blow
 // twice.
-#include "content/levels/proving/provingBarrel.h"
+#include "content/levels/proving/southGround/provingBarrel.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

@@ -2,7 +2,7 @@
 // button: held, the beam burns the target at its rate and the HUD's laser dot shows where it
 // meets; let go, the beam and the dot are gone and the target burns no more. Beside the sleep
 // dart's pistol, as in the whole ground, the next-weapon key still reaches the cutter.
-#include "content/levels/proving/provingBeamCutter.h"
+#include "content/levels/proving/southGround/provingBeamCutter.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

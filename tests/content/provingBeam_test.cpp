@@ -3,7 +3,7 @@
 // path, and the path carries him along it and lets him off before the far post.
 #include <string>
 
-#include "content/levels/proving/provingBeam.h"
+#include "content/levels/proving/tower/provingBeam.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/locomotion/railsAndBeams/walkOnBalanceSystem.h"

@@ -3,7 +3,7 @@
 // takes it out of reach.
 #include <string>
 
-#include "content/levels/proving/provingBench.h"
+#include "content/levels/proving/lab/provingBench.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

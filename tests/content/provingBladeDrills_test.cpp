@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/levels/proving/provingBladeDrills.h"
+#include "content/levels/proving/deepSouthGround/provingBladeDrills.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"

@@ -4,7 +4,7 @@
 // and speed, as the blade's stats say.
 #include <string>
 
-#include "content/levels/proving/provingBladeStats.h"
+#include "content/levels/proving/workshopGround/provingBladeStats.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"

@@ -5,7 +5,7 @@
 // player's head bob; the spyglass, used, puts the camera in its holder over the beacon and, used
 // again, back on the rig; each step into the tower gate swaps the player's camera and the
 // tower's.
-#include "content/levels/proving/provingCameraTour.h"
+#include "content/levels/proving/lookout/provingCameraTour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingCircuit.h"
+#include "content/levels/proving/eastGround/provingCircuit.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -5,7 +5,7 @@
 // him off, and out of the zone the climb check is off. Without their triggers neither holds.
 #include <string>
 
-#include "content/levels/proving/provingClimbing.h"
+#include "content/levels/proving/northGround/provingClimbing.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/locomotion/freeClimb/freeClimbSystem.h"

@@ -2,7 +2,7 @@
 // what they hold, and its pouch, made on the first opening only, reaches the wallet.
 #include <string>
 
-#include "content/levels/proving/provingCloset.h"
+#include "content/levels/proving/strip/provingCloset.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"

@@ -2,7 +2,7 @@
 // pocket as he passes, the HUD counts them, and the wallet's money is left as it was.
 #include <string>
 
-#include "content/levels/proving/provingCoins.h"
+#include "content/levels/proving/strip/provingCoins.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/items/vendors/coinPocketSystem.h"

@@ -4,7 +4,7 @@
 // (he takes up his rifle) where the player can take it.
 #include <string>
 
-#include "content/levels/proving/provingCompanionOrders.h"
+#include "content/levels/proving/duelGround/provingCompanionOrders.h"
 #include "tests/content/provingStation.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // under the same stick, his HUD hidden), and the key pressed again hands them back.
 #include <string>
 
-#include "content/levels/proving/provingCompanionSwitch.h"
+#include "content/levels/proving/farNorth/provingCompanionSwitch.h"
 #include "engine/core/sceneObject.h"
 #include "src/character/controller/playerController.h"
 #include "tests/content/provingStation.h"

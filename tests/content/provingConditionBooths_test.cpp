@@ -4,7 +4,7 @@
 // booth opens while he holds a blade drawn.
 #include <string>
 
-#include "content/levels/proving/provingConditionBooths.h"
+#include "content/levels/proving/farNorth/provingConditionBooths.h"
 #include "engine/core/sceneObject.h"
 #include "src/core/events/QRNVendorConditionSystem.h"
 #include "tests/content/provingStation.h"

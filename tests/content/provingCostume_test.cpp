@@ -3,7 +3,7 @@
 // second he has his own back with his own capsule.
 #include <string>
 
-#include "content/levels/proving/provingCostume.h"
+#include "content/levels/proving/brawlGround/provingCostume.h"
 
 #include "engine/core/sceneObject.h"
 #include "engine/physics/capsuleCollider.h"

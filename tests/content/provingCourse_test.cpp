@@ -5,7 +5,7 @@
 // a course whose time runs out before the first point ends incomplete too.
 #include <string>
 
-#include "content/levels/proving/provingCourse.h"
+#include "content/levels/proving/northGround/provingCourse.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"

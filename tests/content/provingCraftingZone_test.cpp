@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/proving/provingCraftingZone.h"
+#include "content/levels/proving/workshopGround/provingCraftingZone.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -5,7 +5,7 @@
 // second booth he is back in his own body, the carry points gone with the hound's.
 #include <string>
 
-#include "content/levels/proving/provingCreatureCarry.h"
+#include "content/levels/proving/workshopGround/provingCreatureCarry.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/controller/playerController.h"

@@ -5,8 +5,8 @@
 // grab on the ground (the fuse box's) takes what it reaches for.
 #include <string>
 
-#include "content/levels/proving/provingCuttingMode.h"
-#include "content/levels/proving/provingFuseBox.h"
+#include "content/levels/proving/lab/provingFuseBox.h"
+#include "content/levels/proving/strip/provingCuttingMode.h"
 
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"

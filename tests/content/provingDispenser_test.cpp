@@ -4,7 +4,7 @@
 // offers no use again.
 #include <string>
 
-#include "content/levels/proving/provingDispenser.h"
+#include "content/levels/proving/strip/provingDispenser.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingDivePool.h"
+#include "content/levels/proving/eastGround/provingDivePool.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -3,7 +3,7 @@
 // throws him forward with the clock at half speed, his shots in the air hit the plate, and once
 // landed he gets up with the clock back at full speed. On a phone the dive's button shows while
 // a weapon is drawn and starts the dive as the key does.
-#include "content/levels/proving/provingDive.h"
+#include "content/levels/proving/southGround/provingDive.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"

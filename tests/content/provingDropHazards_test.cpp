@@ -1,7 +1,7 @@
 // The proving ground's drop hazards, played by the pilot through the use key at the lever: both
 // loads fall on their dummies and hurt them by the blow; the brittle crate's blow breaks it too,
 // and the crate leaves the scene.
-#include "content/levels/proving/provingDropHazards.h"
+#include "content/levels/proving/southGround/provingDropHazards.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

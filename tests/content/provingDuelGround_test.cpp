@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/proving/provingCompanionOrders.h"
-#include "content/levels/proving/provingPowerCaster.h"
-#include "content/levels/proving/provingTurnDuel.h"
+#include "content/levels/proving/duelGround/provingCompanionOrders.h"
+#include "content/levels/proving/duelGround/provingPowerCaster.h"
+#include "content/levels/proving/duelGround/provingTurnDuel.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
 #include "tests/support/demoLevelFixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/proving/provingExtraction.h"
+#include "content/levels/proving/workshopGround/provingExtraction.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/items/inventory/inventoryManager.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingFallTower.h"
+#include "content/levels/proving/farNorthEast/provingFallTower.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
 #include "src/character/controller/playerController.h"

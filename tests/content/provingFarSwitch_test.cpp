@@ -3,7 +3,7 @@
 // fired at the lever it pulls it from afar (the gate opens), and fired again pulls it back.
 #include <string>
 
-#include "content/levels/proving/provingFarSwitch.h"
+#include "content/levels/proving/powerGround/provingFarSwitch.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -4,7 +4,7 @@
 // player who fired it, out of the burst, keeps his feet.
 #include <string>
 
-#include "content/levels/proving/provingFloat.h"
+#include "content/levels/proving/powerGround/provingFloat.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"

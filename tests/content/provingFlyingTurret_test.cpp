@@ -5,7 +5,7 @@
 // shoots the bandit again, and the power puts it away.
 #include <string>
 
-#include "content/levels/proving/provingFlyingTurret.h"
+#include "content/levels/proving/eastYard/provingFlyingTurret.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -3,7 +3,7 @@
 // gate again, and the rack counts it out and back in.
 #include <string>
 
-#include "content/levels/proving/provingFuseBox.h"
+#include "content/levels/proving/lab/provingFuseBox.h"
 #include "engine/core/transform.h"
 #include "src/combat/grab/grabObjects.h"
 #include "tests/content/provingStation.h"

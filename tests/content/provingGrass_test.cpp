@@ -3,7 +3,7 @@
 // the guard spots him once more.
 #include <string>
 
-#include "content/levels/proving/provingGrass.h"
+#include "content/levels/proving/strip/provingGrass.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/levels/proving/provingGravityAbility.h"
+#include "content/levels/proving/abilityGround/provingGravityAbility.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

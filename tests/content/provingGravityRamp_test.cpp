@@ -3,7 +3,7 @@
 // which he keeps down the far side (leaving a volume keeps the last up it gave).
 #include <string>
 
-#include "content/levels/proving/provingGravityRamp.h"
+#include "content/levels/proving/tower/provingGravityRamp.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/gravity/gravitySystem.h"

@@ -3,8 +3,8 @@
 // the player and throws it back; it lands at the player's feet and its blast, on the fuse lit by
 // the player's throw, hurts the player and not the Grenadier. The key is shared with the
 // sphere's climb switch: pressed while the player rolls, it takes no grenade in hand.
-#include "content/levels/proving/provingGrenadeReturn.h"
-#include "content/levels/proving/provingSphere.h"
+#include "content/levels/proving/grenadeGround/provingGrenadeReturn.h"
+#include "content/levels/proving/northGround/provingSphere.h"
 #include "engine/core/transform.h"
 #include "src/powers/grenades/throwGrenadeSystem.h"
 #include "tests/content/provingStation.h"

@@ -3,7 +3,7 @@
 // the stone slab on the slab and the wooden deck on the deck.
 #include <string>
 
-#include "content/levels/proving/provingGroundStrike.h"
+#include "content/levels/proving/brawlGround/provingGroundStrike.h"
 
 #include "engine/core/sceneObject.h"
 #include "src/combat/melee/attacks/searchMeleeSurfaceSystem.h"

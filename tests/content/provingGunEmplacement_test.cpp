@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingGunEmplacement.h"
+#include "content/levels/proving/eastGround/provingGunEmplacement.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -3,7 +3,7 @@
 // faster than a walk and sets him down beside it once it stands.
 #include <string>
 
-#include "content/levels/proving/provingHandCart.h"
+#include "content/levels/proving/farNorth/provingHandCart.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"

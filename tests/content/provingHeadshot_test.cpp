@@ -1,7 +1,7 @@
 // The proving ground's head-burst mannequins, played by the pilot through the weapon keys and
 // the fire button: the round that fells the first bandit bursts his head away and slows the
 // clock for a while; the one that fells the second hides his head with the clock left as it is.
-#include "content/levels/proving/provingHeadshot.h"
+#include "content/levels/proving/southGround/provingHeadshot.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

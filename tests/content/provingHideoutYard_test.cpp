@@ -5,7 +5,7 @@
 // for them; spotting the player there turns his drawn field of view red.
 #include <string>
 
-#include "content/levels/proving/provingHideoutYard.h"
+#include "content/levels/proving/eastYard/provingHideoutYard.h"
 #include "tests/content/provingStation.h"
 
 namespace {

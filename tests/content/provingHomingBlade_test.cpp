@@ -1,7 +1,7 @@
 // The proving ground's homing blade, played by the pilot: the sword thrown with F1 as the sled
 // passes the aim finds the sled's mark where the view rests, turns after the running sled and
 // sticks in it metres from the aimed point; F1 again calls it back into the hand.
-#include "content/levels/proving/provingHomingBlade.h"
+#include "content/levels/proving/southEastGround/provingHomingBlade.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // ledge, and leaves the crate on it.
 #include <string>
 
-#include "content/levels/proving/provingHook.h"
+#include "content/levels/proving/northGround/provingHook.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/locomotion/grapplingHook/grapplingHookSystem.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingHovercraft.h"
+#include "content/levels/proving/eastGround/provingHovercraft.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "content/levels/proving/provingItemTabs.h"
+#include "content/levels/proving/strip/provingItemTabs.h"
 #include "engine/core/sceneObject.h"
 #include "src/items/inventory/inventoryInfo.h"
 #include "src/items/inventory/inventoryManager.h"

@@ -3,7 +3,7 @@
 // crate starts the pull, and the two let go once they touch, with their gravity back.
 #include <string>
 
-#include "content/levels/proving/provingJoin.h"
+#include "content/levels/proving/powerGround/provingJoin.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"

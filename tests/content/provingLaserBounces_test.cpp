@@ -7,7 +7,7 @@
 // and the click do.
 #include <string>
 
-#include "content/levels/proving/provingLaserBounces.h"
+#include "content/levels/proving/farNorth/provingLaserBounces.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

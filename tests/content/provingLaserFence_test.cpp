@@ -1,6 +1,6 @@
 // The proving ground's laser fence, met on a walk: the player walking through its beam is hurt
 // by it, and walking round its end costs him nothing.
-#include "content/levels/proving/provingLaserFence.h"
+#include "content/levels/proving/southGround/provingLaserFence.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

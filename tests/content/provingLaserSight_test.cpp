@@ -2,7 +2,7 @@
 // stops at the player while he stands in it, and reaches the far post again once he is through.
 #include <cstdio>
 
-#include "content/levels/proving/provingLaserSight.h"
+#include "content/levels/proving/farSouthGround/provingLaserSight.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

@@ -2,7 +2,7 @@
 // beam from the eyes cuts the log it sweeps over, once per sweep, and goes out on the release.
 #include <string>
 
-#include "content/levels/proving/provingLaserVision.h"
+#include "content/levels/proving/strip/provingLaserVision.h"
 
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"

@@ -4,7 +4,7 @@
 // reloads from its reserve, clicks once that is spent, and does nothing with the carbine put
 // away. On a phone the launcher's button shows only while the carbine is drawn, and a tap on it
 // fires the launcher as the key does.
-#include "content/levels/proving/provingLauncher.h"
+#include "content/levels/proving/southGround/provingLauncher.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

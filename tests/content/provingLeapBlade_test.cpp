@@ -3,7 +3,7 @@
 // then flies the player to it, where the blade comes back into his hand.
 #include <string>
 
-#include "content/levels/proving/provingLeapBlade.h"
+#include "content/levels/proving/deepSouthGround/provingLeapBlade.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingLegSnare.h"
+#include "content/levels/proving/farWestGround/provingLegSnare.h"
 #include "tests/content/provingStation.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // puts the panel away, and he walks off at the deck's height and rides down again.
 #include <string>
 
-#include "content/levels/proving/provingLift.h"
+#include "content/levels/proving/strip/provingLift.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

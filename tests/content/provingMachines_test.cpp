@@ -3,7 +3,7 @@
 // offered only while the player misses health and fills it back to full.
 #include <string>
 
-#include "content/levels/proving/provingMachines.h"
+#include "content/levels/proving/strip/provingMachines.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"

@@ -7,7 +7,7 @@
 // open map holds the camera's lock-on.
 #include <gtest/gtest.h>
 
-#include "content/levels/proving/provingMapFloors.h"
+#include "content/levels/proving/northEastGround/provingMapFloors.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"

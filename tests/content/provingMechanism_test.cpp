@@ -3,7 +3,7 @@
 // there engages the lock, which turns its rotor and opens its hatch.
 #include <string>
 
-#include "content/levels/proving/provingMechanism.h"
+#include "content/levels/proving/lab/provingMechanism.h"
 #include "engine/core/transform.h"
 #include "src/combat/grab/grabObjects.h"
 #include "tests/content/provingStation.h"

@@ -1,7 +1,7 @@
 // The proving ground's notice board, played by the pilot through the use key: a use shows its
 // notice in the player's message panel and holds him while he reads, the next use puts it away
 // and lets him go, and the board's lamp lights for the first reading only.
-#include "content/levels/proving/provingNotice.h"
+#include "content/levels/proving/strip/provingNotice.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -3,7 +3,7 @@
 // same door without its one-way fix swings toward whichever side it is opened from.
 #include <string>
 
-#include "content/levels/proving/provingOneWayDoor.h"
+#include "content/levels/proving/eastGround/provingOneWayDoor.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

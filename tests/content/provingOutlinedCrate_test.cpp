@@ -4,7 +4,7 @@
 // and shows again once he has set it down beside him.
 #include <string>
 
-#include "content/levels/proving/provingOutlinedCrate.h"
+#include "content/levels/proving/farNorth/provingOutlinedCrate.h"
 #include "engine/core/sceneObject.h"
 #include "engine/render/material.h"
 #include "engine/render/meshRenderer.h"

@@ -3,7 +3,7 @@
 // completes it; the HUD follows the counter and the mission while the player runs it.
 #include <string>
 
-#include "content/levels/proving/provingPadRun.h"
+#include "content/levels/proving/bankGround/provingPadRun.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/core/events/taskCounterSystem.h"

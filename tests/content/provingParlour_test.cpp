@@ -4,7 +4,7 @@
 // use, and its song lights the lamp once its last note has played.
 #include <string>
 
-#include "content/levels/proving/provingParlour.h"
+#include "content/levels/proving/strip/provingParlour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/proving/provingPhotoMode.h"
+#include "content/levels/proving/lookout/provingPhotoMode.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/proving/provingPickupKinds.h"
+#include "content/levels/proving/bankGround/provingPickupKinds.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"

@@ -4,7 +4,7 @@
 // leaves the level.
 #include <string>
 
-#include "content/levels/proving/provingPickupRow.h"
+#include "content/levels/proving/bankGround/provingPickupRow.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/combat/grab/grabObjects.h"

@@ -4,7 +4,7 @@
 // through.
 #include <string>
 
-#include "content/levels/proving/provingPlatedTarget.h"
+#include "content/levels/proving/eastGround/provingPlatedTarget.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingPlatforms.h"
+#include "content/levels/proving/strip/provingPlatforms.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

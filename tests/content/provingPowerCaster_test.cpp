@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/levels/proving/provingPowerCaster.h"
+#include "content/levels/proving/duelGround/provingPowerCaster.h"
 #include "tests/content/provingStation.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/proving/provingQuickSlotCheck.h"
+#include "content/levels/proving/northEastGround/provingQuickSlotCheck.h"
 #include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 #include "src/mobile/survival/SurvivalStats.h"
 #include "tests/content/provingStation.h"

@@ -6,7 +6,7 @@
 // the panel is hidden, and the rack takes the bow back.
 #include <string>
 
-#include "content/levels/proving/provingQuiver.h"
+#include "content/levels/proving/farSouthGround/provingQuiver.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"

@@ -5,7 +5,7 @@
 // within his sight, he still waits at his post for his own window.
 #include <string>
 
-#include "content/levels/proving/provingRangeFighter.h"
+#include "content/levels/proving/eastYard/provingRangeFighter.h"
 #include "tests/content/provingStation.h"
 
 namespace {

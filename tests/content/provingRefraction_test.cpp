@@ -3,7 +3,7 @@
 // before its catch point takes the whole chain down again.
 #include <string>
 
-#include "content/levels/proving/provingRefraction.h"
+#include "content/levels/proving/lab/provingRefraction.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/transform.h"
 #include "src/devices/props/laserDevice.h"

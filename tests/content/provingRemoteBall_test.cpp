@@ -4,7 +4,7 @@
 // hands it back, a loose body of its own that rolls on with the speed it had.
 #include <string>
 
-#include "content/levels/proving/provingRemoteBall.h"
+#include "content/levels/proving/spellGround/provingRemoteBall.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"

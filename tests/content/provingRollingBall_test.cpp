@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "content/levels/proving/provingRollingBall.h"
+#include "content/levels/proving/eastGround/provingRollingBall.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

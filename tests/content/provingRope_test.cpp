@@ -4,7 +4,7 @@
 // behind the climber; without that reach the same jump falls short.
 #include <string>
 
-#include "content/levels/proving/provingRope.h"
+#include "content/levels/proving/tower/provingRope.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/locomotion/ropesAndLadders/climbRopeSystem.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingSailBoat.h"
+#include "content/levels/proving/carYard/provingSailBoat.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

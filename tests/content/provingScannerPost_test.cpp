@@ -2,7 +2,7 @@
 // player's own view to the scanner's, which shows the scanner-only trail of marks, and back.
 #include <string>
 
-#include "content/levels/proving/provingScannerPost.h"
+#include "content/levels/proving/eastGround/provingScannerPost.h"
 #include "content/scenes/levelBuilder.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -1,7 +1,7 @@
 // The proving ground's scoped rifle, played by the pilot through the weapon keys: idle, the
 // scope's camera is off and its picture hidden; aimed, the camera draws far out and the HUD
 // shows its picture while the rounds hit the plate; lowered, both are off again.
-#include "content/levels/proving/provingScope.h"
+#include "content/levels/proving/farSouthGround/provingScope.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

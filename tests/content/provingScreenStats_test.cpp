@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/levels/proving/provingScreenStats.h"
+#include "content/levels/proving/lookout/provingScreenStats.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/debug.h"
 #include "engine/core/sceneObject.h"

@@ -4,7 +4,7 @@
 // onto the ground as a piece of its own.
 #include <string>
 
-#include "content/levels/proving/provingSeveringBlade.h"
+#include "content/levels/proving/farWestGround/provingSeveringBlade.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/meshCollider.h"

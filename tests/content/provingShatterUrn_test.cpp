@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/levels/proving/provingShatterUrn.h"
+#include "content/levels/proving/farWestGround/provingShatterUrn.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -1,7 +1,7 @@
 // The proving ground's shielded dummy, played by the pilot through the weapon keys and the fire
 // button: the pistol's rounds wear the shield down first, the round that breaks it passes the
 // rest on to the health, and the shield fills again after a while without hits.
-#include "content/levels/proving/provingShield.h"
+#include "content/levels/proving/strip/provingShield.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

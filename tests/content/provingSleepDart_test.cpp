@@ -3,7 +3,7 @@
 // and they are gone once he wakes.
 #include <string>
 
-#include "content/levels/proving/provingSleepDart.h"
+#include "content/levels/proving/eastYard/provingSleepDart.h"
 #include "tests/content/provingStation.h"
 
 namespace {

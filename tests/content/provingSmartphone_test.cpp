@@ -6,7 +6,7 @@
 // (its lamp lights) and takes the spot back from the phone; put away, the phone turns off.
 #include <filesystem>
 
-#include "content/levels/proving/provingSmartphone.h"
+#include "content/levels/proving/lookout/provingSmartphone.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"

@@ -4,7 +4,7 @@
 // show the spark sight while the blade is drawn.
 #include <string>
 
-#include "content/levels/proving/provingSparkBlade.h"
+#include "content/levels/proving/strip/provingSparkBlade.h"
 
 #include "engine/core/sceneObject.h"
 #include "src/combat/firearm/simpleWeaponSystem.h"

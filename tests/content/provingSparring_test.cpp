@@ -7,7 +7,7 @@
 // fists down and empties the list, and the bell's bow reaches the characters near the ring only.
 #include <string>
 
-#include "content/levels/proving/provingSparring.h"
+#include "content/levels/proving/brawlGround/provingSparring.h"
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -8,7 +8,7 @@
 // drains him to nothing.
 #include <string>
 
-#include "content/levels/proving/provingSpells.h"
+#include "content/levels/proving/spellGround/provingSpells.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/combat/health/health.h"

@@ -4,7 +4,7 @@
 // him back on his feet with the ball hidden, kept for the next time.
 #include <string>
 
-#include "content/levels/proving/provingSphere.h"
+#include "content/levels/proving/northGround/provingSphere.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"

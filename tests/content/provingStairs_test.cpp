@@ -3,7 +3,7 @@
 // ground test meets it; steps that keep their limits to themselves stop him at the foot.
 #include <string>
 
-#include "content/levels/proving/provingStairs.h"
+#include "content/levels/proving/tower/provingStairs.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/controller/playerController.h"

@@ -4,7 +4,7 @@
 // characters moving again and clears the trail.
 #include <string>
 
-#include "content/levels/proving/provingStasis.h"
+#include "content/levels/proving/powerGround/provingStasis.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -1,7 +1,7 @@
 // The proving ground's arrival strip heals: the player, hurt by the laser fence's beam, walks
 // back to the strip and stands there whole again before the next station; a player who stays on
 // it while hunger hurts him is healed again and again.
-#include "content/levels/proving/provingLaserFence.h"
+#include "content/levels/proving/southGround/provingLaserFence.h"
 #include "content/scenes/levelClock.h"
 #include "src/combat/health/health.h"
 #include "src/mobile/survival/SurvivalStats.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/items/demoItemCatalog.h"
-#include "content/levels/proving/provingSurvival.h"
+#include "content/levels/proving/strip/provingSurvival.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"

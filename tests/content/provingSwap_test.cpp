@@ -3,7 +3,7 @@
 // he stood; fired back at the crate, it takes him down again and the crate up.
 #include <string>
 
-#include "content/levels/proving/provingSwap.h"
+#include "content/levels/proving/powerGround/provingSwap.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/camera/playerCamera.h"

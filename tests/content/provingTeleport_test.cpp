@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "content/levels/proving/provingTeleport.h"
+#include "content/levels/proving/abilityGround/provingTeleport.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/character/controller/playerController.h"

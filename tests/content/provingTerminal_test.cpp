@@ -3,7 +3,7 @@
 // locked, the right one unlocks the terminal, opens the gate and lets the player walk through.
 #include <string>
 
-#include "content/levels/proving/provingTerminal.h"
+#include "content/levels/proving/strip/provingTerminal.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

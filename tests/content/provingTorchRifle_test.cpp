@@ -5,7 +5,7 @@
 // the magazine stops running down.
 #include <string>
 
-#include "content/levels/proving/provingTorchRifle.h"
+#include "content/levels/proving/deepSouthGround/provingTorchRifle.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"

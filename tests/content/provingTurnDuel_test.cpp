@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "content/levels/proving/provingTurnDuel.h"
+#include "content/levels/proving/duelGround/provingTurnDuel.h"
 #include "tests/content/provingStation.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // guard whose weapons cannot leave his hands keeps his revolver, and the player gains none.
 #include <string>
 
-#include "content/levels/proving/provingTurncoat.h"
+#include "content/levels/proving/eastYard/provingTurncoat.h"
 #include "engine/core/sceneObject.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "tests/content/provingStation.h"

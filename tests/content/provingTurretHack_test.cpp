@@ -3,7 +3,7 @@
 // the player's side and holds its fire.
 #include <string>
 
-#include "content/levels/proving/provingTurretHack.h"
+#include "content/levels/proving/strip/provingTurretHack.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -2,7 +2,7 @@
 // both guns and the machine gun fires at the target until the button lowers them again.
 #include <string>
 
-#include "content/levels/proving/provingTurret.h"
+#include "content/levels/proving/strip/provingTurret.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/combat/health/health.h"

@@ -4,7 +4,7 @@
 // blade goes back onto the pair.
 #include <string>
 
-#include "content/levels/proving/provingTwinBlades.h"
+#include "content/levels/proving/strip/provingTwinBlades.h"
 
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"

@@ -3,7 +3,7 @@
 // the switch has faded it back in.
 #include <string>
 
-#include "content/levels/proving/provingVault.h"
+#include "content/levels/proving/lab/provingVault.h"
 #include "engine/core/transform.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/items/vendors/currencySystem.h"

@@ -4,7 +4,7 @@
 // face, his gravity turned toward it, until he lets go and is handed back the upright.
 #include <string>
 
-#include "content/levels/proving/provingWallRun.h"
+#include "content/levels/proving/northGround/provingWallRun.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/locomotion/walls/wallRunningSystem.h"

@@ -1,7 +1,7 @@
 // The proving ground has more weapons than number keys, and the next-weapon key takes only the
 // last weapon of a key: played together, stations whose weapons share a key each have their own
 // on it while they play, and the one set aside comes back for its own station.
-#include "content/levels/proving/provingAttachmentBench.h"
+#include "content/levels/proving/farSouthGround/provingAttachmentBench.h"
 #include "content/scenes/levelClock.h"
 #include "tests/content/provingStation.h"
 

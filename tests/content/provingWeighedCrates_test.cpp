@@ -4,7 +4,7 @@
 // until the grab key sets it down.
 #include <string>
 
-#include "content/levels/proving/provingWeighedCrates.h"
+#include "content/levels/proving/northGround/provingWeighedCrates.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "src/combat/grab/grabObjectProperties.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingWind.h"
+#include "content/levels/proving/tower/provingWind.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
 #include "engine/core/sceneObject.h"

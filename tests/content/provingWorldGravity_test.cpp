@@ -3,7 +3,7 @@
 // wall and the crates fall sideways against it, fired at the floor it turns gravity down again.
 #include <string>
 
-#include "content/levels/proving/provingWorldGravity.h"
+#include "content/levels/proving/powerGround/provingWorldGravity.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"

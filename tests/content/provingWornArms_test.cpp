@@ -1,7 +1,7 @@
 // The proving ground's worn arms, played by the pilot: each shot of the revolver and each blow
 // of the sword that lands wears the arm by a third; the HUD reads what is left of the arm in
 // hand, "Broken" once it is worn through, and the broken arm is put away, its reading gone.
-#include "content/levels/proving/provingWornArms.h"
+#include "content/levels/proving/southEastGround/provingWornArms.h"
 #include "engine/core/transform.h"
 #include "tests/content/provingStation.h"
 

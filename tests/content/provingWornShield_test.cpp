@@ -3,7 +3,7 @@
 // by a third a blow; the third blow wears it through, and it comes off the arm, its reading gone
 // from the HUD, and the next blow lands whole. On a phone the shield's buttons show at the
 // sparring arm and strap it on and raise it as the keys do.
-#include "content/levels/proving/provingWornShield.h"
+#include "content/levels/proving/southGround/provingWornShield.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/io/application.h"

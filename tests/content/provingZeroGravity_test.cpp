@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/levels/proving/provingZeroGravity.h"
+#include "content/levels/proving/farNorthEast/provingZeroGravity.h"
 #include "engine/core/sceneObject.h"
 #include "engine/physics/boxCollider.h"
 #include "src/character/controller/playerController.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/demoLevel.h"
+#include "content/game/demoLevel.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/ref.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/levels/proving/provingKit.h"
-#include "content/levels/proving/provingSpells.h"
+#include "content/levels/proving/provingSpellGround.h"
 #include "content/scenes/levelActions.h"
 #include "engine/core/sceneObject.h"
 #include "src/character/controller/playerController.h"

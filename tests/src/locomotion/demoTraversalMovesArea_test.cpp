@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/outskirts/demoTraversalMoves.h"
-#include "content/scenes/demoLevel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/compound/demoMelee.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/animation/animator.h"
 #include "engine/core/sceneManager.h"

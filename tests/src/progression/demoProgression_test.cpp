@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/course/demoProgression.h"
 #include "content/missions/levelMission.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"

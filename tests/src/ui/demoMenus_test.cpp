@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/course/demoSave.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/demoMenus.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/outskirts/demoVehicles.h"
-#include "content/scenes/demoLevel.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/humanBodyBones.h"
 #include "engine/core/sceneManager.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/course/demoMotor.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/demoPilot.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"

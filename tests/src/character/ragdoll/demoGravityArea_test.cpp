@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/course/demoGravity.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"

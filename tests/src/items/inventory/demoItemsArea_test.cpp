@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "content/game/demoLevel.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/course/demoItems.h"
 #include "content/levels/course/demoItemsUse.h"
-#include "content/scenes/demoLevel.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"

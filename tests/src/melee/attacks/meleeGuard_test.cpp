@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/characters/aiCharacterTemplate.h"
-#include "content/scenes/demoLevel.h"
+#include "content/game/demoLevel.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/meleeSword.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game/demoLevel.h"
 #include "content/levels/course/demoWeapons.h"
-#include "content/scenes/demoLevel.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"

@@ -1,0 +1,234 @@
+#include "content/levels/proving/farNorth/provingCompanionSwitch.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/levels/proving/provingFarNorth.h"
+#include "content/player/playerCameraRig.h"
+#include "content/scenes/levelActions.h"
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelKit.h"
+#include "content/scenes/pilotLook.h"
+#include "content/scenes/playerTemplate.h"
+#include "engine/audio/audioListener.h"
+#include "engine/core/instantiate.h"
+#include "engine/core/ref.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/core/managers/AddPlayerSpawned.h"
+#include "src/core/managers/QRN_PlayerPrefabSpawner.h"
+#include "src/core/managers/playerCharactersManager.h"
+#include "src/core/managers/switchCompanionSystem.h"
+#include "src/input/playerInputManager.h"
+#include "src/ui/pause/menuPause.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector3;
+
+constexpr const char* kGroup = "Characters";
+constexpr const char* kAction = "Next Character";
+// Where the player waits, and where the second character is put, west of him; both face north.
+const Vector3 kStand(-8, 0, 100);
+const Vector3 kSecondAt(-12, 0.02f, 100);
+
+// The switch key on a character's router and the switch handler it calls, whose lists hand the
+// character his input, his camera, his listener and his HUD as he becomes player-run, and take
+// them as he becomes computer-run.
+switchCompanionSystem& addSwitch(SceneObject& character, playerCharactersManager* roster) {
+    auto* registry = character.getComponent<playerComponentsManager>();
+    auto* router = character.getComponent<playerInputManager>();
+    playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
+    menuPause* hud = registry ? registry->getPauseManager() : nullptr;
+    auto& s = character.addComponent<switchCompanionSystem>();
+    s.playerControllerManager = character.getComponent<playerController>();
+    s.mainPlayerCharactersManager = roster;
+    if (registry) registry->mainSwitchCompanionSystem = &s;
+    for (const bool player : {true, false}) {
+        Event<>& list = player ? s.eventToSetCharacterAsPlayer : s.eventToSetCharacterAsAI;
+        if (router)
+            list.addPersistentListener(*router, &playerInputManager::setPlayerInputEnabledState,
+                                       player);
+        if (rig) {
+            list.addPersistentListener(*rig, &playerCamera::enableOrDisableMainCamera, player);
+            list.addPersistentListener(*rig, &playerCamera::enableOrDisableCameraAudioListener,
+                                       player);
+        }
+        if (hud) list.addPersistentListener(*hud, &menuPause::enableOrDisablePlayerHUD, player);
+    }
+    if (router) {
+        addLevelKeyGroup(*router, kGroup, {{kAction, kSwitchCharacterKey, "Mouse 6"}},
+                         {{kAction, 0, inputManager::buttonType::getKeyDown}});
+        router->bindInputHandler(kGroup, kAction, s, "inputSwitchToNextCharacter");
+    }
+    return s;
+}
+
+playerCharactersManager* roster() {
+    SceneObject* o = SceneObject::find("Player Characters Manager");
+    return o ? o->getComponent<playerCharactersManager>() : nullptr;
+}
+
+class CompanionSwitchStation : public FarNorthStation {
+  public:
+    CompanionSwitchStation()
+        : FarNorthStation("companion switch", kCompanionSwitchStart, kCompanionSwitchEnd) {}
+
+  private:
+    engine::Ref<SceneObject> second;
+    Vector3 firstFrom, secondFrom;
+
+    // The second character, made from the player template as a designer's spawned copy is: the
+    // copy with its camera rig, its spawner (switched on, with his spot) and its roster entry
+    // maker, woken together.
+    void spawnSecond() {
+        SceneObject& first = sceneObject();
+        // The roster counts him as a second player: its camera state for two is one screen
+        // that the controlled character's view fills, the HUD at its one-player size.
+        if (playerCharactersManager* r = roster()) {
+            playerCharactersManager::cameraStates shared;
+            shared.Name = "Shared Screen";
+            shared.numberfOfPlayers = 2;
+            shared.cameraInfoList = {{}, {}};
+            r->cameraStatesList.push_back(shared);
+            r->cameraStateNameToUse = shared.Name;
+            r->splitReferenceResolution = r->regularReferenceResolution;
+        }
+        SceneObject& body =
+            engine::instantiate(createPlayerTemplate(), kSecondAt, first.transform().rotation());
+        body.setActive(false);
+        body.setName("Companion");
+        playerCamera& rig = addPlayerCamera(body);
+        rig.transform().setRotation(first.transform().rotation());
+        auto& spawner = body.addComponent<QRN_PlayerPrefabSpawner>();
+        spawner.checkPlayerPrefabSpawnOnStartEnabled = true;
+        spawner.spawnPosition = kSecondAt;
+        spawner.spawnRotation = first.transform().eulerAngles();
+        spawner.mainPlayerController = body.getComponent<playerController>();
+        spawner.mainPlayerCamera = &rig;
+        spawner.mainPlayerInputManager = body.getComponent<playerInputManager>();
+        body.addComponent<Trelvik::Player::AddPlayerSpawned>();
+        // His router reads the same stick as the first player's, as a touch stick feeds both.
+        if (auto* router = body.getComponent<playerInputManager>())
+            router->manualControlActive = true;
+        addSwitch(body, roster());
+        body.setActive(true);
+        second = &body;
+    }
+
+    playerInputManager* router(const SceneObject* o) const {
+        return o ? o->getComponent<playerInputManager>() : nullptr;
+    }
+    // The stick, held on both characters' routers.
+    void stickBoth(float forward, const char* what, float seconds) {
+        actions.push_back({0, [this, forward, what] {
+                               for (SceneObject* o : {&sceneObject(), second.get()})
+                                   if (playerInputManager* r = router(o)) {
+                                       r->manualMovementVerticalInput = forward;
+                                       r->manualMovementHorizontalInput = 0;
+                                   }
+                               firstFrom = sceneObject().transform().position();
+                               secondFrom = second ? second->transform().position() : Vector3();
+                               note(what);
+                               return true;
+                           }});
+        actions.push_back({seconds, [this] {
+                               for (SceneObject* o : {&sceneObject(), second.get()})
+                                   if (playerInputManager* r = router(o))
+                                       r->manualMovementVerticalInput = 0;
+                               note(moved());
+                               return true;
+                           }});
+    }
+    static float flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+    std::string moved() const {
+        const SceneObject* s = second.get();
+        return format("the first walked %.1f m, ",
+                      flat(sceneObject().transform().position(), firstFrom)) +
+               format("the second %.1f m", s ? flat(s->transform().position(), secondFrom) : -1);
+    }
+    static std::string parts(const SceneObject* o) {
+        auto* registry = o ? o->getComponent<playerComponentsManager>() : nullptr;
+        const playerInputManager* r = registry ? registry->getPlayerInputManager() : nullptr;
+        playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
+        engine::Camera* lens = rig ? rig->getMainCamera() : nullptr;
+        std::string s = std::string("input ") + (r && r->inputEnabled ? "on" : "off");
+        s += std::string(", camera ") + (lens && lens->enabled() ? "on" : "off");
+        return s;
+    }
+    std::string state() const {
+        const playerCharactersManager* r = roster();
+        std::string s = "the roster lists";
+        if (r)
+            for (const auto& e : r->playerList) s += " " + e.Name;
+        s += "; controlled: ";
+        s += r && r->currentCharacterToControlIndex < static_cast<int>(r->playerList.size())
+                 ? r->playerList[static_cast<size_t>(r->currentCharacterToControlIndex)].Name
+                 : std::string("?");
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        const menuPause* hud = registry ? registry->getPauseManager() : nullptr;
+        s += "; the first: " + parts(&sceneObject());
+        s += std::string(", HUD ") + (hud && hud->playerHUDActive ? "on" : "off");
+        s += "; the second: " + parts(second.get());
+        return s;
+    }
+
+    void begin() override {
+        walkOut();
+        walk(Vector3(kStand.x, 0, kFarNorthCorner.z), "walk west along the far north's south side");
+        walk(kStand, "walk north to the companion ground");
+        actions.push_back({0.3f, [this] {
+                               spawnSecond();
+                               note("a second character is made from the player template");
+                               return true;
+                           }});
+        actions.push_back({0.5f, [this] {
+                               note("he joins: " + state());
+                               return true;
+                           }});
+        stickBoth(1, "hold the stick forward", 1.0f);
+        actions.push_back({1.2f, [this] {
+                               return tap(kSwitchCharacterKey,
+                                          "press Mouse6, switch to the next character");
+                           }});
+        actions.push_back({0.4f, [this] {
+                               note("switched: " + state());
+                               if (second)
+                                   frameKeyMoment(
+                                       second->transform().position() + Vector3(3, 2.5f, -4),
+                                       second->transform().position() + Vector3(0, 1, 0));
+                               return true;
+                           }});
+        stickBoth(1, "hold the stick forward", 1.0f);
+        actions.push_back(
+            {1.2f, [this] { return tap(kSwitchCharacterKey, "press Mouse6, switch back"); }});
+        actions.push_back({0.4f, [this] {
+                               note("switched back: " + state());
+                               return true;
+                           }});
+        stickBoth(1, "hold the stick forward", 1.0f);
+        walk(Vector3(kStand.x, 0, kFarNorthCorner.z), "walk south to the far north's south side");
+        walkBack();
+    }
+};
+
+}  // namespace
+
+void buildCompanionSwitchStation(std::vector<std::string>& journal) {
+    provingFarNorthGround();
+    journal.push_back("proving: a second player-run character joins in the far north at x -12");
+}
+
+void playCompanionSwitchStation(LevelPlayer& player) {
+    // The first player's switch: the key on his router, the lists on his parts.
+    addSwitch(player.object, roster());
+    player.object.addComponent<CompanionSwitchStation>().journal = &player.journal;
+}
+
+}  // namespace content
