@@ -20,8 +20,10 @@ inline bool isContentWarning(const engine::LogEntry& entry) {
     // A component whose set-up in the scene data is incomplete: "WARNING: the inventory object
     // called ... hasn't an inventory prefab created", "WARNING: Camera state called ... is not
     // assigned", "WARNING: the touch layout has no place for ...", "ERROR: the use place ...".
+    // Not those about a file the game stored ("WARNING: the save file ...", "WARNING: The
+    // key-binding file ...") or a state it saved: an earlier run or test leaves those behind.
     for (std::string_view kind : {"WARNING: ", "Warning: ", "ERROR: "})
-        if (startsWith(kind)) return true;
+        if (startsWith(kind)) return !holds(" file ") && !holds(" saved ");
     // An animator asked for a state its controller does not have: "Animator 'Player': no state
     // 'Hammer Fist' on layer 1", and a controller's transition to a missing state.
     if ((startsWith("Animator '") || startsWith("Animator controller '")) && holds("': no state '"))
