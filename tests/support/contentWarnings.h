@@ -20,10 +20,13 @@ inline bool isContentWarning(const engine::LogEntry& entry) {
     // A component whose set-up in the scene data is incomplete: "WARNING: the inventory object
     // called ... hasn't an inventory prefab created", "WARNING: Camera state called ... is not
     // assigned", "WARNING: the touch layout has no place for ...", "ERROR: the use place ...".
-    // Not those about a file the game stored ("WARNING: the save file ...", "WARNING: The
-    // key-binding file ...") or a state it saved: an earlier run or test leaves those behind.
+    // Not those about what the game stored and reads back ("WARNING: the save file ...",
+    // "WARNING: The key-binding file ...", "WARNING: the stored value of ... is not a number",
+    // "WARNING: the loaded stat ..."): a player's files, or a test's bent slot, hand them in.
     for (std::string_view kind : {"WARNING: ", "Warning: ", "ERROR: "})
-        if (startsWith(kind)) return !holds(" file ") && !holds(" saved ");
+        if (startsWith(kind))
+            return !holds(" file ") && !holds(" saved ") && !holds("the stored ") &&
+                   !holds("the loaded ");
     // An animator asked for a state its controller does not have: "Animator 'Player': no state
     // 'Hammer Fist' on layer 1", and a controller's transition to a missing state.
     if ((startsWith("Animator '") || startsWith("Animator controller '")) && holds("': no state '"))
