@@ -4,7 +4,6 @@
 #include "engine/input/keyCode.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
-#include "engine/ui/text.h"
 #include "src/combat/weaponHUD/weaponListManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 
@@ -35,14 +34,7 @@ std::vector<AreaDriver::Action> chooseOnWheelSteps(AreaDriver& d,
          [&d, &wheel] {
              if (!wheel->selectingWeapon) return false;
              int shown = 0;
-             for (auto* slot : wheel->weaponSlotInfoList) {
-                 shown += slot->slotActive ? 1 : 0;
-                 if (slot->weaponIcon)
-                     for (auto* text :
-                          slot->weaponIcon->sceneObject().getComponentsInChildren<engine::Text>())
-                         if (text->sceneObject().name() == "Weapon Plate Name")
-                             text->text = slot->Name;
-             }
+             for (auto* slot : wheel->weaponSlotInfoList) shown += slot->slotActive ? 1 : 0;
              d.note("the weapon wheel is open with " + std::to_string(shown) + " weapons");
              return true;
          }},

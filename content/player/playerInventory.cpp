@@ -72,6 +72,8 @@ void bindInventoryActions(SceneObject& player, inventoryManager& inventory,
     playerInputManager::multiAxes entries;
     entries.axesName = "Inventory";
     entries.multiAxesStringIndex = groupIndex;
+    // The inventory's key closes it, and the bar's keys work with it open.
+    entries.usableInPlayerMenus = true;
     for (int i = 0; i < 3; ++i) {
         playerInputManager::Axes entry;
         entry.Name = group.axes[static_cast<size_t>(i)].Name;

@@ -17,7 +17,6 @@
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventory/inventoryManager.h"
-#include "src/ui/pause/menuPause.h"
 
 namespace content {
 
@@ -46,20 +45,6 @@ void bindMeleeActions(SceneObject& player, grabObjects& grab,
 }
 
 }  // namespace
-
-void watchMeleeBlockKey(SceneObject& player, const char* group, const char* action) {
-    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
-    auto* pause = player.getComponent<menuPause>();
-    if (!runner || !pause) return;
-    runner->mainMeleeCombatAxesInputName = group;
-    runner->mainMeleeCombatBlockInputName = action;
-    if (!runner->playerInput) runner->playerInput = player.getComponent<playerInputManager>();
-    pause->useEventsOnPauseResume = true;
-    pause->eventOnResumeGame.addListener([r = Ref<grabbedObjectMeleeAttackSystem>(runner)] {
-        if (grabbedObjectMeleeAttackSystem* held = r.get(); held && held->isBlockActive())
-            held->checkIfBlockInputIsCurrentlyInUse();
-    });
-}
 
 meleeWeaponsGrabbedManager& addTrainingSwordManager(SceneObject& character, grabObjects& grab,
                                                     grabbedObjectMeleeAttackSystem& runner) {

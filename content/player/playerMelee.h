@@ -25,11 +25,6 @@ meleeWeaponsGrabbedManager& addTrainingSwordManager(engine::SceneObject& charact
 // before his save hub is made: the hub's melee section saves and loads what it carries.
 void addPlayerMeleeWeapons(engine::SceneObject& player);
 
-// The block of `player`'s runner is held on the key of the action `action` of the level's group
-// `group`: when the game resumes from a pause (which drops the key's release) the block stays up
-// only while that key is still held.
-void watchMeleeBlockKey(engine::SceneObject& player, const char* group, const char* action);
-
 // Gives the player its melee kit (the weapons manager with the training sword), binds the
 // "Melee" actions to it and writes its grabs, drops and attacks to the journal.
 void addPlayerMelee(engine::SceneObject& player, std::vector<std::string>& journal);

@@ -16,12 +16,14 @@ class menuPause;
 class saveGameSystem;
 namespace engine {
 class SceneObject;
-}
+class Text;
+}  // namespace engine
 
 namespace content {
 
 // The slot panel used from the pause menu: the panel's Load button leaves the pause and loads
-// the picked slot, which builds its level again, its Close button goes back to the pause screen,
+// the picked slot, which builds its level again (a slot that cannot be loaded keeps the panel open
+// and says why on it), its Close button goes back to the pause screen,
 // and a save made from the pause menu is written to the journal. Opened at the save point
 // (not from the pause menu) the panel loads and closes as before.
 class PauseSaveMenu : public engine::Behaviour {
@@ -34,15 +36,22 @@ class PauseSaveMenu : public engine::Behaviour {
     int lastSavedSlot = -1;
     engine::Vector3 lastSavedPlace;
     int loads = 0;
+    // The panel's line that says why the picked slot cannot be loaded, shown only then.
+    engine::Ref<engine::Text> refusalText;
 
     // The name of the slot panel's screen the pause hub shows; empty when it shows neither.
     std::string openScreen() const;
     // The hub's save event: a save made from the pause menu is written to the journal.
     void onSaved(int slot);
-    // The panel's Load button.
+    // The panel's Load button: a slot that cannot be loaded keeps the panel open and says why.
     void loadSelected();
     // The panel's Close button.
     void closeMenu();
+    void update() override;
+
+  private:
+    // Shows `text` on the panel's refusal line; an empty text hides the line.
+    void showRefusal(const std::string& text);
 };
 
 // Adds the Save and Load rows to the player's pause menu and wires the slot panel's Load and

@@ -76,8 +76,10 @@ class PhotoKeys : public engine::Behaviour {
         SceneObject* g = gallery.get();
         cameraCaptureSystem* c = captures.get();
         if (!g || !c || state == galleryOpen()) return;
-        // A menu already open (the pause menu, the inventory) keeps the gallery shut.
-        if (state && motor && motor->isPlayerMenuActive()) return;
+        // A menu already open (the pause menu, the inventory) and the death screen keep the
+        // gallery shut.
+        if (state && motor && (motor->isPlayerMenuActive() || motor->isPlayerDead())) return;
+        if (const menuPause* h = hub.get(); state && h && (h->gamePaused || h->dead)) return;
         g->setActive(state);
         if (!state) back();
         c->openOrCloseCapturesGallery(state);

@@ -35,6 +35,7 @@
 #include "src/save/sections/savePlayerWeaponsInfo.h"
 #include "src/save/sections/saveSkillsInfo.h"
 #include "src/save/sections/saveStatsInfo.h"
+#include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveGameSystem.h"
 
 namespace content {
@@ -68,18 +69,55 @@ class LoadedSlotReport : public engine::Behaviour {
     }
 };
 
+std::string fileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What follows the slot's name in the sentence that says why the slot cannot be loaded; empty
+// when its files read. The same files the hub checks before it hands a slot over: the list of
+// saves and every section that loads.
+std::string refusalAfterSlotName(saveGameSystem& saves, int slot) {
+    std::string reason;
+    const std::string list = saves.masterListPath();
+    if (saveFileStore::isDamaged(list, &reason))
+        return " cannot be loaded: the list of saves " + fileNameOf(list) + " is damaged (" +
+               reason + ")";
+    bool saved = false;
+    for (const auto& save : saves.loadFile()) saved = saved || save.saveNumber == slot;
+    if (!saved) return " holds no save";
+    for (const saveGameSystem::saveInfo& entry : saves.getSaveInfoList()) {
+        if (!entry.loadInfoEnabled) continue;
+        const std::string path =
+            saves.currentSaveDataPath + entry.saveFileName + saves.sectionSuffix();
+        if (saveFileStore::isDamaged(path, &reason))
+            return " cannot be loaded: its save file " + fileNameOf(path) + " is damaged (" +
+                   reason + ")";
+    }
+    return {};
+}
+
 }  // namespace
 
+std::string slotLoadRefusal(SceneObject& player, int slot) {
+    auto* saves = player.getComponent<saveGameSystem>();
+    const std::string name = "Slot " + std::to_string(slot + 1);
+    if (!saves) return name + " cannot be loaded: the game keeps no saves here";
+    const std::string after = refusalAfterSlotName(*saves, slot);
+    return after.empty() ? after : name + after;
+}
+
 bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
-              const std::string& area) {
+              const std::string& area, std::string* refusal) {
     auto* saves = player.getComponent<saveGameSystem>();
     if (!saves) return false;
     const std::string prefix = timeStamp() + area + ": ";
     const std::string name = slotName(slot);
-    bool saved = false;
-    for (const auto& save : saves->loadFile()) saved = saved || save.saveNumber == slot;
-    if (!saved) {
-        journal.push_back(prefix + name + " holds no save");
+    // A slot that holds no save, or whose files do not read, is not handed over.
+    if (const std::string after = refusalAfterSlotName(*saves, slot); !after.empty()) {
+        journal.push_back(prefix + name + after +
+                          (after == " holds no save" ? "" : "; the level goes on as it is"));
+        if (refusal) *refusal = "Slot " + std::to_string(slot + 1) + after;
         return false;
     }
     journal.push_back(prefix + "loading " + name + " from " +
@@ -94,6 +132,7 @@ bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
         handedOverLoad = {};
         LevelClock::takeResume("");
         journal.push_back(prefix + name + " could not be loaded; the level goes on as it is");
+        if (refusal) *refusal = "Slot " + std::to_string(slot + 1) + " could not be loaded";
         return false;
     }
     return true;

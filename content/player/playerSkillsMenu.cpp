@@ -6,11 +6,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
+#include "src/character/controller/playerController.h"
 #include "src/input/inputManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/playerSkillsSystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {
@@ -18,12 +20,22 @@ namespace {
 // The skills menu's name at the pause hub.
 constexpr const char* kSkillsMenuName = "Skills Menu";
 
-// The skills key: opens the menu, or closes it when open.
+// The skills key: opens the menu, or closes it when open. It opens as the inventory does: not
+// over another player menu, at a device or while the game is paused.
 class SkillsMenuKey : public engine::Behaviour {
   public:
     engine::Ref<playerSkillsUISystem> menu;
     void inputOpenOrCloseSkillsMenu() {
-        if (playerSkillsUISystem* m = menu.get()) m->openOrCloseSkillsMenu(!m->skillsMenuOpened);
+        playerSkillsUISystem* m = menu.get();
+        if (!m) return;
+        if (!m->skillsMenuOpened) {
+            const menuPause* hub = getComponent<menuPause>();
+            if (hub && (hub->isGamePaused() || !hub->checkIfMenuCanBeUsedByName(kSkillsMenuName)))
+                return;
+            if (const auto* controller = getComponent<playerController>())
+                if (controller->isPlayerMenuActive() || controller->isUsingDevice()) return;
+        }
+        m->openOrCloseSkillsMenu(!m->skillsMenuOpened);
     }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
@@ -32,6 +44,18 @@ class SkillsMenuKey : public engine::Behaviour {
         return &table;
     }
 };
+
+// The pause hub's player-menu path, as the inventory and the map take it: the pointer frees, the
+// camera and the player hold, the HUD and the touch controls make way while the menu is open.
+void throughPlayerMenuPath(engine::SceneObject& player, const playerSkillsUISystem& menu,
+                           bool open) {
+    menuPause* hub = player.getComponent<menuPause>();
+    if (!hub) return;
+    engine::SceneObject* panel = menu.skillsMenuPanel.get();
+    hub->openOrClosePlayerMenu(open, panel ? &panel->transform() : nullptr, true);
+    hub->setIngameMenuOpenedState(kSkillsMenuName, open, false);
+    hub->enableOrDisablePlayerMenu(open, true, false);
+}
 
 }  // namespace
 
@@ -44,14 +68,15 @@ void addPlayerSkillsMenu(engine::SceneObject& player, std::vector<std::string>& 
     menu.playerExperienceManager = experience;
     buildSkillsMenu(menu, *skills);
     menu.assignSkillsToSlots();
-    // The menu tells the pause hub nothing itself: its open state is reported, so a pause
-    // closes it.
+    // The menu tells the pause hub nothing itself: it opens and closes through the hub's
+    // player-menu path, which also lets a pause close it.
     const engine::Ref<engine::SceneObject> owner(&player);
-    menu.eventOnSkillMenuOpened.addListener([owner] {
-        if (owner) reportMenuOpenToPause(*owner, kSkillsMenuName, true);
+    const engine::Ref<playerSkillsUISystem> shown(&menu);
+    menu.eventOnSkillMenuOpened.addListener([owner, shown] {
+        if (owner && shown) throughPlayerMenuPath(*owner, *shown, true);
     });
-    menu.eventOnSkillMenuClosed.addListener([owner] {
-        if (owner) reportMenuOpenToPause(*owner, kSkillsMenuName, false);
+    menu.eventOnSkillMenuClosed.addListener([owner, shown] {
+        if (owner && shown) throughPlayerMenuPath(*owner, *shown, false);
     });
     closeMenuOnPause(player, kSkillsMenuName, [m = engine::Ref<playerSkillsUISystem>(&menu)] {
         if (m && m->skillsMenuOpened) m->openOrCloseSkillsMenu(false);

@@ -15,6 +15,7 @@
 #include "src/input/touch/touchButtonListener.h"
 #include "src/powers/remoteControl/objectToOverrideSystem.h"
 #include "src/powers/remoteControl/overrideElementControlSystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 namespace {
@@ -43,10 +44,14 @@ class ControllableInLevel {
 }  // namespace
 
 void PlayerUseTouchButtons::lateUpdate() {
+    // Behind the pause menu and the death screen no use is possible: a button left on the
+    // screen there would cover the menu's own buttons.
+    const menuPause* hub = sceneObject().getComponent<menuPause>();
+    const bool covered = hub && (hub->gamePaused || hub->dead);
     for (Entry& entry : entries) {
         SceneObject* button = entry.button.get();
         if (!button) continue;
-        const bool shown = entry.inUse && entry.inUse();
+        const bool shown = !covered && entry.inUse && entry.inUse();
         if (button->activeSelf() != shown) button->setActive(shown);
     }
 }

@@ -1,5 +1,8 @@
 #include "content/scenes/levelActions.h"
 
+#include <set>
+#include <string>
+
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "src/camera/playerCamera.h"
@@ -58,6 +61,16 @@ void takeStoredKeys(inputManager& table, inputManager::multiAxes& group) {
     }
 }
 
+// The groups of the player's menus and of what works inside them: their keys reach their
+// handlers while a menu is open (one menu's key closes it or opens another in its place, the
+// map's zoom and floors work the open map); every other group waits for the menu to close.
+bool usableInPlayerMenus(const char* groupName) {
+    static const std::set<std::string> menus = {"Inventory",   "Experience", "Map",
+                                                "Skills",      "Wardrobe",   "Developer",
+                                                kMapZoomGroup, "Map Floors", "Ability Wheel"};
+    return menus.count(groupName) > 0;
+}
+
 }  // namespace
 
 void loadLevelKeyBindings() {
@@ -102,6 +115,7 @@ void addLevelKeyGroup(playerInputManager& router, const char* groupName,
     router.input = &levelActionTable();
     playerInputManager::multiAxes routed;
     routed.axesName = groupName;
+    routed.usableInPlayerMenus = usableInPlayerMenus(groupName);
     routed.multiAxesStringIndex = addLevelKeys(groupName, keys);
     for (const LevelKeyEntry& entry : entries) {
         playerInputManager::Axes e;

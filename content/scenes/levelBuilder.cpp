@@ -11,6 +11,7 @@
 #include "content/scenes/levelMap.h"
 #include "content/scenes/levelPhoneSettings.h"
 #include "content/scenes/levelTravel.h"
+#include "content/scenes/playerTemplate.h"
 #include "content/scenes/sceneAds.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -185,6 +186,8 @@ void buildLevel(const LevelPlan& plan, const LevelPlayerSetup& setup,
     // same however the game came to it: started on its own, reached by travel, built again
     // from a save, or after other levels in one process.
     engine::Random::initState(levelSeed(plan.name));
+    // The areas built below look the player's layer up by name.
+    namePlayerLayer();
     auto& clock = SceneObject::create("Level Clock").addComponent<LevelClock>();
     // The level's ads facade: the doubled mission reward and the door's interstitial ask it.
     buildSceneAds();

@@ -94,6 +94,11 @@ void addPlayerRagdoll(engine::SceneObject& player, playerController& motor,
 
 }  // namespace
 
+void namePlayerLayer() {
+    if (engine::LayerMask::layerToName(kPlayerCharacterLayer) != "Player")
+        engine::LayerMask::setLayerName(kPlayerCharacterLayer, "Player");
+}
+
 engine::SceneObject& createPlayerTemplate() {
     engine::SceneObject& player = engine::SceneObject::createTemplate("Player");
     player.setTag("Player");
@@ -118,7 +123,7 @@ engine::SceneObject& createPlayerTemplate() {
     motor.rayDistance = 1.3f;
     // The ground mask leaves out the player's own layer (the ground ray starts one metre up, on
     // the top of a crouched capsule) and trigger volumes, which are not ground to stand on.
-    engine::LayerMask::setLayerName(kPlayerCharacterLayer, "Player");
+    namePlayerLayer();
     player.setLayer(kPlayerCharacterLayer);
     motor.layer = ~((1 << kPlayerCharacterLayer) | (1 << kTriggerVolumeLayer));
     motor.usingAnimator = true;

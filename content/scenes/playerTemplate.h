@@ -19,6 +19,10 @@ inline constexpr int kTriggerVolumeLayer = 2;
 // icons over the pickups) leave it out.
 inline constexpr int kPlayerCharacterLayer = 8;
 
+// Names the player's layer "Player" in the process's table of layer names. A level's build does
+// it first, so that its areas find the layer by name before the player is made.
+void namePlayerLayer();
+
 // Builds the template "Player" (tagged "Player"). Copy it with engine::instantiate; every part
 // of the copy points at the copy's own parts. The animation library is loaded once per engine
 // and lives as long as that engine.

@@ -5,9 +5,11 @@
 
 #include "content/scenes/levelNames.h"
 #include "content/ui/controlsMenuCanvas.h"
+#include "content/ui/dieMenuGetUp.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/optionsEditorCanvas.h"
 #include "content/ui/optionsPhoneSettings.h"
+#include "content/ui/saveSlotMenuCanvas.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -20,7 +22,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/ragdoll/ragdollActivator.h"
+#include "src/combat/health/health.h"
 #include "src/mobile/ads/GameAdsController.h"
 #include "src/mobile/ads/PrivacyButtonController.h"
 #include "src/save/system/saveGameSlot.h"
@@ -53,6 +57,11 @@ struct LevelEntry {
     const char* name;
     const char* description;
 };
+
+// The scene list: a row per level, its panel clear of the ad banner's strip (90 units tall, 8
+// above the bottom of the screen).
+constexpr float kSceneRows = 6, kSceneRowHeight = 64, kSceneRowSpacing = 6;
+constexpr float kSceneListHeight = 600, kSceneListRaise = 48;
 
 const std::vector<LevelEntry>& levelEntries() {
     static const std::vector<LevelEntry> entries = {
@@ -94,6 +103,13 @@ void addPausePrivacyButton(menuPause& hub) {
     for (const menuPause::submenuInfo& screen : hub.submeneInfoList)
         if (screen.Name == kPauseOptionsMenuName && screen.menuGameObject) {
             addPrivacyButton(*screen.menuGameObject);
+            // The small options panel has no room beside its title (the Spanish one runs under
+            // the corner): the button stands just above the panel's top right corner instead.
+            if (engine::Transform* t = screen.menuGameObject->transform().find("Privacy Button"))
+                if (auto* rect = t->sceneObject().getComponent<engine::RectTransform>()) {
+                    rect->pivot = Vector2(1, 0);
+                    rect->anchoredPosition = Vector2(0, 8);
+                }
             return;
         }
 }
@@ -145,8 +161,14 @@ void buildPauseCanvas(menuPause& hub) {
         menuPanel(root, "Die Menu", Vector2(420, 330), Color(0.25f, 0.03f, 0.03f, 0.92f));
     menuLabel(death, "You died", Vector2(0, 105), 40);
     engine::Button& getUp = menuButton(death, "Get Up Button", "Get Up", Vector2(0, 25));
-    if (auto* ragdoll = hub.sceneObject().getComponent<ragdollActivator>())
-        getUp.onClick.addPersistentListener(*ragdoll, &ragdollActivator::checkLastCheckpoint);
+    // Get Up stands him at a reached checkpoint, else on safe ground, not in what killed him.
+    if (auto* ragdoll = hub.sceneObject().getComponent<ragdollActivator>()) {
+        auto& standUp = hub.sceneObject().addComponent<dieMenuGetUp>();
+        standUp.ragdoll = ragdoll;
+        standUp.life = hub.sceneObject().getComponent<health>();
+        standUp.controller = hub.sceneObject().getComponent<playerController>();
+        getUp.onClick.addPersistentListener(standUp, &dieMenuGetUp::getUp);
+    }
     engine::Button& again = menuButton(death, "Try Again Button", "Restart", Vector2(0, -45));
     again.onClick.addPersistentListener(hub, &menuPause::restart);
     engine::Button& leave = menuButton(death, "Leave Button", "Home", Vector2(0, -115));
@@ -203,7 +225,12 @@ void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves) {
     const saveGameSlot* first = saves.saveGameList
                                     ? saves.saveGameList->getComponentInChildren<saveGameSlot>(true)
                                     : nullptr;
-    const auto screen = [&](const char* name, const engine::Ref<engine::Image>& hidden) {
+    const auto title = [slotMenu](const char* name) -> SceneObject* {
+        engine::Transform* t = slotMenu->transform().find(name);
+        return t ? &t->sceneObject() : nullptr;
+    };
+    const auto screen = [&](const char* name, const engine::Ref<engine::Image>& hidden,
+                            SceneObject* ownTitle, SceneObject* otherTitle) {
         menuPause::submenuInfo info;
         info.Name = name;
         info.menuGameObject = slotMenu;
@@ -222,10 +249,17 @@ void addPauseSaveEntries(menuPause& hub, saveGameSystem& saves) {
             info.eventOnClose.addPersistentListener(button->sceneObject(), &SceneObject::setActive,
                                                     true);
         }
+        // The screen is titled for what it does.
+        if (ownTitle && otherTitle) {
+            info.eventOnOpen.addPersistentListener(*ownTitle, &SceneObject::setActive, true);
+            info.eventOnOpen.addPersistentListener(*otherTitle, &SceneObject::setActive, false);
+        }
         hub.submeneInfoList.push_back(std::move(info));
     };
-    screen(kPauseSaveMenuName, saves.loadButton);
-    screen(kPauseLoadMenuName, saves.saveButton);
+    SceneObject* saveTitle = title(kSaveSlotSaveTitle);
+    SceneObject* loadTitle = title(kSaveSlotLoadTitle);
+    screen(kPauseSaveMenuName, saves.loadButton, saveTitle, loadTitle);
+    screen(kPauseLoadMenuName, saves.saveButton, loadTitle, saveTitle);
 }
 
 void buildHomeCanvas(homeMenu& menu, int levelIndex) {
@@ -263,27 +297,31 @@ void buildHomeCanvas(homeMenu& menu, int levelIndex) {
     addPrivacyButton(optionsScreen);
 
     // The scene list: one slot per level, built from a slot template when the home menu
-    // starts; a slot's button loads its level through the loading screen.
-    SceneObject& sceneScreen =
-        menuPanel(root, "Scene List", Vector2(560, 640), Color(0, 0, 0, 0.35f));
-    menuLabel(sceneScreen, "Scenes", Vector2(0, 270), 40);
+    // starts; a slot's button loads its level through the loading screen. Its six rows and
+    // Back lie above the ad banner's strip at the bottom of the screen.
+    SceneObject& sceneScreen = menuPanelAt(root, "Scene List", Vector2(560, kSceneListHeight),
+                                           Vector2(0, kSceneListRaise), Color(0, 0, 0, 0.35f));
+    const float top = kSceneListHeight / 2;
+    menuLabel(sceneScreen, "Scenes", Vector2(0, top - 36), 40);
+    const float rowsHeight = kSceneRows * kSceneRowHeight + (kSceneRows - 1) * kSceneRowSpacing;
     SceneObject& slots =
-        menuPanel(sceneScreen, "Scene Slots", Vector2(480, 420), Color(0, 0, 0, 0));
-    slots.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(0, 10);
+        menuPanel(sceneScreen, "Scene Slots", Vector2(480, rowsHeight), Color(0, 0, 0, 0));
+    slots.getComponent<engine::RectTransform>()->anchoredPosition =
+        Vector2(0, top - 72 - rowsHeight / 2);
     slots.getComponent<engine::Image>()->raycastTarget = false;
     auto& column = slots.addComponent<engine::VerticalLayoutGroup>();
-    column.spacing = 8;
+    column.spacing = kSceneRowSpacing;
     column.childForceExpandHeight = false;
     column.childControlHeight = false;
     engine::Button& slotButton = menuButton(sceneScreen, "Scene Slot Template", "", Vector2(0, 0));
-    slotButton.getComponent<engine::RectTransform>()->sizeDelta = Vector2(480, 76);
+    slotButton.getComponent<engine::RectTransform>()->sizeDelta = Vector2(480, kSceneRowHeight);
     auto& slot = slotButton.sceneObject().addComponent<sceneSlot>();
     slot.sceneSlotInfo.sceneButton = &slotButton;
-    slot.sceneSlotInfo.sceneNameText = &menuLabel(slotButton.sceneObject(), "", Vector2(0, 14), 26);
+    slot.sceneSlotInfo.sceneNameText = &menuLabel(slotButton.sceneObject(), "", Vector2(0, 12), 26);
     slot.sceneSlotInfo.sceneDescriptionText =
-        &menuLabel(slotButton.sceneObject(), "", Vector2(0, -18), 18);
+        &menuLabel(slotButton.sceneObject(), "", Vector2(0, -16), 18);
     engine::Button& sceneBack =
-        menuButton(sceneScreen, "Scenes Back Button", "Back", Vector2(0, -270));
+        menuButton(sceneScreen, "Scenes Back Button", "Back", Vector2(0, -top + 36));
     sceneBack.onClick.addPersistentListener(menu, &homeMenu::openPauseMenuByName,
                                             std::string("Main Menu"));
     sceneScreen.setActive(false);

@@ -84,6 +84,19 @@ class ObjectViewWindow : public engine::Behaviour {
     }
 };
 
+// The selected item's area says what it is for while no item is selected.
+class SelectionHint : public engine::Behaviour {
+  public:
+    engine::Ref<engine::Text> name;
+    engine::Ref<SceneObject> hint;
+    void lateUpdate() override {
+        SceneObject* shown = hint.get();
+        const engine::Text* selected = name.get();
+        const bool none = !selected || selected->text.empty();
+        if (shown && shown->activeSelf() != none) shown->setActive(none);
+    }
+};
+
 engine::Image& panelPiece(SceneObject& panel, const char* name, float left, float right,
                           float bottom, float top, Color color) {
     SceneObject& piece = SceneObject::create(name, &panel.transform());
@@ -173,6 +186,8 @@ SceneObject& scrollView(SceneObject& parent, const char* name, Vector2 size, Vec
     scroll.horizontal = false;
     scroll.movementType = engine::ScrollRect::MovementType::Clamped;
     scroll.scrollSensitivity = 30;
+    // Nothing to scroll to, no bar: an empty description or a bag that fits shows none.
+    scroll.hideScrollbarsWhenAllInView = true;
     SceneObject& viewport = SceneObject::create("Viewport", &view.transform());
     auto& viewportRect = viewport.addComponent<engine::RectTransform>();
     viewportRect.anchorMin = Vector2(0, 0);
@@ -339,6 +354,13 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     inventory.currentObjectName = &panelText(info, "Current Object Name", Vector2(340, 36),
                                              Vector2(0, 120), 26, engine::TextAnchor::MiddleLeft);
     fitDown(*inventory.currentObjectName, 14);
+    engine::Text& hint = menuLabel(info, "Select an item to see it here", Vector2(0, 60), 20);
+    hint.getComponent<engine::RectTransform>()->sizeDelta = Vector2(340, 64);
+    hint.sceneObject().setName("Selection Hint");
+    hint.color = Color(0.7f, 0.74f, 0.8f, 1);
+    auto& hints = info.addComponent<SelectionHint>();
+    hints.name = inventory.currentObjectName;
+    hints.hint = &hint.sceneObject();
     // The item's picture in the object view's top-left corner.
     const Vector2 pictureAt(kViewLeft + 24 - 390, kViewTop - 24 - 130);
     // The description scrolls when it is longer than its box.
@@ -422,7 +444,8 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     inventory.examineButtonImage = examine.sceneObject().getComponent<engine::Image>();
     buildExaminePanel(panel, inventory);
     inventory.buttonUsable = Color(0.18f, 0.24f, 0.34f, 1);
-    inventory.buttonNotUsable = Color(0.12f, 0.12f, 0.12f, 0.6f);
+    // An action the selected item does not allow keeps its face, darker than a usable one.
+    inventory.buttonNotUsable = Color(0.11f, 0.13f, 0.17f, 1);
 
     // The quick-access bar's home inside the menu, along the panel's bottom.
     if (inventoryQuickAccessSlotsSystem* bar = inventory.mainInventoryQuickAccessSlotsSystem.get())

@@ -68,6 +68,11 @@ engine::Dropdown& dropDownRow(SceneObject& panel, playerOptionsEditorSystem& edi
     rectOf(caption.sceneObject()).sizeDelta = kWidgetSize - Vector2(12, 4);
     list.captionText = &caption;
     list.itemHeight = 32;
+    // The open list in the options' own colours, over the rows below it.
+    list.listStyle.back = Color(kPanelColor.r, kPanelColor.g, kPanelColor.b, 0.98f);
+    list.listStyle.item = kWidgetColor;
+    list.listStyle.current = Color(0.42f, 0.33f, 0.1f, 1);
+    list.listStyle.text = caption.color;
     list.addOptions(texts);
     Ref<playerOptionsEditorSystem> target(&editor);
     Ref<engine::Dropdown> self(&list);

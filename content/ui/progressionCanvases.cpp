@@ -4,6 +4,7 @@
 
 #include "content/ui/menuWidgets.h"
 #include "content/ui/pauseClosesMenu.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
+#include "src/ui/pause/menuPause.h"
 
 namespace content {
 
@@ -168,6 +170,26 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
                      });
 }
 
+// Over the pause canvas's order (10) and the HUD, under the player's menus.
+constexpr int kMissionNoticesOrder = 11;
+
+// The mission notices wait while the game is paused: shown, they would lie over the pause
+// screen's title.
+class NoticesWaitWhilePaused : public engine::Behaviour {
+  public:
+    engine::Ref<SceneObject> player;
+    engine::Ref<menuPause> hub;
+    engine::Ref<SceneObject> holder;
+    void lateUpdate() override {
+        // The hub may be made after the menu.
+        if (!hub && player) hub = player->getComponent<menuPause>();
+        SceneObject* shown = holder.get();
+        const menuPause* pause = hub.get();
+        const bool show = !pause || !pause->isGamePaused();
+        if (shown && shown->activeSelf() != show) shown->setActive(show);
+    }
+};
+
 void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     SceneObject& canvas = menuCanvas("Mission Board Menu", 20);
 
@@ -234,13 +256,22 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     entry.addComponent<engine::Button>();
     menu.objectiveSlotPrefab = &entry;
 
-    SceneObject& accepted = placedPanel(canvas, "Mission Accepted Panel", Vector2(480, 70),
+    // The notices of an accepted and a completed mission: under the player's menus, hidden
+    // while the game is paused.
+    SceneObject& canvasOfNotices = menuCanvas("Mission Notices", kMissionNoticesOrder);
+    SceneObject& notices =
+        menuPanel(canvasOfNotices, "Mission Notices Holder", Vector2(0, 0), Color(0, 0, 0, 0));
+    notices.getComponent<engine::Image>()->raycastTarget = false;
+    auto& waiting = canvasOfNotices.addComponent<NoticesWaitWhilePaused>();
+    waiting.holder = &notices;
+    waiting.player = &menu.sceneObject();
+    SceneObject& accepted = placedPanel(notices, "Mission Accepted Panel", Vector2(480, 70),
                                         Vector2(0, 280), Color(0.1f, 0.2f, 0.35f, 0.9f));
     menu.missionAcceptedNameText = &menuLabel(accepted, "", Vector2(0, 0), 26);
     accepted.setActive(false);
     menu.missionAcceptedPanel = &accepted;
 
-    SceneObject& complete = menuPanel(canvas, "Mission Complete Panel", Vector2(560, 220),
+    SceneObject& complete = menuPanel(notices, "Mission Complete Panel", Vector2(560, 220),
                                       Color(0.1f, 0.25f, 0.12f, 0.92f));
     menuLabel(complete, "MISSION COMPLETE", Vector2(0, 70), 30);
     menu.missionCompleteNameText = &menuLabel(complete, "", Vector2(0, 10), 26);

@@ -81,7 +81,11 @@ void buildSaveSlotCanvas(saveGameSystem& hub) {
     SceneObject& canvas = menuCanvas("Save Slot Menu Canvas", 20);
     SceneObject& menu =
         menuPanel(canvas, "Save Slot Menu", Vector2(900, 640), Color(0.05f, 0.07f, 0.1f, 0.92f));
-    menuLabel(menu, "Save Game", Vector2(0, 280), 34);
+    // One title for each screen the panel serves; the screen opening shows its own.
+    menuLabel(menu, "Save Game", Vector2(0, 280), 34).sceneObject().setName(kSaveSlotSaveTitle);
+    SceneObject& loadTitle = menuLabel(menu, "Load Game", Vector2(0, 280), 34).sceneObject();
+    loadTitle.setName(kSaveSlotLoadTitle);
+    loadTitle.setActive(false);
 
     // The scroll view: the viewport shows the list, the bar on its right scrolls it.
     SceneObject& view = SceneObject::create("Slot List View", &menu.transform());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
@@ -58,6 +59,18 @@ engine::Text& label(const std::string& name, engine::Transform& parent, Vector2 
     return t;
 }
 
+// The name on a slot's plate: the weapon its slot shows, written as the wheel fills the slot.
+class weaponPlateName : public engine::Behaviour {
+  public:
+    void lateUpdate() override {
+        auto* text = getComponent<engine::Text>();
+        const weaponSlotElement* slot = nullptr;
+        for (engine::Transform* t = transform().parent(); t && !slot; t = t->parent())
+            slot = t->sceneObject().getComponent<weaponSlotElement>();
+        if (text && slot && text->text != slot->slotInfo.Name) text->text = slot->slotInfo.Name;
+    }
+};
+
 }  // namespace
 
 // The wheel, centred on the screen: a slot template (the weapon's icon 130 units out, its name and
@@ -89,7 +102,9 @@ weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<SceneObject>>& setO
     // Wide enough for the longest name ("Marksman Rifle") at the current slot's larger size.
     SceneObject& plate = panel("Weapon Plate", icon.transform(), {0, 0}, {136, 40},
                                Color(0.75f, 0.68f, 0.45f, 0.95f));
-    label("Weapon Plate Name", plate.transform(), {0, 0}, 16, "");
+    label("Weapon Plate Name", plate.transform(), {0, 0}, 16, "")
+        .sceneObject()
+        .addComponent<weaponPlateName>();
     // Light on the wheel's dark panel, as the name under the wheel.
     engine::Text& ammo = label("Weapon Ammo", icon.transform(), {0, -32}, 14, "");
     ammo.color = Color(0.9f, 0.9f, 0.85f, 1);
@@ -101,7 +116,8 @@ weaponListManager& setOutWeaponWheel(std::vector<engine::Ref<SceneObject>>& setO
         panel("Slot Arrow", whole.transform(), {0, 0}, {8, 60}, Color(0.9f, 0.9f, 0.9f, 0.8f));
     SceneObject& tip =
         panel("Slot Arrow Tip", arrow.transform(), {0, 80}, {16, 16}, Color(1, 0.4f, 0.2f, 1));
-    engine::Text& name = label("Wheel Weapon Name", menu.transform(), {0, -220}, 22, "");
+    // Under the wheel's panel, so that it hides with the wheel.
+    engine::Text& name = label("Wheel Weapon Name", whole.transform(), {0, -220}, 22, "");
     name.color = Color(0.95f, 0.95f, 0.9f, 1);
     whole.setActive(false);
 

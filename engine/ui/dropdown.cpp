@@ -101,31 +101,42 @@ void Dropdown::show() {
     Canvas& listCanvas = list.addComponent<Canvas>();
     listCanvas.overrideSorting = true;
     listCanvas.sortingOrder = listSortingOrder;
-    list.addComponent<Image>();
+    list.addComponent<Image>().color = listStyle.back;
     list_ = &list;
+    const Text* caption = captionText.get();
 
     std::vector<DropdownItem*> made;
     for (std::size_t i = 0; i < options.size(); ++i) {
         SceneObject& item =
             SceneObject::create("Item " + std::to_string(i) + ": " + options[i].text, &lrt);
         RectTransform& irt = rectOf(item);
+        // One unit of the list's back shows between the items.
         irt.anchorMin = {0, 1};
         irt.anchorMax = {1, 1};
-        irt.sizeDelta = {0, itemHeight};
+        irt.sizeDelta = {-2, itemHeight - 1};
         irt.anchoredPosition = {0, -itemHeight * (static_cast<float>(i) + 0.5f)};
-        item.addComponent<Image>();
+        Image& face = item.addComponent<Image>();
+        face.color = static_cast<int>(i) == value_ ? listStyle.current : listStyle.item;
         DropdownItem& di = item.addComponent<DropdownItem>();
         di.dropdown = this;
         di.index = static_cast<int>(i);
         di.navigation.mode = Navigation::Mode::Explicit;
+        di.targetGraphic = &face;
         SceneObject& label = SceneObject::create("Item Label", &irt);
         RectTransform& labelRect = rectOf(label);
         labelRect.anchorMin = {0, 0};
         labelRect.anchorMax = {1, 1};
-        labelRect.sizeDelta = {0, 0};
+        labelRect.sizeDelta = {-12, 0};
         Text& t = label.addComponent<Text>();
         t.text = options[i].text;
         t.raycastTarget = false;
+        t.color = listStyle.text;
+        t.alignment = TextAnchor::MiddleCenter;
+        if (caption) {
+            t.font = caption->font;
+            t.fontSize = caption->fontSize;
+            t.alignment = caption->alignment;
+        }
         made.push_back(&di);
     }
     for (std::size_t i = 0; i < made.size(); ++i) {

@@ -1,5 +1,6 @@
-// An image showing a texture (an asset the render area draws; opaque here), with the part of
-// the texture shown as a rectangle in texture coordinates.
+// An image showing a texture (an asset the render area draws; opaque here): a picture, or a
+// render texture a camera draws into, shown as that camera drew it in the frame. The part of the
+// texture shown is a rectangle in texture coordinates.
 #pragma once
 
 #include "engine/math/rect.h"

@@ -94,6 +94,11 @@ void ScrollRect::updateScrollbars(const Bounds& view, const Bounds& content, Vec
                 : 1.0f;
         bar->setSize(size);
         bar->setValueWithoutNotify(normalizedOnAxis(axis));
+        if (hideScrollbarsWhenAllInView) {
+            SceneObject& o = bar->sceneObject();
+            const bool needed = size < 0.999f;
+            if (o.activeSelf() != needed) o.setActive(needed);
+        }
     }
 }
 

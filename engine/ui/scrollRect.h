@@ -55,6 +55,9 @@ class ScrollRect : public Behaviour,
     float decelerationRate = 0.135f;
     // Content units moved per unit of wheel delta.
     float scrollSensitivity = 1.0f;
+    // A linked scroll bar is hidden while all of the content is in view along its axis, and
+    // shown again when there is something to scroll to.
+    bool hideScrollbarsWhenAllInView = false;
     Event<Vector2> onValueChanged;
 
     Scrollbar* horizontalScrollbar() const { return horizontalBar_.get(); }

@@ -12,13 +12,14 @@
 #include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/rectTransformUtility.h"
+#include "engine/ui/uiDrawOrder.h"
 
 namespace engine {
 namespace {
 
 struct Hit {
     RaycastResult result;
-    int kind = 0;               // 0 overlay, 1 camera or world
+    UiDrawKey key;
     std::vector<int> drawPath;  // sibling indices from the root canvas down
 };
 
@@ -49,24 +50,6 @@ bool insideMasks(const Graphic& g, const Canvas& root, Vector2 point, const UiCa
     return true;
 }
 
-std::vector<int> drawPath(const Transform& t, const Canvas& root) {
-    std::vector<int> path;
-    for (const Transform* p = &t; p && &p->sceneObject() != &root.sceneObject(); p = p->parent())
-        path.push_back(p->siblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-
-// The sorting order that applies to a graphic: the nearest nested canvas with overrideSorting,
-// else the root's.
-int sortingOrderFor(const Graphic& g, const Canvas& root) {
-    for (const Transform* t = &g.transform(); t; t = t->parent()) {
-        const Canvas* c = t->sceneObject().getComponent<Canvas>();
-        if (c && c->enabled() && (c->overrideSorting || c == &root)) return c->sortingOrder;
-    }
-    return root.sortingOrder;
-}
-
 }  // namespace
 
 void UiRaycaster::raycastAll(Vector2 point, std::vector<RaycastResult>& results) {
@@ -93,18 +76,16 @@ void UiRaycaster::raycastAll(Vector2 point, std::vector<RaycastResult>& results)
         Hit h;
         h.result.gameObject = &g->sceneObject();
         h.result.graphic = g;
-        h.result.sortingOrder = sortingOrderFor(*g, *root);
+        h.key = uiDrawKeyOf(*g, *root);
+        h.result.sortingOrder = h.key.sortingOrder;
         h.result.screenPosition = point;
         h.result.worldPosition = world;
-        h.kind = root->renderMode == RenderMode::ScreenSpaceOverlay ? 0 : 1;
-        h.drawPath = drawPath(g->transform(), *root);
+        appendUiDrawPath(g->transform(), *root, h.drawPath);
         hits.push_back(std::move(h));
     }
+    // Front first: what is drawn last comes first.
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.kind != b.kind) return a.kind < b.kind;
-        if (a.result.sortingOrder != b.result.sortingOrder)
-            return a.result.sortingOrder > b.result.sortingOrder;
-        return a.drawPath > b.drawPath;  // later in draw order is in front
+        return uiDrawnUnder(b.key, b.drawPath, a.key, a.drawPath);
     });
     // Depth: position in draw order within the list (larger is further in front).
     const int n = static_cast<int>(hits.size());

@@ -1,10 +1,8 @@
-// Finds every graphic under a screen point, front first. Overlay canvases come before camera and
-// world canvases; then a higher sorting order (of the root canvas, or of a nested canvas with
-// overrideSorting) first; then later in draw order (hierarchy order, children after parents)
-// first. A graphic is hit when it is enabled with `raycastTarget` on an active object, lies in a
-// canvas, contains the point, is not clipped by an enabled Mask or RectMask2D above it, and no
-// canvas group above it stops ray casts. Pending layout rebuilds run first (LayoutRebuilder),
-// so hits see layout changes made earlier in the frame.
+// Finds every graphic under a screen point, front first, in the order the UI is drawn
+// (uiDrawOrder.h) read from the front. A graphic is hit when it is enabled with `raycastTarget` on
+// an active object, lies in a canvas, contains the point, is not clipped by an enabled Mask or
+// RectMask2D above it, and no canvas group above it stops ray casts. Pending layout rebuilds run
+// first (LayoutRebuilder), so hits see layout changes made earlier in the frame.
 #pragma once
 
 #include <vector>

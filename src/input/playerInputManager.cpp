@@ -106,7 +106,10 @@ void playerInputManager::update() {
     }
     inputManager* table = input.get();
     playerController* controller = playerControllerManager.get();
+    const bool wasDead = playerIsDead;
     playerIsDead = controller && controller->isDead;
+    // A player who dies lets go of everything he held, as he falls.
+    if (playerIsDead && !wasDead) releaseHeldInputs();
 
     if (inputEnabled && !ignorePlayerActionsInput && table) {
         gameManagerPaused = table->gameManagerPaused;
@@ -132,11 +135,19 @@ void playerInputManager::update() {
                     Axes& entry = group.axes[static_cast<std::size_t>(a)];
                     if (!entry.actionEnabled) continue;
                     if (!inputCurrentlyActive && !entry.canBeUsedOnPausedGame) continue;
+                    // A menu of the player's is open: only the menus' keys and the keys made
+                    // for that state reach their handlers.
+                    // A dead player's keys are the death screen's: no action reaches him.
+                    if (playerIsDead) continue;
+                    if (usingPlayerMenu && !group.usableInPlayerMenus &&
+                        !group.canUseInputOnPlayerPaused && !entry.canBeUsedOnPausedGame)
+                        continue;
                     if (!table->checkPlayerInputButtonFromMultiAxesList(
                             group.multiAxesStringIndex, entry.axesStringIndex,
                             entry.buttonPressType, playerID, entry.canBeUsedOnPausedGame,
                             useOnlyKeyboard))
                         continue;
+                    if (!noteEntryFired(group, entry)) continue;
                     if (showDebugActions) Debug::log(entry.Name, this);
                     // The event keeps its own listener lists alive while it runs, so a handler
                     // may edit this router's lists; a copy would drop the listeners added by
@@ -148,6 +159,94 @@ void playerInputManager::update() {
         updateDeviceAxes();
     }
     if (!ignoreOverrideInput) updateOverrideAxes();
+}
+
+// ---- held inputs ----
+
+namespace {
+
+using ActionKey = std::pair<int, int>;
+
+bool holds(const std::vector<ActionKey>& list, ActionKey key) {
+    return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+void drop(std::vector<ActionKey>& list, ActionKey key) {
+    list.erase(std::remove(list.begin(), list.end(), key), list.end());
+}
+
+}  // namespace
+
+bool playerInputManager::noteEntryFired(const multiAxes& group, const Axes& entry) {
+    const ActionKey key{group.multiAxesStringIndex, entry.axesStringIndex};
+    switch (entry.buttonPressType) {
+        case inputManager::buttonType::getKey:
+        case inputManager::buttonType::getKeyDown:
+            drop(releasedActions_, key);
+            if (!holds(heldActions_, key)) {
+                heldActions_.push_back(key);
+                heldSinceFrame_.push_back(engine::Time::frameCount());
+            }
+            return true;
+        case inputManager::buttonType::getKeyUp:
+            dropHeld(key);
+            // Already let go for the player: the key's late release does nothing more.
+            if (holds(releasedActions_, key)) {
+                // Every release entry of the action is skipped this frame; the next press
+                // clears the mark.
+                return false;
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
+bool playerInputManager::isActionHeld(int multiAxesIndex, int axesIndex) const {
+    return holds(heldActions_, {multiAxesIndex, axesIndex});
+}
+
+void playerInputManager::dropHeld(std::pair<int, int> key) {
+    for (std::size_t i = heldActions_.size(); i-- > 0;)
+        if (heldActions_[i] == key) {
+            heldActions_.erase(heldActions_.begin() + static_cast<std::ptrdiff_t>(i));
+            heldSinceFrame_.erase(heldSinceFrame_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+}
+
+void playerInputManager::releaseHeldInputs() {
+    const std::int64_t now = engine::Time::frameCount();
+    std::vector<ActionKey> held;
+    for (std::size_t i = heldActions_.size(); i-- > 0;) {
+        if (heldSinceFrame_[i] == now) continue;
+        held.push_back(heldActions_[i]);
+        heldActions_.erase(heldActions_.begin() + static_cast<std::ptrdiff_t>(i));
+        heldSinceFrame_.erase(heldSinceFrame_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (const ActionKey& key : held)
+        if (!holds(releasedActions_, key)) releasedActions_.push_back(key);
+    // The release entries of every held action, in group then entry order, as the router
+    // would fire them. A handler may edit the lists: indexes are checked as the loop goes.
+    for (std::size_t g = 0; g < multiAxesList.size(); ++g) {
+        for (std::size_t a = 0; a < multiAxesList[g].axes.size(); ++a) {
+            if (g >= multiAxesList.size() || a >= multiAxesList[g].axes.size()) break;
+            Axes& entry = multiAxesList[g].axes[a];
+            if (entry.buttonPressType != inputManager::buttonType::getKeyUp || !entry.actionEnabled)
+                continue;
+            if (!holds(held, {multiAxesList[g].multiAxesStringIndex, entry.axesStringIndex}))
+                continue;
+            if (showDebugActions) Debug::log(entry.Name + " (let go)", this);
+            entry.buttonEvent.invoke();
+        }
+    }
+    // The stick, the movement keys and the touch movement buttons let go too.
+    movementAxis = Vector2::zero();
+    rawMovementAxis = Vector2::zero();
+    mouseAxis = Vector2::zero();
+    auxMovementAxis = Vector2::zero();
+    auxRawMovementAxis = Vector2::zero();
+    pressingTouchHorizontalRightInput = pressingTouchHorizontalLeftInput = false;
+    pressingTouchVerticalUpInput = pressingTouchVerticalDownInput = false;
 }
 
 bool playerInputManager::bindInputHandler(const std::string& groupName,

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -44,6 +46,9 @@ class playerInputManager : public engine::Behaviour {
         int axesCount = 0;
         bool currentlyActive = true;
         bool canUseInputOnPlayerPaused = false;
+        // The group's keys work while one of the player's menus is open (the menus' own keys):
+        // the others wait for it to close.
+        bool usableInPlayerMenus = false;
         bool ignoreCheckInputActive = false;
         int multiAxesStringIndex = 0;
         std::vector<std::string> multiAxesStringList;
@@ -234,6 +239,20 @@ class playerInputManager : public engine::Behaviour {
     bool isAnyMenuActive() const;
     bool isPlayerDead() const { return playerIsDead; }
     bool isInputPaused() const { return inputPaused; }
+
+    // ---- held inputs ----
+    // Lets go of every action the player holds, as if its key were let go now: the release
+    // entries of each held action fire, and the movement and camera axes stop. The pause, a
+    // death, a menu opened, and a weapon or power changed or put away call it, so that no
+    // release is lost to a state in which the router reads no key. The key's own release,
+    // when it comes later, reaches nothing. A key pressed this very frame is the one that
+    // brought the state on (a wheel held open on its key): it stays held, and its release
+    // belongs to what it opened.
+    void releaseHeldInputs();
+    // Whether action `axesIndex` of group `multiAxesIndex` of the table is held: its press
+    // fired and its release has not.
+    bool isActionHeld(int multiAxesIndex, int axesIndex) const;
+    bool anyActionHeld() const { return !heldActions_.empty(); }
     inputManager* getInputManager() const { return input.get(); }
 
     // ---- rebind menu pass-through ----
@@ -343,6 +362,15 @@ class playerInputManager : public engine::Behaviour {
 
   private:
     int currentMultiAxesCount = 0;
+    // The table's (group, action) pairs whose press fired and whose release has not, and
+    // those released by `releaseHeldInputs` and not pressed again since.
+    std::vector<std::pair<int, int>> heldActions_;
+    std::vector<std::int64_t> heldSinceFrame_;  // the frame each held action was pressed
+    std::vector<std::pair<int, int>> releasedActions_;
+    // Notes what an entry that fired does to its action's held state; false when the entry
+    // is a release already given by `releaseHeldInputs`, which must reach nothing.
+    bool noteEntryFired(const multiAxes& group, const Axes& entry);
+    void dropHeld(std::pair<int, int> key);
     engine::TaskHandle enablePlayerInputCoroutine;
 
     engine::Task enableInputAfterDelay();

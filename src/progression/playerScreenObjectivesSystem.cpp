@@ -382,6 +382,10 @@ void playerScreenObjectivesSystem::drawObjectives() {
             if (onIcon && !onIcon->activeSelf()) {
                 setIconsActive(objective, true, false, objective.showDistance);
                 icon->setRotation(Quaternion::identity());
+                // Kept upright against the arrow's turn off screen, the distance would now be
+                // turned the other way.
+                if (engine::Text* text = objective.iconText.get())
+                    text->transform().setRotation(Quaternion::identity());
             }
             if (usingScreenSpaceCamera)
                 icon->anchoredPosition =

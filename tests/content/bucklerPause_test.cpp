@@ -1,8 +1,8 @@
 // A shield raised on its block key, played by hand: the compound blade yard's buckler (drawn with
 // the sword) and the depot boxing ring's round shield (strapped on with no weapon in hand). The
-// block stays up across a pause only while the key is still held when the game resumes; let go
-// during the pause (when the key's release reaches no action), the shield is down once the game
-// goes on.
+// pause lets go of the block as it lets go of every held key: whether the key is let go during
+// the pause or still held when the game resumes, the shield is down once the game goes on, and
+// the key's own late release does nothing. A fresh press raises it again.
 #include <string>
 
 #include "content/scenes/levelNames.h"
@@ -35,7 +35,7 @@ class BucklerPause : public testing_support::PlayedByHand,
     BucklerPause() : PlayedByHand(GetParam().level, {GetParam().area}) {}
 };
 
-TEST_P(BucklerPause, TheBlockFollowsItsKeyWhenTheGameResumes) {
+TEST_P(BucklerPause, ThePauseLetsGoOfTheBlock) {
     const PauseCase& c = GetParam();
     auto* runner = part<grabbedObjectMeleeAttackSystem>();
     auto* pause = part<menuPause>();
@@ -63,12 +63,19 @@ TEST_P(BucklerPause, TheBlockFollowsItsKeyWhenTheGameResumes) {
     click(&resume->sceneObject());
     ASSERT_FALSE(pause->gamePaused);
     step(10);
-    EXPECT_EQ(runner->isBlockActive(), !c.letGoWhilePaused);
+    EXPECT_FALSE(runner->isBlockActive()) << "the block stays up after the pause";
     if (!c.letGoWhilePaused) {
         keys.releaseKey(c.block);
         step(10);
-        EXPECT_FALSE(runner->isBlockActive()) << "the key let go after the pause leaves it up";
+        EXPECT_FALSE(runner->isBlockActive());
     }
+    // A fresh press after the pause raises the shield again, and its release lowers it.
+    keys.pressKey(c.block);
+    step(20);
+    EXPECT_TRUE(runner->isBlockActive()) << "the block key no longer raises the shield";
+    keys.releaseKey(c.block);
+    step(10);
+    EXPECT_FALSE(runner->isBlockActive());
 }
 
 const PauseCase kCases[] = {

@@ -10,10 +10,13 @@
 #include "content/scenes/levelNames.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
+#include "engine/input/inputSystem.h"
 #include "engine/ui/text.h"
+#include "src/camera/playerCamera.h"
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
 #include "src/character/appearance/characterCustomizationManager.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapWindowPanel.h"
@@ -130,5 +133,54 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelMenus, ::testing::ValuesIn(kLevels),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
                              return std::string(info.param.level);
                          });
+
+// The skills menu opens and closes as the inventory and the map do, through the pause hub's
+// player-menu path: open, the pointer is free, the camera and the player hold and the hub
+// knows a player menu is open; closed, the camera turns and the player moves again.
+class SkillsMenuAsItsNeighbours : public testing_support::PlayedByHand {
+  protected:
+    SkillsMenuAsItsNeighbours() : PlayedByHand(content::kCourseLevel, {"(the player alone)"}) {}
+
+    struct Seen {
+        bool cursorLocked, cameraUsed, canMove, playerMenu;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seen() const {
+        return {engine::InputSystem::current()->cursorLocked,
+                part<menuPause>()->playerCameraManager->cameraCanBeUsedActive(),
+                part<playerController>()->canMove, part<menuPause>()->playerMenuActive};
+    }
+};
+
+TEST_F(SkillsMenuAsItsNeighbours, ItFreesThePointerAndHoldsTheCameraAsTheInventoryDoes) {
+    step(30);
+    const Seen playing = seen();
+    EXPECT_TRUE(playing.cameraUsed);
+    EXPECT_FALSE(playing.playerMenu);
+    struct Menu {
+        const char* name;
+        KeyCode key;
+    };
+    std::vector<Seen> open, closed;
+    for (const Menu& menu : {Menu{"inventory", KeyCode::I}, Menu{"map", KeyCode::M},
+                             Menu{"skills", content::kSkillsMenuKey}}) {
+        SCOPED_TRACE(menu.name);
+        tap(menu.key);
+        step(30);
+        open.push_back(seen());
+        EXPECT_FALSE(open.back().cursorLocked);
+        EXPECT_FALSE(open.back().cameraUsed);
+        EXPECT_FALSE(open.back().canMove);
+        EXPECT_TRUE(open.back().playerMenu);
+        tap(menu.key);
+        step(30);
+        closed.push_back(seen());
+        EXPECT_TRUE(closed.back().cameraUsed);
+        EXPECT_TRUE(closed.back().canMove);
+        EXPECT_FALSE(closed.back().playerMenu);
+    }
+    EXPECT_EQ(open[2], open[0]) << "the skills menu open differs from the inventory open";
+    EXPECT_EQ(closed[2], closed[0]) << "the skills menu closed differs from the inventory closed";
+}
 
 }  // namespace

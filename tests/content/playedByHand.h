@@ -115,10 +115,8 @@ class PlayedByHand : public DemoLevelFixture {
         playByHand();
     }
 
-  private:
     // The slot panel's entry the hands save to and load from.
     static constexpr int kSlot = 2;
-    std::vector<std::string> areas_;
 
     void pause() {
         tap(engine::KeyCode::Escape);
@@ -129,9 +127,12 @@ class PlayedByHand : public DemoLevelFixture {
         engine::Transform* row = part<menuPause>()->pauseMenu->transform().find(name);
         return row ? &row->sceneObject() : nullptr;
     }
-    engine::SceneObject* slotEntry() const {
-        return saves().saveGameListElements.at(static_cast<size_t>(kSlot)).slotGameObject.get();
+    engine::SceneObject* slotEntry(int slot = kSlot) const {
+        return saves().saveGameListElements.at(static_cast<size_t>(slot)).slotGameObject.get();
     }
+
+  private:
+    std::vector<std::string> areas_;
 };
 
 }  // namespace testing_support

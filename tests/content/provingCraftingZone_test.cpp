@@ -1,7 +1,8 @@
 // The proving ground's crafting zone, played by the pilot through Keypad3 and F15 and a walk:
 // east of the pad the placing starts and sets a campfire down; stepping onto the pad ends the
 // placing and a press there starts nothing; off the pad it starts again and sets the second
-// campfire down, both kits spent.
+// campfire down, both kits spent; the take-back key picks that last one up again and F15 sets it
+// down anew.
 #include <string>
 
 #include "content/items/demoItemCatalog.h"
@@ -39,6 +40,10 @@ TEST_F(ProvingCraftingZone, ThePadEndsThePlacingAndForbidsItOffThePadItStartsAga
         "press Keypad3 off the pad",
         "placing starts at x -137",
         "press F15 to set the second campfire down",
+        "a campfire stands at x -139",
+        "press Keypad0 to take the second campfire back",
+        "the player carries 1 campfire kit; 1 campfire stands",
+        "press F15 to set it down again",
         "a campfire stands at x -139",
         "placing ends",
         "the player carries 0 campfire kits",

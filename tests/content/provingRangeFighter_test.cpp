@@ -1,7 +1,7 @@
 // The proving ground's range fighter, played by the pilot's walks: spotted at range the fighter
 // changes from his pistol to his rifle and runs, stops running as the player comes within 10 m,
-// changes to his pistol as he comes within 6 m, and takes his rifle and runs again as the player
-// walks back out. After the flying turret's station south of his post, which takes the player
+// changes to his pistol as he comes within 6 m, and takes his rifle again as the player walks
+// back out. After the flying turret's station south of his post, which takes the player
 // within his sight, he still waits at his post for his own window.
 #include <string>
 
@@ -28,8 +28,8 @@ TEST_F(ProvingRangeFighter, TheFightersWeaponFollowsTheDistanceToThePlayer) {
         "the fighter stops running,",
         "the fighter changes to his Pistol at",
         "with the player close, the fighter holds his Pistol",
+        // Walking while he aims, he keeps up with the player walking back out: no run again.
         "the fighter changes to his Rifle at",
-        "the fighter runs,",
         "with the player far again, the fighter holds his Rifle",
         "back on the strip",
     });

@@ -12,6 +12,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rectTransform.h"
+#include "engine/ui/text.h"
 #include "src/combat/weaponHUD/weaponListManager.h"
 #include "src/powers/energyPowers/otherPowers.h"
 #include "src/powers/energyPowers/powersListManager.h"
@@ -62,6 +63,39 @@ TEST_F(WeaponWheelScales, TheWheelHeldOpenWithTabIsInCanvasUnits) {
     keys.releaseKey(KeyCode::Tab);
     step(5);
     EXPECT_FALSE(wheel->isSelectingWeapon());
+}
+
+// Held open by hand, the wheel writes each weapon's name on its plate and the current weapon's
+// name under it; let go, nothing of it stays on the screen.
+TEST_F(WeaponWheelScales, TheWheelNamesItsWeaponsAndLeavesNothingBehindWhenClosed) {
+    auto& keys = engine::InputSystem::current()->scripted();
+    tap(KeyCode::G);
+    step(60);
+    keys.pressKey(KeyCode::Tab);
+    step(10);
+    auto* wheel = part<weaponListManager>();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->isSelectingWeapon());
+    int named = 0;
+    for (weaponListManager::weaponSlotInfo* slot : wheel->weaponSlotInfoList) {
+        if (!slot->slotActive) continue;
+        SCOPED_TRACE(slot->Name);
+        ASSERT_FALSE(slot->Name.empty());
+        std::string plate;
+        for (auto* text : slot->slot->getComponentsInChildren<engine::Text>())
+            if (text->sceneObject().name() == "Weapon Plate Name") plate = text->text;
+        EXPECT_EQ(plate, slot->Name);
+        ++named;
+    }
+    EXPECT_GE(named, 2);
+    SceneObject* under = SceneObject::find("Wheel Weapon Name");
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under->activeInHierarchy());
+    EXPECT_FALSE(under->getComponent<engine::Text>()->text.empty());
+    keys.releaseKey(KeyCode::Tab);
+    step(5);
+    EXPECT_FALSE(wheel->isSelectingWeapon());
+    EXPECT_FALSE(under->activeInHierarchy()) << "the weapon's name stays after the wheel closed";
 }
 
 // The power wheel as the outskirts' and the harbour's areas set it out (they open it with keypad

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "content/levels/areaDriver.h"
-#include "content/player/playerMelee.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -627,7 +626,6 @@ void addBladeYardDriver(SceneObject& player, std::vector<std::string>& journal) 
     router->bindInputHandler("Blade Yard", "Buckler", keys, "toggleBuckler");
     router->bindInputHandler("Blade Yard", "Block", *runner, "inputActivateBlock");
     router->bindInputHandler("Blade Yard", "Block Release", *runner, "inputDeactivateBlock");
-    watchMeleeBlockKey(player, "Blade Yard", "Block");
     router->bindInputHandler("Blade Yard", "Dodge", keys, "dodge");
     router->bindInputHandler("Blade Yard", "Throw", *runner, "inputThrowOrReturnObject");
     router->bindInputHandler("Blade Yard", "Next Melee Weapon", keys, "nextMeleeWeapon");

@@ -159,6 +159,8 @@ void setOutGunsmith(GunsmithDriver& d, SceneObject& player) {
         place.anchoredPosition = {170, 0};
         number.font = engine::TrueTypeFont::systemDefault();
         number.fontSize = 22;
+        // Light, as the readings beside it, so it reads on the sky.
+        number.color = engine::Color(1, 1, 1, 1);
         number.text = "$" + std::to_string(d.wallet->currentMoneyAmount);
         d.moneyText = &number;
         d.setOut.push_back(&canvas);

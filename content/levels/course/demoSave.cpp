@@ -140,10 +140,12 @@ class DemoSavePoint : public engine::Behaviour {
             " with " + inventoryText(player));
     }
 
-    // An empty slot says so on the HUD, not only in the journal.
+    // An empty slot, or one whose files do not read, says so on the HUD, not only in the
+    // journal.
     void load(SceneObject& player) {
-        if (!loadSlot(player, kDemoSlot, *journal, "save"))
-            showPlayerMessage(player, "Slot " + std::to_string(kDemoSlot + 1) + " holds no save");
+        std::string refusal;
+        if (!loadSlot(player, kDemoSlot, *journal, "save", &refusal))
+            showPlayerMessage(player, refusal);
     }
 };
 

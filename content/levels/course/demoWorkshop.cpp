@@ -95,12 +95,14 @@ class PlacedObjectLink : public engine::Behaviour {
     }
 };
 
-// An object that placing sets down, made of a box: a persistent element the level's saves keep
-// with its place and turn, listed among the level's templates under "Placed Objects" (as the
-// level is built, in the same order at every build: the saves keep the templates' numbers).
+// An object that placing sets down, made of a box with its collider (the take-back ray finds a
+// placed object by it): a persistent element the level's saves keep with its place and turn,
+// listed among the level's templates under "Placed Objects" (as the level is built, in the same
+// order at every build: the saves keep the templates' numbers).
 SceneObject& placedTemplate(const char* name, const char* kit, Vector3 size) {
     SceneObject& placed = SceneObject::createTemplate(name);
     giveBoxLook(placed, size);
+    placed.addComponent<engine::BoxCollider>(size);
     auto& marker = placed.addComponent<craftedObjectPlacedHelper>();
     marker.objectName = kit;
     marker.mainGameObject = &placed;
@@ -126,12 +128,11 @@ SceneObject& placedTemplate(const char* name, const char* kit, Vector3 size) {
     return placed;
 }
 
-// A placed machine: a station of its kind with an input and an output socket, a collider the
-// placement's aim finds it by, and its links kept by the saves.
+// A placed machine: a station of its kind with an input and an output socket, and its links
+// kept by the saves.
 template <class Station>
 Station& stationTemplate(const char* name, const char* kit, Vector3 size) {
     SceneObject& placed = placedTemplate(name, kit, size);
-    placed.addComponent<engine::BoxCollider>(size);
     auto& station = placed.addComponent<Station>();
     station.stationName = name;
     for (const bool input : {true, false}) {

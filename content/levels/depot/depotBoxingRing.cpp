@@ -8,7 +8,6 @@
 #include "content/characters/fists.h"
 #include "content/characters/punchEvents.h"
 #include "content/levels/areaDriver.h"
-#include "content/player/playerMelee.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -559,8 +558,6 @@ void playBoxingRingArea(LevelPlayer& player) {
     router->bindInputHandler("Boxing Ring", "Shield", keys, "toggleShield");
     router->bindInputHandler("Boxing Ring", "Shield Block", keys, "raiseShield");
     router->bindInputHandler("Boxing Ring", "Shield Block Release", keys, "lowerShield");
-    // A pause drops the block key's release: the shield's block is held on that key.
-    watchMeleeBlockKey(body, "Boxing Ring", "Shield Block");
 
     // The shield rides on the left forearm and hangs on the back when put away; with no weapon
     // in hand the runner arms the invisible grip to hold it.

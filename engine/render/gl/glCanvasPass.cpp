@@ -20,7 +20,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture2D.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvasGroup.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/imageFill.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/uiDrawOrder.h"
 #include "engine/ui/utf8Text.h"
 
 namespace engine {
@@ -98,41 +98,11 @@ bool hiddenMaskGraphic(const Graphic& g) {
     return mask && mask->enabled() && !mask->showMaskGraphic;
 }
 
-// A graphic's place in the hierarchy: the sibling index of each transform from the top down,
-// appended to `out`. A canvas draws in this order (parents before their children, earlier
-// siblings first, later ones on top), whatever order the objects were made in.
-void appendHierarchyPlace(const Transform& t, std::vector<int>& out) {
-    const size_t start = out.size();
-    for (const Transform* at = &t; at; at = at->parent()) {
-        int index = 0;
-        if (const Transform* p = at->parent()) {
-            const auto& siblings = p->children();
-            index = int(std::find(siblings.begin(), siblings.end(), at) - siblings.begin());
-        }
-        out.push_back(index);
-    }
-    std::reverse(out.begin() + std::ptrdiff_t(start), out.end());
-}
-
-// A stable sort for short lists that needs no buffer.
-template <typename T, typename Less>
-void insertionSort(std::vector<T>& list, Less less) {
-    for (size_t i = 1; i < list.size(); ++i)
-        for (size_t j = i; j > 0 && less(list[j], list[j - 1]); --j)
-            std::swap(list[j], list[j - 1]);
-}
-
 void collect(const std::type_info& type, Engine::ClassTest test, std::vector<Component*>& out) {
     out.clear();
     if (Engine* e = Engine::current()) e->collectComponents(type, test, false, out);
 }
 
-float groupAlpha(const Component& c) {
-    float a = 1;
-    for (const Transform* t = &c.transform(); t; t = t->parent())
-        if (auto* g = t->sceneObject().getComponent<CanvasGroup>()) a *= g->alpha;
-    return a;
-}
 }  // namespace
 
 GlCanvasPass::~GlCanvasPass() {
@@ -376,21 +346,21 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
     placeData_.clear();
     placed_.clear();
     for (Component* c : found_) {
+        auto* g = static_cast<Graphic*>(c);
+        Canvas* root = g->canvas() ? g->canvas()->rootCanvas() : nullptr;
+        if (!root || std::find(canvases.begin(), canvases.end(), root) == canvases.end()) continue;
         const size_t first = placeData_.size();
-        appendHierarchyPlace(c->transform(), placeData_);
-        placed_.push_back(Placed{first, placeData_.size() - first, static_cast<Graphic*>(c)});
+        appendUiDrawPath(g->transform(), *root, placeData_);
+        placed_.push_back(
+            Placed{first, placeData_.size() - first, g, root, uiDrawKeyOf(*g, *root)});
     }
+    // In the order the click test reads from the front (equal places in creation order).
     const std::vector<int>& places = placeData_;
-    // By place, equal places in creation order (a sort that needs no buffer).
     std::sort(placed_.begin(), placed_.end(), [&](const Placed& a, const Placed& b) {
-        const auto pa = places.begin() + std::ptrdiff_t(a.first);
-        const auto pb = places.begin() + std::ptrdiff_t(b.first);
-        if (std::lexicographical_compare(pa, pa + std::ptrdiff_t(a.count), pb,
-                                         pb + std::ptrdiff_t(b.count)))
-            return true;
-        if (std::lexicographical_compare(pb, pb + std::ptrdiff_t(b.count), pa,
-                                         pa + std::ptrdiff_t(a.count)))
-            return false;
+        const auto pa = std::span(places).subspan(a.first, a.count);
+        const auto pb = std::span(places).subspan(b.first, b.count);
+        if (uiDrawnUnder(a.key, pa, b.key, pb)) return true;
+        if (uiDrawnUnder(b.key, pb, a.key, pa)) return false;
         return a.first < b.first;
     });
     editing_.clear();
@@ -401,17 +371,18 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
             editing_.emplace_back(field->textComponent.get(), field);
     }
     int drawn = 0;
-    for (Canvas* canvas : canvases) {
+    {
         for (const Placed& p : placed_) {
             Graphic* g = p.graphic;
-            if (!g->enabled() || !g->canvas() || g->canvas()->rootCanvas() != canvas) continue;
+            const Canvas* canvas = p.root;
+            if (!g->enabled()) continue;
             if (hiddenMaskGraphic(*g)) continue;
             auto* rt = g->sceneObject().getComponent<RectTransform>();
             if (!rt) continue;
             const Rect rect = rt->rect();
             if (rect.width <= 0 || rect.height <= 0) continue;
-            Color c = g->color;
-            c.a *= groupAlpha(*g);
+            // The game's colour as its selectable tints it (a chosen slot, a pressed button).
+            const Color c = g->drawnColor();
             const BackdropBlur* blur =
                 screenSpace && dynamic_cast<Image*>(g) ? g->getComponent<BackdropBlur>() : nullptr;
             const float blurRadius = blur ? blur->radius() : 0;
@@ -442,11 +413,16 @@ int GlCanvasPass::drawCanvases(const std::vector<Canvas*>& canvases, bool screen
                     if (shown == label) field = by;
                 text(*label, plane, rect, pixelScale, c, field);
             } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-                auto* tex = dynamic_cast<Texture2D*>(raw->texture.get());
+                auto* tex = dynamic_cast<Texture*>(raw->texture.get());
+                auto* picture = dynamic_cast<Texture2D*>(tex);
+                const unsigned id = !tex        ? textures.white()
+                                    : textureOf ? textureOf(*tex)
+                                    : picture   ? textures.get(*picture)
+                                                : textures.white();
                 const Rect uv = raw->uvRect;
                 quad(plane, 0, 0, rect.width, rect.height, uv.x, uv.y, uv.x + uv.width,
                      uv.y + uv.height, c);
-                flush(tex ? textures.get(*tex) : textures.white(), tex ? 1 : 0);
+                flush(id, tex ? 1 : 0);
             } else if (auto* image = dynamic_cast<Image*>(g)) {
                 auto* sprite = dynamic_cast<Sprite*>(image->sprite.get());
                 Texture2D* tex = sprite ? sprite->texture() : nullptr;
@@ -487,12 +463,6 @@ int GlCanvasPass::draw(int width, int height, GlTextureCache& textures) {
             c->isRootCanvas() && c->renderMode != RenderMode::WorldSpace)
             canvases.push_back(c);
     if (canvases.empty()) return 0;
-    insertionSort(canvases, [](const Canvas* a, const Canvas* b) {
-        const bool oa = a->renderMode == RenderMode::ScreenSpaceOverlay,
-                   ob = b->renderMode == RenderMode::ScreenSpaceOverlay;
-        if (oa != ob) return ob;
-        return a->sortingOrder < b->sortingOrder;
-    });
     glUseProgram(program_.id());
     const Matrix4x4 pixels = Matrix4x4::ortho(0, float(width), 0, float(height), -1, 1);
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, pixels.m);
@@ -521,9 +491,6 @@ int GlCanvasPass::drawWorld(const Camera& camera, const Matrix4x4& viewProj,
             (camera.cullingMask & (1 << c->sceneObject().layer())))
             canvases.push_back(c);
     if (canvases.empty()) return 0;
-    insertionSort(canvases, [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
     glUseProgram(program_.id());
     glUniformMatrix4fv(matrix_, 1, GL_FALSE, viewProj.m);
     matrixNow_ = viewProj;

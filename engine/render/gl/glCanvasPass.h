@@ -1,9 +1,12 @@
 // The UI: screen-space canvases on top of the frame (overlay, and camera canvases, which lay out
-// in screen pixels too), lowest sortingOrder first, overlay canvases last; and world-space
-// canvases inside each camera's view, after its transparent objects, depth-tested against the
-// scene. Each canvas's graphics draw in order: images (colour, sprite texture; filled images as
-// the fan of ImageFill, so horizontal, vertical and radial fills), raw images (texture and uv
-// rectangle) and text. Canvas group alpha multiplies in.
+// in screen pixels too), and world-space canvases inside each camera's view, after its
+// transparent objects, depth-tested against the scene. Graphics draw in the order the click test
+// reads from the front (uiDrawOrder.h), so a nested canvas with its own sorting order (an open
+// drop-down's list) lies over the canvases and rows of a lower order: images (colour, sprite
+// texture; filled images as the fan of ImageFill, so horizontal, vertical and radial fills), raw
+// images (texture and uv rectangle: a picture or a render texture a camera draws into, through
+// `textureOf`) and text, each in its drawn colour (its selectable's tint
+// and its canvas groups' alpha multiplied in, so a chosen or pressed button shows as such).
 //
 // Text: laid out by TextLayout (its lines wrapped, cut or fitted to the label's rectangle as its
 // settings say), with glyphs of the label's font (Text::drawnFont) baked per font and pixel
@@ -20,6 +23,7 @@
 #include <utility>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,6 +41,7 @@
 #include "engine/render/gl/glVertexStream.h"
 #include "engine/ui/textLayout.h"
 #include "engine/ui/trueTypeFont.h"
+#include "engine/ui/uiDrawOrder.h"
 
 namespace engine {
 
@@ -47,6 +52,7 @@ class Graphic;
 class GlTextureCache;
 class InputField;
 class Text;
+class Texture;
 
 class GlCanvasPass {
   public:
@@ -56,6 +62,9 @@ class GlCanvasPass {
     ~GlCanvasPass();
 
     bool init(std::string& error);
+    // The GL texture of any texture a raw image shows (render textures among them); without
+    // it, raw images show pictures only.
+    std::function<unsigned(Texture&)> textureOf;
     // Draws the screen-space canvases onto the bound screen target of `width` x `height`;
     // returns the graphics drawn.
     int draw(int width, int height, GlTextureCache& textures);
@@ -138,8 +147,10 @@ class GlCanvasPass {
     std::map<std::pair<int, int>, std::unique_ptr<FontAtlas>> atlases_;  // (font id, size)
     // Per-frame working lists, kept so that frames reuse their storage.
     struct Placed {
-        size_t first, count;  // the graphic's place in placeData_
+        size_t first, count;  // the graphic's path in placeData_
         Graphic* graphic;
+        Canvas* root;
+        UiDrawKey key;
     };
     std::vector<Component*> found_;
     std::vector<int> placeData_;

@@ -193,6 +193,8 @@ bool GlRenderBackend::init(std::string& error) {
     if (!overlay_.init(error) || !debugLines_.init(error) || !decals_.init(error) ||
         !canvases_.init(error) || !image_.init(error))
         return false;
+    // A raw image may show what a camera draws into a render texture.
+    canvases_.textureOf = [this](Texture& texture) { return textureFor(&texture); };
     GLint alignment = 256;
     glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
     uboAlignment_ = std::size_t(std::max(alignment, 16));

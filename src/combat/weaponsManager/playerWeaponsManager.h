@@ -525,6 +525,9 @@ class playerWeaponsManager : public engine::Behaviour,
     // An aim input while free fire holds the aim: a real aim from then on. False otherwise.
     bool turnFreeFireIntoAim();
     // Press and release for the action table, which passes no argument.
+    // Lets go of every input the player holds (the router's release), as a weapon put away
+    // or changed does.
+    void releasePlayerHeldInputs();
     void inputPressShootWeapon() { inputHoldOrReleaseShootWeapon(true); }
     void inputReleaseShootWeapon() { inputHoldOrReleaseShootWeapon(false); }
 

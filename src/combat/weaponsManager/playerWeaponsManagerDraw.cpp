@@ -11,6 +11,7 @@
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/input/playerInputManager.h"
 
 namespace {
 
@@ -80,6 +81,9 @@ void playerWeaponsManager::drawOrKeepWeaponInput() {
 }
 
 void playerWeaponsManager::drawOrKeepWeapon(bool state) {
+    // A weapon put away takes the player's held inputs with it: its trigger and its aim are
+    // let go before it leaves the hands.
+    if (!state) releasePlayerHeldInputs();
     if (isThirdPersonView) {
         drawOrKeepWeaponThirdPerson(state);
     } else {
@@ -193,6 +197,10 @@ void playerWeaponsManager::drawOrKeepWeaponFirstPerson(bool state) {
     if (weapon) weapon->drawOrKeepWeaponFirstPerson(carryingWeaponInFirstPerson);
     enableOrDisableWeaponCursor(state);
     if (firearm) firearm->enableHUD(carryingWeaponInFirstPerson);
+}
+
+void playerWeaponsManager::releasePlayerHeldInputs() {
+    if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
 }
 
 void playerWeaponsManager::unmarkSelectedWeapon() {
@@ -341,6 +349,7 @@ void playerWeaponsManager::updateChangeSequence() {
 
 void playerWeaponsManager::weaponChanged() {
     if (choosedWeapon < 0 || static_cast<size_t>(choosedWeapon) >= weaponsList.size()) return;
+    releasePlayerHeldInputs();
     for (const Ref<IKWeaponSystem>& w : weaponsList)
         if (w && w.get() != weaponsList[static_cast<size_t>(choosedWeapon)].get() &&
             w->currentWeapon)

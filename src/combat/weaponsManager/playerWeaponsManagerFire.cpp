@@ -69,10 +69,13 @@ void playerWeaponsManager::inputHoldOrReleaseShootWeapon(bool holdingButton) {
         !shootWeaponEnabled)
         return;
     if (fullBodyAwarenessActive && !weaponCanFire()) return;
+    // A release always ends the fire, even where the press would reach nothing now (a death,
+    // a weapon on its way to the holster): the trigger is let go either way.
     auto releaseOnly = [&] {
         if (!holdingButton) {
             stopUpdateHoldShootWeaponCoroutine();
             holdShootActive = false;
+            if (shootingActive || shootingSingleWeapon) shootWeapon(false);
         }
     };
     if (!canUseWeaponsInput()) return releaseOnly();

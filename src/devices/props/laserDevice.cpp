@@ -14,7 +14,9 @@
 
 namespace {
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-}
+// How far before the catch point the catcher's own body may stand in the beam, metres.
+constexpr float kCatcherStep = 0.75f;
+}  // namespace
 
 void laserDevice::start() {
     rayDistance = kUnlimited;
@@ -69,11 +71,17 @@ void laserDevice::update() {
             currentPlayer = &hit.transform->sceneObject();
             findShield(*currentPlayer);
         }
-        if (assigned) {
+        // The catcher still standing at the catch point is not something that came in
+        // between: the beam ends on him there, and a step of his back toward the device keeps
+        // the connection. Anything else, or the catcher walked into the beam, ends it.
+        const bool catcherAtCatchPoint = assigned && currentPlayer && hit.transform &&
+                                         &hit.transform->sceneObject() == currentPlayer.get() &&
+                                         hit.distance > hitDistance - kCatcherStep;
+        if (assigned && !catcherAtCatchPoint) {
             switchOffForceField();
             rayDistance = kUnlimited;
             endConnection();
-        } else {
+        } else if (!assigned) {
             if (playerDetected && hit.collider && !hit.collider->isTrigger() &&
                 !forceFieldEnabled) {
                 shieldSetLaser();

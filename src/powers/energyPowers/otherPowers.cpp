@@ -248,6 +248,8 @@ void otherPowers::powerChanged() {
     if (!settings.changePowersEnabled) return;
     selection = true;
     powerSelectionTimer = 0.5f;
+    // The power that leaves takes the player's held inputs with it (a held fire or beam).
+    if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
     // A floating held object is let go (a carried physical one stays in the hands).
     if (grabObjects* grab = grabObjectsManager.get()) grab->checkIfDropObjectIfNotPhysical(false);
     Powers* power = getCurrentPower();
@@ -445,6 +447,9 @@ void otherPowers::checkSwipeToChangePower() {
 // ---- mode and status ----
 
 void otherPowers::setPowersModeState(bool state) {
+    // Powers put away let go of what the player holds for them.
+    if (!state && powersModeActive)
+        if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
     powersModeActive = state;
     if (!state && startInitialized) disableFreeFireModeState();
     checkEventsOnStateChange(powersModeActive);

@@ -77,6 +77,9 @@ void consoleMode::start() {
 void consoleMode::inputActivateConsoleMode() {
     if (!consoleModeEnabled) return;
     if (pauseManager && pauseManager->isOpenOrClosePlayerOpenMenuByNamePaused()) return;
+    // Over the death screen the console would take its cursor away as it closes: a dead
+    // player's keys are the screen's.
+    if (!consoleOpened && pauseManager && pauseManager->dead) return;
     openOrCloseConsoleMode(!consoleOpened);
 }
 

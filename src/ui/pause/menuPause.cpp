@@ -160,14 +160,13 @@ void menuPause::pause() {
     if (dead || !menuPauseEnabled) return;
     const bool playerMenuWasActive = playerMenuActive;
     // A pause closes the in-game menus that do not stay open over it.
-    for (ingameMenuInfo& entry : ingameMenuInfoList) {
-        if (!entry.menuOpened || !entry.closeMenuIfGamePaused) continue;
-        entry.closeMenuEvent.invoke();
-        if (entry.mainIngameMenuPanelAssigned && entry.mainIngameMenuPanel)
-            entry.mainIngameMenuPanel->openOrCloseMenuFromTouch();
-    }
+    closeOpenIngameMenus(false);
     if (playerMenuWasActive && closeOnlySubMenuIfOpenOnEscape) return;
 
+    // What the player holds is let go while the game still runs: the router reads no key
+    // behind the pause menu, so a key let go there would otherwise never be let go.
+    if (!gamePaused)
+        if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
     gamePaused = !gamePaused;
     if (gameManager* game = mainGameManager.get()) {
         game->gamePaused = gamePaused;
@@ -234,6 +233,15 @@ void menuPause::pause() {
     }
     if (pauseAIWhenPauseMenuOpened)
         QRN_Utils::pauseOrResumeAIOnScene(gamePaused, pauseCharacterPriority);
+}
+
+void menuPause::closeOpenIngameMenus(bool all) {
+    for (ingameMenuInfo& entry : ingameMenuInfoList) {
+        if (!entry.menuOpened || (!all && !entry.closeMenuIfGamePaused)) continue;
+        entry.closeMenuEvent.invoke();
+        if (entry.mainIngameMenuPanelAssigned && entry.mainIngameMenuPanel)
+            entry.mainIngameMenuPanel->openOrCloseMenuFromTouch();
+    }
 }
 
 void menuPause::setMenuPausedState(bool state) {

@@ -238,6 +238,9 @@ class menuPause : public engine::Behaviour {
     // the pause toggle.
     void pauseGame();
     void pause();
+    // Closes the open in-game menus: those that do not stay open over a pause, or (`all`)
+    // every one, as a death ends every use.
+    void closeOpenIngameMenus(bool all);
     // Ends paused when `state` is true and running when false, as a pause started by the
     // roster; nothing while the parent of the hub's object is inactive.
     void setMenuPausedState(bool state);

@@ -10,6 +10,7 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/inputManager.h"
 #include "src/input/mouseCursorController.h"
+#include "src/input/playerInputManager.h"
 #include "src/input/touch/editControlPosition.h"
 #include "src/ui/pause/menuPause.h"
 
@@ -17,6 +18,11 @@
 
 void menuPause::death() {
     if (ignoreDeathStateOnMenuPauseState) return;
+    // A dead player holds nothing: what he held is let go, and no key reaches him until he
+    // gets up.
+    if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
+    // A menu open as he falls is over: the death screen is what shows.
+    closeOpenIngameMenus(true);
     dead = true;
     if (activateDeathMenuWhenPlayeDies) {
         openOrClosePauseMenuByName(mainDeathMenuName, true);

@@ -8,6 +8,7 @@
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/input/inputManager.h"
 #include "src/input/mouseCursorController.h"
+#include "src/input/playerInputManager.h"
 #include "src/input/touch/editControlPosition.h"
 #include "src/ui/pause/menuPause.h"
 
@@ -110,6 +111,8 @@ void menuPause::setSelectedUIGameObject(SceneObject* obj) {
 }
 
 void menuPause::setPauseScreenWithoutPausingGameState(bool state) {
+    if (state)
+        if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
     mouseButtonPressPaused = state;
     changeCameraState(!state);
     if (!useTouchControls) showOrHideCursor(state);

@@ -60,6 +60,9 @@ void menuPause::checkEventOnOpenCloseInGameMenu(bool state) {
 
 void menuPause::enableOrDisablePlayerMenu(bool state, bool pausePlayerMovement,
                                           bool ignoreActionActiveCheck) {
+    // A menu opened lets go of what the player holds: its keys work the menu now.
+    if (state)
+        if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
     checkLockCursorBetweenMenus = true;
     showOrHideCursor(state);
     // A menu is worked with the pointer: this player's touch controls make way for it and come

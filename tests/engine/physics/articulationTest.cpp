@@ -185,6 +185,39 @@ TEST_F(Articulations, AWeightlessRagdollAsleepFallsOnceItsGravityIsBack) {
     EXPECT_LT(parts[0]->transform().position().y, floating - 0.5f) << "gravity back, it falls";
 }
 
+// The same with the world's gravity: a ragdoll (and a lone box beside it) at rest while the world
+// is weightless falls asleep; gravity given back, or turned to another way, wakes both and they
+// fall along it.
+TEST_F(Articulations, ARagdollAsleepInAWeightlessWorldFallsOnceTheWorldsGravityIsBack) {
+    const Vector3 normal = Physics::gravity();
+    for (const Vector3 back : {normal, Vector3(9.81f, 0, 0)}) {
+        SCOPED_TRACE(back.x == 0 ? "gravity back" : "gravity turned east");
+        Physics::setGravity(Vector3(0, 0, 0));
+        std::vector<SceneObject*> parts = ragdoll({0, 3, 0});
+        SceneObject& box = object("Box");
+        box.transform().setPosition({3, 3, 0});
+        box.addComponent<BoxCollider>(Vector3(0.5f, 0.5f, 0.5f));
+        box.addComponent<Rigidbody>();
+        physicsSteps(400);
+        ASSERT_TRUE(parts[0]->getComponent<Rigidbody>()->isSleeping());
+        ASSERT_TRUE(box.getComponent<Rigidbody>()->isSleeping());
+        const Vector3 floating = parts[0]->transform().position();
+        const Vector3 boxAt = box.transform().position();
+        Physics::setGravity(back);
+        physicsSteps(25);
+        EXPECT_FALSE(parts[0]->getComponent<Rigidbody>()->isSleeping());
+        const Vector3 down = back.normalized();
+        EXPECT_GT(Vector3::dot(parts[0]->transform().position() - floating, down), 0.5f)
+            << "the ragdoll does not fall along the gravity given";
+        EXPECT_GT(Vector3::dot(box.transform().position() - boxAt, down), 0.5f)
+            << "the box does not fall along the gravity given";
+        SceneObject::destroy(parts[0]->transform().parent()->sceneObject());
+        SceneObject::destroy(box);
+        physicsSteps(1);
+    }
+    Physics::setGravity(normal);
+}
+
 // A shin on a knee (twist -120..0 about the bend axis, 5 degrees of swing) below a heavy thigh,
 // driven hard for a second, bends one way only and stops at the limit.
 TEST_F(Articulations, ALimbDrivenIntoALimitStopsThere) {

@@ -188,3 +188,20 @@ TEST_F(Scrolling, NormalizedPositionMovesTheContent) {
     EXPECT_EQ(content.anchoredPosition.y, 0);
     EXPECT_TRUE(log.contains("ScrollRect View: normalized position nan ignored"));
 }
+
+// With hideScrollbarsWhenAllInView, the bar shows only while there is content out of view.
+TEST_F(Scrolling, ABarHidesWhileAllTheContentIsInView) {
+    scroll.hideScrollbarsWhenAllInView = true;
+    SceneObject& barObject = widget("Bar", root, {150, 0}, {20, 200});
+    Scrollbar& bar = barObject.addComponent<Scrollbar>();
+    bar.direction = Scrollbar::Direction::BottomToTop;
+    scroll.setVerticalScrollbar(&bar);
+    step();
+    EXPECT_TRUE(barObject.activeSelf());  // 600 units in a 200 unit view
+    content.sizeDelta = {200, 150};
+    step();
+    EXPECT_FALSE(barObject.activeSelf());
+    content.sizeDelta = {200, 201};
+    step();
+    EXPECT_TRUE(barObject.activeSelf());
+}

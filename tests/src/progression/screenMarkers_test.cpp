@@ -139,6 +139,26 @@ TEST_F(ScreenMarkersScene, IconsSitOverTheObjectOrAsArrowsOnTheScreenEdge) {
     EXPECT_NEAR(behind.iconTransform->position().x, 400 - 360, 1e-3);
 }
 
+// The distance reads upright wherever the marker is: on the edge, where the arrow turns, and back
+// over the object once it comes into view.
+TEST_F(ScreenMarkersScene, TheDistanceStaysUprightOffScreenAndBackOnIt) {
+    playerScreenObjectivesSystem& markers = player("Hero");
+    SceneObject& right = target("Right", Vector3(100, 0, 10));
+    step(1);
+    ASSERT_EQ(markers.objectiveList.size(), 1u);
+    const auto& marker = markers.objectiveList[0];
+    ASSERT_TRUE(marker.offScreenIcon->activeSelf());
+    const auto upright = [&] {
+        return std::fabs(marker.iconText->transform().rotation().eulerAngles().z) < 1e-3f ||
+               std::fabs(marker.iconText->transform().rotation().eulerAngles().z - 360) < 1e-3f;
+    };
+    EXPECT_TRUE(upright()) << "off screen";
+    right.transform().setPosition(Vector3(0, 0, 10));
+    step(1);
+    ASSERT_TRUE(marker.onScreenIcon->activeSelf());
+    EXPECT_TRUE(upright()) << "back on the screen";
+}
+
 TEST_F(ScreenMarkersScene, MarkersHideBeyondTheirDistanceOrOnAnotherFloor) {
     playerScreenObjectivesSystem& markers = player("Hero");
     markers.hideObjectivesIfMaxDistanceReached = true;

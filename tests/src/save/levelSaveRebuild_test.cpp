@@ -267,7 +267,12 @@ TEST_F(LevelSaveRebuild, AQuickLoadOfADamagedSlotLeavesTheLevelPlaying) {
     step(1);
     keys.releaseKey(engine::KeyCode::F9);
     step(10);
-    EXPECT_GE(lineOf("slot 2 could not be loaded; the level goes on as it is", "save", from), 0);
+    const int refused =
+        lineOf("slot 2 cannot be loaded: its save file Player Inventory 3-01.txt is damaged (",
+               "save", from);
+    ASSERT_GE(refused, 0);
+    EXPECT_NE(lines[static_cast<size_t>(refused)].find("; the level goes on as it is"),
+              std::string::npos);
     EXPECT_LT(lineOf(" level built: ", {}, from), 0);
     EXPECT_EQ(before.get(), player) << "the level was built again";
     EXPECT_EQ(tins(), tinsAfterSave);

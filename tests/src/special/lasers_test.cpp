@@ -183,3 +183,63 @@ TEST_F(LaserScene, AWeaponBeamHoldingADeviceBeamConnectsItToAReceiver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A device beam caught by the player and handed on to its connector: the player stepping back a
+// little toward the device stays out of the way of the connection (he stands at the catch
+// point); the player walked well into the beam, or a crate pushed between, cuts it.
+TEST_F(LaserScene, ACaughtBeamIsCutByWhatComesBetweenNotByTheCatchersStepBack) {
+    struct Case {
+        const char* what;
+        float playerStep;  // metres toward the device
+        bool crate;
+        bool stillAssigned;
+    };
+    const Case cases[] = {
+        {"a step back toward the device", 0.3f, false, true},
+        {"walked into the beam", 2.0f, false, false},
+        {"a crate between", 0.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneObject& emitter = object("Laser Device");
+        emitter.transform().setPosition(Vector3(-10, 1, 0));
+        emitter.transform().setRotation(engine::Quaternion::lookRotation(Vector3(1, 0, 0)));
+        emitter.addComponent<engine::LineRenderer>();
+        auto& device = emitter.addComponent<laserDevice>();
+        device.layer.value = ~0;
+        engine::SceneObject& connectorObject = object("Laser Connector");
+        connectorObject.addComponent<engine::LineRenderer>();
+        auto& connector = connectorObject.addComponent<laserConnector>();
+        connector.layer.value = ~0;
+        connectorObject.setActive(false);
+        device.laserConnector = &connectorObject;
+        engine::SceneObject& catcher = object("Catcher");
+        catcher.setTag("Player");
+        catcher.transform().setPosition(Vector3(0, 1, 0));
+        catcher.addComponent<engine::BoxCollider>(Vector3(0.6f, 1.8f, 0.6f));
+        step();
+        ASSERT_TRUE(device.forceFieldEnabled) << "the beam does not rest on the catcher";
+        // Handed on as the catching beam does once it reaches a receiver.
+        emitter.sendMessage("assignLaser");
+        connector.setCurrentLaser(&emitter);
+        step();
+        ASSERT_TRUE(device.assigned);
+
+        catcher.transform().setPosition(Vector3(-c.playerStep, 1, 0));
+        if (c.crate) {
+            engine::SceneObject& crate = object("Crate");
+            crate.transform().setPosition(Vector3(-5, 1, 0));
+            crate.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
+        }
+        step(3);
+        EXPECT_EQ(device.assigned, c.stillAssigned);
+        for (const char* name : {"Laser Device", "Laser Connector", "Catcher", "Crate"})
+            if (engine::SceneObject* o = engine::SceneObject::find(name))
+                engine::SceneObject::destroy(*o);
+        step();
+    }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "content/scenes/pilotLook.h"
 #include "content/ui/menuWidgets.h"
 #include "content/weapons/fireWeapons.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -105,10 +106,27 @@ class AttractorStation : public FarSouthStation {
     }
 };
 
-// The HUD's charge bar: a thin bar low in the middle of the screen.
-engine::Slider& addChargeBar() {
+// The charge bar shows while the attractor is in the player's hands, not over the quick slots
+// wherever he walks.
+class ChargeBarWithTheAttractor : public engine::Behaviour {
+  public:
+    engine::Ref<playerWeaponSystem> attractor;
+    engine::Ref<SceneObject> bar;
+    void lateUpdate() override {
+        const playerWeaponSystem* held = attractor.get();
+        SceneObject* shown = bar.get();
+        const bool inHand = held && held->carryingWeapon();
+        if (shown && shown->activeSelf() != inHand) shown->setActive(inHand);
+    }
+};
+
+// The HUD's charge bar: a thin bar low in the middle of the screen, shown with the attractor.
+engine::Slider& addChargeBar(playerWeaponSystem& attractor) {
     SceneObject& canvas = menuCanvas("Attractor HUD", 4);
     SceneObject& bar = SceneObject::create("Attractor Charge Bar", &canvas.transform());
+    auto& shown = canvas.addComponent<ChargeBarWithTheAttractor>();
+    shown.attractor = &attractor;
+    shown.bar = &bar;
     anchoredRect(bar, {0.5f, 0.12f}, {0, 0}, {240, 10});
     bar.addComponent<engine::Image>().color = Color(0.1f, 0.1f, 0.12f, 0.6f);
     auto& slider = bar.addComponent<engine::Slider>();
@@ -120,6 +138,7 @@ engine::Slider& addChargeBar() {
     fill.addComponent<engine::Image>().color = Color(0.3f, 0.8f, 1, 0.9f);
     slider.fillRect = &rect;
     slider.setValueWithoutNotify(0);
+    bar.setActive(false);
     return slider;
 }
 
@@ -146,7 +165,7 @@ void addAttraction(IKWeaponSystem& weapon, SceneObject& player) {
     a.tagToLocate = {kCrateTag};
     a.attractionPosition = &point.transform();
     a.mainPlayerWeaponSystem = &firearm;
-    a.powerSlider = &addChargeBar();
+    a.powerSlider = &addChargeBar(firearm);
     w.downButtonAction.addPersistentListener(a, &attrackObjectsSystem::inputGrabObjects);
     w.holdButtonAction.addPersistentListener(a, &attrackObjectsSystem::inputHoldToLaunchObject);
     w.upButtonAction.addPersistentListener(a, &attrackObjectsSystem::inputReleaseToLaunchObject);

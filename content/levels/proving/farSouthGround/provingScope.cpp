@@ -9,6 +9,7 @@
 #include "content/scenes/pilotLook.h"
 #include "content/ui/menuWidgets.h"
 #include "content/weapons/fireWeapons.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -44,6 +45,18 @@ ScopeParts& scopeParts() {
     static ScopeParts parts;
     return parts;
 }
+
+// The scope's cross hairs show with its picture: while the rifle is aimed, not over the screen
+// whenever the rifle is carried.
+class CrossHairsWithPicture : public engine::Behaviour {
+  public:
+    void lateUpdate() override {
+        const auto* picture = getComponent<engine::RawImage>();
+        const bool shown = picture && picture->enabled();
+        for (engine::Transform* child : transform().children())
+            if (child->sceneObject().activeSelf() != shown) child->sceneObject().setActive(shown);
+    }
+};
 
 class ScopeStation : public FarSouthStation {
   public:
@@ -109,11 +122,15 @@ void addScope(IKWeaponSystem& weapon) {
     anchoredRect(picture, {0.5f, 0.5f}, {0, 0}, {300, 300});
     auto& image = picture.addComponent<engine::RawImage>();
     image.texture = &view;
+    // Hidden until the rifle is aimed: the optimizer shows it then.
+    image.setEnabled(false);
+    picture.addComponent<CrossHairsWithPicture>();
     // The cross hairs over the picture.
     for (const Vector3 size : {Vector3(300, 2, 0), Vector3(2, 300, 0)}) {
         SceneObject& line = SceneObject::create("Scope Cross Hair", &picture.transform());
         anchoredRect(line, {0.5f, 0.5f}, {0, 0}, {size.x, size.y});
         line.addComponent<engine::Image>().color = Color(0, 0, 0, 0.8f);
+        line.setActive(false);
     }
 
     auto& optimizer = weapon.sceneObject().addComponent<ScopeCameraOptimizer>();

@@ -5,7 +5,6 @@
 
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingSouthGround.h"
-#include "content/player/playerMelee.h"
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -272,7 +271,6 @@ void playWornShieldStation(LevelPlayer& player) {
         router->bindInputHandler("Worn Shield", "Shield", keys, "toggleShield");
         router->bindInputHandler("Worn Shield", "Shield Block", keys, "raiseShield");
         router->bindInputHandler("Worn Shield", "Shield Block Release", keys, "lowerShield");
-        watchMeleeBlockKey(body, "Worn Shield", "Shield Block");
 
         // The shield rides on the left forearm and hangs on the back when put away; with no
         // weapon in hand the runner arms the invisible grip to hold it.

@@ -135,10 +135,14 @@ void playCoinTrailStation(LevelPlayer& player) {
     // on assigning that here.
     count.text = std::to_string(pocket.getCoinAmount());
     pocket.useEventsOnPickedCoin = true;
-    pocket.eventOnPickedCoin.addListener(
-        [p = engine::Ref<coinPocketSystem>(&pocket), t = engine::Ref<engine::Text>(&count)] {
-            if (p && t) t->text = std::to_string(p->getCoinAmount());
-        });
+    // The count shows from the first coin on: before it, the trail's HUD is not the player's.
+    canvas.setActive(false);
+    pocket.eventOnPickedCoin.addListener([p = engine::Ref<coinPocketSystem>(&pocket),
+                                          t = engine::Ref<engine::Text>(&count),
+                                          c = engine::Ref<SceneObject>(&canvas)] {
+        if (p && t) t->text = std::to_string(p->getCoinAmount());
+        if (c && !c->activeSelf()) c->setActive(true);
+    });
     auto& station = player.object.addComponent<CoinTrailStation>();
     station.journal = &player.journal;
     station.counter = &count;

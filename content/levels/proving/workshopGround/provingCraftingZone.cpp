@@ -124,6 +124,19 @@ class CraftingZoneStation : public WorkshopGroundStation {
         walk(kOffPad, "walk off the pad");
         press(kWorkshopPlacingKey, "press Keypad3 off the pad");
         press(kWorkshopSetDownKey, "press F15 to set the second campfire down");
+        // The last kit is down and no preview is shown: the take-back key picks the campfire
+        // before the player up again, and F15 shows it, then sets it down anew.
+        press(kWorkshopTakeBackKey, "press Keypad0 to take the second campfire back");
+        actions.push_back(
+            {0.3f, [this] {
+                 note(
+                     "the player carries " + std::to_string(kits()) + " campfire kit; " +
+                     std::to_string(engine::findObjectsOfType<craftedObjectPlacedHelper>().size()) +
+                     " campfire stands");
+                 return true;
+             }});
+        press(kWorkshopSetDownKey, "press F15: the campfire taken back is the preview");
+        press(kWorkshopSetDownKey, "press F15 to set it down again");
         actions.push_back({0.4f, [this] {
                                craftingPlacementSystem* p = placement();
                                if (p && p->placementActive)
@@ -170,10 +183,16 @@ void bindPlacingKeys(SceneObject& player, PlacingKey& key, craftingPlacementSyst
     if (!router) return;
     using press = inputManager::buttonType;
     addLevelKeyGroup(*router, kGroup,
-                     {{"Place Objects", kWorkshopPlacingKey}, {"Set Down", kWorkshopSetDownKey}},
-                     {{"Place Objects", 0, press::getKeyDown}, {"Set Down", 1, press::getKeyDown}});
+                     {{"Place Objects", kWorkshopPlacingKey},
+                      {"Set Down", kWorkshopSetDownKey},
+                      {"Take Back", kWorkshopTakeBackKey}},
+                     {{"Place Objects", 0, press::getKeyDown},
+                      {"Set Down", 1, press::getKeyDown},
+                      {"Take Back", 2, press::getKeyDown}});
     router->bindInputHandler(kGroup, "Place Objects", key, "togglePlacement");
     router->bindInputHandler(kGroup, "Set Down", placement, "inputConfirmToPlaceObject");
+    router->bindInputHandler(kGroup, "Take Back", placement,
+                             "inputConfirmToTakeObjectBackToInventory");
 }
 
 }  // namespace
@@ -182,9 +201,13 @@ void buildCraftingZoneStation(std::vector<std::string>& journal) {
     provingWorkshopGround();
     auto& keep = SceneObject::create("Workshop Placing Blueprints")
                      .addComponent<WorkshopPlacingBlueprints>();
-    // What a placed campfire is made of: a low box, no collider (it is walked past).
+    // What a placed campfire is made of: a low box, walked past, with a trigger collider on the
+    // trigger volumes' layer that the take-back ray finds it by (the player's ground ray and the
+    // placing aim pass through it).
     SceneObject& campfire = SceneObject::createTemplate("Campfire");
     giveBoxLook(campfire, Vector3(0.8f, 0.3f, 0.8f));
+    campfire.setLayer(kTriggerVolumeLayer);
+    campfire.addComponent<engine::BoxCollider>(Vector3(0.8f, 0.3f, 0.8f)).setIsTrigger(true);
     giveColourLook(campfire, Color(0.8f, 0.4f, 0.15f, 1), "Campfire");
     auto& marker = campfire.addComponent<craftedObjectPlacedHelper>();
     marker.objectName = kCampfireKit;
@@ -239,6 +262,7 @@ void playCraftingZoneStation(LevelPlayer& player) {
     SceneObject& aim = SceneObject::create("Workshop Placing Aim", &body.transform());
     aim.transform().setLocalPosition(Vector3(0, 1.6f, 0));
     placement->layerToPlaceObjects = kPlayerShotLayers & ~(1 << kPlayerCharacterLayer);
+    placement->layerToTakeObjectsBack = placement->layerToPlaceObjects | (1 << kTriggerVolumeLayer);
     placement->maxRaycastDistance = 6;
     placement->maxSurfaceAngleToPlaceObjects = 45;
     placement->mainCameraTransform = &aim.transform();

@@ -2,14 +2,18 @@
 // font measures it.
 #include <array>
 
+#include "engine/render/renderTexture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inputField.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/rawImage.h"
 #include "engine/ui/rectMask2D.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
+#include "engine/ui/uiRaycaster.h"
 #include "engine/ui/uiScreen.h"
 #include "glRenderFixture.h"
 
@@ -299,4 +303,138 @@ TEST_F(GlRenderFixture, ACanvasDrawsInHierarchyOrderNotInTheOrderObjectsWereMade
     // Three plain images in one canvas, in order, are one draw.
     EXPECT_EQ(backend->stats().uiGraphics, 3);
     EXPECT_EQ(backend->stats().uiDraws, 1);
+}
+
+// A raw image on the HUD showing a render texture that a second camera draws into (a picture in
+// picture): the image's rectangle shows what that camera sees, here its green background.
+TEST_F(GlRenderFixture, ARawImageShowsTheRenderTextureACameraDrawsInto) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    Camera& feed = camera(Vector3(0, 100, 0));
+    feed.sceneObject().setTag("Untagged");
+    feed.backgroundColor = Color(0, 1, 0, 1);
+    feed.depth = -1;
+    RenderTexture* picture = RenderTexture::create(16, 16);
+    ASSERT_NE(picture, nullptr);
+    feed.targetTexture = picture;
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    // Over the left half.
+    element(root, Vector2(-16, 0), Vector2(32, 48)).addComponent<RawImage>().texture = picture;
+    render();
+    render();
+    Texture2D image = frame();
+    EXPECT_TRUE(near(image.getPixel(8, 24), Color(0, 1, 0))) << "the raw image shows no feed";
+    EXPECT_TRUE(near(image.getPixel(40, 24), Color(0, 0, 0)));
+}
+
+// A nested canvas with a sorting order of its own (an open drop-down's list hangs from its box
+// over the rows below) is drawn where its order puts it among all canvases, and what is drawn
+// on top at a point is what a click there reaches first.
+TEST_F(GlRenderFixture, ANestedCanvasWithItsOwnOrderDrawsWhereTheClickTestFindsIt) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    auto rootCanvas = [](int order) -> SceneObject& {
+        SceneObject& root = SceneObject::create("Canvas");
+        root.addComponent<RectTransform>();
+        root.addComponent<Canvas>().sortingOrder = order;
+        return root;
+    };
+    SceneObject& menu = rootCanvas(5);
+    // The box at the top, a row below it (a later sibling), the list a child of the box
+    // reaching down over the row, with order 20.
+    SceneObject& box = element(menu, Vector2(0, 16), Vector2(40, 10));
+    box.addComponent<Image>().color = Color(0, 0, 1, 1);
+    SceneObject& row = element(menu, Vector2(0, 0), Vector2(60, 10));
+    row.addComponent<Image>().color = Color(1, 0, 0, 1);
+    SceneObject& list = element(box, Vector2(0, -14), Vector2(40, 24));
+    Canvas& nested = list.addComponent<Canvas>();
+    nested.overrideSorting = true;
+    nested.sortingOrder = 20;
+    list.addComponent<Image>().color = Color(0, 1, 0, 1);
+    // A root canvas of order 10 under the list, one of order 30 over it on its left.
+    element(rootCanvas(10), Vector2(0, -10), Vector2(64, 6)).addComponent<Image>().color =
+        Color(1, 1, 0, 1);
+    element(rootCanvas(30), Vector2(-20, -2), Vector2(8, 40)).addComponent<Image>().color =
+        Color(1, 1, 1, 1);
+    render();
+    Texture2D image = frame();
+    struct Case {
+        Vector2 point;  // pixels from the bottom left
+        Color drawn;
+        const char* hit;
+    };
+    const Case cases[] = {
+        {{32, 40}, Color(0, 0, 1), "box"},       // above the list
+        {{32, 24}, Color(0, 1, 0), "list"},      // over the row
+        {{60, 24}, Color(1, 0, 0), "row"},       // the row beyond the list
+        {{32, 14}, Color(0, 1, 0), "list"},      // over the order-10 strip
+        {{62, 14}, Color(1, 1, 0), "strip"},     // the strip beyond the list
+        {{12, 24}, Color(1, 1, 1), "order 30"},  // the order-30 bar over the list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit);
+        EXPECT_TRUE(near(image.getPixel(int(c.point.x), int(c.point.y)), c.drawn));
+        std::vector<RaycastResult> hits;
+        UiRaycaster::raycastAll(c.point, hits);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(near(hits.front().graphic->color, c.drawn));
+    }
+}
+
+// An open drop-down's list lies over the rows below it in the list's colours, the current
+// option's item marked, its labels in the caption's font.
+TEST_F(GlRenderFixture, AnOpenDropDownListCoversTheRowsBelowInItsStyle) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    SceneObject& box = element(root, Vector2(0, 18), Vector2(48, 8));
+    box.addComponent<Image>().color = Color(0.2f, 0.2f, 0.2f, 1);
+    auto& drop = box.addComponent<Dropdown>();
+    auto& caption = element(box, Vector2(0, 0), Vector2(48, 8)).addComponent<Text>();
+    caption.fontSize = 6;
+    caption.font = TrueTypeFont::systemDefault();
+    drop.captionText = &caption;
+    drop.itemHeight = 10;
+    drop.listStyle.back = Color(0, 0, 0, 1);
+    drop.listStyle.item = Color(0, 0, 1, 1);
+    drop.listStyle.current = Color(0, 1, 0, 1);
+    drop.listStyle.text = Color(1, 1, 1, 1);
+    drop.addOptions(std::vector<std::string>{"a", "b", "c"});
+    drop.setValueWithoutNotify(1);
+    // Two rows below the box, made after it.
+    for (float y : {4.0f, -10.0f})
+        element(root, Vector2(0, y), Vector2(64, 10)).addComponent<Image>().color =
+            Color(1, 0, 0, 1);
+    drop.show();
+    ASSERT_EQ(drop.items().size(), 3u);
+    render();
+    Texture2D image = frame();
+    // Items 10 units tall under the box (box bottom at y 38): a at 33, b (current) at 23, c at 13.
+    EXPECT_TRUE(near(image.getPixel(12, 33), Color(0, 0, 1)));
+    EXPECT_TRUE(near(image.getPixel(12, 23), Color(0, 1, 0)));
+    EXPECT_TRUE(near(image.getPixel(12, 13), Color(0, 0, 1)));
+    // Beyond the list the rows still show.
+    EXPECT_TRUE(near(image.getPixel(62, 23), Color(1, 0, 0)));
+    auto* label = drop.items()[0]->transform().children()[0]->sceneObject().getComponent<Text>();
+    EXPECT_EQ(label->font.get(), caption.font.get());
+    EXPECT_EQ(label->fontSize, 6);
+}
+
+// A graphic is drawn in its drawn colour: the tint its selectable gives it (a chosen slot, a
+// pressed button) multiplies its own colour.
+TEST_F(GlRenderFixture, ASelectablesTintIsDrawn) {
+    UiScreen::setSize(kWidth, kHeight);
+    camera();
+    SceneObject& root = SceneObject::create("Canvas");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>();
+    auto& face = element(root, Vector2(0, 0), Vector2(64, 48)).addComponent<Image>();
+    face.color = Color(0.5f, 0.5f, 0.5f, 1);
+    face.tintColor = Color(2, 1, 0, 1);
+    render();
+    EXPECT_TRUE(near(frame().getPixel(32, 24), Color(1, 0.5f, 0)));
 }

@@ -138,6 +138,53 @@ TEST_F(WorkshopPlacing, ACampfireSetDownIsThereAgainAfterTheLoad) {
     EXPECT_EQ(kits(), 0);
 }
 
+// Each kind the workshop sets down, set down with the mouse and taken back with the take-back key,
+// standing a little further east each time: one unit back in the bag, the object gone, and the
+// next clicks set it down again. The work lamp goes last, when the bag holds nothing else to
+// place and no preview is shown: the take-back ray aims at what stands.
+TEST_F(WorkshopPlacing, EveryKindSetDownIsTakenBackTheLastOneToo) {
+    auto* inventory = part<inventoryManager>();
+    inventory->tryToPickUpObjectByName(content::kGeneratorKit, 1);
+    inventory->tryToPickUpObjectByName(content::kWorkLampKit, 1);
+    step(5);
+    const auto carried = [inventory](const char* kit) {
+        return std::max(0, inventory->getInventoryObjectAmountByName(kit));
+    };
+    const auto standing = [](const char* kit) {
+        int n = 0;
+        for (craftedObjectPlacedHelper* placed : campfires()) n += placed->objectName == kit;
+        return n;
+    };
+    startPlacing();
+    float x = 2;
+    for (const char* kit : {content::kCampfireKit, content::kGeneratorKit, content::kWorkLampKit}) {
+        SCOPED_TRACE(kit);
+        player->transform().setPosition(Vector3(x, player->transform().position().y, -1.5f));
+        x += 1.3f;
+        step(5);
+        chooseToPlace(kit);
+        clickTheMouse();
+        ASSERT_EQ(standing(kit), 1);
+        ASSERT_EQ(carried(kit), 0);
+        if (kit == content::kWorkLampKit) {
+            EXPECT_EQ(placement().currentObjectToPlaceMesh.get(), nullptr)
+                << "the bag holds nothing more to place";
+        }
+
+        tap(content::kWorkshopTakeBackKey);
+        EXPECT_EQ(standing(kit), 0) << "the take-back key left it standing";
+        EXPECT_EQ(carried(kit), 1);
+        clickTheMouse();  // the one taken back is the preview again
+        clickTheMouse();
+        EXPECT_EQ(standing(kit), 1);
+        EXPECT_EQ(carried(kit), 0);
+    }
+    // The last one set down is taken back too.
+    tap(content::kWorkshopTakeBackKey);
+    EXPECT_EQ(standing(content::kWorkLampKit), 0);
+    EXPECT_EQ(carried(content::kWorkLampKit), 1);
+}
+
 // A generator and a work lamp 2.5 m east of it, placed from their kits with the place key, the
 // next-object key and the mouse, and linked with the link key: the generator aimed at, then the
 // lamp. Placing has ended.
