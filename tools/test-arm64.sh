@@ -26,7 +26,7 @@ grep -qs '^CMAKE_TOOLCHAIN_FILE:' "$build/CMakeCache.txt" ||
   toolchain=(-DCMAKE_TOOLCHAIN_FILE=tools/cmake/aarch64-linux-gnu.cmake)
 cmake -S . -B "$build" -G Ninja "${toolchain[@]}" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DENGINE_BUILD_TESTS=ON \
-  -DENGINE_WITH_SDL2=OFF >/dev/null
+  -DENGINE_WITH_SDL2=OFF -DENGINE_WARNINGS_AS_ERRORS=ON >/dev/null
 core_labels='^test_(engine_.*|src_save|src_input|src_character)$'
 # The scripted runs of the demo levels: whole areas played for minutes of game time.
 demo_runs='^Demo|Area\.|^RenderedRun\.'

@@ -20,6 +20,7 @@
 #include "src/character/states/customCharacterControllerBase.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
+#include "src/devices/moveCameraToDevice.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 
@@ -52,6 +53,19 @@ void hidePromptWhileUsed(electronicDevice& device) {
         prompt->hideIconOnUseDevice = true;
         prompt->showIconOnStopUseDevice = true;
     }
+}
+
+moveCameraToDevice& clickScreenWhileUsed(electronicDevice& device, SceneObject* view) {
+    hidePromptWhileUsed(device);
+    SceneObject& o = device.sceneObject();
+    auto* mover = o.getComponent<moveCameraToDevice>();
+    if (!mover) mover = &o.addComponent<moveCameraToDevice>();
+    mover->cameraPosition = view;
+    mover->cameraMovementActive = view != nullptr;
+    mover->disablePlayerMeshGameObject = view != nullptr;
+    // The adapter found no mover when it started: it is given this one.
+    device.cameraMovementManager = mover;
+    return *mover;
 }
 
 SceneObject& provingBlock(const char* name, Vector3 centre, Vector3 size, engine::Color colour) {

@@ -15,6 +15,7 @@ namespace engine {
 class SceneObject;
 }
 class electronicDevice;
+class moveCameraToDevice;
 
 namespace content {
 
@@ -29,6 +30,14 @@ electronicDevice& provingDevice(const char* name, engine::Vector3 centre,
 // For a device that shows a screen or a panel while it is used: its prompt gives way to what
 // it shows, and comes back once the player leaves it.
 void hidePromptWhileUsed(electronicDevice& device);
+
+// For a device whose screen the player clicks while he uses it: its prompt gives way as above,
+// and a camera mover frees the cursor for the mouse and holds the player at the device until he
+// leaves it (the use key, the screen's own close, the pause key), when both come back. Without a
+// `view` the camera stays with the player and his body stays in sight; the screen is drawn over
+// the view.
+moveCameraToDevice& clickScreenWhileUsed(electronicDevice& device,
+                                         engine::SceneObject* view = nullptr);
 
 // A static block with a look of its own colour.
 engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engine::Vector3 size,

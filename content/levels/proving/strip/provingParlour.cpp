@@ -282,7 +282,8 @@ void buildPianoStation(std::vector<std::string>& journal) {
     electronicDevice& use =
         provingDevice("Piano", kPianoStand + Vector3(0, 1, 0.3f), Vector3(1.6f, 2, 1.4f), "Play");
     use.functionToUseDevice.addPersistentListener(piano, &pianoSystem::startOrStopUsingPiano);
-    hidePromptWhileUsed(use);
+    // The player clicks the keys on the screen.
+    clickScreenWhileUsed(use);
     use.useEventOnStartUsingDevice = true;
     use.eventOnStartUsingDevice.addPersistentListener(screen, &SceneObject::setActive, true);
     use.useEventOnStopUsingDevice = true;
