@@ -86,9 +86,19 @@ class DepotArmouryArea : public AreaDriver {
     // Whether the area is over, the pistol given its own reserve back: a level built again from
     // a later save plays the area no more.
     bool pistolHandedBack = false;
+    bool fitted = false, shownByHand = false;
 
     void update() override {
         const float now = levelTime();
+        // Played by hand, the armoury's sight is fitted and both rifles lie ready from the
+        // start, for the player to take up himself.
+        if (AreaDriver::playedByHand()) {
+            if (!fitted) fitted = setUp();
+            for (const Ref<SceneObject>& rifle : {marksmanPickup, sparePickup})
+                if (rifle && !rifle->activeSelf() && !shownByHand) rifle->setActive(true);
+            shownByHand = true;
+            return;
+        }
         if (now < kDepotArmouryStart || phase == Phase::done || pistolHandedBack) return;
         if (!weapons && !setUp()) {
             phase = Phase::done;
