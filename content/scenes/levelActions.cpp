@@ -71,6 +71,12 @@ bool usableInPlayerMenus(const char* groupName) {
     return menus.count(groupName) > 0;
 }
 
+// The keys that open a menu of their own from a group of other keys, and close it again.
+bool opensAndClosesAMenu(const std::string& entryName) {
+    static const std::set<std::string> toggles = {"Power Wheel", "Weapon Wheel"};
+    return toggles.count(entryName) > 0;
+}
+
 }  // namespace
 
 void loadLevelKeyBindings() {
@@ -123,6 +129,7 @@ void addLevelKeyGroup(playerInputManager& router, const char* groupName,
         e.actionName = entry.name;
         e.axesStringIndex = entry.key;
         e.buttonPressType = entry.press;
+        e.usableInPlayerMenus = opensAndClosesAMenu(e.Name);
         routed.axes.push_back(e);
     }
     routed.axesCount = static_cast<int>(routed.axes.size());

@@ -64,11 +64,14 @@ std::shared_ptr<BlendTree> readTree(const AnimationJson& in, const json& j,
         BlendTree::Child child;
         child.motion = readMotion(in, c, clips, where);
         child.threshold = in.number(c, "threshold", 0.0f);
-        const Vector3 p = in.vector(c, "position", Vector3::zero());
-        child.position = Vector2(p.x, p.y);
+        // A 2D tree's child stands at [x, y]; [x, y, z] is read too, its z ignored.
         if (auto pos = c.find("position"); pos != c.end() && pos->is_array() && pos->size() == 2 &&
-                                           (*pos)[0].is_number() && (*pos)[1].is_number())
+                                           (*pos)[0].is_number() && (*pos)[1].is_number()) {
             child.position = Vector2((*pos)[0].get<float>(), (*pos)[1].get<float>());
+        } else {
+            const Vector3 p = in.vector(c, "position", Vector3::zero());
+            child.position = Vector2(p.x, p.y);
+        }
         child.timeScale = in.number(c, "timeScale", 1.0f);
         if (!child.motion.empty()) tree->children.push_back(std::move(child));
     }

@@ -140,7 +140,8 @@ void playerInputManager::update() {
                     // A dead player's keys are the death screen's: no action reaches him.
                     if (playerIsDead) continue;
                     if (usingPlayerMenu && !group.usableInPlayerMenus &&
-                        !group.canUseInputOnPlayerPaused && !entry.canBeUsedOnPausedGame)
+                        !entry.usableInPlayerMenus && !group.canUseInputOnPlayerPaused &&
+                        !entry.canBeUsedOnPausedGame)
                         continue;
                     if (!table->checkPlayerInputButtonFromMultiAxesList(
                             group.multiAxesStringIndex, entry.axesStringIndex,

@@ -32,6 +32,9 @@ class playerInputManager : public engine::Behaviour {
         std::string Name;
         bool actionEnabled = true;
         bool canBeUsedOnPausedGame = false;
+        // The entry works while one of the player's menus is open, its group's other keys
+        // waiting (the key that opened a wheel closes it).
+        bool usableInPlayerMenus = false;
         inputManager::buttonType buttonPressType = inputManager::buttonType::getKey;
         Event<> buttonEvent;
         int axesStringIndex = 0;

@@ -26,6 +26,7 @@
 #include "src/items/inventory/inventoryManager.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/content/provingStation.h"
+#include "tests/support/playersMouse.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ class HeldFire : public testing_support::ProvingStationFixture {
     }
     void click(SceneObject* target) {
         ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(content::pressMouseOn(*target)) << target->name();
+        ASSERT_TRUE(testing_support::pressPlayersMouseOn(*target)) << target->name();
         step(1);
-        content::releaseMouse();
+        testing_support::releasePlayersMouse();
         step(2);
     }
     SceneObject* pauseRow(const char* name) {

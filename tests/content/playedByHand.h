@@ -27,6 +27,7 @@
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/playersMouse.h"
 #include "tests/support/testSaveFolder.h"
 
 namespace testing_support {
@@ -67,21 +68,9 @@ class PlayedByHand : public DemoLevelFixture {
         keys.releaseKey(key);
         step(2);
     }
-    // The player's own mouse pressed on the centre of `target` (the pilots' presses are
-    // dropped when the level is played by hand); false when it is hidden or has no rectangle.
-    static bool pressOn(const engine::SceneObject& target) {
-        const auto* rect = target.getComponent<engine::RectTransform>();
-        if (!rect || !target.activeInHierarchy()) return false;
-        const auto corners = rect->worldCorners();
-        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        auto& mouse = engine::InputSystem::current()->scripted();
-        mouse.moveMouse(engine::Vector2(centre.x, centre.y));
-        mouse.pressMouseButton(0);
-        return true;
-    }
-    static void letGoOfTheMouse() {
-        engine::InputSystem::current()->scripted().releaseMouseButton(0);
-    }
+    // The player's own mouse (the pilots' presses are dropped when the level is played by hand).
+    static bool pressOn(const engine::SceneObject& target) { return pressPlayersMouseOn(target); }
+    static void letGoOfTheMouse() { releasePlayersMouse(); }
     // A click pressed on one frame, landing with the release.
     void click(const engine::SceneObject* target) {
         ASSERT_NE(target, nullptr);

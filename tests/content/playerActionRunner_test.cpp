@@ -55,6 +55,9 @@ class PlayerActionRunner : public testing_support::ArrivedInTheHarbour {
         // He stands still for it, the walk he was in cleared.
         entry.resetPlayerMovementInput = true;
         zone.addComponent<SendsTheAction>().action = &action;
+        // The gesture has no state in the demo's animator, which says so; the action runs on
+        // its duration all the same.
+        warningsTheTestCauses.push_back("no state 'Wave'");
     }
 };
 

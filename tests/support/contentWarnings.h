@@ -22,11 +22,12 @@ inline bool isContentWarning(const engine::LogEntry& entry) {
     // assigned", "WARNING: the touch layout has no place for ...", "ERROR: the use place ...".
     // Not those about what the game stored and reads back ("WARNING: the save file ...",
     // "WARNING: The key-binding file ...", "WARNING: the stored value of ... is not a number",
-    // "WARNING: the loaded stat ..."): a player's files, or a test's bent slot, hand them in.
+    // "WARNING: the loaded stat ...", "WARNING: the options give ... the value ..."): a
+    // player's files, or a test's bent slot, hand them in.
     for (std::string_view kind : {"WARNING: ", "Warning: ", "ERROR: "})
         if (startsWith(kind))
             return !holds(" file ") && !holds(" saved ") && !holds("the stored ") &&
-                   !holds("the loaded ");
+                   !holds("the loaded ") && !holds("the options give ");
     // An animator asked for a state its controller does not have: "Animator 'Player': no state
     // 'Hammer Fist' on layer 1", and a controller's transition to a missing state.
     if ((startsWith("Animator '") || startsWith("Animator controller '")) && holds("': no state '"))

@@ -34,8 +34,17 @@ class DemoLevelFixture : public SceneFixture {
     ~DemoLevelFixture() override {
         std::set<std::string> told;
         for (const engine::LogEntry& e : log.entries())
-            if (isContentWarning(e) && told.insert(e.message).second)
+            if (isContentWarning(e) && !causedByTheTest(e.message) && told.insert(e.message).second)
                 ADD_FAILURE() << "the level's run warns about its content: " << e.message;
+    }
+
+    // Warnings a test brings on with content of its own (a zone whose action names a state the
+    // demo's animator lacks): a line holding one of these is the test's, not the game's.
+    std::vector<std::string> warningsTheTestCauses;
+    bool causedByTheTest(const std::string& message) const {
+        for (const std::string& own : warningsTheTestCauses)
+            if (message.find(own) != std::string::npos) return true;
+        return false;
     }
 
     // Static: the registered scenes write to it for as long as the engine may rebuild them
