@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DENGINE_BUILD_TESTS=OFF \
-  -DENGINE_WITH_SDL2=ON >/dev/null
+  -DENGINE_WITH_SDL2=ON -DENGINE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target game_demo
 rm -rf build/screenshots
 # The ad service is an in-process stand-in: any key starts it; a real deployment sets its own.

@@ -19,6 +19,8 @@ suite="${1:-all}"
 build="${ARM64_BUILD:-build/arm64}"
 jobs="${JOBS:-$(nproc)}"
 # -O1: the emulator runs optimised code several times faster, at little extra compile time.
+# Warnings are not errors here: the native test and Release builds hold the code to none, and
+# the optimiser's flow warnings at -O1 are not worth failing the emulated suite for.
 # The toolchain is read on the first configure only: given again to a build folder whose cache
 # holds it, CMake reports it as unused.
 toolchain=()
@@ -26,7 +28,7 @@ grep -qs '^CMAKE_TOOLCHAIN_FILE:' "$build/CMakeCache.txt" ||
   toolchain=(-DCMAKE_TOOLCHAIN_FILE=tools/cmake/aarch64-linux-gnu.cmake)
 cmake -S . -B "$build" -G Ninja "${toolchain[@]}" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 -DENGINE_BUILD_TESTS=ON \
-  -DENGINE_WITH_SDL2=OFF >/dev/null
+  -DENGINE_WITH_SDL2=OFF -DENGINE_WARNINGS_AS_ERRORS=OFF >/dev/null
 core_labels='^test_(engine_.*|src_save|src_input|src_character)$'
 # The scripted runs of the demo levels: whole areas played for minutes of game time.
 demo_runs='^Demo|Area\.|^RenderedRun\.'

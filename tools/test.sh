@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENGINE_SANITIZE=ON -DENGINE_BUILD_TESTS=ON -DENGINE_WITH_SDL2=ON \
-      -DENGINE_SHARED_LIBS=ON >/dev/null
+      -DENGINE_SHARED_LIBS=ON -DENGINE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -90,6 +90,14 @@ inventoryInfo healingItem(const std::string& name, const std::string& descriptio
 
 }  // namespace
 
+SceneObject& storedItemPickupTemplate(const std::string& name) {
+    return pickupTemplate(name, [](SceneObject& root, inventoryObject&) {
+        auto& kind = root.addComponent<inventoryPickup>();
+        kind.storePickupOnInventory = true;
+        kind.useCustomPickupMessage = false;
+    });
+}
+
 inventoryListManager& levelItemCatalog() {
     if (auto* existing = engine::findObjectOfType<inventoryListManager>()) return *existing;
     return buildDemoItemCatalog();
@@ -147,11 +155,7 @@ inventoryListManager& buildDemoItemCatalog() {
     key.canBeDiscarded = false;
     key.setMaximumAmountPerSlot = true;
     key.maximumAmountPerSlot = 1;
-    key.inventoryObjectPrefab = pickupTemplate(kDoorKey, [](SceneObject& root, inventoryObject&) {
-        auto& kind = root.addComponent<inventoryPickup>();
-        kind.storePickupOnInventory = true;
-        kind.useCustomPickupMessage = false;
-    });
+    key.inventoryObjectPrefab = &storedItemPickupTemplate(kDoorKey);
     keys.inventoryList.push_back(key);
 
     inventoryCategoryInfo weapons;
@@ -210,11 +214,7 @@ inventoryListManager& buildDemoItemCatalog() {
           std::tuple{kIronIngot, "A bar of smelted iron.", 1.2f}}) {
         inventoryInfo part = record(name, description, weight);
         part.canBeUsed = true;
-        part.inventoryObjectPrefab = pickupTemplate(name, [](SceneObject& root, inventoryObject&) {
-            auto& kind = root.addComponent<inventoryPickup>();
-            kind.storePickupOnInventory = true;
-            kind.useCustomPickupMessage = false;
-        });
+        part.inventoryObjectPrefab = &storedItemPickupTemplate(name);
         parts.inventoryList.push_back(part);
     }
 
@@ -246,20 +246,13 @@ inventoryListManager& buildDemoItemCatalog() {
     // inventory menu. Last again, for the indexes of older saves.
     inventoryCategoryInfo tools;
     tools.Name = "Tools";
-    const auto storedTool = [](const std::string& name) -> SceneObject& {
-        return pickupTemplate(name, [](SceneObject& root, inventoryObject&) {
-            auto& kind = root.addComponent<inventoryPickup>();
-            kind.storePickupOnInventory = true;
-            kind.useCustomPickupMessage = false;
-        });
-    };
     inventoryInfo lit = record(kLitFlashlight, "A flashlight with a fresh battery.", 0.6f);
     lit.canBeExamined = true;
-    lit.inventoryObjectPrefab = storedTool(kLitFlashlight);
+    lit.inventoryObjectPrefab = storedItemPickupTemplate(kLitFlashlight);
     inventoryInfo& cell = parts.inventoryList.front();
     inventoryInfo torch = record(kFlashlight, "A flashlight. It needs a battery.", 0.4f);
     torch.canBeExamined = true;
-    torch.inventoryObjectPrefab = storedTool(kFlashlight);
+    torch.inventoryObjectPrefab = storedItemPickupTemplate(kFlashlight);
     for (auto [self, other] : {std::pair{&torch, &cell}, std::pair{&cell, &torch}}) {
         self->canBeCombined = true;
         self->objectToCombine = other->inventoryGameObject;
@@ -267,7 +260,7 @@ inventoryListManager& buildDemoItemCatalog() {
         self->combinedObjectMessage = "The battery goes into the flashlight";
     }
     inventoryInfo rope = record(kRope, "A coil of strong rope.", 0.5f);
-    rope.inventoryObjectPrefab = storedTool(kRope);
+    rope.inventoryObjectPrefab = storedItemPickupTemplate(kRope);
     tools.inventoryList = {torch, lit, rope};
 
     // Stations: machines set down with the placement and linked there, carried and never
@@ -280,7 +273,7 @@ inventoryListManager& buildDemoItemCatalog() {
           std::tuple{kWorkLampKit, "A work lamp that lights while it is powered.", 1.5f}}) {
         inventoryInfo station = record(name, description, weight);
         station.canBeDropped = false;
-        station.inventoryObjectPrefab = storedTool(name);
+        station.inventoryObjectPrefab = storedItemPickupTemplate(name);
         stations.inventoryList.push_back(station);
     }
 

@@ -45,6 +45,10 @@ inventoryListManager& buildDemoItemCatalog();
 // inventory a travelling player brings along is rebuilt from it.
 inventoryListManager& levelItemCatalog();
 
+// The world template of an item that is only kept (keys, materials, arrows): the pickup that
+// stores it in the inventory, with the item component on a child, named "<name> Pickup".
+engine::SceneObject& storedItemPickupTemplate(const std::string& name);
+
 // A pickup of the named item at `position` holding `amount` units; null for an item the catalog
 // lacks.
 engine::SceneObject* placeItemPickup(inventoryListManager& catalog, const std::string& itemName,

@@ -5,6 +5,7 @@
 
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/menuPilot.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
@@ -13,25 +14,16 @@
 #include "engine/ui/rectTransform.h"
 
 namespace content {
-namespace {
-
-bool byHand = false;
-
-}  // namespace
-
-void AreaDriver::setPlayedByHand(bool playedByHand) {
-    byHand = playedByHand;
+void AreaDriver::setPlayedByHand(bool byHand) {
+    content::setPlayedByHand(byHand);
 }
 
 bool AreaDriver::playedByHand() {
-    return byHand;
+    return content::playedByHand();
 }
 
 engine::ScriptedInput& AreaDriver::hands() {
-    if (!byHand) return engine::InputSystem::current()->scripted();
-    static engine::ScriptedInput dropped;
-    dropped = engine::ScriptedInput();  // what was pressed there before is forgotten
-    return dropped;
+    return pilotHands();
 }
 
 AreaDriver::AreaDriver(std::string area, float shortestWait)
@@ -46,34 +38,34 @@ bool AreaDriver::tap(engine::KeyCode key, const std::string& what) {
 }
 
 bool AreaDriver::tapFor(engine::KeyCode key, const std::string& what, int frames) {
-    if (byHand) return false;
-    engine::InputSystem::current()->scripted().pressKey(key);
+    if (playedByHand()) return false;
+    hands().pressKey(key);
     releases_.push_back({key, frames + 1});
     note(what);
     return true;
 }
 
 bool AreaDriver::hold(engine::KeyCode key, const std::string& what) {
-    if (byHand) return false;
-    engine::InputSystem::current()->scripted().pressKey(key);
+    if (playedByHand()) return false;
+    hands().pressKey(key);
     note(what);
     return true;
 }
 
 bool AreaDriver::letGo(engine::KeyCode key, const std::string& what) {
-    if (byHand) return false;
-    engine::InputSystem::current()->scripted().releaseKey(key);
+    if (playedByHand()) return false;
+    hands().releaseKey(key);
     note(what);
     return true;
 }
 
 void AreaDriver::pointAt(engine::Vector3 screen) {
-    if (byHand) return;
-    engine::InputSystem::current()->scripted().moveMouse(engine::Vector2(screen.x, screen.y));
+    if (playedByHand()) return;
+    hands().moveMouse(engine::Vector2(screen.x, screen.y));
 }
 
 bool AreaDriver::click(engine::SceneObject* target, const std::string& what) {
-    if (byHand) return false;
+    if (playedByHand()) return false;
     auto* rect = target ? target->getComponent<engine::RectTransform>() : nullptr;
     if (!rect || !target->activeInHierarchy()) return false;
     const auto corners = rect->worldCorners();
@@ -82,8 +74,8 @@ bool AreaDriver::click(engine::SceneObject* target, const std::string& what) {
 }
 
 bool AreaDriver::mouseTap(int button, const std::string& what) {
-    if (byHand) return false;
-    engine::InputSystem::current()->scripted().pressMouseButton(button);
+    if (playedByHand()) return false;
+    hands().pressMouseButton(button);
     mouseDown_ = true;
     mouseButton_ = button;
     note(what);
@@ -97,7 +89,7 @@ bool AreaDriver::standsAt(engine::Vector3 spot, float within) const {
 }
 
 bool AreaDriver::walkTo(engine::Vector3 spot, const char* what) {
-    if (byHand) return false;
+    if (playedByHand()) return false;
     if (auto* pilot = sceneObject().getComponent<DemoPilot>())
         pilot->addSteps({DemoPilot::walkToStep(levelTime(), what, spot, true)});
     return true;
@@ -107,17 +99,17 @@ bool AreaDriver::letGoOfTaps() {
     engine::InputSystem* input = engine::InputSystem::current();
     if (!input) return false;
     for (Release& r : releases_)
-        if (--r.frames == 0) input->scripted().releaseKey(r.key);
+        if (--r.frames == 0) hands().releaseKey(r.key);
     std::erase_if(releases_, [](const Release& r) { return r.frames <= 0; });
     if (mouseDown_) {
-        input->scripted().releaseMouseButton(mouseButton_);
+        hands().releaseMouseButton(mouseButton_);
         mouseDown_ = false;
     }
     return true;
 }
 
 bool AreaDriver::stepActions(float now) {
-    if (byHand) return false;
+    if (playedByHand()) return false;
     if (next_ >= actions.size() ||
         now < lastDone_ + std::max(shortestWait_, actions[next_].after) || !actions[next_].run())
         return false;

@@ -15,6 +15,7 @@
 #include "src/mobile/survival/SurvivalHUD.h"
 #include "src/mobile/survival/SurvivalStats.h"
 #include "src/mobile/survival/ZoneTrigger.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 namespace {
@@ -53,7 +54,7 @@ SurvivalHUD::ОтображениеПараметра makeBar(SceneObject& canva
     SceneObject& name = SceneObject::create(std::string(label) + " Label", &canvas.transform());
     uiRect(name, topLeft, {12, y}, {70, 18});
     auto& text = name.addComponent<engine::Text>();
-    text.text = label;
+    QRN::Localization::writeLocalizedText(text, label);
     text.fontSize = 14;
     // Light on the sky's blue and on the ground alike.
     text.color = engine::Color(0.95f, 0.95f, 0.9f, 1);

@@ -82,7 +82,7 @@ class PausePilot : public engine::Behaviour {
                                               &PausePilot::paused, &PausePilot::clicked,
                                               &PausePilot::done};
         const auto phaseStep = steps[static_cast<size_t>(phase)];
-        (this->*phaseStep)({now, input->scripted()});
+        (this->*phaseStep)({now, pilotHands()});
     }
 
   private:

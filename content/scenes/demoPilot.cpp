@@ -1,4 +1,5 @@
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/menuPilot.h"
 
 #include "content/scenes/pilotLook.h"
 
@@ -54,7 +55,7 @@ void DemoPilot::releaseKeysHeldFromBefore() {
     std::string held;
     for (const engine::KeyCode key : engine::allKeyCodes()) {
         if (!engine::Input::getKey(key)) continue;
-        input->scripted().releaseKey(key);
+        pilotHands().releaseKey(key);
         held += (held.empty() ? "" : ", ") + engine::keyCodeName(key);
     }
     if (!held.empty()) note("let go of keys held from before the level: " + held, levelTime());
@@ -156,13 +157,13 @@ void DemoPilot::pressDown(Press& press, const char* action) {
                 press.at = engine::Vector2((corners[0].x + corners[2].x) / 2,
                                            (corners[0].y + corners[2].y) / 2);
                 press.byFinger = true;
-                input->scripted().touchDown(press.finger, press.at);
+                pilotHands().touchDown(press.finger, press.at);
             }
     if (!press.byFinger) {
         const inputManager::Axes* bound = levelAction(kMovementGroup, action);
         if (!bound) return;
         press.key = bound->key;
-        input->scripted().pressKey(press.key);
+        pilotHands().pressKey(press.key);
     }
     press.down = true;
 }
@@ -173,9 +174,9 @@ void DemoPilot::letGo(Press& press) {
     press.down = false;
     if (!input) return;
     if (press.byFinger)
-        input->scripted().touchUp(press.finger, press.at);
+        pilotHands().touchUp(press.finger, press.at);
     else
-        input->scripted().releaseKey(press.key);
+        pilotHands().releaseKey(press.key);
 }
 
 void DemoPilot::addSteps(const std::vector<Step>& steps) {
@@ -250,13 +251,13 @@ void DemoPilot::updateTap(float now) {
         note(what, now);
         nav->setPlayerNavMeshEnabledState(true);
         const engine::Vector3 screen = view->worldToScreenPoint(tap->point);
-        input->scripted().moveMouse(engine::Vector2(screen.x, screen.y));
-        input->scripted().pressMouseButton(0);
+        pilotHands().moveMouse(engine::Vector2(screen.x, screen.y));
+        pilotHands().pressMouseButton(0);
         tapPhase = TapPhase::pressed;
         return;
     }
     if (tapPhase == TapPhase::pressed) {
-        if (input) input->scripted().releaseMouseButton(0);
+        if (input) pilotHands().releaseMouseButton(0);
         tapPhase = TapPhase::walking;
         return;
     }

@@ -23,6 +23,8 @@
 #include "src/input/touch/editControlPosition.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
+#include "src/ui/localization/languageElementChecker.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace content {
@@ -180,22 +182,52 @@ std::string labelOf(const std::string& buttonName) {
 // The share of a button's face its label may take, across and down.
 constexpr float kLabelRoom = 0.84f;
 
-// The button's name written across its face, in a size that keeps it within the face's inner
-// part; taps go through it to the button.
+// The label in the player's language. A table's row holds one line: a label of two lines is
+// looked up with its lines joined by a blank, and its translation is broken at its first blank.
+std::string localizedButtonLabel(const std::string& label) {
+    std::string key = label;
+    std::replace(key.begin(), key.end(), '\n', ' ');
+    std::string shown = QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue(key);
+    if (label.find('\n') != std::string::npos)
+        if (const auto blank = shown.find(' '); blank != std::string::npos) shown[blank] = '\n';
+    return shown;
+}
+
+// A button's label in the player's language, sized to keep within the face's inner part;
+// rewritten, and sized again, when he changes the language.
+class TouchButtonLabel : public languageElementChecker {
+  public:
+    Ref<engine::Text> text;
+    std::string label;
+    float room = 0;
+
+    void write() {
+        engine::Text* t = text.get();
+        if (!t) return;
+        t->text = localizedButtonLabel(label);
+        t->fontSize = 24;
+        while (t->fontSize > 12 && (t->preferredWidth() > room || t->preferredHeight() > room))
+            --t->fontSize;
+    }
+    using languageElementChecker::updateLanguageOnElement;
+    void updateLanguageOnElement(const std::string&) override { write(); }
+};
+
+// The button's name written across its face; taps go through it to the button.
 void addButtonLabel(SceneObject& button, const std::string& name, const std::string& label,
                     float size) {
     SceneObject& object = SceneObject::create(name, &button.transform());
     anchoredRect(object, {0, 0}, {1, 1}, {0, 0});
     auto& text = object.addComponent<engine::Text>();
     text.font = engine::TrueTypeFont::systemDefault();
-    text.text = label;
-    text.fontSize = 24;
-    const float room = size * kLabelRoom;
-    while (text.fontSize > 12 && (text.preferredWidth() > room || text.preferredHeight() > room))
-        --text.fontSize;
     text.color = engine::Color(1, 1, 1, 0.95f);
     text.alignment = engine::TextAnchor::MiddleCenter;
     text.raycastTarget = false;
+    auto& localized = object.addComponent<TouchButtonLabel>();
+    localized.text = &text;
+    localized.label = label;
+    localized.room = size * kLabelRoom;
+    localized.write();
 }
 
 // A stick's touch zone: a finger that comes down on it is the stick's until it lifts.
@@ -474,8 +506,9 @@ class ControlsRowLabel : public engine::Behaviour {
     void update() override {
         engine::Text* text = label.get();
         if (!text) return;
-        const char* wanted =
-            levelActionTable().usingTouchControls ? "Keyboard Controls" : "Touch Controls";
+        const std::string wanted =
+            QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue(
+                levelActionTable().usingTouchControls ? "Keyboard Controls" : "Touch Controls");
         if (text->text != wanted) text->text = wanted;
     }
 };

@@ -54,6 +54,10 @@ class LevelExit : public engine::Behaviour {
 
   private:
     static constexpr float kAdPause = 1.0f;
+    // The longest the door waits for the interstitial: a service that took the show and never
+    // reports its close (nor sent the app to the background, whose return the ad manager
+    // checks) would keep the door shut for good.
+    static constexpr float kAdWaitLimit = 30.0f;
     bool adAsked = false, adShown = false;
     float adAt = 0;
 
@@ -67,8 +71,15 @@ class LevelExit : public engine::Behaviour {
             adShown = showDoorInterstitial(next + " level", *journal);
             adAt = levelTime();
         }
-        if (adShown && (adShowing() || levelTime() < adAt + kAdPause)) return;
-        if (adShown) journal->push_back(timeStamp() + "ads: the interstitial closed");
+        if (adShown && adShowing() && levelTime() >= adAt + kAdWaitLimit) {
+            journal->push_back(
+                timeStamp() +
+                format("ads: the interstitial has not closed in %.0f s: the door goes on",
+                       kAdWaitLimit));
+        } else {
+            if (adShown && (adShowing() || levelTime() < adAt + kAdPause)) return;
+            if (adShown) journal->push_back(timeStamp() + "ads: the interstitial closed");
+        }
         left = true;
         levelManagerIngame* manager = door.get();
         if (!manager || manager->sceneNumberToLoad < 0) {

@@ -13,6 +13,7 @@
 #include "engine/render/shader.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 
@@ -102,7 +103,7 @@ engine::Text& hudCornerReading(engine::SceneObject& canvas, const char* name, fl
     rect.anchoredPosition = {12, y};
     rect.sizeDelta = {70, 30};
     auto& label = o.addComponent<engine::Text>();
-    label.text = name;
+    QRN::Localization::writeLocalizedText(label, name);
     label.fontSize = 14;
     label.color = engine::Color(0.95f, 0.95f, 0.9f, 1);
     return number;

@@ -43,7 +43,8 @@ class StationTraveller : public engine::Behaviour {
 
     void update() override {
         const float now = levelTime();
-        if (phase == Phase::done || now < at) return;
+        // Played by hand, the player travels on his own.
+        if (phase == Phase::done || now < at || playedByHand()) return;
         SceneObject* station = SceneObject::find(stationName);
         travelStationUISystem* travel = menu.get();
         if (!station || !travel) {

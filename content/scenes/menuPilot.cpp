@@ -8,20 +8,42 @@
 
 namespace content {
 
-bool pressMouseOn(const engine::SceneObject& target) {
+namespace {
+
+bool byHand = false;
+
+}  // namespace
+
+void setPlayedByHand(bool playedByHand) {
+    byHand = playedByHand;
+}
+
+bool playedByHand() {
+    return byHand;
+}
+
+engine::ScriptedInput& pilotHands() {
     engine::InputSystem* input = engine::InputSystem::current();
+    if (input && !byHand) return input->scripted();
+    static engine::ScriptedInput dropped;
+    dropped = engine::ScriptedInput();  // what was pressed there before is forgotten
+    return dropped;
+}
+
+bool pressMouseOn(const engine::SceneObject& target) {
     const auto* rect = target.getComponent<engine::RectTransform>();
-    if (!input || !rect || !target.activeInHierarchy()) return false;
+    if (byHand || !engine::InputSystem::current() || !rect || !target.activeInHierarchy())
+        return false;
     const auto corners = rect->worldCorners();
     const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-    input->scripted().moveMouse(engine::Vector2(centre.x, centre.y));
-    input->scripted().pressMouseButton(0);
+    engine::ScriptedInput& hands = pilotHands();
+    hands.moveMouse(engine::Vector2(centre.x, centre.y));
+    hands.pressMouseButton(0);
     return true;
 }
 
 void releaseMouse() {
-    if (engine::InputSystem* input = engine::InputSystem::current())
-        input->scripted().releaseMouseButton(0);
+    pilotHands().releaseMouseButton(0);
 }
 
 void MenuPilot::note(const std::string& line) {
@@ -35,12 +57,11 @@ void MenuPilot::update() {
 }
 
 void MenuPilot::updateHome() {
-    engine::InputSystem* input = engine::InputSystem::current();
-    if (!input) return;
+    if (!engine::InputSystem::current()) return;
     static constexpr PhaseStep steps[] = {&MenuPilot::homeWaiting, &MenuPilot::homePressed,
                                           &MenuPilot::done};
     const auto phaseStep = steps[static_cast<size_t>(phase)];
-    (this->*phaseStep)({input->scripted()});
+    (this->*phaseStep)({pilotHands()});
 }
 
 void MenuPilot::updateLoading() {
@@ -56,7 +77,7 @@ void MenuPilot::updateLoading() {
     static constexpr PhaseStep steps[] = {&MenuPilot::loadingWaiting, &MenuPilot::loadingPressed,
                                           &MenuPilot::done};
     const auto phaseStep = steps[static_cast<size_t>(phase)];
-    (this->*phaseStep)({input->scripted()});
+    (this->*phaseStep)({pilotHands()});
 }
 
 void MenuPilot::homeWaiting(const Frame&) {

@@ -21,10 +21,20 @@ namespace content {
 
 inline constexpr int kHomeMenuFrames = 30;
 
+// Played by hand (in a window without --scripted) only the player moves the game: the hands of
+// the pilots and of the levels' areas press into an input nothing reads, so no key, click,
+// touch or pointer move of theirs reaches the game. Set by the app before the level is built.
+void setPlayedByHand(bool byHand);
+bool playedByHand();
+// The scripted input the pilots and the areas press through: the input system's scripted
+// source, or, played by hand (or with no input system), a source nothing reads, emptied at each
+// call so that nothing pressed there is kept.
+engine::ScriptedInput& pilotHands();
+
 // Moves the scripted mouse onto the centre of a UI object's rectangle and presses the left
 // button there; the click lands with the release, which the caller sends on a later frame.
-// False (and nothing pressed) when there is no input system, or the object has no rectangle
-// or is hidden.
+// False (and nothing pressed) when played by hand, when there is no input system, or the object
+// has no rectangle or is hidden.
 bool pressMouseOn(const engine::SceneObject& target);
 // Releases the scripted mouse's left button.
 void releaseMouse();

@@ -23,6 +23,7 @@
 #include "src/items/inventory/inventoryWeightManager.h"
 #include "src/items/menus/inventoryMenuIconElement.h"
 #include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 
@@ -224,9 +225,10 @@ void buildWeightPanels(SceneObject& panel, SceneObject& info, inventoryManager& 
                        inventoryWeightManager& weight) {
     SceneObject& totalPanel = SceneObject::create("Inventory Weight Panel", &panel.transform());
     rectOf(totalPanel, Vector2(400, 30), Vector2(-360, -20));
-    panelText(totalPanel, "Inventory Weight Label", Vector2(90, 30), Vector2(-155, 0), 20,
-              engine::TextAnchor::MiddleLeft)
-        .text = "Weight:";
+    QRN::Localization::writeLocalizedText(
+        panelText(totalPanel, "Inventory Weight Label", Vector2(90, 30), Vector2(-155, 0), 20,
+                  engine::TextAnchor::MiddleLeft),
+        "Weight:");
     weight.totalInventoryWeightText =
         &panelText(totalPanel, "Total Inventory Weight Text", Vector2(300, 30), Vector2(45, 0), 20,
                    engine::TextAnchor::MiddleLeft);
@@ -235,9 +237,10 @@ void buildWeightPanels(SceneObject& panel, SceneObject& info, inventoryManager& 
     SceneObject& objectPanel =
         SceneObject::create("Current Object Weight Panel", &info.transform());
     rectOf(objectPanel, Vector2(340, 28), Vector2(0, -50));
-    panelText(objectPanel, "Current Object Weight Label", Vector2(80, 28), Vector2(-130, 0), 17,
-              engine::TextAnchor::MiddleLeft)
-        .text = "Weight:";
+    QRN::Localization::writeLocalizedText(
+        panelText(objectPanel, "Current Object Weight Label", Vector2(80, 28), Vector2(-130, 0), 17,
+                  engine::TextAnchor::MiddleLeft),
+        "Weight:");
     weight.currentObjectWeightText =
         &panelText(objectPanel, "Current Object Weight Text", Vector2(250, 28), Vector2(35, 0), 17,
                    engine::TextAnchor::MiddleLeft);

@@ -17,6 +17,7 @@
 #include "src/mobile/settings/FpsDropdownListener.h"
 #include "src/save/sections/savePlayerOptionsInfo.h"
 #include "src/ui/localization/UIElementsLocalizationManager.h"
+#include "src/ui/localization/languageCheckerDropdownElement.h"
 #include "src/ui/options/graphicQualitySettingsSystem.h"
 #include "src/ui/options/playerOptionsEditorSystem.h"
 
@@ -178,6 +179,19 @@ std::vector<std::string> frameCapTexts() {
     return texts;
 }
 
+// The list's options are keys of the UI table: shown in the player's language and rewritten,
+// the choice kept, when he changes it. The options' callbacks read the choice's place in the
+// list, not its text.
+void localizeOptions(engine::Dropdown& list, const std::vector<std::string>& keys) {
+    auto& element = list.sceneObject().addComponent<languageCheckerDropdownElement>();
+    element.dropdown = &list;
+    element.localizationKeys = keys;
+    const int chosen = list.value();
+    element.UpdateDropdownOptions();
+    list.setValueWithoutNotify(chosen);
+    list.refreshShownValue();
+}
+
 }  // namespace
 
 OptionsEditorScreen buildOptionsEditor(SceneObject& parent, const std::string& name,
@@ -201,12 +215,17 @@ OptionsEditorScreen buildOptionsEditor(SceneObject& parent, const std::string& n
     SceneObject& panel = menuPanelAt(parent, name, Vector2(580, 500), at, kPanelColor);
     menuLabel(panel, title, Vector2(0, 212), 34);
     std::vector<optionInfo>& options = editor.optionInfoList;
-    options.push_back(dropDownOption(
-        kLanguageOption, dropDownRow(panel, editor, kLanguageOption, 0, {"English", "Spanish"})));
-    optionInfo qualityOption =
-        dropDownOption(kQualityOption, dropDownRow(panel, editor, kQualityOption, 1, levels));
-    qualityOption.currentDropDownValue = qualityOption.defaultDropDownValue =
-        engine::QualitySettings::getQualityLevel();
+    const std::vector<std::string> languages(std::begin(kLanguageNames), std::end(kLanguageNames));
+    engine::Dropdown& languageList = dropDownRow(panel, editor, kLanguageOption, 0, languages);
+    localizeOptions(languageList, languages);
+    options.push_back(dropDownOption(kLanguageOption, languageList));
+    engine::Dropdown& qualityList = dropDownRow(panel, editor, kQualityOption, 1, levels);
+    localizeOptions(qualityList, levels);
+    optionInfo qualityOption = dropDownOption(kQualityOption, qualityList);
+    // It shows the level in force; Reset gives the engine's own starting level, not the one
+    // an earlier build of the level was set to.
+    qualityOption.currentDropDownValue = engine::QualitySettings::getQualityLevel();
+    qualityOption.defaultDropDownValue = engine::QualityState().level;
     options.push_back(std::move(qualityOption));
     engine::Dropdown& caps = dropDownRow(panel, editor, kFrameCapOption, 2, frameCapTexts());
     // The caps' labels follow a change of language.

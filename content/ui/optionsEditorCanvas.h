@@ -30,6 +30,10 @@ inline constexpr const char* kLookOption = "Look Sensitivity";
 inline constexpr const char* kHudSizeOption = "HUD Size";
 inline constexpr const char* kViewDistanceOption = "View Distance";
 
+// The languages the Language option offers, in its list's order: the names the game's language
+// selector and its tables know them by (and keys of the UI table for the names shown).
+inline constexpr const char* kLanguageNames[] = {"English", "Spanish"};
+
 // The nearest and farthest the view may be set to draw, in metres; the farthest is the cameras'
 // own far plane.
 inline constexpr float kViewDistanceNearest = 50, kViewDistanceFarthest = 1000;

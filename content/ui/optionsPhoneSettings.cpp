@@ -1,6 +1,7 @@
 #include "content/ui/optionsPhoneSettings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/render/qualitySettings.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "src/mobile/settings/GraphicsManager.h"
@@ -51,25 +53,28 @@ void link(playerOptionsEditorSystem& editor, const PhoneSettings& settings) {
     Ref<MobileEffectsToggler> effects(&settings.effects);
     Ref<MobileGlobalVolume> volume(&settings.volume);
     Ref<HUDCustomizationManager> hud(&settings.hud);
-    if (optionInfo* o = option(editor, kLanguageOption))
-        o->stringOptionEvent.addListener([](const std::string& language) {
+    // The lists show their options in the player's language: the choice is read by its place.
+    if (optionInfo* o = option(editor, kLanguageOption); o && o->dropDown)
+        o->stringOptionEvent.addListener([list = o->dropDown](const std::string&) {
+            const int at = list ? list->value() : -1;
+            if (at < 0 || at >= static_cast<int>(std::size(kLanguageNames))) return;
             if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
-                selector->setGameLanguage(language);
+                selector->setGameLanguage(kLanguageNames[at]);
         });
-    if (optionInfo* o = option(editor, kQualityOption)) {
+    if (optionInfo* o = option(editor, kQualityOption); o && o->dropDown) {
         Ref<graphicQualitySettingsSystem> quality(
             editor.sceneObject().getComponent<graphicQualitySettingsSystem>());
-        o->stringOptionEvent.addListener([quality, shadows](const std::string& level) {
-            if (quality) quality->setGraphicQualityValue(level);
-            // The level kept for the next start, as the game's graphics set-up keeps it.
-            const std::vector<std::string> names = engine::QualitySettings::names();
-            const auto at = std::find(names.begin(), names.end(), level);
-            if (at != names.end())
-                GraphicsManager::SaveQualityLevel(
-                    static_cast<GraphicsManager::QualityLevel>(at - names.begin()));
-            // A level brings its own shadows: the player's switch holds over them.
-            if (shadows) shadows->ReapplyAfterQualityChange();
-        });
+        o->stringOptionEvent.addListener(
+            [quality, shadows, list = o->dropDown](const std::string&) {
+                const std::vector<std::string> levels = engine::QualitySettings::names();
+                const int at = list ? list->value() : -1;
+                if (at < 0 || at >= static_cast<int>(levels.size())) return;
+                if (quality) quality->setGraphicQualityValue(levels[static_cast<std::size_t>(at)]);
+                // The level kept for the next start, as the game's graphics set-up keeps it.
+                GraphicsManager::SaveQualityLevel(static_cast<GraphicsManager::QualityLevel>(at));
+                // A level brings its own shadows: the player's switch holds over them.
+                if (shadows) shadows->ReapplyAfterQualityChange();
+            });
     }
     if (optionInfo* o = option(editor, kShadowsOption)) {
         // A panel of the scene that gave the switch its own widget keeps it.

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 namespace {
@@ -47,9 +48,9 @@ Row meterRow(SceneObject& canvas, const char* name, float y, Color fill) {
     auto& back = row.addComponent<engine::Image>();
     back.color = Color(0, 0, 0, 0.5f);
     back.raycastTarget = false;
-    rowText(row, std::string(name) + " Label", {0, 0.5f}, {8, 0}, 62,
-            engine::TextAnchor::MiddleLeft)
-        .text = name;
+    QRN::Localization::writeLocalizedText(rowText(row, std::string(name) + " Label", {0, 0.5f},
+                                                  {8, 0}, 62, engine::TextAnchor::MiddleLeft),
+                                          name);
 
     SceneObject& track = SceneObject::create(std::string(name) + " Bar", &row.transform());
     anchoredRect(track, {0, 0.5f}, {72, 0}, {kRowWidth - 72 - 54, 12});

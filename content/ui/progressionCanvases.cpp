@@ -12,9 +12,11 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/verticalLayoutGroup.h"
+#include "src/progression/experience/experienceLevelLanguageChecker.h"
 #include "src/progression/experience/playerExperienceSystem.h"
 #include "src/progression/missions/objectiveMenuIconElement.h"
 #include "src/progression/missions/objectiveStationUISystem.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace content {
@@ -94,7 +96,6 @@ void buildExperienceHud(playerExperienceSystem& experience) {
     SceneObject& barPanel = placedPanel(barPlace, "Experience Bar Panel", Vector2(280, 40),
                                         Vector2(0, 0), Color(0, 0, 0, 0.45f));
     engine::Text& level = menuLabel(barPanel, "LV 1", Vector2(-95, 0), 22);
-    level.text = "LV 1";
     rectOf(level.sceneObject()).sizeDelta = Vector2(80, 36);
     SceneObject& bar = placedPanel(barPanel, "Experience Bar", Vector2(180, 14), Vector2(40, 0),
                                    Color(0.15f, 0.15f, 0.2f, 1));
@@ -108,6 +109,11 @@ void buildExperienceHud(playerExperienceSystem& experience) {
     experience.experienceSliderTransform = &rectOf(bar);
     experience.experienceTextTargetPosition = &rectOf(bar);
     experience.currentLevelText = &level;
+    // The level's prefix in the player's language ("LV 3", "NV 3"), again at each change of it.
+    experience.extraTextOnLevelNumber = experience.extraTextOnNewLevelNumber =
+        QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue("LV ");
+    level.text = experience.extraTextOnLevelNumber + "1";
+    level.sceneObject().addComponent<experienceLevelLanguageChecker>().experience = &experience;
 
     // The level-up notice shows at the top centre, under the compass strip.
     SceneObject& levelUp = placedPanel(canvas, "Level Up Panel", Vector2(300, 60), Vector2(0, -56),

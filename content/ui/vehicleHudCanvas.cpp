@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "engine/ui/verticalLayoutGroup.h"
+#include "src/ui/localization/localizedText.h"
 #include "src/vehicles/hud/playerHUDManager.h"
 
 namespace content {
@@ -69,9 +70,9 @@ engine::Slider& bar(SceneObject& parent, const std::string& name, Vector2 at, fl
 engine::Slider& barRow(SceneObject& panel, const char* name, const char* label, Color fill,
                        engine::Ref<SceneObject>& content) {
     SceneObject& o = row(panel, (std::string(name) + " Content").c_str(), 26);
-    line(o, std::string(name) + " Label", {0, 0.5f}, {10, 0}, {70, 22}, 15,
-         engine::TextAnchor::MiddleLeft)
-        .text = label;
+    QRN::Localization::writeLocalizedText(line(o, std::string(name) + " Label", {0, 0.5f}, {10, 0},
+                                               {70, 22}, 15, engine::TextAnchor::MiddleLeft),
+                                          label);
     content = &o;
     return bar(o, std::string("Vehicle ") + name, {-10, 0}, kPanelWidth - 100, 12, fill, 100);
 }
@@ -121,9 +122,9 @@ void buildVehicleHudCanvas(playerHUDManager& hud) {
     hud.ammoContent = &ammo;
 
     SceneObject& speed = row(panel, "Speed Content", 30);
-    line(speed, "Vehicle Speed Label", {0, 0.5f}, {10, 0}, {70, 24}, 15,
-         engine::TextAnchor::MiddleLeft)
-        .text = "Speed";
+    QRN::Localization::writeLocalizedText(line(speed, "Vehicle Speed Label", {0, 0.5f}, {10, 0},
+                                               {70, 24}, 15, engine::TextAnchor::MiddleLeft),
+                                          "Speed");
     hud.currentSpeed = &line(speed, "Vehicle Speed", {1, 0.5f}, {-10, 0}, {170, 28}, 22,
                              engine::TextAnchor::MiddleRight);
     hud.speedContent = &speed;

@@ -295,6 +295,10 @@ class usingDevicesSystem : public engine::Behaviour {
     virtual void useDevice();
     virtual void useCurrentDevice(SceneObject* currentObjectToUse);
     void checkIfStopUseDevice();
+    // Ends the use of the device whose screen the character is on (its camera mover freed the
+    // cursor for it), as a use press would; false when he is on none. The pause key leaves a
+    // device's screen this way rather than pausing over it.
+    bool leaveDeviceScreen();
     void checkIfStopUseDeviceIfDrivingVehicle();
     void takePickupsAround();
     void checkIfPickObjectsAround();

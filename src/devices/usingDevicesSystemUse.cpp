@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/devices/moveCameraToDevice.h"
 #include "src/devices/multipleInteractionSystem.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/pickups/pickUpObject.h"
@@ -222,6 +223,17 @@ void usingDevicesSystem::useCurrentDevice(SceneObject* currentObjectToUse) {
 void usingDevicesSystem::checkIfStopUseDevice() {
     playerController* motor = controller();
     if (motor && motor->usingDevice) useDevice();
+}
+
+bool usingDevicesSystem::leaveDeviceScreen() {
+    playerController* motor = controller();
+    SceneObject* device = objectToUse.get();
+    auto* mover = device ? device->getComponent<moveCameraToDevice>() : nullptr;
+    if (!motor || !motor->usingDevice || !mover || !mover->deviceEnabled || !mover->unlockCursor ||
+        mover->secondMoveCameraToDevice)
+        return false;
+    useDevice();
+    return true;
 }
 
 void usingDevicesSystem::checkIfStopUseDeviceIfDrivingVehicle() {

@@ -17,6 +17,7 @@
 #include "src/input/editButtonInput.h"
 #include "src/input/editInputPanelInfo.h"
 #include "src/input/inputManager.h"
+#include "src/ui/localization/localizedText.h"
 
 using engine::Input;
 using engine::KeyCode;
@@ -201,7 +202,8 @@ void inputManager::getCurrentAxesListFromInspector() {
             if (!button) continue;
             button->sceneObject().setName(action.Name);
             button->editButtonInputActive = true;
-            if (engine::Text* t = button->actionNameText.get()) t->text = action.Name;
+            if (engine::Text* t = button->actionNameText.get())
+                QRN::Localization::writeLocalizedText(*t, action.Name);
             if (engine::Text* t = button->actionKeyText.get()) t->text = action.keyButton;
             button->keyboardActionKey = action.keyButton;
             if (action.joystickButton != joystickButtons::None)
@@ -274,7 +276,8 @@ void inputManager::updateCurrentInputPanel(int index) {
         const bool shown = static_cast<int>(i) == index;
         if (page->activeSelf() != shown) page->setActive(shown);
         if (shown)
-            if (engine::Text* title = currentInputPanelListText.get()) title->text = page->name();
+            if (engine::Text* title = currentInputPanelListText.get())
+                QRN::Localization::writeLocalizedText(*title, page->name());
     }
     if (SceneObject* menu = editInputMenu.get()) {
         scroller = menu->getComponentInChildren<engine::Scrollbar>(true);

@@ -16,6 +16,7 @@
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
+#include "engine/platform/adMediationScript.h"
 #include "tests/content/adStandIn.h"
 #include "tests/support/sceneFixture.h"
 #include "tests/support/testSaveFolder.h"
@@ -120,6 +121,30 @@ TEST_F(AdsBetweenLevels, ALevelDoorShowsAnInterstitialAndTheNextDoorWithinTheSpa
         << journal();
     EXPECT_GE(lineOf("travel: through the door to the depot level", built), 0);
     EXPECT_EQ(shows(), 1);
+}
+
+// A service that takes the interstitial's show and never reports on it (nor sends the game to
+// the background, whose return the ad manager checks): the manager still counts the ad as on the
+// screen, and the door goes on after its longest wait, with a journal line.
+TEST_F(AdsBetweenLevels, ALevelDoorGoesOnWhenTheInterstitialNeverReports) {
+    AdStandIn ads;
+    engine::AdMediationScript::ShowOutcome silent;
+    silent.result = engine::AdMediationScript::ShowOutcome::Result::NoReports;
+    AdStandIn::service().setDefaultShow(engine::AdType::Interstitial, silent);
+    content::setLevelTravelEnabled(true);
+    content::setLevelAreasOnly({"powers"});
+    engine::SceneManager::loadScene(content::kOutskirtsLevel);
+    while (lineOf("harbour level built") < 0 && content::levelTime() < content::kPowersEnd + 40)
+        play(1);
+    const int asked = lineOf("ads: an interstitial before the door to the harbour level");
+    const int gaveUp = lineOf("ads: the interstitial has not closed in 30 s: the door goes on");
+    const int door = lineOf("travel: through the door to the harbour level");
+    ASSERT_GE(asked, 0) << journal();
+    EXPECT_LT(asked, gaveUp) << journal();
+    EXPECT_LT(gaveUp, door) << journal();
+    EXPECT_GE(lineOf("harbour level built", door), 0) << journal();
+    EXPECT_EQ(lineOf("ads: the interstitial closed"), -1) << journal();
+    EXPECT_TRUE(ads.manager->isAdShowing());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/usingDevicesSystem.h"
@@ -52,6 +53,18 @@ class CompoundByHand : public DemoLevelFixture {
     engine::Camera& view() const { return *registry->getPlayerCamera()->getMainCamera(); }
     usingDevicesSystem& devices() const { return *registry->getUsingDevicesSystem(); }
 
+    // The player's own mouse pressed on the centre of `target` (the pilots' presses are
+    // dropped when the level is played by hand), let go on the next frame.
+    void clickOn(const engine::SceneObject& target) {
+        const auto* rect = target.getComponent<engine::RectTransform>();
+        ASSERT_TRUE(rect && target.activeInHierarchy()) << target.name();
+        const auto corners = rect->worldCorners();
+        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        hands().moveMouse(engine::Vector2(centre.x, centre.y));
+        hands().pressMouseButton(0);
+        step(1);
+        hands().releaseMouseButton(0);
+    }
     void tap(engine::KeyCode key) {
         hands().pressKey(key);
         step(1);

@@ -253,9 +253,7 @@ TEST_F(LabByHand, AfterAWonHackTheCameraWalksAndLooksWithThePlayer) {
     ASSERT_TRUE(t.terminal->usingDevice);
     EXPECT_FALSE(cameraOnTheRig()) << "the camera is before the terminal's screen";
 
-    ASSERT_TRUE(content::pressMouseOn(*t.button));
-    step(1);
-    content::releaseMouse();
+    clickOn(*t.button);
     step(60);
     ASSERT_TRUE(t.hack->checkHackState) << "the screen's button did not start the hack";
     const KeyCode arrows[] = {KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::UpArrow,

@@ -22,6 +22,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rectTransform.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
@@ -66,12 +67,27 @@ class PlayedByHand : public DemoLevelFixture {
         keys.releaseKey(key);
         step(2);
     }
+    // The player's own mouse pressed on the centre of `target` (the pilots' presses are
+    // dropped when the level is played by hand); false when it is hidden or has no rectangle.
+    static bool pressOn(const engine::SceneObject& target) {
+        const auto* rect = target.getComponent<engine::RectTransform>();
+        if (!rect || !target.activeInHierarchy()) return false;
+        const auto corners = rect->worldCorners();
+        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        auto& mouse = engine::InputSystem::current()->scripted();
+        mouse.moveMouse(engine::Vector2(centre.x, centre.y));
+        mouse.pressMouseButton(0);
+        return true;
+    }
+    static void letGoOfTheMouse() {
+        engine::InputSystem::current()->scripted().releaseMouseButton(0);
+    }
     // A click pressed on one frame, landing with the release.
     void click(const engine::SceneObject* target) {
         ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(content::pressMouseOn(*target)) << target->name();
+        ASSERT_TRUE(pressOn(*target)) << target->name();
         step(1);
-        content::releaseMouse();
+        letGoOfTheMouse();
         step(2);
     }
     void click(const std::string& name) { click(engine::SceneObject::find(name)); }
@@ -96,9 +112,9 @@ class PlayedByHand : public DemoLevelFixture {
         click(slotEntry());
         ASSERT_TRUE(saves().canLoad);
         // The click lands with the release: the level the load leaves is gone then.
-        ASSERT_TRUE(content::pressMouseOn(saves().loadButton->sceneObject()));
+        ASSERT_TRUE(pressOn(saves().loadButton->sceneObject()));
         step(1);
-        content::releaseMouse();
+        letGoOfTheMouse();
         for (int i = 0; i < 30 && lineOf(" loaded: ", {}, from) < 0; ++i) step(1);
         ASSERT_GE(lineOf(" level built: ", {}, from), 0) << "the level was not built again";
         // The level built again has begun: the pause key pauses.

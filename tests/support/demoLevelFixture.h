@@ -1,10 +1,12 @@
 // A demo level loaded for a test of one of its areas (the course by default; a fixture of an
 // area of another level names it): the level's journal, the time loop on the level's clock and
 // the checks every area shares (its own journal lines, ending on the open strip south of the
-// course). Header-only: the demo's content lives in the test programs that link it, not in the
-// support library.
+// course). A run whose log holds a warning about the game's own content fails its test (see
+// contentWarnings.h). Header-only: the demo's content lives in the test programs that link it,
+// not in the support library.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "tests/support/contentWarnings.h"
 #include "tests/support/sceneFixture.h"
 
 namespace testing_support {
@@ -26,6 +29,14 @@ class DemoLevelFixture : public SceneFixture {
     // area stays in its level.
     explicit DemoLevelFixture(std::string level = content::kCourseLevel, bool travel = false)
         : level_(std::move(level)), travel_(travel) {}
+    // After every test of a level, whatever its own TearDown: the engine is still up, and the
+    // log holds the whole run.
+    ~DemoLevelFixture() override {
+        std::set<std::string> told;
+        for (const engine::LogEntry& e : log.entries())
+            if (isContentWarning(e) && told.insert(e.message).second)
+                ADD_FAILURE() << "the level's run warns about its content: " << e.message;
+    }
 
     // Static: the registered scenes write to it for as long as the engine may rebuild them
     // (loading a save slot builds the level again).

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/levels/areaDriver.h"
+#include "content/scenes/levelActionStates.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -58,68 +59,10 @@ const Vector3 kLeverPost(0, 0, -10), kBanditAt(4, 0, -10);
 
 // The action states the area's definitions play, added once to the character controller the
 // player and the bandit share, each going back to the ground state when the action ends.
-struct ActionClip {
-    const char* state;
-    const char* clip;
-};
-constexpr ActionClip kActionClips[] = {{"Pull Lever", "pullLever"},
-                                       {"Takedown", "takedownAttacker"},
-                                       {"Takedown Victim", "takedownVictim"},
-                                       {"Stretch", "stretch"}};
-
-// Keeps the area's clips for the current engine (animators keep pointers to their clips).
-class ActionClipStore : public engine::EngineSystem {
-  public:
-    std::optional<engine::AnimationLibrary> library;
-    // Controllers that have the action states already.
-    std::vector<const engine::AnimatorController*> prepared;
-
-    // The library's clips go with the level, except those a controller given the states plays
-    // (the controllers are the run's, so they stay prepared); a level that asks loads them again.
-    void onScenesUnloaded() override { library.reset(); }
-};
-
-const engine::AnimationLibrary& actionLibrary() {
-    auto& store = engine::Engine::current()->system<ActionClipStore>();
-    if (!store.library)
-        store.library = engine::AnimationLibrary::loadFolder(
-            engine::Application::streamingAssetsPath() + "/animation");
-    return *store.library;
-}
-
-void addActionStates(engine::Animator& animator) {
-    engine::AnimatorController* controller = animator.controller();
-    if (!controller || controller->findLayer("Base Layer") != 0) return;
-    auto& prepared = engine::Engine::current()->system<ActionClipStore>().prepared;
-    if (std::find(prepared.begin(), prepared.end(), controller) != prepared.end()) return;
-    prepared.push_back(controller);
-    bool changed = false;
-    for (const ActionClip& a : kActionClips) {
-        engine::AnimationClip* clip = actionLibrary().clip(a.clip);
-        if (!clip) continue;
-        controller->addState(0, a.state, clip);
-        controller->addTransition(0, a.state, "Grounded")
-            .when(engine::AnimatorConditionMode::IfNot, "Action Active")
-            .duration = 0.25f;
-        changed = true;
-    }
-    if (changed) controller->markChanged();
-}
-
-// An entry of the area's definitions: plays `state` for `duration` seconds once sent, with the
-// character paused (but its camera free to turn).
-actionSystem::actionInfo& addEntry(actionSystem& action, const char* name, const char* state,
-                                   float duration) {
-    actionSystem::actionInfo& entry = action.actionInfoList.emplace_back();
-    entry.Name = name;
-    entry.useActionName = true;
-    entry.actionName = state;
-    entry.animationDuration = duration;
-    entry.resumePlayerAfterAction = true;
-    entry.useInteractionButtonToActivateAnimation = false;
-    entry.pausePlayerCameraViewChange = false;
-    return entry;
-}
+constexpr ActionStateClip kActionClips[] = {{"Pull Lever", "pullLever"},
+                                            {"Takedown", "takedownAttacker"},
+                                            {"Takedown Victim", "takedownVictim"},
+                                            {"Stretch", "stretch"}};
 
 // Hands the lever's definition to a character inside the lever's zone, and takes it back when
 // the character leaves.
@@ -183,7 +126,7 @@ void buildLever(std::vector<std::string>& journal, ActionsReporter& report) {
     auto& action = lever.addComponent<actionSystem>();
     action.useMinDistanceToActivateAction = true;
     action.minDistanceToActivateAction = 1.5f;
-    actionSystem::actionInfo& entry = addEntry(action, "Pull Lever", "Pull Lever", 1.5f);
+    actionSystem::actionInfo& entry = addActionStateEntry(action, "Pull Lever", "Pull Lever", 1.5f);
     // The button starts it; the player is first placed on the lever's mark, facing it.
     entry.useInteractionButtonToActivateAnimation = true;
     SceneObject& mark = SceneObject::create("Lever Mark");
@@ -218,8 +161,8 @@ void buildBandit(std::vector<std::string>& journal) {
     bandit.transform().setEulerAngles(Vector3(0, 180, 0));
     bandit.setTag("Bandit");
     auto& animator =
-        bandit.addComponent<engine::Animator>(actionLibrary().controller("locomotion"));
-    if (const auto* skeleton = actionLibrary().skeleton("humanoid"))
+        bandit.addComponent<engine::Animator>(actionStateLibrary().controller("locomotion"));
+    if (const auto* skeleton = actionStateLibrary().skeleton("humanoid"))
         addPlayerBody(bandit, *skeleton);
     auto& registry = bandit.addComponent<playerComponentsManager>();
     auto& runner = bandit.addComponent<playerActionSystem>();
@@ -243,7 +186,7 @@ void buildBandit(std::vector<std::string>& journal) {
     SceneObject& attackerObject = SceneObject::create("Takedown Attacker", &takedown.transform());
     auto& attacker = attackerObject.addComponent<actionSystem>();
     attacker.ignorePlayerList = true;
-    actionSystem::actionInfo& strike = addEntry(attacker, "Takedown", "Takedown", 1.6f);
+    actionSystem::actionInfo& strike = addActionStateEntry(attacker, "Takedown", "Takedown", 1.6f);
     strike.usePositionToAdjustPlayer = true;
     strike.positionToAdjustPlayer = &attackerMark.transform();
     strike.adjustPlayerPositionSpeed = 2;
@@ -257,7 +200,8 @@ void buildBandit(std::vector<std::string>& journal) {
     auto& victim = victimObject.addComponent<actionSystem>();
     victim.ignorePlayerList = true;
     // The bandit stays down once the takedown is over.
-    actionSystem::actionInfo& fall = addEntry(victim, "Takedown Victim", "Takedown Victim", 1.6f);
+    actionSystem::actionInfo& fall =
+        addActionStateEntry(victim, "Takedown Victim", "Takedown Victim", 1.6f);
     fall.resumePlayerAfterAction = false;
     fall.stayInState = true;
     content.firstCharacterActionSystem = &attacker;
@@ -435,7 +379,7 @@ class ActionsArea : public engine::Behaviour {
         auto* motor = player.getComponent<playerController>();
         auto* animator = player.getComponent<engine::Animator>();
         if (!registry || !motor || !animator) return;
-        addActionStates(*animator);
+        addActionStates(*animator, kActionClips);
 
         // The player's own runner plays the area's actions.
         playerActionSystem* own = registry->getPlayerActionSystem();
@@ -447,7 +391,7 @@ class ActionsArea : public engine::Behaviour {
         // carries.
         SceneObject& stretchObject = SceneObject::create("Stretch Action", &player.transform());
         auto& stretch = stretchObject.addComponent<actionSystem>();
-        addEntry(stretch, "Stretch", "Stretch", 1.5f);
+        addActionStateEntry(stretch, "Stretch", "Stretch", 1.5f);
         stretchAction = &stretch;
         auto& category = r.customActionStateCategoryInfoList.emplace_back();
         category.Name = "Gestures";
@@ -480,7 +424,7 @@ class ActionsArea : public engine::Behaviour {
         button = &b;
         if (SceneObject* bandit = banditObject.get())
             if (auto* banditAnimator = bandit->getComponent<engine::Animator>())
-                addActionStates(*banditAnimator);
+                addActionStates(*banditAnimator, kActionClips);
 
         report("actions: the player can play actions");
     }

@@ -66,10 +66,20 @@ class CompanionDriver : public engine::Behaviour {
             scripted.releaseKey(heldKey);
             heldKey = KeyCode::None;
         }
+        auto* friends = sceneObject().getComponent<friendListManager>();
+        findObjectivesSystem* core = a ? a->core.get() : nullptr;
+        // Played by hand, the guard waits awake from the start for the player to meet him.
+        if (AreaDriver::playedByHand()) {
+            if (core && step == Step::asleep) {
+                for (auto& object : a->sleeping)
+                    if (object) object->setActive(true);
+                core->setEnabled(true);
+                step = Step::done;
+            }
+            return;
+        }
         if (!a || now < kCompanionStart || now > kCompanionEnd || step == Step::done) return;
         if (now < waitUntil) return;
-        auto* friends = sceneObject().getComponent<friendListManager>();
-        findObjectivesSystem* core = a->core.get();
         if (!friends || !core) return;
         static constexpr PhaseStep steps[] = {
             &CompanionDriver::asleep,         &CompanionDriver::meeting,

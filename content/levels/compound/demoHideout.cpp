@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/levels/compound/demoGunfight.h"
 #include "content/player/playerMelee.h"
 #include "content/scenes/levelActions.h"
@@ -125,6 +126,11 @@ class HideoutArea : public engine::Behaviour {
 
     void update() override {
         const float now = levelTime();
+        // Played by hand, the hideout's bandits wait awake from the start for the player.
+        if (AreaDriver::playedByHand()) {
+            if (!awake) wakeUp();
+            return;
+        }
         if (now < kHideoutStart || asleep) return;
         if (now >= kHideoutEnd) {
             sleep();

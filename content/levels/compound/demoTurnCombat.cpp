@@ -178,6 +178,11 @@ class TurnCombatDriver : public engine::Behaviour {
     void update() override {
         TurnCombatArea* a = area();
         const float now = levelTime();
+        // Played by hand, the bandits stand awake from the start and the player fights them.
+        if (AreaDriver::playedByHand()) {
+            if (a && phase == Phase::asleep) wakeUp(*a);
+            return;
+        }
         if (!a || now < kTurnCombatStart || now > kTurnCombatEnd || phase == Phase::done) return;
         if (phase == Phase::asleep) wakeUp(*a);
         turnBasedCombatUISystem* menu = a->menu.get();

@@ -102,6 +102,12 @@ class ArmoryArea : public AreaDriver {
 
     void update() override {
         const float now = levelTime();
+        // Played by hand, the sniper sight and the drop key are fitted from the start, and the
+        // player shoots the wall himself.
+        if (AreaDriver::playedByHand()) {
+            if (!fitted) fitted = setUp();
+            return;
+        }
         if (now < kArmoryStart || phase == Phase::done) return;
         if (!weapons && !setUp()) {
             phase = Phase::done;
@@ -248,6 +254,7 @@ class ArmoryArea : public AreaDriver {
         done
     };
     Phase phase = Phase::walking;
+    bool fitted = false;
     playerWeaponsManager* weapons = nullptr;
     playerCamera* rig = nullptr;
     float waitUntil = 0;

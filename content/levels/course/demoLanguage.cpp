@@ -1,5 +1,6 @@
 #include "content/levels/course/demoLanguage.h"
 
+#include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/ui/menuWidgets.h"
@@ -40,6 +41,8 @@ class LanguageArea : public engine::Behaviour {
     Ref<SceneObject> englishButton;
 
     void update() override {
+        // Played by hand, the player opens the Options and picks his language himself.
+        if (AreaDriver::playedByHand()) return;
         if (release) {
             releaseMouse();
             release = false;

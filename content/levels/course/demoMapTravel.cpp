@@ -179,6 +179,8 @@ class MapTravelDriver : public engine::Behaviour {
         if (!m) return;
         const float now = levelTime();
         watch(*m);
+        // Played by hand, the player opens the map and travels himself.
+        if (AreaDriver::playedByHand()) return;
         static constexpr PhaseStep steps[] = {
             &MapTravelDriver::markTarget,    &MapTravelDriver::openFirst,
             &MapTravelDriver::refusedTravel, &MapTravelDriver::reportRefusal,

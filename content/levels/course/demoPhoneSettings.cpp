@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <utility>
+#include "content/levels/areaDriver.h"
 
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelPhoneSettings.h"
@@ -61,6 +62,8 @@ class PhoneSettingsArea : public engine::Behaviour {
     Ref<engine::Text> sizeText;
 
     void update() override {
+        // Played by hand, the player opens the phone settings himself.
+        if (AreaDriver::playedByHand()) return;
         if (release) {
             releaseMouse();
             release = false;

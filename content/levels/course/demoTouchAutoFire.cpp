@@ -106,6 +106,8 @@ class TouchAutoFireArea : public engine::Behaviour {
             autoFire->setEnabled(touch);
             if (SceneObject* c = crosshairObject.get()) c->setActive(touch);
         }
+        // Played by hand, the player switches auto-fire on and off himself.
+        if (AreaDriver::playedByHand()) return;
         steerLook();
         const float now = levelTime();
         static constexpr PhaseStep steps[] = {

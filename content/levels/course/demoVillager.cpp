@@ -226,6 +226,13 @@ class VillagerDriver : public engine::Behaviour {
             mouseHeld = false;
         }
         const float now = levelTime();
+        // Played by hand, Mira waits at the west end of the strip from the start for the player
+        // to talk to her.
+        if (AreaDriver::playedByHand()) {
+            if (SceneObject* root = villager().root.get(); root && !root->activeSelf())
+                root->setActive(true);
+            return;
+        }
         if (now < kVillagerStart || now > kVillagerEnd) return;
         dialogSystem* d = dialog.get();
         playerSkillsUISystem* m = skillsMenu.get();

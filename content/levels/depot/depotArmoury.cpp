@@ -77,9 +77,19 @@ class DepotArmouryArea : public AreaDriver {
 
     DemoPilot* pilot = nullptr;
     Ref<SceneObject> panel, marksmanPickup, sparePickup;
+    bool fitted = false, shownByHand = false;
 
     void update() override {
         const float now = levelTime();
+        // Played by hand, the armoury's sight is fitted and both rifles lie ready from the
+        // start, for the player to take up himself.
+        if (AreaDriver::playedByHand()) {
+            if (!fitted) fitted = setUp();
+            for (const Ref<SceneObject>& rifle : {marksmanPickup, sparePickup})
+                if (rifle && !rifle->activeSelf() && !shownByHand) rifle->setActive(true);
+            shownByHand = true;
+            return;
+        }
         if (now < kDepotArmouryStart || phase == Phase::done) return;
         if (!weapons && !setUp()) {
             phase = Phase::done;

@@ -314,6 +314,13 @@ class BarrelYardArea : public engine::Behaviour {
 
     void update() override {
         const float now = levelTime();
+        // Played by hand, the yard stands set out from the start, its bandits and their bars
+        // shown, and stays for the player to shoot.
+        if (AreaDriver::playedByHand()) {
+            if (phase == Phase::waiting) setOut();
+            phase = Phase::done;
+            return;
+        }
         if (now < kBarrelYardStart || phase == Phase::done) return;
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !weapons || !router) return;
@@ -494,10 +501,13 @@ class BarrelYardArea : public engine::Behaviour {
 
     // The window opens: the yard's objects show and the player's HUD draws their bars and
     // numbers; the pilot takes him to the stand.
-    void open() {
+    void setOut() {
         for (const auto& o : yard().shown)
             if (o) o->setActive(true);
         hud = &yardHud(sceneObject());
+    }
+    void open() {
+        setOut();
         note("barrel yard: a wall, a barrel among three crates and two bandits with their bars");
         walk("run north-east to the barrel yard", Vector3(12, 0, 10.5f), true);
         walk("walk onto the barrel yard's stand", kStand, false);

@@ -8,6 +8,7 @@
 #include "content/characters/fists.h"
 #include "content/characters/punchEvents.h"
 #include "content/levels/areaDriver.h"
+#include "content/player/playerShield.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -452,30 +453,6 @@ RingTemplates& templates() {
     return t;
 }
 
-SceneObject& makeShieldGrip() {
-    SceneObject& grip = SceneObject::createTemplate(kShieldGrip);
-    grip.addComponent<engine::Rigidbody>().setIsKinematic(true);
-    grip.addComponent<engine::BoxCollider>(Vector3(0.05f, 0.05f, 0.05f));
-    SceneObject& edge = SceneObject::createTemplate("Shield Grip Trigger", &grip.transform());
-    edge.setLayer(kTriggerVolumeLayer);
-    auto& box = edge.addComponent<engine::BoxCollider>(Vector3(0.05f, 0.05f, 0.05f));
-    box.setIsTrigger(true);
-    auto& trigger = edge.addComponent<hitCombat>();
-    trigger.mainBoxCollider = &box;
-    auto& weapon = grip.addComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon.weaponName = kShieldGrip;
-    weapon.weaponInfoName = kShieldGrip;
-    weapon.mainHitCombat = &trigger;
-    weapon.canUseBlock = true;
-    auto& physical = grip.addComponent<grabPhysicalObjectSystem>();
-    physical.isMeleeWeapon = true;
-    physical.IKSystemEnabled = false;
-    physical.rightHandPosition =
-        &SceneObject::createTemplate("Right Hand Grip", &grip.transform()).transform();
-    physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
-    return grip;
-}
-
 }  // namespace
 
 void buildBoxingRingArea(std::vector<std::string>& journal) {
@@ -500,7 +477,7 @@ void buildBoxingRingArea(std::vector<std::string>& journal) {
     // Held up, the round shield stops a blow from any side.
     guard.useMaxBlockRangeAngle = false;
     templates().shield = &shield;
-    templates().grip = &makeShieldGrip();
+    templates().grip = &makeShieldGrip(kShieldGrip);
 
     // The bandit: close sight, his fists, the close-combat brain; still until the window.
     aiCharacterParts parts = buildAICharacter(kBanditName, "Bandits", 1, kBanditSpot, 0);
@@ -573,32 +550,8 @@ void playBoxingRingArea(LevelPlayer& player) {
     router->bindInputHandler("Boxing Ring", "Shield Block", keys, "raiseShield");
     router->bindInputHandler("Boxing Ring", "Shield Block Release", keys, "lowerShield");
 
-    // The shield rides on the left forearm and hangs on the back when put away; with no weapon
-    // in hand the runner arms the invisible grip to hold it.
-    SceneObject& arm = SceneObject::create("Shield Arm Mount", &body.transform());
-    arm.transform().setLocalPosition(Vector3(-0.35f, 1.1f, 0.35f));
-    SceneObject& back = SceneObject::create("Shield Back Mount", &body.transform());
-    back.transform().setLocalPosition(Vector3(0, 1.2f, -0.25f));
-    runner->shieldLeftHandMountPoint = &arm.transform();
-    runner->shieldRightHandMountPoint = &arm.transform();
-    runner->shieldBackMountPoint = &back.transform();
-    runner->shieldCanBeUsedWithoutMeleeWeapon = true;
-    grabbedObjectMeleeAttackSystem::grabbedWeaponInfo gripProfile;
-    gripProfile.Name = kShieldGrip;
-    gripProfile.isEmptyWeaponToUseOnlyShield = true;
-    gripProfile.weaponCanUseShield = true;
-    runner->grabbedWeaponInfoList.push_back(gripProfile);
-    meleeWeaponsGrabbedManager::shieldPrefabInfo prefab;
-    prefab.Name = kShieldName;
-    prefab.shieldPrefab = templates().shield;
-    prefab.shieldPrefabIndex = static_cast<int>(manager->shieldPrefabInfoList.size());
-    manager->shieldPrefabInfoList.push_back(prefab);
-    meleeWeaponsGrabbedManager::meleeWeaponPrefabInfo grip;
-    grip.Name = kShieldGrip;
-    grip.weaponPrefab = templates().grip;
-    grip.weaponPrefabIndex = static_cast<int>(manager->meleeWeaponPrefabInfoList.size());
-    manager->meleeWeaponPrefabInfoList.push_back(grip);
-    if (!manager->playerGameObject) manager->playerGameObject = &body;
+    strapShieldOn(body, *runner, *manager, "Shield", kShieldName, templates().shield.get(),
+                  kShieldGrip, templates().grip.get());
 
     auto& area = body.addComponent<BoxingRing>();
     area.journal = &player.journal;

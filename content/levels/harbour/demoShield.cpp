@@ -120,6 +120,11 @@ class ShieldArea : public engine::Behaviour {
 
     void update() override {
         const float now = levelTime();
+        // Played by hand, the bandit stands awake on the shield's ground from the start.
+        if (AreaDriver::playedByHand()) {
+            wakeBandit();
+            return;
+        }
         if (now < kShieldStart || phase == Phase::done || !motor || !router) return;
         if (held != KeyCode::None) {
             keys().releaseKey(held);

@@ -5,11 +5,10 @@
 // The ground leaves a pit in its south-west corner (x 122..132, z -39..-27) for the dive pool.
 #pragma once
 
+#include "content/levels/proving/provingKit.h"
 #include "engine/math/vector3.h"
 
 namespace content {
-
-class ProvingStation;
 
 inline constexpr float kEastWalkwayX = 49.5f, kEastCausewayZ = 20;
 // Where the causeway meets the east ground.
@@ -26,6 +25,20 @@ struct EastWay {
     }
     static engine::Vector3 causewayEast() {
         return engine::Vector3(kEastGroundWestX, 0, kEastCausewayZ);
+    }
+
+    // From the strip to the causeway's east end.
+    static ProvingWay there() {
+        return {{walkwaySouth(), "walk east along the strip's line"},
+                {walkwayNorth(), "walk north along the walkway"},
+                {causewayEast(), "walk east along the causeway"}};
+    }
+    // From the causeway's east end back onto the strip.
+    static ProvingWay home() {
+        return {{causewayEast(), "walk to the causeway"},
+                {walkwayNorth(), "walk west along the causeway"},
+                {walkwaySouth(), "walk south along the walkway"},
+                {strip(), "walk back to the strip"}};
     }
 };
 

@@ -39,11 +39,7 @@ void FarNorthStation::walkBack() {
     walk(NorthWay::southEast, "walk south past the lab");
     walk(NorthWay::between, "walk west south of the lab");
     walk(NorthWay::strip, "walk south to the strip");
-    walk(kProvingStrip, "walk back along the strip");
-    actions.push_back({0, [this] {
-                           note("back on the strip");
-                           return true;
-                       }});
+    walkBackToStrip(kProvingStrip, "walk back along the strip");
 }
 
 }  // namespace content

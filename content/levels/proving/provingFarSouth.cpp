@@ -32,11 +32,7 @@ void FarSouthStation::backToTheStrip() {
     walk(engine::Vector3(kFarSouthLaneX, 0, kSouthGroundEdge - 1), "walk north up the lane");
     walk(engine::Vector3(kSouthRouteX, 0, kSouthGroundEdge - 1), "walk west along the edge");
     walk(engine::Vector3(kSouthRouteX, 0, -4.5f), "walk north past the tower stations");
-    walk(kProvingStrip, "walk back to the strip");
-    actions.push_back({0, [this] {
-                           note("back on the strip");
-                           return true;
-                       }});
+    walkBackToStrip(kProvingStrip);
 }
 
 }  // namespace content

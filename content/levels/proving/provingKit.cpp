@@ -20,6 +20,7 @@
 #include "src/character/states/customCharacterControllerBase.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
+#include "src/devices/moveCameraToDevice.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 
@@ -52,6 +53,19 @@ void hidePromptWhileUsed(electronicDevice& device) {
         prompt->hideIconOnUseDevice = true;
         prompt->showIconOnStopUseDevice = true;
     }
+}
+
+moveCameraToDevice& clickScreenWhileUsed(electronicDevice& device, SceneObject* view) {
+    hidePromptWhileUsed(device);
+    SceneObject& o = device.sceneObject();
+    auto* mover = o.getComponent<moveCameraToDevice>();
+    if (!mover) mover = &o.addComponent<moveCameraToDevice>();
+    mover->cameraPosition = view;
+    mover->cameraMovementActive = view != nullptr;
+    mover->disablePlayerMeshGameObject = view != nullptr;
+    // The adapter found no mover when it started: it is given this one.
+    device.cameraMovementManager = mover;
+    return *mover;
 }
 
 SceneObject& provingBlock(const char* name, Vector3 centre, Vector3 size, engine::Color colour) {
@@ -93,18 +107,38 @@ SceneObject& provingBoxBody(SceneObject& player, const std::string& name, Vector
     return root;
 }
 
+SceneObject& provingZone(const char* name, Vector3 centre, Vector3 size) {
+    SceneObject& o = SceneObject::create(name);
+    o.setLayer(kTriggerVolumeLayer);
+    o.transform().setPosition(centre);
+    o.addComponent<engine::BoxCollider>(size).setIsTrigger(true);
+    return o;
+}
+
 ProvingStation::ProvingStation(std::string station, float start, float end)
     : AreaDriver(std::move(station)), start_(start), end_(end) {}
 
 void ProvingStation::update() {
     if (!letGoOfTaps()) return;
     const float now = levelTime();
-    if (playedByHand() || now < start_ || now >= end_) return;
+    if (playedByHand()) {
+        if (!setOut_) {
+            setOut_ = true;
+            setOut();
+        }
+        keepUpByHand();
+        return;
+    }
+    if (now < start_ || now >= end_) return;
     if (!begun_) {
         begun_ = true;
         // Only as the window opens: a level built again from a load mid-window goes on
         // from where the load put the player.
         if (now - start_ < 1) backOnTheStrip();
+        if (!setOut_) {
+            setOut_ = true;
+            setOut();
+        }
         begin();
         startActions(now);
     }
@@ -115,12 +149,7 @@ void ProvingStation::update() {
 void ProvingStation::backOnTheStrip() {
     // A station that ran out of time may leave the player anywhere, the stick or the look held:
     // the next one starts from the strip with the hands free, and the journal says so.
-    auto* router = sceneObject().getComponent<playerInputManager>();
-    if (router) {
-        router->manualMovementHorizontalInput = 0;
-        router->manualMovementVerticalInput = 0;
-        releaseLook(*router);
-    }
+    letGoOfStick();
     auto* motor = sceneObject().getComponent<playerController>();
     const Vector3 at = sceneObject().transform().position();
     const bool onStrip = at.x > -7 && at.x < 17 && at.z > -5 && at.z < 0 && std::abs(at.y) < 0.5f;
@@ -155,9 +184,42 @@ void ProvingStation::stick(float forward, float right, const char* what, float s
     if (seconds > 0) actions.push_back({seconds, [] { return true; }});
 }
 
+void ProvingStation::lookAndPush(Vector3 point, float forward) {
+    auto* router = sceneObject().getComponent<playerInputManager>();
+    auto* motor = sceneObject().getComponent<playerController>();
+    if (!router || !motor) return;
+    if (motor->mainCameraTransform) steerLookToward(*router, *motor->mainCameraTransform, point);
+    router->manualMovementHorizontalInput = 0;
+    router->manualMovementVerticalInput = forward;
+}
+
+void ProvingStation::letGoOfStick() {
+    if (auto* router = sceneObject().getComponent<playerInputManager>()) {
+        router->manualMovementHorizontalInput = 0;
+        router->manualMovementVerticalInput = 0;
+        releaseLook(*router);
+    }
+}
+
 void ProvingStation::walk(Vector3 spot, const char* what) {
     actions.push_back({0, [this, spot, what] { return walkTo(spot, what); }});
     actions.push_back({0, [this, spot] { return standsAt(spot, 0.5f); }});
+}
+
+void ProvingStation::walkWay(const ProvingWay& way) {
+    for (const ProvingLeg& leg : way) walk(leg.spot, leg.what);
+}
+
+void ProvingStation::walkBackToStrip(Vector3 strip, const char* what) {
+    walkBackToStrip(ProvingWay{{strip, what}});
+}
+
+void ProvingStation::walkBackToStrip(const ProvingWay& way) {
+    walkWay(way);
+    actions.push_back({0, [this] {
+                           note("back on the strip");
+                           return true;
+                       }});
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/levels/areaDriver.h"
 #include "engine/math/color.h"
@@ -14,6 +15,7 @@ namespace engine {
 class SceneObject;
 }
 class electronicDevice;
+class moveCameraToDevice;
 
 namespace content {
 
@@ -29,9 +31,21 @@ electronicDevice& provingDevice(const char* name, engine::Vector3 centre,
 // it shows, and comes back once the player leaves it.
 void hidePromptWhileUsed(electronicDevice& device);
 
+// For a device whose screen the player clicks while he uses it: its prompt gives way as above,
+// and a camera mover frees the cursor for the mouse and holds the player at the device until he
+// leaves it (the use key, the screen's own close, the pause key), when both come back. Without a
+// `view` the camera stays with the player and his body stays in sight; the screen is drawn over
+// the view.
+moveCameraToDevice& clickScreenWhileUsed(electronicDevice& device,
+                                         engine::SceneObject* view = nullptr);
+
 // A static block with a look of its own colour.
 engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engine::Vector3 size,
                                   engine::Color colour);
+
+// A trigger volume of `size` at `centre` on the trigger layer, with nothing else on it: a zone
+// a station's system (a climb, a wall run) is told to watch.
+engine::SceneObject& provingZone(const char* name, engine::Vector3 centre, engine::Vector3 size);
 
 // A body a booth swaps in for the player's own: a block of `size` and `colour` named
 // "<name> Body", hidden until worn, with a capsule of `radius` and `height` that the motor moves
@@ -39,6 +53,14 @@ engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engi
 engine::SceneObject& provingBoxBody(engine::SceneObject& player, const std::string& name,
                                     engine::Vector3 size, engine::Color colour, float radius,
                                     float height, float shootOffset);
+
+// One leg of a walk: the spot walked to and the journal's words for the way there.
+struct ProvingLeg {
+    engine::Vector3 spot;
+    const char* what;
+};
+// A way the stations of a ground share, leg by leg (to the ground, or from it back to the strip).
+using ProvingWay = std::vector<ProvingLeg>;
 
 // A station's driver: its window on the level's clock, its script in `actions` (filled by the
 // station once the window opens) and the hands' use of a device.
@@ -49,6 +71,12 @@ class ProvingStation : public AreaDriver {
     void update() override;
 
   protected:
+    // Sets out what the station offers the player (its characters, devices, targets): once,
+    // played by hand at the level's first frame, so it stands there from the start; in the
+    // pilot's run as the window opens, before `begin`.
+    virtual void setOut() {}
+    // Called every frame played by hand, for what the station keeps up while the player plays.
+    virtual void keepUpByHand() {}
     // Fills `actions`; called once as the window opens.
     virtual void begin() = 0;
     // Called every frame of the window before the next action, for what the station watches.
@@ -60,9 +88,20 @@ class ProvingStation : public AreaDriver {
     bool use(const std::string& device);
     // An action that sends the player to `spot` and one that waits until he stands there.
     void walk(engine::Vector3 spot, const char* what);
+    // Actions: the walks along `way`'s legs in turn.
+    void walkWay(const ProvingWay& way);
+    // Actions: the walks along `way`, which ends on the strip, and the journal's last line, "back
+    // on the strip".
+    void walkBackToStrip(const ProvingWay& way);
+    // Actions: the walk to `strip`, a spot on the strip, and the journal's "back on the strip".
+    void walkBackToStrip(engine::Vector3 strip, const char* what = "walk back to the strip");
     // An action that holds the stick `forward` and `right` (each -1..1) and notes `what`, then
     // one that waits `seconds`.
     void stick(float forward, float right, const char* what, float seconds);
+    // Now: the view turned toward `point` and the stick held `forward` (toward the view, -1..1).
+    void lookAndPush(engine::Vector3 point, float forward);
+    // Now: the stick and the look let go.
+    void letGoOfStick();
 
     float start_, end_;
 
@@ -72,6 +111,7 @@ class ProvingStation : public AreaDriver {
     void backOnTheStrip();
 
     bool begun_ = false;
+    bool setOut_ = false;
 };
 
 }  // namespace content

@@ -67,11 +67,7 @@ void PowerHandsStation::walkOut(Vector3 spot) {
 void PowerHandsStation::walkBack() {
     walk(kGroundEast, "walk back to the power ground's east edge");
     walk(kWayWest, "walk east toward the strip");
-    walk(kStripEnd, "walk back onto the strip");
-    actions.push_back({0, [this] {
-                           note("back on the strip");
-                           return true;
-                       }});
+    walkBackToStrip(kStripEnd, "walk back onto the strip");
 }
 
 void PowerHandsStation::takeUpPower(const std::string& power) {

@@ -31,11 +31,7 @@ void WorkshopGroundStation::walkHomeFromWorkshopGround(const char* toEdge) {
     walk(WorkshopWay::northEast, "walk east across the ability ground");
     walk(WorkshopWay::laneEast, "walk south to the spell ground's east side");
     walk(WorkshopWay::wayWest, "walk east toward the strip");
-    walk(WorkshopWay::stripEnd, "walk back onto the strip");
-    actions.push_back({0, [this] {
-                           note("back on the strip");
-                           return true;
-                       }});
+    walkBackToStrip(WorkshopWay::stripEnd, "walk back onto the strip");
 }
 
 }  // namespace content

@@ -17,11 +17,24 @@
 #include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/screenObjectivesSystem.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
 
 namespace {
 
+// Upper case, the accented Latin letters of UTF-8 (a two-byte sequence led by 0xC3) among them:
+// "Depósito" reads "DEPÓSITO".
 std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC3 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7)
+                text[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+            continue;
+        }
+        text[i] = static_cast<char>(std::toupper(c));
+    }
     return text;
 }
 
@@ -315,5 +328,9 @@ void mapSystem::updateCurrentBuildingNameText() {
     std::string floorName;
     if (currentFloorIndex >= 0 && currentFloorIndex < static_cast<int>(floors->size()))
         floorName = (*floors)[static_cast<size_t>(currentFloorIndex)].Name;
-    panel->setCurrentMapZoneText(upper(currentBuildingName) + " - " + upper(floorName));
+    // The building's and the floor's names are keys of the UI table.
+    using QRN::Localization::UIElementsLocalizationManager;
+    panel->setCurrentMapZoneText(
+        upper(UIElementsLocalizationManager::GetLocalizedValue(currentBuildingName)) + " - " +
+        upper(UIElementsLocalizationManager::GetLocalizedValue(floorName)));
 }

@@ -16,7 +16,9 @@
 #include "src/progression/map/mapCreator.h"
 #include "src/progression/map/mapSystem.h"
 #include "src/progression/map/mapTileBuilder.h"
+#include "src/progression/map/mapTitleLanguageChecker.h"
 #include "src/progression/map/mapUISystem.h"
+#include "src/ui/localization/localizedText.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {
@@ -150,6 +152,7 @@ void mapWindowPanel::buildMenu(SceneObject& root) {
     title = &label(m, "Map Title", Vector2(0, top), Vector2(windowSize.x - 20, 24), 16,
                    engine::TextAnchor::MiddleCenter);
     ui.currentMapZoneText = title;
+    title->sceneObject().addComponent<mapTitleLanguageChecker>().panel = &ui;
     ui.currentFloorNumberText =
         &label(m, "Current Floor Number", Vector2(windowSize.x * 0.5f - 30, top), Vector2(40, 24),
                16, engine::TextAnchor::MiddleCenter);
@@ -168,9 +171,10 @@ void mapWindowPanel::buildMenu(SceneObject& root) {
         pressable.onClick.addListener([owner, press] {
             if (mapUISystem* p = owner.get()) (p->*press)();
         });
-        label(m, (std::string(name) + " Text").c_str(), at, Vector2(90, 30), 13,
-              engine::TextAnchor::MiddleCenter)
-            .text = caption;
+        QRN::Localization::writeLocalizedText(
+            label(m, (std::string(name) + " Text").c_str(), at, Vector2(90, 30), 13,
+                  engine::TextAnchor::MiddleCenter),
+            caption);
         return Ref<engine::Image>(&image);
     };
     ui.placeMarkButtonImage = button("Place Mark Button", "Mark", Vector2(60, bottom - 30),
@@ -241,7 +245,7 @@ void mapWindowPanel::buildCompass() {
     const auto letter = [&](const char* name, const char* shown, int size) {
         engine::Text& text = label(icons.sceneObject(), name, Vector2(), Vector2(40, 28), size,
                                    engine::TextAnchor::MiddleCenter);
-        text.text = shown;
+        QRN::Localization::writeLocalizedText(text, shown);
         return Ref<engine::RectTransform>(static_cast<engine::RectTransform*>(&text.transform()));
     };
     ui.north = letter("North", "N", 20);

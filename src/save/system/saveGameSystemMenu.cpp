@@ -25,6 +25,7 @@
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveGameSlot.h"
 #include "src/save/system/saveGameSystem.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
 
 namespace {
 
@@ -42,6 +43,11 @@ std::string twoDigits(long value) {
     char text[24];
     std::snprintf(text, sizeof text, "%02ld", value);
     return text;
+}
+
+// A slot's words in the player's language, from the UI table.
+std::string localized(const std::string& key) {
+    return QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue(key);
 }
 
 void setText(const Ref<engine::Text>& widget, const std::string& value) {
@@ -247,9 +253,9 @@ void saveGameSystem::loadStates() {
         if (entry.infoAdded) continue;
         if (SceneObject* icon = entry.icon ? &entry.icon->sceneObject() : nullptr)
             icon->setActive(false);
-        setText(entry.chapterName, "Chapter -");
+        setText(entry.chapterName, localized("Chapter -"));
         setText(entry.playTime, "--:--:--");
-        setText(entry.saveNumber, "Save -");
+        setText(entry.saveNumber, localized("Save -"));
         setText(entry.saveDate, "--/--/--");
         setText(entry.saveHour, "--:--");
     }
@@ -282,7 +288,7 @@ void saveGameSystem::updateSaveSlotContent(int saveSlotIndex, const saveStationI
     }
     setText(entry.chapterName, newSave.chapterNumberAndName);
     setText(entry.playTime, convertSecondsIntoHours(newSave.playTime));
-    setText(entry.saveNumber, "Save " + std::to_string(newSave.saveNumber + 1));
+    setText(entry.saveNumber, localized("Save ") + std::to_string(newSave.saveNumber + 1));
     setText(entry.saveDate, formatSaveDate(newSave.saveDate));
     setText(entry.saveHour, formatSaveHour(newSave.saveDate));
 }

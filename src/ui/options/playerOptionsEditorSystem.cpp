@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/debug.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
@@ -18,6 +19,7 @@
 #include "src/core/utils/textCase.h"
 #include "src/mobile/settings/MobileFpsLocker.h"
 #include "src/save/sections/savePlayerOptionsInfo.h"
+#include "src/save/system/savedAmount.h"
 
 void playerOptionsEditorSystem::start() {
     if (!mainSavePlayerOptionsInfo)
@@ -49,12 +51,44 @@ engine::Dropdown* playerOptionsEditorSystem::fpsDropdown() const {
     return locker ? locker->GetFPSDropdown() : nullptr;
 }
 
+void playerOptionsEditorSystem::holdToWidgets(optionInfo& option) {
+    const std::string told = "WARNING: the options give " + option.Name;
+    if (option.useSlider && option.slider) {
+        const engine::Slider& slider = *option.slider;
+        const float low = slider.minValue(), high = slider.maxValue();
+        float held = option.currentSliderValue;
+        if (!std::isfinite(held)) held = option.defaultSliderValue;
+        held = std::clamp(held, std::min(low, high), std::max(low, high));
+        if (slider.wholeNumbers()) held = std::round(held);
+        if (held != option.currentSliderValue) {
+            engine::Debug::logWarning(
+                told + " the value " + savedAmount::text(option.currentSliderValue) +
+                ", which its slider cannot give (" + savedAmount::text(low) + " to " +
+                savedAmount::text(high) + "); it takes " + savedAmount::text(held));
+            option.currentSliderValue = held;
+        }
+    }
+    if (option.useDropDown && option.dropDown) {
+        const int last = std::max(0, static_cast<int>(option.dropDown->options.size()) - 1);
+        const int held = std::clamp(option.currentDropDownValue, 0, last);
+        if (held != option.currentDropDownValue) {
+            engine::Debug::logWarning(told + " the choice " +
+                                      std::to_string(option.currentDropDownValue) +
+                                      ", which its list does not hold (0 to " +
+                                      std::to_string(last) + "); it takes " + std::to_string(held));
+            option.currentDropDownValue = held;
+        }
+    }
+}
+
 void playerOptionsEditorSystem::initializeOptionValues() {
     if (!playerOptionsEditorEnabled) return;
     MobileFpsLocker* locker = MobileFpsLocker::Instance();
     engine::Dropdown* fps = fpsDropdown();
     for (optionInfo& option : optionInfoList) {
         if (!option.optionEnabled) continue;
+        // A value read from a file goes to the callbacks only as its widget can give it.
+        holdToWidgets(option);
         const bool apply = !initializeOptionsOnlyWhenLoadingGame || isLoadingGame ||
                            option.initializeAlwaysValueOnStart;
         if (option.useScrollBar) {

@@ -43,5 +43,8 @@ class playerOptionsEditorSystem : public playerOptionsEditorInfo {
     engine::TaskHandle initializeCoroutine;
     engine::Task initializeTask();
     static void fireBool(optionInfo& option, bool value);
+    // Holds the option's slider value and drop-down index to what its widgets can give (a
+    // settings file may hold any number), with a warning for each value changed.
+    static void holdToWidgets(optionInfo& option);
     engine::Dropdown* fpsDropdown() const;
 };

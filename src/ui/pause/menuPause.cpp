@@ -14,6 +14,7 @@
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputManager.h"
 #include "src/input/mouseCursorController.h"
 #include "src/input/playerInputManager.h"
@@ -261,6 +262,12 @@ void menuPause::inputPauseGame() {
         currentOpenMenuSystem->openOrCloseMenu(false);
         return;
     }
+    // On a device's screen the key leaves the device, as its use key does.
+    if (!gamePaused && playerControllerManager)
+        if (auto* devices =
+                playerControllerManager->sceneObject().getComponent<usingDevicesSystem>();
+            devices && devices->leaveDeviceScreen())
+            return;
     pauseGame();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/ui/localization/localizedText.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {
@@ -52,7 +53,8 @@ void QRNLoadingScreenSystem::activateSceneLoad() {
     currentProgressPercentage = 0;
     fakeProgress = 0;
     shownPercentage = 0;
-    if (useTextLoad && mainLoadingText) mainLoadingText->text = "Loading... ";
+    if (useTextLoad && mainLoadingText)
+        QRN::Localization::writeLocalizedText(*mainLoadingText, "Loading... ");
 }
 
 void QRNLoadingScreenSystem::update() {
@@ -74,7 +76,8 @@ void QRNLoadingScreenSystem::update() {
         updateDisplays();
         if (clamped >= 1 && shownPercentage >= 100) {
             sceneLoaded = true;
-            if (useTextLoad && mainLoadingText) mainLoadingText->text = "Click anywhere to start.";
+            if (useTextLoad && mainLoadingText)
+                QRN::Localization::writeLocalizedText(*mainLoadingText, "Click anywhere to start.");
             if (useEventOnLoadComplete) eventOnLoadComplete.invoke();
         }
         return;

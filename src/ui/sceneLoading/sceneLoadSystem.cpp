@@ -14,6 +14,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/ui/localization/localizedText.h"
 #include "src/ui/sceneLoading/sceneSlot.h"
 
 void sceneLoadSystem::start() {
@@ -34,11 +35,14 @@ void sceneLoadSystem::start() {
         sceneSlot* slot = slotObject.getComponent<sceneSlot>();
         if (!slot) continue;
         sceneSlotInfo& parts = slot->sceneSlotInfo;
+        // The name and the description are keys of the UI table: shown in the player's
+        // language, and rewritten when he changes it.
         if (engine::Text* name = parts.sceneNameText.get())
-            name->text =
-                addSceneNumberToName ? std::to_string(added) + " - " + entry.Name : entry.Name;
+            QRN::Localization::writeLocalizedText(
+                *name,
+                addSceneNumberToName ? std::to_string(added) + " - " + entry.Name : entry.Name);
         if (engine::Text* description = parts.sceneDescriptionText.get()) {
-            description->text = entry.sceneDescription;
+            QRN::Localization::writeLocalizedText(*description, entry.sceneDescription);
             description->fontSize = entry.fontSize;
         }
         if (engine::RawImage* image = parts.sceneImage.get())

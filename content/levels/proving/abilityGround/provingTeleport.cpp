@@ -117,11 +117,7 @@ class TeleportStation : public WeaponHandsStation {
         walk(kNorthEast, "walk east past the spell circle");
         walk(kLaneEast, "walk south to the spell ground's east side");
         walk(kWayWest, "walk east toward the strip");
-        walk(kStripEnd, "walk back onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStripEnd, "walk back onto the strip");
     }
     void watch() override {
         WeaponHandsStation::watch();

@@ -1,12 +1,12 @@
 #include "content/levels/proving/bankGround/provingBank.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingPauseSave.h"
 #include "content/player/playerDevices.h"
 #include "content/player/playerPauseSave.h"
 #include "content/scenes/levelBuilder.h"
@@ -59,8 +59,6 @@ const Vector3 kStripEnd(-4, 0, -2.5f), kSouthLane(-10, 0, 1.5f), kPowersCorner(-
 const Vector3 kTeller(-60, 0, 38), kLocker(-70, 0, 38);
 // The save slot used from the pause menu (the entry "Save 3").
 constexpr int kSaveSlot = 2;
-// Frames between two clicks in the pause menu, where the level's clock stands still.
-constexpr int kMenuFrames = 10;
 
 struct BankParts {
     engine::Ref<inventoryBankManager> bank;
@@ -89,21 +87,15 @@ std::string stockLine(const Stock& stock) {
     return line.empty() ? "nothing" : line;
 }
 
-class BankStation : public ProvingStation {
+class BankStation : public ProvingSaveStation {
   public:
-    BankStation() : ProvingStation("bank", kBankStart, kBankEnd) {}
+    BankStation() : ProvingSaveStation("bank", kBankStart, kBankEnd, kSaveSlot) {}
 
   private:
-    // The pause menu's clicks, one every few frames while the clock stands still.
-    std::vector<std::function<bool()>> menuSteps;
-    size_t menuNext = 0;
-    std::int64_t menuLast = 0;
-
     inventoryBankUISystem* menu() const {
         auto* registry = sceneObject().getComponent<playerComponentsManager>();
         return registry ? registry->mainInventoryBankUISystem.get() : nullptr;
     }
-    PauseSaveMenu* saves() const { return sceneObject().getComponent<PauseSaveMenu>(); }
     std::string bankLine() const {
         inventoryBankManager* bank = bankParts().bank.get();
         return bank ? stockLine(bank->bankInventoryList) : "no bank";
@@ -144,88 +136,12 @@ class BankStation : public ProvingStation {
         actions.push_back({0.3f, [this] { return !menuOpen(); }});
     }
 
-    // The pause menu's steps, run by watch() a few frames apart.
-    void pauseMenu(std::vector<std::function<bool()>> steps) {
-        actions.push_back({0.3f, [this, steps = std::move(steps)] {
-                               menuSteps = steps;
-                               menuNext = 0;
-                               menuLast = engine::Time::frameCount();
-                               return true;
-                           }});
-        actions.push_back({0, [this] { return menuNext >= menuSteps.size(); }});
-    }
-    void watch() override {
-        if (menuNext >= menuSteps.size()) return;
-        if (engine::Time::frameCount() - menuLast < kMenuFrames) return;
-        if (!menuSteps[menuNext]()) return;
-        ++menuNext;
-        menuLast = engine::Time::frameCount();
-    }
-    bool pauseShown() const {
-        PauseSaveMenu* s = saves();
-        return s && s->hub && s->hub->gamePaused;
-    }
-    bool clickRow(const char* row, const std::string& what) {
-        PauseSaveMenu* s = saves();
-        SceneObject* pause = s && s->hub ? s->hub->pauseMenu.get() : nullptr;
-        engine::Transform* found = pause ? pause->transform().find(row) : nullptr;
-        return click(found ? &found->sceneObject() : nullptr, what);
-    }
-    bool clickEntry() {
-        PauseSaveMenu* s = saves();
-        if (!s || !s->saves) return false;
-        const auto& entries = s->saves->saveGameListElements;
-        if (kSaveSlot >= static_cast<int>(entries.size())) return false;
-        return click(entries[static_cast<size_t>(kSaveSlot)].slotGameObject.get(),
-                     "click the entry of slot " + std::to_string(kSaveSlot + 1));
-    }
-    bool clickPanel(const engine::Ref<engine::Image>& image, const std::string& what) {
-        return click(image ? &image->sceneObject() : nullptr, what);
-    }
-
-    void save() {
-        pauseMenu({
-            [this] { return tap(engine::KeyCode::Escape, "press Escape, the pause menu"); },
-            [this] { return pauseShown(); },
-            [this] { return clickRow("Pause Save Button", "click Save in the pause menu"); },
-            [this] { return clickEntry(); },
-            [this] { return clickPanel(saves()->saves->saveButton, "click Save"); },
-            [this] {
-                if (saves()->lastSavedSlot != kSaveSlot) return false;
-                note("saved to slot " + std::to_string(kSaveSlot + 1));
-                return true;
-            },
-            [this] {
-                SceneObject* panel = saves()->saves->saveMenu.get();
-                engine::Transform* close =
-                    panel ? panel->transform().find("Close Button") : nullptr;
-                return click(close ? &close->sceneObject() : nullptr, "click Close");
-            },
-            [this] { return clickRow("Resume Button", "click Resume"); },
-            [this] { return !pauseShown(); },
-        });
-    }
-    void load() {
-        pauseMenu({
-            [this] { return tap(engine::KeyCode::Escape, "press Escape, the pause menu"); },
-            [this] { return pauseShown(); },
-            [this] { return clickRow("Pause Load Button", "click Load in the pause menu"); },
-            [this] { return clickEntry(); },
-            [this] { return clickPanel(saves()->saves->loadButton, "click Load"); },
-        });
-        // The level is built again from the slot: this driver goes with it.
-        actions.push_back({0, [] { return false; }});
-    }
     void walkHome() {
         walk(kGroundEdge, "walk east off the bank's ground");
         walk(kNorthCorner, "walk east to the turret's west side");
         walk(kPowersCorner, "walk south past the powers' ground");
         walk(kSouthLane, "walk east south of the survival station");
-        walk(kStripEnd, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStripEnd);
     }
 
     void begin() override {

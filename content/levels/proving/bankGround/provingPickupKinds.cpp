@@ -310,11 +310,7 @@ class PickupKindsStation : public PowerHandsStation {
         walk(kPowersCorner, "walk south past the powers' ground");
         walk(kSouthLane, "walk east south of the survival station");
         walk(kStripEnd, "walk back to the strip");
-        walk(kStrip, "walk onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip, "walk onto the strip");
     }
 
     // Whether the slot's button is not yet to be clicked: while any of it lies outside the

@@ -111,11 +111,7 @@ class PickupRowStation : public ProvingStation {
         walk(kPowersCorner, "walk south past the powers' ground");
         walk(kSouthLane, "walk east south of the survival station");
         walk(kStripEnd, "walk back to the strip");
-        walk(kStrip, "walk onto the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip, "walk onto the strip");
     }
     // Each new line of the HUD's pickup stack, as it appears.
     void watch() override {

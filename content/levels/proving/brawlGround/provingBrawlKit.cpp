@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/levelActionStates.h"
 #include "content/scenes/playerBody.h"
 #include "engine/animation/animationLibrary.h"
 #include "engine/animation/animator.h"
@@ -31,34 +32,10 @@ using engine::Vector3;
 constexpr const char* kGround = "Brawl Ground";
 
 // The brawls' action states and the clips they play.
-struct ActionClip {
-    const char* state;
-    const char* clip;
-};
-constexpr ActionClip kBrawlClips[] = {{"Sparring Throw", "takedownAttacker"},
-                                      {"Sparring Thrown", "takedownVictim"},
-                                      {"Sparring Flinch", "fistBlock"},
-                                      {"Sparring Bow", "stretch"}};
-
-// Keeps the brawls' clips for the current engine (animators keep pointers to their clips).
-class BrawlClipStore : public engine::EngineSystem {
-  public:
-    std::optional<engine::AnimationLibrary> library;
-    // Controllers that have the states already.
-    std::vector<const engine::AnimatorController*> prepared;
-
-    // The library goes with the level, except the clips a prepared controller plays (the
-    // controllers are the run's, so they stay prepared).
-    void onScenesUnloaded() override { library.reset(); }
-};
-
-const engine::AnimationLibrary& brawlLibrary() {
-    auto& store = engine::Engine::current()->system<BrawlClipStore>();
-    if (!store.library)
-        store.library = engine::AnimationLibrary::loadFolder(
-            engine::Application::streamingAssetsPath() + "/animation");
-    return *store.library;
-}
+constexpr ActionStateClip kBrawlClips[] = {{"Sparring Throw", "takedownAttacker"},
+                                           {"Sparring Thrown", "takedownVictim"},
+                                           {"Sparring Flinch", "fistBlock"},
+                                           {"Sparring Bow", "stretch"}};
 
 // A body without a motor: its runner takes the root-motion step of the animator's pass while an
 // action plays, as the motor does for the player.
@@ -88,35 +65,12 @@ void provingBrawlGround() {
 }
 
 void addBrawlActionStates(engine::Animator& animator) {
-    engine::AnimatorController* controller = animator.controller();
-    if (!controller || controller->findLayer("Base Layer") != 0) return;
-    auto& prepared = engine::Engine::current()->system<BrawlClipStore>().prepared;
-    if (std::find(prepared.begin(), prepared.end(), controller) != prepared.end()) return;
-    prepared.push_back(controller);
-    bool changed = false;
-    for (const ActionClip& a : kBrawlClips) {
-        engine::AnimationClip* clip = brawlLibrary().clip(a.clip);
-        if (!clip) continue;
-        controller->addState(0, a.state, clip);
-        controller->addTransition(0, a.state, "Grounded")
-            .when(engine::AnimatorConditionMode::IfNot, "Action Active")
-            .duration = 0.25f;
-        changed = true;
-    }
-    if (changed) controller->markChanged();
+    addActionStates(animator, kBrawlClips);
 }
 
 actionSystem::actionInfo& addBrawlAction(actionSystem& action, const char* name, const char* state,
                                          float duration) {
-    actionSystem::actionInfo& entry = action.actionInfoList.emplace_back();
-    entry.Name = name;
-    entry.useActionName = true;
-    entry.actionName = state;
-    entry.animationDuration = duration;
-    entry.resumePlayerAfterAction = true;
-    entry.useInteractionButtonToActivateAnimation = false;
-    entry.pausePlayerCameraViewChange = false;
-    return entry;
+    return addActionStateEntry(action, name, state, duration);
 }
 
 void addBrawlCustomAction(playerActionSystem& runner, const char* name, float duration) {
@@ -149,8 +103,8 @@ SceneObject& sparringPartner(const char* name, Vector3 at, float yaw, float life
     const Vector3 size(0.5f, 1.8f, 0.4f);
     partner.addComponent<engine::BoxCollider>(size).setCenter(Vector3(0, size.y / 2, 0));
     auto& animator =
-        partner.addComponent<engine::Animator>(brawlLibrary().controller("locomotion"));
-    if (const auto* skeleton = brawlLibrary().skeleton("humanoid"))
+        partner.addComponent<engine::Animator>(actionStateLibrary().controller("locomotion"));
+    if (const auto* skeleton = actionStateLibrary().skeleton("humanoid"))
         addPlayerBody(partner, *skeleton);
     addBrawlActionStates(animator);
     auto& registry = partner.addComponent<playerComponentsManager>();
@@ -176,11 +130,7 @@ void BrawlStation::walkBack() {
     walk(kRoute[3], "walk back onto the walkway");
     walk(kRoute[2], "walk west along the walkway");
     walk(kRoute[1], "walk south past the parlour");
-    walk(kRoute[0], "walk back to the strip");
-    actions.push_back({0, [this] {
-                           note("back on the strip");
-                           return true;
-                       }});
+    walkBackToStrip(kRoute[0]);
 }
 
 }  // namespace content

@@ -141,9 +141,7 @@ class CarYardStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         walk(kYardInfield, "walk east into the circuit's infield");
         walk(kYardEntry, "walk east across the circuit to the car yard");
         walk(Vector3(kCanAt.x, 0, kCanAt.z), "walk over the fuel can");
@@ -290,14 +288,7 @@ class CarYardStation : public ProvingStation {
              }});
         walk(kYardEntry, "walk back to the circuit");
         walk(kYardInfield, "walk west across the circuit's infield");
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

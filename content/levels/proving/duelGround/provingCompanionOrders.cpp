@@ -98,13 +98,16 @@ class CompanionOrdersStation : public DuelGroundStation {
              }});
     }
 
-    void begin() override {
-        CompanionOrdersParts& p = orderParts();
-        for (engine::Ref<SceneObject>& o : p.sleeping)
+    // Vane and the bandit awake at their places.
+    void setOut() override {
+        for (engine::Ref<SceneObject>& o : orderParts().sleeping)
             if (o) {
                 o->setActive(true);
                 if (auto* sense = o->getComponent<findObjectivesSystem>()) sense->setEnabled(true);
             }
+    }
+
+    void begin() override {
         note("Vane waits at the ground's west side, a bandit stands at its far end");
         walkOntoGround();
         walk(kMeetSpot, "walk up to Vane");

@@ -39,11 +39,7 @@ void DuelGroundStation::walkHome() {
     walk(kNorthCorner, "walk east to the turret's west side");
     walk(kPowersCorner, "walk south past the powers' ground");
     walk(kSouthLane, "walk east south of the survival station");
-    walk(kStripEnd, "walk back to the strip");
-    actions.push_back({0, [this] {
-                           note("back on the strip");
-                           return true;
-                       }});
+    walkBackToStrip(kStripEnd);
 }
 
 }  // namespace content

@@ -52,12 +52,16 @@ class PowerCasterStation : public DuelGroundStation {
     bool aiming = false;
     float playerHealth = -1, energy = -1;
 
-    void begin() override {
+    // The caster awake at his corner.
+    void setOut() override {
         for (engine::Ref<SceneObject>& o : casterParts().sleeping)
             if (o) {
                 o->setActive(true);
                 if (auto* sense = o->getComponent<findObjectivesSystem>()) sense->setEnabled(true);
             }
+    }
+
+    void begin() override {
         otherPowers* powers = casterParts().powers.get();
         note(format("the caster waits at the ground's north-east corner, energy %.0f",
                     powers ? powers->shootsettings.powerAmount : 0));

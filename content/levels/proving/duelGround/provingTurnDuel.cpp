@@ -57,6 +57,8 @@ using engine::Vector3;
 
 // The duelist's post, facing south, and where the player walks into his sight.
 const Vector3 kDuelistPost(-70, 0, 90), kApproach(-64, 0, 74), kSightSpot(-69, 0, 81);
+// How far from the duelist's post the duel's ground reaches, played by hand.
+constexpr float kDuelGroundReach = 20;
 constexpr float kStrikeDamage = 35, kDuelistFocus = 60, kVolleyCost = 30;
 constexpr const char* kFocus = "Focus";
 constexpr const char* kSnapShot = "Snap Shot";
@@ -294,9 +296,9 @@ class TurnDuelStation : public DuelGroundStation {
         return life ? life->healthAmount : 0;
     }
 
-    void begin() override {
+    // The duelist at his post, awake, and the duel's manager and menu ready for the player.
+    void setOut() override {
         TurnDuelParts& p = duelParts();
-        // The duel's manager takes part in fights only in the duel's window.
         if (turnBasedCombatSystem* manager = p.manager.get()) {
             manager->turnBasedCombatEnabled = true;
             manager->setCurrentPlayer(&sceneObject());
@@ -304,7 +306,7 @@ class TurnDuelStation : public DuelGroundStation {
         if (auto* registry = sceneObject().getComponent<playerComponentsManager>()) {
             if (AIAroundManager* around = registry->getAIAroundManager()) {
                 around->clearCharactersAround();
-                around->sendInfoToTurnBasedCombatSystemEnabled = true;
+                around->sendInfoToTurnBasedCombatSystemEnabled = !playedByHand();
             }
             // The player's bar shows his health.
             if (auto* actions = registry->getTurnBasedCombatActionsSystem())
@@ -316,6 +318,19 @@ class TurnDuelStation : public DuelGroundStation {
         if (SceneObject* agent = p.duelistAgent.get()) agent->setActive(true);
         if (auto* sense = p.duelist ? p.duelist->getComponent<findObjectivesSystem>() : nullptr)
             sense->setEnabled(true);
+    }
+    // Played by hand, the characters the player meets go to the turn fight only on the duel's
+    // ground: elsewhere the proving ground's fights are fought in real time.
+    void keepUpByHand() override {
+        auto* registry = sceneObject().getComponent<playerComponentsManager>();
+        AIAroundManager* around = registry ? registry->getAIAroundManager() : nullptr;
+        if (!around) return;
+        Vector3 off = transform().position() - kDuelistPost;
+        off.y = 0;
+        around->sendInfoToTurnBasedCombatSystemEnabled = off.magnitude() < kDuelGroundReach;
+    }
+
+    void begin() override {
         playerHealth = healthOfPlayer();
         note("the duelist waits at the ground's north end" +
              format(", the player comes with health %.0f", playerHealth));

@@ -81,9 +81,7 @@ class AirfieldStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         walk(Vector3(kPlaneAt.x - 2.2f, 0, kPlaneAt.z), "walk to the plane");
         actions.push_back({0.2f, [this] {
                                note("at the plane: " + instruments());
@@ -130,14 +128,7 @@ class AirfieldStation : public ProvingStation {
                                     instruments());
                                return true;
                            }});
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

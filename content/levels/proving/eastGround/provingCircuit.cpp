@@ -139,9 +139,7 @@ class CircuitStation : public ProvingStation {
                                       : "route mode off"));
                  return true;
              }});
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         walk(kBoardStand, "walk to the pit board");
         // A full lap seen from the pit wall, then the car is called in.
         actions.push_back({0, [this] { return lapsDone() >= 1 || levelTime() > start_ + 60; }});
@@ -221,14 +219,7 @@ class CircuitStation : public ProvingStation {
                                     (pose && !pose->driving ? "rests" : "still runs"));
                                return true;
                            }});
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

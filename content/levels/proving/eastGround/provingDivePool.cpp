@@ -126,9 +126,7 @@ class DivePoolStation : public ProvingStation {
 
     void begin() override {
         giveUnderwaterState(sceneObject());
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         // The car faces south: its driver's door is on its east side.
         walk(Vector3(kCarAt.x + 1.6f, 0, kCarAt.z), "walk to the car's door");
         actions.push_back({0.2f, [this] {
@@ -173,14 +171,7 @@ class DivePoolStation : public ProvingStation {
                                note("out of the car: " + state());
                                return true;
                            }});
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

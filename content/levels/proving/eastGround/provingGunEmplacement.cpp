@@ -54,9 +54,7 @@ class GunEmplacementStation : public ProvingStation {
         return format("the gun turned %.0f deg", y + 0.0f);
     }
     void begin() override {
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         walk(Vector3(kTurretAt.x - 1.6f, 0, kTurretAt.z), "walk to the gun emplacement");
         actions.push_back({0, [this] { return use("Gun Emplacement"); }});
         actions.push_back({0, [this] { return aboard() || levelTime() > start_ + 70; }});
@@ -80,14 +78,7 @@ class GunEmplacementStation : public ProvingStation {
                                note("off the gun: " + heading());
                                return true;
                            }});
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

@@ -71,9 +71,7 @@ class HovercraftStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         walk(Vector3(kCraftAt.x - 1.6f, 0, kCraftAt.z), "walk to the hovercraft");
         actions.push_back({0.2f, [this] {
                                note("at the hovercraft: " + state());
@@ -109,14 +107,7 @@ class HovercraftStation : public ProvingStation {
                                note("off the hovercraft: " + state());
                                return true;
                            }});
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

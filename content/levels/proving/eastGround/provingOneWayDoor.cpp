@@ -74,9 +74,7 @@ class OneWayDoorStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         walk(kSouthStand, "walk to the door's south side");
         actions.push_back({0.3f, [this] {
                                note("at the door: " + leaf());
@@ -87,14 +85,7 @@ class OneWayDoorStation : public ProvingStation {
         useAndWait("shut from the north");
         useAndWait("opened from the north");
         walk(kSouthStand, "walk back through to the south side");
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

@@ -79,9 +79,7 @@ class PlatedTargetStation : public WeaponHandsStation {
                            }});
     }
     void begin() override {
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         walk(kStand, "walk to the target's stand");
         actions.push_back({0, [this] {
                                note("the target stands with " + status());
@@ -100,14 +98,7 @@ class PlatedTargetStation : public WeaponHandsStation {
         takeUp(kPistolWeapon.name, kHead);
         for (int shot = 1; shot <= 3; ++shot) shoot("plated shot " + std::to_string(shot));
         putAway();
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

@@ -60,9 +60,7 @@ class RollingBallStation : public ProvingStation {
                format(", its shell turned %.0f deg", p.shell->transform().eulerAngles().x + 0.0f);
     }
     void begin() override {
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         // Well inside its reach, from whichever way he comes.
         walk(Vector3(kBallAt.x - 0.9f, 0, kBallAt.z), "walk to the ball");
         actions.push_back({0, [this] { return use("Rolling Ball"); }});
@@ -95,14 +93,7 @@ class RollingBallStation : public ProvingStation {
                                note("out of the ball");
                                return true;
                            }});
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

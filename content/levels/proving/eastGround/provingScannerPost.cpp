@@ -57,9 +57,7 @@ class ScannerPostStation : public ProvingStation {
                (marks ? ", the trail of marks shown" : ", no marks shown");
     }
     void begin() override {
-        walk(EastWay::walkwaySouth(), "walk east along the strip's line");
-        walk(EastWay::walkwayNorth(), "walk north along the walkway");
-        walk(EastWay::causewayEast(), "walk east along the causeway");
+        walkWay(EastWay::there());
         walk(kStand, "walk to the scanner post");
         actions.push_back({0.3f, [this] {
                                note("at the post: " + view());
@@ -75,14 +73,7 @@ class ScannerPostStation : public ProvingStation {
                                note("the scanner put away: " + view());
                                return true;
                            }});
-        walk(EastWay::causewayEast(), "walk to the causeway");
-        walk(EastWay::walkwayNorth(), "walk west along the causeway");
-        walk(EastWay::walkwaySouth(), "walk south along the walkway");
-        walk(EastWay::strip(), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(EastWay::home());
     }
 };
 

@@ -38,11 +38,7 @@ void EastYardStation::walkToYard(Vector3 spot) {
 void EastYardStation::walkHome() {
     walk(kYardWest, "walk back to the yard's west edge");
     walk(kLookoutWest, "walk west across the lookout ground");
-    walk(kStrip, "walk back to the strip");
-    actions.push_back({0, [this] {
-                           note("back on the strip");
-                           return true;
-                       }});
+    walkBackToStrip(kStrip);
 }
 
 }  // namespace content

@@ -89,6 +89,17 @@ class CompanionSwitchStation : public FarNorthStation {
     // maker, woken together.
     void spawnSecond() {
         SceneObject& first = sceneObject();
+        // The roster counts him as a second player: its camera state for two is one screen
+        // that the controlled character's view fills, the HUD at its one-player size.
+        if (playerCharactersManager* r = roster()) {
+            playerCharactersManager::cameraStates shared;
+            shared.Name = "Shared Screen";
+            shared.numberfOfPlayers = 2;
+            shared.cameraInfoList = {{}, {}};
+            r->cameraStatesList.push_back(shared);
+            r->cameraStateNameToUse = shared.Name;
+            r->splitReferenceResolution = r->regularReferenceResolution;
+        }
         SceneObject& body =
             engine::instantiate(createPlayerTemplate(), kSecondAt, first.transform().rotation());
         body.setActive(false);

@@ -362,6 +362,7 @@ void addArrowItem() {
         arrow.canBeDropped = true;
         arrow.canBeDiscarded = true;
         arrow.inventoryGameObject = SceneObject::createTemplate(std::string(name) + " Mesh");
+        arrow.inventoryObjectPrefab = &storedItemPickupTemplate(name);
         arrow.icon = itemIcon(name);
         return arrow;
     };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/aiAbilitiesBrain.h"
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/grenadeGround/provingGrenadeReturn.h"
 #include "content/levels/proving/provingFarSouth.h"
@@ -193,11 +194,7 @@ simpleWeaponSystem& arrowShooter(SceneObject& body, SceneObject& sight) {
 void giveSmoke(ArcherParts& p, aiCharacterParts& c) {
     SceneObject& body = *c.body;
     auto* motor = body.getComponent<playerController>();
-    auto& abilities = body.addComponent<playerAbilitiesSystem>();
-    abilities.mainPlayerController = motor;
-    abilities.ignoreUseOfEnergy = true;
-    if (auto* registry = body.getComponent<playerComponentsManager>())
-        registry->mainPlayerAbilitiesSystem = &abilities;
+    playerAbilitiesSystem& abilities = addCharacterAbilities(c);
     SceneObject& cloud = SceneObject::create("Archer Smoke");
     cloud.transform().setLocalScale(Vector3(3, 2, 3));
     giveBoxLook(cloud, Vector3(1, 1, 1));
@@ -219,19 +216,7 @@ void giveSmoke(ArcherParts& p, aiCharacterParts& c) {
         });
     abilities.abilityInfoList.push_back(&ability);
 
-    auto& brain = body.addComponent<AIAbilitiesSystemBrain>();
-    brain.mainFindObjectivesSystem = c.core;
-    brain.mainAINavmeshManager = c.nav;
-    brain.mainPlayerAbilitiesSystem = &abilities;
-    brain.mainPlayerController = motor;
-    brain.attackEnabled = false;
-    AIAbilitiesSystemBrain::AIAbilityInfo smoke;
-    smoke.Name = kSmoke;
-    smoke.abilityDuration = 2;
-    brain.AIAbilityInfoList.push_back(std::move(smoke));
-    auto& behaviour = body.addComponent<abilitiesAIBehavior>();
-    behaviour.mainAIAbilitiesSystemBrain = &brain;
-    c.core->abilitiesAIBehavior = &behaviour;
+    AIAbilitiesSystemBrain& brain = addAskedAbilityBrain(c, abilities, motor, kSmoke, 2);
 
     auto& action = body.addComponent<useAbilitySimpleAIAction>();
     action.useUpdateSystemCoroutine = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/characters/aiAbilitiesBrain.h"
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/provingFarSouth.h"
 #include "content/levels/proving/provingKit.h"
@@ -325,11 +326,7 @@ SceneObject& liveGrenade(GrenadeReturnParts& p) {
 void giveThrowGrenade(GrenadeReturnParts& p, aiCharacterParts& c) {
     SceneObject& body = *c.body;
     auto* motor = body.getComponent<playerController>();
-    auto& abilities = body.addComponent<playerAbilitiesSystem>();
-    abilities.mainPlayerController = motor;
-    abilities.ignoreUseOfEnergy = true;
-    if (auto* registry = body.getComponent<playerComponentsManager>())
-        registry->mainPlayerAbilitiesSystem = &abilities;
+    playerAbilitiesSystem& abilities = addCharacterAbilities(c);
 
     SceneObject& holder = SceneObject::create("Grenadier Throw Grenade", &body.transform());
     auto& ability = holder.addComponent<customAbilitySystem>();
@@ -370,19 +367,7 @@ void giveThrowGrenade(GrenadeReturnParts& p, aiCharacterParts& c) {
                                                       &simpleWeaponSystem::shootWeaponExternally);
 
     // The abilities brain uses the ability only when asked: he has no grenade to throw of his own.
-    auto& brain = body.addComponent<AIAbilitiesSystemBrain>();
-    brain.mainFindObjectivesSystem = c.core;
-    brain.mainAINavmeshManager = c.nav;
-    brain.mainPlayerAbilitiesSystem = &abilities;
-    brain.mainPlayerController = motor;
-    brain.attackEnabled = false;
-    AIAbilitiesSystemBrain::AIAbilityInfo throwInfo;
-    throwInfo.Name = kThrowGrenade;
-    throwInfo.abilityDuration = 1;
-    brain.AIAbilityInfoList.push_back(std::move(throwInfo));
-    auto& behaviour = body.addComponent<abilitiesAIBehavior>();
-    behaviour.mainAIAbilitiesSystemBrain = &brain;
-    c.core->abilitiesAIBehavior = &behaviour;
+    AIAbilitiesSystemBrain& brain = addAskedAbilityBrain(c, abilities, motor, kThrowGrenade, 1);
 
     // The throw back: turn to the target, a moment's wait, the ability, held in place meanwhile.
     auto& back = body.addComponent<useCustomAbilitySimpleAIAction>();

@@ -118,11 +118,7 @@ class BenchStation : public ProvingStation {
         press(kFirstInteractionKey, "press PageUp, ring the bell", false);
         report("rung once more");
         walk(Vector3(kStrip.x, 0, 18), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

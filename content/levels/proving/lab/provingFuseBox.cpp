@@ -103,11 +103,7 @@ class FuseBoxStation : public ProvingStation {
         pressGrab("press F at the fuse rack, let the fuse go");
         report("the fuse let go over the rack", 1.5f);
         walk(Vector3(kStrip.x, 0, 18), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

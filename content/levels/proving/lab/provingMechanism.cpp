@@ -172,11 +172,7 @@ class MechanismStation : public WeaponHandsStation {
                            }});
         walk(Vector3(kStrip.x, 0, 22), "walk back west");
         walk(Vector3(kStrip.x, 0, 18), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

@@ -283,11 +283,7 @@ class RefractionStation : public WeaponHandsStation {
         report("the emitter's beam cut");
         walk(Vector3(kStrip.x, 0, kBreakSpot.z), "walk west out of the beam");
         walk(kStrip, "walk back south");
-        walk(Vector3(-4, 0, kStrip.z), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(Vector3(-4, 0, kStrip.z));
     }
 };
 

@@ -114,11 +114,7 @@ class VaultStation : public ProvingStation {
         useSwitch("the switch used again");
         walk(kWay, "walk back west");
         walk(Vector3(kStrip.x, 0, 18), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

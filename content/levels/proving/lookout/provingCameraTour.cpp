@@ -149,11 +149,7 @@ class CameraTourStation : public ProvingStation {
         actions.push_back({0.5f, [this] { return !tower; }});
         walk(kApproach, "walk back north");
         walk(kLane, "walk back west");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

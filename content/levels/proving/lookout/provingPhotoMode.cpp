@@ -308,11 +308,7 @@ class PhotoModeStation : public WeaponHandsStation {
                                return true;
                            }});
         walk(kLane, "walk back west");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

@@ -118,11 +118,7 @@ class ScreenStatsStation : public ProvingStation {
         console("press ` again: it closes");
         report("after switching them off");
         walk(kLane, "walk back west");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

@@ -149,11 +149,7 @@ class SmartphoneStation : public WeaponHandsStation {
                            }});
         putAway();
         walk(kLane, "walk back west");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

@@ -290,11 +290,7 @@ class MapFloorsStation : public ProvingStation {
         way.pop_back();
         std::reverse(way.begin(), way.end());
         for (const Vector3& turn : way) walk(turn, "walk back west");
-        walk(kProvingStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kProvingStrip);
     }
 };
 

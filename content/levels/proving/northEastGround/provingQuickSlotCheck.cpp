@@ -1,7 +1,6 @@
 #include "content/levels/proving/northEastGround/provingQuickSlotCheck.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/proving/northEastGround/provingNorthEastGround.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/levels/proving/provingPauseSave.h"
 #include "content/player/playerPauseSave.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
@@ -40,29 +40,24 @@ const Vector3 kKit(209, 0, 68.5f), kSeep(209, 0, 74);
 constexpr int kKitSlot = 3;
 // The save slot used from the pause menu (the entry "Save 3").
 constexpr int kSaveSlot = 2;
-// Frames between two clicks in the pause menu, where the level's clock stands still.
-constexpr int kMenuFrames = 10;
 // Toxins removed a second while the kit stands on the bar, percent of the maximum.
 constexpr float kAntidoteRate = 2;
 // The seep's toxins a second.
 constexpr float kSeepRate = 8;
 
-class QuickSlotCheckStation : public ProvingStation {
+class QuickSlotCheckStation : public ProvingSaveStation {
   public:
     QuickSlotCheckStation()
-        : ProvingStation("quick-slot check", kQuickSlotCheckStart, kQuickSlotCheckEnd) {}
+        : ProvingSaveStation("quick-slot check", kQuickSlotCheckStart, kQuickSlotCheckEnd,
+                             kSaveSlot) {}
 
   private:
-    std::vector<std::function<bool()>> menuSteps;
-    size_t menuNext = 0;
-    std::int64_t menuLast = 0;
     float loadedAt_ = -1, toxinsThen_ = 0;
 
     SurvivalStats* stats() const { return sceneObject().getComponent<SurvivalStats>(); }
     inventoryQuickAccessSlotsSystem* bar() const {
         return sceneObject().getComponent<inventoryQuickAccessSlotsSystem>();
     }
-    PauseSaveMenu* saves() const { return sceneObject().getComponent<PauseSaveMenu>(); }
     float toxins() const { return stats() ? stats()->Токсины.ТекущееЗначение : 0; }
 
     // The kit's lasting effect: its antidote, while the kit stands on the bar.
@@ -106,78 +101,6 @@ class QuickSlotCheckStation : public ProvingStation {
                                     format("; toxins %.1f", toxins()));
                                return true;
                            }});
-    }
-
-    // The pause menu's steps, run by watch() a few frames apart.
-    void pauseMenu(std::vector<std::function<bool()>> steps) {
-        actions.push_back({0.3f, [this, steps = std::move(steps)] {
-                               menuSteps = steps;
-                               menuNext = 0;
-                               menuLast = engine::Time::frameCount();
-                               return true;
-                           }});
-        actions.push_back({0, [this] { return menuNext >= menuSteps.size(); }});
-    }
-    void watch() override {
-        if (menuNext >= menuSteps.size()) return;
-        if (engine::Time::frameCount() - menuLast < kMenuFrames) return;
-        if (!menuSteps[menuNext]()) return;
-        ++menuNext;
-        menuLast = engine::Time::frameCount();
-    }
-    bool pauseShown() const {
-        PauseSaveMenu* s = saves();
-        return s && s->hub && s->hub->gamePaused;
-    }
-    bool clickRow(const char* row, const std::string& what) {
-        PauseSaveMenu* s = saves();
-        SceneObject* pause = s && s->hub ? s->hub->pauseMenu.get() : nullptr;
-        engine::Transform* found = pause ? pause->transform().find(row) : nullptr;
-        return click(found ? &found->sceneObject() : nullptr, what);
-    }
-    bool clickEntry() {
-        PauseSaveMenu* s = saves();
-        if (!s || !s->saves) return false;
-        const auto& entries = s->saves->saveGameListElements;
-        if (kSaveSlot >= static_cast<int>(entries.size())) return false;
-        return click(entries[static_cast<size_t>(kSaveSlot)].slotGameObject.get(),
-                     "click the entry of slot " + std::to_string(kSaveSlot + 1));
-    }
-    bool clickPanel(const engine::Ref<engine::Image>& image, const std::string& what) {
-        return click(image ? &image->sceneObject() : nullptr, what);
-    }
-    void save() {
-        pauseMenu({
-            [this] { return tap(engine::KeyCode::Escape, "press Escape, the pause menu"); },
-            [this] { return pauseShown(); },
-            [this] { return clickRow("Pause Save Button", "click Save in the pause menu"); },
-            [this] { return clickEntry(); },
-            [this] { return clickPanel(saves()->saves->saveButton, "click Save"); },
-            [this] {
-                if (saves()->lastSavedSlot != kSaveSlot) return false;
-                note("saved to slot " + std::to_string(kSaveSlot + 1));
-                return true;
-            },
-            [this] {
-                SceneObject* panel = saves()->saves->saveMenu.get();
-                engine::Transform* close =
-                    panel ? panel->transform().find("Close Button") : nullptr;
-                return click(close ? &close->sceneObject() : nullptr, "click Close");
-            },
-            [this] { return clickRow("Resume Button", "click Resume"); },
-            [this] { return !pauseShown(); },
-        });
-    }
-    void load() {
-        pauseMenu({
-            [this] { return tap(engine::KeyCode::Escape, "press Escape, the pause menu"); },
-            [this] { return pauseShown(); },
-            [this] { return clickRow("Pause Load Button", "click Load in the pause menu"); },
-            [this] { return clickEntry(); },
-            [this] { return clickPanel(saves()->saves->loadButton, "click Load"); },
-        });
-        // The level is built again from the slot: this driver goes with it.
-        actions.push_back({0, [] { return false; }});
     }
 
     void walkThere() {

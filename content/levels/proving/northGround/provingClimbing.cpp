@@ -55,24 +55,10 @@ class ClimbingStation : public ProvingStation {
     bool hung = false;
     bool climbing = false;
 
-    playerInputManager* router() const { return sceneObject().getComponent<playerInputManager>(); }
     playerController* motor() const { return sceneObject().getComponent<playerController>(); }
     Vector3 at() const { return sceneObject().transform().position(); }
     void lookAndPush(Vector3 ahead, float forward) {
-        playerInputManager* r = router();
-        playerController* m = motor();
-        if (!r || !m) return;
-        if (m->mainCameraTransform)
-            steerLookToward(*r, *m->mainCameraTransform, at() + ahead + Vector3(0, 1.5f, 0));
-        r->manualMovementHorizontalInput = 0;
-        r->manualMovementVerticalInput = forward;
-    }
-    void letGoOfStick() {
-        if (playerInputManager* r = router()) {
-            r->manualMovementHorizontalInput = 0;
-            r->manualMovementVerticalInput = 0;
-            releaseLook(*r);
-        }
+        ProvingStation::lookAndPush(at() + ahead + Vector3(0, 1.5f, 0), forward);
     }
     void jump(const char* what) {
         if (DemoPilot* pilot = sceneObject().getComponent<DemoPilot>()) pilot->jump();
@@ -80,10 +66,7 @@ class ClimbingStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(NorthWay::strip, "walk east along the strip");
-        walk(NorthWay::between, "walk north between the recharger and the lift");
-        walk(NorthWay::southEast, "walk east south of the lab");
-        walk(NorthWay::northEast, "walk north past the lab");
+        walkWay(NorthWay::there());
         walk(kEast, "walk east along the north ground");
         walk(kUnderPoint, "walk under the grab point");
         actions.push_back({0.4f, [this] {
@@ -194,24 +177,9 @@ class ClimbingStation : public ProvingStation {
                            }});
         walk(kEast, "walk south to the north ground's edge");
         walk(NorthWay::northEast, "walk west along the north ground");
-        walk(NorthWay::southEast, "walk south past the lab");
-        walk(NorthWay::between, "walk west south of the lab");
-        walk(NorthWay::strip, "walk south to the strip");
-        walk(Vector3(2, 0, -2.5f), "walk back along the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(NorthWay::home());
     }
 };
-
-SceneObject& zone(const char* name, Vector3 centre, Vector3 size) {
-    SceneObject& o = SceneObject::create(name);
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(size).setIsTrigger(true);
-    return o;
-}
 
 }  // namespace
 
@@ -226,17 +194,17 @@ void buildClimbingStation(std::vector<std::string>& journal) {
     point.transform().setPosition(kGrabPoint);
     provingBlock("Grab Point Hold", kGrabPoint + Vector3(0, 0, -0.1f), Vector3(0.6f, 0.1f, 0.2f),
                  Color(0.8f, 0.7f, 0.2f, 1));
-    auto& grab =
-        zone("Grab Point Reach", kGrabPoint + Vector3(0, 0.2f, -0.5f), Vector3(1.6f, 0.8f, 1))
-            .addComponent<autoGrabLedgeTriggerSystem>();
+    auto& grab = provingZone("Grab Point Reach", kGrabPoint + Vector3(0, 0.2f, -0.5f),
+                             Vector3(1.6f, 0.8f, 1))
+                     .addComponent<autoGrabLedgeTriggerSystem>();
     grab.tagToCheck = "Player";
     grab.ledgeTransform = &point.transform();
 
     provingBlock("Climbing Block", Vector3(kBeforeBlock.x, 2.5f, kClimbFaceZ + 1), Vector3(4, 5, 2),
                  Color(0.45f, 0.42f, 0.5f, 1));
-    auto& climbZone =
-        zone("Climb Zone", Vector3(kBeforeBlock.x, 3, kClimbFaceZ - 0.25f), Vector3(3, 6, 0.5f))
-            .addComponent<freeClimbZoneSystem>();
+    auto& climbZone = provingZone("Climb Zone", Vector3(kBeforeBlock.x, 3, kClimbFaceZ - 0.25f),
+                                  Vector3(3, 6, 0.5f))
+                          .addComponent<freeClimbZoneSystem>();
     climbZone.tagToCheck = "Player";
     climbZone.activateClimbStateAutomaticallyOnEnter = true;
     climbZone.stopClimbOnTriggerExit = true;

@@ -157,10 +157,7 @@ class CourseStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(NorthWay::strip, "walk east along the strip");
-        walk(NorthWay::between, "walk north between the recharger and the lift");
-        walk(NorthWay::southEast, "walk east south of the lab");
-        walk(NorthWay::northEast, "walk north past the lab");
+        walkWay(NorthWay::there());
         walk(kEdge, "walk west along the north ground");
         startAtPost("walk up to the course's post");
         walk(kPoints[0], "walk to the first point");
@@ -174,14 +171,7 @@ class CourseStation : public ProvingStation {
         walk(Vector3(-4, 0, 64), "walk east");
         walk(Vector3(-4, 0, 47), "walk south to the north ground's edge");
         walk(NorthWay::northEast, "walk east along the north ground");
-        walk(NorthWay::southEast, "walk south past the lab");
-        walk(NorthWay::between, "walk west south of the lab");
-        walk(NorthWay::strip, "walk south to the strip");
-        walk(Vector3(2, 0, -2.5f), "walk back along the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(NorthWay::home());
     }
 };
 

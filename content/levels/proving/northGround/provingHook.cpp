@@ -80,10 +80,7 @@ class HookYardStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(NorthWay::strip, "walk east along the strip");
-        walk(NorthWay::between, "walk north between the recharger and the lift");
-        walk(NorthWay::southEast, "walk east south of the lab");
-        walk(NorthWay::northEast, "walk north past the lab");
+        walkWay(NorthWay::there());
         walk(kThrowSpot, "walk north toward the crate's ledge");
         actions.push_back({0.3f, [this] {
                                const grapplingHookSystem* hook = hookParts().hook.get();
@@ -138,14 +135,7 @@ class HookYardStation : public ProvingStation {
                                return true;
                            }});
         walk(NorthWay::northEast, "walk south to the north ground's edge");
-        walk(NorthWay::southEast, "walk south past the lab");
-        walk(NorthWay::between, "walk west south of the lab");
-        walk(NorthWay::strip, "walk south to the strip");
-        walk(Vector3(2, 0, -2.5f), "walk back along the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(NorthWay::home());
     }
 };
 

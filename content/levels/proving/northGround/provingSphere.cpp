@@ -242,10 +242,7 @@ class SphereStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(NorthWay::strip, "walk east along the strip");
-        walk(NorthWay::between, "walk north between the recharger and the lift");
-        walk(NorthWay::southEast, "walk east south of the lab");
-        walk(NorthWay::northEast, "walk north past the lab");
+        walkWay(NorthWay::there());
         walk(kNorthWest, "walk west along the north ground");
         walk(kApproach, "walk north toward the wall");
         walk(kTurnSpot, "walk up to the sphere's spot");
@@ -336,14 +333,7 @@ class SphereStation : public ProvingStation {
     void walkBack() {
         walk(kNorthWest, "walk south to the north ground's edge");
         walk(NorthWay::northEast, "walk east along the north ground");
-        walk(NorthWay::southEast, "walk south past the lab");
-        walk(NorthWay::between, "walk west south of the lab");
-        walk(NorthWay::strip, "walk south to the strip");
-        walk(Vector3(2, 0, -2.5f), "walk back along the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(NorthWay::home());
     }
 };
 

@@ -55,24 +55,10 @@ class WallRunsStation : public ProvingStation {
     float highest = 0;
     bool zoneOn = false;
 
-    playerInputManager* router() const { return sceneObject().getComponent<playerInputManager>(); }
     playerController* motor() const { return sceneObject().getComponent<playerController>(); }
     Vector3 at() const { return sceneObject().transform().position(); }
     void lookAndPush(Vector3 ahead, float forward) {
-        playerInputManager* r = router();
-        playerController* m = motor();
-        if (!r || !m) return;
-        if (m->mainCameraTransform)
-            steerLookToward(*r, *m->mainCameraTransform, at() + ahead + Vector3(0, 1.5f, 0));
-        r->manualMovementHorizontalInput = 0;
-        r->manualMovementVerticalInput = forward;
-    }
-    void letGoOfStick() {
-        if (playerInputManager* r = router()) {
-            r->manualMovementHorizontalInput = 0;
-            r->manualMovementVerticalInput = 0;
-            releaseLook(*r);
-        }
+        ProvingStation::lookAndPush(at() + ahead + Vector3(0, 1.5f, 0), forward);
     }
     void run(Vector3 spot, const char* what) {
         actions.push_back({0, [this, spot, what] {
@@ -94,10 +80,7 @@ class WallRunsStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(NorthWay::strip, "walk east along the strip");
-        walk(NorthWay::between, "walk north between the recharger and the lift");
-        walk(NorthWay::southEast, "walk east south of the lab");
-        walk(NorthWay::northEast, "walk north past the lab");
+        walkWay(NorthWay::there());
         walk(Vector3(kRunStart.x, 0, NorthWay::northEast.z), "walk west along the north ground");
         run(kRunStart, "run to the long wall's south end");
         actions.push_back({0.4f, [this] {
@@ -207,24 +190,9 @@ class WallRunsStation : public ProvingStation {
                            }});
         walk(Vector3(16, 0, NorthWay::northEast.z), "walk south to the north ground's edge");
         walk(NorthWay::northEast, "walk east along the north ground");
-        walk(NorthWay::southEast, "walk south past the lab");
-        walk(NorthWay::between, "walk west south of the lab");
-        walk(NorthWay::strip, "walk south to the strip");
-        walk(Vector3(2, 0, -2.5f), "walk back along the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(NorthWay::home());
     }
 };
-
-SceneObject& zone(const char* name, Vector3 centre, Vector3 size) {
-    SceneObject& o = SceneObject::create(name);
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(size).setIsTrigger(true);
-    return o;
-}
 
 }  // namespace
 
@@ -236,17 +204,17 @@ void buildWallRunsStation(std::vector<std::string>& journal) {
     provingBlock("Long Wall", Vector3(kRunWallFaceX - 0.2f, 1.75f, middle),
                  Vector3(0.4f, 3.5f, length), Color(0.55f, 0.5f, 0.45f, 1));
     // Tall enough that a jump inside it stays inside it.
-    auto& runZone = zone("Wall Running Zone", Vector3(kRunWallFaceX + 1.5f, 2.5f, middle),
-                         Vector3(3, 5, length + 4))
+    auto& runZone = provingZone("Wall Running Zone", Vector3(kRunWallFaceX + 1.5f, 2.5f, middle),
+                                Vector3(3, 5, length + 4))
                         .addComponent<wallRunningZoneSystem>();
     runZone.tagToCheck = "Player";
     runZone.wallRunningEnabled = true;
 
     provingBlock("Tall Wall", Vector3(11, 3, kTallWallFaceZ + 2), Vector3(6, 6, 4),
                  Color(0.45f, 0.5f, 0.6f, 1));
-    auto& gravityZone =
-        zone("Gravity Wall Run Zone", Vector3(11, 1.5f, kTallWallFaceZ - 3), Vector3(5, 3, 6))
-            .addComponent<gravityWallRunTriggerSystem>();
+    auto& gravityZone = provingZone("Gravity Wall Run Zone", Vector3(11, 1.5f, kTallWallFaceZ - 3),
+                                    Vector3(5, 3, 6))
+                            .addComponent<gravityWallRunTriggerSystem>();
     gravityZone.tagToCheck = "Player";
     gravityZone.activateRunAction = true;
     gravityZone.stopWallRunningOnExit = true;

@@ -91,10 +91,7 @@ class WeighedCratesStation : public ProvingStation {
     }
 
     void begin() override {
-        walk(NorthWay::strip, "walk east along the strip");
-        walk(NorthWay::between, "walk north between the recharger and the lift");
-        walk(NorthWay::southEast, "walk east south of the lab");
-        walk(NorthWay::northEast, "walk north past the lab");
+        walkWay(NorthWay::there());
         walk(Vector3(kHeavyCrate.x, 0, NorthWay::northEast.z), "walk west along the north ground");
         walk(Vector3(kHeavyCrate.x, 0, kHeavyCrate.z - 1.2f), "walk up to the heavy crate");
         pressGrab("press F at the heavy crate");
@@ -150,14 +147,7 @@ class WeighedCratesStation : public ProvingStation {
         walk(Vector3(kLightCrate.x, 0, NorthWay::northEast.z),
              "walk south to the north ground's edge");
         walk(NorthWay::northEast, "walk east along the north ground");
-        walk(NorthWay::southEast, "walk south past the lab");
-        walk(NorthWay::between, "walk west south of the lab");
-        walk(NorthWay::strip, "walk south to the strip");
-        walk(Vector3(2, 0, -2.5f), "walk back along the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(NorthWay::home());
     }
 };
 

@@ -306,11 +306,7 @@ class AutoFireSwitchStation : public WeaponHandsStation {
         walk(Vector3(kSouthEastMidwayX, 0, kSouthEastLane), "walk west along the edge");
         walk(Vector3(kSouthRouteX, 0, kSouthEastLane), "walk on west along the edge");
         walk(Vector3(kSouthRouteX, 0, -4.5f), "walk north past the tower stations");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

@@ -244,11 +244,7 @@ class WornArmsStation : public WeaponHandsStation {
         walk(Vector3(kSwordStand.x, 0, kSouthEastLane), "walk back to the edge");
         walk(Vector3(kSouthRouteX, 0, kSouthEastLane), "walk west along the edge");
         walk(Vector3(kSouthRouteX, 0, -4.5f), "walk north past the tower stations");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

@@ -100,11 +100,7 @@ class BarrelStation : public WeaponHandsStation {
                            }});
         walk(Vector3(kSouthRouteX, 0, kSouthGroundEdge - 1), "walk off the south ground");
         walk(Vector3(kSouthRouteX, 0, -4.5f), "walk north past the tower stations");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

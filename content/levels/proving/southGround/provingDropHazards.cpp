@@ -79,11 +79,7 @@ class DropHazardsStation : public ProvingStation {
         walk(Vector3(kLeverStand.x, 0, kSouthGroundEdge - 1), "walk back to the edge");
         walk(Vector3(kSouthRouteX, 0, kSouthGroundEdge - 1), "walk west along the edge");
         walk(Vector3(kSouthRouteX, 0, -4.5f), "walk north past the tower stations");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

@@ -100,11 +100,7 @@ class HeadshotStation : public WeaponHandsStation {
         walk(Vector3(kStand.x, 0, kSouthGroundEdge - 1), "walk back to the edge");
         walk(Vector3(kSouthRouteX, 0, kSouthGroundEdge - 1), "walk east along the edge");
         walk(Vector3(kSouthRouteX, 0, -4.5f), "walk north past the tower stations");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

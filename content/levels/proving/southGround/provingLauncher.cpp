@@ -150,11 +150,7 @@ class LauncherStation : public WeaponHandsStation {
         walk(kStand, "walk back from the range");
         walk(Vector3(kSouthRouteX, 0, kSouthGroundEdge - 1), "walk west off the range");
         walk(Vector3(kSouthRouteX, 0, -4.5f), "walk north past the tower stations");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingSouthGround.h"
+#include "content/player/playerShield.h"
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
@@ -195,37 +196,9 @@ class WornShieldStation : public ProvingStation {
                            }});
         walk(Vector3(kSouthRouteX, 0, kSouthGroundEdge - 1), "walk west along the edge");
         walk(Vector3(kSouthRouteX, 0, -4.5f), "walk north past the tower stations");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
-
-SceneObject& makeShieldGrip() {
-    SceneObject& grip = SceneObject::createTemplate(kShieldGrip);
-    grip.addComponent<engine::Rigidbody>().setIsKinematic(true);
-    grip.addComponent<engine::BoxCollider>(Vector3(0.05f, 0.05f, 0.05f));
-    SceneObject& edge = SceneObject::createTemplate("Kite Shield Grip Trigger", &grip.transform());
-    edge.setLayer(kTriggerVolumeLayer);
-    auto& box = edge.addComponent<engine::BoxCollider>(Vector3(0.05f, 0.05f, 0.05f));
-    box.setIsTrigger(true);
-    auto& trigger = edge.addComponent<hitCombat>();
-    trigger.mainBoxCollider = &box;
-    auto& weapon = grip.addComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon.weaponName = kShieldGrip;
-    weapon.weaponInfoName = kShieldGrip;
-    weapon.mainHitCombat = &trigger;
-    weapon.canUseBlock = true;
-    auto& physical = grip.addComponent<grabPhysicalObjectSystem>();
-    physical.isMeleeWeapon = true;
-    physical.IKSystemEnabled = false;
-    physical.rightHandPosition =
-        &SceneObject::createTemplate("Right Hand Grip", &grip.transform()).transform();
-    physical.mainGrabPhysicalObjectMeleeAttackSystem = &weapon;
-    return grip;
-}
 
 }  // namespace
 
@@ -244,7 +217,7 @@ void buildWornShieldStation(std::vector<std::string>& journal) {
     wear.objectName = kShieldName;
     wear.maxDurabilityAmount = wear.durabilityAmount = kShieldDurability;
     shieldParts().shield = &shield;
-    shieldParts().grip = &makeShieldGrip();
+    shieldParts().grip = &makeShieldGrip(kShieldGrip);
 
     SceneObject& post = provingBlock("Sparring Post", kArmPost, Vector3(0.4f, 2, 0.4f),
                                      Color(0.45f, 0.3f, 0.2f, 1));
@@ -272,32 +245,8 @@ void playWornShieldStation(LevelPlayer& player) {
         router->bindInputHandler("Worn Shield", "Shield Block", keys, "raiseShield");
         router->bindInputHandler("Worn Shield", "Shield Block Release", keys, "lowerShield");
 
-        // The shield rides on the left forearm and hangs on the back when put away; with no
-        // weapon in hand the runner arms the invisible grip to hold it.
-        SceneObject& arm = SceneObject::create("Kite Shield Arm Mount", &body.transform());
-        arm.transform().setLocalPosition(Vector3(-0.35f, 1.1f, 0.35f));
-        SceneObject& back = SceneObject::create("Kite Shield Back Mount", &body.transform());
-        back.transform().setLocalPosition(Vector3(0, 1.2f, -0.25f));
-        runner->shieldLeftHandMountPoint = &arm.transform();
-        runner->shieldRightHandMountPoint = &arm.transform();
-        runner->shieldBackMountPoint = &back.transform();
-        runner->shieldCanBeUsedWithoutMeleeWeapon = true;
-        grabbedObjectMeleeAttackSystem::grabbedWeaponInfo gripProfile;
-        gripProfile.Name = kShieldGrip;
-        gripProfile.isEmptyWeaponToUseOnlyShield = true;
-        gripProfile.weaponCanUseShield = true;
-        runner->grabbedWeaponInfoList.push_back(gripProfile);
-        meleeWeaponsGrabbedManager::shieldPrefabInfo prefab;
-        prefab.Name = kShieldName;
-        prefab.shieldPrefab = shieldParts().shield;
-        prefab.shieldPrefabIndex = static_cast<int>(manager->shieldPrefabInfoList.size());
-        manager->shieldPrefabInfoList.push_back(prefab);
-        meleeWeaponsGrabbedManager::meleeWeaponPrefabInfo grip;
-        grip.Name = kShieldGrip;
-        grip.weaponPrefab = shieldParts().grip;
-        grip.weaponPrefabIndex = static_cast<int>(manager->meleeWeaponPrefabInfoList.size());
-        manager->meleeWeaponPrefabInfoList.push_back(grip);
-        if (!manager->playerGameObject) manager->playerGameObject = &body;
+        strapShieldOn(body, *runner, *manager, "Kite Shield", kShieldName,
+                      shieldParts().shield.get(), kShieldGrip, shieldParts().grip.get());
 
         // A blow the guard takes wears the shield; worn through, it comes off the arm.
         runner->checkDurabilityOnBlockEnabled = true;

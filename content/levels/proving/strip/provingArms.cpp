@@ -125,11 +125,7 @@ class FlamethrowerStation : public WeaponHandsStation {
                                return true;
                            }});
         putAway();
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         WeaponHandsStation::watch();
@@ -258,11 +254,7 @@ class HealerStation : public WeaponHandsStation {
                                return releaseFire("let go of the left mouse button");
                            }});
         putAway();
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

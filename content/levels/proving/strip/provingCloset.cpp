@@ -104,11 +104,7 @@ class ClosetStation : public ProvingStation {
         actions.push_back({0.2f, [this] { return use("Closet Left Door"); }});
         report("the left door used a third time");
         walk(Vector3(kLeftStand.x, 0, 0), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

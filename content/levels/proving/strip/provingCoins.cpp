@@ -101,11 +101,7 @@ class CoinTrailStation : public ProvingStation {
                                note(line);
                                return true;
                            }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         coinPocketSystem* p = pocket();

@@ -75,11 +75,7 @@ class CrateDispenserStation : public ProvingStation {
                                frameKeyMoment(Vector3(5.5f, 2.5f, 3.5f), Vector3(2.5f, 0.6f, 7.5f));
                                return true;
                            }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         objectDistributorSystem* d = crateDispenser().get();

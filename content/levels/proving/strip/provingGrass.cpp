@@ -93,11 +93,7 @@ class TallGrassStation : public ProvingStation {
                                note("standing up in the grass: " + state());
                                return true;
                            }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         const bool now = guardTargetsPlayer();

@@ -119,11 +119,7 @@ class LaserVisionStation : public WeaponHandsStation {
                                stopLooking();
                                return true;
                            }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         WeaponHandsStation::watch();

@@ -127,11 +127,7 @@ class LiftStation : public ProvingStation {
                                return true;
                            }});
         walk(Vector3(kInCabin.x, 0, 0), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         elevatorSystem* lift = liftParts().lift.get();
@@ -195,7 +191,8 @@ void buildLiftStation(std::vector<std::string>& journal) {
     electronicDevice& use =
         provingDevice("Lift Panel", kShaft + Vector3(0, 1, 0), Vector3(1.6f, 2, 1.6f), "Floors");
     use.transform().setParent(&cabin.transform());
-    hidePromptWhileUsed(use);
+    // The player clicks a floor on the panel's screen.
+    clickScreenWhileUsed(use);
     auto& panel = use.sceneObject().addComponent<elevatorFloorsPanel>();
     panel.elevator = &cabin;
     panel.floorButton = &template_.sceneObject();

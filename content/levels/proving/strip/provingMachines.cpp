@@ -96,11 +96,7 @@ class TokenMachineStation : public ProvingStation {
                                     std::to_string(pouchesOnTray()) + " left on the tray");
                                return true;
                            }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         const int now = pouchesOnTray();
@@ -156,11 +152,7 @@ class RechargerStationDriver : public ProvingStation {
                                     (buttonOffered() ? "offered" : "not offered"));
                                return true;
                            }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         rechargerStation* station = recharger().get();

@@ -82,11 +82,7 @@ class NoticeBoardStation : public ProvingStation {
         actions.push_back({1.0f, [this] { return use("Notice Board"); }});
         report("the use after it");
         walk(Vector3(kNoticeStand.x, 0, 0), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         SceneObject* lamp = noticeParts().lamp.get();

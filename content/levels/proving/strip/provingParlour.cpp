@@ -85,11 +85,7 @@ class TvScreenStation : public ProvingStation {
         actions.push_back({1.0f, [this] { return use("TV Remote"); }});
         actions.push_back({0.5f, [this] { return use("TV Remote"); }});
         walk(Vector3(kTvStand.x, 0, 0), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         const std::string now = card();
@@ -158,11 +154,7 @@ class PianoStation : public ProvingStation {
                                return true;
                            }});
         walk(Vector3(kPianoStand.x, 0, 0), "walk back south");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         pianoSystem* piano = pianoParts().piano.get();
@@ -290,7 +282,8 @@ void buildPianoStation(std::vector<std::string>& journal) {
     electronicDevice& use =
         provingDevice("Piano", kPianoStand + Vector3(0, 1, 0.3f), Vector3(1.6f, 2, 1.4f), "Play");
     use.functionToUseDevice.addPersistentListener(piano, &pianoSystem::startOrStopUsingPiano);
-    hidePromptWhileUsed(use);
+    // The player clicks the keys on the screen.
+    clickScreenWhileUsed(use);
     use.useEventOnStartUsingDevice = true;
     use.eventOnStartUsingDevice.addPersistentListener(screen, &SceneObject::setActive, true);
     use.useEventOnStopUsingDevice = true;

@@ -87,11 +87,7 @@ class OneWayLedgeStation : public ProvingStation {
                            }});
         walk(kBesideLedge, "walk out from under the ledge");
         walk(Vector3(kLedge.x, 0, 0), "walk back south");
-        walk(kStripEast, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStripEast);
     }
     void watch() override {
         oneWayPlatformSystem* ledge = oneWayLedge().get();
@@ -174,11 +170,7 @@ class TurntableStation : public ProvingStation {
                            }});
         walk(Vector3(34.4f, 0, 3.5f), "walk round the turntable");
         walk(Vector3(34.4f, 0, 0), "walk back south");
-        walk(kStripEast, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStripEast);
     }
     void watch() override {
         // Back on the strip, the turns are none of his business.
@@ -242,11 +234,7 @@ class HoistStation : public ProvingStation {
                            }});
         walk(kHoistFoot + Vector3(0, 0, -2.5f), "step off the hoist");
         walk(Vector3(kHoistFoot.x, 0, 0), "walk back south");
-        walk(kStripEast, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStripEast);
     }
     void watch() override {
         waypointPlatform* p = hoist().get();

@@ -73,11 +73,7 @@ class ShieldStation : public WeaponHandsStation {
                                note("some seconds after the last shot: " + status());
                                return true;
                            }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

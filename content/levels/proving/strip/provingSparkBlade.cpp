@@ -200,11 +200,7 @@ class SparkBladeStation : public WeaponHandsStation {
                                return true;
                            }});
         walk(kLane, "walk back north");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
 };
 

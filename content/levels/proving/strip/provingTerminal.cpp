@@ -202,11 +202,7 @@ class KeypadTerminalStation : public ProvingStation {
                                return true;
                            }});
         walk(kBeforeGate, "walk back through the gate");
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         const bool shown = screenShown();

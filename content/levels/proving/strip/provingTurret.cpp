@@ -93,11 +93,7 @@ class TurretStation : public ProvingStation {
                                     target() + " health");
                                return true;
                            }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         simpleWeaponSystem* gun = turretParts().gun.get();

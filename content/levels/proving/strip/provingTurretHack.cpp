@@ -184,11 +184,7 @@ class TurretHackStation : public ProvingStation {
                       (healthNow() < healthAtHack ? "fell" : "held"));
                  return true;
              }});
-        walk(kStrip, "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(kStrip);
     }
     void watch() override {
         const bool hacking = turretParts().eyes && turretParts().eyes->hacking;

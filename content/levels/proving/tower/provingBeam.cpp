@@ -52,28 +52,13 @@ class BalanceBeamStation : public ProvingStation {
     float since = 0;
     float lowest = 100;
 
-    playerInputManager* router() const { return sceneObject().getComponent<playerInputManager>(); }
-    playerController* motor() const { return sceneObject().getComponent<playerController>(); }
     bool onBeam() const {
         walkOnBalanceSystem* mode = beamParts().mode.get();
         return mode && mode->movementSystemActive;
     }
     // The view turned toward `point` and the stick held forward (toward the view) or let go.
     void lookAndPush(Vector3 point, float forward) {
-        playerInputManager* r = router();
-        playerController* m = motor();
-        if (!r || !m) return;
-        if (m->mainCameraTransform)
-            steerLookToward(*r, *m->mainCameraTransform, point + Vector3(0, 1.5f, 0));
-        r->manualMovementHorizontalInput = 0;
-        r->manualMovementVerticalInput = forward;
-    }
-    void letGoOfStick() {
-        if (playerInputManager* r = router()) {
-            r->manualMovementHorizontalInput = 0;
-            r->manualMovementVerticalInput = 0;
-            releaseLook(*r);
-        }
+        ProvingStation::lookAndPush(point + Vector3(0, 1.5f, 0), forward);
     }
     void begin() override {
         actions.push_back(
@@ -130,11 +115,7 @@ class BalanceBeamStation : public ProvingStation {
         walk(Vector3(12.5f, 0, -25), "walk north along the beam");
         walk(Vector3(kEastRoute, 0, -24), "walk north-west");
         walk(Vector3(kEastRoute, 0, -4.5f), "walk north to the strip");
-        walk(Vector3(8, 0, -2.5f), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(Vector3(8, 0, -2.5f));
     }
     void watch() override {
         // A beam that never lets him go is ended by the window.

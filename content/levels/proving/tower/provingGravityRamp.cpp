@@ -79,11 +79,7 @@ class GravityRampStation : public ProvingStation {
                            }});
         walk(Vector3(kWestRoute, 0, kBeyondRamp.z), "walk west");
         walk(Vector3(kWestRoute, 0, -4.5f), "walk north to the strip");
-        walk(Vector3(-4, 0, -2.5f), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(Vector3(-4, 0, -2.5f));
     }
 };
 

@@ -55,29 +55,12 @@ class RopeStation : public ProvingStation {
     float highest = 0;
     bool caught = false;
 
-    playerInputManager* router() const { return sceneObject().getComponent<playerInputManager>(); }
-    playerController* motor() const { return sceneObject().getComponent<playerController>(); }
     climbRopeSystem* mode() const { return ropeParts().mode.get(); }
     bool onRope(const climbRopeTriggerSystem* rope) const {
         climbRopeSystem* m = mode();
         return m && m->movementSystemActive && m->currentClimbRopeTriggerSystem.get() == rope;
     }
     float height() const { return sceneObject().transform().position().y; }
-    void lookAndPush(Vector3 point, float forward) {
-        playerInputManager* r = router();
-        playerController* m = motor();
-        if (!r || !m) return;
-        if (m->mainCameraTransform) steerLookToward(*r, *m->mainCameraTransform, point);
-        r->manualMovementHorizontalInput = 0;
-        r->manualMovementVerticalInput = forward;
-    }
-    void letGoOfStick() {
-        if (playerInputManager* r = router()) {
-            r->manualMovementHorizontalInput = 0;
-            r->manualMovementVerticalInput = 0;
-            releaseLook(*r);
-        }
-    }
     // Gives up on the rest of the station: lets go, and walks back.
     void giveUp(const char* why) {
         letGoOfStick();
@@ -186,11 +169,7 @@ class RopeStation : public ProvingStation {
         walk(kSouthOfRopes, "walk south-west away from the ropes");
         walk(Vector3(kWestRoute, 0, kSouthOfRopes.z), "walk west");
         walk(Vector3(kWestRoute, 0, -4.5f), "walk north to the strip");
-        walk(Vector3(-2, 0, -2.5f), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(Vector3(-2, 0, -2.5f));
     }
 };
 

@@ -76,11 +76,7 @@ class StairsStation : public ProvingStation {
         walk(Vector3(kStairsRoute, 0, -23), "walk north");
         walk(Vector3(kEastRoute, 0, -23), "walk west past the balance beam");
         walk(Vector3(kEastRoute, 0, -4.5f), "walk north to the strip");
-        walk(Vector3(10, 0, -2.5f), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(Vector3(10, 0, -2.5f));
     }
 };
 

@@ -132,11 +132,7 @@ class WindZoneStation : public ProvingStation {
         walk(Vector3(kOutOfWind.x, 0, kSouthRoute), "walk south");
         walk(Vector3(kWestRoute, 0, kSouthRoute), "walk west south of the ramp");
         walk(Vector3(kWestRoute, 0, -4.5f), "walk north to the strip");
-        walk(Vector3(2, 0, -2.5f), "walk back to the strip");
-        actions.push_back({0, [this] {
-                               note("back on the strip");
-                               return true;
-                           }});
+        walkBackToStrip(Vector3(2, 0, -2.5f));
     }
 };
 

@@ -1,0 +1,296 @@
+// Every text a player can read, in Spanish: the home menu and each level are built, the game is
+// set to Spanish as the Options' language buttons set it, and every text of every canvas, shown
+// or hidden, is read. A text passes when what is left of it, once the Spanish texts of the
+// game's tables, the numbers and the signs are taken out, holds no letter: an English word, or a
+// word written by code past the tables, fails and is named. The words kept in one language and
+// the texts still to be given their Spanish are listed below.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelNames.h"
+#include "content/scenes/menuPilot.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneManager.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/keyCode.h"
+#include "engine/ui/text.h"
+#include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/localizationFileLoader.h"
+#include "tests/content/optionsScreens.h"
+#include "tests/support/demoLevelFixture.h"
+#include "tests/support/testSaveFolder.h"
+
+namespace {
+
+// The game's translation tables (content/localization/).
+constexpr const char* kTables[] = {"menus", "missions", "dialog"};
+
+// Lower case, the accented letters of UTF-8 among them, so that a title the game writes in
+// capitals ("PLANTA BAJA", "DEPÓSITO") reads as its table's text.
+std::string folded(std::string text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC3 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+                text[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        } else {
+            text[i] = static_cast<char>(std::tolower(c));
+        }
+    }
+    return text;
+}
+
+// Words the game keeps as they are in every language, with why.
+const std::set<std::string>& keptAsTheyAre() {
+    static const std::set<std::string> kept = {
+        // Units and signs read alike in both languages ("Kg" as the weight manager writes it).
+        "HP",
+        "XP",
+        "FPS",
+        "Kg",
+        "km",
+        "h",
+        "m",
+        "s",
+        "x",
+        // The piano's keys are lettered with their notes' names, as on the instrument.
+        "C",
+        "D",
+        "E",
+        "F",
+        "G",
+        "A",
+        "B",
+    };
+    return kept;
+}
+
+// The kept words as the check reads them, in lower case.
+const std::set<std::string>& keptFolded() {
+    static const std::set<std::string> kept = [] {
+        std::set<std::string> words;
+        for (const std::string& w : keptAsTheyAre()) words.insert(folded(w));
+        return words;
+    }();
+    return kept;
+}
+
+// Canvases whose texts are not the player's: the developer's on-screen log shows the engine's
+// and the systems' own diagnostic lines as they are written.
+const std::set<std::string>& canvasesKept() {
+    static const std::set<std::string> kept = {"On-Screen Log"};
+    return kept;
+}
+
+// Texts still to be given their Spanish: the level-up notice's level and the mission board's
+// accepted mission (each written in the language of its moment, not again on a change of
+// language), the vehicles' seat panel, the items' names (the inventory's table is still to be
+// written) and the proving ground's stations' own screens.
+const std::set<std::string>& notYetInSpanish() {
+    static const std::set<std::string> pending = {
+        "LV 2",
+        "Clear The Yard",
+        "Door Key",
+        "Bandit",
+        "Driver",
+        "Passenger",
+        "Seat",
+        "Seat free",
+        "Auto-fire off",
+        "ABILITY WHEEL - drag an ability onto the wheel, or off it",
+        "Close",
+        "Altitude",
+        "Can Land",
+        "Engines",
+        "Roll",
+        "Speed",
+        "GATE - the code is 4711",
+        "Laser bounces",
+        "Lights OFF",
+        "Locked",
+        "OK",
+        "Password",
+        "RECORDS - enter the password",
+        "Vault: locked",
+        "open",
+    };
+    return pending;
+}
+
+// Every Spanish text of the tables, longest first, so a long text is taken out before a short
+// one inside it.
+std::vector<std::string> spanishTexts() {
+    std::vector<std::string> texts;
+    for (const char* name : kTables) {
+        QRN::Localization::localizationFileLoader table;
+        table.loadFile(name, true);
+        const auto rows = table.GetDictionaryValues("Spanish");
+        if (!rows) continue;
+        for (const auto& [key, text] : *rows)
+            if (!text.empty()) texts.push_back(folded(text));
+    }
+    std::sort(texts.begin(), texts.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return texts;
+}
+
+bool isLetter(unsigned char c) {
+    return std::isalpha(c) || c >= 0x80;  // the accented letters of UTF-8
+}
+
+// What is left of `text` once the Spanish texts and the kept words are taken out: empty when
+// the text reads in Spanish.
+std::string notSpanish(std::string text, const std::vector<std::string>& spanish) {
+    // A label broken over two lines reads as its table's one line.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    text = folded(text);
+    for (const std::string& s : spanish)
+        for (std::size_t at = text.find(s); at != std::string::npos; at = text.find(s, at))
+            text.replace(at, s.size(), "\n");
+    std::string left, word;
+    const auto endWord = [&] {
+        if (!word.empty() && !keptAsTheyAre().count(word) && !keptFolded().count(word))
+            left += (left.empty() ? "" : " ") + word;
+        word.clear();
+    };
+    for (const char c : text) {
+        if (isLetter(static_cast<unsigned char>(c)))
+            word += c;
+        else
+            endWord();
+    }
+    endWord();
+    return left;
+}
+
+// The name of the root canvas a text is drawn on.
+std::string rootOf(const engine::SceneObject& o) {
+    const engine::Transform* t = &o.transform();
+    while (t->parent()) t = t->parent();
+    return t->sceneObject().name();
+}
+
+// The path of a text through the canvases, for the message.
+std::string pathOf(const engine::SceneObject& o) {
+    std::string path = o.name();
+    for (const engine::Transform* t = o.transform().parent(); t; t = t->parent())
+        path = t->sceneObject().name() + " / " + path;
+    return path;
+}
+
+class SpanishEverywhere : public testing_support::DemoLevelFixture,
+                          public testing::WithParamInterface<const char*> {
+  protected:
+    SpanishEverywhere() : DemoLevelFixture(GetParam()) {}
+    testing_support::TestSaveFolder folder{"spanish_everywhere"};
+
+    void SetUp() override {
+        if (std::string(GetParam()) == "MainMenu") {
+            lines.clear();
+            content::registerDemoScenes(lines);
+            engine::SceneManager::loadScene("MainMenu");
+            step(1);
+            if (auto* pilot = engine::findObjectOfType<content::MenuPilot>())
+                pilot->setEnabled(false);
+        } else {
+            DemoLevelFixture::SetUp();
+        }
+        step(40);
+    }
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+    }
+};
+
+// The texts of every canvas that read in no Spanish, each with its path.
+std::set<std::string> textsWithoutSpanish() {
+    static const std::vector<std::string> spanish = spanishTexts();
+    EXPECT_FALSE(spanish.empty()) << "no table was read";
+    std::set<std::string> failures;
+    for (engine::Text* text : engine::findObjectsOfType<engine::Text>(true)) {
+        // The keys bound on the Controls screen show the input layer's own key names, which
+        // the rebind writes into the key file and reads back.
+        if (canvasesKept().count(rootOf(text->sceneObject())) ||
+            text->sceneObject().name() == "Action Key Label" || notYetInSpanish().count(text->text))
+            continue;
+        if (!notSpanish(text->text, spanish).empty())
+            failures.insert("\"" + text->text + "\" (" + pathOf(text->sceneObject()) + ")");
+    }
+    return failures;
+}
+
+std::string listed(const std::set<std::string>& failures) {
+    std::string list;
+    for (const std::string& f : failures) list += "\n  " + f;
+    return list;
+}
+
+TEST_P(SpanishEverywhere, EveryCanvasTextHasItsSpanish) {
+    gameLanguageSelector* selector = gameLanguageSelector::Instance();
+    ASSERT_NE(selector, nullptr);
+    selector->setGameLanguage("Spanish");
+    step(40);
+    const std::set<std::string> failures = textsWithoutSpanish();
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+// The screens the pause menu makes as they first open: every page of the Controls screen (its
+// groups and actions) and the save slots.
+class SpanishPauseScreens : public testing_support::DemoLevelFixture {
+  protected:
+    testing_support::TestSaveFolder folder{"spanish_pause"};
+    testing_support::OptionsHands hands{engine};
+    void SetUp() override {
+        content::setLevelAreasOnly({"damage"});
+        DemoLevelFixture::SetUp();
+        step(40);
+    }
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        content::setLevelAreasOnly({});
+    }
+};
+
+TEST_F(SpanishPauseScreens, TheControlsPagesAndTheSaveSlotsReadInSpanish) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    hands.press(engine::KeyCode::Escape);
+    hands.click("Pause Options Button");
+    hands.click("Options Controls Button");
+    std::set<std::string> failures;
+    std::set<std::string> pages;
+    const engine::SceneObject* screen = engine::SceneObject::find("Controls Menu");
+    ASSERT_NE(screen, nullptr);
+    const engine::Transform* titleObject = screen->transform().find("Controls Label");
+    ASSERT_NE(titleObject, nullptr);
+    const engine::Text* title = titleObject->sceneObject().getComponent<engine::Text>();
+    for (int i = 0; i < 200 && pages.insert(title->text).second; ++i) {
+        failures.merge(textsWithoutSpanish());
+        hands.click("Controls Next Button");
+    }
+    EXPECT_GT(pages.size(), 5u);
+    hands.click("Controls Back Button");
+    hands.click("Options Back Button");
+    hands.click("Pause Save Button");
+    failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SpanishEverywhere,
+                         testing::Values("MainMenu", content::kCourseLevel, content::kCompoundLevel,
+                                         content::kOutskirtsLevel, content::kHarbourLevel,
+                                         content::kDepotLevel, content::kProvingLevel));
+
+}  // namespace
