@@ -191,11 +191,9 @@ const RoundTripLevel kRoundTripLevels[] = {
                           {"object:Yard Bandit/at"}),
          notYetPersistent("a weapon dropped into the level is not kept by the saves",
                           {"object:Rifle Dropped (Clone)/*"}),
-         notYetPersistent("a load adds the pistol ammunition of the inventory to the pistol's "
-                          "rounds again",
-                          {"player:weapon/Pistol/rounds", "player:inventory/Pistol Ammo"}),
-         notYetPersistent("the twin pistol is not given back by the weapons' load",
-                          {"player:weapon/Twin Pistol/*"}),
+         notYetPersistent("the fitting shop's set-out (the twin pistol paired in the left hand) "
+                          "is not made again by a load in its window",
+                          {"player:weapon/Twin Pistol/current"}),
      })},
 };
 
@@ -561,6 +559,77 @@ TEST_P(AreaSaveKeeps, ThroughThePauseMenusSaveAndLoad) {
 
 INSTANTIATE_TEST_SUITE_P(Areas, AreaSaveKeeps, testing::ValuesIn(kKeptStates),
                          [](const testing::TestParamInfo<KeptState>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// What the player holds, kept through two saves and loads in a row: one area played by the
+// pilot to a little before its end, then the pause menu's Save and Load twice. A load that gives
+// the player something again (rounds, a gift, his experience) shows on the second at the latest.
+struct HeldThroughLoads {
+    const char* name;
+    const char* level;
+    const content::LevelPlan& (*plan)();
+    const char* area;
+    // The paths of what he holds, each the same after either load as at the first save.
+    std::vector<std::string> paths;
+    // Areas built and played before it, that give what it holds.
+    std::vector<std::string> before = {};
+};
+
+std::ostream& operator<<(std::ostream& out, const HeldThroughLoads& c) {
+    return out << c.name;
+}
+
+const HeldThroughLoads kHeldThroughLoads[] = {
+    {"ThePistolsRoundsAndTheArmourysAmmunition",
+     content::kDepotLevel,
+     &content::depotPlan,
+     "armoury",
+     {"player:weapon/Pistol/rounds", "player:inventory/Pistol Ammo"}},
+    {"TheTwinPistolHandedBackByTheFittingShop",
+     content::kDepotLevel,
+     &content::depotPlan,
+     "boxing ring",
+     {"player:weapon/Twin Pistol/enabled", "player:weapon/Twin Pistol/rounds"},
+     {"fitting shop"}},
+};
+
+class PlayerHoldsThroughLoads : public RoundTripFixture,
+                                public testing::WithParamInterface<HeldThroughLoads> {
+  protected:
+    PlayerHoldsThroughLoads() : RoundTripFixture(GetParam().level, areasOf(GetParam())) {}
+    static std::vector<std::string> areasOf(const HeldThroughLoads& held) {
+        std::vector<std::string> areas = held.before;
+        areas.push_back(held.area);
+        return areas;
+    }
+};
+
+TEST_P(PlayerHoldsThroughLoads, TwoSavesAndLoadsInARow) {
+    const HeldThroughLoads& held = GetParam();
+    float end = 0;
+    for (const content::LevelArea& area : held.plan().areas)
+        if (area.name == std::string(held.area)) end = area.end;
+    ASSERT_GT(end, 0) << held.area;
+    LevelSnapshot saved, loaded, savedAgain, loadedAgain;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(end - kBeforeAreaEnd, saved, loaded, failure)) << failure;
+    ASSERT_TRUE(roundTripAt(content::levelTime() + kRetryAfter, savedAgain, loadedAgain, failure))
+        << failure;
+    for (const std::string& path : held.paths) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(saved.valueOf(path), "") << "the area gave it";
+        EXPECT_EQ(loaded.valueOf(path), saved.valueOf(path)) << "after the first load";
+        EXPECT_EQ(loadedAgain.valueOf(path), saved.valueOf(path)) << "after the second load";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, PlayerHoldsThroughLoads, testing::ValuesIn(kHeldThroughLoads),
+                         [](const testing::TestParamInfo<HeldThroughLoads>& info) {
                              return std::string(info.param.name);
                          });
 

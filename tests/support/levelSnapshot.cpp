@@ -165,10 +165,14 @@ class SnapshotWriter {
             set(key + "health", life->dead ? "dead" : number(std::round(life->healthAmount)));
         if (auto* side = object.getComponent<characterFactionManager>())
             set(key + "side", side->factionName);
-        if (auto* inventory = object.getComponent<inventoryManager>())
+        // An item that fills several slots counts as their sum.
+        if (auto* inventory = object.getComponent<inventoryManager>()) {
+            std::map<std::string, int> held;
             for (const inventoryInfo& item : inventory->getInventoryList())
-                if (!item.Name.empty() && item.amount > 0)
-                    set(key + "inventory/" + item.Name, std::to_string(item.amount));
+                if (!item.Name.empty() && item.amount > 0) held[item.Name] += item.amount;
+            for (const auto& [name, amount] : held)
+                set(key + "inventory/" + name, std::to_string(amount));
+        }
         if (auto* weapons = object.getComponent<playerWeaponsManager>()) {
             std::map<std::string, int> seen;
             for (const auto& held : weapons->weaponsList) {

@@ -8,6 +8,7 @@
 #include "content/player/playerWeaponDrop.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -77,6 +78,14 @@ class DepotArmouryArea : public AreaDriver {
 
     DemoPilot* pilot = nullptr;
     Ref<SceneObject> panel, marksmanPickup, sparePickup;
+    // Whether the rack has handed its ammunition over, and the pistol's own reserve it keeps
+    // meanwhile: a save keeps both, so a level built again from it hands nothing over twice
+    // and gives the pistol back the reserve it had before the rack.
+    bool ammunitionHandedOver = false;
+    int pistolReserve = 0;
+    // Whether the area is over, the pistol given its own reserve back: a level built again from
+    // a later save plays the area no more.
+    bool pistolHandedBack = false;
     bool fitted = false, shownByHand = false;
 
     void update() override {
@@ -90,7 +99,7 @@ class DepotArmouryArea : public AreaDriver {
             shownByHand = true;
             return;
         }
-        if (now < kDepotArmouryStart || phase == Phase::done) return;
+        if (now < kDepotArmouryStart || phase == Phase::done || pistolHandedBack) return;
         if (!weapons && !setUp()) {
             phase = Phase::done;
             return;
@@ -350,7 +359,7 @@ class DepotArmouryArea : public AreaDriver {
     inventoryManager* inventory = nullptr;
     playerWeaponSystem* pistolGun = nullptr;
     float waitUntil = 0;
-    int shots = 0, ammoBefore = 0, pistolReserve = 0;
+    int shots = 0, ammoBefore = 0;
     bool looking = false;
     Vector3 lookPoint;
     std::string fovBefore;
@@ -368,17 +377,20 @@ class DepotArmouryArea : public AreaDriver {
             if (w && w->getWeaponName() == kPistolWeapon.name)
                 pistolGun = w->weaponSystemManager.get();
         if (inventory && pistolGun) {
-            inventoryObjectGiver::giveInventoryObjectToCharacter(player, kPistolAmmo, 24, nullptr,
-                                                                 0, 0, engine::ForceMode::Impulse,
-                                                                 0, false, false, false);
             weaponInfo& w = pistolGun->weaponSettings;
-            pistolReserve = w.remainAmmo;
+            if (!ammunitionHandedOver) {
+                inventoryObjectGiver::giveInventoryObjectToCharacter(
+                    player, kPistolAmmo, 24, nullptr, 0, 0, engine::ForceMode::Impulse, 0, false,
+                    false, false);
+                ammunitionHandedOver = true;
+                pistolReserve = w.remainAmmo;
+                note("the rack hands over two boxes of " + std::string(kPistolAmmo) + " (" +
+                     std::to_string(inventoryAmmo()) +
+                     " rounds in the inventory); the pistol reloads from them");
+            }
             w.ammoName = kPistolAmmo;
             w.useRemainAmmoFromInventory = true;
             weapons->setWeaponRemainAmmoFromInventory(*pistolGun);
-            note("the rack hands over two boxes of " + std::string(kPistolAmmo) + " (" +
-                 std::to_string(inventoryAmmo()) +
-                 " rounds in the inventory); the pistol reloads from them");
         }
         if (!weapons->mainSimpleSniperSightSystem) {
             for (const cameraStateInfo& state : rig->playerCameraStates)
@@ -416,6 +428,7 @@ class DepotArmouryArea : public AreaDriver {
     }
     // The pistol keeps its own reserve again, as much as was left in the inventory's boxes.
     void handBack() {
+        pistolHandedBack = true;
         weapons->canDropWeapons = false;
         if (!pistolGun) return;
         weaponInfo& w = pistolGun->weaponSettings;
@@ -480,6 +493,25 @@ void buildDepotArmouryArea(std::vector<std::string>& journal) {
     area.marksmanPickup =
         &rifleOnTheFloor("Armoury Marksman Rifle", kMarksmanLies, kMarksmanWeapon.name);
     area.sparePickup = &rifleOnTheFloor("Armoury Spare Rifle", kSpareRifleLies, kRifleWeapon.name);
+    engine::Ref<DepotArmouryArea> rack(&area);
+    makeLevelObjectPersistent(
+        area.sceneObject(), "ammunition rack",
+        {yesNoStat(
+             "Ammunition Handed Over", [rack] { return rack && rack->ammunitionHandedOver; },
+             [rack](bool given) {
+                 if (rack) rack->ammunitionHandedOver = given;
+             }),
+         amountStat(
+             "Pistol Reserve",
+             [rack] { return rack ? static_cast<float>(rack->pistolReserve) : 0.0f; },
+             [rack](float rounds) {
+                 if (rack) rack->pistolReserve = static_cast<int>(std::lround(rounds));
+             }),
+         yesNoStat(
+             "Pistol Handed Back", [rack] { return rack && rack->pistolHandedBack; },
+             [rack](bool back) {
+                 if (rack) rack->pistolHandedBack = back;
+             })});
     journal.push_back(
         "depot: the armoury's target board stands at (-25, 34), the firing line at (-25, 20)");
 }

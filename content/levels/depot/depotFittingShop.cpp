@@ -66,6 +66,7 @@ using engine::Vector3;
 
 constexpr const char* kKeyGroup = "Fitting Shop";
 constexpr const char* kTwinPistol = "Twin Pistol";
+const fireWeaponTable kTwinPistolWeapon{kTwinPistol, 3, 12, 30, false, 20, 0.25f, false, 1.2f, 0};
 constexpr const char* kButtAction = "Rifle Butt";
 constexpr KeyCode kEditKey = KeyCode::Semicolon;
 constexpr KeyCode kStrikeKey = KeyCode::Slash;
@@ -401,7 +402,7 @@ IKWeaponSystem& setOutTwinPistol(playerWeaponsManager& weapons, IKWeaponSystem& 
     IKWeaponSystem* twin = weapons.getIKWeaponSystem(kTwinPistol);
     if (!twin) {
         twin = &addFireWeapon(weapons, *weapons.weaponsParent, *pistol.holsterParent,
-                              {kTwinPistol, 3, 12, 30, false, 20, 0.25f, false, 1.2f, 0});
+                              kTwinPistolWeapon);
         weapons.awake();
         weapons.weaponsSlotsAmount = std::max(weapons.weaponsSlotsAmount, 3);
     }
@@ -578,6 +579,17 @@ void playFittingShopArea(LevelPlayer& p) {
                 for (auto& entry : group.axes) entry.canBeUsedOnPausedGame = true;
             }
     }
+    // The twin pistol is listed from the level's start, not owned until the shop hands it over:
+    // a level built again from a save made after the shop finds it for the weapons' records.
+    if (auto* weapons = player.getComponent<playerWeaponsManager>())
+        if (IKWeaponSystem* pistol = weapons->getIKWeaponSystem("Pistol");
+            pistol && weapons->weaponsParent && pistol->holsterParent &&
+            !weapons->getIKWeaponSystem(kTwinPistol)) {
+            IKWeaponSystem& twin = addFireWeapon(*weapons, *weapons->weaponsParent,
+                                                 *pistol->holsterParent, kTwinPistolWeapon);
+            twin.weaponEnabled = false;
+            weapons->weaponsSlotsAmount = std::max(weapons->weaponsSlotsAmount, 3);
+        }
     auto& driver = player.addComponent<FittingShopDriver>();
     driver.journal = &p.journal;
     driver.setOutArea = [&player](FittingShopDriver& d) { setOutShop(d, player); };
