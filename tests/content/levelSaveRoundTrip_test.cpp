@@ -131,15 +131,15 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kCompoundLevel, &content::compoundPlan,
      joined({
-         {{"round trip/turn combat",
-           "after the turn combat the pause menu's Save row opens no "
-           "slot panel"},
-          {"round trip/companion",
-           "after the turn combat the pause menu's Save row opens no "
-           "slot panel"},
+         {{"round trip/companion",
+           "a load in the turn combat's window stands its beaten bandits up again: they start a "
+           "fight on the companion's walk that no one plays"},
           {"round trip/grab yard",
-           "after the turn combat the pause menu's Save row opens no "
-           "slot panel"}},
+           "a load in the turn combat's window stands its beaten bandits up again: they start a "
+           "fight on the companion's walk that no one plays"}},
+         notYetPersistent("the turn combat's bandits beaten, and the health kit it gives again",
+                          {"object:Turn Bandit 1/*", "object:Turn Bandit 2/*",
+                           "object:Turn Combat System/at", "player:inventory/Health Kit"}),
          notYetPersistent("the patrolling bandits' places and rounds",
                           {"object:Bandit 1/at", "object:Bandit 2/at", "object:Bandit 1/weapon/*",
                            "object:Bandit 2/weapon/*"}),

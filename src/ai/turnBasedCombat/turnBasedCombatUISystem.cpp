@@ -185,6 +185,14 @@ void turnBasedCombatUISystem::openOrCloseMenuPanel(bool state) {
         }
         if (turnCombatActive) setCharacterTeamsInfo();
     } else {
+        // The combat's HUD leaves the screen with it: the exit panel (also one still waiting to
+        // be shown), the action buttons and the icons would otherwise stay over the game and
+        // take the clicks meant for the menus under them.
+        stopTask(exitPanelCoroutine);
+        enableOrDisabeExitCombatAfterResultPanel(false);
+        enableOrDisableMainActionButtonsPanel(false);
+        enableOrDisableCurrentCharacterIcon(false);
+        enableOrDisableCurrentCharacterTargetIcon(false);
         closeAllPanelInfo();
         resetInputListToPauseDuringAction();
         if (turnCombatActive)
