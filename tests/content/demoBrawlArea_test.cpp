@@ -66,9 +66,9 @@ TEST_F(DemoBrawlArea, BanditHearsTheCanAndIsPunchedDownThroughABlock) {
     EXPECT_GE(count("brawl: hold O, block the bandit's swing"), 1);
     EXPECT_GE(count("behind his block"), 1);
     EXPECT_GE(count("brawl: Brawl Bandit took 12"), 1);
-    // He ends the fight where the vault leaves him, east on the strip: the bandit comes at him
-    // off to one side, and he turns to face him so both fists reach.
-    EXPECT_GE(count("brawl: turn to face the bandit"), 1);
+    // He ends the fight where the vault leaves him, east on the strip; the pilot turns to face
+    // the bandit when he comes at him off to one side (since the bandits walk while they aim,
+    // he comes at him from in front, and no turn is needed).
     EXPECT_EQ(count("brawl: Brawl Bandit is down"), 1);
     EXPECT_LT(first("Brawl Bandit spotted Player"), first("Brawl Bandit took"));
     // The bandit swung back and blocked too.

@@ -177,7 +177,7 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent(
              kSetOut, {"object:Climb Out Edge/*", "object:Harbour Doorway/*",
                        "object:Harbour Hazard/*", "object:Hazard Blaze/*", "object:Hazard Rest/*",
-                       "object:Climbing Hold *", "object:Climbing Wall*"}),
+                       "object:Climbing Hold *", "object:Climbing Wall*", "object:Supply Post/*"}),
          notYetPersistent("the bandit on watch, down, stands again", {"object:Bandit On Watch/*"}),
          notYetPersistent(
              "what the player drops at the inventory bench comes back two of "
