@@ -135,10 +135,10 @@ void playerInputManager::update() {
                     Axes& entry = group.axes[static_cast<std::size_t>(a)];
                     if (!entry.actionEnabled) continue;
                     if (!inputCurrentlyActive && !entry.canBeUsedOnPausedGame) continue;
+                    // A dead player's handlers still fire: each refuses what a dead player
+                    // cannot do (the per-action query says no for him).
                     // A menu of the player's is open: only the menus' keys and the keys made
                     // for that state reach their handlers.
-                    // A dead player's keys are the death screen's: no action reaches him.
-                    if (playerIsDead) continue;
                     if (usingPlayerMenu && !group.usableInPlayerMenus &&
                         !entry.usableInPlayerMenus && !group.canUseInputOnPlayerPaused &&
                         !entry.canBeUsedOnPausedGame)

@@ -23,6 +23,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputActionManager.h"
 #include "src/input/playerInputManager.h"
+#include "src/save/sceneElements/elementOnScene.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/carController.h"
 #include "src/vehicles/controllers/skidsManager.h"
@@ -47,6 +48,21 @@ constexpr float kWalkBack = kVehiclesStart + 27;
 // The lap: north along the west side, east along the north side, south, back west to the start.
 const Vector3 kLap[] = {Vector3(24, 0, 42), Vector3(40, 0, 44), Vector3(42, 0, 32),
                         Vector3(28, 0, 29)};
+
+// A save made while the player drives the car keeps it through the driven vehicle's record,
+// which seats him in a new car where he was: the level's own car then takes no record of its
+// own, so it stands where it was built and no two cars are set down on one spot.
+class CarKeptWhileParked : public engine::Behaviour {
+  public:
+    engine::Ref<elementOnScene> element;
+    engine::Ref<IKDrivingSystem> rider;
+
+    void update() override {
+        if (elementOnScene* e = element.get())
+            if (IKDrivingSystem* r = rider.get())
+                e->saveElementEnabled = !r->isVehicleBeingDriven();
+    }
+};
 
 // Plays the lap as the player would: the use key, then the stick and the brake.
 class VehiclesArea : public engine::Behaviour {
@@ -248,7 +264,11 @@ void buildVehiclesArea(std::vector<std::string>& journal) {
     CarParts parts = buildCar(kCarStart, engine::Quaternion::identity(), &skids);
     giveCarGravityControl(parts);
     // Where the player parked the car, a save keeps.
-    if (parts.root) makeLooseObjectPersistent(*parts.root, "car");
+    if (parts.root) {
+        auto& kept = parts.root->addComponent<CarKeptWhileParked>();
+        kept.element = &makeLooseObjectPersistent(*parts.root, "car");
+        kept.rider = parts.rider;
+    }
     SceneObject& area = SceneObject::create("Vehicles Area");
     auto& driver = area.addComponent<VehiclesArea>();
     driver.journal = &journal;

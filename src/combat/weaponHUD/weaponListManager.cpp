@@ -68,7 +68,8 @@ bool weaponListManager::canBeOpened() const {
     const menuPause* hub = pauseManager.get();
     if (hub && hub->isGamePaused()) return false;
     const playerController* motor = playerControllerManager.get();
-    if (motor && (motor->isUsingDevice() || motor->isPlayerMenuActive() ||
+    // Nor is the character dead: the wheel would open over the death screen.
+    if (motor && (motor->isDead || motor->isUsingDevice() || motor->isPlayerMenuActive() ||
                   motor->iscloseCombatAttackInProcess()))
         return false;
     if (!weaponListManagerEnabled) return false;
