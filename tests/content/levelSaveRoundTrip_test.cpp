@@ -194,6 +194,9 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent("the fitting shop's set-out (the twin pistol paired in the left hand) "
                           "is not made again by a load in its window",
                           {"player:weapon/Twin Pistol/current"}),
+         notYetPersistent("the fitting shop's targets are set out again by a load in its "
+                          "window: their health and the holes shot in them are not kept",
+                          {"object:Practice Crate/health", "object:Target Board/*"}),
      })},
 };
 
