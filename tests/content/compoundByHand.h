@@ -25,6 +25,7 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "tests/support/demoLevelFixture.h"
+#include "tests/support/playersMouse.h"
 
 namespace testing_support {
 
@@ -56,14 +57,9 @@ class CompoundByHand : public DemoLevelFixture {
     // The player's own mouse pressed on the centre of `target` (the pilots' presses are
     // dropped when the level is played by hand), let go on the next frame.
     void clickOn(const engine::SceneObject& target) {
-        const auto* rect = target.getComponent<engine::RectTransform>();
-        ASSERT_TRUE(rect && target.activeInHierarchy()) << target.name();
-        const auto corners = rect->worldCorners();
-        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        hands().moveMouse(engine::Vector2(centre.x, centre.y));
-        hands().pressMouseButton(0);
+        ASSERT_TRUE(pressPlayersMouseOn(target)) << target.name();
         step(1);
-        hands().releaseMouseButton(0);
+        releasePlayersMouse();
     }
     void tap(engine::KeyCode key) {
         hands().pressKey(key);
