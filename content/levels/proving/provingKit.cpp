@@ -18,6 +18,8 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/states/customCharacterControllerBase.h"
+#include "src/character/states/setCustomCharacterStateTriggerSystem.h"
+#include "src/core/events/eventTriggerSystem.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/moveCameraToDevice.h"
@@ -72,6 +74,28 @@ SceneObject& provingBlock(const char* name, Vector3 centre, Vector3 size, engine
     SceneObject& b = box(name, centre, size);
     giveColourLook(b, colour, name);
     return b;
+}
+
+setCustomCharacterStateTriggerSystem& provingBodyChanger(const char* name, Vector3 at) {
+    SceneObject& volume = SceneObject::create(name);
+    volume.setLayer(kTriggerVolumeLayer);
+    volume.transform().setPosition(at + Vector3(0, 1, 0));
+    volume.addComponent<engine::BoxCollider>(Vector3(1, 2, 1.6f)).setIsTrigger(true);
+    auto& changer = volume.addComponent<setCustomCharacterStateTriggerSystem>();
+    auto& sensor = volume.addComponent<eventTriggerSystem>();
+    sensor.triggerEventType = eventTriggerSystem::triggerType::enter;
+    sensor.callFunctionEveryTimeTriggered = true;
+    sensor.dontUseDelay = true;
+    sensor.useTagToTrigger = true;
+    sensor.tagNeededToTrigger = "Player";
+    eventTriggerSystem::eventInfo in;
+    in.name = "Change";
+    in.sendObjectDetected = true;
+    in.sendObjectDetectedByEvent = true;
+    in.eventToSendObjectDetected.addPersistentListener(
+        changer, &setCustomCharacterStateTriggerSystem::checkCustomCharacterToActivate);
+    sensor.eventList = {in};
+    return changer;
 }
 
 SceneObject& provingBoxBody(SceneObject& player, const std::string& name, Vector3 size,

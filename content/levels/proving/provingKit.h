@@ -16,6 +16,7 @@ class SceneObject;
 }
 class electronicDevice;
 class moveCameraToDevice;
+class setCustomCharacterStateTriggerSystem;
 
 namespace content {
 
@@ -53,6 +54,11 @@ engine::SceneObject& provingZone(const char* name, engine::Vector3 centre, engin
 engine::SceneObject& provingBoxBody(engine::SceneObject& player, const std::string& name,
                                     engine::Vector3 size, engine::Color colour, float radius,
                                     float height, float shootOffset);
+
+// A booth's body changer: a walk-through trigger volume named `name`, standing at `at` (1 m deep,
+// 2 m high, 1.6 m wide), that hands the player walking in to the changer it returns; the caller
+// gives the changer its bodies and sets out the booth's frame round it.
+setCustomCharacterStateTriggerSystem& provingBodyChanger(const char* name, engine::Vector3 at);
 
 // One leg of a walk: the spot walked to and the journal's words for the way there.
 struct ProvingLeg {
