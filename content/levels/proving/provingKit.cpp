@@ -20,6 +20,7 @@
 #include "src/character/states/customCharacterControllerBase.h"
 #include "src/character/states/setCustomCharacterStateTriggerSystem.h"
 #include "src/core/events/eventTriggerSystem.h"
+#include "src/core/physics/addForceToObjectSystem.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/moveCameraToDevice.h"
@@ -96,6 +97,26 @@ setCustomCharacterStateTriggerSystem& provingBodyChanger(const char* name, Vecto
         changer, &setCustomCharacterStateTriggerSystem::checkCustomCharacterToActivate);
     sensor.eventList = {in};
     return changer;
+}
+
+void provingWindSensor(SceneObject& zone, addForceToObjectSystem& wind) {
+    auto& sensor = zone.addComponent<eventTriggerSystem>();
+    sensor.triggerEventType = eventTriggerSystem::triggerType::both;
+    sensor.justCallOnTrigger = true;
+    sensor.callFunctionEveryTimeTriggered = true;
+    sensor.dontUseDelay = true;
+    eventTriggerSystem::eventInfo entered;
+    entered.name = "Into The Wind";
+    entered.sendObjectDetected = true;
+    entered.sendObjectDetectedByEvent = true;
+    eventTriggerSystem::eventInfo left = entered;
+    left.name = "Out Of The Wind";
+    entered.eventToSendObjectDetected.addPersistentListener(wind,
+                                                            &addForceToObjectSystem::addNewObject);
+    left.eventToSendObjectDetected.addPersistentListener(wind,
+                                                         &addForceToObjectSystem::removeObject);
+    sensor.enterEventList = {entered};
+    sensor.exitEventList = {left};
 }
 
 SceneObject& provingBoxBody(SceneObject& player, const std::string& name, Vector3 size,
