@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/levels/usableObject.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -34,15 +35,7 @@ using engine::Vector3;
 
 electronicDevice& provingDevice(const char* name, Vector3 centre, Vector3 triggerSize,
                                 const char* action) {
-    SceneObject& o = SceneObject::create(name);
-    o.setTag(kDeviceTag);
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(triggerSize).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = name;
-    prompt.deviceAction = action;
-    prompt.showIcon = true;
+    SceneObject& o = usableObject(name, centre, triggerSize, action);
     auto& adapter = o.addComponent<electronicDevice>();
     // Every press is a use: the adapter switches its state on and off, and each switch calls
     // what the station bound.
