@@ -26,6 +26,15 @@ engine::ScriptedInput& AreaDriver::hands() {
     return pilotHands();
 }
 
+bool AreaSetOutByHand::played(const std::function<void()>& setOut) {
+    if (!AreaDriver::playedByHand()) return false;
+    if (!setOut_) {
+        setOut_ = true;
+        setOut();
+    }
+    return true;
+}
+
 AreaDriver::AreaDriver(std::string area, float shortestWait)
     : area_(std::move(area)), shortestWait_(shortestWait) {}
 

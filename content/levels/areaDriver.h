@@ -19,6 +19,19 @@ class ScriptedInput;
 
 namespace content {
 
+// Played by hand, an area stands set out from the level's start and its script does not run:
+// nothing moves or goes away without the player. An area's own behaviour that shows its objects
+// only in its window keeps one and asks it first thing every frame.
+class AreaSetOutByHand {
+  public:
+    // True when the level is played by hand, and the frame's script is to be skipped; the first
+    // time, `setOut` sets the area out before it answers.
+    bool played(const std::function<void()>& setOut);
+
+  private:
+    bool setOut_ = false;
+};
+
 class AreaDriver : public engine::Behaviour {
   public:
     // One step of an area's script: it may run `after` seconds after the step before it was

@@ -122,18 +122,13 @@ class ScannerArea : public engine::Behaviour {
     Ref<throwGrenadeSystem> grenades;
     Ref<engine::LineRenderer> preview;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
+        if (byHand.played([&] {
                 for (auto& o : areaObjects())
                     if (o) o->setActive(true);
-            }
+            }))
             return;
-        }
         const float now = levelTime();
         if (now < kScannerStart || phase == Phase::done || !motor || !router || !scanner) return;
         if (now > kScannerEnd - 8 && phase < Phase::leaving) giveUp("out of time");

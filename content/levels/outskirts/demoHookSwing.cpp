@@ -85,17 +85,9 @@ class HookSwingArea : public engine::Behaviour {
     }
 
     void fixedUpdate() override { followWalk(); }
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                showArea(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { showArea(true); })) return;
         const float now = levelTime();
         if (now < kHookSwingStart || phase == Phase::done || !motor || !router || !hook) return;
         const Vector3 at = transform().position();

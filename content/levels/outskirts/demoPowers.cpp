@@ -57,13 +57,9 @@ class PowersArea : public engine::Behaviour {
              " learnt before the load is learnt again (no save keeps the powers)");
     }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
+        if (byHand.played([&] {
                 if (post) post->sceneObject().setActive(true);
             }
             return;

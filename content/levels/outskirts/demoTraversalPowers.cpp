@@ -77,17 +77,9 @@ class TraversalPowersArea : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "traversal powers: " + what);
     }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                showStructures(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { showStructures(true); })) return;
         const float now = levelTime();
         if (now < kTraversalPowersStart || phase == Phase::done || !motor || !router) return;
         const Vector3 at = transform().position();
