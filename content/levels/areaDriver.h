@@ -19,6 +19,13 @@ class ScriptedInput;
 
 namespace content {
 
+// What the phases of an area's script read each frame, for an area that steps through its
+// phases one function each: the level's clock and where the player stands.
+struct PhaseFrame {
+    float now;
+    engine::Vector3 at;
+};
+
 // Played by hand, an area stands set out from the level's start and its script does not run:
 // nothing moves or goes away without the player. An area's own behaviour that shows its objects
 // only in its window keeps one and asks it first thing every frame.

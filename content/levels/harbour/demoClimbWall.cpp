@@ -167,11 +167,7 @@ class ClimbWallArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (ClimbWallArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

@@ -123,11 +123,7 @@ class HookSwingArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (HookSwingArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

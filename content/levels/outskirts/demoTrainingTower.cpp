@@ -251,10 +251,7 @@ class TrainingTowerArea : public AreaDriver {
     }
 
   private:
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TrainingTowerArea::*)(const Frame&);
 
     enum class Phase {

@@ -116,11 +116,7 @@ class TraversalCourseArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TraversalCourseArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

@@ -114,11 +114,7 @@ class TraversalMoves : public engine::Behaviour {
     std::vector<Ref<SceneObject>> installation;
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TraversalMoves::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

@@ -105,11 +105,7 @@ class TraversalPowersArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TraversalPowersArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.
