@@ -1,6 +1,7 @@
 // The base of the areas' scripted drivers: a list of actions stepped on the level's clock, and
 // the hands that press keys and the mouse through the scripted input layer and write what they
-// do into the journal under the area's name.
+// do into the journal under the area's name. Beside it, the pieces an area's own behaviour uses
+// alike: what its phases read each frame, the one key it holds down, and its set-out by hand.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,18 @@ namespace content {
 struct PhaseFrame {
     float now;
     engine::Vector3 at;
+};
+
+// The one key an area's own behaviour keeps down through the hands at a time: tapped down, it
+// stays down until released.
+struct HeldKey {
+    engine::KeyCode key = engine::KeyCode::None;
+
+    void tap(engine::KeyCode down);
+    // Lets `up` go; false when it is not the key held down.
+    bool release(engine::KeyCode up);
+    // Lets go of the key held down, if any.
+    void releaseAny();
 };
 
 // Played by hand, an area stands set out from the level's start and its script does not run:

@@ -275,9 +275,8 @@ class HookSwingArea : public engine::Behaviour {
     // physics step, so a turn or a pause at the end of the patrol does not count as slower.
     std::vector<float> travelled;
     std::vector<Ref<SceneObject>> bandits;
-    KeyCode held = KeyCode::None;
+    HeldKey held;
 
-    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();
@@ -295,16 +294,8 @@ class HookSwingArea : public engine::Behaviour {
                router->manualMovementHorizontalInput == 0 &&
                router->manualMovementVerticalInput == 0;
     }
-    void tap(KeyCode key) {
-        keys().pressKey(key);
-        held = key;
-    }
-    bool release(KeyCode key) {
-        if (held != key) return false;
-        keys().releaseKey(key);
-        held = KeyCode::None;
-        return true;
-    }
+    void tap(KeyCode key) { held.tap(key); }
+    bool release(KeyCode key) { return held.release(key); }
     void sample() {
         sampleFrom = engine::Time::unscaledTime();
         sampledAt.clear();
@@ -341,7 +332,7 @@ class HookSwingArea : public engine::Behaviour {
     }
     void letGo() {
         turnToBandits = false;
-        if (held != KeyCode::None) release(held);
+        held.releaseAny();
         releaseLook(*router);
         router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
         if (hook->grapplingHookActive) hook->removeHook();

@@ -361,7 +361,7 @@ class TraversalPowersArea : public engine::Behaviour {
     bool turningToWall = false;
     Vector3 dashFrom;
     Vector3 glideFrom;
-    KeyCode held = KeyCode::None;
+    HeldKey held;
 
     static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
@@ -381,18 +381,10 @@ class TraversalPowersArea : public engine::Behaviour {
                router->manualMovementHorizontalInput == 0 &&
                router->manualMovementVerticalInput == 0;
     }
-    void tap(KeyCode key) {
-        keys().pressKey(key);
-        held = key;
-    }
-    bool release(KeyCode key) {
-        if (held != key) return false;
-        keys().releaseKey(key);
-        held = KeyCode::None;
-        return true;
-    }
+    void tap(KeyCode key) { held.tap(key); }
+    bool release(KeyCode key) { return held.release(key); }
     void letGo() {
-        if (held != KeyCode::None) release(held);
+        held.releaseAny();
         keys().releaseKey(KeyCode::Keypad5);
         releaseLook(*router);
         router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
