@@ -37,6 +37,7 @@
 #include "src/ui/localization/UIElementsLocalizationManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/inventoryLocalizationManager.h"
+#include "src/ui/localization/skillsLocalizationManager.h"
 #include "src/ui/pause/menuPause.h"
 #include "src/ui/sceneLoading/QRNLoadingScreenSystem.h"
 #include "src/ui/sceneLoading/homeMenu.h"
@@ -63,7 +64,7 @@ void addTable(const std::string& objectName, const char* table) {
     object.setActive(true);
 }
 
-// The translation tables of the menus and the items, packed with the game
+// The translation tables of the menus, the skills and the items, packed with the game
 // (content/localization).
 void addLanguageManagers() {
     SceneObject& selector = SceneObject::create(gameLanguageSelector::mainManagerName);
@@ -73,6 +74,9 @@ void addLanguageManagers() {
                                                                kMenusTable);
     addTable<QRN::Localization::inventoryLocalizationManager>("Inventory Localization Manager",
                                                               kInventoryTable);
+    // The skill panel's names and descriptions are rows of the menus' table.
+    addTable<QRN::Localization::skillsLocalizationManager>("Skills Localization Manager",
+                                                           kMenusTable);
 }
 
 // The pilot's side of the pause: the pause key, a wait with the game stopped, then a click on

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "content/player/playerProgression.h"
+#include "content/player/playerSkillsMenu.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
 #include "content/scenes/menuPilot.h"
@@ -265,6 +267,24 @@ TEST_F(SpanishPauseScreens, TheControlsPagesAndTheSaveSlotsReadInSpanish) {
     hands.click("Options Back Button");
     hands.click("Pause Save Button");
     failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+// The player's own menus, opened by their keys after Spanish is chosen: what each writes as it
+// opens (the inventory's slots, the map's floor, the skill shown, the experience's lines).
+TEST_F(SpanishPauseScreens, ThePlayersMenusReadInSpanishAsTheyOpen) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    std::set<std::string> failures;
+    for (const engine::KeyCode key : {engine::KeyCode::I, engine::KeyCode::M,
+                                      content::kSkillsMenuKey, content::kExperienceMenuKey}) {
+        hands.press(key);
+        step(20);
+        failures.merge(textsWithoutSpanish());
+        hands.press(key);
+        step(20);
+    }
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " texts without Spanish:" << listed(failures);
 }
