@@ -1,6 +1,7 @@
 // The items in the player's language: every category and item each level's catalog holds has
-// its name and its description in the inventory's table, and the inventory screen, its language
-// changed while it stands open, writes the items' names again in Spanish and back in English.
+// its name and its description in the inventory's table; the inventory screen, its language
+// changed while it stands open, writes the items' names again in Spanish and back in English;
+// a pickup's line on the HUD reads in the language of its moment.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/items/pickups/pickUpsScreenInfo.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/localizationFileLoader.h"
 #include "tests/content/playedByHand.h"
@@ -100,6 +102,26 @@ TEST_F(InventoryFollowsTheLanguage, TheOpenInventoryWritesItsItemsNamesAgain) {
     step(2);
     EXPECT_TRUE(slotNames().count(content::kHealthKit));
     tap(engine::KeyCode::I);
+}
+
+// Walked over in Spanish, a pickup's line on the HUD reads in Spanish, its amount put in.
+TEST_F(InventoryFollowsTheLanguage, APickupsLineReadsInTheLanguageOfTheMoment) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(2);
+    auto* lines = engine::findObjectOfType<pickUpsScreenInfo>();
+    ASSERT_NE(lines, nullptr);
+    const engine::Vector3 at = player->transform().position();
+    ASSERT_NE(content::placeItemPickup(content::levelItemCatalog(), content::kHealthKit, at.x,
+                                       at.y + 0.5f, at.z, 1),
+              nullptr);
+    inventoryManager* inventory = part<inventoryManager>();
+    for (int i = 0; i < 120 && inventory->getInventoryObjectAmountByName(content::kHealthKit) < 1;
+         ++i)
+        step(1);
+    // The line follows the take by a few frames.
+    for (int i = 0; i < 30 && lines->textList.empty(); ++i) step(1);
+    ASSERT_FALSE(lines->textList.empty()) << "no line on the HUD for the pickup";
+    EXPECT_EQ(lines->textList.back().text, "Botiquín x 1 guardado");
 }
 
 }  // namespace
