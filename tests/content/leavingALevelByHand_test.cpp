@@ -98,11 +98,6 @@ class LeavingByHand : public testing_support::DemoLevelFixture {
 class CompoundDoorByHand : public LeavingByHand {
   protected:
     CompoundDoorByHand() : LeavingByHand(content::kCompoundLevel, {"devices"}) {}
-    levelManagerIngame* door() const {
-        for (auto* manager : engine::findObjectsOfType<levelManagerIngame>(false))
-            if (manager->levelManagerID < 0) return manager;
-        return nullptr;
-    }
 };
 
 TEST_F(CompoundDoorByHand, IdleWellPastTheExitTimeThePlayerStaysInTheLevel) {
@@ -113,20 +108,40 @@ TEST_F(CompoundDoorByHand, IdleWellPastTheExitTimeThePlayerStaysInTheLevel) {
     EXPECT_LT(lineOf("travel: ", {}, 0), 0) << "the door went on by itself";
 }
 
-TEST_F(CompoundDoorByHand, WalkedThroughTheDoorThePlayerGoesOnToTheOutskirts) {
-    levelManagerIngame* way = door();
+// Each level's door, with every area of the level built around it: he arrives facing it, and
+// the forward key alone walks him through it to the next level.
+struct DoorLevel {
+    const char* level;
+    const char* next;
+};
+
+class DoorByHand : public LeavingByHand, public testing::WithParamInterface<DoorLevel> {
+  protected:
+    DoorByHand() : LeavingByHand(GetParam().level, {}) {}
+};
+
+TEST_P(DoorByHand, WalkedThroughTheDoorThePlayerGoesOnToTheNextLevel) {
+    levelManagerIngame* way = nullptr;
+    for (auto* manager : engine::findObjectsOfType<levelManagerIngame>(false))
+        if (manager->levelManagerID < 0) way = manager;
     ASSERT_NE(way, nullptr);
     const Vector3 to = way->transform().position() - player->transform().position();
-    // He arrives facing the door: the forward key alone walks him through it.
     ASSERT_GT(Vector3::dot(player->transform().forward(), Vector3(to.x, 0, to.z).normalized()),
               0.9f);
     hands().pressKey(KeyCode::W);
-    waitForLevel(content::kOutskirtsLevel, 600);
+    waitForLevel(GetParam().next, 600);
     hands().releaseKey(KeyCode::W);
-    ASSERT_EQ(activeLevel(), content::kOutskirtsLevel);
+    ASSERT_EQ(activeLevel(), GetParam().next);
     EXPECT_GE(lineOf("travel: the player walks through the door", {}, 0), 0);
-    EXPECT_GE(lineOf("travel: through the door to the outskirts level", {}, 0), 0);
+    EXPECT_GE(lineOf(std::string("travel: through the door to the ") + GetParam().next, {}, 0), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DoorByHand,
+    testing::Values(DoorLevel{content::kCompoundLevel, content::kOutskirtsLevel},
+                    DoorLevel{content::kOutskirtsLevel, content::kHarbourLevel},
+                    DoorLevel{content::kHarbourLevel, content::kDepotLevel}),
+    [](const testing::TestParamInfo<DoorLevel>& info) { return std::string(info.param.level); });
 
 class YardStationByHand : public LeavingByHand {
   protected:
