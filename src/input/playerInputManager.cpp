@@ -124,6 +124,8 @@ void playerInputManager::update() {
                     const multiAxes& group = multiAxesList[static_cast<std::size_t>(g)];
                     if (avoidInputActive && !group.canUseInputOnPlayerPaused) continue;
                     if (!group.currentlyActive || group.ignoreCheckInputActive) continue;
+                    // A menu of the player's is open: another menu's keys wait for it to close.
+                    if (usingPlayerMenu && group.ownMenuOpen && !group.ownMenuOpen()) continue;
                 }
                 const int entryCount = std::min(
                     multiAxesList[static_cast<std::size_t>(g)].axesCount,
@@ -137,11 +139,10 @@ void playerInputManager::update() {
                     if (!inputCurrentlyActive && !entry.canBeUsedOnPausedGame) continue;
                     // A dead player's handlers still fire: each refuses what a dead player
                     // cannot do (the per-action query says no for him).
-                    // A menu of the player's is open: only the menus' keys and the keys made
-                    // for that state reach their handlers.
-                    if (usingPlayerMenu && !group.usableInPlayerMenus &&
-                        !entry.usableInPlayerMenus && !group.canUseInputOnPlayerPaused &&
-                        !entry.canBeUsedOnPausedGame)
+                    // A menu of the player's is open: only the menus' own keys reach their
+                    // handlers (a key made to work while the player is held or the game is
+                    // paused is no menu's key).
+                    if (usingPlayerMenu && !group.usableInPlayerMenus && !entry.usableInPlayerMenus)
                         continue;
                     if (!table->checkPlayerInputButtonFromMultiAxesList(
                             group.multiAxesStringIndex, entry.axesStringIndex,
