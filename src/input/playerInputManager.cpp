@@ -108,6 +108,7 @@ void playerInputManager::update() {
     playerController* controller = playerControllerManager.get();
     const bool wasDead = playerIsDead;
     playerIsDead = controller && controller->isDead;
+    const bool usingDeviceScreen = controller && controller->usingDevice;
     // A player who dies lets go of everything he held, as he falls.
     if (playerIsDead && !wasDead) releaseHeldInputs();
 
@@ -124,8 +125,11 @@ void playerInputManager::update() {
                     const multiAxes& group = multiAxesList[static_cast<std::size_t>(g)];
                     if (avoidInputActive && !group.canUseInputOnPlayerPaused) continue;
                     if (!group.currentlyActive || group.ignoreCheckInputActive) continue;
-                    // A menu of the player's is open: another menu's keys wait for it to close.
-                    if (usingPlayerMenu && group.ownMenuOpen && !group.ownMenuOpen()) continue;
+                    // A menu of the player's is open, or a device's screen is in use: another
+                    // menu's keys wait for it to close.
+                    if (group.ownMenuOpen && (usingPlayerMenu || usingDeviceScreen) &&
+                        !group.ownMenuOpen())
+                        continue;
                 }
                 const int entryCount = std::min(
                     multiAxesList[static_cast<std::size_t>(g)].axesCount,

@@ -151,7 +151,10 @@ class SphereModeKey : public engine::Behaviour {
 
     void press() {
         playerSphereModeSystem* m = mode.get();
-        if (!m || (pause && pause->isGamePaused())) return;
+        if (!m || (pause && (pause->isGamePaused() || pause->dead ||
+                             (pause->playerControllerManager &&
+                              pause->playerControllerManager->usingDevice))))
+            return;
         m->toggleSphereModeActiveState();
     }
 
