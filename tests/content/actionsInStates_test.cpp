@@ -353,18 +353,24 @@ class ActionsInStates : public testing_support::PlayedByHand,
                         state.name.c_str());
             return;
         }
-        PlayerViewProbe before;
-        const std::set<std::string> drifting = driftOver(idleFrames, before);
-        for (const auto& entry : keys) press(entry.first, true);
-        step(2);
-        for (const auto& entry : keys) press(entry.first, false);
-        step(3);
-        const std::vector<std::string> changed = changedSince(before, drifting);
+        const auto chord = [&] {
+            PlayerViewProbe before;
+            const std::set<std::string> drifting = driftOver(idleFrames, before);
+            for (const auto& entry : keys) press(entry.first, true);
+            step(2);
+            for (const auto& entry : keys) press(entry.first, false);
+            step(3);
+            return changedSince(before, drifting);
+        };
+        const std::vector<std::string> changed = chord();
         if (changed.empty()) return;
         if (state.leave) state.leave();
         step(30);
         if (walkTheKeys(state, keys)) return;
-        // No key alone made it: the keys together did.
+        // No key alone made it: the keys together did, when they do it again (a change the area
+        // made once as they were pressed is not theirs).
+        state.enter();
+        if (!state.holds() || chord().empty()) return;
         std::string line =
             std::string(GetParam()) + " | " + where + " | " + state.name + " | every key at once |";
         for (std::size_t i = 0; i < changed.size() && i < 6; ++i) line += " " + changed[i] + ";";
