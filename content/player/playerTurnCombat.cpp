@@ -48,7 +48,8 @@ void bindCombatKeys(SceneObject& player, turnBasedCombatActionsSystem& actions) 
     entries.axesName = kCombatKeys;
     entries.multiAxesStringIndex = groupIndex;
     entries.currentlyActive = false;
-    entries.canUseInputOnPlayerPaused = true;
+    // The combat HUD is a menu of the player's: its keys work it while it is open.
+    entries.canUseInputOnPlayerPaused = entries.usableInPlayerMenus = true;
     const auto entry = [](const char* name, int index) {
         playerInputManager::Axes e;
         e.Name = e.actionName = name;
