@@ -405,11 +405,18 @@ elementOnScene& makeHealthPersistent(health& life, const std::string& name,
             "Health", [ref] { return ref ? ref->getCurrentHealthAmount() : 0.0f; },
             [ref](float amount) {
                 if (!ref || ref->dead) return;
-                if (amount > 0)
+                if (amount > 0) {
                     ref->initializeHealthAmount(
                         ref->maxHealthAmount > 0 ? std::min(amount, ref->maxHealthAmount) : amount);
-                else
-                    ref->killByButton();
+                    return;
+                }
+                // Down again as saved: its death paid its killer before the save (his experience
+                // and money are in the saved stats), so the death's event for the attacker does
+                // not pay him a second time.
+                const bool paysAttacker = ref->useEventWithAttackerOnDeath;
+                ref->useEventWithAttackerOnDeath = false;
+                ref->killByButton();
+                if (ref) ref->useEventWithAttackerOnDeath = paysAttacker;
             })},
         area);
 }

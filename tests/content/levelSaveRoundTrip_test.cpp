@@ -121,8 +121,6 @@ const RoundTripLevel kRoundTripLevels[] = {
     {content::kCourseLevel, &content::coursePlan,
      joined({
          {{"round trip/map travel", "the map travel area holds the map open to its end"}},
-         notYetPersistent("a load gives back the experience of the level's start",
-                          {"player:stat/*Experience*"}),
          notYetPersistent(
              kSavedAsTakenAway,
              {"object:Weapon Bench/*", "object:Gunsmith Counter/*", "object:Bow Target/*",
