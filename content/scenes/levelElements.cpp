@@ -30,6 +30,7 @@
 #include "src/save/sceneElements/elementOnSceneManager.h"
 #include "src/save/sceneElements/elementsOnSceneData.h"
 #include "src/save/sections/saveElementsOnSceneInfo.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {
 namespace {
@@ -133,6 +134,20 @@ std::shared_ptr<elementsOnSceneData> createdPickupTemplates(engine::Ref<SceneObj
     data->elementsOnSceneInfoList.push_back(std::move(category));
     return data;
 }
+
+// Beside a level's own vehicle: its element takes part in the saves but while the player drives
+// it (a computer driver's ride is kept as the vehicle's place).
+class VehicleKeptWhileParked : public engine::Behaviour {
+  public:
+    engine::Ref<elementOnScene> element;
+    engine::Ref<IKDrivingSystem> rider;
+
+    void update() override {
+        if (elementOnScene* e = element.get())
+            if (IKDrivingSystem* r = rider.get())
+                e->saveElementEnabled = !r->isVehicleBeingDriven() || r->currentDriverIsAI();
+    }
+};
 
 // Marks an inventory whose drops the level keeps, so that they are not kept twice.
 class InventoryDropsKept : public engine::Behaviour {};
@@ -372,6 +387,15 @@ elementOnScene& makeSwitchedOnPersistent(engine::SceneObject& object, const std:
     auto at = std::find_if(list.begin(), list.end(),
                            [&element](const auto& listed) { return listed.get() == &element; });
     if (at != list.end()) std::rotate(list.begin(), at, at + 1);
+    return element;
+}
+
+elementOnScene& makeParkedVehiclePersistent(engine::SceneObject& object, IKDrivingSystem& rider,
+                                            const std::string& name) {
+    elementOnScene& element = makeLooseObjectPersistent(object, name);
+    auto& kept = object.addComponent<VehicleKeptWhileParked>();
+    kept.element = &element;
+    kept.rider = &rider;
     return element;
 }
 

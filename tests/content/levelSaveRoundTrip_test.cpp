@@ -186,6 +186,13 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kHarbourLevel, &content::harbourPlan,
      joined({
+         {{"object:Basin Boat/at",
+           "the vehicle the player drives at the save is kept by the driven vehicle's record, "
+           "which seats him in a new one where he was: the level's own stands where it was built"},
+          {"object:Basin Craft/at",
+           "the vehicle the player drives at the save is kept by the driven vehicle's record, "
+           "which seats him in a new one where he was: the level's own stands where it was "
+           "built"}},
          notYetPersistent("the rope coils taken from the store's shelf lie there again",
                           {"object:Rope Coil *"}),
          notYetPersistent("the player's climb-out edge, placed where his last climb out of the "
@@ -530,11 +537,13 @@ const KeptState kKeptStates[] = {
      &content::compoundPlan,
      "melee",
      {{"object:Melee Crate/at", "*"}}},
-    {"TheBoatTheFlyerAndTheBoardStayWhereTheyWereLeft",
+    // The boat, which the player drives at the save, is kept by the driven vehicle's record
+    // (the level's own stands where it was built): the mount load's test shows it.
+    {"TheBoardStaysWhereItWasLeft",
      content::kHarbourLevel,
      &content::harbourPlan,
      "water",
-     {{"object:Basin Boat/at", "*"}, {"object:Hoverboard/at", "*"}}},
+     {{"object:Hoverboard/at", "*"}}},
     {"MiraAndHerWellStaySetOutAfterHerWindow",
      content::kCourseLevel,
      &content::coursePlan,
