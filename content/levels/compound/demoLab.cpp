@@ -5,11 +5,13 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
+#include "content/levels/usableObject.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/deviceScreens.h"
+#include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -31,7 +33,6 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/devices/doors/pressurePlate.h"
 #include "src/devices/electronicDevice.h"
@@ -44,6 +45,7 @@
 #include "src/devices/terminals/hackTerminal.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 namespace {
@@ -94,16 +96,7 @@ SceneObject& part(const char* name, Vector3 centre, Vector3 size) {
 }
 
 SceneObject& usable(const char* name, Vector3 centre, Vector3 triggerSize, const char* action) {
-    SceneObject& o = SceneObject::create(name, &root());
-    o.setTag("device");
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(triggerSize).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = name;
-    prompt.deviceAction = action;
-    prompt.showIcon = true;
-    return o;
+    return usableObject(name, centre, triggerSize, action, &root());
 }
 
 // A gate in a short wall at `x`, `z`: a leaf that slides up out of the way when opened.
@@ -234,11 +227,11 @@ void buildComputer() {
     // The login screen: the password field and the state line.
     SceneObject& screen = deviceScreenPanel("Lab Computer Screen", &root());
     engine::Text& title = label(screen, "Lab Computer Title", Vector2(0, 90), 26);
-    title.text = "RECORDS - enter the password";
+    QRN::Localization::writeLocalizedText(title, "RECORDS - enter the password");
     engine::Text& field = label(screen, "Lab Computer Password", Vector2(0, 30), 30);
-    field.text = "Password";
+    localizeShownText(field, "Password");
     engine::Text& state = label(screen, "Lab Computer State", Vector2(0, -30), 22);
-    state.text = "Locked";
+    localizeShownText(state, "Locked");
     // The on-screen keypad: each key's name is the key it types.
     SceneObject& keypad = SceneObject::create("Lab Computer Keypad", &screen.transform());
     centredRect(keypad, Vector2(0, 0), Vector2(0, 0));
@@ -267,6 +260,8 @@ void buildComputer() {
     computer.keyboard = &keypad;
     computer.currentCode = &field;
     computer.stateText = &state;
+    localizeField(computer, &computerDevice::passwordText, {&field});
+    localizeField(computer, &computerDevice::unlockedText, {&state});
     computer.computerLockedContent = &lockedPage;
     computer.computerUnlockedContent = &unlockedPage;
     use.functionToUseDevice.addPersistentListener(computer, &computerDevice::activateComputer);

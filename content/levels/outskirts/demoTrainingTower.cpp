@@ -11,6 +11,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/localizedFields.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
@@ -137,6 +138,7 @@ void hintZone(const char* name, Vector3 centre, Vector3 size, Vector3 point, con
     hint.layermaskToCheck = engine::LayerMask(~0);
     hint.panelName = kHintPanelName;
     hint.panelOnScreenText = text;
+    localizeField(hint, &infoPanelOnScreenSystem::panelOnScreenText);
     hint.includedActionNameOnText = action;
     SceneObject& over = SceneObject::create(std::string(name) + " Point", &zone.transform());
     over.transform().setPosition(point);
@@ -216,17 +218,9 @@ class TrainingTowerArea : public AreaDriver {
     Ref<health> life;
     Ref<LandingRecord> landings;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                showArea(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { showArea(true); })) return;
         if (!letGoOfTaps()) return;
         const float now = levelTime();
         // Past its window (a level built again from a later load) the tower stays out of play.
@@ -259,10 +253,7 @@ class TrainingTowerArea : public AreaDriver {
     }
 
   private:
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TrainingTowerArea::*)(const Frame&);
 
     enum class Phase {
