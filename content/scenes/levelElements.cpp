@@ -30,6 +30,7 @@
 #include "src/save/sceneElements/elementOnSceneManager.h"
 #include "src/save/sceneElements/elementsOnSceneData.h"
 #include "src/save/sections/saveElementsOnSceneInfo.h"
+#include "src/vehicles/riders/IKDrivingSystem.h"
 
 namespace content {
 namespace {
@@ -133,6 +134,20 @@ std::shared_ptr<elementsOnSceneData> createdPickupTemplates(engine::Ref<SceneObj
     data->elementsOnSceneInfoList.push_back(std::move(category));
     return data;
 }
+
+// Beside a level's own vehicle: its element takes part in the saves but while the player drives
+// it (a computer driver's ride is kept as the vehicle's place).
+class VehicleKeptWhileParked : public engine::Behaviour {
+  public:
+    engine::Ref<elementOnScene> element;
+    engine::Ref<IKDrivingSystem> rider;
+
+    void update() override {
+        if (elementOnScene* e = element.get())
+            if (IKDrivingSystem* r = rider.get())
+                e->saveElementEnabled = !r->isVehicleBeingDriven() || r->currentDriverIsAI();
+    }
+};
 
 // Marks an inventory whose drops the level keeps, so that they are not kept twice.
 class InventoryDropsKept : public engine::Behaviour {};
@@ -375,6 +390,15 @@ elementOnScene& makeSwitchedOnPersistent(engine::SceneObject& object, const std:
     return element;
 }
 
+elementOnScene& makeParkedVehiclePersistent(engine::SceneObject& object, IKDrivingSystem& rider,
+                                            const std::string& name) {
+    elementOnScene& element = makeLooseObjectPersistent(object, name);
+    auto& kept = object.addComponent<VehicleKeptWhileParked>();
+    kept.element = &element;
+    kept.rider = &rider;
+    return element;
+}
+
 elementOnScene& makeDoorPersistent(doorSystem& door, const std::string& name,
                                    const std::string& area) {
     engine::Ref<doorSystem> ref(&door);
@@ -405,11 +429,18 @@ elementOnScene& makeHealthPersistent(health& life, const std::string& name,
             "Health", [ref] { return ref ? ref->getCurrentHealthAmount() : 0.0f; },
             [ref](float amount) {
                 if (!ref || ref->dead) return;
-                if (amount > 0)
+                if (amount > 0) {
                     ref->initializeHealthAmount(
                         ref->maxHealthAmount > 0 ? std::min(amount, ref->maxHealthAmount) : amount);
-                else
-                    ref->killByButton();
+                    return;
+                }
+                // Down again as saved: its death paid its killer before the save (his experience
+                // and money are in the saved stats), so the death's event for the attacker does
+                // not pay him a second time.
+                const bool paysAttacker = ref->useEventWithAttackerOnDeath;
+                ref->useEventWithAttackerOnDeath = false;
+                ref->killByButton();
+                if (ref) ref->useEventWithAttackerOnDeath = paysAttacker;
             })},
         area);
 }

@@ -25,6 +25,7 @@ class health;
 class inventoryManager;
 class elementOnScene;
 class elementOnSceneManager;
+class IKDrivingSystem;
 
 namespace content {
 
@@ -89,6 +90,13 @@ elementOnScene& makeSwitchedOnPersistent(engine::SceneObject& object, const std:
 elementOnScene& makeLooseObjectPersistent(engine::SceneObject& object, const std::string& name,
                                           std::vector<LevelElementStat> stats = {},
                                           const std::string& area = {});
+
+// Makes the level's own vehicle `object`, ridden through its `rider`, keep its place under
+// `name` but while the player drives it. A save made while he drives it keeps it through the
+// driven vehicle's record, which seats him in a new one where he was: the level's own then takes
+// no record of its own, so it stands where it was built and no two are set down on one spot.
+elementOnScene& makeParkedVehiclePersistent(engine::SceneObject& object, IKDrivingSystem& rider,
+                                            const std::string& name);
 
 // Makes a door or gate persistent under `name`: whether it is open and whether it is locked.
 // A load puts it back as saved (an open one opens, a locked one is locked again).

@@ -105,10 +105,6 @@ std::vector<LevelSnapshot::Exception> joined(
     return all;
 }
 
-// An area that sets its objects out as its window opens does not set them out again in a
-// level built from a save made in its window, nor take them away from it.
-const char* const kSetOut = "the area's set-out is not made again by a load in its window";
-
 // Every load of a level replays what the areas before the load's moment did at their start (the
 // map opened, the pause key, the inventory key), whose screens put the round trip off: it is
 // made in the area's last half second, and the loaded level is looked at after the area took
@@ -121,8 +117,6 @@ const RoundTripLevel kRoundTripLevels[] = {
     {content::kCourseLevel, &content::coursePlan,
      joined({
          {{"round trip/map travel", "the map travel area holds the map open to its end"}},
-         notYetPersistent("a load gives back the experience of the level's start",
-                          {"player:stat/*Experience*"}),
          notYetPersistent(
              kSavedAsTakenAway,
              {"object:Weapon Bench/*", "object:Gunsmith Counter/*", "object:Bow Target/*",
@@ -144,17 +138,27 @@ const RoundTripLevel kRoundTripLevels[] = {
           {"round trip/grab yard",
            "a load in the turn combat's window stands its beaten bandits up again: they start a "
            "fight on the companion's walk that no one plays"}},
-         notYetPersistent("the turn combat's bandits beaten, and the health kit it gives again",
-                          {"object:Turn Bandit 1/*", "object:Turn Bandit 2/*",
-                           "object:Turn Combat System/at", "player:inventory/Health Kit"}),
+         notYetPersistent(
+             "the turn combat's bandits beaten",
+             {"object:Turn Bandit 1/*", "object:Turn Bandit 2/*", "object:Turn Combat System/at"}),
          notYetPersistent("the patrolling bandits' places and rounds",
                           {"object:Bandit 1/at", "object:Bandit 2/at", "object:Bandit 1/weapon/*",
                            "object:Bandit 2/weapon/*"}),
+         {{"object:Blade Bandit/Place To Carry Physical Objects/*",
+           "a character saved down falls again after the load: his carry place goes as he "
+           "falls"}},
          notYetPersistent(
-             kSetOut,
-             {"object:Friendly Guard/*", "object:Guard Oren/*", "object:Lookout Bandit/*",
-              "object:Post Bandit/*", "object:Blade Bandit/*", "object:Cover Bandit/*",
-              "object:Shock Bandit/*", "object:Takedown/*", "object:Lab Area/Hack Panel/*"}),
+             "the characters' places and rounds",
+             {"object:Friendly Guard/at", "object:Friendly Guard/weapon/*", "object:Guard Oren/at",
+              "object:Lookout Bandit/at", "object:Post Bandit/at", "object:Blade Bandit/at",
+              "object:Cover Bandit/at", "object:Cover Bandit/weapon/*", "object:Shock Bandit/at",
+              "object:Shock Bandit/weapon/*"}),
+         notYetPersistent("the friendly guard's health", {"object:Friendly Guard/health"}),
+         notYetPersistent("a load in the actions area's window sets its takedown out again, "
+                          "which the area had put away",
+                          {"object:Takedown/*"}),
+         notYetPersistent("the lab's hack panel's screen, switched on by its use",
+                          {"object:Lab Area/Hack Panel/*"}),
          notYetPersistent("the lab's computer logged into and the gear puzzle solved",
                           {"object:Lab Area/Lab Computer/*", "object:Lab Area/Puzzle *"}),
          notYetPersistent("what the bandits and the player drop (rounds, swords) and the blade "
@@ -170,8 +174,11 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent("the crates the power holds up fall back", {"object:Floating Crate*"}),
          notYetPersistent("a load adds the canned food the character body area gives again",
                           {"player:inventory/Canned Food"}),
-         notYetPersistent(kSetOut, {"object:Climb Out Edge/*", "object:Lift Ledge*",
-                                    "object:Basin *", "object:Swing *", "object:Course *"}),
+         notYetPersistent("the player's climb-out edge, placed where his last climb out of the "
+                          "water grabbed",
+                          {"object:Climb Out Edge/*"}),
+         notYetPersistent("the lift's ledge goes on from the bottom of its ride",
+                          {"object:Lift Ledge/at"}),
          notYetPersistent("the wardrobe's mannequin and bandit are not set out again",
                           {"object:Player Model/*", "object:Wardrobe Bandit*"}),
          notYetPersistent("the patrolling bandits of the hook swing are not set out again",
@@ -179,12 +186,23 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kHarbourLevel, &content::harbourPlan,
      joined({
+         {{"object:Basin Boat/at",
+           "the vehicle the player drives at the save is kept by the driven vehicle's record, "
+           "which seats him in a new one where he was: the level's own stands where it was built"},
+          {"object:Basin Craft/at",
+           "the vehicle the player drives at the save is kept by the driven vehicle's record, "
+           "which seats him in a new one where he was: the level's own stands where it was "
+           "built"}},
          notYetPersistent("the rope coils taken from the store's shelf lie there again",
                           {"object:Rope Coil *"}),
-         notYetPersistent(
-             kSetOut, {"object:Climb Out Edge/*", "object:Harbour Doorway/*",
-                       "object:Harbour Hazard/*", "object:Hazard Blaze/*", "object:Hazard Rest/*",
-                       "object:Climbing Hold *", "object:Climbing Wall*", "object:Supply Post/*"}),
+         notYetPersistent("the player's climb-out edge, placed where his last climb out of the "
+                          "water grabbed",
+                          {"object:Climb Out Edge/*"}),
+         notYetPersistent("a load in the gate's window sets out again what the area had put away",
+                          {"object:Harbour Doorway/*", "object:Harbour Hazard/*"}),
+         notYetPersistent("the hazard's blaze, lit or out",
+                          {"object:Hazard Blaze/*", "object:Hazard Rest/*"}),
+         notYetPersistent(kSavedAsTakenAway, {"object:Supply Post/*"}),
          notYetPersistent("the bandit on watch, down, stands again", {"object:Bandit On Watch/*"}),
          notYetPersistent(
              "what the player drops at the inventory bench comes back two of "
@@ -201,9 +219,8 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent("the fitting shop's set-out (the twin pistol paired in the left hand) "
                           "is not made again by a load in its window",
                           {"player:weapon/Twin Pistol/current"}),
-         notYetPersistent("the fitting shop's targets are set out again by a load in its "
-                          "window: their health and the holes shot in them are not kept",
-                          {"object:Practice Crate/health", "object:Target Board/*"}),
+         notYetPersistent("the holes shot in the fitting shop's target board (its health is kept)",
+                          {"object:Target Board/*"}),
      })},
 };
 
@@ -520,11 +537,13 @@ const KeptState kKeptStates[] = {
      &content::compoundPlan,
      "melee",
      {{"object:Melee Crate/at", "*"}}},
-    {"TheBoatTheFlyerAndTheBoardStayWhereTheyWereLeft",
+    // The boat, which the player drives at the save, is kept by the driven vehicle's record
+    // (the level's own stands where it was built): the mount load's test shows it.
+    {"TheBoardStaysWhereItWasLeft",
      content::kHarbourLevel,
      &content::harbourPlan,
      "water",
-     {{"object:Basin Boat/at", "*"}, {"object:Hoverboard/at", "*"}}},
+     {{"object:Hoverboard/at", "*"}}},
     {"MiraAndHerWellStaySetOutAfterHerWindow",
      content::kCourseLevel,
      &content::coursePlan,
@@ -535,6 +554,16 @@ const KeptState kKeptStates[] = {
      kBeforeAreaEnd,
      0.25f,
      {"villager"}},
+    {"TheSupplyPostSendsItsFlashlightAndBatteryOnce",
+     content::kHarbourLevel,
+     &content::harbourPlan,
+     "inventory bench",
+     {{"player:inventory/Flashlight", ""}, {"player:inventory/Battery", ""}}},
+    {"TheFittingShopsTargetsKeepTheirHealth",
+     content::kDepotLevel,
+     &content::depotPlan,
+     "fitting shop",
+     {{"object:Practice Crate/health", "*"}, {"object:Target Board/health", "*"}}},
     {"TheBrawlBanditStaysDown",
      content::kCompoundLevel,
      &content::compoundPlan,

@@ -8,6 +8,7 @@
 #include "content/levels/compound/demoGunfight.h"
 #include "content/player/playerMelee.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/meleeWeaponProfiles.h"
@@ -436,6 +437,8 @@ aiCharacterParts sleeper(const char* name, Vector3 at) {
     c.core->visionRange = 360;
     c.core->setEnabled(false);
     c.body->setActive(false);
+    // Down or hurt at a save, he is down or hurt again in the level built from it.
+    if (c.life) makeHealthPersistent(*c.life, name);
     // Poor shots: their rounds deal a twentieth of the weapon's damage.
     if (auto* w = c.body->getComponent<playerWeaponsManager>()) w->damageMultiplierStat = 0.05f;
     return c;

@@ -7,6 +7,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/levels/turnCombatSetUp.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
@@ -62,6 +63,8 @@ class TurnCombatArea : public engine::Behaviour {
     std::vector<engine::Ref<SceneObject>> bandits;
     std::vector<engine::Ref<SceneObject>> sleeping;
     turnBasedCombatTeamPositionsInfoData banditLine, playerSpot;
+    // Whether the player has found the area's health kit (as the bandits woke).
+    bool kitFound = false;
 
     void note(const std::string& what) { journal->push_back(timeStamp() + "turn combat: " + what); }
 };
@@ -271,6 +274,9 @@ class TurnCombatDriver : public engine::Behaviour {
         a.note("two bandits stand guard at the north edge");
         if (health* life = sceneObject().getComponent<health>())
             a.note("the player comes with health " + format("%.0f", life->healthAmount));
+        // Found once: a level built from a save made after it has it in the saved inventory.
+        if (a.kitFound) return;
+        a.kitFound = true;
         if (auto* inventory = sceneObject().getComponent<inventoryManager>())
             if (inventory->tryToPickUpObjectByName(kHealthKit, 1) > 0)
                 a.note(std::string("the player finds a ") + kHealthKit);
@@ -423,6 +429,13 @@ void buildTurnCombatArea(std::vector<std::string>& journal) {
     auto& manager =
         addTurnCombatManager(a.banditLine, a.playerSpot, "Turn Combat View", Vector3(5, 4.5f, -4));
     a.manager = &manager;
+    engine::Ref<TurnCombatArea> kept(&a);
+    makeLevelObjectPersistent(manager.sceneObject(), "turn combat",
+                              {yesNoStat(
+                                  "Health Kit Found", [kept] { return kept && kept->kitFound; },
+                                  [kept](bool found) {
+                                      if (kept) kept->kitFound = found;
+                                  })});
 
     // The combat menu: one command, a strike at a chosen target.
     auto& menu = addTurnCombatMenu("Turn Combat Menu", manager);

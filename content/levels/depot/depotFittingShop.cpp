@@ -10,6 +10,7 @@
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/weapons/fireWeapons.h"
@@ -515,6 +516,10 @@ void setOutShop(FittingShopDriver& d, SceneObject& player) {
     boardHealth.healthAmount = boardHealth.maxHealthAmount = 1000;
     d.board = &boardHealth;
     d.setOut.push_back(&board);
+    // Set out again by a level built from a save made in the window, the targets take the
+    // health they had at the save.
+    makeHealthPersistent(crateHealth, "practice crate", "fitting shop");
+    makeHealthPersistent(boardHealth, "target board", "fitting shop");
 
     d.twin = &setOutTwinPistol(*weapons, *pistol);
     setOutRifleButt(d, player, *weapons, *rifle);

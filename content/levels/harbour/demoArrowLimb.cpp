@@ -7,6 +7,7 @@
 
 #include "content/levels/areaDriver.h"
 #include "content/rigs/bowRig.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -394,6 +395,8 @@ void buildArrowLimbArea(std::vector<std::string>& journal) {
     parts.leftThigh = &leftThigh.transform();
     parts.rightThigh = &rightThigh.transform();
     parts.life = &life;
+    // Down at a save, he is down again in the level built from it.
+    makeHealthPersistent(life, "bandit on watch");
     journal.push_back("Arrow in a limb built: a bandit on watch south of the strip");
 }
 

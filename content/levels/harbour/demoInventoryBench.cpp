@@ -103,6 +103,8 @@ class InventoryBenchDriver : public AreaDriver {
 
     std::vector<engine::Ref<SceneObject>> setOut;
     std::function<void(InventoryBenchDriver&)> setOutArea;
+    // Whether the supply post has sent the player its items.
+    bool itemsSent = false;
 
     void update() override {
         if (!letGoOfTaps()) return;
@@ -253,12 +255,27 @@ void addInventoryBenchDriver(SceneObject& player, std::vector<std::string>& jour
             d.note("no inventory on the player: the supply post stands unused");
             return;
         }
-        for (const auto& [name, amount] :
-             {std::pair{kFlashlight, 1}, std::pair{kBattery, 1}, std::pair{kRope, 3}})
-            inventoryObjectGiver::giveInventoryObjectToCharacter(&player, name, amount, nullptr, 0,
-                                                                 0, engine::ForceMode::Impulse, 0,
-                                                                 false, false, false);
-        d.note("the supply post sends a flashlight, a battery and three coils of rope");
+        // The post sends its items once: set out again by a level built from a save made after
+        // it sent them, it sends nothing (they are in the saved inventory).
+        engine::Ref<InventoryBenchDriver> self(&d);
+        makeLevelObjectPersistent(post, "supply post",
+                                  {yesNoStat(
+                                      "Items Sent", [self] { return self && self->itemsSent; },
+                                      [self](bool sent) {
+                                          if (self) self->itemsSent = sent;
+                                      })},
+                                  "inventory bench");
+        if (d.itemsSent) {
+            d.note("the supply post sent its items before the save");
+        } else {
+            d.itemsSent = true;
+            for (const auto& [name, amount] :
+                 {std::pair{kFlashlight, 1}, std::pair{kBattery, 1}, std::pair{kRope, 3}})
+                inventoryObjectGiver::giveInventoryObjectToCharacter(
+                    &player, name, amount, nullptr, 0, 0, engine::ForceMode::Impulse, 0, false,
+                    false, false);
+            d.note("the supply post sends a flashlight, a battery and three coils of rope");
+        }
         addInventoryMenuButtons(*inventory);
         d.actions = script(d, inventory);
     };

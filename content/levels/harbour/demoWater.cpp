@@ -587,10 +587,15 @@ void buildWaterArea(std::vector<std::string>& journal) {
     objects.lightsSwitch = board.lightsSwitch;
     buildRail(objects);
 
-    // Where the player left the boat, the flyer and the board, a save keeps (kept before they
-    // are switched off till the window, so they count as present).
-    for (SceneObject* vehicle : {SceneObject::find("Basin Boat"), craft.root, board.root})
-        if (vehicle) makeLooseObjectPersistent(*vehicle, vehicle->name());
+    // Where the player left the boat, the flyer and the board, a save keeps; one he drives at
+    // the save is kept by the driven vehicle's record.
+    for (SceneObject* vehicle : {SceneObject::find("Basin Boat"), craft.root, board.root}) {
+        if (!vehicle) continue;
+        if (auto* rider = vehicle->getComponent<IKDrivingSystem>())
+            makeParkedVehiclePersistent(*vehicle, *rider, vehicle->name());
+        else
+            makeLooseObjectPersistent(*vehicle, vehicle->name());
+    }
     for (const engine::Ref<SceneObject>& o : objects.all)
         if (SceneObject* s = o.get()) s->setActive(false);
     SceneObject& area = SceneObject::create("Water Driver");

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -623,9 +624,14 @@ const BentSlot kBentSlots[] = {
      // number it had when the level's elements were numbered in the order they were set out;
      // the level's elements now take numbers from their names: it is given the kit's.
      [](BentSlotLoad& t) {
+         // The level's first pickup among its elements (those that keep whether an object
+         // is switched on come before it in the list).
          const auto& listed = content::levelElementsManager().elementOnSceneList;
-         ASSERT_FALSE(listed.empty());
-         t.firstElement = listed.front()->elementID;
+         const auto pickup = std::find_if(listed.begin(), listed.end(), [](const auto& e) {
+             return e && e->sceneObject().template getComponent<pickUpObject>();
+         });
+         ASSERT_NE(pickup, listed.end());
+         t.firstElement = (*pickup)->elementID;
          t.rewrite<persistanceElementsOnSceneBySaveSlotInfo>(kElements, [&t](auto& slots) {
              for (auto& slot : slots)
                  for (auto& p : slot.playerElementsOnSceneList)
