@@ -312,10 +312,7 @@ void buildFlyingTurretStation(std::vector<std::string>& journal) {
     p.bandit = bandit.life;
     SceneObject& board =
         provingBlock("Turret Board", kBoard, Vector3(1.2f, 2, 0.3f), Color(0.75f, 0.7f, 0.5f, 1));
-    health& life = board.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.maxHealthAmount = life.healthAmount = 100;
-    p.board = &life;
+    p.board = &provingTarget(board, 100);
     journal.push_back("proving: a bandit dozes by a target board in the east yard at x 108");
 }
 

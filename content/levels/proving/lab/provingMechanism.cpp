@@ -8,6 +8,7 @@
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -196,6 +197,8 @@ void buildRail(MechanismParts& parts) {
     giveBoxLook(bolt, Vector3(0.3f, 0.3f, 0.7f));
     giveColourLook(bolt, Color(0.8f, 0.6f, 0.2f, 1), "Rail Bolt");
     bolt.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    // A save keeps how far along its rail the bolt was slid.
+    makeLooseObjectPersistent(bolt, "bolt");
     const auto point = [](const char* name, Vector3 at) -> engine::Transform& {
         SceneObject& o = SceneObject::create(name);
         o.transform().setPosition(at);

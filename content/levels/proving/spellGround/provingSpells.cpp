@@ -89,9 +89,7 @@ SpellParts& spellParts() {
 health& addPost(const char* name, Vector3 at) {
     SceneObject& post =
         provingBlock(name, at, Vector3(0.8f, 2, 0.8f), Color(0.55f, 0.5f, 0.42f, 1));
-    auto& life = post.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
+    health& life = provingTarget(post, 100);
     life.placeToShoot = &post.transform();
     return life;
 }
