@@ -1,7 +1,6 @@
 // Runs the demo's levels for a given number of frames and prints what happened: headless, or
 // drawn offscreen with a PNG every few frames. `game_demo --help` lists the options.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "content/scenes/demoAssets.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelNames.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/sceneAds.h"
 #include "engine/core/debug.h"
@@ -238,12 +238,19 @@ int main(int argc, char** argv) {
         std::printf("player at %s\n", player->transform().position().toString().c_str());
     if (auto* beacon = engine::SceneObject::find("Beacon"))
         std::printf("beacon facing %s\n", beacon->transform().forward().toString().c_str());
-    // A shorter run stops partway through the course; say how long the whole of it takes.
-    const bool fromTheCourse = options.level.empty() || options.level == content::kCourseLevel;
-    if (!window && fromTheCourse && dt > 0 && frames * dt < content::kCourseSeconds) {
-        const int courseFrames = static_cast<int>(std::ceil(content::kCourseSeconds / dt));
-        std::printf("(the course goes on until %.1f s: run %d frames to see all of it)\n",
-                    content::kCourseSeconds, courseFrames);
+    // A shorter headless run stops before the demo's last level: say where, and how long the
+    // whole run takes (the proving ground travels nowhere, so it has no such end).
+    const std::vector<std::string>& levels = content::demoLevels();
+    if (!window && options.level != content::kProvingLevel && !levels.empty() &&
+        sceneShown != levels.back()) {
+        const std::string where = sceneShown == "MainMenu"               ? "at the home menu"
+                                  : sceneShown == "Loading Screen Scene" ? "on the loading screen"
+                                                                         : "in the " + sceneShown;
+        std::printf(
+            "(the run stopped %s, before the last level, the %s; the whole demo from the home menu "
+            "takes some 2,850 s of game time, about 170,000 frames at 60 per second: "
+            "tools/demo.sh runs 180,000)\n",
+            where.c_str(), levels.back().c_str());
     }
     if (window && options.screenshotEvery > 0)
         std::printf("%d window screenshots in %s\n", shots, options.screenshotDir.c_str());

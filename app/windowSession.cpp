@@ -1,6 +1,7 @@
 #include "app/windowSession.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audioSystem.h"
@@ -14,6 +15,9 @@
 #include "engine/render/screen.h"
 
 #ifdef ENGINE_WITH_SDL2
+#include <SDL.h>
+
+#include "app/windowDriver.h"
 #include "app/windowInput.h"
 #endif
 
@@ -37,6 +41,10 @@ std::unique_ptr<WindowSession> WindowSession::open(engine::Engine& engine, int w
 #ifdef ENGINE_WITH_SDL2
     auto context = engine::SdlGlContext::create("Survival shooter demo", width, height, error);
     if (!context) return nullptr;
+    if (const char* driver = SDL_GetCurrentVideoDriver()) {
+        error = unseenWindowReason(driver, std::getenv("SDL_VIDEODRIVER"));
+        if (!error.empty()) return nullptr;
+    }
     SDL_Window* window = context->window();
     const bool vsync = context->vsync();
     auto backend = engine::GlRenderBackend::create(std::move(context), error);

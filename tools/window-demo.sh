@@ -40,9 +40,10 @@ done
 frames="${1:-3600}"
 tools/setup.sh
 build="${BUILD_DIR:-build/release}"
-# The same build as tools/demo.sh's (configured again in case an older one lacked the window).
+# The same build as tools/demo.sh's, with the same options (configured again in case an older one
+# lacked the window): run first, it would otherwise leave a build that demo.sh's options rebuild.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DENGINE_BUILD_TESTS=OFF \
-  -DENGINE_WITH_SDL2=ON >/dev/null
+  -DENGINE_WITH_SDL2=ON -DENGINE_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target game_demo
 # (A sanitizer build would report the GL driver's own process-lifetime allocations.)
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/scenes/demoPilot.h"
@@ -28,6 +30,7 @@
 #include "engine/navigation/navigationSystem.h"
 #include "engine/navigation/physicsGeometrySource.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/ui/rectTransform.h"
 #include "src/items/pickups/pickUpManager.h"
 #include "src/progression/missions/objectiveStationSystem.h"
 #include "src/progression/objectiveManager.h"
@@ -159,6 +162,23 @@ void enlistMissionStations() {
             listed.push_back(station);
 }
 
+// The objects an area's build left switched off at the scene's root, the UI's aside (what the
+// area sets out as its window opens, a lamp a device lights), keep whether they are switched on
+// through a save: a level built from a save made once the area set them out has them out again
+// (the clock goes on from the load's moment, past the moment the area sets them out at), with
+// the saved states of the elements under them.
+void keepWhatTheAreaSwitchesOn(const std::vector<SceneObject*>& rootsBefore) {
+    const std::set<const SceneObject*> known(rootsBefore.begin(), rootsBefore.end());
+    std::map<std::string, int> named;
+    for (SceneObject* root : engine::SceneManager::activeScene().rootObjects()) {
+        if (known.count(root) || root->activeSelf() || root->getComponent<engine::RectTransform>())
+            continue;
+        const int nth = ++named[root->name()];
+        makeSwitchedOnPersistent(
+            *root, "switched on: " + root->name() + (nth == 1 ? "" : " #" + std::to_string(nth)));
+    }
+}
+
 bool levelTravelEnabled = true;
 
 }  // namespace
@@ -206,12 +226,17 @@ void buildLevel(const LevelPlan& plan, const LevelPlayerSetup& setup,
 
     std::string names;
     LevelMapSurvey mapSurvey;
+    // The level's elements manager, with what it keeps (its templates) made before the areas.
+    levelElementsManager();
     for (const LevelArea& area : plan.areas) {
         if (!areaChosen(area)) continue;
         mapSurvey.beforeArea();
         // The persistent elements the area sets out carry its name in their identity.
         setLevelElementArea(area.name);
+        const std::vector<SceneObject*> rootsBefore =
+            engine::SceneManager::activeScene().rootObjects();
         if (area.build) area.build(journal);
+        keepWhatTheAreaSwitchesOn(rootsBefore);
         setLevelElementArea({});
         mapSurvey.afterArea(area.name);
         names += std::string(names.empty() ? "" : ", ") + area.name;

@@ -51,6 +51,8 @@ class LevelElementNumbers : public engine::Behaviour {
     std::shared_ptr<elementsOnSceneData> templates;
     // The switched-off holder of the templates.
     engine::Ref<SceneObject> holder;
+    // The holder of the elements that keep whether objects are switched on.
+    engine::Ref<SceneObject> switchedOnHolder;
 
     // At the level's first frame every character of the level is built: what their inventories
     // drop from then on lies in the level as created pickups.
@@ -240,6 +242,10 @@ elementOnScene& addNamedElement(SceneObject& object, const std::string& identity
     manager.currentElementID = number;
     manager.addSingleElementOnSceneToManager(element);
     manager.currentElementID = created;
+    // Present, whether or not its object is switched on now: one that waits switched off for
+    // its window is in the level all the same, its state saved and given back; only a removal
+    // (taken, broken, down) makes it gone.
+    element.elementActiveState = true;
     return element;
 }
 
@@ -345,6 +351,29 @@ elementOnScene& persistentElement(engine::SceneObject& object, const std::string
 }
 
 }  // namespace
+
+elementOnScene& makeSwitchedOnPersistent(engine::SceneObject& object, const std::string& name) {
+    engine::Ref<SceneObject> ref(&object);
+    // The element sits on a holder of its own, which leaves the object's own elements as they
+    // are, and stays in the level whether or not the object is switched on.
+    LevelElementNumbers& numbers = numbersOf(levelElementsManager());
+    if (!numbers.switchedOnHolder)
+        numbers.switchedOnHolder = &SceneObject::create("Objects Switched On");
+    elementOnScene& element =
+        makeLevelObjectPersistent(*numbers.switchedOnHolder, name,
+                                  {yesNoStat(
+                                      "Switched On", [ref] { return ref && ref->activeSelf(); },
+                                      [ref](bool on) {
+                                          if (ref) ref->setActive(on);
+                                      })});
+    // First in the list, so first in the saves and first to be given back: the elements under
+    // the object take their states once it is switched on.
+    auto& list = levelElementsManager().elementOnSceneList;
+    auto at = std::find_if(list.begin(), list.end(),
+                           [&element](const auto& listed) { return listed.get() == &element; });
+    if (at != list.end()) std::rotate(list.begin(), at, at + 1);
+    return element;
+}
 
 elementOnScene& makeDoorPersistent(doorSystem& door, const std::string& name,
                                    const std::string& area) {

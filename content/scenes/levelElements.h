@@ -68,13 +68,21 @@ LevelElementStat yesNoStat(std::string name, std::function<bool()> get,
 
 // Makes `object` a persistent element of the level named `name` (unique within its area), its
 // state kept as `stats`: each stat's get is read before every save and its set is called with
-// the saved value after a load, in the order given (the object then counts as present; an
-// element taken out of the level, see removeFromLevel, stays gone). `area` empty: the area
-// being set out now. An element set out after the level was loaded takes the load's state at
-// once. The getters and setters must check what they hold still exists (capture `Ref`s).
+// the saved value after a load, in the order given (the object then counts as present, even one
+// switched off now that is set out later; an element taken out of the level, see
+// removeFromLevel, stays gone). `area` empty: the area being set out now. An element set out
+// after the level was loaded takes the load's state at once. The getters and setters must check
+// what they hold still exists (capture `Ref`s).
 elementOnScene& makeLevelObjectPersistent(engine::SceneObject& object, const std::string& name,
                                           std::vector<LevelElementStat> stats,
                                           const std::string& area = {});
+
+// Keeps whether `object`, which the level builds switched off (what an area sets out as its
+// window opens, a lamp a device lights), is switched on, under `name`: a level built from a save
+// made once it was switched on has it on again, and the saved states of the elements under it
+// are applied after it is (its element, on a holder of its own, goes first in the manager's
+// list).
+elementOnScene& makeSwitchedOnPersistent(engine::SceneObject& object, const std::string& name);
 
 // Makes a loose object persistent under `name` (a crate pushed, a fuse carried off): its place
 // and turn are kept with `stats`, and a load puts it back where it lay.

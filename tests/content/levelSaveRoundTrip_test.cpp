@@ -109,6 +109,14 @@ std::vector<LevelSnapshot::Exception> joined(
 // level built from a save made in its window, nor take them away from it.
 const char* const kSetOut = "the area's set-out is not made again by a load in its window";
 
+// Every load of a level replays what the areas before the load's moment did at their start (the
+// map opened, the pause key, the inventory key), whose screens put the round trip off: it is
+// made in the area's last half second, and the loaded level is looked at after the area took
+// what it set out away.
+const char* const kSavedAsTakenAway =
+    "a load replays the earlier areas' keys, so the round trip comes as the area takes its "
+    "set-out away";
+
 const RoundTripLevel kRoundTripLevels[] = {
     {content::kCourseLevel, &content::coursePlan,
      joined({
@@ -116,12 +124,11 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent("a load gives back the experience of the level's start",
                           {"player:stat/*Experience*"}),
          notYetPersistent(
-             kSetOut, {"object:Villager Area/*", "object:Gifts/*", "object:East Post/*",
-                       "object:Mission Board/*", "object:Weapon Bench/*",
-                       "object:Gunsmith Counter/*", "object:Bow Target/*", "object:Gravity Crate/*",
-                       "object:Laser Emitter/*", "object:Laser Receiver/*",
-                       "object:Receiver Lamp/*", "object:Damage Plate*", "object:Healing Plate*",
-                       "object:Hazard Barrel/*", "object:Hazard Turret*", "object:Storeroom *"}),
+             kSavedAsTakenAway,
+             {"object:Weapon Bench/*", "object:Gunsmith Counter/*", "object:Bow Target/*",
+              "object:Gravity Crate/*", "object:Laser Emitter/*", "object:Laser Receiver/*",
+              "object:Receiver Lamp/*", "object:Damage Plate*", "object:Healing Plate*",
+              "object:Hazard Barrel/*", "object:Hazard Turret*", "object:Storeroom *"}),
          notYetPersistent(
              "the gravity area's dummies knocked over stand again",
              {"object:Knocked Dummy*", "object:Pillar Dummy*", "object:External Gravity Center/*"}),
@@ -445,6 +452,8 @@ struct KeptState {
     float before = kBeforeAreaEnd;
     // How far a place may be from the saved one.
     float tolerance = 0.25f;
+    // Areas built and played before it, whose set-out stands at the save.
+    std::vector<std::string> areasBefore = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const KeptState& c) {
@@ -516,6 +525,16 @@ const KeptState kKeptStates[] = {
      &content::harbourPlan,
      "water",
      {{"object:Basin Boat/at", "*"}, {"object:Hoverboard/at", "*"}}},
+    {"MiraAndHerWellStaySetOutAfterHerWindow",
+     content::kCourseLevel,
+     &content::coursePlan,
+     "trade post",
+     {{"object:Villager Area/active", "yes"},
+      {"object:Villager Area/Mira/active", "yes"},
+      {"object:Villager Area/Old Well/active", "yes"}},
+     kBeforeAreaEnd,
+     0.25f,
+     {"villager"}},
     {"TheBrawlBanditStaysDown",
      content::kCompoundLevel,
      &content::compoundPlan,
@@ -525,7 +544,12 @@ const KeptState kKeptStates[] = {
 
 class AreaSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<KeptState> {
   protected:
-    AreaSaveKeeps() : RoundTripFixture(GetParam().level, {GetParam().area}) {}
+    AreaSaveKeeps() : RoundTripFixture(GetParam().level, areasOf(GetParam())) {}
+    static std::vector<std::string> areasOf(const KeptState& kept) {
+        std::vector<std::string> areas = kept.areasBefore;
+        areas.push_back(kept.area);
+        return areas;
+    }
 
     static std::string shown(const LevelSnapshot& snapshot, const std::string& path) {
         const std::string value = snapshot.valueOf(path);
