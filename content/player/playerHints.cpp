@@ -14,6 +14,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/ui/hud/playerInfoPanelOnScreenSystem.h"
 #include "src/ui/hud/showMessageOnHUDSystem.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
 
 namespace content {
 namespace {
@@ -95,14 +96,21 @@ void addPlayerHints(SceneObject& player) {
     motor->callEventOnlyIfPlayerAlive = true;
     motor->eventOnFallDamage.addListener([motor, &messages] {
         if (motor->lastFallDamageAmount > 0)
-            messages.showCustomMessagePanel(
-                format("Hard landing: %.0f health lost", motor->lastFallDamageAmount));
+            showPlayerMessage(messages.sceneObject(), "Hard landing: -AMOUNT- health lost",
+                              format("%.0f", motor->lastFallDamageAmount));
     });
 }
 
-void showPlayerMessage(SceneObject& player, const std::string& text) {
-    if (auto* messages = player.getComponent<showMessageOnHUDSystem>())
-        messages->showCustomMessagePanel(text);
+void showPlayerMessage(SceneObject& player, const std::string& text, const std::string& amount) {
+    auto* messages = player.getComponent<showMessageOnHUDSystem>();
+    if (!messages) return;
+    // The words in the player's language, the amount put in after.
+    std::string shown = QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue(text);
+    const std::string token = "-AMOUNT-";
+    for (std::size_t at = shown.find(token); at != std::string::npos;
+         at = shown.find(token, at + amount.size()))
+        shown.replace(at, token.size(), amount);
+    messages->showCustomMessagePanel(shown);
 }
 
 }  // namespace content

@@ -20,7 +20,9 @@ inline constexpr float kMessageSeconds = 3;
 // canvas of their own, and shows a message when a fall hurts him.
 void addPlayerHints(engine::SceneObject& player);
 
-// Shows `text` in the player's message panel, when he has one.
-void showPlayerMessage(engine::SceneObject& player, const std::string& text);
+// Shows `text` in the player's message panel, when he has one, in the player's language (a text
+// of the menus' table), with `amount` put in for "-AMOUNT-".
+void showPlayerMessage(engine::SceneObject& player, const std::string& text,
+                       const std::string& amount = "");
 
 }  // namespace content

@@ -36,6 +36,8 @@
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/localization/UIElementsLocalizationManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/inventoryLocalizationManager.h"
+#include "src/ui/localization/skillsLocalizationManager.h"
 #include "src/ui/pause/menuPause.h"
 #include "src/ui/sceneLoading/QRNLoadingScreenSystem.h"
 #include "src/ui/sceneLoading/homeMenu.h"
@@ -52,16 +54,29 @@ SceneObject& inactiveObject(const std::string& name) {
     return object;
 }
 
-// The translation tables of the menus, packed with the game (content/localization).
+// A domain's manager reading the packed table `table`, set up before its creation step runs.
+template <class Manager>
+void addTable(const std::string& objectName, const char* table) {
+    SceneObject& object = inactiveObject(objectName);
+    auto& manager = object.addComponent<Manager>();
+    manager.fileName = table;
+    manager.useResourcesPath = true;
+    object.setActive(true);
+}
+
+// The translation tables of the menus, the skills and the items, packed with the game
+// (content/localization).
 void addLanguageManagers() {
     SceneObject& selector = SceneObject::create(gameLanguageSelector::mainManagerName);
     auto& languages = selector.addComponent<gameLanguageSelector>();
     languages.languageNameList = {"English", "Spanish"};
-    SceneObject& ui = inactiveObject("UI Elements Localization Manager");
-    auto& manager = ui.addComponent<QRN::Localization::UIElementsLocalizationManager>();
-    manager.fileName = kMenusTable;
-    manager.useResourcesPath = true;
-    ui.setActive(true);
+    addTable<QRN::Localization::UIElementsLocalizationManager>("UI Elements Localization Manager",
+                                                               kMenusTable);
+    addTable<QRN::Localization::inventoryLocalizationManager>("Inventory Localization Manager",
+                                                              kInventoryTable);
+    // The skill panel's names and descriptions are rows of the menus' table.
+    addTable<QRN::Localization::skillsLocalizationManager>("Skills Localization Manager",
+                                                           kMenusTable);
 }
 
 // The pilot's side of the pause: the pause key, a wait with the game stopped, then a click on

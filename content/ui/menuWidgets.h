@@ -19,6 +19,9 @@ namespace content {
 // The menus' translation table, packed with the game (content/localization), read by the UI
 // domain.
 inline constexpr const char* kMenusTable = "menus";
+// The items' table: their names, descriptions, categories and messages, read by the inventory
+// domain (the inventory, bank and vendor screens).
+inline constexpr const char* kInventoryTable = "inventory";
 
 // A root canvas scaled against 1280 x 720 (as `scaleWithScreen`), drawn over the scene at
 // `sortingOrder`. Creates the scene's event system when there is none yet.

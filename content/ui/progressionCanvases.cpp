@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/pauseClosesMenu.h"
 #include "engine/core/behaviour.h"
@@ -156,12 +157,28 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
                           {experience.totalExperienceAmountName, "Experience ", " XP"},
                           {experience.currentLevelExperienceAmountName, "This level ", " XP"},
                           {experience.totalExperiencePointsName, "Skill points ", ""}};
+    // The lines are the system's own: written from the stats with their words before and after
+    // in the player's language, and written again on a change of language.
     float y = 20;
     for (const line& l : lines) {
-        engine::Text& text = menuLabel(panel, l.stat, Vector2(0, y), 22);
+        engine::Text& text = menuLabel(panel, "", Vector2(0, y), 22);
+        text.text = l.stat;
         experience.statUIInfoList.push_back({l.stat, &text, l.before, l.after, true});
+        const std::size_t at = experience.statUIInfoList.size() - 1;
+        for (std::string playerExperienceSystem::statUIInfo::*words :
+             {&playerExperienceSystem::statUIInfo::extraTextAtStart,
+              &playerExperienceSystem::statUIInfo::extraTextAtEnd})
+            localizeField(experience,
+                          [at, words](engine::Component& c) -> std::string& {
+                              return static_cast<playerExperienceSystem&>(c).statUIInfoList[at].*
+                                     words;
+                          },
+                          {});
         y -= 40;
     }
+    experience.getComponent<LocalizedFields>()->afterChange(experience, [](engine::Component& c) {
+        static_cast<playerExperienceSystem&>(c).updateStatsInfo();
+    });
     // A touch player has no menu key, and his touch layout makes way for the open menu.
     engine::Button& close = menuButton(panel, "Close Experience Button", "Close", Vector2(0, -150));
     close.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(160, 40);

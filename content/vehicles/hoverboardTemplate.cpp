@@ -2,6 +2,7 @@
 
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/vehicleShell.h"
@@ -68,6 +69,16 @@ SceneObject& buildPanel(vehicleInterface& panel, HoverboardParts& parts, Vehicle
     element.boolActiveCustomText = "Lights ON";
     element.boolNoActiveCustomText = "Lights OFF";
     panel.interfaceElementList.push_back(element);
+    // The switch's words in the player's language, the shown one written again on a change.
+    const std::size_t at = panel.interfaceElementList.size() - 1;
+    for (std::string vehicleInterface::interfaceElement::*words :
+         {&vehicleInterface::interfaceElement::boolActiveCustomText,
+          &vehicleInterface::interfaceElement::boolNoActiveCustomText})
+        localizeField(panel,
+                      [at, words](engine::Component& c) -> std::string& {
+                          return static_cast<vehicleInterface&>(c).interfaceElementList[at].*words;
+                      },
+                      {&text});
     panel.interfaceCanvas = &canvas;
     // The switch hands its change to the panel, as the panel's scene wiring does (a binding
     // that a copy of the board's template carries over to its own switch and panel).

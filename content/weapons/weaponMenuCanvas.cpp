@@ -21,6 +21,7 @@
 #include "src/combat/weaponHUD/weaponListManager.h"
 #include "src/combat/weaponHUD/weaponSlotElement.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 namespace {
@@ -172,7 +173,9 @@ EditorTemplates editorTemplates(std::vector<engine::Ref<SceneObject>>& setOut) {
                               Color(0.2f, 0.2f, 0.25f, 0.85f));
     iconRecord.notAttachmentButton.slotButton = &none.addComponent<engine::Button>();
     iconRecord.notAttachmentButton.attachmentNameText =
-        &label("No Attachment Name", none.transform(), {0, 0}, 14, "NONE");
+        &label("No Attachment Name", none.transform(), {0, 0}, 14, "");
+    QRN::Localization::writeLocalizedText(*iconRecord.notAttachmentButton.attachmentNameText,
+                                          "NONE");
     iconRecord.notAttachmentButton.attachmentSelectedIcon = &panel(
         "No Attachment Mark", none.transform(), {0, -20}, {90, 5}, Color(0.3f, 0.9f, 0.4f, 1));
     icon.setActive(false);

@@ -1,10 +1,11 @@
 // What covers what on the menu screens, as a player opens them: every screen of the home menu
-// (Scenes, Options) and of the pause menu (Options, Controls, Touch Layout, Save, Load) and the
-// player's own menus (inventory, map, skills, wardrobe), at the screen shapes of the touch
-// layout and in English and in Spanish. On each: no widget drawn over another's text, none off
-// the screen or under the home menu's ad banner, no HUD canvas drawn over the menu; closed, none
-// of its widgets stays on the screen. Drawn over means later in the order the renderer draws and
-// the click test reads (uiDrawOrder.h); a text's place is where its lines are drawn.
+// (Scenes, Options) and of the pause menu (Options, Controls, Touch Layout, Save, Load), the
+// player's own menus (inventory, map, skills, experience, wardrobe) and the Die Menu, at the
+// screen shapes of the touch layout and in English and in Spanish. On each: no widget drawn over
+// another's text, none off the screen or under the home menu's ad banner, no HUD canvas drawn over
+// the menu; closed, none of its widgets stays on the screen. Drawn over means later in the order
+// the renderer draws and the click test reads (uiDrawOrder.h); a text's place is where its lines
+// are drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,15 +17,18 @@
 
 #include "content/game/demoLevel.h"
 #include "content/player/playerAppearance.h"
+#include "content/player/playerProgression.h"
 #include "content/player/playerSkillsMenu.h"
 #include "content/scenes/levelNames.h"
 #include "content/scenes/menuPilot.h"
+#include "content/ui/touchLayoutMenuCanvas.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/io/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -36,7 +40,12 @@
 #include "engine/ui/uiDrawOrder.h"
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
 #include "src/character/appearance/inventoryCharacterCustomizationSystem.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/combat/damage/applyDamage.h"
+#include "src/combat/health/health.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/progression/experience/playerExperienceSystem.h"
+#include "src/progression/map/mapUISystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/pause/menuPause.h"
@@ -343,6 +352,85 @@ TEST_F(MenuScreensCover, ThePlayersMenus) {
          }},
         {"the skills menu", byKey(content::kSkillsMenuKey), byKey(content::kSkillsMenuKey),
          [this] { return part<playerSkillsUISystem>()->skillsMenuPanel.get(); }},
+        {"the map", byKey(engine::KeyCode::M), byKey(engine::KeyCode::M),
+         [] {
+             mapUISystem* map = engine::findObjectOfType<mapUISystem>();
+             return map ? map->mapMenu.get() : nullptr;
+         }},
+        {"the experience menu", byKey(content::kExperienceMenuKey),
+         byKey(content::kExperienceMenuKey),
+         [this] { return part<playerExperienceSystem>()->experienceMenuGameObject.get(); }},
+    });
+}
+
+// The Die Menu as a player meets it: killed by a blow, the screen opens once his body lies
+// still; its Get Up button stands him up.
+TEST_F(MenuScreensCover, TheDieMenu) {
+    step(150);
+    health* life = part<playerComponentsManager>()->getHealth();
+    ASSERT_NE(life, nullptr);
+    SceneObject* dieMenu = pauseScreen(part<menuPause>()->mainDeathMenuName.c_str());
+    ASSERT_NE(dieMenu, nullptr);
+    SceneObject& club = SceneObject::create("Bandit's Club");
+    expectEveryScreen({
+        {"the Die Menu",
+         [this, life, dieMenu, &club] {
+             applyDamage::checkHealth(&club, player, life->getCurrentHealthAmount() + 50,
+                                      engine::Vector3(0, 0, 1),
+                                      player->transform().position() + engine::Vector3(0, 1, 0),
+                                      &club, false, false, true, true, false, false, -1, -1);
+             for (int frames = 0; !dieMenu->activeInHierarchy() && frames < 60 * 10; ++frames)
+                 step(1);
+         },
+         [this] {
+             clickNamed("Get Up Button");
+             step(60 * 4);
+         },
+         [dieMenu] { return dieMenu; }},
+    });
+}
+
+// The Touch Layout screen, opened from the pause menu's options on a phone, over the touch
+// buttons it lets the player drag.
+class TouchLayoutScreenCover : public MenuScreensCover {
+  protected:
+    void SetUp() override {
+        engine::Application::setPlatform(engine::Platform::Android);
+        MenuScreensCover::SetUp();
+    }
+    void TearDown() override {
+        MenuScreensCover::TearDown();
+        engine::Application::setPlatform(engine::Platform::Desktop);
+    }
+    // A finger down on the middle of the shown object of that name, and up two frames later.
+    void fingerOn(const char* name) {
+        SceneObject* target = shown(name);
+        ASSERT_NE(target, nullptr) << name << " is not shown";
+        const Box b = boxOf(*target->getComponent<engine::RectTransform>());
+        const engine::Vector2 on((b.xmin + b.xmax) / 2, (b.ymin + b.ymax) / 2);
+        engine::ScriptedInput& input = engine::InputSystem::current()->scripted();
+        input.touchDown(1, on);
+        step(2);
+        input.touchUp(1, on);
+        step(2);
+    }
+};
+
+TEST_F(TouchLayoutScreenCover, TheTouchLayoutScreen) {
+    step(30);
+    expectEveryScreen({
+        {"the touch layout",
+         [this] {
+             fingerOn("Pause Button");
+             fingerOn("Pause Options Button");
+             fingerOn("Options Touch Layout Button");
+         },
+         [this] {
+             fingerOn("Touch Layout Back Button");
+             fingerOn("Options Back Button");
+             fingerOn("Resume Button");
+         },
+         [this] { return pauseScreen(content::kPauseTouchLayoutMenuName); }},
     });
 }
 
@@ -360,7 +448,7 @@ class HomeMenuScreensCover : public testing_support::SceneFixture {
             pilot->setEnabled(false);
         step(2);
     }
-    void clickNamed(const char* name) {
+    void fingerOn(const char* name) {
         SceneObject* target = SceneObject::find(name);
         ASSERT_TRUE(target && target->activeInHierarchy()) << name;
         ASSERT_TRUE(content::pressMouseOn(*target)) << name;
@@ -391,10 +479,10 @@ TEST_F(HomeMenuScreensCover, TheHomeMenusScreens) {
     expectEveryScreen(
         {
             {"the home menu", [] {}, [] {}, shownWithBanner("Main Menu")},
-            {"the scene list", [this] { clickNamed("Scenes Button"); },
-             [this] { clickNamed("Scenes Back Button"); }, shownWithBanner("Scene List")},
-            {"the options", [this] { clickNamed("Options Button"); },
-             [this] { clickNamed("Back Button"); }, shownWithBanner("Options")},
+            {"the scene list", [this] { fingerOn("Scenes Button"); },
+             [this] { fingerOn("Scenes Back Button"); }, shownWithBanner("Scene List")},
+            {"the options", [this] { fingerOn("Options Button"); },
+             [this] { fingerOn("Back Button"); }, shownWithBanner("Options")},
         },
         [this](int frames) { step(frames); });
 }

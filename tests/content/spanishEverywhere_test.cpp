@@ -2,8 +2,8 @@
 // set to Spanish as the Options' language buttons set it, and every text of every canvas, shown
 // or hidden, is read. A text passes when what is left of it, once the Spanish texts of the
 // game's tables, the numbers and the signs are taken out, holds no letter: an English word, or a
-// word written by code past the tables, fails and is named. The words kept in one language and
-// the texts still to be given their Spanish are listed below.
+// word written by code past the tables, fails and is named. The words kept in one language are
+// listed below, with why.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "content/player/playerProgression.h"
+#include "content/player/playerSkillsMenu.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
 #include "content/scenes/menuPilot.h"
@@ -29,7 +31,7 @@
 namespace {
 
 // The game's translation tables (content/localization/).
-constexpr const char* kTables[] = {"menus", "missions", "dialog"};
+constexpr const char* kTables[] = {"menus", "missions", "dialog", "inventory"};
 
 // Lower case, the accented letters of UTF-8 among them, so that a title the game writes in
 // capitals ("PLANTA BAJA", "DEPÓSITO") reads as its table's text.
@@ -61,6 +63,8 @@ const std::set<std::string>& keptAsTheyAre() {
         "m",
         "s",
         "x",
+        // A keypad's confirm key is lettered "OK", which Spanish keypads use as well.
+        "OK",
         // The piano's keys are lettered with their notes' names, as on the instrument.
         "C",
         "D",
@@ -90,41 +94,6 @@ const std::set<std::string>& canvasesKept() {
     return kept;
 }
 
-// Texts still to be given their Spanish: the level-up notice's level and the mission board's
-// accepted mission (each written in the language of its moment, not again on a change of
-// language), the vehicles' seat panel, the items' names (the inventory's table is still to be
-// written) and the proving ground's stations' own screens.
-const std::set<std::string>& notYetInSpanish() {
-    static const std::set<std::string> pending = {
-        "LV 2",
-        "Clear The Yard",
-        "Door Key",
-        "Bandit",
-        "Driver",
-        "Passenger",
-        "Seat",
-        "Seat free",
-        "Auto-fire off",
-        "ABILITY WHEEL - drag an ability onto the wheel, or off it",
-        "Close",
-        "Altitude",
-        "Can Land",
-        "Engines",
-        "Roll",
-        "Speed",
-        "GATE - the code is 4711",
-        "Laser bounces",
-        "Lights OFF",
-        "Locked",
-        "OK",
-        "Password",
-        "RECORDS - enter the password",
-        "Vault: locked",
-        "open",
-    };
-    return pending;
-}
-
 // Every Spanish text of the tables, longest first, so a long text is taken out before a short
 // one inside it.
 std::vector<std::string> spanishTexts() {
@@ -152,9 +121,22 @@ std::string notSpanish(std::string text, const std::vector<std::string>& spanish
     // A label broken over two lines reads as its table's one line.
     std::replace(text.begin(), text.end(), '\n', ' ');
     text = folded(text);
+    // A table's text counts where it stands as whole words: the compass's "O" does not take
+    // the "o" out of an English "ok".
+    const auto wordEdge = [&text](std::size_t at) {
+        return at == 0 || at >= text.size() || !isLetter(static_cast<unsigned char>(text[at]));
+    };
     for (const std::string& s : spanish)
-        for (std::size_t at = text.find(s); at != std::string::npos; at = text.find(s, at))
+        for (std::size_t at = text.find(s); at != std::string::npos; at = text.find(s, at)) {
+            const bool whole =
+                (at == 0 || wordEdge(at - 1) || !isLetter(static_cast<unsigned char>(s.front()))) &&
+                (wordEdge(at + s.size()) || !isLetter(static_cast<unsigned char>(s.back())));
+            if (!whole) {
+                ++at;
+                continue;
+            }
             text.replace(at, s.size(), "\n");
+        }
     std::string left, word;
     const auto endWord = [&] {
         if (!word.empty() && !keptAsTheyAre().count(word) && !keptFolded().count(word))
@@ -217,10 +199,11 @@ std::set<std::string> textsWithoutSpanish() {
     EXPECT_FALSE(spanish.empty()) << "no table was read";
     std::set<std::string> failures;
     for (engine::Text* text : engine::findObjectsOfType<engine::Text>(true)) {
-        // The keys bound on the Controls screen show the input layer's own key names, which
-        // the rebind writes into the key file and reads back.
+        // The keys bound on the Controls screen are kept in the input layer's own names
+        // ("Space", "LeftShift", "Escape", "F5", "Mouse0"): the label is the rebind's record,
+        // read back into the key file as it stands, so a translated name would be no key.
         if (canvasesKept().count(rootOf(text->sceneObject())) ||
-            text->sceneObject().name() == "Action Key Label" || notYetInSpanish().count(text->text))
+            text->sceneObject().name() == "Action Key Label")
             continue;
         if (!notSpanish(text->text, spanish).empty())
             failures.insert("\"" + text->text + "\" (" + pathOf(text->sceneObject()) + ")");
@@ -284,6 +267,24 @@ TEST_F(SpanishPauseScreens, TheControlsPagesAndTheSaveSlotsReadInSpanish) {
     hands.click("Options Back Button");
     hands.click("Pause Save Button");
     failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+// The player's own menus, opened by their keys after Spanish is chosen: what each writes as it
+// opens (the inventory's slots, the map's floor, the skill shown, the experience's lines).
+TEST_F(SpanishPauseScreens, ThePlayersMenusReadInSpanishAsTheyOpen) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    std::set<std::string> failures;
+    for (const engine::KeyCode key : {engine::KeyCode::I, engine::KeyCode::M,
+                                      content::kSkillsMenuKey, content::kExperienceMenuKey}) {
+        hands.press(key);
+        step(20);
+        failures.merge(textsWithoutSpanish());
+        hands.press(key);
+        step(20);
+    }
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " texts without Spanish:" << listed(failures);
 }

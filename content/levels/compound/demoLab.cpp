@@ -10,6 +10,7 @@
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/deviceScreens.h"
+#include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -44,6 +45,7 @@
 #include "src/devices/terminals/hackTerminal.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 namespace {
@@ -234,11 +236,11 @@ void buildComputer() {
     // The login screen: the password field and the state line.
     SceneObject& screen = deviceScreenPanel("Lab Computer Screen", &root());
     engine::Text& title = label(screen, "Lab Computer Title", Vector2(0, 90), 26);
-    title.text = "RECORDS - enter the password";
+    QRN::Localization::writeLocalizedText(title, "RECORDS - enter the password");
     engine::Text& field = label(screen, "Lab Computer Password", Vector2(0, 30), 30);
-    field.text = "Password";
+    localizeShownText(field, "Password");
     engine::Text& state = label(screen, "Lab Computer State", Vector2(0, -30), 22);
-    state.text = "Locked";
+    localizeShownText(state, "Locked");
     // The on-screen keypad: each key's name is the key it types.
     SceneObject& keypad = SceneObject::create("Lab Computer Keypad", &screen.transform());
     centredRect(keypad, Vector2(0, 0), Vector2(0, 0));
@@ -267,6 +269,8 @@ void buildComputer() {
     computer.keyboard = &keypad;
     computer.currentCode = &field;
     computer.stateText = &state;
+    localizeField(computer, &computerDevice::passwordText, {&field});
+    localizeField(computer, &computerDevice::unlockedText, {&state});
     computer.computerLockedContent = &lockedPage;
     computer.computerUnlockedContent = &unlockedPage;
     use.functionToUseDevice.addPersistentListener(computer, &computerDevice::activateComputer);

@@ -7,6 +7,7 @@
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/localizedFields.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
@@ -377,6 +378,9 @@ void buildVaultArea(std::vector<std::string>& journal) {
     panel.openDelay = 0.2f;
     panel.hologramText = {&SceneObject::create("Vault Door Panel Text", &panelObject.transform())
                                .addComponent<engine::Text>()};
+    for (std::string hologramDoor::*line :
+         {&hologramDoor::unlockedText, &hologramDoor::lockedText, &hologramDoor::openText})
+        localizeField(panel, line, panel.hologramText);
     vault().panel = &panel;
     vault().door = &door;
 

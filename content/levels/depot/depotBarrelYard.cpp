@@ -10,6 +10,7 @@
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
+#include "content/ui/localizedFields.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -241,6 +242,15 @@ health& bandit(const char* name, Vector3 at) {
     life.settings.enemySliderColor = Color(0.25f, 0.04f, 0.04f, 0.9f);
     life.settings.nameTextColor = Color(1, 1, 1, 1);
     life.settings.healthBarSliderActiveOnStart = true;
+    // The bandit's name over his bar in the player's language, written again on a change (he
+    // is an enemy all along).
+    localizeField(life,
+                  [](engine::Component& c) -> std::string& {
+                      return static_cast<health&>(c).settings.enemyName;
+                  },
+                  {});
+    life.getComponent<LocalizedFields>()->afterChange(
+        life, [](engine::Component& c) { static_cast<health&>(c).updateNameWithEnemy(); });
     body.setActive(false);
     yard().shown.emplace_back(&body);
     return life;

@@ -30,6 +30,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/input/touch/touchButtonListener.h"
 #include "src/input/touch/touchJoystick.h"
+#include "src/ui/localization/localizedText.h"
 #include "src/ui/pause/menuPause.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/hoverBoardController.h"
@@ -428,7 +429,7 @@ SceneObject& buildGetInPanel(vehicleInteractionPanelSystem& panel) {
         tr.anchorMax = {1, 1};
         tr.sizeDelta = {0, 0};
         auto& text = t.addComponent<engine::Text>();
-        text.text = label;
+        QRN::Localization::writeLocalizedText(text, label);
         text.fontSize = 22;
         text.color = engine::Color(1, 1, 1, 1);
         text.alignment = engine::TextAnchor::MiddleCenter;

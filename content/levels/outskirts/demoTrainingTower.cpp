@@ -11,6 +11,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/localizedFields.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
@@ -137,6 +138,7 @@ void hintZone(const char* name, Vector3 centre, Vector3 size, Vector3 point, con
     hint.layermaskToCheck = engine::LayerMask(~0);
     hint.panelName = kHintPanelName;
     hint.panelOnScreenText = text;
+    localizeField(hint, &infoPanelOnScreenSystem::panelOnScreenText);
     hint.includedActionNameOnText = action;
     SceneObject& over = SceneObject::create(std::string(name) + " Point", &zone.transform());
     over.transform().setPosition(point);

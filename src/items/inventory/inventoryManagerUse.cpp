@@ -7,6 +7,7 @@
 #include "src/core/audio/AudioPlayer.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/inventory/inventoryListManager.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/menus/inventoryMenuIconElement.h"
 
@@ -308,8 +309,9 @@ void inventoryManager::setUseObjectWithNewBehaviorResult(int amountPicked) {
         if (showMessageWhenObjectUsed && !slot->newBehaviorOnUseMessage.empty()) {
             const int shown =
                 slot->storeTotalAmountPerUnit ? 1 : amountPicked * std::max(1, slot->amountPerUnit);
-            showObjectMessage(
-                replaceAll(slot->newBehaviorOnUseMessage, "-AMOUNT-", std::to_string(shown)));
+            // The words in the player's language, the amount put in after.
+            showObjectMessage(replaceAll(localizedInventoryText(slot->newBehaviorOnUseMessage),
+                                         "-AMOUNT-", std::to_string(shown)));
         }
         if (useAudioSounds && slot->useSoundOnUseObject)
             Trelvik::Audio::AudioPlayer::PlayOneShot(&slot->onUseObjectAudioElement, &sceneObject(),

@@ -6,12 +6,14 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpObject.h"
 
 void pickupType::showPickupTakenMessage(int amountToShow) {
-    std::string message =
-        storePickupOnInventory ? objectTakenAsInventoryMessage : objectTakenAsPickupMessage;
+    // The message's words in the player's language; its amount goes in after.
+    std::string message = localizedInventoryText(
+        storePickupOnInventory ? objectTakenAsInventoryMessage : objectTakenAsPickupMessage);
     if (message.empty() || !mainPickupObject) return;
     const std::string token = "-AMOUNT-", value = std::to_string(amountToShow);
     for (size_t at = message.find(token); at != std::string::npos;

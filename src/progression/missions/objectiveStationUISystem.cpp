@@ -12,7 +12,6 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/core/managers/mainManagerLookup.h"
-#include "src/core/utils/QRN_Utils.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/mobile/rewards/MissionRewardMultiplier.h"
@@ -36,6 +35,12 @@ void setText(const Ref<engine::Text>& widget, const std::string& value) {
 std::string localized(const std::string& text) {
     if (text.empty() || !gameLanguageSelector::isCheckLanguageActive()) return text;
     return QRN::Localization::missionLocalizationManager::GetLocalizedValue(text);
+}
+
+// The game's language, read without making a selector where the scene has none.
+std::string languageNow() {
+    const gameLanguageSelector* selector = gameLanguageSelector::Instance();
+    return selector ? selector->currentLanguage : std::string("English");
 }
 
 void show(const Ref<SceneObject>& object, bool state) {
@@ -62,6 +67,11 @@ void objectiveStationUISystem::update() {
     const float dt = engine::Time::deltaTime();
     if (acceptedPanelTimer >= 0 && (acceptedPanelTimer -= dt) < 0)
         show(missionAcceptedPanel, false);
+    if (!acceptedMessage.empty())
+        if (std::string language = languageNow(); language != acceptedMessageLanguage) {
+            acceptedMessageLanguage = std::move(language);
+            setText(missionAcceptedNameText, localized(acceptedMessage));
+        }
     if (completeCloseTimer >= 0 && (completeCloseTimer -= dt) < 0) {
         disableMissionCompletePanel();
         if (usingDevicesSystem* devices = usingDevicesManager.get())
@@ -105,6 +115,8 @@ void objectiveStationUISystem::lateUpdate() {
 void objectiveStationUISystem::showMissionAcceptedMessage(const std::string& message) {
     if (!componentInitialized) return;
     show(missionAcceptedPanel, true);
+    acceptedMessage = message;
+    acceptedMessageLanguage = languageNow();
     setText(missionAcceptedNameText, localized(message));
     eventOnMissionAccepted.invoke();
     acceptedPanelTimer = dissableObjectiveAcceptedPanelDelay;

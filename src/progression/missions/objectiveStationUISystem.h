@@ -127,7 +127,10 @@ class objectiveStationUISystem : public engine::Behaviour {
     // The complete panel's own menu panel, when it has one.
     ingameMenuPanel* completePanelMenu() const;
     // Timed tasks, each a remaining time (negative: not running).
-    float acceptedPanelTimer = -1;   // game seconds until the accepted panel hides
+    float acceptedPanelTimer = -1;  // game seconds until the accepted panel hides
+    // The accepted mission's message as authored and the language it was last written in: a
+    // change of language writes the accepted panel's line again.
+    std::string acceptedMessage, acceptedMessageLanguage;
     float completeCloseTimer = -1;   // game seconds until a temporary complete panel closes
     float slowMoTimer = -1;          // real seconds until the slow motion starts
     float characterCloseTimer = -1;  // game seconds until the character menu closes

@@ -169,14 +169,10 @@ void menuPause::showOrHideCursor(bool value) {
         cursorState.previousVisible = false;
         return;
     }
-    if (value) {
-        setCursorLockState(false);
-    } else if (checkLockCursorBetweenMenus) {
-        if (getTimeTime() < lastTimeCursorDisabled + timeToResetCursorAfterDisable)
-            setCursorLockState(true);
-    } else {
-        setCursorLockState(true);
-    }
+    // A hidden cursor is locked, a player menu's closing too: were the lock left as it is once
+    // the menu had been open longer than the hand-over time between two menus, the closed
+    // menu's key would leave the pointer free to run out of the window while the camera turns.
+    setCursorLockState(!value);
     checkLockCursorBetweenMenus = false;
     lastTimeCursorDisabled = getTimeTime();
     cursorState.previousVisible = isCursorVisible();

@@ -31,6 +31,7 @@
 #include "src/powers/abilities/playerAbilitiesUIEditorSystem.h"
 #include "src/powers/abilities/playerAbilitiesUISystem.h"
 #include "src/powers/abilities/templateAbilitySystem.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 namespace {
@@ -352,12 +353,14 @@ void buildEditor(SceneObject& canvas, playerAbilitiesUIEditorSystem& editor) {
     SceneObject& panel = menuPanelAt(canvas, "Ability Wheel Editor", Vector2(900, 500),
                                      Vector2(0, 0), Color(0.05f, 0.07f, 0.1f, 0.9f));
     engine::Text& title = menuLabel(panel, "", Vector2(-90, 218), 24);
-    title.text = "ABILITY WHEEL - drag an ability onto the wheel, or off it";
+    QRN::Localization::writeLocalizedText(
+        title, "ABILITY WHEEL - drag an ability onto the wheel, or off it");
     title.raycastTarget = false;
     // Its own close: on a phone the panel covers the touch button that opened it.
     engine::Button& close = menuButton(panel, "Ability Wheel Editor Close", "", Vector2(350, 218));
     close.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(140, 44);
-    close.sceneObject().getComponentInChildren<engine::Text>(true)->text = "Close";
+    QRN::Localization::writeLocalizedText(
+        *close.sceneObject().getComponentInChildren<engine::Text>(true), "Close");
     close.onClick.addPersistentListener(
         editor, &playerAbilitiesUIEditorSystem::openOrCloseAbilitiesUIEditor, false);
     SceneObject& list = menuPanelAt(panel, "Ability Wheel Editor List", Vector2(300, 400),

@@ -11,6 +11,7 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -201,7 +202,7 @@ void playPadRunStation(LevelPlayer& player) {
         t->color = Color(0.95f, 0.95f, 0.9f, 1);
     }
     padsText.text = "0/" + std::to_string(kPads);
-    missionText.text = std::string("open");
+    localizeShownText(missionText, "open");
     // The readings follow the counter and the mission.
     if (taskCounterSystem* pads = parts().pads.get()) {
         auto show = [p = Ref<taskCounterSystem>(pads), t = Ref<engine::Text>(&padsText)] {
@@ -215,7 +216,7 @@ void playPadRunStation(LevelPlayer& player) {
     }
     if (ObjectiveSubTaskGroup* mission = parts().mission.get())
         mission->onAllSubObjectivesCompleted.addListener([t = Ref<engine::Text>(&missionText)] {
-            if (t) t->text = std::string("complete");
+            if (t) localizeShownText(*t, "complete");
         });
     auto& station = player.object.addComponent<PadRunStation>();
     station.journal = &player.journal;

@@ -24,6 +24,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
+#include "src/ui/localization/localizedText.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
 #include "src/vehicles/controllers/airCraftController.h"
 #include "src/vehicles/controllers/vehicleGravityControl.h"
@@ -146,7 +147,7 @@ engine::Text& instrument(SceneObject& panel, const char* name, float y) {
         text.text = what;
         return text;
     };
-    label(name, 8, 96, engine::TextAnchor::MiddleLeft);
+    QRN::Localization::writeLocalizedText(label(name, 8, 96, engine::TextAnchor::MiddleLeft), name);
     engine::Text& value =
         label(std::string(name) + " Value", 104, 78, engine::TextAnchor::MiddleRight);
     value.text = "-";

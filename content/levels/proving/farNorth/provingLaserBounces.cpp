@@ -43,6 +43,7 @@
 #include "src/powers/abilities/playerAbilitiesSystem.h"
 #include "src/powers/abilities/playerShieldSystem.h"
 #include "src/powers/powerEffects/laserPlayer.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 namespace {
@@ -376,7 +377,7 @@ void buildMenu(electronicDevice& console, setLaserRefractions& control) {
     SceneObject& panel =
         menuPanel(canvas, "Bounce Lab Menu", Vector2(460, 220), Color(0.06f, 0.08f, 0.12f, 0.92f));
     engine::Text& title = menuLabel(panel, "", Vector2(0, 70), 26);
-    title.text = "Laser bounces";
+    QRN::Localization::writeLocalizedText(title, "Laser bounces");
     SceneObject& bar = menuPanel(panel, "Bounce Lab Slider", Vector2(kSliderWidth, 26),
                                  Color(0.15f, 0.18f, 0.24f, 1));
     SceneObject& fill =

@@ -40,6 +40,7 @@
 #include "src/mobile/autofire/AutoFireButton.h"
 #include "src/mobile/autofire/QRNAutoFire.h"
 #include "src/mobile/autofire/SettingsManager.h"
+#include "src/ui/localization/localizedText.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace content {
@@ -320,7 +321,7 @@ SceneObject& offNotice() {
     rect.anchoredPosition = Vector2(0, -130);
     rect.sizeDelta = Vector2(260, 32);
     auto& text = notice.addComponent<engine::Text>();
-    text.text = "Auto-fire off";
+    QRN::Localization::writeLocalizedText(text, "Auto-fire off");
     text.fontSize = 22;
     text.color = Color(1, 0.85f, 0.4f, 1);
     text.alignment = engine::TextAnchor::MiddleCenter;

@@ -7,6 +7,7 @@
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
+#include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -18,6 +19,7 @@
 #include "src/devices/electronicDevice.h"
 #include "src/devices/moveCameraToDevice.h"
 #include "src/devices/terminals/accessTerminal.h"
+#include "src/ui/localization/localizedText.h"
 
 namespace content {
 namespace {
@@ -70,7 +72,7 @@ void buildScreen(accessTerminal& terminal) {
                                    Color(0.08f, 0.1f, 0.12f, 0.92f));
     engine::Text& title = menuLabel(panel, "", Vector2(0, 180), 24);
     // The proving ground tells its visitors the code: the wrong one is theirs to try.
-    title.text = std::string("GATE - the code is ") + kCode;
+    QRN::Localization::writeLocalizedText(title, std::string("GATE - the code is ") + kCode);
     engine::Text& field = menuLabel(panel, "", Vector2(0, 130), 32);
     engine::Text& state = menuLabel(panel, "", Vector2(0, 88), 22);
     state.text = terminal.lockedStateString;
@@ -89,6 +91,8 @@ void buildScreen(accessTerminal& terminal) {
     terminal.keys = &keypad;
     terminal.currectCode = &field;
     terminal.stateText = &state;
+    localizeField(terminal, &accessTerminal::lockedStateString, {&state});
+    localizeField(terminal, &accessTerminal::unlockedStateString, {&state});
     // The light along the screen's top takes the locked or unlocked colour, as the state line
     // does; the panel itself stays dark, so the line can be read on it.
     terminal.wallPaper = menuPanelAt(panel, "Keypad Terminal Light", Vector2(340, 10),
