@@ -821,184 +821,73 @@ const char* const kProvingStations[] = {
 // What a load of a station sets afresh or does not keep yet, beyond kLoadSetsAfreshInEveryLevel.
 // Each names the station and what it leaves that a load gives back otherwise.
 const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
-    {notYetPersistent("the closet: its set-out is not made again by a load at its end",
-                      {"object:Closet*"}),
+    {{{"object:*Round (Clone)*",
+       "a round a turret, a rifle, a bow or a blade fired, in flight or spent where it fell, is "
+       "a shot as a bullet is: a save does not keep it"},
+      {"object:Caster Bolt (*", "a bolt the power caster fired is a power's shot: not saved"},
+      {"object:Duelist Spark (*", "a spark the duelist fired is a power's shot: not saved"}},
      notYetPersistent("the laser vision: what the player takes, breaks or moves comes back",
                       {"object:Practice Log*"}),
-     notYetPersistent("the turret hack: what it creates while played (rounds, crates, pickups)",
-                      {"object:Proving Turret Round (Clone)*"}),
-     notYetPersistent("the turret hack: its set-out is not made again by a load at its end",
+     notYetPersistent("the turret hack: the hack given back by a load puts its panel away, which "
+                      "the station's own hack leaves standing",
                       {"object:Turret Hack Panel*"}),
      notYetPersistent("the cutting mode: what the player takes, breaks or moves comes back",
                       {"object:Cutting Log*"}),
-     notYetPersistent("the joined crates: where the player moved its loose objects",
-                      {"object:Join Crate North*", "object:Join Crate South*"}),
-     notYetPersistent("the photo mode: its set-out is not made again by a load at its end",
-                      {"object:Beacon Lamp*"}),
-     notYetPersistent("the fuse box: where the player moved its loose objects",
-                      {"object:Fuse Canister*"}),
-     notYetPersistent("the wind zone: where the player moved its loose objects",
-                      {"object:Tunnel Crate*"}),
      notYetPersistent("the remote ball: where the player moved its loose objects",
                       {"object:Remote Ball*"}),
-     notYetPersistent("the drop hazards: its targets' and characters' health",
-                      {"object:Brittle Crate*", "object:Crate Dummy*", "object:Weight Dummy*"}),
-     notYetPersistent("the drop hazards: where the player moved its loose objects",
-                      {"object:Iron Weight*"}),
      notYetPersistent("the turncoat: its characters' rounds and places", {"object:Deserter*"}),
-     notYetPersistent("the sparring ring: its targets' and characters' health",
-                      {"object:Sparring Partner*"}),
-     notYetPersistent(
-         "the circuit: where the player moved its loose objects",
-         {"object:Circuit Car Target*", "object:Circuit Car*", "object:Circuit Hoverboard*"}),
+     notYetPersistent("the circuit: where the computer drove its car and the car's target",
+                      {"object:Circuit Car Target*", "object:Circuit Car*"}),
      notYetPersistent("the dive pool: where the player moved its loose objects",
                       {"object:Dive Car*"}),
-     notYetPersistent("the beam cutter: its targets' and characters' health",
-                      {"object:Beam Cutter Target*"}),
      notYetPersistent("the creature carry: where the player moved its loose objects",
                       {"object:Hound Body*", "object:Pony Body*"}),
-     notYetPersistent("the auto-fire switch: its targets' and characters' health",
-                      {"object:Auto-Fire Post*"}),
-     notYetPersistent("the hand cart: where the player moved its loose objects",
-                      {"object:Hand Cart*"}),
-     notYetPersistent("the quiver: what it creates while played (rounds, crates, pickups)",
-                      {"object:Bow Arrow Round (Clone)*"}),
-     notYetPersistent("the quiver: its targets' and characters' health",
-                      {"object:Quiver Straw Target*"}),
-     notYetPersistent("the power caster: its set-out is not made again by a load at its end",
-                      {"object:Caster Bolt*"}),
      notYetPersistent("the power caster: where the player moved its loose objects",
                       {"object:Power Caster*"}),
-     notYetPersistent("the outlined crate: where the player moved its loose objects",
-                      {"object:Outlined Crate*"}),
      notYetPersistent("the grenade return: what the player takes, breaks or moves comes back",
                       {"object:Grenadier Agent*"}),
      notYetPersistent("the grenade return: its targets' and characters' health",
                       {"object:Grenadier*"}),
-     notYetPersistent("the sail boat: where the player moved its loose objects",
-                      {"object:Pond Boat*"}),
      notYetPersistent("the shatter urn: what the player takes, breaks or moves comes back",
                       {"object:Clay Urn*"}),
-     notYetPersistent("the world gravity: where the player moved its loose objects",
-                      {"object:Gravity Crate Middle*", "object:Gravity Crate North*",
-                       "object:Gravity Crate South*"}),
-     notYetPersistent("the piano: its set-out is not made again by a load at its end",
-                      {"object:Piano Song Lamp*"}),
-     notYetPersistent("the shield: its targets' and characters' health",
-                      {"object:Shielded Dummy*"}),
-     notYetPersistent("the coin trail: what the player takes, breaks or moves comes back",
-                      {"object:Trail Coin 1*", "object:Trail Coin 2*", "object:Trail Coin 3*",
-                       "object:Trail Coin 4*", "object:Trail Coin 5*"}),
-     notYetPersistent("the spark blade: what it creates while played (rounds, crates, pickups)",
-                      {"object:Spark Round (Clone)*"}),
-     notYetPersistent("the spark blade: its targets' and characters' health",
-                      {"object:Spark Target*"}),
-     notYetPersistent("the launcher: its targets' and characters' health",
-                      {"object:Launcher Dummy Left*", "object:Launcher Dummy Right*"}),
-     notYetPersistent("the flying turret: its targets' and characters' health",
-                      {"object:Dozing Bandit*", "object:Turret Board*"}),
-     notYetPersistent("the flying turret: what it creates while played (rounds, crates, pickups)",
-                      {"object:Flying Turret Round (Clone)*"}),
      notYetPersistent("the changing booths: where the player moved its loose objects",
                       {"object:Bear Body*"}),
-     notYetPersistent("the airfield: where the player moved its loose objects",
-                      {"object:Airfield Plane*"}),
      notYetPersistent("the hideout yard: its set-out is not made again by a load at its end",
                       {"object:Lure Stone*"}),
      notYetPersistent("the hideout yard: its characters' rounds and places",
                       {"object:Yard Sentry*"}),
-     notYetPersistent("the rolling ball: where the player moved its loose objects",
-                      {"object:Rolling Ball*"}),
-     notYetPersistent("the pickup row: what the player takes, breaks or moves comes back",
-                      {"object:Experience Multiplier*", "object:Experience Orb*",
-                       "object:Strength Charm*", "object:Weight Bag*"}),
      notYetPersistent("the homing blade: where the player moved its loose objects",
                       {"object:Homing Sled*"}),
      notYetPersistent("the companion switch: its set-out is not made again by a load at its end",
                       {"object:Player Camera*"}),
-     notYetPersistent("the scoped rifle: its targets' and characters' health",
-                      {"object:Scope Target Plate*"}),
-     notYetPersistent("the turn duel: its set-out is not made again by a load at its end",
-                      {"object:Duelist Spark*"}),
      notYetPersistent("the turn duel: where the player moved its loose objects",
                       {"object:Turn Combat System*"}),
      notYetPersistent("the pickup kinds: what it creates while played (rounds, crates, pickups)",
                       {"object:Buckler Shield (Clone)*"}),
-     notYetPersistent("the pickup kinds: what the player takes, breaks or moves comes back",
-                      {"object:Cache Map*", "object:Coin Purse*", "object:Energy Cell*",
-                       "object:Fuel Canister*", "object:Night Eyes Charm*", "object:Reward Chest*",
-                       "object:Satchel*", "object:Skill Scroll*", "object:Stamina Tonic*"}),
      notYetPersistent("the pickup kinds: its state", {"player:stat/Current Energy"}),
-     notYetPersistent("the blade drills: its targets' and characters' health",
-                      {"object:Drill Sabre Dummy*", "object:Stance Blade Dummy*"}),
      notYetPersistent("the archer: what the player takes, breaks or moves comes back",
                       {"object:Archer Agent*"}),
-     notYetPersistent("the archer: what it creates while played (rounds, crates, pickups)",
-                      {"object:Archer Arrow Round (Clone)*"}),
      notYetPersistent("the archer: its targets' and characters' health", {"object:Archer*"}),
      notYetPersistent("the severing blade: its set-out is not made again by a load at its end",
                       {"object:Cut Bandit Model LeftLowerArm*", "object:Cut Bandit Model*"}),
-     notYetPersistent("the crate dispenser: its set-out is not made again by a load at its end",
-                      {"object:Crate Dispenser Empty Lamp*"}),
      notYetPersistent("the crate dispenser: what it creates while played (rounds, crates, pickups)",
                       {"object:Supply Crate (Clone)*"}),
-     notYetPersistent("the turret: what it creates while played (rounds, crates, pickups)",
-                      {"object:Robot Round (Clone)*"}),
-     notYetPersistent("the turret: its targets' and characters' health", {"object:Turret Target*"}),
      notYetPersistent("the tall grass: its characters' rounds and places", {"object:Grass Guard*"}),
-     notYetPersistent("the twin blades: its targets' and characters' health",
-                      {"object:Twin Blades Dummy*"}),
      notYetPersistent("the stasis: its characters' rounds and places", {"object:Watch Bandit*"}),
-     notYetPersistent("the smartphone: its set-out is not made again by a load at its end",
-                      {"object:Lookout Statue Plaque*", "object:Photo Spot Lamp*"}),
-     notYetPersistent("the mechanism: what the player takes, breaks or moves comes back",
-                      {"object:Brass Gear*", "object:Gear Lock Hatch*"}),
-     notYetPersistent("the mechanism: its set-out is not made again by a load at its end",
-                      {"object:Gear Socket*"}),
-     notYetPersistent("the mechanism: where the player moved its loose objects",
-                      {"object:Rail Bolt*"}),
-     notYetPersistent("the spell circle: what the player takes, breaks or moves comes back",
-                      {"object:Fire Magic Pickup*"}),
-     notYetPersistent("the spell circle: its targets' and characters' health",
-                      {"object:Spell Post Far*", "object:Spell Post Middle*",
-                       "object:Spell Post North*", "object:Spell Post South*"}),
-     notYetPersistent("the explosive barrel: where the player moved its loose objects",
-                      {"object:Barrel Crate*"}),
-     notYetPersistent("the explosive barrel: its targets' and characters' health",
-                      {"object:Barrel Dummy*", "object:Explosive Barrel*"}),
-     notYetPersistent("the dive: its targets' and characters' health", {"object:Dive Plate*"}),
      notYetPersistent("the range fighter: its characters' rounds and places",
                       {"object:Range Fighter*"}),
      notYetPersistent("the sphere mode: its set-out is not made again by a load at its end",
                       {"object:Sphere Camera*"}),
-     notYetPersistent("the hook yard: where the player moved its loose objects",
-                      {"object:Hook Crate*"}),
-     notYetPersistent("the hovercraft: where the player moved its loose objects",
-                      {"object:Hover Dock Hovercraft*"}),
      notYetPersistent("the sleep dart: what the player takes, breaks or moves comes back",
                       {"object:Sleepy Bandit Sleep Icons*"}),
-     notYetPersistent("the sleep dart: its targets' and characters' health",
-                      {"object:Sleepy Bandit*"}),
-     notYetPersistent("the weighed crates: where the player moved its loose objects",
-                      {"object:Heavy Crate*", "object:Light Crate*"}),
-     notYetPersistent("the plated target: what the player takes, breaks or moves comes back",
-                      {"object:Head Plate*"}),
-     notYetPersistent("the plated target: its targets' and characters' health",
-                      {"object:Plated Target*"}),
+     notYetPersistent("the weighed crates: the heavy crate's drag spot, moved by the push, is put "
+                      "back under the crate",
+                      {"object:Heavy Crate/Heavy Crate Drag Spot/*"}),
      notYetPersistent("the crafting zone: its set-out is not made again by a load at its end",
                       {"object:Campfire*"}),
-     notYetPersistent("the worn arms: its targets' and characters' health",
-                      {"object:Wear Board*", "object:Wear Post*"}),
-     notYetPersistent("the condition booths: what the player takes, breaks or moves comes back",
-                      {"object:Coin Pouch*"}),
-     notYetPersistent("the attractor: where the player moved its loose objects",
-                      {"object:Attractor Crate*"}),
-     notYetPersistent("the attractor: its targets' and characters' health",
-                      {"object:Attractor Target Board*"}),
      notYetPersistent("the companion orders: its characters' rounds and places", {"object:Vane*"}),
      notYetPersistent("the car yard: its targets' and characters' health", {"object:Wren*"}),
-     notYetPersistent("the car yard: where the player moved its loose objects",
-                      {"object:Yard Car*"}),
+     {{"object:Yard Car/at", "a car put back where it was parked settles on its wheels"}},
      notYetPersistent("the map floors: where the player moved its loose objects",
                       {"object:Supplies*"})});
 
@@ -1038,6 +927,99 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationSaveRoundTrip, testing::ValuesIn(kProv
                              for (const char* c = info.param; *c; ++c)
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
+                         });
+
+// What a station leaves that a save keeps, shown as the pilot plays the station alone (his walks,
+// his keys, his aim) to a little before its end, then the pause menu's Save and Load: each path
+// holds the value the station left, as saved and after the load ("*": the same either way).
+struct StationKeeps {
+    const char* name;
+    const char* station;
+    std::vector<std::pair<std::string, std::string>> stays;
+};
+
+std::ostream& operator<<(std::ostream& out, const StationKeeps& c) {
+    return out << c.name;
+}
+
+const StationKeeps kStationKeeps[] = {
+    {"TheCoinsPickedUpStayTakenAndInThePocket",
+     "coin trail",
+     {{"object:Trail Coin 1/active", "no"},
+      {"object:Trail Coin 5/active", "no"},
+      {"player:coins", "5"}}},
+    // Targets hurt by a turret's rounds, a blade's sparks, the blades' cuts and a launcher's
+    // shells stay as hurt.
+    {"TheTurretsTargetStaysHurt", "turret", {{"object:Turret Target/health", "260.0"}}},
+    {"TheSparkBladesTargetStaysHurt", "spark blade", {{"object:Spark Target/health", "40.0"}}},
+    {"TheTwinBladesDummyStaysHurt", "twin blades", {{"object:Twin Blades Dummy/health", "80.0"}}},
+    {"TheShieldedDummyStaysHurt", "shield", {{"object:Shielded Dummy/health", "70.0"}}},
+    {"TheLaunchersDummiesStayHurt",
+     "launcher",
+     {{"object:Launcher Dummy Left/health", "10.0"},
+      {"object:Launcher Dummy Right/health", "40.0"}}},
+    {"ThePickupsTakenFromTheRowStayTaken",
+     "pickup row",
+     {{"object:Experience Orb/active", "no"}, {"object:Weight Bag/active", "no"}}},
+    // Crates pushed, blown and pulled lie where the player left them.
+    {"TheCratesTheWindBlewStayWhereTheyCameToRest", "wind zone", {{"object:Tunnel Crate/at", "*"}}},
+    {"TheJoinedCratesStayTogether",
+     "joined crates",
+     {{"object:Join Crate North/at", "*"}, {"object:Join Crate South/at", "*"}}},
+    {"TheCratesTheAttractorPulledStayWhereTheyFell",
+     "attractor",
+     {{"object:Attractor Crate/at", "*"}, {"object:Attractor Crate#3/at", "*"}}},
+    {"TheClosetsDoorsStayOpenOnTheBlanket",
+     "closet",
+     {{"object:Closet/Folded Blanket/active", "yes"}}},
+    {"TheGearStaysSeatedAndTheHatchOpen",
+     "mechanism",
+     {{"object:Gear Socket/Brass Gear/active", "yes"}, {"object:Gear Lock Hatch/active", "no"}}},
+    {"TheFireMagicTakenStaysTaken", "spell circle", {{"object:Fire Magic Pickup/active", "no"}}},
+    {"TheHovercraftStaysWhereItWasLeft", "hovercraft", {{"object:Hover Dock Hovercraft/at", "*"}}},
+    {"TheDozingBanditStaysHurt", "flying turret", {{"object:Dozing Bandit/health", "36.0"}}},
+};
+
+class StationSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<StationKeeps> {
+  protected:
+    StationSaveKeeps() : RoundTripFixture(content::kProvingLevel, {GetParam().station}) {}
+};
+
+TEST_P(StationSaveKeeps, ThroughThePauseMenusSaveAndLoad) {
+    const StationKeeps& kept = GetParam();
+    engine::SceneObject* clockObject = engine::SceneObject::find("Level Clock");
+    auto* clock = clockObject ? clockObject->getComponent<content::LevelClock>() : nullptr;
+    ASSERT_TRUE(clock && !clock->windows.empty());
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(clock->windows.back().end - kBeforeAreaEnd, saved, loaded, failure))
+        << failure;
+    const std::vector<std::string> differences = saved.differencesFrom(loaded);
+    // An object's "active" of "no" is also an object not there.
+    const auto shown = [](const LevelSnapshot& snapshot, const std::string& path) {
+        const std::string value = snapshot.valueOf(path);
+        const bool activeEntry =
+            path.size() > 7 && path.compare(path.size() - 7, 7, "/active") == 0;
+        return activeEntry && value.empty() ? std::string("no") : value;
+    };
+    for (const auto& [path, value] : kept.stays) {
+        SCOPED_TRACE(path);
+        if (value == "*") {
+            EXPECT_NE(saved.valueOf(path), "");
+            EXPECT_TRUE(std::none_of(
+                differences.begin(), differences.end(),
+                [&path](const std::string& d) { return d.rfind(path + ": ", 0) == 0; }))
+                << saved.valueOf(path) << " -> " << loaded.valueOf(path);
+        } else {
+            EXPECT_EQ(shown(saved, path), value) << "as the station left it";
+            EXPECT_EQ(shown(loaded, path), value) << "after the load";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, StationSaveKeeps, testing::ValuesIn(kStationKeeps),
+                         [](const testing::TestParamInfo<StationKeeps>& info) {
+                             return std::string(info.param.name);
                          });
 
 // Every station of the proving ground is in the table above: each area the level builds that

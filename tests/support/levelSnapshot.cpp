@@ -24,6 +24,7 @@
 #include "src/items/containers/chestSystem.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpObject.h"
+#include "src/items/vendors/coinPocketSystem.h"
 #include "src/items/vendors/currencySystem.h"
 #include "src/progression/playerStatsSystem.h"
 #include "src/save/sceneElements/elementOnScene.h"
@@ -106,6 +107,9 @@ class SnapshotWriter {
         states(player, "player:");
         if (auto* money = player.getComponent<currencySystem>())
             set("player:money", std::to_string(money->currentMoneyAmount));
+        // The coins in his pocket, apart from money, which the HUD counts.
+        if (auto* pocket = player.getComponent<coinPocketSystem>())
+            set("player:coins", std::to_string(pocket->getCoinAmount()));
         if (auto* stats = player.getComponent<playerStatsSystem>())
             for (const playerStatsSystem::statInfo& stat : stats->statInfoList)
                 set("player:stat/" + stat.Name,

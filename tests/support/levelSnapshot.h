@@ -6,10 +6,10 @@
 // leaves out what is allowed to differ.
 //
 // Every entry has a path: "object:Root/Child/active", "object:Root/Child/at",
-// "object:Root/Child/door", "player:money", "player:weapon/Pistol/rounds" and so on. An object's
-// path is its chain of names from its root; of siblings with one name the second is "Name#2",
-// the third "Name#3". A root's place is in the world, a child's on its parent; of an object
-// switched off, or held by the level's persistent elements as gone, only that it is off is
+// "object:Root/Child/door", "player:money", "player:coins", "player:weapon/Pistol/rounds" and so
+// on. An object's path is its chain of names from its root; of siblings with one name the second is
+// "Name#2", the third "Name#3". A root's place is in the world, a child's on its parent; of an
+// object switched off, or held by the level's persistent elements as gone, only that it is off is
 // taken, which compares equal to its absence. Patterns take
 // `*` for any run of characters, the slash included.
 #pragma once

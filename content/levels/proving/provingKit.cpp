@@ -5,6 +5,7 @@
 
 #include "content/levels/usableObject.h"
 #include "content/player/playerDevices.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -17,9 +18,11 @@
 #include "engine/input/keyCode.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/sphereCollider.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/states/customCharacterControllerBase.h"
 #include "src/character/states/setCustomCharacterStateTriggerSystem.h"
+#include "src/combat/health/health.h"
 #include "src/core/events/eventTriggerSystem.h"
 #include "src/core/physics/addForceToObjectSystem.h"
 #include "src/devices/deviceStringAction.h"
@@ -27,6 +30,7 @@
 #include "src/devices/moveCameraToDevice.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/items/pickups/pickUpObject.h"
 
 namespace content {
 
@@ -142,6 +146,40 @@ SceneObject& provingBoxBody(SceneObject& player, const std::string& name, Vector
     body.noRootRunStrafeMovementSpeed = 4;
     body.placeToShootOffset = shootOffset;
     body.enableOrDisableCharacterMeshesList(false);
+    return root;
+}
+
+health& provingTarget(SceneObject& body, float amount) {
+    health& life = body.addComponent<health>();
+    life.impactDecalIndex = -1;
+    life.healthAmount = life.maxHealthAmount = amount;
+    makeHealthPersistent(life, body.name());
+    return life;
+}
+
+SceneObject& provingCrate(const char* name, Vector3 at, Vector3 size, float mass,
+                          engine::Color colour, const std::string& keptAs) {
+    SceneObject& crate = SceneObject::create(name);
+    crate.transform().setPosition(at);
+    crate.addComponent<engine::BoxCollider>(size);
+    crate.addComponent<engine::Rigidbody>().setMass(mass);
+    giveBoxLook(crate, size);
+    giveColourLook(crate, colour, name);
+    makeLooseObjectPersistent(crate, keptAs.empty() ? std::string(name) : keptAs);
+    return crate;
+}
+
+SceneObject& provingPickup(const char* name, Vector3 at, int amount, engine::Color colour) {
+    SceneObject& root = SceneObject::create(name);
+    root.setLayer(kTriggerVolumeLayer);
+    root.transform().setPosition(at);
+    root.addComponent<engine::SphereCollider>(0.8f).setIsTrigger(true);
+    giveBoxLook(root, Vector3(0.45f, 0.45f, 0.45f));
+    giveColourLook(root, colour, name);
+    auto& pickup = root.addComponent<pickUpObject>();
+    pickup.staticPickUp = true;
+    pickup.amount = amount;
+    makePickupPersistent(root);
     return root;
 }
 

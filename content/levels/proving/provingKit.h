@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/levels/areaDriver.h"
+#include "engine/core/sceneObject.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 
@@ -15,6 +16,7 @@ namespace engine {
 class SceneObject;
 }
 class electronicDevice;
+class health;
 class moveCameraToDevice;
 class setCustomCharacterStateTriggerSystem;
 class addForceToObjectSystem;
@@ -44,6 +46,30 @@ moveCameraToDevice& clickScreenWhileUsed(electronicDevice& device,
 // A static block with a look of its own colour.
 engine::SceneObject& provingBlock(const char* name, engine::Vector3 centre, engine::Vector3 size,
                                   engine::Color colour);
+
+// What the stations' arms hit: `body` takes a full health of `amount` that leaves no bullet
+// holes, kept by a save under the body's name, so that a target hit stays as hurt after a load
+// and one brought down stays down.
+health& provingTarget(engine::SceneObject& body, float amount);
+
+// A loose crate the player moves (pushes, blows, pulls, joins): a box of `size` and `mass`
+// with a look of its own colour, standing at `at`; a save keeps where it lies under `keptAs`
+// (empty: its name), which tells apart crates of one name.
+engine::SceneObject& provingCrate(const char* name, engine::Vector3 at, engine::Vector3 size,
+                                  float mass, engine::Color colour, const std::string& keptAs = {});
+
+// A pickup on its post as a designer sets one out: a trigger that hands it, holding `amount`, to
+// the player who walks in, and a look of its own colour; a save keeps it taken (or what is left
+// of it), so that a load lays out nothing the player took.
+engine::SceneObject& provingPickup(const char* name, engine::Vector3 at, int amount,
+                                   engine::Color colour);
+// The same with its kind, which says what it gives, showing the pickups' own message.
+template <typename Kind>
+Kind& provingPickup(const char* name, engine::Vector3 at, int amount, engine::Color colour) {
+    auto& kind = provingPickup(name, at, amount, colour).addComponent<Kind>();
+    kind.useCustomPickupMessage = false;
+    return kind;
+}
 
 // A trigger volume of `size` at `centre` on the trigger layer, with nothing else on it: a zone
 // a station's system (a climb, a wall run) is told to watch.

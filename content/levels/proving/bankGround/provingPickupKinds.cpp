@@ -81,24 +81,6 @@ constexpr float kSouthZ = 56, kNorthZ = 59, kEastX = -58, kWestX = -88;
 // The map part the map pickup reveals: the ground of the rows.
 constexpr const char* kCachePart = "Supply Cache";
 
-// A pickup on its post as a designer sets one out: a trigger that hands it to the player who
-// walks in, a look of its own colour, and its kind.
-template <typename Kind>
-Kind& placeOnPost(const char* name, Vector3 at, int amount, Color colour) {
-    SceneObject& root = SceneObject::create(name);
-    root.setLayer(kTriggerVolumeLayer);
-    root.transform().setPosition(at);
-    root.addComponent<engine::SphereCollider>(0.8f).setIsTrigger(true);
-    giveBoxLook(root, Vector3(0.45f, 0.45f, 0.45f));
-    giveColourLook(root, colour, name);
-    auto& pickup = root.addComponent<pickUpObject>();
-    pickup.staticPickUp = true;
-    pickup.amount = amount;
-    auto& kind = root.addComponent<Kind>();
-    kind.useCustomPickupMessage = false;
-    return kind;
-}
-
 // A catalog item's pickup on its post.
 SceneObject* placeItemOnPost(const char* item, Vector3 at, int amount) {
     SceneObject* pickup = placeItemPickup(levelItemCatalog(), item, at.x, at.y, at.z, amount);
@@ -495,16 +477,16 @@ void buildPickupKindsStation(std::vector<std::string>& journal) {
     // The south line, walked west: what refills the meters he has just spent, then what goes
     // into the inventory.
     add("Energy Cell",
-        &placeOnPost<energyPickup>("Energy Cell", south(0), 40, Color(0.3f, 0.6f, 1, 1))
+        &provingPickup<energyPickup>("Energy Cell", south(0), 40, Color(0.3f, 0.6f, 1, 1))
              .sceneObject(),
         energy);
     add("Fuel Canister",
-        &placeOnPost<jetpackFuelPickup>("Fuel Canister", south(1), 10,
-                                        Color(0.95f, 0.55f, 0.15f, 1))
+        &provingPickup<jetpackFuelPickup>("Fuel Canister", south(1), 10,
+                                          Color(0.95f, 0.55f, 0.15f, 1))
              .sceneObject(),
         fuel);
     add("Stamina Tonic",
-        &placeOnPost<staminaPickup>("Stamina Tonic", south(2), 30, Color(0.4f, 0.9f, 0.4f, 1))
+        &provingPickup<staminaPickup>("Stamina Tonic", south(2), 30, Color(0.4f, 0.9f, 0.4f, 1))
              .sceneObject(),
         stamina);
     add(kOxygenCanister, placeItemOnPost(kOxygenCanister, south(3), 2), item(kOxygenCanister));
@@ -516,27 +498,27 @@ void buildPickupKindsStation(std::vector<std::string>& journal) {
     // The north line, walked east: the skill, slots, the map, money, rewards, skill points,
     // the knives and the buckler.
     auto& ability =
-        placeOnPost<abilityPickup>("Night Eyes Charm", north(7), 1, Color(0.6f, 0.4f, 0.95f, 1));
+        provingPickup<abilityPickup>("Night Eyes Charm", north(7), 1, Color(0.6f, 0.4f, 0.95f, 1));
     ability.abilityName = kNightEyes;
     add("Night Eyes Charm", &ability.sceneObject(), skill);
 
-    auto& space = placeOnPost<inventoryExtraSpacePickup>("Satchel", north(6), 4,
-                                                         Color(0.55f, 0.4f, 0.25f, 1));
+    auto& space = provingPickup<inventoryExtraSpacePickup>("Satchel", north(6), 4,
+                                                           Color(0.55f, 0.4f, 0.25f, 1));
     // The slots it gives are its item record's amount, the pickup's.
     SceneObject& satchelItem = SceneObject::create("Satchel Item", &space.transform());
     satchelItem.addComponent<inventoryObject>().inventoryObjectInfo.Name = "Satchel";
     add("Satchel", &space.sceneObject(), slots);
 
-    auto& map = placeOnPost<mapPickup>("Cache Map", north(5), 1, Color(0.85f, 0.8f, 0.55f, 1));
+    auto& map = provingPickup<mapPickup>("Cache Map", north(5), 1, Color(0.85f, 0.8f, 0.55f, 1));
     add("Cache Map", &map.sceneObject(), mapPart);
 
     add("Coin Purse",
-        &placeOnPost<moneyPickup>("Coin Purse", north(4), 25, Color(1, 0.85f, 0.2f, 1))
+        &provingPickup<moneyPickup>("Coin Purse", north(4), 25, Color(1, 0.85f, 0.2f, 1))
              .sceneObject(),
         money);
 
     auto& reward =
-        placeOnPost<rewardPickup>("Reward Chest", north(3), 1, Color(0.75f, 0.3f, 0.3f, 1));
+        provingPickup<rewardPickup>("Reward Chest", north(3), 1, Color(0.75f, 0.3f, 0.3f, 1));
     auto& giver = reward.sceneObject().addComponent<objectExperienceSystem>();
     giver.experienceAmount = 40;
     giver.moneyAmount = 15;
@@ -545,7 +527,7 @@ void buildPickupKindsStation(std::vector<std::string>& journal) {
         [](SceneObject& p) { return experience(p) + ", " + money(p); });
 
     add("Skill Scroll",
-        &placeOnPost<skillPointPickup>("Skill Scroll", north(2), 2, Color(0.3f, 0.85f, 0.85f, 1))
+        &provingPickup<skillPointPickup>("Skill Scroll", north(2), 2, Color(0.3f, 0.85f, 0.85f, 1))
              .sceneObject(),
         experience);
     add(kThrowingKnife, placeItemOnPost(kThrowingKnife, north(1), 3), item(kThrowingKnife));

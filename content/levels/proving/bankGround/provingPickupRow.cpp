@@ -38,22 +38,9 @@ const Vector3 kStrip(0, 0, -2.5f), kStripEnd(-4, 0, -2.5f), kSouthLane(-10, 0, 1
     kRowEast(-58, 0, 52), kRowWest(-88, 0, 52);
 constexpr float kRowZ = 52;
 
-// A pickup on its post as a designer sets one out: a trigger that hands it to the player who
-// walks in, a look of its own colour, and its kind, which says what it gives.
-template <typename Kind>
-Kind& placeOnRow(const char* name, float x, int amount, Color colour) {
-    SceneObject& root = SceneObject::create(name);
-    root.setLayer(kTriggerVolumeLayer);
-    root.transform().setPosition(Vector3(x, 0.6f, kRowZ));
-    root.addComponent<engine::SphereCollider>(0.8f).setIsTrigger(true);
-    giveBoxLook(root, Vector3(0.45f, 0.45f, 0.45f));
-    giveColourLook(root, colour, name);
-    auto& pickup = root.addComponent<pickUpObject>();
-    pickup.staticPickUp = true;
-    pickup.amount = amount;
-    auto& kind = root.addComponent<Kind>();
-    kind.useCustomPickupMessage = false;
-    return kind;
+// A spot of the row's posts.
+Vector3 onRow(float x) {
+    return Vector3(x, 0.6f, kRowZ);
 }
 
 class PickupRowStation : public ProvingStation {
@@ -121,8 +108,7 @@ class PickupRowStation : public ProvingStation {
         while (hudLinesSeen < texts->textList.size()) {
             note("the HUD shows \"" + texts->textList[hudLinesSeen++].text + "\"");
             // The first take: the multiplier's line on the HUD, the rest of the row ahead.
-            if (hudLinesSeen == 1)
-                frameKeyMoment(Vector3(-60, 2.6f, 56), Vector3(-70, 0.6f, kRowZ));
+            if (hudLinesSeen == 1) frameKeyMoment(Vector3(-60, 2.6f, 56), onRow(-70));
         }
     }
 };
@@ -131,13 +117,15 @@ class PickupRowStation : public ProvingStation {
 
 void buildPickupRowStation(std::vector<std::string>& journal) {
     provingWestGround();
-    auto& multiplier = placeOnRow<experienceMultiplierPickup>("Experience Multiplier", -64, 1,
-                                                              Color(0.55f, 0.35f, 0.95f, 1));
+    auto& multiplier = provingPickup<experienceMultiplierPickup>(
+        "Experience Multiplier", onRow(-64), 1, Color(0.55f, 0.35f, 0.95f, 1));
     multiplier.experienceMultiplierAmount = 2;
     multiplier.experienceMultiplierDuration = 60;
-    placeOnRow<experiencePickup>("Experience Orb", -70, 60, Color(0.3f, 0.85f, 0.95f, 1));
-    placeOnRow<grabObjectsStrengthPickup>("Strength Charm", -76, 20, Color(0.95f, 0.45f, 0.2f, 1));
-    placeOnRow<inventoryWeightBagPickup>("Weight Bag", -82, 10, Color(0.6f, 0.45f, 0.25f, 1));
+    provingPickup<experiencePickup>("Experience Orb", onRow(-70), 60, Color(0.3f, 0.85f, 0.95f, 1));
+    provingPickup<grabObjectsStrengthPickup>("Strength Charm", onRow(-76), 20,
+                                             Color(0.95f, 0.45f, 0.2f, 1));
+    provingPickup<inventoryWeightBagPickup>("Weight Bag", onRow(-82), 10,
+                                            Color(0.6f, 0.45f, 0.25f, 1));
     journal.push_back(
         "proving: an experience multiplier, an experience orb, a strength charm and a weight bag "
         "stand in a row on the bank's ground");

@@ -113,9 +113,7 @@ SceneObject& sparringPartner(const char* name, Vector3 at, float yaw, float life
     runner.mainAnimator = &animator;
     registry.mainPlayerActionSystem = &runner;
     partner.addComponent<PartnerBody>().runner = &runner;
-    auto& points = partner.addComponent<health>();
-    points.impactDecalIndex = -1;
-    points.healthAmount = points.maxHealthAmount = life;
+    provingTarget(partner, life);
     return partner;
 }
 

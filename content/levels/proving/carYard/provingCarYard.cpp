@@ -20,6 +20,7 @@
 #include "content/scenes/playerTemplate.h"
 #include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/audio/audioClip.h"
 #include "engine/audio/audioSource.h"
@@ -298,6 +299,8 @@ void buildYardCar() {
     CarParts car = buildCar(kCarAt, Quaternion::identity(), nullptr);
     SceneObject& root = *car.root;
     root.setName("Yard Car");
+    // A save keeps where the player left it.
+    keepVehicleWhereParked(root, *car.rider, "car");
     vehicleHUDManager& hub = *car.hub;
     carController& drive = *car.car;
     inputActionManager& router = *car.router;

@@ -15,6 +15,7 @@
 #include "content/scenes/playerTemplate.h"
 #include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/boatTemplate.h"
+#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -157,6 +158,8 @@ void buildPondBoat() {
     BoatParts boat = buildBoat(kBoatAt, Quaternion::identity());
     SceneObject& root = *boat.root;
     root.setName("Pond Boat");
+    // A save keeps where the player left it.
+    keepVehicleWhereParked(root, *boat.rider, "boat");
     boatController& drive = *boat.boat;
     // The helm's west get-off place stands over the pond's edge, high enough that its ray finds
     // the ground below it (at the boat's own height it would start inside the ground).

@@ -345,10 +345,7 @@ void buildBladeDrillsStation(std::vector<std::string>& journal) {
           std::tuple{"Stance Blade Dummy", kStanceDummy, &drillParts().stanceDummy}}) {
         SceneObject& dummy =
             provingBlock(name, at, Vector3(1.2f, 2, 0.6f), Color(0.6f, 0.5f, 0.4f, 1));
-        health& h = dummy.addComponent<health>();
-        h.impactDecalIndex = -1;
-        h.healthAmount = h.maxHealthAmount = 100;
-        *life = &h;
+        *life = &provingTarget(dummy, 100);
     }
     journal.push_back(
         "proving: the blade drills' two racks stand at x 3 and x 9 on the deep "

@@ -13,6 +13,7 @@
 #include "content/scenes/vehicleKeys.h"
 #include "content/ui/menuWidgets.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -197,6 +198,8 @@ void buildPlane() {
     VehicleShell shell = startVehicle(spec, kPlaneAt, Quaternion::identity());
     SceneObject& root = *shell.root;
     auto& plane = rigVehicle<airCraftController>(shell, spec);
+    // A save keeps where the player left it.
+    keepVehicleWhereParked(root, *shell.rider, "plane");
     shell.rider->IKVehiclePassengersList = {
         driverSeat("Pilot Seat", root.transform(), Vector3(0, 0.3f, 0), 3.5f, 0, 5)};
 

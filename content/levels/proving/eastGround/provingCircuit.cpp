@@ -13,6 +13,7 @@
 #include "content/scenes/pilotLook.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/hoverboardTemplate.h"
+#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -311,6 +312,8 @@ void buildPosedHoverboard() {
     HoverboardParts parts = buildHoverboard(kHoverboardAt, Quaternion::identity());
     SceneObject& root = *parts.root;
     root.setName("Circuit Hoverboard");
+    // A save keeps where the player left it.
+    keepVehicleWhereParked(root, *parts.rider, "hoverboard");
     engine::Transform* seat =
         parts.rider->IKVehiclePassengersList[0].vehicleSeatInfo.seatTransform.get();
     engine::Transform& centre =

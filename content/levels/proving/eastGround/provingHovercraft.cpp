@@ -11,6 +11,7 @@
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -138,6 +139,8 @@ void buildHovercraftStation(std::vector<std::string>& journal) {
     VehicleShell shell = startVehicle(spec, kCraftAt, Quaternion::identity());
     SceneObject& root = *shell.root;
     auto& craft = rigVehicle<hoverCraftController>(shell, spec);
+    // A save keeps where the player left it.
+    keepVehicleWhereParked(root, *shell.rider, "hovercraft");
     shell.rider->IKVehiclePassengersList = {
         driverSeat("Rider Seat", root.transform(), Vector3(0, 0.3f, -0.2f), 1.4f, 0, 4)};
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/levels/proving/provingEastGround.h"
+#include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -119,9 +121,7 @@ void buildPlatedTargetStation(std::vector<std::string>& journal) {
     giveBoxLook(plate, Vector3(0.05f, 0.4f, 0.5f));
     giveColourLook(plate, Color(0.75f, 0.7f, 0.2f, 1), "Head Plate");
 
-    health& life = target.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 300;
+    health& life = provingTarget(target, 300);
     life.advancedSettings.useWeakSpots = true;
     life.advancedSettings.notHuman = false;
     life.addWeakSpot(&headPoint.transform(), "Head", 2, false, 10);
@@ -159,6 +159,39 @@ void buildPlatedTargetStation(std::vector<std::string>& journal) {
                                             Vector3(1.4f, 2, 1.4f), "Plate the head");
     panel.functionToUseDevice.addPersistentListener(
         sets, &setHealthCustomWeakSpotID::setHealthCustomWeakSpotIDByName, std::string(kPlated));
+
+    // A save keeps whether the head is plated and what is left of the plate's pool: a plate shot
+    // off stays off.
+    engine::Ref<health> lifeRef(&life);
+    engine::Ref<setHealthCustomWeakSpotID> setsRef(&sets);
+    engine::Ref<SceneObject> plateRef(&plate);
+    auto pool = [lifeRef]() -> customStateHealthAmountOnSpotInfo* {
+        if (!lifeRef || lifeRef->advancedSettings.weakSpots.empty()) return nullptr;
+        auto& states =
+            lifeRef->advancedSettings.weakSpots.front().customStateHealthAmountOnSpotInfoList;
+        return states.empty() ? nullptr : &states.front();
+    };
+    makeLevelObjectPersistent(
+        plate, "head plate",
+        {yesNoStat(
+             "Plated",
+             [lifeRef] {
+                 return lifeRef && !lifeRef->advancedSettings.weakSpots.empty() &&
+                        lifeRef->advancedSettings.weakSpots.front()
+                            .useCustomStateHealthAmountOnSpotEnabled;
+             },
+             [setsRef](bool plated) {
+                 if (plated && setsRef) setsRef->setHealthCustomWeakSpotIDByName(kPlated);
+             }),
+         amountStat(
+             "Plate Left", [pool] { return pool() ? pool()->healhtAmountOnSpot : 0.0f; },
+             [pool, plateRef](float left) {
+                 customStateHealthAmountOnSpotInfo* state = pool();
+                 if (!state) return;
+                 state->healhtAmountOnSpot = left;
+                 state->healthAmountOnSpotEmpty = left <= 0;
+                 if (left <= 0 && plateRef) plateRef->setActive(false);
+             })});
 
     platedParts().life = &life;
     platedParts().plate = &plate;

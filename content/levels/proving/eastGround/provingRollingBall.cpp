@@ -11,6 +11,7 @@
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
+#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
@@ -123,6 +124,8 @@ void buildRollingBallStation(std::vector<std::string>& journal) {
     round.setMaterial(&slick);
     shell.body->setFreezeRotation(true);
     auto& ball = rigVehicle<sphereController>(shell, spec);
+    // A save keeps where the player left it.
+    keepVehicleWhereParked(root, *shell.rider, "ball");
     shell.rider->IKVehiclePassengersList = {
         driverSeat("Ball Seat", root.transform(), Vector3(0, 0, 0), 1.4f, 0, 3)};
     ball.sphereRadius = 0.5f;

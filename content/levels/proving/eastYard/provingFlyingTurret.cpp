@@ -5,6 +5,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/eastYard/provingEastYard.h"
+#include "content/levels/proving/provingKeptCharacter.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
 #include "content/player/playerUseTouchButtons.h"
@@ -306,16 +307,13 @@ void buildFlyingTurretStation(std::vector<std::string>& journal) {
     // He dozes on his post, paused, his decisions too: the turret finds him as he stands.
     aiCharacterParts bandit = buildAICharacter("Dozing Bandit", kBanditFaction, 1, kBanditPost, 0);
     // Down, he stays down after a load.
-    if (bandit.life) makeCharacterPersistent(*bandit.life);
+    if (bandit.life) keepProvingCharacter(*bandit.life);
     QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     p.bandit = bandit.life;
     SceneObject& board =
         provingBlock("Turret Board", kBoard, Vector3(1.2f, 2, 0.3f), Color(0.75f, 0.7f, 0.5f, 1));
-    health& life = board.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.maxHealthAmount = life.healthAmount = 100;
-    p.board = &life;
+    p.board = &provingTarget(board, 100);
     journal.push_back("proving: a bandit dozes by a target board in the east yard at x 108");
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/eastYard/provingEastYard.h"
+#include "content/levels/proving/provingKeptCharacter.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
@@ -130,7 +131,7 @@ void buildSleepDartStation(std::vector<std::string>& journal) {
     aiCharacterParts bandit =
         buildAICharacter("Sleepy Bandit", kBanditFaction, 1, kBanditPost, 270);
     // Down, he stays down after a load.
-    if (bandit.life) makeCharacterPersistent(*bandit.life);
+    if (bandit.life) keepProvingCharacter(*bandit.life);
     QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     auto* registry = bandit.body->getComponent<playerComponentsManager>();

@@ -5,6 +5,7 @@
 #include "content/levels/proving/provingFarNorth.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -144,6 +145,8 @@ void buildHandCartStation(std::vector<std::string>& journal) {
     body.setIsKinematic(true);
     giveBoxLook(cart, bed);
     giveColourLook(cart, Color(0.55f, 0.38f, 0.2f, 1), kCart);
+    // A save keeps where it rolled to.
+    makeLooseObjectPersistent(cart, "cart");
     SceneObject& seatLook = SceneObject::create("Hand Cart Seat Look", &cart.transform());
     seatLook.transform().setLocalPosition(Vector3(0, 0.45f, 0));
     giveBoxLook(seatLook, Vector3(0.6f, 0.4f, 0.6f));

@@ -4,6 +4,7 @@
 
 #include "content/levels/proving/provingFarNorth.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -115,13 +116,8 @@ void buildOutlinedCrateStation(std::vector<std::string>& journal) {
 
     // A crate carried in both hands, offered inside its grab zone, which it switches off while
     // it is carried and on again once it is set down.
-    SceneObject& crate = SceneObject::create(kCrateName);
-    crate.transform().setPosition(kCrateAt);
     const Vector3 size(0.5f, 0.5f, 0.5f);
-    crate.addComponent<engine::BoxCollider>(size);
-    crate.addComponent<engine::Rigidbody>().setMass(5);
-    giveBoxLook(crate, size);
-    giveColourLook(crate, Color(0.35f, 0.5f, 0.7f, 1), kCrateName);
+    SceneObject& crate = provingCrate(kCrateName, kCrateAt, size, 5, Color(0.35f, 0.5f, 0.7f, 1));
     auto& carry = crate.addComponent<grabPhysicalObjectSystem>();
     carry.colliderScale = size;
     for (const float hand : {1.0f, -1.0f}) {

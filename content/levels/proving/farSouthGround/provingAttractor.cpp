@@ -179,19 +179,13 @@ void buildAttractorStation(std::vector<std::string>& journal) {
     provingFarSouthGround();
     SceneObject& board = provingBlock("Attractor Target Board", kBoard, Vector3(2.4f, 2.4f, 0.3f),
                                       Color(0.75f, 0.7f, 0.55f, 1));
-    health& life = board.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 200;
-    attractorParts().board = &life;
+    attractorParts().board = &provingTarget(board, 200);
     const Vector3 crateSize(0.5f, 0.5f, 0.5f);
     for (int i = 0; i < kCrates; ++i) {
-        SceneObject& crate = SceneObject::create("Attractor Crate");
+        SceneObject& crate = provingCrate(
+            "Attractor Crate", Vector3(-21 + static_cast<float>(i), 0.25f, -92.5f), crateSize, 1.5f,
+            Color(0.6f, 0.4f, 0.2f, 1), "crate " + std::to_string(i + 1));
         crate.setTag(kCrateTag);
-        crate.transform().setPosition(Vector3(-21 + static_cast<float>(i), 0.25f, -92.5f));
-        crate.addComponent<engine::BoxCollider>(crateSize);
-        crate.addComponent<engine::Rigidbody>().setMass(1.5f);
-        giveBoxLook(crate, crateSize);
-        giveColourLook(crate, Color(0.6f, 0.4f, 0.2f, 1), "Attractor Crate");
         attractorParts().crates[i] = &crate;
     }
     journal.push_back("proving: the attractor's crates lie at z -92.5 on the far south ground");

@@ -380,10 +380,7 @@ void buildQuiverStation(std::vector<std::string>& journal) {
     provingFarSouthGround();
     SceneObject& straw = provingBlock("Quiver Straw Target", kStraw, Vector3(4, 2, 0.6f),
                                       Color(0.8f, 0.7f, 0.35f, 1));
-    health& life = straw.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
-    quiverParts().straw = &life;
+    quiverParts().straw = &provingTarget(straw, 100);
     provingBlock("Bow Rack", kRackAt, Vector3(0.4f, 1.6f, 1.2f), Color(0.4f, 0.28f, 0.18f, 1));
     addArrowItem();
     journal.push_back(

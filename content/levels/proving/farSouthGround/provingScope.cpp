@@ -147,10 +147,7 @@ void buildScopeStation(std::vector<std::string>& journal) {
     provingFarSouthGround();
     SceneObject& plate = provingBlock("Scope Target Plate", kPlate, Vector3(0.8f, 0.8f, 0.2f),
                                       Color(0.85f, 0.3f, 0.2f, 1));
-    health& life = plate.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
-    scopeParts().plate = &life;
+    scopeParts().plate = &provingTarget(plate, 100);
     provingBlock("Scope Target Stand", kPlate - Vector3(0, 0.95f, 0), Vector3(0.15f, 1.1f, 0.15f),
                  Color(0.3f, 0.3f, 0.3f, 1));
     journal.push_back(

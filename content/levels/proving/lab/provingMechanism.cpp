@@ -8,6 +8,7 @@
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -196,6 +197,8 @@ void buildRail(MechanismParts& parts) {
     giveBoxLook(bolt, Vector3(0.3f, 0.3f, 0.7f));
     giveColourLook(bolt, Color(0.8f, 0.6f, 0.2f, 1), "Rail Bolt");
     bolt.addComponent<engine::Rigidbody>().setIsKinematic(true);
+    // A save keeps how far along its rail the bolt was slid.
+    makeLooseObjectPersistent(bolt, "bolt");
     const auto point = [](const char* name, Vector3 at) -> engine::Transform& {
         SceneObject& o = SceneObject::create(name);
         o.transform().setPosition(at);
@@ -284,6 +287,36 @@ void buildGearLock(MechanismParts& parts) {
     parts.lockRotor = &rotor;
     parts.hatch = &hatch;
     parts.socket = &socket;
+
+    // A save keeps the gear seated in its socket and the hatch the lock opened.
+    engine::Ref<putGear> socketRef(&socket);
+    engine::Ref<SceneObject> gearRef(&gear), hatchRef(&hatch);
+    makeLevelObjectPersistent(
+        lockObject, "gear lock",
+        {yesNoStat(
+             "Gear Seated", [socketRef] { return socketRef && socketRef->gear; },
+             [socketRef, gearRef](bool seated) {
+                 putGear* seat = socketRef.get();
+                 SceneObject* wheel = gearRef.get();
+                 if (!seated || !seat || !wheel || seat->gear || !seat->parent || !seat->finalPos)
+                     return;
+                 // Seated as the socket leaves it: fixed to it on its final seat, the lock
+                 // told.
+                 if (auto* body = wheel->getComponent<engine::Rigidbody>())
+                     engine::Object::destroy(body);
+                 wheel->transform().setParent(&seat->parent->transform());
+                 wheel->transform().setPosition(seat->finalPos->transform().position());
+                 wheel->transform().setRotation(seat->finalPos->transform().rotation());
+                 seat->gear = wheel;
+                 seat->disposed = true;
+                 seat->setEnabled(false);
+                 seat->eventOnGearPlaced.invoke();
+             }),
+         yesNoStat(
+             "Hatch Open", [hatchRef] { return hatchRef && !hatchRef->activeSelf(); },
+             [hatchRef](bool open) {
+                 if (open && hatchRef) hatchRef->setActive(false);
+             })});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "engine/core/objectQueries.h"
@@ -163,6 +164,8 @@ void buildHookYardStation(std::vector<std::string>& journal) {
     auto& pulled = crate.addComponent<objectToAttractWithGrapplingHook>();
     pulled.mainRigidbody = &body;
     pulled.mainTransform = &crate.transform();
+    // A save keeps where the hook pulled it.
+    makeLooseObjectPersistent(crate, "crate");
 
     // The target's volume reaches out from the ledge to where a player would throw from.
     SceneObject& target = SceneObject::create("Hook Crate Target");

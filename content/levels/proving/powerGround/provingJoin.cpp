@@ -123,14 +123,7 @@ void addJoin(SceneObject& player) {
 }
 
 SceneObject& crate(const char* name, Vector3 at, Color colour) {
-    SceneObject& crate = SceneObject::create(name);
-    crate.transform().setPosition(at);
-    const Vector3 size(kCrateSize, kCrateSize, kCrateSize);
-    crate.addComponent<engine::BoxCollider>(size);
-    crate.addComponent<engine::Rigidbody>().setMass(4);
-    giveBoxLook(crate, size);
-    giveColourLook(crate, colour, name);
-    return crate;
+    return provingCrate(name, at, Vector3(kCrateSize, kCrateSize, kCrateSize), 4, colour);
 }
 
 }  // namespace

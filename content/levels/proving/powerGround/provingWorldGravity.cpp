@@ -143,14 +143,9 @@ void buildWorldGravityStation(std::vector<std::string>& journal) {
                  Color(0.35f, 0.4f, 0.55f, 1));
     const char* names[] = {"Gravity Crate North", "Gravity Crate Middle", "Gravity Crate South"};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& crate = SceneObject::create(names[i]);
-        crate.transform().setPosition(Vector3(kCrateX, kCrateSize / 2, kCrateZ[i]));
-        const Vector3 size(kCrateSize, kCrateSize, kCrateSize);
-        crate.addComponent<engine::BoxCollider>(size);
-        crate.addComponent<engine::Rigidbody>().setMass(3);
-        giveBoxLook(crate, size);
-        giveColourLook(crate, Color(0.7f, 0.3f, 0.6f, 1), names[i]);
-        p.crates[i] = &crate;
+        p.crates[i] = &provingCrate(names[i], Vector3(kCrateX, kCrateSize / 2, kCrateZ[i]),
+                                    Vector3(kCrateSize, kCrateSize, kCrateSize), 3,
+                                    Color(0.7f, 0.3f, 0.6f, 1));
     }
     journal.push_back("proving: three crates stand before a wall at x -40 on the power ground");
 }

@@ -347,9 +347,7 @@ void buildAutoFireSwitchStation(std::vector<std::string>& journal) {
     // layer.
     SceneObject& post = SceneObject::create(kPostName);
     post.transform().setPosition(kPostAt);
-    auto& life = post.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 10000;
+    health& life = provingTarget(post, 10000);
     SceneObject& body = provingBlock("Auto-Fire Post Body", kPostAt + Vector3(0, 1, 0),
                                      Vector3(0.8f, 2, 0.8f), Color(0.75f, 0.3f, 0.25f, 1));
     body.transform().setParent(&post.transform(), true);

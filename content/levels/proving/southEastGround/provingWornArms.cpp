@@ -250,10 +250,7 @@ class WornArmsStation : public WeaponHandsStation {
 
 // A target that takes the hits and does not fall.
 health& standingTarget(SceneObject& block) {
-    health& life = block.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 1000;
-    return life;
+    return provingTarget(block, 1000);
 }
 
 // The sword: the training sword, a blow that lands wearing it, its wear read by the carrier.

@@ -130,20 +130,15 @@ void buildBarrelStation(std::vector<std::string>& journal) {
     dummyLife.impactDecalIndex = -1;
     dummyLife.healthAmount = dummyLife.maxHealthAmount = 100;
 
-    SceneObject& crate = SceneObject::create("Barrel Crate");
-    crate.transform().setPosition(kCrate);
-    const Vector3 size(0.5f, 0.5f, 0.5f);
-    crate.addComponent<engine::BoxCollider>(size);
-    crate.addComponent<engine::Rigidbody>().setMass(4);
-    giveBoxLook(crate, size);
-    giveColourLook(crate, Color(0.55f, 0.35f, 0.15f, 1), "Barrel Crate");
+    // Kept by a save under "crate", as the saves made before it was a kit's crate.
+    SceneObject& crate = provingCrate("Barrel Crate", kCrate, Vector3(0.5f, 0.5f, 0.5f), 4,
+                                      Color(0.55f, 0.35f, 0.15f, 1), "crate");
 
     barrelParts() = {&life, &dummyLife, &barrel, &crate};
     // A save keeps the barrel blown (gone after a load, as a character down is), what the blast
     // left of the dummy and where it threw the crate.
     makeCharacterPersistent(life);
     makeHealthPersistent(dummyLife, "dummy");
-    makeLooseObjectPersistent(crate, "crate");
     journal.push_back("proving: the explosive barrel stands at x -16 on the south ground");
 }
 

@@ -157,10 +157,7 @@ void buildBeamCutterStation(std::vector<std::string>& journal) {
     provingSouthGround();
     SceneObject& body = provingBlock("Beam Cutter Target", kTarget, Vector3(0.9f, 2, 0.9f),
                                      Color(0.4f, 0.45f, 0.5f, 1));
-    health& life = body.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
-    cutterParts().target = &life;
+    cutterParts().target = &provingTarget(body, 100);
     journal.push_back("proving: the beam cutter's target stands at x 34 on the south ground");
 }
 

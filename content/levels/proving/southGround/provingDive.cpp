@@ -128,10 +128,7 @@ class DiveStation : public WeaponHandsStation {
 health& plate(const char* name, Vector3 centre) {
     SceneObject& body =
         provingBlock(name, centre, Vector3(1, 1, 0.15f), Color(0.8f, 0.75f, 0.3f, 1));
-    health& life = body.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
-    return life;
+    return provingTarget(body, 100);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingSouthGround.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -86,10 +87,7 @@ class DropHazardsStation : public ProvingStation {
 health& dummy(const char* name, Vector3 centre) {
     SceneObject& body =
         provingBlock(name, centre, Vector3(0.9f, 2, 0.9f), Color(0.5f, 0.5f, 0.55f, 1));
-    health& life = body.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
-    return life;
+    return provingTarget(body, 100);
 }
 
 // A loose box held still over `below` until the lever lets it fall.
@@ -116,6 +114,8 @@ void buildDropHazardsStation(std::vector<std::string>& journal) {
     // The iron weight: its blow hurts by the speed of the impact, without killing outright.
     SceneObject& weight = hungLoad("Iron Weight", kWeightDummy, Vector3(0.6f, 0.6f, 0.6f), 40,
                                    Color(0.25f, 0.25f, 0.28f, 1));
+    // A save keeps where the weight fell.
+    makeLooseObjectPersistent(weight, "iron weight");
     auto& blow = weight.addComponent<damageCharacterOnCollision>();
     blow.killCharacterOnCollision = false;
     blow.applyDamageWhenPushCharacter = true;
@@ -127,9 +127,7 @@ void buildDropHazardsStation(std::vector<std::string>& journal) {
     // The brittle crate: its blow hurts what it lands on and its own health alike.
     SceneObject& crate = hungLoad("Brittle Crate", kCrateDummy, Vector3(0.7f, 0.7f, 0.7f), 8,
                                   Color(0.6f, 0.42f, 0.2f, 1));
-    health& crateLife = crate.addComponent<health>();
-    crateLife.impactDecalIndex = -1;
-    crateLife.healthAmount = crateLife.maxHealthAmount = 30;
+    health& crateLife = provingTarget(crate, 30);
     auto& impact = crate.addComponent<checkCollisionToApplyDamage>();
     impact.useMinimumCollisionSpeed = true;
     impact.minimumCollisionSpeed = 3;

@@ -156,10 +156,7 @@ class LauncherStation : public WeaponHandsStation {
 
 health& dummy(const char* name, Vector3 centre, Color colour) {
     SceneObject& body = provingBlock(name, centre, Vector3(0.9f, 2, 0.9f), colour);
-    health& life = body.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
-    return life;
+    return provingTarget(body, 100);
 }
 
 // The grenade: a pooled ray-shot carrier whose impact explodes.

@@ -89,9 +89,7 @@ SpellParts& spellParts() {
 health& addPost(const char* name, Vector3 at) {
     SceneObject& post =
         provingBlock(name, at, Vector3(0.8f, 2, 0.8f), Color(0.55f, 0.5f, 0.42f, 1));
-    auto& life = post.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
+    health& life = provingTarget(post, 100);
     life.placeToShoot = &post.transform();
     return life;
 }
@@ -492,6 +490,8 @@ void buildSpellCircleStation(std::vector<std::string>& journal) {
     p.posts[2].life = &addPost("Spell Post South", Vector3(kRowX, 1, kCircle.z - 2));
     p.posts[3].life = &addPost("Spell Post Far", Vector3(kFarX, 1, kCircle.z));
     SceneObject& pickup = buildFireMagicPickup();
+    // Taken, it stays taken after a load.
+    makePickupPersistent(pickup);
     if (!AreaDriver::playedByHand()) pickup.setActive(false);
     p.pickup = &pickup;
     // He looks north, away from the circle, and sees 4 m; he keeps out of the scene until the

@@ -135,6 +135,23 @@ closetSystem::closetDoorInfo closetDoor(closetSystem& closet, const char* name, 
     return door;
 }
 
+// Whether the closet's door `index` stands open: a load opens again a door saved open, which shows
+// what it holds.
+LevelElementStat doorOpenStat(closetSystem& closet, size_t index, const char* name) {
+    engine::Ref<closetSystem> cupboard(&closet);
+    return yesNoStat(
+        name,
+        [cupboard, index] {
+            return cupboard && index < cupboard->closetDoorList.size() &&
+                   cupboard->closetDoorList[index].opened;
+        },
+        [cupboard, index](bool open) {
+            if (!open || !cupboard || index >= cupboard->closetDoorList.size()) return;
+            closetSystem::closetDoorInfo& door = cupboard->closetDoorList[index];
+            if (!door.opened) cupboard->changeDoorOpenCloseState(door.doorTransform.get());
+        });
+}
+
 }  // namespace
 
 void buildClosetStation(std::vector<std::string>& journal) {
@@ -181,22 +198,22 @@ void buildClosetStation(std::vector<std::string>& journal) {
     // on the shelf at the save is put there again by the door's next opening.
     engine::Ref<closetSystem> cupboard(&closet);
     engine::Ref<SceneObject> spot(&pouchSpot);
-    makeLevelObjectPersistent(holder, "closet",
-                              {yesNoStat(
-                                  "Pouch Taken",
-                                  [cupboard, spot] {
-                                      if (!cupboard || cupboard->closetDoorList.empty() || !spot)
-                                          return false;
-                                      if (!cupboard->closetDoorList[0].objectsInsideSpawned)
-                                          return false;
-                                      // A pouch taken leaves the level; one left lies under its
-                                      // spot, shown or not.
-                                      return spot->transform().children().empty();
-                                  },
-                                  [cupboard](bool taken) {
-                                      if (cupboard && taken && !cupboard->closetDoorList.empty())
-                                          cupboard->closetDoorList[0].objectsInsideSpawned = true;
-                                  })});
+    makeLevelObjectPersistent(
+        holder, "closet",
+        {yesNoStat(
+             "Pouch Taken",
+             [cupboard, spot] {
+                 if (!cupboard || cupboard->closetDoorList.empty() || !spot) return false;
+                 if (!cupboard->closetDoorList[0].objectsInsideSpawned) return false;
+                 // A pouch taken leaves the level; one left lies under its
+                 // spot, shown or not.
+                 return spot->transform().children().empty();
+             },
+             [cupboard](bool taken) {
+                 if (cupboard && taken && !cupboard->closetDoorList.empty())
+                     cupboard->closetDoorList[0].objectsInsideSpawned = true;
+             }),
+         doorOpenStat(closet, 0, "Left Door Open"), doorOpenStat(closet, 1, "Right Door Open")});
     journal.push_back("proving: the closet stands at x 20 with two doors");
 }
 

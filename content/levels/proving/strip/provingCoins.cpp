@@ -1,9 +1,12 @@
 #include "content/levels/proving/strip/provingCoins.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -113,6 +116,33 @@ class CoinTrailStation : public ProvingStation {
     }
 };
 
+// A save keeps which of the trail's coins the player took and what his pocket holds, so that a
+// load neither lays a taken coin out again nor empties the pocket it went into.
+void keepTrailThroughSaves(coinPocketSystem& pocket, engine::Text& count, SceneObject& canvas) {
+    std::vector<LevelElementStat> stats;
+    for (int i = 0; i < kCoins; ++i) {
+        engine::Ref<SceneObject> coin(SceneObject::find(coinName(i)));
+        stats.push_back(yesNoStat(
+            coinName(i) + " Taken", [coin] { return !coin; },
+            [coin](bool taken) {
+                if (taken && coin) SceneObject::destroy(*coin);
+            }));
+    }
+    stats.push_back(amountStat(
+        "Coins In Pocket",
+        [p = engine::Ref<coinPocketSystem>(&pocket)] {
+            return p ? static_cast<float>(p->getCoinAmount()) : 0.0f;
+        },
+        [p = engine::Ref<coinPocketSystem>(&pocket), t = engine::Ref<engine::Text>(&count),
+         c = engine::Ref<SceneObject>(&canvas)](float coins) {
+            if (!p) return;
+            p->currentCointAmount = static_cast<int>(coins + 0.5f);
+            if (t) t->text = std::to_string(p->getCoinAmount());
+            if (c && p->getCoinAmount() > 0) c->setActive(true);
+        }));
+    makeLevelObjectPersistent(SceneObject::create("Coin Trail"), "trail", std::move(stats));
+}
+
 }  // namespace
 
 void buildCoinTrailStation(std::vector<std::string>& journal) {
@@ -142,6 +172,7 @@ void playCoinTrailStation(LevelPlayer& player) {
     auto& station = player.object.addComponent<CoinTrailStation>();
     station.journal = &player.journal;
     station.counter = &count;
+    keepTrailThroughSaves(pocket, count, canvas);
 }
 
 }  // namespace content

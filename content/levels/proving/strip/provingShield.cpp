@@ -92,9 +92,7 @@ void buildShieldStation(std::vector<std::string>& journal) {
         if (engine::Material* look = renderer->sharedMaterial())
             look->setRenderQueue(engine::RenderQueue::Transparent);
 
-    health& life = dummy.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
+    health& life = provingTarget(dummy, 100);
     auto& shield = dummy.addComponent<shieldSystem>();
     shield.useShield = true;
     shield.shieldAmount = shield.maxShieldAmount = 50;

@@ -274,9 +274,7 @@ void buildSparkBladeStation(std::vector<std::string>& journal) {
     log.journal = &journal;
     SceneObject& target = provingBlock("Spark Target", kTarget, Vector3(1.2f, 2.4f, 0.4f),
                                        Color(0.85f, 0.8f, 0.7f, 1));
-    health& life = target.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
+    health& life = provingTarget(target, 100);
     sparkParts().life = &life;
     sparkParts().bladeTemplate = &sparkBladeTemplate(log);
     journal.push_back("proving: the spark blade's rack stands at x 30, its target to the south");

@@ -189,9 +189,7 @@ void buildTurretStation(std::vector<std::string>& journal) {
 
     SceneObject& target = provingBlock("Turret Target", kTurretTarget, Vector3(3, 2, 0.4f),
                                        Color(0.85f, 0.8f, 0.7f, 1));
-    health& life = target.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 300;
+    health& life = provingTarget(target, 300);
 
     turretParts() = {&turret, &gun, &machineGun, &cannon, &life};
     journal.push_back("proving: the turret robot stands at x -12, its target to the south");

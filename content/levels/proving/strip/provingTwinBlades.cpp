@@ -231,9 +231,7 @@ void buildTwinBladesStation(std::vector<std::string>& journal) {
     twinParts() = {};
     SceneObject& dummy = provingBlock("Twin Blades Dummy", kDummy, Vector3(1.2f, 2, 0.6f),
                                       Color(0.6f, 0.5f, 0.4f, 1));
-    health& life = dummy.addComponent<health>();
-    life.impactDecalIndex = -1;
-    life.healthAmount = life.maxHealthAmount = 100;
+    health& life = provingTarget(dummy, 100);
     twinParts().life = &life;
     twinParts().dummy = &dummy;
     twinParts().pairTemplate = &twinBladesTemplate();

@@ -172,14 +172,9 @@ void buildWindZoneStation(std::vector<std::string>& journal) {
     provingWindSensor(zone, wind);
 
     // The loose crate in the tunnel, with a wind state the zone keeps up to date.
-    SceneObject& crate = SceneObject::create("Tunnel Crate");
-    const Vector3 crateSize(0.6f, 0.4f, 0.6f);
-    crate.transform().setPosition(kCrateStart);
-    crate.addComponent<engine::BoxCollider>(crateSize);
-    crate.addComponent<engine::Rigidbody>().setMass(2);
+    SceneObject& crate = provingCrate("Tunnel Crate", kCrateStart, Vector3(0.6f, 0.4f, 0.6f), 2,
+                                      Color(0.55f, 0.35f, 0.15f, 1));
     crate.addComponent<windOnObjectState>();
-    giveBoxLook(crate, crateSize);
-    giveColourLook(crate, Color(0.55f, 0.35f, 0.15f, 1), "Tunnel Crate");
 
     electronicDevice& panel = provingDevice("Wind Fan Panel", kPanelStand + Vector3(0, 1, -0.3f),
                                             Vector3(1.4f, 2, 1.4f), "Start the fan");
