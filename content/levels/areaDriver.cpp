@@ -26,6 +26,31 @@ engine::ScriptedInput& AreaDriver::hands() {
     return pilotHands();
 }
 
+void HeldKey::tap(engine::KeyCode down) {
+    AreaDriver::hands().pressKey(down);
+    key = down;
+}
+
+bool HeldKey::release(engine::KeyCode up) {
+    if (key != up) return false;
+    AreaDriver::hands().releaseKey(up);
+    key = engine::KeyCode::None;
+    return true;
+}
+
+void HeldKey::releaseAny() {
+    if (key != engine::KeyCode::None) release(key);
+}
+
+bool AreaSetOutByHand::played(const std::function<void()>& setOut) {
+    if (!AreaDriver::playedByHand()) return false;
+    if (!setOut_) {
+        setOut_ = true;
+        setOut();
+    }
+    return true;
+}
+
 AreaDriver::AreaDriver(std::string area, float shortestWait)
     : area_(std::move(area)), shortestWait_(shortestWait) {}
 

@@ -1,6 +1,7 @@
 // The base of the areas' scripted drivers: a list of actions stepped on the level's clock, and
 // the hands that press keys and the mouse through the scripted input layer and write what they
-// do into the journal under the area's name.
+// do into the journal under the area's name. Beside it, the pieces an area's own behaviour uses
+// alike: what its phases read each frame, the one key it holds down, and its set-out by hand.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,38 @@ class ScriptedInput;
 }  // namespace engine
 
 namespace content {
+
+// What the phases of an area's script read each frame, for an area that steps through its
+// phases one function each: the level's clock and where the player stands.
+struct PhaseFrame {
+    float now;
+    engine::Vector3 at;
+};
+
+// The one key an area's own behaviour keeps down through the hands at a time: tapped down, it
+// stays down until released.
+struct HeldKey {
+    engine::KeyCode key = engine::KeyCode::None;
+
+    void tap(engine::KeyCode down);
+    // Lets `up` go; false when it is not the key held down.
+    bool release(engine::KeyCode up);
+    // Lets go of the key held down, if any.
+    void releaseAny();
+};
+
+// Played by hand, an area stands set out from the level's start and its script does not run:
+// nothing moves or goes away without the player. An area's own behaviour that shows its objects
+// only in its window keeps one and asks it first thing every frame.
+class AreaSetOutByHand {
+  public:
+    // True when the level is played by hand, and the frame's script is to be skipped; the first
+    // time, `setOut` sets the area out before it answers.
+    bool played(const std::function<void()>& setOut);
+
+  private:
+    bool setOut_ = false;
+};
 
 class AreaDriver : public engine::Behaviour {
   public:

@@ -144,6 +144,10 @@ void bindAspectMenuKey(SceneObject& player, characterAspectCustomizationUISystem
     addLevelKeyGroup(*router, kWardrobeGroup, {{kAspectMenuAction, kAspectMenuKey}},
                      {{kAspectMenuAction, 0, inputManager::buttonType::getKeyDown}});
     router->bindInputHandler(kWardrobeGroup, kAspectMenuAction, key, "inputOpenOrCloseAspectMenu");
+    tieKeysToTheirMenu(*router, kWardrobeGroup,
+                       [m = engine::Ref<characterAspectCustomizationUISystem>(&menu)] {
+                           return m && m->menuPanelOpened;
+                       });
 }
 
 // Armor and cloth through the inventory: the vest turns half of each bullet's damage.

@@ -65,6 +65,11 @@ void bindMenuKey(SceneObject& player, friendListManager& friends) {
     entries.axesName = kCompanionsGroup;
     entries.multiAxesStringIndex = groupIndex;
     entries.canUseInputOnPlayerPaused = true;
+    // The menu's key closes it; another menu open keeps it shut.
+    entries.usableInPlayerMenus = true;
+    entries.ownMenuOpen = [f = engine::Ref<friendListManager>(&friends)] {
+        return f && f->menuOpened;
+    };
     playerInputManager::Axes entry;
     entry.Name = entry.actionName = kCompanionMenuAction;
     entry.axesStringIndex = 0;

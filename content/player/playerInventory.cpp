@@ -74,6 +74,9 @@ void bindInventoryActions(SceneObject& player, inventoryManager& inventory,
     entries.multiAxesStringIndex = groupIndex;
     // The inventory's key closes it, and the bar's keys work with it open.
     entries.usableInPlayerMenus = true;
+    entries.ownMenuOpen = [i = engine::Ref<inventoryManager>(&inventory)] {
+        return i && i->isInventoryMenuOpened();
+    };
     for (int i = 0; i < 3; ++i) {
         playerInputManager::Axes entry;
         entry.Name = group.axes[static_cast<size_t>(i)].Name;

@@ -76,9 +76,11 @@ class PhotoKeys : public engine::Behaviour {
         SceneObject* g = gallery.get();
         cameraCaptureSystem* c = captures.get();
         if (!g || !c || state == galleryOpen()) return;
-        // A menu already open (the pause menu, the inventory) and the death screen keep the
-        // gallery shut.
-        if (state && motor && (motor->isPlayerMenuActive() || motor->isPlayerDead())) return;
+        // A menu already open (the pause menu, the inventory), a device's screen in use and the
+        // death screen keep the gallery shut.
+        if (state && motor &&
+            (motor->isPlayerMenuActive() || motor->isPlayerDead() || motor->isUsingDevice()))
+            return;
         if (const menuPause* h = hub.get(); state && h && (h->gamePaused || h->dead)) return;
         g->setActive(state);
         if (!state) back();

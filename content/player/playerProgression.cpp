@@ -32,6 +32,9 @@ void bindMapAction(playerInputManager& router, mapSystem& map) {
     addLevelKeyGroup(router, "Map", {{"Open Map", engine::KeyCode::M}},
                      {{"Open Map", 0, inputManager::buttonType::getKeyDown}});
     router.bindInputHandler("Map", "Open Map", map, "inputOpenOrCloseMap");
+    tieKeysToTheirMenu(router, "Map", [map = engine::Ref<mapSystem>(&map)] {
+        return map && map->mainMapUISystem && map->mainMapUISystem->menuOpened;
+    });
 }
 
 void bindExperienceMenuAction(playerInputManager& router, playerExperienceSystem& experience) {
@@ -39,6 +42,10 @@ void bindExperienceMenuAction(playerInputManager& router, playerExperienceSystem
                      {{"Open Experience Menu", 0, inputManager::buttonType::getKeyDown}});
     router.bindInputHandler("Experience", "Open Experience Menu", experience,
                             "inputOpenOrCloseObjectiveMenu");
+    tieKeysToTheirMenu(router, "Experience",
+                       [e = engine::Ref<playerExperienceSystem>(&experience)] {
+                           return e && e->experienceMenuOpened;
+                       });
 }
 
 // The compass strip on the HUD: the eight direction points 10 m out along the world axes,

@@ -74,4 +74,24 @@ void strapShieldOn(SceneObject& player, grabbedObjectMeleeAttackSystem& runner,
     if (!manager.playerGameObject) manager.playerGameObject = &player;
 }
 
+void toggleWornShield(SceneObject& player, const char* shieldName) {
+    auto* manager = player.getComponent<meleeWeaponsGrabbedManager>();
+    auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
+    if (!manager || !runner) return;
+    if (runner->carryingShield)
+        manager->unequipeShield(shieldName);
+    else
+        manager->toggleDrawOrSheatheShield(shieldName);
+}
+
+void raiseShieldGuard(SceneObject& player) {
+    if (auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>())
+        runner->inputActivateBlock();
+}
+
+void lowerShieldGuard(SceneObject& player) {
+    if (auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>())
+        runner->inputDeactivateBlock();
+}
+
 }  // namespace content

@@ -23,4 +23,10 @@ void strapShieldOn(engine::SceneObject& player, grabbedObjectMeleeAttackSystem& 
                    const char* shieldName, engine::SceneObject* shield, const char* gripName,
                    engine::SceneObject* grip);
 
+// The shield keys' work on `player`: the shield named `shieldName` strapped on, drawn or put away
+// when he has none in hand, taken off when he carries it; and its guard raised and lowered.
+void toggleWornShield(engine::SceneObject& player, const char* shieldName);
+void raiseShieldGuard(engine::SceneObject& player);
+void lowerShieldGuard(engine::SceneObject& player);
+
 }  // namespace content

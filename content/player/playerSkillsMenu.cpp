@@ -88,6 +88,9 @@ void addPlayerSkillsMenu(engine::SceneObject& player, std::vector<std::string>& 
         addLevelKeyGroup(*router, "Skills", {{"Open Skills Menu", kSkillsMenuKey}},
                          {{"Open Skills Menu", 0, inputManager::buttonType::getKeyDown}});
         router->bindInputHandler("Skills", "Open Skills Menu", key, "inputOpenOrCloseSkillsMenu");
+        tieKeysToTheirMenu(*router, "Skills", [m = engine::Ref<playerSkillsUISystem>(&menu)] {
+            return m && m->skillsMenuOpened;
+        });
     }
     journal.push_back("Player skills menu: 2 pages, 3 skills, its key P");
 }

@@ -304,6 +304,7 @@ void addPauseMenu(SceneObject& player, std::vector<std::string>& journal) {
         pauseEntry.buttonPressType = inputManager::buttonType::getKeyDown;
         playerInputManager::multiAxes group;
         group.axesName = "Menus";
+        group.usableInPlayerMenus = true;  // the pause key closes an open menu and pauses
         group.multiAxesStringIndex = menusIndex;
         group.axes = {pauseEntry};
         group.axesCount = 1;

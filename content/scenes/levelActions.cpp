@@ -12,6 +12,7 @@
 #include "src/input/touch/touchJoystick.h"
 #include "src/input/touch/touchScreenPinchSystem.h"
 #include "src/progression/map/mapSystem.h"
+#include "src/progression/map/mapUISystem.h"
 
 namespace content {
 
@@ -136,6 +137,12 @@ void addLevelKeyGroup(playerInputManager& router, const char* groupName,
     router.multiAxesList.push_back(routed);
 }
 
+void tieKeysToTheirMenu(playerInputManager& router, const std::string& groupName,
+                        std::function<bool()> menuOpen) {
+    for (playerInputManager::multiAxes& group : router.multiAxesList)
+        if (group.axesName == groupName) group.ownMenuOpen = menuOpen;
+}
+
 void addLevelMovementKeys(engine::SceneObject& player) {
     auto* router = player.getComponent<playerInputManager>();
     auto* motor = player.getComponent<playerController>();
@@ -192,6 +199,9 @@ void addLevelMapZoomKeys(engine::SceneObject& player) {
         router->bindInputHandler(kMapZoomGroup, entry, *map, "inputZoomIn");
     for (const char* entry : {"Zoom Out", "Zoom Out Wheel"})
         router->bindInputHandler(kMapZoomGroup, entry, *map, "inputZoomOut");
+    tieKeysToTheirMenu(*router, kMapZoomGroup, [map = engine::Ref<mapSystem>(map)] {
+        return map && map->mainMapUISystem && map->mainMapUISystem->menuOpened;
+    });
     // On a touch screen two fingers pinch the open map: spread apart they zoom in, drawn
     // together they zoom out, a wheel notch for every step of the pinch.
     engine::SceneObject& pinchObject = engine::SceneObject::create("Map Pinch");

@@ -3,6 +3,7 @@
 // valid whichever areas the level holds.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -53,6 +54,11 @@ int addLevelKeys(const std::string& groupName, std::initializer_list<LevelKey> k
 void addLevelKeyGroup(playerInputManager& router, const char* groupName,
                       std::initializer_list<LevelKey> keys,
                       std::initializer_list<LevelKeyEntry> entries);
+
+// Ties the router's group `groupName` to the menu it works: while another of the player's menus
+// is open, the group's keys wait (the map's key does not open the map over the inventory).
+void tieKeysToTheirMenu(playerInputManager& router, const std::string& groupName,
+                        std::function<bool()> menuOpen);
 
 // The movement group every level's table holds: the player's jump, run (held), crouch, and the
 // camera's change of view and zoom. The pilot presses these keys, the README lists them.

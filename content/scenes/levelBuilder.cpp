@@ -14,6 +14,7 @@
 #include "content/scenes/levelMap.h"
 #include "content/scenes/levelPhoneSettings.h"
 #include "content/scenes/levelTravel.h"
+#include "content/scenes/menuPilot.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/scenes/sceneAds.h"
 #include "engine/core/behaviour.h"
@@ -30,6 +31,7 @@
 #include "engine/navigation/navigationSystem.h"
 #include "engine/navigation/physicsGeometrySource.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/rectTransform.h"
 #include "src/items/pickups/pickUpManager.h"
 #include "src/progression/missions/objectiveStationSystem.h"
@@ -42,10 +44,11 @@ namespace {
 using engine::SceneObject;
 using engine::Vector3;
 
-// At the end of the level's last window, opens the level's door to the next level: its level
-// manager saves the player's sections in a checkpoint save that marks a scene change and loads
-// it, which builds the next level with the saved state and puts the player at its arrival
-// point.
+// Opens the level's door to the next level: its level manager saves the player's sections in a
+// checkpoint save that marks a scene change and loads it, which builds the next level with the
+// saved state and puts the player at its arrival point. The pilot's run goes through at the end
+// of the level's last window; played by hand the door stands on the door's own object and opens
+// only when the player walks through it, whatever the clock says.
 class LevelExit : public engine::Behaviour {
   public:
     std::vector<std::string>* journal = nullptr;
@@ -53,7 +56,15 @@ class LevelExit : public engine::Behaviour {
     engine::Ref<levelManagerIngame> door;
     std::string next;
     float at = 0;
+    bool byHand = false;
     bool left = false;
+
+    void onTriggerEnter(engine::Collider& other) override {
+        if (byHand && !walkedThrough && isPlayer(other.transform())) {
+            walkedThrough = true;
+            journal->push_back(timeStamp() + "travel: the player walks through the door");
+        }
+    }
 
   private:
     static constexpr float kAdPause = 1.0f;
@@ -62,10 +73,18 @@ class LevelExit : public engine::Behaviour {
     // checks) would keep the door shut for good.
     static constexpr float kAdWaitLimit = 30.0f;
     bool adAsked = false, adShown = false;
+    bool walkedThrough = false;
     float adAt = 0;
 
+    // Whether `t` is the player or one of his parts.
+    bool isPlayer(const engine::Transform& t) const {
+        for (const engine::Transform* p = &t; p; p = p->parent())
+            if (&p->sceneObject() == player.get()) return true;
+        return false;
+    }
+
     void update() override {
-        if (left || levelTime() < at) return;
+        if (left || (byHand ? !walkedThrough : levelTime() < at)) return;
         // A phone game shows an interstitial between levels: the door waits for it to close,
         // and a moment more, so the next level starts on the same frame however fast the ad
         // service answered.
@@ -93,6 +112,10 @@ class LevelExit : public engine::Behaviour {
         manager->setCurrentPlayerAndActivateChangeOfLevel(player.get());
     }
 };
+
+// Played by hand the door stands on open ground a few steps ahead of the arrival point (the
+// player arrives facing it), so he leaves when he walks through it.
+const Vector3 kDoorFromArrival(0, 0, 4);
 
 std::vector<std::string> areasOnly;
 
@@ -278,6 +301,16 @@ void buildLevel(const LevelPlan& plan, const LevelPlayerSetup& setup,
     } else if (plan.next && plan.exitStation) {
         addStationTravel(player.object, player.pilot, journal, exitAt(clock), plan.exitStation,
                          plan.exitDestination ? plan.exitDestination : plan.next);
+    } else if (plan.next && playedByHand()) {
+        levelManagerIngame& door =
+            buildLevelDoor(plan.arrival + kDoorFromArrival, plan.next, plan.nextArrivalID);
+        makeDoorWalkable(door);
+        auto& exit = door.sceneObject().addComponent<LevelExit>();
+        exit.journal = &journal;
+        exit.player = &player.object;
+        exit.door = &door;
+        exit.next = plan.next;
+        exit.byHand = true;
     } else if (plan.next) {
         auto& exit = SceneObject::create("Level Exit").addComponent<LevelExit>();
         exit.journal = &journal;

@@ -9,7 +9,10 @@
 #include "engine/core/time.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/render/material.h"
+#include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
+#include "engine/render/primitiveMesh.h"
+#include "engine/render/renderSystem.h"
 #include "engine/render/shader.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
@@ -28,12 +31,31 @@ engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vecto
 }
 
 void giveColourLook(engine::SceneObject& object, engine::Color c, const char* materialName) {
-    if (auto* renderer = object.getComponent<engine::MeshRenderer>()) {
-        engine::Material* look = engine::Material::create(engine::Shader::find("Standard"));
-        look->setName(materialName);
-        look->setColor(c);
-        renderer->setSharedMaterial(look);
-    }
+    if (auto* renderer = object.getComponent<engine::MeshRenderer>())
+        renderer->setSharedMaterial(colourMaterial(materialName, c));
+}
+
+engine::Material* colourMaterial(const char* name, engine::Color c) {
+    engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
+    m->setName(name);
+    m->setColor(c);
+    return m;
+}
+
+engine::SceneObject& meshCube(const char* name, engine::Vector3 at, engine::Vector3 scale,
+                              engine::Material* material, engine::Transform* parent,
+                              bool asTemplate) {
+    engine::SceneObject& o = asTemplate ? engine::SceneObject::createTemplate(name, parent)
+                                        : engine::SceneObject::create(name, parent);
+    if (asTemplate)
+        o.transform().setLocalPosition(at);
+    else
+        o.transform().setPosition(at);
+    o.transform().setLocalScale(scale);
+    o.addComponent<engine::MeshFilter>().setSharedMesh(
+        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
+    o.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
+    return o;
 }
 
 namespace {

@@ -11,8 +11,10 @@
 #include "engine/math/vector3.h"
 
 namespace engine {
+class Material;
 class Text;
-}
+class Transform;
+}  // namespace engine
 
 namespace content {
 
@@ -23,6 +25,15 @@ engine::SceneObject& box(const char* name, engine::Vector3 centre, engine::Vecto
 // Gives the look of `object` (its mesh renderer, when it has one) a material of its own, named
 // `materialName`, in the colour `c`.
 void giveColourLook(engine::SceneObject& object, engine::Color c, const char* materialName);
+
+// A material of its own of the standard shader, named `name`, in the colour `c`.
+engine::Material* colourMaterial(const char* name, engine::Color c);
+
+// A cube's mesh drawn with `material` (no collider), named `name`, of `scale`, under `parent`, at
+// `at` in the world; as a template, at `at` from its parent, when `asTemplate`.
+engine::SceneObject& meshCube(const char* name, engine::Vector3 at, engine::Vector3 scale,
+                              engine::Material* material, engine::Transform* parent = nullptr,
+                              bool asTemplate = false);
 
 // printf-style formatting of one number, for journal lines ("%6.2f s  ...").
 std::string format(const char* fmt, double value);

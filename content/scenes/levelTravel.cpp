@@ -2,12 +2,15 @@
 
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelKit.h"
+#include "content/scenes/levelLook.h"
 #include "content/scenes/menuPilot.h"
+#include "content/scenes/playerTemplate.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/math/vector2.h"
+#include "engine/physics/boxCollider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
@@ -15,6 +18,10 @@
 #include "engine/ui/verticalLayoutGroup.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/devices/deviceStringAction.h"
+#include "src/devices/electronicDevice.h"
+#include "src/devices/moveCameraToDevice.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/progression/travel/levelManagerIngame.h"
 #include "src/progression/travel/travelStationPanel.h"
 #include "src/progression/travel/travelStationSystem.h"
@@ -149,6 +156,57 @@ class StationTraveller : public engine::Behaviour {
     }
 };
 
+// Leaving the station gives the player his locked cursor back, as leaving a device's screen
+// does: the travel menu's close alone leaves it unlocked when the menu was up for a while.
+class StationLeaving : public engine::Behaviour {
+  public:
+    engine::Ref<electronicDevice> device;
+
+    void leave() {
+        const electronicDevice* use = device.get();
+        SceneObject* user = use ? use->currentPlayer.get() : nullptr;
+        if (menuPause* hub = user ? user->getComponent<menuPause>() : nullptr)
+            if (!hub->playerMenuActive) hub->showOrHideCursor(false);
+    }
+};
+
+// The station as a device the player's use key reaches: a trigger around its stand with its
+// prompt; each use opens or closes the player's travel menu (which frees the cursor while it is
+// up and locks it again as it closes), as the first use tells the station who uses it.
+void makeStationUsable(SceneObject& stand, travelStationSystem& station) {
+    SceneObject& use = SceneObject::create(stand.name() + " Use");
+    use.setTag("device");
+    use.setLayer(kTriggerVolumeLayer);
+    use.transform().setPosition(stand.transform().position());
+    use.addComponent<engine::BoxCollider>(Vector3(2.4f, 2, 2.4f)).setIsTrigger(true);
+    auto& prompt = use.addComponent<deviceStringAction>();
+    prompt.deviceName = stand.name();
+    prompt.deviceAction = "Travel";
+    prompt.showIcon = true;
+    prompt.setUsingDeviceState = true;
+    prompt.hideIconOnUseDevice = true;
+    prompt.showIconOnStopUseDevice = true;
+    auto& device = use.addComponent<electronicDevice>();
+    // Every press is a use: the first opens the menu, the next closes it.
+    device.useMoveCameraToDevice = true;
+    device.sendCurrentPlayerOnEvent = true;
+    device.setCurrentPlayerEvent.addPersistentListener(station,
+                                                       &travelStationSystem::setCurrentPlayer);
+    device.functionToUseDevice.addPersistentListener(station,
+                                                     &travelStationSystem::activateTravelStation);
+    // The use holds the player at the station until he leaves it; the camera stays with him,
+    // and the menu alone frees the cursor and locks it again.
+    auto& hold = use.addComponent<moveCameraToDevice>();
+    hold.cameraMovementActive = false;
+    hold.unlockCursor = false;
+    hold.disablePlayerMeshGameObject = false;
+    device.cameraMovementManager = &hold;
+    auto& leaving = use.addComponent<StationLeaving>();
+    leaving.device = &device;
+    device.useEventOnStopUsingDevice = true;
+    device.eventOnStopUsingDevice.addPersistentListener(leaving, &StationLeaving::leave);
+}
+
 }  // namespace
 
 int levelSceneIndex(const std::string& level) {
@@ -168,9 +226,9 @@ void addPlayerTravelMenu(SceneObject& player) {
     menu.playerControllerManager = player.getComponent<playerController>();
     menu.mainSaveGameSystem = saves;
 
-    // The menu: a panel with a title, the destinations' buttons in a column and Travel.
+    // The menu: a panel with a title, the destinations' buttons in a column, Travel and Close.
     SceneObject& canvas = menuCanvas("Travel Menu Canvas", 30);
-    SceneObject& panel = menuPanel(canvas, "Travel Station Menu", Vector2(520, 420),
+    SceneObject& panel = menuPanel(canvas, "Travel Station Menu", Vector2(520, 520),
                                    engine::Color(0.05f, 0.08f, 0.12f, 0.92f));
     menuLabel(panel, "Travel", Vector2(0, 170), 32);
     SceneObject& list = SceneObject::create("Travel Destinations", &panel.transform());
@@ -184,6 +242,11 @@ void addPlayerTravelMenu(SceneObject& player) {
     engine::Button& confirm = menuButton(panel, "Travel Button", "Travel", Vector2(0, -160));
     confirm.onClick.addPersistentListener(menu,
                                           &travelStationUISystem::confirmTravelToStationSelected);
+    // Close leaves the station as the use key would: the station's use ends with the menu.
+    engine::Button& close = menuButton(panel, "Travel Close Button", "Close", Vector2(0, -222));
+    close.onClick.addPersistentListener(
+        menu, &travelStationUISystem::checkOpenOrCloseTravelStationMenuByButton);
+    menu.usingDevicesManager = player.getComponent<usingDevicesSystem>();
     menu.travelStationMenu = &panel;
     menu.travelStationPanelParent = &list.transform();
 
@@ -227,6 +290,9 @@ travelStationSystem& buildTravelStation(const std::string& name, Vector3 positio
     for (const TravelDestination& d : destinations)
         station.travelStationInfoList.push_back(
             {d.name, levelSceneIndex(d.level), d.arrivalID, false});
+    // Played by hand the player uses the station himself; the pilot's hand opens its menu
+    // directly.
+    if (playedByHand()) makeStationUsable(object, station);
     return station;
 }
 
@@ -240,6 +306,25 @@ levelManagerIngame& buildLevelDoor(Vector3 position, const std::string& level, i
     manager.levelManagerIDToLoad = arrivalID;
     manager.spawPlayerPositionTransform = &door.transform();
     return manager;
+}
+
+void makeDoorWalkable(levelManagerIngame& door) {
+    SceneObject& way = door.sceneObject();
+    way.setLayer(kTriggerVolumeLayer);
+    way.addComponent<engine::BoxCollider>(Vector3(kDoorDepth, 2.2f, kDoorWidth),
+                                          Vector3(0, 1.1f, 0))
+        .setIsTrigger(true);
+    // Its frame: two posts and a lintel the player walks under, with nothing to bump into.
+    const auto part = [&](const char* name, Vector3 at, Vector3 size) {
+        SceneObject& o = SceneObject::create(name, &way.transform());
+        o.transform().setLocalPosition(at);
+        giveBoxLook(o, size);
+        giveColourLook(o, engine::Color(0.55f, 0.38f, 0.2f, 1), "Level Door Frame");
+    };
+    const float side = kDoorWidth / 2 + 0.1f;
+    part("Level Door Left Post", Vector3(0, 1.2f, -side), Vector3(0.2f, 2.4f, 0.2f));
+    part("Level Door Right Post", Vector3(0, 1.2f, side), Vector3(0.2f, 2.4f, 0.2f));
+    part("Level Door Lintel", Vector3(0, 2.5f, 0), Vector3(0.2f, 0.2f, kDoorWidth + 0.4f));
 }
 
 void addStationTravel(SceneObject& player, DemoPilot& pilot, std::vector<std::string>& journal,

@@ -43,6 +43,14 @@ travelStationSystem& buildTravelStation(const std::string& name, engine::Vector3
 levelManagerIngame& buildLevelDoor(engine::Vector3 position, const std::string& level,
                                    int arrivalID);
 
+// The door's way through, across the level's x axis, `kDoorWidth` wide.
+inline constexpr float kDoorWidth = 1.6f;
+inline constexpr float kDoorDepth = 0.8f;
+
+// Makes the door a way the player walks through: a trigger volume on the door's own object
+// (what answers its enter is the caller's) under a frame he sees, with nothing that blocks him.
+void makeDoorWalkable(levelManagerIngame& door);
+
 // The pilot's hand at a station, from `at` seconds on the level's clock: walks to the station,
 // uses it, picks the destination named `destination` in the menu and clicks Travel.
 void addStationTravel(engine::SceneObject& player, DemoPilot& pilot,

@@ -102,6 +102,11 @@ SceneObject& buildControlsScreen(SceneObject& holder, playerInputManager& router
     rectOf(back.sceneObject()).sizeDelta = Vector2(260, 56);
     back.onClick.addPersistentListener(hub, &menuPause::openPauseMenuByName,
                                        std::string(kPauseOptionsMenuName));
+    // Why a pressed key was refused, between the page and the buttons.
+    engine::Text& refusal = menuLabel(screen, "", Vector2(0, -221), 18);
+    refusal.sceneObject().setName("Controls Refusal");
+    rectOf(refusal.sceneObject()).sizeDelta = Vector2(620, 22);
+    table.rebindRefusalText = &refusal;
     screen.setActive(false);
     router.editInputMenu = &screen;
 

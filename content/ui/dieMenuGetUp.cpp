@@ -31,6 +31,11 @@ void dieMenuGetUp::fixedUpdate() {
         lastDamage_ = now;
     }
     lastHealth_ = amount;
+    if (h->isDead() && !diedThere_) {
+        diedAt_ = transform().position();
+        diedThere_ = true;
+    }
+    if (!h->isDead()) diedThere_ = false;
     if (h->isDead() || now - lastDamage_ < quietSeconds || now - lastRecord_ < recordEvery) return;
     const playerController* c = controller.get();
     if (c && !c->isPlayerOnGround()) return;
@@ -62,6 +67,11 @@ void dieMenuGetUp::getUp() {
         return;
     }
     body->quickGetUp();
+    // He faces away from where he died.
+    engine::Vector3 away = position - (diedThere_ ? diedAt_ : transform().position());
+    away.y = 0;
+    if (away.magnitude() > 0.1f)
+        rotation = engine::Quaternion::lookRotation(away.normalized(), engine::Vector3::up());
     if (playerController* c = controller.get()) {
         // A teleport, not a fall: what the stick and the jump had asked for is dropped.
         c->changeScriptState(false);

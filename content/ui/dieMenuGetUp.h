@@ -5,7 +5,8 @@
 //
 // A safe place is one where he stood alive on the ground with no damage for a while before; the
 // component keeps the last few of them, and chooses the newest taken well before the run of
-// damage that killed him began.
+// damage that killed him began. He stands there facing away from where he died, so the walk key
+// takes him away from the hazard, not straight back into it.
 #pragma once
 
 #include <deque>
@@ -50,6 +51,9 @@ class dieMenuGetUp : public engine::Behaviour {
     float lastHealth_ = -1;
     float lastDamage_ = -1000;
     float damageRunStart_ = -1000;
+    // Where he was when he died; valid while `diedThere_`.
+    engine::Vector3 diedAt_;
+    bool diedThere_ = false;
     float lastRecord_ = -1000;
 };
 

@@ -1,6 +1,7 @@
 #include "content/ui/saveSlotMenuCanvas.h"
 
 #include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,31 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+
+// Delete asks first: a deleted slot is gone for good, and Delete stands beside Load and Close.
+// The question covers the whole menu, so no click lands on the slots or the actions behind
+// it; only Yes deletes. The menu opens without a question left from before.
+class DeleteConfirmation : public engine::Behaviour {
+  public:
+    engine::Ref<saveGameSystem> hub;
+    engine::Ref<SceneObject> question;
+
+    void ask() {
+        const saveGameSystem* saves = hub.get();
+        if (saves && saves->canDelete) show(true);
+    }
+    void yes() {
+        show(false);
+        if (saveGameSystem* saves = hub.get()) saves->deleteGame();
+    }
+    void no() { show(false); }
+
+  private:
+    void onEnable() override { show(false); }
+    void show(bool state) {
+        if (SceneObject* panel = question.get()) panel->setActive(state);
+    }
+};
 
 constexpr float kEntryWidth = 760;
 constexpr float kEntryHeight = 104;
@@ -73,6 +99,27 @@ void templateEntry(SceneObject& list, saveGameSystem& hub) {
     info.playTime = &entryText(entry, "Play Time", Vector2(190, 26), 22);
     info.saveDate = &entryText(entry, "Date", Vector2(190, -4), 20);
     info.saveHour = &entryText(entry, "Hour", Vector2(190, -30), 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The question over the whole menu: a dim cover that takes the clicks, and in its middle the
+// question with Yes and No.
+SceneObject& deleteQuestion(SceneObject& menu, DeleteConfirmation& confirmation) {
+    SceneObject& cover = menuPanel(menu, "Delete Question", Vector2(0, 0), Color(0, 0, 0, 0.6f));
+    SceneObject& box =
+        menuPanel(cover, "Delete Question Box", Vector2(460, 220), Color(0.1f, 0.12f, 0.16f, 1));
+    menuLabel(box, "Delete this save?", Vector2(0, 50), 28);
+    engine::Button& yes = menuButton(box, "Delete Yes Button", "Yes", Vector2(-110, -50));
+    engine::Button& no = menuButton(box, "Delete No Button", "No", Vector2(110, -50));
+    for (engine::Button* b : {&yes, &no})
+        b->sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(180, 56);
+    yes.onClick.addPersistentListener(confirmation, &DeleteConfirmation::yes);
+    no.onClick.addPersistentListener(confirmation, &DeleteConfirmation::no);
+    cover.setActive(false);
+    return cover;
 }
 
 }  // namespace
@@ -139,7 +186,10 @@ void buildSaveSlotCanvas(saveGameSystem& hub) {
         b->sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(200, 56);
     save.onClick.addPersistentListener(hub, &saveGameSystem::saveGame);
     load.onClick.addPersistentListener(hub, &saveGameSystem::loadGame);
-    remove.onClick.addPersistentListener(hub, &saveGameSystem::deleteGame);
+    auto& confirmation = menu.addComponent<DeleteConfirmation>();
+    confirmation.hub = &hub;
+    confirmation.question = &deleteQuestion(menu, confirmation);
+    remove.onClick.addPersistentListener(confirmation, &DeleteConfirmation::ask);
     close.onClick.addPersistentListener(hub, &saveGameSystem::closeSaveGameMenu);
 
     hub.saveMenu = &menu;

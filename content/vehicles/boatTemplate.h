@@ -5,28 +5,20 @@
 // camera. The harbour's basin builds its boat with it, and the harbour's catalog holds it.
 #pragma once
 
+#include "content/vehicles/vehicleParts.h"
 #include "engine/input/keyCode.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 class boatController;
-class vehicleHUDManager;
-class IKDrivingSystem;
-class inputActionManager;
-class vehicleCameraController;
 namespace engine {
 class SceneObject;
 }
 
 namespace content {
 
-struct BoatParts {
-    engine::SceneObject* root = nullptr;
+struct BoatParts : VehicleParts {
     boatController* boat = nullptr;
-    vehicleHUDManager* hub = nullptr;
-    IKDrivingSystem* rider = nullptr;
-    inputActionManager* router = nullptr;
-    vehicleCameraController* camera = nullptr;
 };
 
 // The ballast keys at the helm: the boat takes on ballast and rides lower, or lets it go and

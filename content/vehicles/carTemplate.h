@@ -5,28 +5,17 @@
 // and the demo level build their cars with it.
 #pragma once
 
+#include "content/vehicles/vehicleParts.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 class carController;
-class vehicleHUDManager;
-class IKDrivingSystem;
-class inputActionManager;
 class skidsManager;
-class vehicleCameraController;
-namespace engine {
-class SceneObject;
-}
 
 namespace content {
 
-struct CarParts {
-    engine::SceneObject* root = nullptr;
+struct CarParts : VehicleParts {
     carController* car = nullptr;
-    vehicleHUDManager* hub = nullptr;
-    IKDrivingSystem* rider = nullptr;
-    inputActionManager* router = nullptr;
-    vehicleCameraController* camera = nullptr;
 };
 
 // The layer of the car's body: get-off casts and wheel rays leave it out.

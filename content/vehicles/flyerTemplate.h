@@ -5,14 +5,11 @@
 // a chase camera. Tests and the demo level build their craft with it.
 #pragma once
 
+#include "content/vehicles/vehicleParts.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 class flyingController;
-class vehicleHUDManager;
-class IKDrivingSystem;
-class inputActionManager;
-class vehicleCameraController;
 class vehicleGravityControl;
 namespace engine {
 class SceneObject;
@@ -20,13 +17,8 @@ class SceneObject;
 
 namespace content {
 
-struct FlyerParts {
-    engine::SceneObject* root = nullptr;
+struct FlyerParts : VehicleParts {
     flyingController* flyer = nullptr;
-    vehicleHUDManager* hub = nullptr;
-    IKDrivingSystem* rider = nullptr;
-    inputActionManager* router = nullptr;
-    vehicleCameraController* camera = nullptr;
     vehicleGravityControl* gravity = nullptr;
 };
 

@@ -5,14 +5,11 @@
 // own (a lights switch) shown while it is ridden. It may ride waypoint rails.
 #pragma once
 
+#include "content/vehicles/vehicleParts.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 class hoverBoardController;
-class vehicleHUDManager;
-class IKDrivingSystem;
-class inputActionManager;
-class vehicleCameraController;
 class vehicleInterface;
 namespace engine {
 class SceneObject;
@@ -20,13 +17,8 @@ class SceneObject;
 
 namespace content {
 
-struct HoverboardParts {
-    engine::SceneObject* root = nullptr;
+struct HoverboardParts : VehicleParts {
     hoverBoardController* board = nullptr;
-    vehicleHUDManager* hub = nullptr;
-    IKDrivingSystem* rider = nullptr;
-    inputActionManager* router = nullptr;
-    vehicleCameraController* camera = nullptr;
     vehicleInterface* panel = nullptr;
     // The panel's lights switch (a toggle on the panel's canvas).
     engine::SceneObject* lightsSwitch = nullptr;

@@ -5,28 +5,20 @@
 // build their bikes with it.
 #pragma once
 
+#include "content/vehicles/vehicleParts.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 class motorBikeController;
-class vehicleHUDManager;
-class IKDrivingSystem;
-class inputActionManager;
 class skidsManager;
-class vehicleCameraController;
 namespace engine {
 class SceneObject;
 }
 
 namespace content {
 
-struct BikeParts {
-    engine::SceneObject* root = nullptr;
+struct BikeParts : VehicleParts {
     motorBikeController* bike = nullptr;
-    vehicleHUDManager* hub = nullptr;
-    IKDrivingSystem* rider = nullptr;
-    inputActionManager* router = nullptr;
-    vehicleCameraController* camera = nullptr;
 };
 
 // Top forward speed in km/h.

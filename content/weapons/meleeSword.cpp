@@ -93,4 +93,26 @@ engine::SceneObject& createTrainingSwordTemplate(int triggerLayer) {
     return sword;
 }
 
+engine::SceneObject& createNamedSwordTemplate(int triggerLayer, const char* name) {
+    engine::SceneObject& sword = createTrainingSwordTemplate(triggerLayer);
+    sword.setName(name);
+    auto* weapon = sword.getComponent<Weapon>();
+    weapon->weaponName = name;
+    weapon->weaponInfoName = name;
+    return sword;
+}
+
+void makeThrowAndReturn(Weapon& weapon, float throwSpeed) {
+    weapon.canThrowObject = true;
+    weapon.canReturnObject = true;
+    weapon.throwSpeed = throwSpeed;
+    weapon.delayToThrowObject = 0.1f;
+    weapon.maxTimeOnAirIfNoSurfaceFound = 2;
+    weapon.returnSpeed = 15;
+    weapon.resetObjectRotationSpeed = 15;
+    weapon.useSplineForReturn = false;
+    weapon.applyDamageOnObjectReturnPath = false;
+    weapon.capsuleCastRadius = 0.15f;
+}
+
 }  // namespace content

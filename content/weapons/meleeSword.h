@@ -3,6 +3,8 @@
 
 #include "engine/core/sceneObject.h"
 
+class grabPhysicalObjectMeleeAttackSystem;
+
 namespace content {
 
 // The template "Training Sword": a grabbable melee weapon with a box blade that carries its
@@ -10,5 +12,14 @@ namespace content {
 // sits on `triggerLayer`. It is held with the profile "Sword" (meleeWeaponProfiles.h), costs
 // stamina per swing and blocks.
 engine::SceneObject& createTrainingSwordTemplate(int triggerLayer);
+
+// The training sword under a name of its own: `name` is the template's, its weapon's and its
+// weapon info's.
+engine::SceneObject& createNamedSwordTemplate(int triggerLayer, const char* name);
+
+// Makes `weapon` a throwing weapon: thrown, it spins out at `throwSpeed` m/s (2 s in the air at
+// the most when it meets nothing), and called back it flies straight back at 15 m/s, hurting
+// nothing on its way back.
+void makeThrowAndReturn(grabPhysicalObjectMeleeAttackSystem& weapon, float throwSpeed);
 
 }  // namespace content

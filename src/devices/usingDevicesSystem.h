@@ -299,6 +299,9 @@ class usingDevicesSystem : public engine::Behaviour {
     // cursor for it), as a use press would; false when he is on none. The pause key leaves a
     // device's screen this way rather than pausing over it.
     bool leaveDeviceScreen();
+    // A character who dies while using a device (not driving) stops using it as he falls, as a
+    // use press would end it: the ragdoll's hold on the use key does not keep the use going.
+    void stopUseDeviceOnDeath();
     void checkIfStopUseDeviceIfDrivingVehicle();
     void takePickupsAround();
     void checkIfPickObjectsAround();

@@ -236,6 +236,15 @@ bool usingDevicesSystem::leaveDeviceScreen() {
     return true;
 }
 
+void usingDevicesSystem::stopUseDeviceOnDeath() {
+    playerController* motor = controller();
+    if (!motor || !motor->usingDevice || driving) return;
+    const bool ragdollMove = motor->canPlayerRagdollMove();
+    motor->setCanRagdollMoveState(true);
+    useDevice();
+    motor->setCanRagdollMoveState(ragdollMove);
+}
+
 void usingDevicesSystem::checkIfStopUseDeviceIfDrivingVehicle() {
     if (!driving || !currentVehicle) return;
     objectToUse = currentVehicle;

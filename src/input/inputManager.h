@@ -199,6 +199,9 @@ class inputManager : public engine::Behaviour {
     bool capturedKeyPending = false;
     Ref<editButtonInput> currentEditButtonInputToRebind;
     std::string currentEditButtonInputPreviouseValue;
+    // The rebind menu's line that tells the player why the key he pressed was refused; empty
+    // while no key is.
+    Ref<engine::Text> rebindRefusalText;
     std::vector<engine::KeyCode> validKeyCodes;
     std::vector<std::string> currentGamepadConnectedNameArray;
     std::vector<std::string> currentGamepadConnectedNameList;

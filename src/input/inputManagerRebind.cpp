@@ -17,6 +17,7 @@
 #include "src/input/editButtonInput.h"
 #include "src/input/editInputPanelInfo.h"
 #include "src/input/inputManager.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
 #include "src/ui/localization/localizedText.h"
 
 using engine::Input;
@@ -38,6 +39,25 @@ bool pressOnOtherMenuButton(const SceneObject& row) {
     if (hits.empty() || !hits.front().gameObject) return false;
     const auto* pressed = hits.front().gameObject->getComponentInParent<engine::Selectable>();
     return pressed && &pressed->sceneObject() != &row;
+}
+
+// The menus' table's sentence that says a key is taken, with the key and the action put in.
+constexpr const char* kKeyTakenLine = "Key already assigned";
+
+std::string keyTakenLine(const std::string& key, const std::string& action) {
+    using QRN::Localization::UIElementsLocalizationManager;
+    std::string line = UIElementsLocalizationManager::GetLocalizedValue(kKeyTakenLine);
+    const auto put = [&line](const std::string& mark, const std::string& value) {
+        if (const auto at = line.find(mark); at != std::string::npos)
+            line.replace(at, mark.size(), value);
+    };
+    put("{key}", key);
+    put("{action}", UIElementsLocalizationManager::GetLocalizedValue(action));
+    return line;
+}
+
+void showRefusal(const Ref<engine::Text>& label, const std::string& line) {
+    if (engine::Text* text = label.get()) text->text = line;
 }
 
 }  // namespace
@@ -316,6 +336,7 @@ engine::Task inputManager::startEditingInputCoroutine(Ref<SceneObject> button) {
     currentEditButtonInputPreviouseValue = keyText ? keyText->text : std::string();
     capturedKeyPending = false;
     if (keyText) keyText->text = "...";
+    showRefusal(rebindRefusalText, {});
     editingInput = true;
     newKeyAssigned = false;
 }
@@ -327,6 +348,7 @@ bool inputManager::captureRebindKey() {
     auto accept = [&](const std::string& text) {
         if (keyText) keyText->text = text;
         capturedKeyPending = true;
+        showRefusal(rebindRefusalText, {});
     };
 
     if (!usingGamepad) {
@@ -354,6 +376,9 @@ bool inputManager::captureRebindKey() {
                             Debug::log(
                                 "Key " + keyName + " already assigned on the action " + action.Name,
                                 this);
+                            // The row keeps waiting for another key; the menu says why this
+                            // one was refused, in the player's language.
+                            showRefusal(rebindRefusalText, keyTakenLine(keyName, action.Name));
                             rejected = true;
                             break;
                         }
@@ -422,6 +447,7 @@ void inputManager::cancelEditingInput() {
     newKeyAssigned = false;
     capturedKeyPending = false;
     stopTask(editingInputTask);
+    showRefusal(rebindRefusalText, {});
     if (editButtonInput* button = currentEditButtonInputToRebind.get()) {
         if (engine::Text* t = button->actionKeyText.get())
             t->text = currentEditButtonInputPreviouseValue;

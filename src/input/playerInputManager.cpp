@@ -108,6 +108,7 @@ void playerInputManager::update() {
     playerController* controller = playerControllerManager.get();
     const bool wasDead = playerIsDead;
     playerIsDead = controller && controller->isDead;
+    const bool usingDeviceScreen = controller && controller->usingDevice;
     // A player who dies lets go of everything he held, as he falls.
     if (playerIsDead && !wasDead) releaseHeldInputs();
 
@@ -124,6 +125,11 @@ void playerInputManager::update() {
                     const multiAxes& group = multiAxesList[static_cast<std::size_t>(g)];
                     if (avoidInputActive && !group.canUseInputOnPlayerPaused) continue;
                     if (!group.currentlyActive || group.ignoreCheckInputActive) continue;
+                    // A menu of the player's is open, or a device's screen is in use: another
+                    // menu's keys wait for it to close.
+                    if (group.ownMenuOpen && (usingPlayerMenu || usingDeviceScreen) &&
+                        !group.ownMenuOpen())
+                        continue;
                 }
                 const int entryCount = std::min(
                     multiAxesList[static_cast<std::size_t>(g)].axesCount,
@@ -137,11 +143,10 @@ void playerInputManager::update() {
                     if (!inputCurrentlyActive && !entry.canBeUsedOnPausedGame) continue;
                     // A dead player's handlers still fire: each refuses what a dead player
                     // cannot do (the per-action query says no for him).
-                    // A menu of the player's is open: only the menus' keys and the keys made
-                    // for that state reach their handlers.
-                    if (usingPlayerMenu && !group.usableInPlayerMenus &&
-                        !entry.usableInPlayerMenus && !group.canUseInputOnPlayerPaused &&
-                        !entry.canBeUsedOnPausedGame)
+                    // A menu of the player's is open: only the menus' own keys reach their
+                    // handlers (a key made to work while the player is held or the game is
+                    // paused is no menu's key).
+                    if (usingPlayerMenu && !group.usableInPlayerMenus && !entry.usableInPlayerMenus)
                         continue;
                     if (!table->checkPlayerInputButtonFromMultiAxesList(
                             group.multiAxesStringIndex, entry.axesStringIndex,

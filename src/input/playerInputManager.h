@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,11 @@ class playerInputManager : public engine::Behaviour {
         // The group's keys work while one of the player's menus is open (the menus' own keys):
         // the others wait for it to close.
         bool usableInPlayerMenus = false;
+        // The group works a menu of its own (the map's keys, the inventory's): while one of the
+        // player's menus is open or he uses a device's screen, its keys reach their handlers
+        // only while this says its own menu is the one open. Unset, the group is not tied to one
+        // menu.
+        std::function<bool()> ownMenuOpen;
         bool ignoreCheckInputActive = false;
         int multiAxesStringIndex = 0;
         std::vector<std::string> multiAxesStringList;

@@ -1,29 +1,43 @@
 // Every action of a level's action table, pressed on its key (or mouse button) as a player
 // presses it, in each state that takes the player's keys: behind the pause menu, while he lies
-// dead, and while one of his menus (the inventory) is open. What he sees before and after each
-// press is the same, but for the actions made to work there (listed below with the reason); and
-// the game paused for a while with no key at all changes nothing. One level build walks every
-// state and every key.
+// dead, while one of his menus (the inventory) is open, and while he uses a device's screen.
+// What he sees before and after each press is the same, but for the actions made to work there
+// (listed below with the reason); and the game paused for a while with no key at all changes
+// nothing. One level build walks every state and every key at the level's start, then tries the
+// states in every area of the level (every ground of the proving ground): there every key of the
+// state is pressed at once, and only a change sends the keys in one by one to name it.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/levels/areaDriver.h"
+#include "content/levels/compound/compoundLevel.h"
+#include "content/levels/course/courseLevel.h"
+#include "content/levels/depot/depotLevel.h"
+#include "content/levels/harbour/harbourLevel.h"
+#include "content/levels/outskirts/outskirtsLevel.h"
+#include "content/scenes/demoPilot.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelNames.h"
+#include "content/scenes/pilotLook.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/math/vector3.h"
+#include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/health/health.h"
 #include "src/input/inputManager.h"
+#include "src/input/playerInputManager.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/content/playedByHand.h"
@@ -33,6 +47,7 @@ namespace {
 
 using engine::KeyCode;
 using engine::SceneObject;
+using engine::Vector3;
 using testing_support::PlayerViewProbe;
 
 // The actions that act in a state by design: (state, action) with the reason.
@@ -47,35 +62,106 @@ const ActionAllowedInState kActionsAllowedInStates[] = {
     {"menu", "Inventory / Open Inventory", "the inventory key closes the inventory"},
     {"menu", "Developer / Console",
      "the console opens over the game unless the menus hold it shut, an open menu among it"},
+    {"device", "Devices / Activate Device", "the use key again ends the use of the device"},
+    {"device", "Menus / Pause", "the pause key leaves the device's screen as the use key does"},
+    {"device", "Photos / Take Photo",
+     "a photo is taken of what the player sees, at a device's screen as anywhere the game runs"},
+    {"device", "Developer / Console",
+     "the console opens over the game unless the menus hold it shut; a device's screen is none"},
 };
 
-// Faults the table still finds, left open: (state, action) with what goes wrong.
-const ActionAllowedInState kOpenFaults[] = {
-    {"menu", "Map / Open Map",
-     "opens the map over the open inventory, which stays open: opening another player menu "
-     "should close the current one first"},
-    {"menu", "Wardrobe / Aspect Menu", "opens the aspect menu over the open inventory"},
-    {"menu", "Experience / Open Experience Menu",
-     "opens the experience menu over the open inventory"},
-    {"menu", "Companions / Companion Menu", "opens the companions' menu over the open inventory"},
-    {"menu", "Weapons / Next Weapon",
-     "changes the weapon in the hands with the inventory open, by a way round the router's "
-     "hold on keys while a menu is open"},
-    {"menu", "Camera / Look Behind", "turns the player with the inventory open (proving ground)"},
-    {"menu", "Camera / Lean Right", "turns the player with the inventory open (proving ground)"},
-    {"menu", "Camera / Lean Left", "turns the player with the inventory open (proving ground)"},
-    {"menu", "Skills / Open Skills Menu", "opens the skills menu over the open inventory"},
-    {"menu", "Ability Wheel / Edit Wheel", "opens the wheel's editor over the open inventory"},
-    {"menu", "Sphere Mode / Sphere Mode",
-     "its area lets the key work while the player is held, a menu among it"},
-    {"menu", "Photo Mode / Photo Mode",
-     "its area lets the key work while the player is held, a menu among it"},
+// A device with a screen the player uses, where a level has one: where he stands, and what he
+// looks at for the device to be the one he uses (below the ground: nothing, standing is enough).
+struct DeviceSpot {
+    const char* level;
+    const char* device;
+    Vector3 stand;
+    Vector3 lookAt;
+};
+const DeviceSpot kDeviceSpots[] = {
+    {content::kProvingLevel, "the lift's floor panel", Vector3(14, 0, 7), Vector3(0, -1, 0)},
+    {content::kCompoundLevel, "the vault's padlock", Vector3(30.5f, 0, -9.4f),
+     Vector3(30.5f, 1.05f, -8.3f)},
 };
 
-bool openFault(const std::string& state, const std::string& action) {
-    return std::any_of(
-        std::begin(kOpenFaults), std::end(kOpenFaults),
-        [&](const ActionAllowedInState& a) { return state == a.state && action == a.action; });
+// A spot of an area, where the states are tried.
+struct AreaSpot {
+    std::string area;
+    Vector3 at;
+};
+
+// One spot on each ground of the proving ground (its folders), on open ground by its stations.
+const AreaSpot kProvingGrounds[] = {
+    {"strip", Vector3(2, 0, -2.5f)},
+    {"powerGround", Vector3(-44, 0, 2)},
+    {"spellGround", Vector3(-80, 0, 14)},
+    {"abilityGround", Vector3(-105, 0, 9)},
+    {"workshopGround", Vector3(-140, 0, 14)},
+    {"farWestGround", Vector3(-180, 0, 15)},
+    {"lookout", Vector3(65, 0, -4)},
+    {"lab", Vector3(8, 0, 20)},
+    {"northGround", Vector3(-10, 0, 50)},
+    {"farNorth", Vector3(42, 0, 70)},
+    {"farNorthEast", Vector3(80, 0, 155)},
+    {"northEastGround", Vector3(222, 0, 82)},
+    {"tower", Vector3(5, 0, -22)},
+    {"southGround", Vector3(0, 0, -51)},
+    {"southEastGround", Vector3(60, 0, -51)},
+    {"farSouthGround", Vector3(-9, 0, -90)},
+    {"grenadeGround", Vector3(-9, 0, -125)},
+    {"deepSouthGround", Vector3(-9, 0, -150)},
+    {"brawlGround", Vector3(100, 0, 30)},
+    {"bankGround", Vector3(-70, 0, 40)},
+    {"eastGround", Vector3(140, 0, 0)},
+    {"eastYard", Vector3(93, 0, 0)},
+    {"carYard", Vector3(230, 0, 0)},
+    // Last: the duellist begins a turn-based combat that holds the player from then on.
+    {"duelGround", Vector3(-70, 0, 80)},
+};
+
+const content::LevelPlan* planOf(const std::string& level) {
+    if (level == content::kCourseLevel) return &content::coursePlan();
+    if (level == content::kCompoundLevel) return &content::compoundPlan();
+    if (level == content::kOutskirtsLevel) return &content::outskirtsPlan();
+    if (level == content::kHarbourLevel) return &content::harbourPlan();
+    if (level == content::kDepotLevel) return &content::depotPlan();
+    return nullptr;
+}
+
+float groundDistance(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// The spots of a level's areas: for each area with a window, the point of its window the pilot
+// walks to farthest from the arrival (the area's own ground); areas that share a spot share it.
+std::vector<AreaSpot> areaSpotsOf(const std::string& level, const content::DemoPilot* pilot) {
+    if (level == content::kProvingLevel)
+        return {std::begin(kProvingGrounds), std::end(kProvingGrounds)};
+    const content::LevelPlan* plan = planOf(level);
+    std::vector<AreaSpot> spots;
+    if (!plan || !pilot) return spots;
+    for (const content::LevelArea& area : plan->areas) {
+        if (area.end <= area.start) continue;
+        std::optional<Vector3> farthest;
+        for (const content::DemoPilot::Step& step : pilot->script)
+            if (step.walkTo && step.start >= area.start && step.start < area.end &&
+                (!farthest || groundDistance(*step.walkTo, plan->arrival) >
+                                  groundDistance(*farthest, plan->arrival)))
+                farthest = step.walkTo;
+        if (!farthest) continue;
+        auto same = std::find_if(spots.begin(), spots.end(), [&](const AreaSpot& s) {
+            return groundDistance(s.at, *farthest) < 1;
+        });
+        if (same != spots.end())
+            same->area += std::string(", ") + area.name;
+        else
+            spots.push_back({area.name, *farthest});
+    }
+    // A turn-based combat, once begun, holds the player from then on: its area comes last.
+    std::stable_partition(spots.begin(), spots.end(), [](const AreaSpot& s) {
+        return s.area.find("turn combat") == std::string::npos;
+    });
+    return spots;
 }
 
 // The actions that open something and stay in the state: pressed again, they close it, so that
@@ -86,6 +172,21 @@ bool toggledBack(const std::string& action) {
            action == "Wardrobe / Aspect Menu" || action == "Skills / Open Skills Menu" ||
            action == "Experience / Open Experience Menu" ||
            action == "Companions / Companion Menu" || action == "Ability Wheel / Edit Wheel";
+}
+
+// Faults the table still finds, left open: (state, action) with what goes wrong.
+const ActionAllowedInState kOpenFaults[] = {
+    {"device", "Worn Shield / Shield",
+     "raises the worn shield (its HUD shows) while the player works the lift's floor panel"},
+    {"device", "Weapons / Fire",
+     "a click beside the lift's floor panel hides and locks the cursor: the hub's click on the "
+     "game view hides it while no in-game menu is open, and a device's screen is none"},
+};
+
+bool openFault(const std::string& state, const std::string& action) {
+    return std::any_of(
+        std::begin(kOpenFaults), std::end(kOpenFaults),
+        [&](const ActionAllowedInState& a) { return state == a.state && action == a.action; });
 }
 
 bool actionAllowedIn(const std::string& state, const std::string& action) {
@@ -112,9 +213,10 @@ class ActionsInStates : public testing_support::PlayedByHand,
     engine::ScriptedInput& hands() { return engine::InputSystem::current()->scripted(); }
     menuPause& hub() { return *part<menuPause>(); }
 
+    using KeyActions = std::map<KeyCode, std::vector<std::string>>;
     // The level's actions by key: one press reaches every action on that key.
-    std::map<KeyCode, std::vector<std::string>> actionsByKey() {
-        std::map<KeyCode, std::vector<std::string>> out;
+    KeyActions actionsByKey() {
+        KeyActions out;
         for (const inputManager::multiAxes& group : content::levelActionTable().multiAxesList)
             for (const inputManager::Axes& a : group.axes)
                 if (a.key != KeyCode::None) out[a.key].push_back(group.axesName + " / " + a.Name);
@@ -135,49 +237,85 @@ class ActionsInStates : public testing_support::PlayedByHand,
     }
 
     std::vector<std::string> findings;
+    // Where the keys are pressed: the level's start, or an area's spot.
+    std::string where = "start";
+    // Frames of no key before a press, over which what drifts is seen. An area's own hazards (a
+    // zone that burns or poisons, a timer) act over seconds: a longer look there.
+    int idleFrames = 7;
+    // What drifts at an area's spot over a long look with no key, whatever the state.
+    std::set<std::string> areaDrift;
+    // Trying the areas: a state the area keeps the player from entering is listed, not failed.
+    bool reachingTheAreas = false;
 
-    // Presses every key in `state`: entered by `enter`, held by `holds`. A key that leaves the
-    // state is noted and the state entered again.
-    void walkTheKeys(const std::string& state, const std::function<void()>& enter,
-                     const std::function<bool()>& holds, const std::function<void()>& leave = {}) {
-        enter();
-        if (!holds()) {
-            ADD_FAILURE() << "could not enter " << state;
-            return;
+    struct State {
+        std::string name;
+        std::function<void()> enter;
+        std::function<bool()> holds;
+        std::function<void()> leave;
+    };
+
+    static bool allowedIn(const std::string& state, const std::vector<std::string>& actions) {
+        for (const std::string& a : actions)
+            if (actionAllowedIn(state, a) || openFault(state, a)) return true;
+        return false;
+    }
+    static bool skippedIn(const std::string& state, KeyCode key) {
+        return key == KeyCode::Escape && state == "dead";
+    }
+    void note(const std::string& line) {
+        std::printf("FINDING %s\n", line.c_str());
+        findings.push_back(line);
+    }
+    // What changes over `frames` frames with no key (a body settling, a platform carrying the
+    // player), by what it is: a press's change of the same thing is not the press's.
+    std::set<std::string> driftOver(int frames, PlayerViewProbe& before) {
+        step(2);
+        const PlayerViewProbe idle = PlayerViewProbe::of(*player);
+        step(frames);
+        before = PlayerViewProbe::of(*player);
+        std::set<std::string> drifting = areaDrift;
+        for (const std::string& d : before.differencesFrom(idle))
+            drifting.insert(d.substr(0, d.find(':')));
+        return drifting;
+    }
+    std::vector<std::string> changedSince(const PlayerViewProbe& before,
+                                          const std::set<std::string>& drifting) {
+        std::vector<std::string> changed;
+        for (const std::string& d : PlayerViewProbe::of(*player).differencesFrom(before))
+            if (!drifting.count(d.substr(0, d.find(':')))) changed.push_back(d);
+        return changed;
+    }
+
+    // Presses the keys of `keys` one by one in `state`. A key that leaves the state is noted and
+    // the state entered again. True when a press changed what it must not.
+    bool walkTheKeys(const State& state, const KeyActions& keys) {
+        bool found = false;
+        state.enter();
+        if (!state.holds()) {
+            ADD_FAILURE() << where << ": could not enter " << state.name;
+            return false;
         }
-        for (const auto& [key, actions] : actionsByKey()) {
-            if (key == KeyCode::Escape && state == "dead") continue;
-            // What changes over the same frames with no key (a body settling, a platform
-            // carrying the player) is not the key's.
-            step(2);
-            const PlayerViewProbe idle = PlayerViewProbe::of(*player);
-            step(7);
-            const PlayerViewProbe before = PlayerViewProbe::of(*player);
-            std::set<std::string> drifting;
-            for (const std::string& d : before.differencesFrom(idle))
-                drifting.insert(d.substr(0, d.find(':')));
+        for (const auto& [key, actions] : keys) {
+            if (skippedIn(state.name, key)) continue;
+            PlayerViewProbe before;
+            const std::set<std::string> drifting = driftOver(idleFrames, before);
             press(key, true);
             step(2);
             press(key, false);
             step(3);
-            std::vector<std::string> changed;
-            for (const std::string& d : PlayerViewProbe::of(*player).differencesFrom(before))
-                if (!drifting.count(d.substr(0, d.find(':')))) changed.push_back(d);
-            bool left = !holds();
+            const std::vector<std::string> changed = changedSince(before, drifting);
+            bool left = !state.holds();
             std::string names;
-            bool anyAllowed = false;
-            for (const std::string& a : actions) {
-                names += (names.empty() ? "" : ", ") + a;
-                anyAllowed = anyAllowed || actionAllowedIn(state, a) || openFault(state, a);
-            }
+            for (const std::string& a : actions) names += (names.empty() ? "" : ", ") + a;
+            const bool anyAllowed = allowedIn(state.name, actions);
             if (!changed.empty() && !anyAllowed) {
-                std::string line = std::string(GetParam()) + " | " + state + " | " +
-                                   engine::keyCodeName(key) + " (" + names + ")" +
+                std::string line = std::string(GetParam()) + " | " + where + " | " + state.name +
+                                   " | " + engine::keyCodeName(key) + " (" + names + ")" +
                                    (left ? " leaves the state" : "") + " |";
                 for (std::size_t i = 0; i < changed.size() && i < 6; ++i)
                     line += " " + changed[i] + ";";
-                std::printf("FINDING %s\n", line.c_str());
-                findings.push_back(line);
+                note(line);
+                found = true;
             }
             for (const std::string& a : actions)
                 if (anyAllowed && toggledBack(a)) {
@@ -187,20 +325,64 @@ class ActionsInStates : public testing_support::PlayedByHand,
                     step(3);
                     // A menu opened over the state and closed again may leave the state's own
                     // flags behind: the state is left and entered afresh.
-                    if (leave) leave();
+                    if (state.leave) state.leave();
                     left = true;
                     break;
                 }
             if (left) {
                 step(30);
-                enter();
-                if (!holds()) {
-                    ADD_FAILURE() << state << " could not be entered again after "
-                                  << engine::keyCodeName(key);
-                    return;
+                state.enter();
+                if (!state.holds()) {
+                    if (reachingTheAreas)
+                        std::printf("NOT ENTERED %s | %s | %s again after %s\n", GetParam(),
+                                    where.c_str(), state.name.c_str(),
+                                    engine::keyCodeName(key).c_str());
+                    else
+                        ADD_FAILURE()
+                            << where << ": " << state.name << " could not be entered again after "
+                            << engine::keyCodeName(key);
+                    return found;
                 }
             }
         }
+        return found;
+    }
+
+    // Every key not made to work in `state` pressed at once; a change sends them in one by one
+    // to name the keys that made it.
+    void pressTogether(const State& state) {
+        KeyActions keys;
+        for (const auto& [key, actions] : actionsByKey())
+            if (!skippedIn(state.name, key) && !allowedIn(state.name, actions)) keys[key] = actions;
+        state.enter();
+        if (!state.holds()) {
+            // The area holds the player in a state of its own (a turn-based combat): listed.
+            std::printf("NOT ENTERED %s | %s | %s\n", GetParam(), where.c_str(),
+                        state.name.c_str());
+            return;
+        }
+        const auto chord = [&] {
+            PlayerViewProbe before;
+            const std::set<std::string> drifting = driftOver(idleFrames, before);
+            for (const auto& entry : keys) press(entry.first, true);
+            step(2);
+            for (const auto& entry : keys) press(entry.first, false);
+            step(3);
+            return changedSince(before, drifting);
+        };
+        const std::vector<std::string> changed = chord();
+        if (changed.empty()) return;
+        if (state.leave) state.leave();
+        step(30);
+        if (walkTheKeys(state, keys)) return;
+        // No key alone made it: the keys together did, when they do it again (a change the area
+        // made once as they were pressed is not theirs).
+        state.enter();
+        if (!state.holds() || chord().empty()) return;
+        std::string line =
+            std::string(GetParam()) + " | " + where + " | " + state.name + " | every key at once |";
+        for (std::size_t i = 0; i < changed.size() && i < 6; ++i) line += " " + changed[i] + ";";
+        note(line);
     }
 
     void pauseTheGame() {
@@ -215,6 +397,82 @@ class ActionsInStates : public testing_support::PlayedByHand,
             step(5);
         }
     }
+    State paused() {
+        return {"paused", [&] { pauseTheGame(); }, [&] { return hub().gamePaused; }, {}};
+    }
+    // The inventory open, or none when the level's player has none.
+    std::optional<State> inventoryOpen() {
+        auto* inventory = part<inventoryManager>();
+        if (!inventory) return std::nullopt;
+        return State{"menu",
+                     [this, inventory] {
+                         if (hub().gamePaused) resumeTheGame();
+                         // After a Get Up the first press may be lost (see the report).
+                         for (int i = 0; i < 3 && !inventory->isInventoryMenuOpened(); ++i) {
+                             tap(KeyCode::I);
+                             step(10);
+                         }
+                     },
+                     [inventory] { return inventory->isInventoryMenuOpened(); },
+                     [this, inventory] {
+                         if (inventory->isInventoryMenuOpened()) tap(KeyCode::I);
+                         step(10);
+                     }};
+    }
+    bool usingDevice() { return part<playerController>()->isUsingDevice(); }
+    // The device's screen in use: the player stands at it, looks at it and presses the use key.
+    State deviceInUse(const DeviceSpot& spot) {
+        return {"device",
+                [this, spot] {
+                    if (hub().gamePaused) resumeTheGame();
+                    if (usingDevice()) return;
+                    standAt(spot.stand, spot.lookAt);
+                    tap(KeyCode::E);
+                    step(40);
+                },
+                [this] { return usingDevice(); },
+                [this] {
+                    if (usingDevice()) tap(KeyCode::E);
+                    step(40);
+                }};
+    }
+    void standAt(Vector3 stand, Vector3 lookAt) {
+        player->transform().setPosition(
+            Vector3(stand.x, player->transform().position().y, stand.z));
+        step(10);
+        if (lookAt.y < 0) return;
+        auto& router = *part<playerInputManager>();
+        router.manualControlActive = true;
+        engine::Transform& view = *part<playerController>()->mainCameraTransform.get();
+        for (int i = 0; i < 240 && !content::steerLookToward(router, view, lookAt); ++i) step(1);
+        content::releaseLook(router);
+        router.manualControlActive = false;
+        step(30);
+    }
+    void killByABlow() {
+        health* life = part<playerComponentsManager>()->getHealth();
+        SceneObject& club = SceneObject::create("Bandit's Club");
+        applyDamage::checkHealth(&club, player, life->getCurrentHealthAmount() + 50,
+                                 Vector3(0, 0, 1),
+                                 player->transform().position() + Vector3(0, 1, 0), &club, false,
+                                 false, true, true, false, false, -1, -1);
+        for (int i = 0; i < 60 * 10 && !hub().dead; ++i) step(1);
+    }
+    void getUp() {
+        click("Get Up Button");
+        // The mouse back in its corner, off the buttons that show where Get Up was.
+        hands().moveMouse(engine::Vector2(2, 2));
+        health* life = part<playerComponentsManager>()->getHealth();
+        for (int i = 0;
+             i < 60 * 4 && (life->isDead() || !part<playerController>()->canPlayerMove()); ++i)
+            step(1);
+        step(10);
+    }
+    // The player put on an area's spot, on the ground, at rest.
+    void teleportTo(Vector3 at) {
+        player->transform().setPosition(Vector3(at.x, at.y + 0.5f, at.z));
+        step(90);
+    }
 };
 
 TEST_P(ActionsInStates, NoActionChangesWhatThePlayerSeesWhereItMustNot) {
@@ -225,51 +483,92 @@ TEST_P(ActionsInStates, NoActionChangesWhatThePlayerSeesWhereItMustNot) {
     {
         const PlayerViewProbe before = PlayerViewProbe::of(*player);
         step(300);
-        for (const std::string& d : PlayerViewProbe::of(*player).differencesFrom(before)) {
-            findings.push_back(std::string(GetParam()) + " | paused, no key | " + d);
-            std::printf("FINDING %s\n", findings.back().c_str());
-        }
+        for (const std::string& d : PlayerViewProbe::of(*player).differencesFrom(before))
+            note(std::string(GetParam()) + " | paused, no key | " + d);
     }
 
     // (a) Behind the pause menu.
-    walkTheKeys(
-        "paused", [&] { pauseTheGame(); }, [&] { return hub().gamePaused; });
+    walkTheKeys(paused(), actionsByKey());
     resumeTheGame();
     ASSERT_FALSE(hub().gamePaused);
 
     // (d) With the inventory open.
-    auto* inventory = part<inventoryManager>();
-    if (inventory) {
-        auto open = [&] {
-            if (hub().gamePaused) resumeTheGame();
-            if (!inventory->isInventoryMenuOpened()) tap(KeyCode::I);
-            step(10);
-        };
-        auto close = [&] {
-            if (inventory->isInventoryMenuOpened()) tap(KeyCode::I);
-            step(10);
-        };
-        walkTheKeys(
-            "menu", open, [&] { return inventory->isInventoryMenuOpened(); }, close);
-        if (inventory->isInventoryMenuOpened()) tap(KeyCode::I);
-        step(10);
+    if (const std::optional<State> menu = inventoryOpen()) {
+        walkTheKeys(*menu, actionsByKey());
+        menu->leave();
+    }
+
+    // (c) Using a device's screen, where the level has one.
+    for (const DeviceSpot& spot : kDeviceSpots) {
+        if (GetParam() != std::string(spot.level)) continue;
+        where = spot.device;
+        const State device = deviceInUse(spot);
+        walkTheKeys(device, actionsByKey());
+        device.leave();
+        EXPECT_FALSE(usingDevice());
+        where = "start";
     }
 
     // (b) Dead, the death screen up.
-    auto* registry = part<playerComponentsManager>();
-    health* life = registry ? registry->getHealth() : nullptr;
-    ASSERT_NE(life, nullptr);
-    SceneObject& club = SceneObject::create("Bandit's Club");
-    applyDamage::checkHealth(&club, player, life->getCurrentHealthAmount() + 50,
-                             engine::Vector3(0, 0, 1),
-                             player->transform().position() + engine::Vector3(0, 1, 0), &club,
-                             false, false, true, true, false, false, -1, -1);
-    for (int i = 0; i < 60 * 10 && !hub().dead; ++i) step(1);
+    killByABlow();
     ASSERT_TRUE(hub().dead) << "no death screen";
     step(60);
-    walkTheKeys(
-        "dead", [] {}, [&] { return hub().dead; });
+    walkTheKeys({"dead", [] {}, [&] { return hub().dead; }, {}}, actionsByKey());
 
+    EXPECT_TRUE(findings.empty()) << findings.size() << " presses changed what the player sees";
+}
+
+// Each state tried in every area of the level: paused a while with no key, then every key of the
+// state at once behind the pause menu, with the inventory open and lying dead.
+TEST_P(ActionsInStates, EveryAreaTakesTheStatesAsTheStartDoes) {
+    idleFrames = 20;
+    reachingTheAreas = true;
+    const std::vector<AreaSpot> spots = areaSpotsOf(GetParam(), part<content::DemoPilot>());
+    ASSERT_FALSE(spots.empty());
+    for (const AreaSpot& spot : spots) {
+        where = spot.area;
+        SCOPED_TRACE(where);
+        teleportTo(spot.at);
+        const float y = player->transform().position().y;
+        ASSERT_GT(y, spot.at.y - 2) << "no ground under " << where;
+        // What the area itself changes over two seconds with no key.
+        areaDrift.clear();
+        {
+            const PlayerViewProbe at = PlayerViewProbe::of(*player);
+            step(120);
+            for (const std::string& d : PlayerViewProbe::of(*player).differencesFrom(at))
+                areaDrift.insert(d.substr(0, d.find(':')));
+        }
+        if (hub().dead) {
+            getUp();
+            continue;  // the area's hazard kills him where he stands: no spot for the states
+        }
+
+        pauseTheGame();
+        ASSERT_TRUE(hub().gamePaused);
+        step(5);
+        const PlayerViewProbe before = PlayerViewProbe::of(*player);
+        step(120);
+        for (const std::string& d : PlayerViewProbe::of(*player).differencesFrom(before))
+            note(std::string(GetParam()) + " | " + where + " | paused, no key | " + d);
+
+        pressTogether(paused());
+        resumeTheGame();
+        ASSERT_FALSE(hub().gamePaused);
+        if (const std::optional<State> menu = inventoryOpen()) {
+            pressTogether(*menu);
+            menu->leave();
+        }
+        killByABlow();
+        if (!hub().dead) {
+            std::printf("NOT ENTERED %s | %s | dead\n", GetParam(), where.c_str());
+            continue;
+        }
+        step(30);
+        pressTogether({"dead", [] {}, [&] { return hub().dead; }, {}});
+        getUp();
+        ASSERT_FALSE(hub().dead) << "Get Up does not stand him up in " << where;
+    }
     EXPECT_TRUE(findings.empty()) << findings.size() << " presses changed what the player sees";
 }
 

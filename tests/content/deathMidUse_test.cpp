@@ -1,7 +1,9 @@
-// A death by damage in the middle of a use of the player's menus (the inventory, the experience,
-// the skills and the aspect menu open), played by hand: the menu is over as he falls, and Get Up
-// clicked on the death screen gives him his legs, the view, the hidden cursor and his keys back
-// (the menu's key opens it again). One level build walks every menu.
+// A death by damage in the middle of a use, played by hand: of the player's menus (the inventory,
+// the experience, the skills and the aspect menu open) and of a device's screen (the lift's floor
+// panel, the keypad terminal). The use is over as he falls, and Get Up clicked on the death
+// screen gives him his legs, the view, the hidden cursor and his keys back (the menu's key opens
+// it again, the use key uses the device again). One level build walks each table of uses.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +13,9 @@
 #include "content/player/playerSkillsMenu.h"
 #include "content/scenes/levelNames.h"
 #include "engine/core/sceneObject.h"
+#include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
+#include "engine/input/scriptedInput.h"
 #include "engine/math/vector3.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/appearance/characterAspectCustomizationUISystem.h"
@@ -30,6 +34,15 @@ namespace {
 
 using engine::KeyCode;
 using engine::SceneObject;
+using engine::Vector3;
+
+void killByABlow(SceneObject* player) {
+    health* life = player->getComponent<playerComponentsManager>()->getHealth();
+    SceneObject& club = SceneObject::create("Bandit's Club");
+    applyDamage::checkHealth(&club, player, life->getCurrentHealthAmount() + 50, Vector3(0, 0, 1),
+                             player->transform().position() + Vector3(0, 1, 0), &club, false, false,
+                             true, true, false, false, -1, -1);
+}
 
 class DeathMidUse : public testing_support::PlayedByHand {
   protected:
@@ -54,14 +67,6 @@ class DeathMidUse : public testing_support::PlayedByHand {
             {"the aspect menu", content::kAspectMenuKey, [=] { return aspect->menuPanelOpened; }},
         };
     }
-    void killByABlow() {
-        health* life = part<playerComponentsManager>()->getHealth();
-        SceneObject& club = SceneObject::create("Bandit's Club");
-        applyDamage::checkHealth(&club, player, life->getCurrentHealthAmount() + 50,
-                                 engine::Vector3(0, 0, 1),
-                                 player->transform().position() + engine::Vector3(0, 1, 0), &club,
-                                 false, false, true, true, false, false, -1, -1);
-    }
 };
 
 TEST_F(DeathMidUse, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
@@ -75,7 +80,7 @@ TEST_F(DeathMidUse, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
         step(5);
         ASSERT_TRUE(use.open());
 
-        killByABlow();
+        killByABlow(player);
         step(2);
         ASSERT_TRUE(life->isDead());
         for (int i = 0; i < 60 * 10 && !hub->dead; ++i) step(1);
@@ -101,6 +106,74 @@ TEST_F(DeathMidUse, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
         tap(use.key);
         step(5);
         ASSERT_FALSE(use.open());
+    }
+}
+
+// A device's screen in use when the blow falls: the lift's floor panel and the keypad terminal
+// of the proving ground.
+class DeathAtADeviceScreen : public testing_support::PlayedByHand {
+  protected:
+    DeathAtADeviceScreen() : PlayedByHand(content::kProvingLevel, {"lift", "keypad terminal"}) {}
+    bool usingDevice() { return part<playerController>()->isUsingDevice(); }
+    // How far the forward key held for half a second takes him.
+    float walked() {
+        const Vector3 from = player->transform().position();
+        auto& keys = engine::InputSystem::current()->scripted();
+        keys.pressKey(KeyCode::W);
+        step(30);
+        keys.releaseKey(KeyCode::W);
+        step(10);
+        const Vector3 to = player->transform().position();
+        return std::hypot(to.x - from.x, to.z - from.z);
+    }
+};
+
+TEST_F(DeathAtADeviceScreen, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
+    struct Screen {
+        const char* name;
+        Vector3 stand;
+    };
+    const Screen screens[] = {{"the lift's floor panel", Vector3(14, 0, 7)},
+                              {"the keypad terminal", Vector3(-31.6f, 0, 6.3f)}};
+    auto* hub = part<menuPause>();
+    playerCamera* view = part<playerComponentsManager>()->getPlayerCamera();
+    health* life = part<playerComponentsManager>()->getHealth();
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        player->transform().setPosition(screen.stand);
+        step(30);
+        tap(KeyCode::E);
+        step(40);
+        ASSERT_TRUE(usingDevice());
+        ASSERT_TRUE(menuPause::isCursorVisible());
+
+        killByABlow(player);
+        step(2);
+        ASSERT_TRUE(life->isDead());
+        for (int i = 0; i < 60 * 10 && !hub->dead; ++i) step(1);
+        ASSERT_TRUE(hub->dead) << "no death screen";
+        EXPECT_FALSE(usingDevice()) << "the use goes on over the death screen";
+        EXPECT_TRUE(menuPause::isCursorVisible()) << "no cursor to click Get Up with";
+
+        click("Get Up Button");
+        step(60 * 4);
+        ASSERT_FALSE(life->isDead());
+        EXPECT_FALSE(hub->dead);
+        EXPECT_FALSE(usingDevice());
+        EXPECT_TRUE(view->cameraCanBeUsedActive()) << "Get Up leaves him without the view";
+        EXPECT_FALSE(menuPause::isCursorVisible()) << "the cursor stays after Get Up";
+        EXPECT_TRUE(menuPause::isCursorLocked());
+        EXPECT_GT(walked(), 0.3f) << "Get Up leaves him without his legs";
+        // His keys: the use key uses the device again, and leaves it.
+        player->transform().setPosition(screen.stand);
+        step(30);
+        tap(KeyCode::E);
+        step(40);
+        EXPECT_TRUE(usingDevice()) << "the use key no longer uses the device";
+        tap(KeyCode::Escape);  // leaves the screen as the use key does
+        step(40);
+        ASSERT_FALSE(usingDevice());
+        ASSERT_FALSE(hub->gamePaused);
     }
 }
 

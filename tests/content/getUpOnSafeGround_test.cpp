@@ -1,6 +1,6 @@
 // Killed by a hazard he walked into (a plate whose volume drains his health), played by hand:
-// the die menu's Get Up stands him on the ground he came from, not on the plate, and he stays
-// alive.
+// the die menu's Get Up stands him on the ground he came from, not on the plate, facing away
+// from it, so the walk key takes him away from it and he stays alive.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +70,21 @@ TEST_F(GetUpOnSafeGround, AfterAHazardsKillGetUpStandsHimOffTheHazard) {
     EXPECT_GT(std::max(std::abs(at.x - plate.x), std::abs(at.z - plate.z)), 1.5f)
         << "he stands on the plate that killed him";
     EXPECT_LT((at - start).magnitude(), 3.0f) << "not on the ground he came from";
+
+    // He faces away from the plate, so the walk key takes him away from it, alive.
+    Vector3 fromPlate = at - plate;
+    fromPlate.y = 0;
+    EXPECT_GT(Vector3::dot(player->transform().forward(), fromPlate.normalized()), 0.7f)
+        << "he faces the hazard that killed him";
+    keys.pressKey(engine::KeyCode::W);
+    step(60);
+    keys.releaseKey(engine::KeyCode::W);
+    step(10);
+    const Vector3 walked = player->transform().position();
+    EXPECT_FALSE(life->isDead()) << "the walk key took him back into the hazard";
+    EXPECT_GT(std::hypot(walked.x - plate.x, walked.z - plate.z),
+              std::hypot(at.x - plate.x, at.z - plate.z) + 0.5f)
+        << "the walk key did not take him away from the plate";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
+#include "src/camera/playerCamera.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/content/playedByHand.h"
 

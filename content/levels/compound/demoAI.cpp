@@ -5,6 +5,7 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/characters/remoteControlledCharacter.h"
+#include "content/levels/areaDriver.h"
 #include "content/levels/compound/demoGunfight.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -137,11 +138,7 @@ class AIArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (AIArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

@@ -437,16 +437,7 @@ class BladeYardDriver : public engine::Behaviour {
             runner ? runner->currentMeleeWeapon.get() : nullptr;
         if (!thrower || !thrower->mainCameraTransform || !sword) return;
         thrower->mainCameraTransform->lookAt(kBoardSpot);
-        sword->canThrowObject = true;
-        sword->canReturnObject = true;
-        sword->throwSpeed = 8;
-        sword->delayToThrowObject = 0.1f;
-        sword->maxTimeOnAirIfNoSurfaceFound = 2;
-        sword->returnSpeed = 15;
-        sword->resetObjectRotationSpeed = 15;
-        sword->useSplineForReturn = false;
-        sword->applyDamageOnObjectReturnPath = false;
-        sword->capsuleCastRadius = 0.15f;
+        makeThrowAndReturn(*sword, 8);
         sword->capsuleCastDistance = 0.3f;
     }
     void press(engine::ScriptedInput& keys, KeyCode key, const std::string& what,

@@ -5,6 +5,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/levels/usableObject.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
@@ -63,16 +64,7 @@ void wall(const char* name, float x, float z, float sizeX, float sizeZ) {
 
 // A usable object: a trigger volume tagged as a device, with its prompt.
 SceneObject& usable(const char* name, Vector3 centre, Vector3 triggerSize, const char* action) {
-    SceneObject& o = SceneObject::create(name);
-    o.setTag(kDeviceTag);
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(triggerSize).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = name;
-    prompt.deviceAction = action;
-    prompt.showIcon = true;
-    return o;
+    return usableObject(name, centre, triggerSize, action);
 }
 
 // A door that slides its 2 m leaf by `slide` (local metres) in a doorway centred at `centre`;

@@ -156,11 +156,7 @@ class HideoutArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (HideoutArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

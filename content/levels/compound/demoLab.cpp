@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
+#include "content/levels/usableObject.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -32,7 +33,6 @@
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/devices/doors/pressurePlate.h"
 #include "src/devices/electronicDevice.h"
@@ -96,16 +96,7 @@ SceneObject& part(const char* name, Vector3 centre, Vector3 size) {
 }
 
 SceneObject& usable(const char* name, Vector3 centre, Vector3 triggerSize, const char* action) {
-    SceneObject& o = SceneObject::create(name, &root());
-    o.setTag("device");
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(triggerSize).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = name;
-    prompt.deviceAction = action;
-    prompt.showIcon = true;
-    return o;
+    return usableObject(name, centre, triggerSize, action, &root());
 }
 
 // A gate in a short wall at `x`, `z`: a leaf that slides up out of the way when opened.

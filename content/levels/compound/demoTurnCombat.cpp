@@ -5,7 +5,7 @@
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
-#include "content/player/playerTurnCombat.h"
+#include "content/levels/turnCombatSetUp.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/menuWidgets.h"
@@ -417,60 +417,24 @@ void buildTurnCombatArea(std::vector<std::string>& journal) {
 
     // The combat manager: the bandits' line facing the player, the player's own spot, and the
     // combat view above the player's right shoulder.
-    auto& manager = SceneObject::create(turnBasedCombatSystem::mainManagerName)
-                        .addComponent<turnBasedCombatSystem>();
-    a.manager = &manager;
     a.banditLine.Name = "Bandit Line";
     a.banditLine.turnBasedCombatCharacterPositionsInfoList = {
         {Vector3(-2, 0, 5), Vector3(0, 180, 0)}, {Vector3(2, 0, 5), Vector3(0, 180, 0)}};
-    a.playerSpot.Name = kPlayerTeamSpot;
-    a.playerSpot.usedForPlayerTeam = true;
-    a.playerSpot.turnBasedCombatCharacterPositionsInfoList = {{Vector3(0, 0, 0), Vector3(0, 0, 0)}};
-    manager.turnBasedCombatTeamPositionsInfoDataList = {&a.banditLine, &a.playerSpot};
-    SceneObject& pivot = SceneObject::create("Turn Combat View", &manager.transform());
-    pivot.transform().setLocalPosition(Vector3(5, 4.5f, -4));
-    pivot.transform().setLocalRotation(engine::Quaternion::lookRotation(
-        Vector3(0, 0.5f, 3) - Vector3(5, 4.5f, -4), Vector3::up()));
-    turnBasedCombatSystem::turnBasedCombatCameraInfo view;
-    view.Name = manager.defaultCameraStateNameOnTurnBasedCombatActive;
-    view.cameraPosition = &pivot.transform();
-    turnBasedCombatSystem::turnBasedCombatCameraInfo home;
-    home.Name = manager.defaultCameraStateNameOnReturnCameraToPlayer;
-    home.setCameraBackToPlayer = true;
-    manager.turnBasedCombatCameraInfoList = {view, home};
-    manager.minDistanceToPlayerToStartCombat = 12;
+    auto& manager =
+        addTurnCombatManager(a.banditLine, a.playerSpot, "Turn Combat View", Vector3(5, 4.5f, -4));
+    a.manager = &manager;
 
     // The combat menu: one command, a strike at a chosen target.
-    auto& menu = SceneObject::create("Turn Combat Menu").addComponent<turnBasedCombatUISystem>();
+    auto& menu = addTurnCombatMenu("Turn Combat Menu", manager);
     a.menu = &menu;
-    menu.mainTurnBasedCombatSystem = &manager;
-    menu.minWaitTimeToStartCombat = 1.5f;
     buildHud(a, menu);
-    turnBasedCombatUISystem::commandCategoryInfo attacks;
-    attacks.Name = "Attacks";
-    turnBasedCombatUISystem::commandInfo strike;
-    strike.Name = "Strike";
-    strike.commandName = "Strike";
-    strike.selectTargetForCommand = true;
-    strike.commandDuration = 1.2f;
-    strike.commandButton = a.strikeButton;
-    attacks.commandInfoList.push_back(strike);
-    menu.commandCategoryInfoList.push_back(attacks);
-    menu.useEventOnCommandUsed = true;
+    addStrikeCommand(menu, a.strikeButton, kStrikeDamage, [&a](health& target) {
+        a.note("the player strikes " + target.sceneObject().name());
+    });
     menu.eventOnCommandUsed.addListener([&a, &menu](std::string command) {
-        if (command.find(kHealthKit) != std::string::npos) {
-            health* life = menu.mainPlayer ? menu.mainPlayer->getComponent<health>() : nullptr;
-            a.note(command +
-                   (life ? ", health " + format("%.0f", life->healthAmount) : std::string()));
-            return;
-        }
-        if (command != "Strike") return;
-        health* target = menu.currentCharacterTargetInfo.mainHealth.get();
-        SceneObject* player = menu.mainPlayer.get();
-        if (!target || !player) return;
-        a.note("the player strikes " + target->sceneObject().name());
-        target->setDamage(kStrikeDamage, Vector3(0, 0, 1), target->transform().position(), player,
-                          nullptr, true, false, true, true, false, false, -1, -1);
+        if (command.find(kHealthKit) == std::string::npos) return;
+        health* life = menu.mainPlayer ? menu.mainPlayer->getComponent<health>() : nullptr;
+        a.note(command + (life ? ", health " + format("%.0f", life->healthAmount) : std::string()));
     });
     menu.eventOnCombatWinned.addListener([&a] { a.note("the combat is won"); });
     menu.eventOnCombatLost.addListener([&a] { a.note("the combat is lost"); });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
+#include "content/levels/usableObject.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
@@ -25,7 +26,6 @@
 #include "engine/render/renderTexture.h"
 #include "engine/render/shader.h"
 #include "engine/ui/text.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/devices/doors/elevatorSystem.h"
 #include "src/devices/doors/hologramDoor.h"
@@ -89,16 +89,7 @@ VaultDevices& vault() {
 
 SceneObject& usable(const char* name, Vector3 centre, Vector3 triggerSize, const char* action,
                     engine::Transform* parent = nullptr) {
-    SceneObject& o = SceneObject::create(name, parent);
-    o.setTag("device");
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(triggerSize).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = name;
-    prompt.deviceAction = action;
-    prompt.showIcon = true;
-    return o;
+    return usableObject(name, centre, triggerSize, action, parent);
 }
 
 void wall(const char* name, float x, float z, float sizeX, float sizeZ) {

@@ -6,6 +6,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/levels/usableObject.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/menuWidgets.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/bank/inventoryBankSystem.h"
 #include "src/items/inventory/inventoryListElement.h"
@@ -111,15 +111,8 @@ class GunsmithDriver : public AreaDriver {
 };
 
 SceneObject& counterDevice() {
-    SceneObject& o = SceneObject::create("Gunsmith Counter");
-    o.setLayer(kTriggerVolumeLayer);
-    o.setTag("device");
-    o.transform().setPosition(kCounter + Vector3(0, 1, 1.1f));
-    o.addComponent<engine::BoxCollider>(Vector3(1.6f, 2, 2.2f)).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = "Gunsmith Counter";
-    prompt.deviceAction = "Trade";
-    prompt.showIcon = true;
+    SceneObject& o = usableObject("Gunsmith Counter", kCounter + Vector3(0, 1, 1.1f),
+                                  Vector3(1.6f, 2, 2.2f), "Trade");
     SceneObject& body =
         box("Gunsmith Counter Body", kCounter + Vector3(0, 0.5f, 0), Vector3(1.6f, 1, 0.6f));
     body.transform().setParent(&o.transform(), true);

@@ -62,24 +62,6 @@ const Vector3 kEastStrip(16.6f, 0, 0.3f), kPastBell(16.6f, 0, 10.2f);
 const Vector3 kPastWall(14.8f, 0, 13.5f), kYardGate(14.8f, 0, 38.5f);
 const Vector3 kStripEnd(14, 0, -2);
 
-engine::Material* look(const char* name, Color color) {
-    engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
-    m->setName(name);
-    m->setColor(color);
-    return m;
-}
-
-SceneObject& cube(const char* name, Vector3 at, Vector3 scale, engine::Material* material,
-                  engine::Transform* parent = nullptr) {
-    SceneObject& o = SceneObject::create(name, parent);
-    o.transform().setPosition(at);
-    o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshFilter>().setSharedMesh(
-        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
-    o.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
-    return o;
-}
-
 // The turret's round: a ray shot with a short tracer.
 SceneObject& turretRound() {
     return tracedRound("Turret Round", "Turret Tracer",
@@ -154,7 +136,7 @@ class HazardsDriver : public AreaDriver {
         dotObject.addComponent<engine::MeshFilter>().setSharedMesh(
             engine::RenderSystem::instance().primitive(engine::PrimitiveType::Sphere));
         dotObject.addComponent<engine::MeshRenderer>().setSharedMaterial(
-            look("Laser Dot", Color(1, 0.05f, 0.05f, 1)));
+            colourMaterial("Laser Dot", Color(1, 0.05f, 0.05f, 1)));
         dotObject.setActive(false);
         auto& laser = sightObject.addComponent<laserAttachment>();
         laser.layer.value = kPlayerShotLayers;
@@ -188,9 +170,9 @@ class HazardsDriver : public AreaDriver {
 
     void setOutYard(playerComponentsManager* registry) {
         // The barrel: a health of 30 whose death breaks it into six staves that fade away.
-        engine::Material* wood = look("Barrel Wood", Color(0.75f, 0.35f, 0.12f, 1));
-        SceneObject& drum =
-            cube("Hazard Barrel", kBarrel + Vector3(0, 0.6f, 0), Vector3(0.8f, 1.2f, 0.8f), wood);
+        engine::Material* wood = colourMaterial("Barrel Wood", Color(0.75f, 0.35f, 0.12f, 1));
+        SceneObject& drum = meshCube("Hazard Barrel", kBarrel + Vector3(0, 0.6f, 0),
+                                     Vector3(0.8f, 1.2f, 0.8f), wood);
         drum.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
         setOut.push_back(&drum);
         SceneObject& pieces = SceneObject::create("Hazard Barrel Pieces");
@@ -198,7 +180,7 @@ class HazardsDriver : public AreaDriver {
         for (int i = 0; i < 6; ++i) {
             // Staves round the barrel's axis, each leaning out a little so that it falls away.
             const float a = static_cast<float>(i) * 1.047f;
-            SceneObject& stave = cube(
+            SceneObject& stave = meshCube(
                 "Barrel Stave",
                 kBarrel + Vector3(0.25f * std::cos(a), 0.35f + 0.1f * (i % 2), 0.25f * std::sin(a)),
                 Vector3(0.2f, 0.6f, 0.2f), wood, &pieces.transform());
@@ -234,8 +216,8 @@ class HazardsDriver : public AreaDriver {
             box("Hazard Turret Post", kTurretPost + Vector3(0, 0.7f, 0), Vector3(0.4f, 1.4f, 0.4f));
         setOut.push_back(&post);
         SceneObject& head =
-            cube("Hazard Turret", kTurretPost + Vector3(0, 1.6f, 0), Vector3(0.5f, 0.4f, 0.5f),
-                 look("Turret Steel", Color(0.35f, 0.38f, 0.42f, 1)));
+            meshCube("Hazard Turret", kTurretPost + Vector3(0, 1.6f, 0), Vector3(0.5f, 0.4f, 0.5f),
+                     colourMaterial("Turret Steel", Color(0.35f, 0.38f, 0.42f, 1)));
         setOut.push_back(&head);
         SceneObject& muzzle = SceneObject::create("Hazard Turret Muzzle", &head.transform());
         muzzle.transform().setLocalPosition(Vector3(0, 0, 0.8f));
@@ -259,8 +241,8 @@ class HazardsDriver : public AreaDriver {
 
         // The plates: a drain that takes 5 every half second, a heal that gives 20.
         auto plate = [&](const char* name, Vector3 at, Color color) -> SceneObject& {
-            SceneObject& floor = cube(name, at + Vector3(0, 0.02f, 0), Vector3(2.4f, 0.04f, 2.4f),
-                                      look(name, color));
+            SceneObject& floor = meshCube(name, at + Vector3(0, 0.02f, 0),
+                                          Vector3(2.4f, 0.04f, 2.4f), colourMaterial(name, color));
             setOut.push_back(&floor);
             SceneObject& volume = SceneObject::create(std::string(name) + " Volume");
             volume.setLayer(kTriggerVolumeLayer);

@@ -6,6 +6,7 @@
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "content/ui/objectiveMarker.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/trueTypeFont.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/progression/map/mapCreator.h"
@@ -29,7 +29,6 @@
 #include "src/progression/map/mapTileBuilder.h"
 #include "src/progression/map/mapUISystem.h"
 #include "src/progression/map/mapZoneUnlocker.h"
-#include "src/progression/map/objectiveIconInfo.h"
 #include "src/progression/map/quickTravelStationSystem.h"
 #include "src/progression/playerScreenObjectivesSystem.h"
 #include "src/progression/screenObjectivesSystem.h"
@@ -65,43 +64,11 @@ void note(std::vector<std::string>* journal, const std::string& text) {
     if (journal) journal->push_back(timeStamp() + "map travel: " + text);
 }
 
-engine::RectTransform& element(SceneObject& parent, const char* name, Vector2 size) {
-    SceneObject& o = SceneObject::create(name, &parent.transform());
-    auto& rt = o.addComponent<engine::RectTransform>();
-    rt.sizeDelta = size;
-    return rt;
-}
-
 // A map icon template: a coloured square the pointer can press.
 SceneObject& mapIconTemplate(const char* name, Color color, float size) {
     SceneObject& icon = SceneObject::createTemplate(name);
     icon.addComponent<engine::RectTransform>().sizeDelta = Vector2(size, size);
     icon.addComponent<engine::Image>().color = color;
-    return icon;
-}
-
-// The screen marker: a diamond over the target, an arrow at the edge, the distance below.
-SceneObject& markerTemplate() {
-    SceneObject& icon = SceneObject::createTemplate("Target Marker");
-    icon.addComponent<engine::RectTransform>().sizeDelta = Vector2(24, 24);
-    auto& parts = icon.addComponent<objectiveIconInfo>();
-    auto& on = element(icon, "On Screen Icon", Vector2(22, 22));
-    on.setLocalRotation(engine::Quaternion::euler(0, 0, 45));
-    on.sceneObject().addComponent<engine::Image>().color = Color(1, 0.85f, 0.1f, 1);
-    auto& off = element(icon, "Off Screen Arrow", Vector2(20, 36));
-    off.sceneObject().addComponent<engine::Image>().color = Color(1, 0.5f, 0.1f, 1);
-    off.sceneObject().setActive(false);
-    auto& distance = element(icon, "Distance Text", Vector2(60, 20));
-    distance.anchoredPosition = Vector2(0, -28);
-    auto& text = distance.sceneObject().addComponent<engine::Text>();
-    text.font = engine::TrueTypeFont::systemDefault();
-    text.fontSize = 20;
-    text.color = Color(1, 1, 1, 1);
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
-    parts.onScreenIcon = &on.sceneObject();
-    parts.offScreenIcon = &off.sceneObject();
-    parts.iconText = &text;
     return icon;
 }
 
@@ -441,7 +408,9 @@ void buildMapTravelArea(std::vector<std::string>& journal) {
                         .addComponent<screenObjectivesSystem>();
     screenObjectivesSystem::objectiveIconElement type;
     type.name = "Target";
-    type.iconInfoElement = &markerTemplate();
+    // The screen marker: a diamond over the target, an arrow at the edge, the distance below.
+    type.iconInfoElement = &objectiveMarkerTemplate("Target Marker", Color(1, 0.85f, 0.1f, 1),
+                                                    Color(1, 0.5f, 0.1f, 1), 45);
     type.changeObjectiveColors = false;
     markers.objectiveIconList.push_back(type);
 

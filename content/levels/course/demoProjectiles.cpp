@@ -52,13 +52,6 @@ const Vector3 kMetalAim(4.8f, 1.6f, -38);
 // Everything but "Ignore Raycast", where the projectiles themselves and trigger volumes live.
 constexpr int kHitLayers = ~(1 << 2);
 
-engine::Material* material(const char* name, Color color) {
-    engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
-    m->setName(name);
-    m->setColor(color);
-    return m;
-}
-
 void giveMesh(SceneObject& o, engine::PrimitiveType type, engine::Material* look) {
     o.addComponent<engine::MeshFilter>().setSharedMesh(
         engine::RenderSystem::instance().primitive(type));
@@ -82,7 +75,7 @@ SceneObject& decalTemplate(const char* name, Color color, float size) {
     SceneObject& tile =
         SceneObject::createTemplate(std::string(name) + " Tile", &decal.transform());
     tile.transform().setLocalScale(Vector3(size, 0.004f, size));
-    giveMesh(tile, engine::PrimitiveType::Cube, material(name, color));
+    giveMesh(tile, engine::PrimitiveType::Cube, colourMaterial(name, color));
     return decal;
 }
 
@@ -101,7 +94,8 @@ SceneObject& burstTemplate(const char* name, Color color, int count, float speed
     particles.emission.rateOverTime = engine::MinMaxCurve(0.0f);
     particles.emission.bursts = {engine::ParticleBurst{0, engine::MinMaxCurve(float(count))}};
     particles.shape.angle = 35;
-    burst.addComponent<engine::ParticleSystemRenderer>().setSharedMaterial(material(name, color));
+    burst.addComponent<engine::ParticleSystemRenderer>().setSharedMaterial(
+        colourMaterial(name, color));
     burst.addComponent<destroyGameObject>().timer = 1.5f;
     return burst;
 }
@@ -143,7 +137,7 @@ SceneObject& spikeTemplate() {
     SceneObject& mesh = SceneObject::createTemplate("Range Spike Mesh", &spike.transform());
     mesh.transform().setLocalScale(Vector3(0.05f, 0.05f, 0.6f));
     mesh.transform().setLocalPosition(Vector3(0, 0, -0.2f));
-    giveMesh(mesh, engine::PrimitiveType::Cube, material("Spike", Color(0.25f, 0.25f, 0.3f)));
+    giveMesh(mesh, engine::PrimitiveType::Cube, colourMaterial("Spike", Color(0.25f, 0.25f, 0.3f)));
     auto& shot = spike.addComponent<projectileSystem>();
     // The spike stays visible where it sticks.
     shot.disableProjectileMeshOnImpact = false;
@@ -159,7 +153,8 @@ SceneObject& grenadeTemplate() {
     grenade.addComponent<engine::SphereCollider>(0.14f).setIsTrigger(true);
     SceneObject& mesh = SceneObject::createTemplate("Range Grenade Mesh", &grenade.transform());
     mesh.transform().setLocalScale(Vector3(0.22f, 0.22f, 0.22f));
-    giveMesh(mesh, engine::PrimitiveType::Sphere, material("Grenade", Color(0.2f, 0.35f, 0.15f)));
+    giveMesh(mesh, engine::PrimitiveType::Sphere,
+             colourMaterial("Grenade", Color(0.2f, 0.35f, 0.15f)));
     SceneObject& shell = SceneObject::createTemplate("Range Grenade Shell", &grenade.transform());
     shell.setLayer(2);
     auto& solid = shell.addComponent<engine::SphereCollider>(0.11f);
@@ -201,7 +196,7 @@ int addSurfaceKind(const char* name, SceneObject& mark, SceneObject& burst, floa
 
 SceneObject& surface(const char* name, Vector3 centre, Vector3 size, int kind, Color color) {
     SceneObject& s = box(name, centre, size);
-    s.getComponent<engine::MeshRenderer>()->setSharedMaterial(material(name, color));
+    s.getComponent<engine::MeshRenderer>()->setSharedMaterial(colourMaterial(name, color));
     s.addComponent<decalTypeInformation>().impactDecalIndex = kind;
     return s;
 }

@@ -57,28 +57,6 @@ const Vector3 kEastStrip(16.6f, 0, 0.3f), kStripEnd(14, 0, -2);
 
 using Action = AreaDriver::Action;
 
-engine::Material* paint(const char* name, Color color) {
-    engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
-    m->setName(name);
-    m->setColor(color);
-    return m;
-}
-
-SceneObject& cube(const char* name, Vector3 at, Vector3 scale, engine::Material* material,
-                  engine::Transform* parent = nullptr, bool asTemplate = false) {
-    SceneObject& o =
-        asTemplate ? SceneObject::createTemplate(name, parent) : SceneObject::create(name, parent);
-    if (asTemplate)
-        o.transform().setLocalPosition(at);
-    else
-        o.transform().setPosition(at);
-    o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshFilter>().setSharedMesh(
-        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
-    o.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
-    return o;
-}
-
 class StoreroomDriver;
 
 // The plate under the loft: stepping on it drops the loft's floor, once.
@@ -186,13 +164,13 @@ void setOutChest(StoreroomDriver& d) {
 
 // The crate on its loft over the plate, and the pieces it breaks into.
 void setOutCrate(StoreroomDriver& d) {
-    engine::Material* wood = paint("Storeroom Crate Wood", Color(0.62f, 0.42f, 0.2f, 1));
+    engine::Material* wood = colourMaterial("Storeroom Crate Wood", Color(0.62f, 0.42f, 0.2f, 1));
     SceneObject& loft = box("Storeroom Loft", kCrateSpot + Vector3(0, kLoftHeight - 0.1f, 0),
                             Vector3(1.6f, 0.2f, 1.6f));
     d.setOut.push_back(&loft);
     SceneObject& crateObject =
-        cube("Storeroom Crate", kCrateSpot + Vector3(0, kLoftHeight + 0.4f, 0),
-             Vector3(0.8f, 0.8f, 0.8f), wood);
+        meshCube("Storeroom Crate", kCrateSpot + Vector3(0, kLoftHeight + 0.4f, 0),
+                 Vector3(0.8f, 0.8f, 0.8f), wood);
     crateObject.addComponent<engine::BoxCollider>();
     crateObject.addComponent<engine::Rigidbody>();
     auto& breakable = crateObject.addComponent<crate>();
@@ -201,8 +179,8 @@ void setOutCrate(StoreroomDriver& d) {
     breakable.breakForce = 2;
     SceneObject& pieces = SceneObject::createTemplate("Storeroom Crate Pieces");
     for (int i = 0; i < 4; ++i)
-        cube("Crate Board", Vector3(i % 2 ? 0.2f : -0.2f, 0, i < 2 ? 0.2f : -0.2f),
-             Vector3(0.38f, 0.7f, 0.38f), wood, &pieces.transform(), true);
+        meshCube("Crate Board", Vector3(i % 2 ? 0.2f : -0.2f, 0, i < 2 ? 0.2f : -0.2f),
+                 Vector3(0.38f, 0.7f, 0.38f), wood, &pieces.transform(), true);
     breakable.brokenCrate = &pieces;
     // Its break kills its damage receiver, which reports it broken: it stays so in the saves.
     auto& life = crateObject.addComponent<health>();
@@ -221,8 +199,9 @@ void setOutCrate(StoreroomDriver& d) {
         body.wakeUp();
         d.note("the plate clicks and the loft's floor drops away");
     };
-    cube("Storeroom Plate Top", kPlate + Vector3(0, 0.02f, 0), Vector3(1.2f, 0.04f, 1.2f),
-         paint("Storeroom Plate Metal", Color(0.5f, 0.5f, 0.55f, 1)), &plate.transform());
+    meshCube("Storeroom Plate Top", kPlate + Vector3(0, 0.02f, 0), Vector3(1.2f, 0.04f, 1.2f),
+             colourMaterial("Storeroom Plate Metal", Color(0.5f, 0.5f, 0.55f, 1)),
+             &plate.transform());
     d.setOut.push_back(&plate);
 }
 

@@ -8,7 +8,7 @@
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/pilotLook.h"
-#include "content/ui/menuWidgets.h"
+#include "content/ui/autoFireCrosshair.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -16,7 +16,6 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
@@ -318,30 +317,8 @@ void buildTouchAutoFireArea(std::vector<std::string>& journal) {
     holder.addComponent<AutoAimSystem::SettingsManager>().autoFireScrollbar = &scrollbar;
     holder.setActive(true);
 
-    // The crosshair: four corner ticks round an open centre (where the quick-access marker
-    // and the sniper sight's arms may show), shown with auto-fire.
-    SceneObject& canvas = SceneObject::create("Auto Fire Crosshair");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 6;
-    // In canvas units, as the rest of the HUD, so the ticks keep clear of the touch controls.
-    scaleWithScreen(canvas);
-    SceneObject& cross = SceneObject::create("Crosshair", &canvas.transform());
-    auto& full = cross.addComponent<engine::RectTransform>();
-    full.anchorMin = Vector2(0, 0);
-    full.anchorMax = Vector2(1, 1);
-    full.sizeDelta = Vector2(0, 0);
-    for (const Vector2 at :
-         {Vector2(-100, 100), Vector2(100, 100), Vector2(-100, -100), Vector2(100, -100)}) {
-        SceneObject& tick = SceneObject::create("Crosshair Tick", &cross.transform());
-        auto& rect = tick.addComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = Vector2(0.5f, 0.5f);
-        rect.anchoredPosition = at;
-        rect.sizeDelta = Vector2(10, 10);
-        auto& image = tick.addComponent<engine::RawImage>();
-        image.color = Color(1, 1, 1, 1);
-        image.raycastTarget = false;
-    }
-    cross.setActive(false);
+    // The crosshair, shown with auto-fire.
+    autoFireCrosshair("Auto Fire Crosshair");
     journal.push_back(
         "Touch auto-fire area: a target post at (-14, 0, -2.5), the auto-fire "
         "setting and its crosshair");

@@ -6,6 +6,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/levels/usableObject.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/ui/menuWidgets.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trueTypeFont.h"
 #include "src/character/playerComponentsManager.h"
-#include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/bank/inventoryBankSystem.h"
@@ -353,15 +353,7 @@ class WorkbenchDevice : public engine::Behaviour {
 };
 
 SceneObject& device(const char* name, Vector3 at, const char* action) {
-    SceneObject& o = SceneObject::create(name);
-    o.setLayer(kTriggerVolumeLayer);
-    o.setTag("device");
-    o.transform().setPosition(at + Vector3(0, 1, 0.6f));
-    o.addComponent<engine::BoxCollider>(Vector3(2.2f, 2, 2.4f)).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = name;
-    prompt.deviceAction = action;
-    prompt.showIcon = true;
+    SceneObject& o = usableObject(name, at + Vector3(0, 1, 0.6f), Vector3(2.2f, 2, 2.4f), action);
     box((std::string(name) + " Body").c_str(), at + Vector3(0, 0.5f, -0.6f),
         Vector3(1.6f, 1, 0.8f));
     return o;

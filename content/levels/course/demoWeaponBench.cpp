@@ -361,7 +361,7 @@ void addWeaponBenchAreaDriver(SceneObject& player, std::vector<std::string>& jou
         // The wheel and the editor take the player's menus: their keys work meanwhile.
         for (playerInputManager::multiAxes& group : router->multiAxesList)
             if (group.axesName == kKeyGroup) {
-                group.canUseInputOnPlayerPaused = true;
+                group.canUseInputOnPlayerPaused = group.usableInPlayerMenus = true;
                 for (auto& entry : group.axes) entry.canBeUsedOnPausedGame = true;
             }
     }

@@ -5,6 +5,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/levels/usableObject.h"
 #include "content/player/playerCrafting.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
@@ -210,15 +211,7 @@ class SmelterDevice : public engine::Behaviour {
 
 // A device's use volume with its prompt, and its body at the strip's north edge.
 SceneObject& device(const char* name, Vector3 at, const char* action) {
-    SceneObject& o = SceneObject::create(name);
-    o.setLayer(kTriggerVolumeLayer);
-    o.setTag("device");
-    o.transform().setPosition(at + Vector3(0, 1, 1.1f));
-    o.addComponent<engine::BoxCollider>(Vector3(1.6f, 2, 2.2f)).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = name;
-    prompt.deviceAction = action;
-    prompt.showIcon = true;
+    SceneObject& o = usableObject(name, at + Vector3(0, 1, 1.1f), Vector3(1.6f, 2, 2.2f), action);
     SceneObject& body = box((std::string(name) + " Body").c_str(), at + Vector3(0, 0.4f, 0),
                             Vector3(1, 0.8f, 0.6f));
     body.transform().setParent(&o.transform(), true);

@@ -82,24 +82,6 @@ const char* const kHoleName = "Barrel Yard Bullet Hole";
 // The finger the area taps the touch buttons with (the pilot's own stay on the jump and run).
 constexpr int kFinger = 30;
 
-engine::Material* look(const char* name, Color color) {
-    engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
-    m->setName(name);
-    m->setColor(color);
-    return m;
-}
-
-SceneObject& cube(const char* name, Vector3 at, Vector3 scale, engine::Material* material,
-                  engine::Transform* parent = nullptr) {
-    SceneObject& o = SceneObject::create(name, parent);
-    o.transform().setPosition(at);
-    o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshFilter>().setSharedMesh(
-        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
-    o.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
-    return o;
-}
-
 // A round dark mark with a soft rim, on a transparent square.
 engine::Texture2D& holeTexture() {
     constexpr int size = 32;
@@ -155,7 +137,7 @@ SceneObject& fireballTemplate() {
     particles.emission.bursts = {engine::ParticleBurst{0, engine::MinMaxCurve(150.0f)}};
     particles.shape.angle = 85;
     sparks.addComponent<engine::ParticleSystemRenderer>().setSharedMaterial(
-        look("Barrel Fireball", Color(1, 0.55f, 0.1f, 1)));
+        colourMaterial("Barrel Fireball", Color(1, 0.55f, 0.1f, 1)));
     fireball.addComponent<destroyGameObject>().timer = 1.5f;
     return fireball;
 }
@@ -217,17 +199,17 @@ health& bandit(const char* name, Vector3 at) {
     body.setTag("enemy");
     body.transform().setPosition(at + Vector3(0, 0.9f, 0));
     body.addComponent<engine::BoxCollider>(Vector3(0.6f, 1.8f, 0.4f));
-    engine::Material* coat = look("Bandit Coat", Color(0.35f, 0.22f, 0.14f, 1));
-    engine::Material* skin = look("Bandit Skin", Color(0.85f, 0.65f, 0.5f, 1));
-    engine::Material* scarf = look("Bandit Scarf", Color(0.7f, 0.1f, 0.1f, 1));
-    cube("Bandit Legs", at + Vector3(0, 0.42f, 0), Vector3(0.5f, 0.84f, 0.3f),
-         look("Bandit Trousers", Color(0.15f, 0.15f, 0.2f, 1)), &body.transform());
-    cube("Bandit Coat", at + Vector3(0, 1.2f, 0), Vector3(0.6f, 0.75f, 0.36f), coat,
-         &body.transform());
-    cube("Bandit Head", at + Vector3(0, 1.72f, 0), Vector3(0.28f, 0.3f, 0.28f), skin,
-         &body.transform());
-    cube("Bandit Scarf", at + Vector3(0, 1.62f, -0.02f), Vector3(0.3f, 0.1f, 0.3f), scarf,
-         &body.transform());
+    engine::Material* coat = colourMaterial("Bandit Coat", Color(0.35f, 0.22f, 0.14f, 1));
+    engine::Material* skin = colourMaterial("Bandit Skin", Color(0.85f, 0.65f, 0.5f, 1));
+    engine::Material* scarf = colourMaterial("Bandit Scarf", Color(0.7f, 0.1f, 0.1f, 1));
+    meshCube("Bandit Legs", at + Vector3(0, 0.42f, 0), Vector3(0.5f, 0.84f, 0.3f),
+             colourMaterial("Bandit Trousers", Color(0.15f, 0.15f, 0.2f, 1)), &body.transform());
+    meshCube("Bandit Coat", at + Vector3(0, 1.2f, 0), Vector3(0.6f, 0.75f, 0.36f), coat,
+             &body.transform());
+    meshCube("Bandit Head", at + Vector3(0, 1.72f, 0), Vector3(0.28f, 0.3f, 0.28f), skin,
+             &body.transform());
+    meshCube("Bandit Scarf", at + Vector3(0, 1.62f, -0.02f), Vector3(0.3f, 0.1f, 0.3f), scarf,
+             &body.transform());
     auto& numbers = body.addComponent<damageInScreen>();
     numbers.showScreenInfoEnabled = true;
     numbers.iconOffset = Vector3(0, 1.75f, 0);
@@ -643,14 +625,14 @@ void buildBarrelYardArea(std::vector<std::string>& journal) {
 
     // The barrel: a health of 15 whose death blows it apart, damaging and pushing what stands
     // within 5 m.
-    engine::Material* red = look("Explosive Barrel Paint", Color(0.8f, 0.12f, 0.08f, 1));
+    engine::Material* red = colourMaterial("Explosive Barrel Paint", Color(0.8f, 0.12f, 0.08f, 1));
     SceneObject& drum =
-        cube("Explosive Barrel", kBarrel + Vector3(0, 0.6f, 0), Vector3(0.8f, 1.2f, 0.8f), red);
+        meshCube("Explosive Barrel", kBarrel + Vector3(0, 0.6f, 0), Vector3(0.8f, 1.2f, 0.8f), red);
     drum.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
-    engine::Material* band = look("Explosive Barrel Band", Color(0.95f, 0.8f, 0.1f, 1));
+    engine::Material* band = colourMaterial("Explosive Barrel Band", Color(0.95f, 0.8f, 0.1f, 1));
     for (float h : {0.35f, 0.85f})
-        cube("Explosive Barrel Band", kBarrel + Vector3(0, h, 0), Vector3(0.84f, 0.08f, 0.84f),
-             band, &drum.transform());
+        meshCube("Explosive Barrel Band", kBarrel + Vector3(0, h, 0), Vector3(0.84f, 0.08f, 0.84f),
+                 band, &drum.transform());
     auto& blast = drum.addComponent<destroyableObject>();
     blast.destroyedParticles = &fireballTemplate();
     blast.useExplosionForceWhenDestroyed = true;
@@ -688,10 +670,10 @@ void buildBarrelYardArea(std::vector<std::string>& journal) {
     y.barrelLife = &drumLife;
 
     // Three loose crates round the barrel.
-    engine::Material* wood = look("Yard Crate Wood", Color(0.62f, 0.45f, 0.24f, 1));
+    engine::Material* wood = colourMaterial("Yard Crate Wood", Color(0.62f, 0.45f, 0.24f, 1));
     for (const Vector3& at : kCrates) {
         SceneObject& crate =
-            cube("Yard Crate", at + Vector3(0, 0.4f, 0), Vector3(0.8f, 0.8f, 0.8f), wood);
+            meshCube("Yard Crate", at + Vector3(0, 0.4f, 0), Vector3(0.8f, 0.8f, 0.8f), wood);
         crate.addComponent<engine::BoxCollider>(Vector3(1, 1, 1));
         auto& body = crate.addComponent<engine::Rigidbody>();
         body.setMass(15);

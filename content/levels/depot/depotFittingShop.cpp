@@ -575,7 +575,7 @@ void playFittingShopArea(LevelPlayer& p) {
         // The wheel and the editor take the player's menus: their keys work meanwhile.
         for (playerInputManager::multiAxes& group : router->multiAxesList)
             if (group.axesName == kKeyGroup) {
-                group.canUseInputOnPlayerPaused = true;
+                group.canUseInputOnPlayerPaused = group.usableInPlayerMenus = true;
                 for (auto& entry : group.axes) entry.canBeUsedOnPausedGame = true;
             }
     }

@@ -73,28 +73,6 @@ const Vector3 kStrip(0, 0, 1.5f);
 const char* const kThrownLook = "Loading Bay Thrown";
 const char* const kLaidOutLook = "Loading Bay Laid Out";
 
-engine::Material* paint(const char* name, Color color) {
-    engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
-    m->setName(name);
-    m->setColor(color);
-    return m;
-}
-
-SceneObject& cube(const char* name, Vector3 at, Vector3 scale, engine::Material* material,
-                  engine::Transform* parent = nullptr, bool asTemplate = false) {
-    SceneObject& o =
-        asTemplate ? SceneObject::createTemplate(name, parent) : SceneObject::create(name, parent);
-    if (asTemplate)
-        o.transform().setLocalPosition(at);
-    else
-        o.transform().setPosition(at);
-    o.transform().setLocalScale(scale);
-    o.addComponent<engine::MeshFilter>().setSharedMesh(
-        engine::RenderSystem::instance().primitive(engine::PrimitiveType::Cube));
-    o.addComponent<engine::MeshRenderer>().setSharedMaterial(material);
-    return o;
-}
-
 // One pickup type of the catalog's item pickups, for a drop's or a chest's copy of the pickup
 // catalog.
 pickUpElementInfo pickupType(const char* type, std::initializer_list<const char*> names) {
@@ -134,8 +112,9 @@ void dressPickup(SceneObject& pickup, bool falls) {
     for (const Look& l : looks)
         if (pickup.name().find(l.item) != std::string::npos) look = &l;
     if (!look) return;
-    SceneObject& shape = cube("Loading Bay Pickup Look", pickup.transform().position(), look->size,
-                              paint(look->item, look->color), &pickup.transform());
+    SceneObject& shape =
+        meshCube("Loading Bay Pickup Look", pickup.transform().position(), look->size,
+                 colourMaterial(look->item, look->color), &pickup.transform());
     shape.transform().setLocalPosition(Vector3(0, look->size.y / 2, 0));
     if (!falls) return;
     pickup.addComponent<engine::BoxCollider>(look->size, Vector3(0, look->size.y / 2, 0));
@@ -335,16 +314,18 @@ class LoadingBayDriver : public AreaDriver {
 
     // The crate sits on a stack of pallets; shot to pieces it spills two health kits.
     void setOutCrate() {
-        engine::Material* pallet = paint("Loading Bay Pallet", Color(0.55f, 0.45f, 0.3f, 1));
+        engine::Material* pallet =
+            colourMaterial("Loading Bay Pallet", Color(0.55f, 0.45f, 0.3f, 1));
         SceneObject& stack =
-            cube("Loading Bay Pallet Stack", kStack + Vector3(0, kStackHeight / 2, 0),
-                 Vector3(1.3f, kStackHeight, 1.3f), pallet);
+            meshCube("Loading Bay Pallet Stack", kStack + Vector3(0, kStackHeight / 2, 0),
+                     Vector3(1.3f, kStackHeight, 1.3f), pallet);
         stack.addComponent<engine::BoxCollider>();
         setOut.push_back(&stack);
-        engine::Material* wood = paint("Loading Bay Crate Wood", Color(0.66f, 0.44f, 0.2f, 1));
+        engine::Material* wood =
+            colourMaterial("Loading Bay Crate Wood", Color(0.66f, 0.44f, 0.2f, 1));
         SceneObject& crateObject =
-            cube("Loading Bay Crate", kStack + Vector3(0, kStackHeight + 0.4f, 0),
-                 Vector3(0.8f, 0.8f, 0.8f), wood);
+            meshCube("Loading Bay Crate", kStack + Vector3(0, kStackHeight + 0.4f, 0),
+                     Vector3(0.8f, 0.8f, 0.8f), wood);
         crateObject.addComponent<engine::BoxCollider>();
         crateObject.addComponent<engine::Rigidbody>().setMass(20);
         auto& breakableCrate = crateObject.addComponent<crate>();
@@ -353,8 +334,8 @@ class LoadingBayDriver : public AreaDriver {
         breakableCrate.breakForce = 2;
         SceneObject& pieces = SceneObject::createTemplate("Loading Bay Crate Pieces");
         for (int i = 0; i < 4; ++i)
-            cube("Crate Board", Vector3(i % 2 ? 0.2f : -0.2f, 0, i < 2 ? 0.2f : -0.2f),
-                 Vector3(0.38f, 0.7f, 0.38f), wood, &pieces.transform(), true);
+            meshCube("Crate Board", Vector3(i % 2 ? 0.2f : -0.2f, 0, i < 2 ? 0.2f : -0.2f),
+                     Vector3(0.38f, 0.7f, 0.38f), wood, &pieces.transform(), true);
         breakableCrate.brokenCrate = &pieces;
         breakable = &breakableCrate;
         setOut.push_back(&crateObject);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
@@ -152,11 +153,7 @@ class PatrolYard : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (PatrolYard::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

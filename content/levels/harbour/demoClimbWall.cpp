@@ -124,18 +124,13 @@ class ClimbWallArea : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "climbing wall: " + what);
     }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
+        if (byHand.played([&] {
                 showStructure(true);
                 enableMoves(true);
-            }
+            }))
             return;
-        }
         const float now = levelTime();
         if (now < kClimbWallStart || phase == Phase::done || !motor || !router || !climb) return;
         if (held != KeyCode::None) {
@@ -172,11 +167,7 @@ class ClimbWallArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (ClimbWallArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

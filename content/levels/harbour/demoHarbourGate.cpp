@@ -72,18 +72,13 @@ class HarbourGateArea : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "harbour gate: " + what);
     }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
+        if (byHand.played([&] {
                 for (auto& o : gate().shown)
                     if (o) o->setActive(true);
-            }
+            }))
             return;
-        }
         const float now = levelTime();
         GateObjects& g = gate();
         if (now < kHarbourGateStart || phase == Phase::done || !g.hazard || !g.door) return;

@@ -49,13 +49,6 @@ const Vector3 kStripWest(-5, 0, -2.5f);
 
 using Action = AreaDriver::Action;
 
-engine::Material* paint(const char* name, Color color) {
-    engine::Material* m = engine::Material::create(engine::Shader::find("Standard"));
-    m->setName(name);
-    m->setColor(color);
-    return m;
-}
-
 void part(SceneObject& parent, const char* name, engine::PrimitiveType shape, Vector3 at,
           Vector3 scale, Vector3 euler, engine::Material* material) {
     SceneObject& o = SceneObject::createTemplate(name, &parent.transform());
@@ -77,10 +70,12 @@ void giveDisplayShapes(inventoryListManager& catalog) {
         if (!mesh || !mesh->transform().children().empty()) return nullptr;
         return mesh;
     };
-    engine::Material* casing = paint("Bench Flashlight Casing", Color(0.22f, 0.26f, 0.34f, 1));
-    engine::Material* rim = paint("Bench Flashlight Rim", Color(0.7f, 0.7f, 0.72f, 1));
-    engine::Material* lens = paint("Bench Flashlight Lens", Color(1, 0.92f, 0.45f, 1));
-    engine::Material* dark = paint("Bench Flashlight Dark Lens", Color(0.15f, 0.15f, 0.16f, 1));
+    engine::Material* casing =
+        colourMaterial("Bench Flashlight Casing", Color(0.22f, 0.26f, 0.34f, 1));
+    engine::Material* rim = colourMaterial("Bench Flashlight Rim", Color(0.7f, 0.7f, 0.72f, 1));
+    engine::Material* lens = colourMaterial("Bench Flashlight Lens", Color(1, 0.92f, 0.45f, 1));
+    engine::Material* dark =
+        colourMaterial("Bench Flashlight Dark Lens", Color(0.15f, 0.15f, 0.16f, 1));
     for (const auto& [name, glass] :
          {std::pair{kLitFlashlight, lens}, std::pair{kFlashlight, dark}})
         if (SceneObject* mesh = shapeless(name)) {
@@ -95,10 +90,10 @@ void giveDisplayShapes(inventoryListManager& catalog) {
         }
     if (SceneObject* mesh = shapeless(kBattery))
         part(*mesh, "Cell", PrimitiveType::Cylinder, Vector3(), Vector3(0.09f, 0.12f, 0.09f),
-             Vector3(0, 0, 90), paint("Bench Battery", Color(0.85f, 0.5f, 0.15f, 1)));
+             Vector3(0, 0, 90), colourMaterial("Bench Battery", Color(0.85f, 0.5f, 0.15f, 1)));
     if (SceneObject* mesh = shapeless(kRope))
         part(*mesh, "Coil", PrimitiveType::Cylinder, Vector3(), Vector3(0.3f, 0.06f, 0.3f),
-             Vector3(70, 0, 0), paint("Bench Rope", Color(0.7f, 0.6f, 0.4f, 1)));
+             Vector3(70, 0, 0), colourMaterial("Bench Rope", Color(0.7f, 0.6f, 0.4f, 1)));
 }
 
 // Plays the menu with the inventory key and the mouse, and writes what happens into the journal.

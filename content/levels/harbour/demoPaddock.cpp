@@ -79,17 +79,9 @@ class PaddockArea : public engine::Behaviour {
     engine::Ref<engine::Transform> callSpot;
     engine::Ref<DemoPilot> pilot;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                setAreaActive(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { setAreaActive(true); })) return;
         const float now = levelTime();
         const bool inWindow = now >= kPaddockStart && now < kPaddockEnd;
         setAreaActive(inWindow && phase != Phase::over);

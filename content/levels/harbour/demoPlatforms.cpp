@@ -170,17 +170,12 @@ class PlatformsAreaDriver : public engine::Behaviour {
     engine::Ref<usingDevicesSystem> devices;
     engine::Ref<playerController> motor;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
+        if (byHand.played([&] {
                 if (SceneObject* area = platforms().root.get()) area->setActive(true);
-            }
+            }))
             return;
-        }
         const float now = levelTime();
         if (SceneObject* area = platforms().root.get()) {
             const bool inWindow = now >= kPlatformsStart && now <= kPlatformsEnd;

@@ -122,18 +122,13 @@ class ScannerArea : public engine::Behaviour {
     Ref<throwGrenadeSystem> grenades;
     Ref<engine::LineRenderer> preview;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
+        if (byHand.played([&] {
                 for (auto& o : areaObjects())
                     if (o) o->setActive(true);
-            }
+            }))
             return;
-        }
         const float now = levelTime();
         if (now < kScannerStart || phase == Phase::done || !motor || !router || !scanner) return;
         if (now > kScannerEnd - 8 && phase < Phase::leaving) giveUp("out of time");
@@ -457,7 +452,7 @@ class ScannerArea : public engine::Behaviour {
     bool previewOn = false;
     Vector3 previewEnd;
     Ref<SceneObject> grenade;
-    KeyCode held = KeyCode::None;
+    HeldKey held;
 
     static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
@@ -477,16 +472,8 @@ class ScannerArea : public engine::Behaviour {
         return Vector3::distance(at, point) < 0.6f && router->manualMovementHorizontalInput == 0 &&
                router->manualMovementVerticalInput == 0;
     }
-    void tap(KeyCode key) {
-        keys().pressKey(key);
-        held = key;
-    }
-    bool release(KeyCode key) {
-        if (held != key) return false;
-        keys().releaseKey(key);
-        held = KeyCode::None;
-        return true;
-    }
+    void tap(KeyCode key) { held.tap(key); }
+    bool release(KeyCode key) { return held.release(key); }
     float barrelHealth() const {
         const SceneObject* target = barrel.get();
         const health* life = target ? target->getComponent<health>() : nullptr;
@@ -518,7 +505,7 @@ class ScannerArea : public engine::Behaviour {
         note(std::string("gave up: ") + why);
         releaseLook(*router);
         router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
-        if (held != KeyCode::None) release(held);
+        held.releaseAny();
         for (KeyCode key : {KeyCode::K, KeyCode::Keypad9}) keys().releaseKey(key);
         if (boots && boots->gravityBootsEnabled) boots->setGravityBootsEnabledState(false);
         if (scanner->isScannerActivated()) scanner->disableScanner();

@@ -96,17 +96,9 @@ class WaterArea : public engine::Behaviour {
     engine::Ref<SceneObject> player;
     WaterObjects objects;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                setAreaActive(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { setAreaActive(true); })) return;
         const float now = levelTime();
         const bool inWindow = now >= kWaterStart && now < kWaterEnd;
         setAreaActive(inWindow);

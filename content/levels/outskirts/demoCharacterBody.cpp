@@ -248,7 +248,7 @@ class CharacterBodyArea : public engine::Behaviour {
     Phase phase = Phase::starting;
     float since = 0;
     float holdFrom = -1;
-    KeyCode held = KeyCode::None;
+    HeldKey held;
     std::string getUpSide;
 
     static characterPropertiesSystem* properties(playerController& character) {
@@ -278,17 +278,8 @@ class CharacterBodyArea : public engine::Behaviour {
         at.y = to.y = 0;
         return Vector3::distance(at, to) < 0.25f;
     }
-    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
-    void tap(KeyCode key) {
-        keys().pressKey(key);
-        held = key;
-    }
-    bool release(KeyCode key) {
-        if (held != key) return false;
-        keys().releaseKey(key);
-        held = KeyCode::None;
-        return true;
-    }
+    void tap(KeyCode key) { held.tap(key); }
+    bool release(KeyCode key) { return held.release(key); }
     void noteFeet(const char* where) {
         const IKFootSystem* f = feet.get();
         if (!f || f->legInfoList.size() < 2) return;
@@ -343,7 +334,7 @@ class CharacterBodyArea : public engine::Behaviour {
     void goBack(const char* why) {
         note(why);
         letGoOfLook();
-        if (held != KeyCode::None) release(held);
+        held.releaseAny();
         walk("walk back to the strip", kBackOnStrip);
         enter(Phase::returning);
     }

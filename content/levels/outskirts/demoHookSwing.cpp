@@ -85,17 +85,9 @@ class HookSwingArea : public engine::Behaviour {
     }
 
     void fixedUpdate() override { followWalk(); }
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                showArea(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { showArea(true); })) return;
         const float now = levelTime();
         if (now < kHookSwingStart || phase == Phase::done || !motor || !router || !hook) return;
         const Vector3 at = transform().position();
@@ -131,11 +123,7 @@ class HookSwingArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (HookSwingArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.
@@ -287,9 +275,8 @@ class HookSwingArea : public engine::Behaviour {
     // physics step, so a turn or a pause at the end of the patrol does not count as slower.
     std::vector<float> travelled;
     std::vector<Ref<SceneObject>> bandits;
-    KeyCode held = KeyCode::None;
+    HeldKey held;
 
-    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();
@@ -307,16 +294,8 @@ class HookSwingArea : public engine::Behaviour {
                router->manualMovementHorizontalInput == 0 &&
                router->manualMovementVerticalInput == 0;
     }
-    void tap(KeyCode key) {
-        keys().pressKey(key);
-        held = key;
-    }
-    bool release(KeyCode key) {
-        if (held != key) return false;
-        keys().releaseKey(key);
-        held = KeyCode::None;
-        return true;
-    }
+    void tap(KeyCode key) { held.tap(key); }
+    bool release(KeyCode key) { return held.release(key); }
     void sample() {
         sampleFrom = engine::Time::unscaledTime();
         sampledAt.clear();
@@ -353,7 +332,7 @@ class HookSwingArea : public engine::Behaviour {
     }
     void letGo() {
         turnToBandits = false;
-        if (held != KeyCode::None) release(held);
+        held.releaseAny();
         releaseLook(*router);
         router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;
         if (hook->grapplingHookActive) hook->removeHook();

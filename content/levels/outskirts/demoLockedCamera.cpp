@@ -209,17 +209,9 @@ class LockedCameraArea : public engine::Behaviour {
     Ref<playerController> motor;
     Ref<playerInputManager> router;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                armTriggers(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { armTriggers(true); })) return;
         const float now = levelTime();
         playerCamera* rig = camera.get();
         if (now < kLockedCameraStart || phase == Phase::done || !rig) return;

@@ -57,17 +57,12 @@ class PowersArea : public engine::Behaviour {
              " learnt before the load is learnt again (no save keeps the powers)");
     }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
+        if (byHand.played([&] {
                 if (post) post->sceneObject().setActive(true);
-            }
+            }))
             return;
-        }
         const float now = levelTime();
         if (now < kPowersStart || phase == Phase::done || !motor || !router || !powers) return;
         if (now > kPowersEnd - 0.5f && phase != Phase::leaving) finish("out of time");
@@ -159,9 +154,8 @@ class PowersArea : public engine::Behaviour {
     Phase phase = Phase::starting;
     float since = 0;
     float energyBefore = 0;
-    KeyCode held = KeyCode::None;
+    HeldKey held;
 
-    static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
         phase = next;
         since = levelTime();
@@ -178,16 +172,8 @@ class PowersArea : public engine::Behaviour {
                router->manualMovementVerticalInput != 0;
     }
     // A key goes down for one frame, then up.
-    void tap(KeyCode key) {
-        keys().pressKey(key);
-        held = key;
-    }
-    bool release(KeyCode key) {
-        if (held != key) return false;
-        keys().releaseKey(key);
-        held = KeyCode::None;
-        return true;
-    }
+    void tap(KeyCode key) { held.tap(key); }
+    bool release(KeyCode key) { return held.release(key); }
     float offAngle() const {
         const engine::Transform& view = *motor->mainCameraTransform;
         Vector3 toPost = kSeekerPost - view.position(), forward = view.forward();
@@ -204,7 +190,7 @@ class PowersArea : public engine::Behaviour {
     }
     void finish(const char* why) {
         releaseLook(*router);
-        if (held != KeyCode::None) release(held);
+        held.releaseAny();
         if (powers->isAimingPower()) {
             note(why);
             tap(KeyCode::U);

@@ -218,17 +218,9 @@ class TrainingTowerArea : public AreaDriver {
     Ref<health> life;
     Ref<LandingRecord> landings;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                showArea(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { showArea(true); })) return;
         if (!letGoOfTaps()) return;
         const float now = levelTime();
         // Past its window (a level built again from a later load) the tower stays out of play.
@@ -261,10 +253,7 @@ class TrainingTowerArea : public AreaDriver {
     }
 
   private:
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TrainingTowerArea::*)(const Frame&);
 
     enum class Phase {

@@ -87,17 +87,9 @@ class TraversalCourseArea : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "traversal course: " + what);
     }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                showArea(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { showArea(true); })) return;
         const float now = levelTime();
         if (now < kTraversalCourseStart || phase == Phase::done || !motor || !router) return;
         const Vector3 at = transform().position();
@@ -124,11 +116,7 @@ class TraversalCourseArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TraversalCourseArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

@@ -95,17 +95,9 @@ class TraversalMoves : public engine::Behaviour {
         if (LevelClock::resumedAt() >= kTraversalMovesEnd) phase = Phase::done;
     }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                setInstallationActive(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { setInstallationActive(true); })) return;
         const float now = levelTime();
         if (now < kTraversalMovesStart || phase == Phase::done || !motor || !router) return;
         const Vector3 at = transform().position();
@@ -122,11 +114,7 @@ class TraversalMoves : public engine::Behaviour {
     std::vector<Ref<SceneObject>> installation;
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TraversalMoves::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.

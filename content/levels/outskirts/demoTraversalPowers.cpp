@@ -77,17 +77,9 @@ class TraversalPowersArea : public engine::Behaviour {
         if (journal) journal->push_back(timeStamp() + "traversal powers: " + what);
     }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                showStructures(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { showStructures(true); })) return;
         const float now = levelTime();
         if (now < kTraversalPowersStart || phase == Phase::done || !motor || !router) return;
         const Vector3 at = transform().position();
@@ -113,11 +105,7 @@ class TraversalPowersArea : public engine::Behaviour {
     }
 
   private:
-    // What the phases read this frame.
-    struct Frame {
-        float now;
-        Vector3 at;
-    };
+    using Frame = PhaseFrame;
     using PhaseStep = void (TraversalPowersArea::*)(const Frame&);
 
     // The phases, one function each, in the order of Phase.
@@ -373,7 +361,7 @@ class TraversalPowersArea : public engine::Behaviour {
     bool turningToWall = false;
     Vector3 dashFrom;
     Vector3 glideFrom;
-    KeyCode held = KeyCode::None;
+    HeldKey held;
 
     static engine::ScriptedInput& keys() { return AreaDriver::hands(); }
     void enter(Phase next) {
@@ -393,18 +381,10 @@ class TraversalPowersArea : public engine::Behaviour {
                router->manualMovementHorizontalInput == 0 &&
                router->manualMovementVerticalInput == 0;
     }
-    void tap(KeyCode key) {
-        keys().pressKey(key);
-        held = key;
-    }
-    bool release(KeyCode key) {
-        if (held != key) return false;
-        keys().releaseKey(key);
-        held = KeyCode::None;
-        return true;
-    }
+    void tap(KeyCode key) { held.tap(key); }
+    bool release(KeyCode key) { return held.release(key); }
     void letGo() {
-        if (held != KeyCode::None) release(held);
+        held.releaseAny();
         keys().releaseKey(KeyCode::Keypad5);
         releaseLook(*router);
         router->manualMovementHorizontalInput = router->manualMovementVerticalInput = 0;

@@ -91,17 +91,9 @@ class VehicleCameraArea : public engine::Behaviour {
     engine::Ref<motorBikeController> bikeController;
     engine::Ref<DemoPilot> pilot;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                setAreaActive(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { setAreaActive(true); })) return;
         const float now = levelTime();
         const bool inWindow = now >= kVehicleCameraStart && now < kVehicleCameraEnd;
         setAreaActive(inWindow && phase != Phase::over);

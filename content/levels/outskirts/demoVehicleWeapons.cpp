@@ -108,17 +108,9 @@ class VehicleWeaponsArea : public engine::Behaviour {
     engine::Ref<vehicleWeaponSystem> weapons;
     engine::Ref<flyingController> flyer;
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
-                setAreaActive(true);
-            }
-            return;
-        }
+        if (byHand.played([&] { setAreaActive(true); })) return;
         const float now = levelTime();
         const bool inWindow = now >= kVehicleWeaponsStart && now < kVehicleWeaponsEnd;
         setAreaActive(inWindow && phase != Phase::over);

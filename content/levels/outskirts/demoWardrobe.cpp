@@ -92,17 +92,12 @@ class WardrobeArea : public engine::Behaviour {
 
     void start() override { listenForHits(); }
 
-    bool setOutByHand = false;
+    AreaSetOutByHand byHand;
     void update() override {
-        // Played by hand the area stands set out from the level's start and its script does
-        // not run: nothing moves or goes away without the player.
-        if (AreaDriver::playedByHand()) {
-            if (!setOutByHand) {
-                setOutByHand = true;
+        if (byHand.played([&] {
                 if (SceneObject* rack = built().rack.get()) rack->setActive(true);
-            }
+            }))
             return;
-        }
         const float now = levelTime();
         const bool inWindow = now >= kWardrobeStart && now <= kWardrobeEnd;
         if (SceneObject* rack = built().rack.get(); rack && rack->activeSelf() != inWindow)

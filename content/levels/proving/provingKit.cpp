@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/levels/usableObject.h"
 #include "content/player/playerDevices.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
@@ -18,6 +19,9 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/states/customCharacterControllerBase.h"
+#include "src/character/states/setCustomCharacterStateTriggerSystem.h"
+#include "src/core/events/eventTriggerSystem.h"
+#include "src/core/physics/addForceToObjectSystem.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/moveCameraToDevice.h"
@@ -31,15 +35,7 @@ using engine::Vector3;
 
 electronicDevice& provingDevice(const char* name, Vector3 centre, Vector3 triggerSize,
                                 const char* action) {
-    SceneObject& o = SceneObject::create(name);
-    o.setTag(kDeviceTag);
-    o.setLayer(kTriggerVolumeLayer);
-    o.transform().setPosition(centre);
-    o.addComponent<engine::BoxCollider>(triggerSize).setIsTrigger(true);
-    auto& prompt = o.addComponent<deviceStringAction>();
-    prompt.deviceName = name;
-    prompt.deviceAction = action;
-    prompt.showIcon = true;
+    SceneObject& o = usableObject(name, centre, triggerSize, action);
     auto& adapter = o.addComponent<electronicDevice>();
     // Every press is a use: the adapter switches its state on and off, and each switch calls
     // what the station bound.
@@ -72,6 +68,48 @@ SceneObject& provingBlock(const char* name, Vector3 centre, Vector3 size, engine
     SceneObject& b = box(name, centre, size);
     giveColourLook(b, colour, name);
     return b;
+}
+
+setCustomCharacterStateTriggerSystem& provingBodyChanger(const char* name, Vector3 at) {
+    SceneObject& volume = SceneObject::create(name);
+    volume.setLayer(kTriggerVolumeLayer);
+    volume.transform().setPosition(at + Vector3(0, 1, 0));
+    volume.addComponent<engine::BoxCollider>(Vector3(1, 2, 1.6f)).setIsTrigger(true);
+    auto& changer = volume.addComponent<setCustomCharacterStateTriggerSystem>();
+    auto& sensor = volume.addComponent<eventTriggerSystem>();
+    sensor.triggerEventType = eventTriggerSystem::triggerType::enter;
+    sensor.callFunctionEveryTimeTriggered = true;
+    sensor.dontUseDelay = true;
+    sensor.useTagToTrigger = true;
+    sensor.tagNeededToTrigger = "Player";
+    eventTriggerSystem::eventInfo in;
+    in.name = "Change";
+    in.sendObjectDetected = true;
+    in.sendObjectDetectedByEvent = true;
+    in.eventToSendObjectDetected.addPersistentListener(
+        changer, &setCustomCharacterStateTriggerSystem::checkCustomCharacterToActivate);
+    sensor.eventList = {in};
+    return changer;
+}
+
+void provingWindSensor(SceneObject& zone, addForceToObjectSystem& wind) {
+    auto& sensor = zone.addComponent<eventTriggerSystem>();
+    sensor.triggerEventType = eventTriggerSystem::triggerType::both;
+    sensor.justCallOnTrigger = true;
+    sensor.callFunctionEveryTimeTriggered = true;
+    sensor.dontUseDelay = true;
+    eventTriggerSystem::eventInfo entered;
+    entered.name = "Into The Wind";
+    entered.sendObjectDetected = true;
+    entered.sendObjectDetectedByEvent = true;
+    eventTriggerSystem::eventInfo left = entered;
+    left.name = "Out Of The Wind";
+    entered.eventToSendObjectDetected.addPersistentListener(wind,
+                                                            &addForceToObjectSystem::addNewObject);
+    left.eventToSendObjectDetected.addPersistentListener(wind,
+                                                         &addForceToObjectSystem::removeObject);
+    sensor.enterEventList = {entered};
+    sensor.exitEventList = {left};
 }
 
 SceneObject& provingBoxBody(SceneObject& player, const std::string& name, Vector3 size,

@@ -16,6 +16,8 @@ class SceneObject;
 }
 class electronicDevice;
 class moveCameraToDevice;
+class setCustomCharacterStateTriggerSystem;
+class addForceToObjectSystem;
 
 namespace content {
 
@@ -53,6 +55,15 @@ engine::SceneObject& provingZone(const char* name, engine::Vector3 centre, engin
 engine::SceneObject& provingBoxBody(engine::SceneObject& player, const std::string& name,
                                     engine::Vector3 size, engine::Color colour, float radius,
                                     float height, float shootOffset);
+
+// A booth's body changer: a walk-through trigger volume named `name`, standing at `at` (1 m deep,
+// 2 m high, 1.6 m wide), that hands the player walking in to the changer it returns; the caller
+// gives the changer its bodies and sets out the booth's frame round it.
+setCustomCharacterStateTriggerSystem& provingBodyChanger(const char* name, engine::Vector3 at);
+
+// Makes the trigger `zone` a wind's: what comes into it joins the objects `wind` pushes, and
+// leaves them as it goes out.
+void provingWindSensor(engine::SceneObject& zone, addForceToObjectSystem& wind);
 
 // One leg of a walk: the spot walked to and the journal's words for the way there.
 struct ProvingLeg {

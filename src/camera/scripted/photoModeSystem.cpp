@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "src/camera/playerCamera.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/utils/QRN_Utils.h"
 #include "src/input/playerInputManager.h"
 #include "src/powers/timeControl/timeBullet.h"
@@ -22,6 +23,15 @@ float signedPitch(float degrees) {
 }
 
 }  // namespace
+
+void photoModeSystem::inputEnableOrDisablePhotoMode() {
+    if (!photoModeActive)
+        if (const menuPause* hub = pauseManager.get()) {
+            const playerController* motor = hub->playerControllerManager.get();
+            if (hub->dead || (motor && (motor->usingDevice || motor->isDead))) return;
+        }
+    enableOrDisablePhotoMode();
+}
 
 void photoModeSystem::setPhotoModeActiveState(bool state) {
     if (state == photoModeActive || resetingCamera) return;

@@ -63,7 +63,9 @@ class photoModeSystem : public engine::Behaviour {
 
     void setPhotoModeActiveState(bool state);
     void enableOrDisablePhotoMode() { setPhotoModeActiveState(!photoModeActive); }
-    void inputEnableOrDisablePhotoMode() { enableOrDisablePhotoMode(); }
+    // The key leaves photo mode at any time; it starts it only while the player is free to look
+    // about: not at a device's screen, not lying dead.
+    void inputEnableOrDisablePhotoMode();
     void takePhoto() { eventOnTakePhoto.invoke(); }
     void inputTakePhoto() {
         if (photoModeActive) takePhoto();

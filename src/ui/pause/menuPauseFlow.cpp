@@ -6,8 +6,10 @@
 #include "engine/io/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvasScaler.h"
+#include "src/character/controller/playerController.h"
 #include "src/core/managers/gameManager.h"
 #include "src/core/utils/QRN_Utils.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/input/inputManager.h"
 #include "src/input/mouseCursorController.h"
 #include "src/input/playerInputManager.h"
@@ -21,8 +23,12 @@ void menuPause::death() {
     // A dead player holds nothing: what he held is let go, and no key reaches him until he
     // gets up.
     if (playerInputManager* router = playerInput.get()) router->releaseHeldInputs();
-    // A menu open as he falls is over: the death screen is what shows.
+    // A menu open as he falls is over, and so is the use of a device's screen: the death screen
+    // is what shows.
     closeOpenIngameMenus(true);
+    if (playerController* motor = playerControllerManager.get())
+        if (auto* devices = motor->sceneObject().getComponent<usingDevicesSystem>())
+            devices->stopUseDeviceOnDeath();
     dead = true;
     if (activateDeathMenuWhenPlayeDies) {
         openOrClosePauseMenuByName(mainDeathMenuName, true);

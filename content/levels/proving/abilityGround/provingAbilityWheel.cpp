@@ -507,6 +507,8 @@ void playAbilityWheelStation(LevelPlayer& player) {
                       {"Use Ability Hold", 1, press::getKey},
                       {"Use Ability Up", 1, press::getKeyUp}});
     router->bindInputHandler(kGroup, "Edit Wheel", key, "inputOpenOrCloseAbilitiesUIEditor");
+    tieKeysToTheirMenu(*router, kGroup,
+                       [e = engine::Ref(&editor)] { return e && e->abilitiesUIEditorActive; });
     router->bindInputHandler(kGroup, "Use Ability Down", *manager,
                              "inputPressDownUseCurrentAbility");
     router->bindInputHandler(kGroup, "Use Ability Hold", *manager,

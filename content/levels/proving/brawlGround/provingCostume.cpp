@@ -15,7 +15,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
-#include "engine/physics/boxCollider.h"
 #include "engine/physics/capsuleCollider.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
@@ -24,7 +23,6 @@
 #include "src/character/states/customCharacterControllerManager.h"
 #include "src/character/states/setCustomCharacterStateTriggerSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
-#include "src/core/events/eventTriggerSystem.h"
 
 namespace content {
 namespace {
@@ -93,25 +91,7 @@ setCustomCharacterStateTriggerSystem& booth(const char* name, Vector3 at, Color 
                      Vector3(0.15f, 2.2f, 0.15f), colour);
     provingBlock((std::string(name) + " Lintel").c_str(), at + Vector3(0, 2.25f, 0),
                  Vector3(0.3f, 0.1f, 1.95f), colour);
-    SceneObject& volume = SceneObject::create(name);
-    volume.setLayer(kTriggerVolumeLayer);
-    volume.transform().setPosition(at + Vector3(0, 1, 0));
-    volume.addComponent<engine::BoxCollider>(Vector3(1, 2, 1.6f)).setIsTrigger(true);
-    auto& changer = volume.addComponent<setCustomCharacterStateTriggerSystem>();
-    auto& sensor = volume.addComponent<eventTriggerSystem>();
-    sensor.triggerEventType = eventTriggerSystem::triggerType::enter;
-    sensor.callFunctionEveryTimeTriggered = true;
-    sensor.dontUseDelay = true;
-    sensor.useTagToTrigger = true;
-    sensor.tagNeededToTrigger = "Player";
-    eventTriggerSystem::eventInfo in;
-    in.name = "Change";
-    in.sendObjectDetected = true;
-    in.sendObjectDetectedByEvent = true;
-    in.eventToSendObjectDetected.addPersistentListener(
-        changer, &setCustomCharacterStateTriggerSystem::checkCustomCharacterToActivate);
-    sensor.eventList = {in};
-    return changer;
+    return provingBodyChanger(name, at);
 }
 
 // The bear's body: a wide brown block in place of the player's own.

@@ -95,11 +95,8 @@ class GroundStrikeStation : public BrawlStation {
 // The blade: the training sword's shape whose slash looks for the surface at the striker's feet
 // as its damage window opens.
 SceneObject& strikeBladeTemplate() {
-    SceneObject& blade = createTrainingSwordTemplate(kTriggerVolumeLayer);
-    blade.setName(kStrikeBlade);
+    SceneObject& blade = createNamedSwordTemplate(kTriggerVolumeLayer, kStrikeBlade);
     auto* weapon = blade.getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon->weaponName = kStrikeBlade;
-    weapon->weaponInfoName = kStrikeBlade;
     weapon->attackInfoList.front().Name = "Ground Strike";
     weapon->attackInfoList.front().staminaUsedOnAttack = 0;
     weapon->attackInfoList.resize(1);

@@ -20,7 +20,6 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/core/events/eventTriggerSystem.h"
 #include "src/core/physics/addForceToObjectSystem.h"
 #include "src/core/physics/windOnObjectState.h"
 #include "src/vehicles/cameras/vehicleCameraController.h"
@@ -149,23 +148,7 @@ void buildPondWind() {
     wind.ignoreForcesOnVehicleIfWindActive = true;
     wind.windForce = 5;
 
-    auto& sensor = zone.addComponent<eventTriggerSystem>();
-    sensor.triggerEventType = eventTriggerSystem::triggerType::both;
-    sensor.justCallOnTrigger = true;
-    sensor.callFunctionEveryTimeTriggered = true;
-    sensor.dontUseDelay = true;
-    eventTriggerSystem::eventInfo entered;
-    entered.name = "Into The Wind";
-    entered.sendObjectDetected = true;
-    entered.sendObjectDetectedByEvent = true;
-    eventTriggerSystem::eventInfo left = entered;
-    left.name = "Out Of The Wind";
-    entered.eventToSendObjectDetected.addPersistentListener(wind,
-                                                            &addForceToObjectSystem::addNewObject);
-    left.eventToSendObjectDetected.addPersistentListener(wind,
-                                                         &addForceToObjectSystem::removeObject);
-    sensor.enterEventList = {entered};
-    sensor.exitEventList = {left};
+    provingWindSensor(zone, wind);
 }
 
 // The boat: the demo's boat with a mast and a sail, stowed until hoisted, that takes the wind

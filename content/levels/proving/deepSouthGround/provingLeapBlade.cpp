@@ -145,21 +145,9 @@ class LeapBladeStation : public DeepSouthStation {
 
 // The blade: the training sword made a throwing weapon that spins out, sticks and flies back.
 SceneObject& leapBladeTemplate() {
-    SceneObject& blade = createTrainingSwordTemplate(kTriggerVolumeLayer);
-    blade.setName(kBlade);
+    SceneObject& blade = createNamedSwordTemplate(kTriggerVolumeLayer, kBlade);
     auto* weapon = blade.getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon->weaponName = kBlade;
-    weapon->weaponInfoName = kBlade;
-    weapon->canThrowObject = true;
-    weapon->canReturnObject = true;
-    weapon->throwSpeed = 14;
-    weapon->delayToThrowObject = 0.1f;
-    weapon->maxTimeOnAirIfNoSurfaceFound = 2;
-    weapon->returnSpeed = 15;
-    weapon->resetObjectRotationSpeed = 15;
-    weapon->useSplineForReturn = false;
-    weapon->applyDamageOnObjectReturnPath = false;
-    weapon->capsuleCastRadius = 0.15f;
+    makeThrowAndReturn(*weapon, 14);
     return blade;
 }
 

@@ -4,9 +4,9 @@
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/proving/duelGround/provingDuelGround.h"
+#include "content/levels/turnCombatSetUp.h"
 #include "content/player/playerFaction.h"
 #include "content/player/playerShotLayers.h"
-#include "content/player/playerTurnCombat.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
@@ -561,55 +561,19 @@ void buildTurnDuelStation(std::vector<std::string>& journal) {
 
     // The duel's manager, off outside the window: his line facing the player's spot, and the
     // view above the player's right shoulder.
-    auto& manager = SceneObject::create(turnBasedCombatSystem::mainManagerName)
-                        .addComponent<turnBasedCombatSystem>();
-    manager.turnBasedCombatEnabled = false;
-    p.manager = &manager;
     p.duelistLine.Name = "Duelist Line";
     p.duelistLine.turnBasedCombatCharacterPositionsInfoList = {
         {Vector3(0, 0, 6), Vector3(0, 180, 0)}};
-    p.playerSpot.Name = kPlayerTeamSpot;
-    p.playerSpot.usedForPlayerTeam = true;
-    p.playerSpot.turnBasedCombatCharacterPositionsInfoList = {{Vector3(0, 0, 0), Vector3(0, 0, 0)}};
-    manager.turnBasedCombatTeamPositionsInfoDataList = {&p.duelistLine, &p.playerSpot};
-    SceneObject& pivot = SceneObject::create("Turn Duel View", &manager.transform());
-    pivot.transform().setLocalPosition(Vector3(4, 4, -4));
-    pivot.transform().setLocalRotation(
-        engine::Quaternion::lookRotation(Vector3(0, 0.5f, 3) - Vector3(4, 4, -4), Vector3::up()));
-    turnBasedCombatSystem::turnBasedCombatCameraInfo view;
-    view.Name = manager.defaultCameraStateNameOnTurnBasedCombatActive;
-    view.cameraPosition = &pivot.transform();
-    turnBasedCombatSystem::turnBasedCombatCameraInfo home;
-    home.Name = manager.defaultCameraStateNameOnReturnCameraToPlayer;
-    home.setCameraBackToPlayer = true;
-    manager.turnBasedCombatCameraInfoList = {view, home};
-    manager.minDistanceToPlayerToStartCombat = 12;
+    auto& manager =
+        addTurnCombatManager(p.duelistLine, p.playerSpot, "Turn Duel View", Vector3(4, 4, -4));
+    manager.turnBasedCombatEnabled = false;
+    p.manager = &manager;
 
     // The combat menu: the player's one command, a strike at the chosen target.
-    auto& menu = SceneObject::create("Turn Duel Menu").addComponent<turnBasedCombatUISystem>();
+    auto& menu = addTurnCombatMenu("Turn Duel Menu", manager);
     p.menu = &menu;
-    menu.mainTurnBasedCombatSystem = &manager;
-    menu.minWaitTimeToStartCombat = 1.5f;
     buildDuelHud(p, menu);
-    turnBasedCombatUISystem::commandCategoryInfo attacks;
-    attacks.Name = "Attacks";
-    turnBasedCombatUISystem::commandInfo strike;
-    strike.Name = "Strike";
-    strike.commandName = "Strike";
-    strike.selectTargetForCommand = true;
-    strike.commandDuration = 1.2f;
-    strike.commandButton = p.strikeButton;
-    attacks.commandInfoList.push_back(strike);
-    menu.commandCategoryInfoList.push_back(attacks);
-    menu.useEventOnCommandUsed = true;
-    menu.eventOnCommandUsed.addListener([&menu](std::string command) {
-        if (command != "Strike") return;
-        health* target = menu.currentCharacterTargetInfo.mainHealth.get();
-        SceneObject* player = menu.mainPlayer.get();
-        if (!target || !player) return;
-        target->setDamage(kStrikeDamage, Vector3(0, 0, 1), target->transform().position(), player,
-                          nullptr, true, false, true, true, false, false, -1, -1);
-    });
+    addStrikeCommand(menu, p.strikeButton, kStrikeDamage);
     journal.push_back(
         "proving: a duelist who fights in turns stands north of the bank's ground at z 90");
 }

@@ -181,11 +181,8 @@ class SeveringBladeStation : public FarWestStation {
 // The blade: the training sword's shape with one slash, which cuts along the blade's flat in a
 // box round the blade.
 SceneObject& severingBladeTemplate() {
-    SceneObject& blade = createTrainingSwordTemplate(kTriggerVolumeLayer);
-    blade.setName(kBlade);
+    SceneObject& blade = createNamedSwordTemplate(kTriggerVolumeLayer, kBlade);
     auto* weapon = blade.getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon->weaponName = kBlade;
-    weapon->weaponInfoName = kBlade;
     weapon->attackInfoList.resize(1);
     weapon->attackInfoList.front().staminaUsedOnAttack = 0;
     weapon->cutOverlapBoxSize = Vector3(0.7f, 0.3f, 0.9f);

@@ -133,11 +133,8 @@ class ShatterUrnStation : public FarWestStation {
 
 // The club: the training sword's shape, one heavy swing.
 SceneObject& clubTemplate() {
-    SceneObject& club = createTrainingSwordTemplate(kTriggerVolumeLayer);
-    club.setName(kClub);
+    SceneObject& club = createNamedSwordTemplate(kTriggerVolumeLayer, kClub);
     auto* weapon = club.getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon->weaponName = kClub;
-    weapon->weaponInfoName = kClub;
     weapon->attackInfoList.resize(1);
     weapon->attackInfoList.front().staminaUsedOnAttack = 0;
     // Its blows report what they meet that takes no damage, so a surface's events run.

@@ -8,6 +8,7 @@
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
+#include "content/ui/objectiveMarker.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -20,13 +21,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/trueTypeFont.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/electronicDevice.h"
 #include "src/devices/waypointPlayerPathSystem.h"
 #include "src/progression/map/mapObjectInformation.h"
-#include "src/progression/map/objectiveIconInfo.h"
 #include "src/progression/playerScreenObjectivesSystem.h"
 #include "src/progression/screenObjectivesSystem.h"
 
@@ -70,38 +69,6 @@ struct CourseParts {
 CourseParts& courseParts() {
     static CourseParts parts;
     return parts;
-}
-
-engine::RectTransform& uiPart(SceneObject& parent, const char* name, Vector2 size) {
-    SceneObject& o = SceneObject::create(name, &parent.transform());
-    auto& rect = o.addComponent<engine::RectTransform>();
-    rect.sizeDelta = size;
-    return rect;
-}
-
-// A point's screen marker: a yellow ring on the point, an arrow at the screen's edge while it
-// is off screen, and the distance under it.
-SceneObject& markerTemplate() {
-    SceneObject& icon = SceneObject::createTemplate("Course Point Marker");
-    icon.addComponent<engine::RectTransform>().sizeDelta = Vector2(24, 24);
-    auto& parts = icon.addComponent<objectiveIconInfo>();
-    auto& on = uiPart(icon, "On Screen Icon", Vector2(22, 22));
-    on.sceneObject().addComponent<engine::Image>().color = Color(1, 0.92f, 0.02f, 1);
-    auto& off = uiPart(icon, "Off Screen Arrow", Vector2(20, 36));
-    off.sceneObject().addComponent<engine::Image>().color = Color(1, 0.6f, 0.1f, 1);
-    off.sceneObject().setActive(false);
-    auto& distance = uiPart(icon, "Distance Text", Vector2(60, 20));
-    distance.anchoredPosition = Vector2(0, -28);
-    auto& text = distance.sceneObject().addComponent<engine::Text>();
-    text.font = engine::TrueTypeFont::systemDefault();
-    text.fontSize = 20;
-    text.color = Color(1, 1, 1, 1);
-    text.alignment = engine::TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
-    parts.onScreenIcon = &on.sceneObject();
-    parts.offScreenIcon = &off.sceneObject();
-    parts.iconText = &text;
-    return icon;
 }
 
 class CourseStation : public ProvingStation {
@@ -186,7 +153,10 @@ void buildCourseStation(std::vector<std::string>& journal) {
                         .addComponent<screenObjectivesSystem>();
     screenObjectivesSystem::objectiveIconElement type;
     type.name = kPathElement;
-    type.iconInfoElement = &markerTemplate();
+    // A point's screen marker: a yellow ring on the point, an arrow at the screen's edge while
+    // it is off screen, and the distance under it.
+    type.iconInfoElement = &objectiveMarkerTemplate(
+        "Course Point Marker", Color(1, 0.92f, 0.02f, 1), Color(1, 0.6f, 0.1f, 1));
     type.changeObjectiveColors = false;
     type.minDefaultDistance = kReach;
     markers.objectiveIconList.push_back(type);

@@ -152,6 +152,9 @@ class SphereModeKey : public engine::Behaviour {
     void press() {
         playerSphereModeSystem* m = mode.get();
         if (!m || (pause && pause->isGamePaused())) return;
+        // Rolled up only by a player on his feet and free: not dead, not at a device's screen.
+        const playerController* motor = pause ? pause->playerControllerManager.get() : nullptr;
+        if (!m->usingSphereMode && pause && (pause->dead || (motor && motor->usingDevice))) return;
         m->toggleSphereModeActiveState();
     }
 

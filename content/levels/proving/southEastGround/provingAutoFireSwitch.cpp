@@ -14,6 +14,7 @@
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
+#include "content/ui/autoFireCrosshair.h"
 #include "content/ui/menuWidgets.h"
 #include "content/weapons/fireWeapons.h"
 #include "engine/core/behaviour.h"
@@ -27,7 +28,6 @@
 #include "engine/io/files.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
 #include "engine/ui/scrollbar.h"
@@ -329,30 +329,11 @@ SceneObject& offNotice() {
     return notice;
 }
 
-// Four corner ticks round an open centre, shown with auto-fire.
+// The crosshair shown with auto-fire, and its ticks.
 SceneObject& crosshairTicks(std::vector<Ref<engine::RawImage>>& ticks) {
-    SceneObject& canvas = SceneObject::create("Proving Auto Fire Crosshair");
-    canvas.addComponent<engine::RectTransform>();
-    canvas.addComponent<engine::Canvas>().sortingOrder = 6;
-    scaleWithScreen(canvas);
-    SceneObject& cross = SceneObject::create("Crosshair", &canvas.transform());
-    auto& full = cross.addComponent<engine::RectTransform>();
-    full.anchorMin = Vector2(0, 0);
-    full.anchorMax = Vector2(1, 1);
-    full.sizeDelta = Vector2(0, 0);
-    for (const Vector2 at :
-         {Vector2(-100, 100), Vector2(100, 100), Vector2(-100, -100), Vector2(100, -100)}) {
-        SceneObject& tick = SceneObject::create("Crosshair Tick", &cross.transform());
-        auto& rect = tick.addComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = Vector2(0.5f, 0.5f);
-        rect.anchoredPosition = at;
-        rect.sizeDelta = Vector2(10, 10);
-        auto& image = tick.addComponent<engine::RawImage>();
-        image.color = Color(1, 1, 1, 1);
-        image.raycastTarget = false;
-        ticks.emplace_back(&image);
-    }
-    cross.setActive(false);
+    SceneObject& cross = autoFireCrosshair("Proving Auto Fire Crosshair");
+    for (engine::RawImage* tick : cross.getComponentsInChildren<engine::RawImage>(true))
+        ticks.emplace_back(tick);
     return cross;
 }
 

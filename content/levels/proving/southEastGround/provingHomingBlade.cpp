@@ -192,21 +192,9 @@ class HomingBladeStation : public WeaponHandsStation {
 // The sword: the training sword made a throwing weapon that spins out, sticks and flies back;
 // thrown at a marked object it turns after it.
 SceneObject& homingSwordTemplate() {
-    SceneObject& sword = createTrainingSwordTemplate(kTriggerVolumeLayer);
-    sword.setName(kSword);
+    SceneObject& sword = createNamedSwordTemplate(kTriggerVolumeLayer, kSword);
     auto* weapon = sword.getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon->weaponName = kSword;
-    weapon->weaponInfoName = kSword;
-    weapon->canThrowObject = true;
-    weapon->canReturnObject = true;
-    weapon->throwSpeed = 8;
-    weapon->delayToThrowObject = 0.1f;
-    weapon->maxTimeOnAirIfNoSurfaceFound = 2;
-    weapon->returnSpeed = 15;
-    weapon->resetObjectRotationSpeed = 15;
-    weapon->useSplineForReturn = false;
-    weapon->applyDamageOnObjectReturnPath = false;
-    weapon->capsuleCastRadius = 0.15f;
+    makeThrowAndReturn(*weapon, 8);
     weapon->followObjectOnThrowMeleeWeaponSpeed = kHomingSpeed;
     return sword;
 }

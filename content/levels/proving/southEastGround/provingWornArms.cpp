@@ -258,11 +258,8 @@ health& standingTarget(SceneObject& block) {
 
 // The sword: the training sword, a blow that lands wearing it, its wear read by the carrier.
 SceneObject& wornSwordTemplate(WornArmsBreaks& breaks) {
-    SceneObject& sword = createTrainingSwordTemplate(kTriggerVolumeLayer);
-    sword.setName(kSword);
+    SceneObject& sword = createNamedSwordTemplate(kTriggerVolumeLayer, kSword);
     auto* weapon = sword.getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon->weaponName = kSword;
-    weapon->weaponInfoName = kSword;
     weapon->useObjectDurabilityOnAttack = true;
     weapon->durabilityUsedOnAttack = kWearPerUse;
     auto& wear = sword.addComponent<durabilityInfoOnMeleeWeapons>();

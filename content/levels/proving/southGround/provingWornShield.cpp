@@ -84,23 +84,9 @@ class SparringArm : public engine::Behaviour {
 // The player's keys for the shield: strap it on or take it off, raise and lower its guard.
 class ShieldKeys : public engine::Behaviour {
   public:
-    void toggleShield() {
-        auto* manager = getComponent<meleeWeaponsGrabbedManager>();
-        auto* runner = getComponent<grabbedObjectMeleeAttackSystem>();
-        if (!manager || !runner) return;
-        if (runner->carryingShield)
-            manager->unequipeShield(kShieldName);
-        else
-            manager->toggleDrawOrSheatheShield(kShieldName);
-    }
-    void raiseShield() {
-        if (auto* runner = getComponent<grabbedObjectMeleeAttackSystem>())
-            runner->inputActivateBlock();
-    }
-    void lowerShield() {
-        if (auto* runner = getComponent<grabbedObjectMeleeAttackSystem>())
-            runner->inputDeactivateBlock();
-    }
+    void toggleShield() { toggleWornShield(sceneObject(), kShieldName); }
+    void raiseShield() { raiseShieldGuard(sceneObject()); }
+    void lowerShield() { lowerShieldGuard(sceneObject()); }
     const engine::MessageTable* messageTable() const override {
         static const engine::MessageTable table =
             engine::MessageTable(Behaviour::messageTable())

@@ -240,11 +240,8 @@ class CuttingModeStation : public WeaponHandsStation {
 
 // The blade: the training sword's shape with a dark blade, which can take the cutting stance.
 SceneObject& cuttingBladeTemplate() {
-    SceneObject& blade = createTrainingSwordTemplate(kTriggerVolumeLayer);
-    blade.setName(kCuttingBlade);
+    SceneObject& blade = createNamedSwordTemplate(kTriggerVolumeLayer, kCuttingBlade);
     auto* weapon = blade.getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon->weaponName = kCuttingBlade;
-    weapon->weaponInfoName = kCuttingBlade;
     weapon->canActivateCuttingMode = true;
     return blade;
 }

@@ -13,7 +13,6 @@
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
-#include "src/core/events/eventTriggerSystem.h"
 #include "src/core/physics/addForceToObjectSystem.h"
 #include "src/core/physics/windOnObjectState.h"
 #include "src/devices/electronicDevice.h"
@@ -170,23 +169,7 @@ void buildWindZoneStation(std::vector<std::string>& journal) {
     // The fan is still until its panel switches it on.
     wind.pauseUpdateForces = true;
 
-    auto& sensor = zone.addComponent<eventTriggerSystem>();
-    sensor.triggerEventType = eventTriggerSystem::triggerType::both;
-    sensor.justCallOnTrigger = true;
-    sensor.callFunctionEveryTimeTriggered = true;
-    sensor.dontUseDelay = true;
-    eventTriggerSystem::eventInfo entered;
-    entered.name = "Into The Wind";
-    entered.sendObjectDetected = true;
-    entered.sendObjectDetectedByEvent = true;
-    eventTriggerSystem::eventInfo left = entered;
-    left.name = "Out Of The Wind";
-    entered.eventToSendObjectDetected.addPersistentListener(wind,
-                                                            &addForceToObjectSystem::addNewObject);
-    left.eventToSendObjectDetected.addPersistentListener(wind,
-                                                         &addForceToObjectSystem::removeObject);
-    sensor.enterEventList = {entered};
-    sensor.exitEventList = {left};
+    provingWindSensor(zone, wind);
 
     // The loose crate in the tunnel, with a wind state the zone keeps up to date.
     SceneObject& crate = SceneObject::create("Tunnel Crate");

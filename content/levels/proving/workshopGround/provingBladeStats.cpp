@@ -144,11 +144,8 @@ class BladeStatsStation : public WorkshopGroundStation {
 // The blade: the training sword's shape, its stats (damage and speed) registered with the
 // character who draws it.
 SceneObject& runeBladeTemplate(BladeStatsRecords& r) {
-    SceneObject& blade = createTrainingSwordTemplate(kTriggerVolumeLayer);
-    blade.setName(kRuneBlade);
+    SceneObject& blade = createNamedSwordTemplate(kTriggerVolumeLayer, kRuneBlade);
     auto* weapon = blade.getComponent<grabPhysicalObjectMeleeAttackSystem>();
-    weapon->weaponName = kRuneBlade;
-    weapon->weaponInfoName = kRuneBlade;
     weapon->useObjectStatsSystemEnabled = true;
     r.stats.Name = kRuneBlade;
     r.stats.usedOnObject = true;

@@ -30,7 +30,6 @@
 #include "src/combat/grab/grabObjects.h"
 #include "src/combat/grab/grabPhysicalObjectSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
-#include "src/core/events/eventTriggerSystem.h"
 
 namespace content {
 namespace {
@@ -159,25 +158,7 @@ setCustomCharacterStateTriggerSystem& booth(const char* name, Vector3 at, Color 
     for (float z : {-0.9f, 0.9f})
         provingBlock((std::string(name) + " Post").c_str(), at + Vector3(0, 1.1f, z),
                      Vector3(0.15f, 2.2f, 0.15f), colour);
-    SceneObject& volume = SceneObject::create(name);
-    volume.setLayer(kTriggerVolumeLayer);
-    volume.transform().setPosition(at + Vector3(0, 1, 0));
-    volume.addComponent<engine::BoxCollider>(Vector3(1, 2, 1.6f)).setIsTrigger(true);
-    auto& changer = volume.addComponent<setCustomCharacterStateTriggerSystem>();
-    auto& sensor = volume.addComponent<eventTriggerSystem>();
-    sensor.triggerEventType = eventTriggerSystem::triggerType::enter;
-    sensor.callFunctionEveryTimeTriggered = true;
-    sensor.dontUseDelay = true;
-    sensor.useTagToTrigger = true;
-    sensor.tagNeededToTrigger = "Player";
-    eventTriggerSystem::eventInfo in;
-    in.name = "Change";
-    in.sendObjectDetected = true;
-    in.sendObjectDetectedByEvent = true;
-    in.eventToSendObjectDetected.addPersistentListener(
-        changer, &setCustomCharacterStateTriggerSystem::checkCustomCharacterToActivate);
-    sensor.eventList = {in};
-    return changer;
+    return provingBodyChanger(name, at);
 }
 
 // The bone: a small stick carried whole, offered to the player inside its grab zone; its
