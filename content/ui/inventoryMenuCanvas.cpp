@@ -6,6 +6,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/contentSizeFitter.h"
 #include "engine/ui/gridLayoutGroup.h"
@@ -95,6 +96,25 @@ class SelectionHint : public engine::Behaviour {
         const engine::Text* selected = name.get();
         const bool none = !selected || selected->text.empty();
         if (shown && shown->activeSelf() != none) shown->setActive(none);
+    }
+};
+
+// The selected item's picture shows the item's own icon: the inventory only switches it on and
+// off with the selection. An item without an icon shows no picture rather than a blank square.
+class SelectedItemPicture : public engine::Behaviour {
+  public:
+    engine::Ref<inventoryManager> inventory;
+    engine::Ref<engine::RawImage> picture;
+    void lateUpdate() override {
+        engine::RawImage* image = picture.get();
+        const inventoryManager* bag = inventory.get();
+        if (!image || !bag || !image->enabled()) return;
+        engine::Texture* icon = bag->secondObjectToCombine.icon.get();
+        if (!icon) {
+            image->setEnabled(false);
+            return;
+        }
+        if (image->texture.get() != icon) image->texture = icon;
     }
 };
 
@@ -379,10 +399,12 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     SceneObject& picture = SceneObject::create("Object Image", &info.transform());
     rectOf(picture, Vector2(40, 40), pictureAt);
     auto& image = picture.addComponent<engine::RawImage>();
-    image.color = Color(0.75f, 0.8f, 0.7f, 1);
     image.raycastTarget = false;
     image.setEnabled(false);
     inventory.objectImage = &image;
+    auto& follower = picture.addComponent<SelectedItemPicture>();
+    follower.inventory = &inventory;
+    follower.picture = &image;
     if (weight) buildWeightPanels(panel, info, inventory, *weight);
 
     // The option buttons.

@@ -8,7 +8,9 @@
 #include "content/scenes/levelNames.h"
 #include "engine/core/sceneObject.h"
 #include "engine/input/keyCode.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rawImage.h"
 #include "engine/ui/text.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/menus/inventoryMenuIconElement.h"
@@ -75,6 +77,27 @@ TEST_P(InventoryMenuButtons, ExamineAndDropAllWorkInTheMenuOfEveryLevel) {
     }
     EXPECT_EQ(examines, 1);
     EXPECT_EQ(dropAlls, 1);
+}
+
+// The selected item's picture, in the object view's corner, is the item's own icon, not a blank
+// square.
+TEST_P(InventoryMenuButtons, TheSelectedItemsPictureIsItsIcon) {
+    auto* inventory = part<inventoryManager>();
+    ASSERT_NE(inventory, nullptr);
+    inventory->addObjectAmountToInventoryByName(content::kHealthKit, 1);
+    tap(engine::KeyCode::I);
+    step(5);
+    ASSERT_TRUE(inventory->isInventoryMenuOpened());
+    engine::RawImage* picture = inventory->objectImage.get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(!picture->enabled() || picture->texture) << "a picture of nothing shown";
+    click(kitSlot(*inventory));
+    step(2);
+    ASSERT_EQ(inventory->getCurrentInventoryObjectInfo().Name, content::kHealthKit);
+    const engine::Texture* icon = inventory->getCurrentInventoryObjectInfo().icon.get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(picture->enabled());
+    EXPECT_EQ(picture->texture.get(), icon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, InventoryMenuButtons,

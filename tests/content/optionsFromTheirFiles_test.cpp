@@ -11,9 +11,12 @@
 
 #include "content/player/playerOptions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/menuPilot.h"
 #include "content/ui/optionsEditorCanvas.h"
 #include "engine/audio/audioListener.h"
 #include "engine/core/debug.h"
+#include "engine/core/objectQueries.h"
+#include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/io/application.h"
 #include "engine/io/files.h"
@@ -199,5 +202,101 @@ TEST_F(OptionsFromTheirFiles, ResetGivesEveryOptionTheGamesOwnDefault) {
     EXPECT_EQ(option(content::kShadowsOption).scrollBar->value(), 1.0f);
     EXPECT_EQ(option(content::kEffectsOption).scrollBar->value(), 1.0f);
 }
+
+// A language and a quality chosen and saved, the game started again: once the Options open, the
+// rows show the language the game is in and the level in force, on the pause menu and on the
+// home menu alike.
+struct SavedChoices {
+    int language;
+    const char* languageShown;
+    int quality;
+};
+constexpr SavedChoices kSavedChoices[] = {{1, "Español", 2}, {0, "English", 1}};
+
+std::string savedChoicesName(const testing::TestParamInfo<SavedChoices>& info) {
+    return info.param.language ? "Spanish" : "English";
+}
+
+void expectRowsShow(const SavedChoices& saved, const std::string& where) {
+    const auto captionOf = [](const char* row) -> std::string {
+        const engine::SceneObject* box = engine::SceneObject::find(std::string(row) + " Drop Down");
+        const auto* list = box ? box->getComponent<engine::Dropdown>() : nullptr;
+        if (!list || !box->activeInHierarchy() || !list->captionText) return "(no row)";
+        return list->captionText->text;
+    };
+    EXPECT_EQ(captionOf(content::kLanguageOption), saved.languageShown) << where;
+    const engine::SceneObject* quality =
+        engine::SceneObject::find(std::string(content::kQualityOption) + " Drop Down");
+    ASSERT_NE(quality, nullptr) << where;
+    const auto& list = *quality->getComponent<engine::Dropdown>();
+    EXPECT_EQ(list.value(), saved.quality) << where;
+    EXPECT_EQ(captionOf(content::kQualityOption),
+              list.options.at(static_cast<std::size_t>(saved.quality)).text)
+        << where;
+}
+
+class PauseRowsFromTheirFiles : public OptionsFromTheirFiles,
+                                public testing::WithParamInterface<SavedChoices> {};
+
+TEST_P(PauseRowsFromTheirFiles, ShowTheChoicesTheFileGave) {
+    const SavedChoices& saved = GetParam();
+    startWith({{content::kLanguageOption, 0, saved.language},
+               {content::kQualityOption, 0, saved.quality}});
+    hands.press(KeyCode::Escape);
+    ASSERT_TRUE(player->getComponent<menuPause>()->gamePaused);
+    hands.click("Pause Options Button");
+    expectRowsShow(saved, "the pause menu's options");
+    // Shut and opened again, the rows still show them.
+    hands.click("Options Back Button");
+    hands.click("Pause Options Button");
+    expectRowsShow(saved, "the pause menu's options, opened again");
+    if (saved.language != 0) {
+        ASSERT_NE(gameLanguageSelector::Instance(), nullptr);
+        EXPECT_EQ(gameLanguageSelector::Instance()->currentLanguage, "Spanish");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PauseRowsFromTheirFiles, testing::ValuesIn(kSavedChoices),
+                         savedChoicesName);
+
+class HomeOptionsFromTheirFiles : public testing_support::SceneFixture,
+                                  public testing::WithParamInterface<SavedChoices> {
+  protected:
+    testing_support::TestSaveFolder folder{"home_options_files"};
+    testing_support::OptionsHands hands{engine};
+    static inline std::vector<std::string> lines;
+
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        engine::QualitySettings::setQualityLevel(3);
+    }
+};
+
+TEST_P(HomeOptionsFromTheirFiles, TheRowsShowTheChoicesTheFileGave) {
+    const SavedChoices& saved = GetParam();
+    ASSERT_TRUE(
+        engine::Files::writeAtomic(engine::Files::join(engine::Application::persistentDataPath(),
+                                                       "playerOptionsAutoSave.json"),
+                                   quickSave({{content::kLanguageOption, 0, saved.language},
+                                              {content::kQualityOption, 0, saved.quality}})));
+    lines.clear();
+    content::registerDemoScenes(lines);
+    engine::SceneManager::loadScene("MainMenu");
+    step(1);
+    // The player's hand, not the menus' pilot, which would start the game.
+    for (content::MenuPilot* pilot : engine::findObjectsOfType<content::MenuPilot>())
+        pilot->setEnabled(false);
+    step(60);
+    hands.click("Options Button");
+    ASSERT_TRUE(hands.shown("Options"));
+    expectRowsShow(saved, "the home menu's options");
+    hands.click("Back Button");
+    hands.click("Options Button");
+    expectRowsShow(saved, "the home menu's options, opened again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, HomeOptionsFromTheirFiles, testing::ValuesIn(kSavedChoices),
+                         savedChoicesName);
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "engine/ui/dropdown.h"
 #include "src/ui/localization/UIElementsLocalizationManager.h"
 
+// Opened again (a menu shown), the list is rebuilt in the current language and still shows the
+// choice it held: the options read from their file chose it while the menu was hidden.
 void languageCheckerDropdownElement::onEnable() {
     if (!dropdown) dropdown = getComponent<engine::Dropdown>();
-    UpdateDropdownOptions();
+    updateLanguageOnElement(std::string());
 }
 
 void languageCheckerDropdownElement::UpdateDropdownOptions() {
