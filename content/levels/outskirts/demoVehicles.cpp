@@ -49,21 +49,6 @@ constexpr float kWalkBack = kVehiclesStart + 27;
 const Vector3 kLap[] = {Vector3(24, 0, 42), Vector3(40, 0, 44), Vector3(42, 0, 32),
                         Vector3(28, 0, 29)};
 
-// A save made while the player drives the car keeps it through the driven vehicle's record,
-// which seats him in a new car where he was: the level's own car then takes no record of its
-// own, so it stands where it was built and no two cars are set down on one spot.
-class CarKeptWhileParked : public engine::Behaviour {
-  public:
-    engine::Ref<elementOnScene> element;
-    engine::Ref<IKDrivingSystem> rider;
-
-    void update() override {
-        if (elementOnScene* e = element.get())
-            if (IKDrivingSystem* r = rider.get())
-                e->saveElementEnabled = !r->isVehicleBeingDriven();
-    }
-};
-
 // Plays the lap as the player would: the use key, then the stick and the brake.
 class VehiclesArea : public engine::Behaviour {
   public:
@@ -264,11 +249,7 @@ void buildVehiclesArea(std::vector<std::string>& journal) {
     CarParts parts = buildCar(kCarStart, engine::Quaternion::identity(), &skids);
     giveCarGravityControl(parts);
     // Where the player parked the car, a save keeps.
-    if (parts.root) {
-        auto& kept = parts.root->addComponent<CarKeptWhileParked>();
-        kept.element = &makeLooseObjectPersistent(*parts.root, "car");
-        kept.rider = parts.rider;
-    }
+    if (parts.root && parts.rider) makeParkedVehiclePersistent(*parts.root, *parts.rider, "car");
     SceneObject& area = SceneObject::create("Vehicles Area");
     auto& driver = area.addComponent<VehiclesArea>();
     driver.journal = &journal;

@@ -14,13 +14,13 @@
 #include "content/player/playerFaction.h"
 #include "content/rigs/roofGunRig.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/carTemplate.h"
-#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/audio/audioClip.h"
 #include "engine/audio/audioSource.h"
@@ -300,7 +300,7 @@ void buildYardCar() {
     SceneObject& root = *car.root;
     root.setName("Yard Car");
     // A save keeps where the player left it.
-    keepVehicleWhereParked(root, *car.rider, "car");
+    makeParkedVehiclePersistent(root, *car.rider, "car");
     vehicleHUDManager& hub = *car.hub;
     carController& drive = *car.car;
     inputActionManager& router = *car.router;

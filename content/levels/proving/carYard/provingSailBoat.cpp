@@ -9,13 +9,13 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/scenes/vehicleKeys.h"
 #include "content/vehicles/boatTemplate.h"
-#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -159,7 +159,7 @@ void buildPondBoat() {
     SceneObject& root = *boat.root;
     root.setName("Pond Boat");
     // A save keeps where the player left it.
-    keepVehicleWhereParked(root, *boat.rider, "boat");
+    makeParkedVehiclePersistent(root, *boat.rider, "boat");
     boatController& drive = *boat.boat;
     // The helm's west get-off place stands over the pond's edge, high enough that its ray finds
     // the ground below it (at the boat's own height it would start inside the ground).

@@ -7,13 +7,13 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/scenes/vehicleKeys.h"
 #include "content/ui/menuWidgets.h"
 #include "content/vehicles/carTemplate.h"
-#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -199,7 +199,7 @@ void buildPlane() {
     SceneObject& root = *shell.root;
     auto& plane = rigVehicle<airCraftController>(shell, spec);
     // A save keeps where the player left it.
-    keepVehicleWhereParked(root, *shell.rider, "plane");
+    makeParkedVehiclePersistent(root, *shell.rider, "plane");
     shell.rider->IKVehiclePassengersList = {
         driverSeat("Pilot Seat", root.transform(), Vector3(0, 0.3f, 0), 3.5f, 0, 5)};
 

@@ -9,11 +9,11 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/vehicles/carTemplate.h"
 #include "content/vehicles/hoverboardTemplate.h"
-#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -313,7 +313,7 @@ void buildPosedHoverboard() {
     SceneObject& root = *parts.root;
     root.setName("Circuit Hoverboard");
     // A save keeps where the player left it.
-    keepVehicleWhereParked(root, *parts.rider, "hoverboard");
+    makeParkedVehiclePersistent(root, *parts.rider, "hoverboard");
     engine::Transform* seat =
         parts.rider->IKVehiclePassengersList[0].vehicleSeatInfo.seatTransform.get();
     engine::Transform& centre =

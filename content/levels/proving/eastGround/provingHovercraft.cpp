@@ -7,11 +7,11 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
-#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
@@ -140,7 +140,7 @@ void buildHovercraftStation(std::vector<std::string>& journal) {
     SceneObject& root = *shell.root;
     auto& craft = rigVehicle<hoverCraftController>(shell, spec);
     // A save keeps where the player left it.
-    keepVehicleWhereParked(root, *shell.rider, "hovercraft");
+    makeParkedVehiclePersistent(root, *shell.rider, "hovercraft");
     shell.rider->IKVehiclePassengersList = {
         driverSeat("Rider Seat", root.transform(), Vector3(0, 0.3f, -0.2f), 1.4f, 0, 4)};
 

@@ -6,12 +6,12 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
 #include "content/vehicles/carTemplate.h"
-#include "content/vehicles/vehicleKeptWhereParked.h"
 #include "content/vehicles/vehicleShell.h"
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
@@ -125,7 +125,7 @@ void buildRollingBallStation(std::vector<std::string>& journal) {
     shell.body->setFreezeRotation(true);
     auto& ball = rigVehicle<sphereController>(shell, spec);
     // A save keeps where the player left it.
-    keepVehicleWhereParked(root, *shell.rider, "ball");
+    makeParkedVehiclePersistent(root, *shell.rider, "ball");
     shell.rider->IKVehiclePassengersList = {
         driverSeat("Ball Seat", root.transform(), Vector3(0, 0, 0), 1.4f, 0, 3)};
     ball.sphereRadius = 0.5f;
