@@ -36,6 +36,7 @@
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/localization/UIElementsLocalizationManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/interactionObjectsLocalizationManager.h"
 #include "src/ui/localization/inventoryLocalizationManager.h"
 #include "src/ui/localization/skillsLocalizationManager.h"
 #include "src/ui/pause/menuPause.h"
@@ -74,6 +75,9 @@ void addLanguageManagers() {
                                                                kMenusTable);
     addTable<QRN::Localization::inventoryLocalizationManager>("Inventory Localization Manager",
                                                               kInventoryTable);
+    // The devices' names and actions on the use prompt are rows of the menus' table.
+    addTable<QRN::Localization::interactionObjectsLocalizationManager>(
+        "Interaction Objects Localization Manager", kMenusTable);
     // The skill panel's names and descriptions are rows of the menus' table.
     addTable<QRN::Localization::skillsLocalizationManager>("Skills Localization Manager",
                                                            kMenusTable);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/hudCanvas.h"
 #include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/pauseClosesMenu.h"
@@ -82,6 +83,7 @@ SceneObject& templateMarker(SceneObject& entry, const char* name, Vector2 at, Co
 
 void buildExperienceHud(playerExperienceSystem& experience) {
     SceneObject& canvas = menuCanvas("Experience HUD", 5);
+    markHudCanvas(canvas);
 
     // The bar keeps to the top right corner (the survival bars hold the top left, the compass
     // the top centre): level number, then the bar that fills with the level's experience. It
@@ -196,8 +198,8 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
 // Over the pause canvas's order (10) and the HUD, under the player's menus.
 constexpr int kMissionNoticesOrder = 11;
 
-// The mission notices wait while the game is paused: shown, they would lie over the pause
-// screen's title.
+// The mission notices wait while the game is paused or a menu of the player's is open: shown,
+// they would lie over the pause screen's title or show through the menu's frame.
 class NoticesWaitWhilePaused : public engine::Behaviour {
   public:
     engine::Ref<SceneObject> player;
@@ -208,7 +210,7 @@ class NoticesWaitWhilePaused : public engine::Behaviour {
         if (!hub && player) hub = player->getComponent<menuPause>();
         SceneObject* shown = holder.get();
         const menuPause* pause = hub.get();
-        const bool show = !pause || !pause->isGamePaused();
+        const bool show = !pause || (!pause->isGamePaused() && !hudStandsAside(*pause));
         if (shown && shown->activeSelf() != show) shown->setActive(show);
     }
 };
