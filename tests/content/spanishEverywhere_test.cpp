@@ -23,6 +23,7 @@
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/ui/text.h"
+#include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/localizationFileLoader.h"
 #include "tests/content/optionsScreens.h"
@@ -359,6 +360,32 @@ TEST_F(SpanishJoinedLines, PickupLinesAndTheUsePromptReadInSpanish) {
     failures.merge(textsWithoutSpanish());
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " texts without Spanish:" << listed(failures);
+}
+
+// The skills menu open while the language changes: the skill shown reads again in the new one.
+TEST_F(SpanishPauseScreens, TheOpenSkillPanelReadsAgainInTheNewLanguage) {
+    auto* panel = engine::findObjectOfType<playerSkillsUISystem>();
+    ASSERT_NE(panel, nullptr);
+    hands.press(content::kSkillsMenuKey);
+    step(20);
+    ASSERT_TRUE(panel->skillsMenuOpened);
+    const engine::Text* name = panel->currentSkillNameText.get();
+    const engine::Text* detail = panel->currentSkillDescriptionText.get();
+    ASSERT_TRUE(name && detail);
+    const std::string englishName = name->text, englishDetail = detail->text;
+    ASSERT_FALSE(englishDetail.empty());
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(2);
+    EXPECT_NE(name->text, englishName);
+    EXPECT_NE(detail->text, englishDetail);
+    std::set<std::string> failures = textsWithoutSpanish();
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+    gameLanguageSelector::Instance()->setGameLanguage("English");
+    step(2);
+    EXPECT_EQ(name->text, englishName);
+    EXPECT_EQ(detail->text, englishDetail);
+    hands.press(content::kSkillsMenuKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SpanishEverywhere,
