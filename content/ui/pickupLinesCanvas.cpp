@@ -2,6 +2,8 @@
 
 #include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rectTransform.h"
@@ -9,9 +11,34 @@
 #include "src/items/pickups/pickUpsScreenInfo.h"
 
 namespace content {
+namespace {
 
 using engine::SceneObject;
 using engine::Vector2;
+
+constexpr float kLineHeight = 28;
+
+// Lays the lines out in canvas units, the newest at the bottom and each older one a line above
+// it, their right ends at the place's right edge however long a line grows.
+class PickupLinesLayout : public engine::Behaviour {
+  public:
+    engine::Ref<pickUpsScreenInfo> lines;
+    void lateUpdate() override {
+        const pickUpsScreenInfo* shown = lines.get();
+        if (!shown) return;
+        const int count = static_cast<int>(shown->textList.size());
+        for (int i = 0; i < count; ++i) {
+            SceneObject* line = shown->textList[static_cast<std::size_t>(i)].pickupText.get();
+            auto* rect = line ? line->getComponent<engine::RectTransform>() : nullptr;
+            if (!rect) continue;
+            rect->anchorMin = rect->anchorMax = rect->pivot = Vector2(1, 0.5f);
+            rect->anchoredPosition = Vector2(0, float(count - 1 - i) * kLineHeight);
+            rect->applyLayout();
+        }
+    }
+};
+
+}  // namespace
 
 void buildPickupLinesCanvas(pickUpsScreenInfo& lines) {
     SceneObject& canvas = menuCanvas("Pickup Lines HUD", 5);
@@ -19,14 +46,17 @@ void buildPickupLinesCanvas(pickUpsScreenInfo& lines) {
     // Right of the screen's middle, clear of the weapon's reading below and of the experience
     // bar above.
     SceneObject& place = SceneObject::create("Pickup Lines", &canvas.transform());
-    anchoredRect(place, Vector2(1, 0.5f), Vector2(-24, 40), Vector2(300, 30));
+    anchoredRect(place, Vector2(1, 0.5f), Vector2(-24, 40), Vector2(300, kLineHeight));
     engine::Text& line = menuLabel(place, "", Vector2(0, 0), 20);
     line.sceneObject().setName("Pickup Line");
-    line.sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(300, 28);
+    auto& rect = *line.sceneObject().getComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(1, 0.5f);
+    rect.sizeDelta = Vector2(300, kLineHeight);
     line.alignment = engine::TextAnchor::MiddleRight;
     line.sceneObject().setActive(false);
     lines.originalText = &line.sceneObject();
     lines.pickupsInfoParent = &place.transform();
+    canvas.addComponent<PickupLinesLayout>().lines = &lines;
 }
 
 }  // namespace content
