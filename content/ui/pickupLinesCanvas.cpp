@@ -16,10 +16,10 @@ namespace {
 using engine::SceneObject;
 using engine::Vector2;
 
-constexpr float kLineHeight = 28;
+constexpr float kLineHeight = 22;
 
-// Lays the lines out in canvas units, the newest at the bottom and each older one a line above
-// it, their right ends at the place's right edge however long a line grows.
+// Lays the lines out in canvas units, the newest at the top and each older one a line under
+// it, their left ends held however long a line grows.
 class PickupLinesLayout : public engine::Behaviour {
   public:
     engine::Ref<pickUpsScreenInfo> lines;
@@ -31,8 +31,8 @@ class PickupLinesLayout : public engine::Behaviour {
             SceneObject* line = shown->textList[static_cast<std::size_t>(i)].pickupText.get();
             auto* rect = line ? line->getComponent<engine::RectTransform>() : nullptr;
             if (!rect) continue;
-            rect->anchorMin = rect->anchorMax = rect->pivot = Vector2(1, 0.5f);
-            rect->anchoredPosition = Vector2(0, float(count - 1 - i) * kLineHeight);
+            rect->anchorMin = rect->anchorMax = rect->pivot = Vector2(0, 1);
+            rect->anchoredPosition = Vector2(0, -float(count - 1 - i) * kLineHeight);
             rect->applyLayout();
         }
     }
@@ -43,16 +43,17 @@ class PickupLinesLayout : public engine::Behaviour {
 void buildPickupLinesCanvas(pickUpsScreenInfo& lines) {
     SceneObject& canvas = menuCanvas("Pickup Lines HUD", 5);
     markHudCanvas(canvas);
-    // Right of the screen's middle, clear of the weapon's reading below and of the experience
-    // bar above.
+    // Right of the mission box, left of the sights' cross: clear of the readings, of a
+    // level's own lines over the mission box and of the touch layout's menu buttons at every
+    // shape.
     SceneObject& place = SceneObject::create("Pickup Lines", &canvas.transform());
-    anchoredRect(place, Vector2(1, 0.5f), Vector2(-24, 40), Vector2(300, kLineHeight));
-    engine::Text& line = menuLabel(place, "", Vector2(0, 0), 20);
+    anchoredRect(place, Vector2(0, 1), Vector2(440, -230), Vector2(190, kLineHeight));
+    engine::Text& line = menuLabel(place, "", Vector2(0, 0), 18);
     line.sceneObject().setName("Pickup Line");
     auto& rect = *line.sceneObject().getComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(1, 0.5f);
-    rect.sizeDelta = Vector2(300, kLineHeight);
-    line.alignment = engine::TextAnchor::MiddleRight;
+    rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0, 1);
+    rect.sizeDelta = Vector2(190, kLineHeight);
+    line.alignment = engine::TextAnchor::MiddleLeft;
     line.sceneObject().setActive(false);
     lines.originalText = &line.sceneObject();
     lines.pickupsInfoParent = &place.transform();

@@ -1,5 +1,5 @@
-// The lines of what the player just picked up ("Battery x 2"), on the HUD at the right edge of
-// the screen, each new one over the last; a line leaves a few seconds after the last change.
+// The lines of what the player just picked up ("Battery x 2"), on the HUD right of the
+// mission box, the newest on top; a line leaves a few seconds after the last change.
 #pragma once
 
 class pickUpsScreenInfo;
