@@ -18,6 +18,7 @@
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "src/combat/health/health.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/items/containers/chestSystem.h"
 #include "src/items/containers/crate.h"
@@ -94,7 +95,52 @@ class CreatedPickupLink : public engine::Behaviour {
     void awake() override {
         auto* item = sceneObject().getComponent<pickUpObject>();
         auto* element = sceneObject().getComponent<elementOnScene>();
-        if (item && element) wirePickup(*item, *element);
+        if (!item || !element) return;
+        wirePickup(*item, *element);
+        keepHowItWasDropped(*item, *element);
+    }
+
+  private:
+    // Dropped at the player's feet, a pickup waits for him to step off it before he can take it
+    // again; a load that lays it out again at his feet keeps it waiting, or he would pick up at
+    // once what he had just dropped.
+    static void keepHowItWasDropped(pickUpObject& item, elementOnScene& element) {
+        engine::Ref<pickUpObject> itemRef(&item);
+        engine::Ref<elementOnScene> self(&element);
+        elementOnScene::statInfo waits;
+        waits.Name = "Waits For Player";
+        waits.statIsAmount = false;
+        waits.eventToGetBoolStat.addListener([itemRef, self] {
+            const SceneObject* dropper = itemRef ? itemRef->droppedBy.get() : nullptr;
+            if (self) self->setCurrentBoolValueToSave(dropper && dropper->compareTag("Player"));
+        });
+        waits.eventToInitializeBoolStat.addListener([itemRef](bool waiting) {
+            if (itemRef && waiting) itemRef->setDroppedBy(SceneObject::findWithTag("Player"));
+        });
+        element.statInfoList.push_back(std::move(waits));
+        // Dropped from an inventory, it is named and labelled after its item, as the drop named
+        // it, rather than after the template it is laid out again from.
+        elementOnScene::statInfo dropped;
+        dropped.Name = "Dropped From Inventory";
+        dropped.statIsAmount = false;
+        dropped.eventToGetBoolStat.addListener([itemRef, self] {
+            const std::string ending = " (inventory)";
+            const std::string& name = itemRef ? itemRef->sceneObject().name() : ending;
+            if (self)
+                self->setCurrentBoolValueToSave(
+                    name.size() > ending.size() &&
+                    name.compare(name.size() - ending.size(), ending.size(), ending) == 0);
+        });
+        dropped.eventToInitializeBoolStat.addListener([itemRef](bool fromInventory) {
+            if (!itemRef || !fromInventory) return;
+            const auto* record =
+                itemRef->sceneObject().getComponentInChildren<inventoryObject>(true);
+            if (!record || record->inventoryObjectInfo.Name.empty()) return;
+            itemRef->sceneObject().setName(record->inventoryObjectInfo.Name + " (inventory)");
+            if (auto* label = itemRef->sceneObject().getComponentInChildren<deviceStringAction>())
+                label->setNewDeviceName(record->inventoryObjectInfo.Name);
+        });
+        element.statInfoList.push_back(std::move(dropped));
     }
 };
 
@@ -514,8 +560,67 @@ void addCreatedPickupLook(const std::string& look, const std::vector<std::string
     data.elementsOnSceneInfoList.push_back(std::move(dressed));
 }
 
+namespace {
+
+// The category of the templates of created objects that are not pickups.
+constexpr const char* kCreatedObjectsCategory = "Created Objects";
+
+// The number of the template added for created objects named `name`; -1 when none.
+int createdObjectTemplateOf(const elementsOnSceneData* data, const std::string& name) {
+    if (!data) return -1;
+    for (const elementsOnSceneData::elementsOnSceneInfo& category : data->elementsOnSceneInfoList)
+        if (category.elementOnSceneCategoryName == kCreatedObjectsCategory)
+            for (const auto& entry : category.elementOnSceneInfoList)
+                if (entry.elementPrefab && entry.elementPrefab->name() == name)
+                    return entry.elementPrefabID;
+    return -1;
+}
+
+}  // namespace
+
+engine::SceneObject* addCreatedObjectTemplate(engine::SceneObject& model) {
+    LevelElementNumbers& numbers = numbersOf(levelElementsManager());
+    elementsOnSceneData& data = *numbers.templates;
+    SceneObject* holder = numbers.holder.get();
+    const std::string name = model.name() + " (Clone)";
+    if (!holder || createdObjectTemplateOf(&data, name) >= 0) return nullptr;
+    // Added at the end of the last category when that is the created objects' (the numbers run
+    // on over the categories in their order), else in a new one after the others.
+    int next = 0;
+    for (const elementsOnSceneData::elementsOnSceneInfo& listed : data.elementsOnSceneInfoList)
+        next += static_cast<int>(listed.elementOnSceneInfoList.size());
+    if (data.elementsOnSceneInfoList.empty() ||
+        data.elementsOnSceneInfoList.back().elementOnSceneCategoryName != kCreatedObjectsCategory) {
+        data.elementsOnSceneInfoList.emplace_back();
+        data.elementsOnSceneInfoList.back().elementOnSceneCategoryName = kCreatedObjectsCategory;
+    }
+    SceneObject& copy = engine::instantiate(model, &holder->transform());
+    copy.setName(name);
+    auto& element = copy.addComponent<elementOnScene>();
+    element.savePositionValues = true;
+    element.saveRotationValues = true;
+    element.elementPrefabID = next;
+    data.elementsOnSceneInfoList.back().elementOnSceneInfoList.push_back({next, &copy});
+    return &copy;
+}
+
 void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string& look) {
-    if (!pickup.getComponent<pickUpObject>() || pickup.getComponent<elementOnScene>()) return;
+    if (pickup.getComponent<elementOnScene>()) return;
+    if (!pickup.getComponent<pickUpObject>()) {
+        // Not a pickup: kept when a template of its name was added.
+        elementOnSceneManager& manager = levelElementsManager();
+        const int id =
+            createdObjectTemplateOf(manager.mainElementsOnSceneData.get(), pickup.name());
+        if (id < 0) return;
+        auto& element = pickup.addComponent<elementOnScene>();
+        element.savePositionValues = true;
+        element.saveRotationValues = true;
+        element.mainElementOnSceneManager = &manager;
+        element.setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+        element.elementPrefabID = id;
+        element.useElementPrefabID = true;
+        return;
+    }
     auto& element = pickup.addComponent<elementOnScene>();
     element.savePositionValues = true;
     element.saveRotationValues = true;
