@@ -192,9 +192,9 @@ const RoundTripLevel kRoundTripLevels[] = {
      joined({
          notYetPersistent("the patrolling bandit goes on from the start of his round",
                           {"object:Yard Bandit/at"}),
-         notYetPersistent("played after a load, the fitting shop's pair put away leaves the twin "
-                          "pistol flagged current beside the pistol, and a load keeps the pistol "
-                          "alone current",
+         notYetPersistent("in the whole level's run (the fitting shop played alone does not) the "
+                          "pair put away leaves the twin pistol flagged current beside the "
+                          "pistol, and a load keeps the pistol alone current",
                           {"player:weapon/Twin Pistol/current"}),
          {{"object:*/Place To Shoot/*Bullet Hole*",
            "bullet holes and marks are effects, not saved, on a target as on the walls"}},
