@@ -844,7 +844,24 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
      notYetPersistent("the car yard: its targets' and characters' health", {"object:Wren*"}),
      {{"object:Yard Car/at", "a car put back where it was parked settles on its wheels"},
       {"object:Dive Car/at", "a car put back where it was parked settles on its wheels"},
+      {"object:Circuit Car/at", "a car put back where it was parked settles on its wheels"},
       {"object:Dive Car/Roof Crate/at", "the crate on the dive car's roof settles with the car"},
+      {"object:Circuit Car Target/*",
+       "the circuit car's target is set afresh by its route's tracker from where the car stands "
+       "as the loaded level starts"},
+      {"object:Heavy Crate/Heavy Crate Drag Spot/*",
+       "the heavy crate's drag spot is set where the player stands at each push's start"},
+      {"object:Turn Combat System/*",
+       "the turn combat's own place is set where the player stands at each fight's start"},
+      {"object:Sleepy Bandit Sleep Icons*",
+       "the sleep icons' holder is set on the sleeper as he falls asleep; awake, it shows "
+       "nothing"},
+      {"object:*/Sleepy Bandit Sleep Icons*",
+       "the sleep icons' holder is set on the sleeper as he falls asleep; awake, it shows "
+       "nothing"},
+      {"object:Turret Hack Panel*",
+       "a turret on the player's side switches its hack panel off at its first frame, so a "
+       "load of the hacked turret has it off where the hack itself left it standing"},
       {"object:Homing Sled/at",
        "the homing sled runs on along its rail in the frames the loaded level settles; its "
        "place and heading are kept"}}});

@@ -9,6 +9,7 @@
 #include "content/player/playerShotLayers.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -32,6 +33,7 @@
 #include "src/items/crafting/craftingUISystem.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/stations/craftingZoneSystem.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace content {
 namespace {
@@ -214,6 +216,17 @@ void buildCraftingZoneStation(std::vector<std::string>& journal) {
     marker.mainGameObject = &campfire;
     keep.campfireTemplate = &campfire;
     blueprints() = &keep;
+    // A save keeps the campfires set down, where they stand; one a load sets down again is a
+    // placed one, which the player can take back as the one he set down.
+    addCreatedObjectTemplate(campfire, "Placed Objects", {}, [](SceneObject& copy) {
+        auto* element = copy.getComponent<elementOnScene>();
+        auto* placed = copy.getComponent<craftedObjectPlacedHelper>();
+        if (!element || !placed) return;
+        const Ref<craftedObjectPlacedHelper> placedRef(placed);
+        element->eventOnObjectActive.addListener([placedRef] {
+            if (placedRef) placedRef->setObjectPlacedState(true);
+        });
+    });
 
     // The pad's mark on the ground and its volume, which forbids placing to the player inside.
     SceneObject& mark = SceneObject::create("No Placing Pad Mark");
