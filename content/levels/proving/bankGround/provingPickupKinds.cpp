@@ -10,6 +10,7 @@
 #include "content/levels/proving/bankGround/provingPickupItems.h"
 #include "content/levels/proving/provingAbilityKit.h"
 #include "content/levels/proving/provingKit.h"
+#include "content/player/playerStatLinks.h"
 #include "content/levels/proving/provingPowerHands.h"
 #include "content/levels/proving/provingWestGround.h"
 #include "content/player/playerProgression.h"
@@ -22,6 +23,7 @@
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/meleeSword.h"
 #include "engine/core/objectQueries.h"
+#include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
@@ -425,6 +427,18 @@ void wirePlayer(SceneObject& player) {
         stat.Name = kMaxEnergyStat;
         stat.currentValue = powers->shootsettings.maxPowerAmount;
         stat.eventToAddAmount.addPersistentListener(*powers, &otherPowers::increaseMaxPowerAmount);
+        // Set back by a load: the pool's ceiling, then the pool itself, which the energy stat
+        // (set back before this one) could not fill above the ceiling it had then.
+        const engine::Ref<otherPowers> pool(powers);
+        const engine::Ref<playerStatsSystem> statsRef(stats);
+        stat.eventToInitializeStat.addListener([pool, statsRef](float ceiling) {
+            if (!pool || !statsRef) return;
+            pool->initializeMaxPowerAmount(ceiling);
+            pool->updateSliderMaxValue(ceiling);
+            pool->initializePowerAmount(
+                std::min(statsRef->getStatValue(kPlayerEnergyStat), ceiling));
+            pool->getEnergy(0);
+        });
         stats->statInfoList.push_back(std::move(stat));
     }
     provingAbilities(player);
