@@ -862,7 +862,24 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
       {"object:Turret Hack Panel*",
        "a turret on the player's side switches its hack panel off at its first frame, so a "
        "load of the hacked turret has it off where the hack itself left it standing"},
-      {"object:Homing Sled/at",
+      {"object:Sphere Camera/*",
+       "the sphere mode makes its ball and the ball's camera at its first use, which a load "
+       "leaves to the next use: put away, the ball is off and its camera idle"}},
+     notYetPersistent("the laser vision and the cutting mode: a cut piece's shape is made by "
+                      "the cut and the saves keep no shapes, so a load lays the log out whole",
+                      {"object:Practice Log*", "object:Cutting Log*"}),
+     notYetPersistent("the severing blade: the parts cut off the bandit's model are shapes the "
+                      "cut makes, which the saves do not keep",
+                      {"object:Cut Bandit Model*"}),
+     notYetPersistent("the companion switch: the second player-run character is made by the "
+                      "station's script, and the saves keep the player's own: a load has no "
+                      "second character nor his camera",
+                      {"object:Player Camera#2*"}),
+     notYetPersistent("the pickup kinds: the saves keep carried melee weapons, not a carried "
+                      "shield: the buckler stays in the inventory, its carried copy is not made "
+                      "again",
+                      {"object:Buckler Shield (Clone)*"}),
+     {{"object:Homing Sled/at",
        "the homing sled runs on along its rail in the frames the loaded level settles; its "
        "place and heading are kept"}}});
 
@@ -953,6 +970,17 @@ const StationKeeps kStationKeeps[] = {
     {"TheFireMagicTakenStaysTaken", "spell circle", {{"object:Fire Magic Pickup/active", "no"}}},
     {"TheHovercraftStaysWhereItWasLeft", "hovercraft", {{"object:Hover Dock Hovercraft/at", "*"}}},
     {"TheDozingBanditStaysHurt", "flying turret", {{"object:Dozing Bandit/health", "36.0"}}},
+    // What stations make while played lies where it was left, and what they leave stays so.
+    {"TheDispensedCratesLieWhereTheySlidAndTheDispenserStaysEmpty",
+     "crate dispenser",
+     {{"object:Supply Crate (Clone)/at", "*"},
+      {"object:Supply Crate (Clone)#2/at", "*"},
+      {"object:Crate Dispenser Empty Lamp/active", "yes"}}},
+    {"TheCampfiresSetDownStandWhereTheyWereSetDown",
+     "crafting zone",
+     {{"object:Campfire/at", "*"}, {"object:Campfire#2/at", "*"}}},
+    {"TheRemoteBallStaysWhereItCameToRest", "remote ball", {{"object:Remote Ball/at", "*"}}},
+    {"TheShatteredUrnStaysBroken", "shatter urn", {{"object:Clay Urn/active", "no"}}},
 };
 
 class StationSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<StationKeeps> {
