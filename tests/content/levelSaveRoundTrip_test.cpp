@@ -16,15 +16,24 @@
 #include <vector>
 
 #include "content/game/demoLevel.h"
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/proving/workshopGround/provingCraftingZone.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
+#include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
+#include "engine/math/quaternion.h"
 #include "engine/ui/image.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/crafting/craftedObjectPlacedHelper.h"
+#include "src/items/crafting/craftingPlacementSystem.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
@@ -1024,6 +1033,64 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationSaveKeeps, testing::ValuesIn(kStationK
                          [](const testing::TestParamInfo<StationKeeps>& info) {
                              return std::string(info.param.name);
                          });
+
+// A campfire the crafting zone set down before a save is one the player takes back after the
+// load: the placing key (which starts with no kit left to set down), his aim on it and the
+// take-back key hand its kit back to him.
+class CampfireAfterALoad : public RoundTripFixture {
+  protected:
+    CampfireAfterALoad() : RoundTripFixture(content::kProvingLevel, {"crafting zone"}) {}
+    // A key pressed and let go, the placing aim held as the station holds it, 50 degrees down
+    // toward the west, on every frame.
+    void tapKey(engine::KeyCode key) {
+        auto& script = engine::InputSystem::current()->scripted();
+        script.pressKey(key);
+        stepAiming(2);
+        script.releaseKey(key);
+        stepAiming(2);
+    }
+    void stepAiming(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (SceneObject* aim = SceneObject::find("Workshop Placing Aim"))
+                aim->transform().setRotation(engine::Quaternion::euler(50, 270, 0));
+            step(1);
+        }
+    }
+    int kits() const {
+        auto* inventory = player->getComponent<inventoryManager>();
+        // The inventory answers -1 for an item it holds none of.
+        return inventory
+                   ? std::max(0, inventory->getInventoryObjectAmountByName(content::kCampfireKit))
+                   : -1;
+    }
+};
+
+TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::kCraftingZoneEnd - kBeforeAreaEnd, saved, loaded, failure))
+        << failure;
+    // Past the station's window, the pilot's hands off the stick.
+    ASSERT_TRUE(playUntil(content::kCraftingZoneEnd + 0.5f));
+    if (auto* router = player->getComponent<playerInputManager>()) {
+        router->manualMovementVerticalInput = 0;
+        router->manualMovementHorizontalInput = 0;
+    }
+    const auto fires = engine::findObjectsOfType<craftedObjectPlacedHelper>();
+    ASSERT_EQ(fires.size(), 2u) << "the two campfires stand after the load";
+    const engine::Vector3 fire = fires.front()->transform().position();
+    // The player a little east of it: his aim meets the campfire's top.
+    player->transform().setPosition(fire + engine::Vector3(1.2f, 0, 0));
+    ASSERT_NE(SceneObject::find("Workshop Placing Aim"), nullptr);
+    stepAiming(2);
+    ASSERT_EQ(kits(), 0) << "both kits were set down";
+    tapKey(content::kWorkshopPlacingKey);
+    auto* placement = player->getComponent<craftingPlacementSystem>();
+    ASSERT_TRUE(placement && placement->placementActive);
+    tapKey(content::kWorkshopTakeBackKey);
+    EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
+    EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
+}
 
 // Every station of the proving ground is in the table above: each area the level builds that
 // the table does not name has no window of its own (the strip, the ground's fixtures).

@@ -61,14 +61,19 @@ class WorkshopPlacingBlueprints : public engine::Behaviour {
 };
 
 // The placing key: a press starts the placing of the inventory's placeable objects, the next
-// ends it (nothing starts while the player stands where placing is forbidden).
+// ends it (nothing starts while the player stands where placing is forbidden). With nothing left
+// to set down it still starts, without a preview, so that what was set down can be taken back:
+// the last campfire too, once the placing that set it down has ended.
 class PlacingKey : public engine::Behaviour {
   public:
     Ref<craftingSystem> facade;
     Ref<craftingPlacementSystem> placement;
     void togglePlacement() {
-        if (facade && placement)
-            facade->setPlacementActiveStateExternally(!placement->placementActive);
+        if (!facade || !placement) return;
+        const bool on = !placement->placementActive;
+        facade->setPlacementActiveStateExternally(on);
+        if (on && !placement->placementActive && !placement->isPlacementActivePaused())
+            placement->setPlacementActiveState(true);
     }
 
   protected:
