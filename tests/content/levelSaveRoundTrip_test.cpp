@@ -17,6 +17,8 @@
 
 #include "content/game/demoLevel.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/proving/bankGround/provingPickupItems.h"
+#include "content/levels/proving/bankGround/provingPickupKinds.h"
 #include "content/levels/proving/workshopGround/provingCraftingZone.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
@@ -30,6 +32,7 @@
 #include "engine/io/application.h"
 #include "engine/math/quaternion.h"
 #include "engine/ui/image.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/crafting/craftedObjectPlacedHelper.h"
 #include "src/items/crafting/craftingPlacementSystem.h"
@@ -884,11 +887,10 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
                       "station's script, and the saves keep the player's own: a load has no "
                       "second character nor his camera",
                       {"object:Player Camera#2*"}),
-     notYetPersistent("the pickup kinds: the saves keep carried melee weapons, not a carried "
-                      "shield: the buckler stays in the inventory, its carried copy is not made "
-                      "again",
-                      {"object:Buckler Shield (Clone)*"}),
-     {{"object:Homing Sled/at",
+     {{"object:Buckler Shield (Clone)/*",
+       "the buckler a load hands back to the pickup kinds' player is mounted on his arm, where "
+       "the run's own copy stays parked above the level where its pickup made it"},
+      {"object:Homing Sled/at",
        "the homing sled runs on along its rail in the frames the loaded level settles; its "
        "place and heading are kept"}}});
 
@@ -1090,6 +1092,25 @@ TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
     tapKey(content::kWorkshopTakeBackKey);
     EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
     EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
+}
+
+// The buckler the pickup kinds' player took from its post goes onto his arm, not into his
+// inventory: after the pause menu's Save and Load it is on his arm again.
+class BucklerAfterALoad : public RoundTripFixture {
+  protected:
+    BucklerAfterALoad() : RoundTripFixture(content::kProvingLevel, {"pickup kinds"}) {}
+    std::string shieldOnArm() const {
+        auto* carrier = player->getComponent<meleeWeaponsGrabbedManager>();
+        return carrier ? carrier->getCurrentShieldName() : "no melee weapons";
+    }
+};
+
+TEST_F(BucklerAfterALoad, IsOnThePlayersArm) {
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::kPickupKindsEnd - kBeforeAreaEnd, saved, loaded, failure))
+        << failure;
+    EXPECT_EQ(shieldOnArm(), content::kBucklerShield);
 }
 
 // Every station of the proving ground is in the table above: each area the level builds that

@@ -10,12 +10,13 @@
 #include "content/levels/proving/bankGround/provingPickupItems.h"
 #include "content/levels/proving/provingAbilityKit.h"
 #include "content/levels/proving/provingKit.h"
-#include "content/player/playerStatLinks.h"
 #include "content/levels/proving/provingPowerHands.h"
 #include "content/levels/proving/provingWestGround.h"
 #include "content/player/playerProgression.h"
+#include "content/player/playerStatLinks.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/levelMap.h"
@@ -472,6 +473,26 @@ void wirePlayer(SceneObject& player) {
     prefab.shieldPrefabIndex = static_cast<int>(manager->shieldPrefabInfoList.size());
     manager->shieldPrefabInfoList.push_back(prefab);
     if (!manager->playerGameObject) manager->playerGameObject = &player;
+    // The buckler goes from its post onto his arm, not into the inventory, and the saves keep
+    // carried melee weapons, not shields: a save keeps it carried here, and a load puts it back
+    // on his arm as its pickup did.
+    const engine::Ref<meleeWeaponsGrabbedManager> carrier(manager);
+    makeLevelObjectPersistent(
+        SceneObject::create("Buckler Carried"), "buckler carried",
+        {yesNoStat(
+            "Carried",
+            [carrier] {
+                if (!carrier) return false;
+                for (const auto& shield : carrier->shieldGrabbedInfoList)
+                    if (shield.Name == kBucklerShield && shield.carryingShield) return true;
+                return false;
+            },
+            [carrier](bool carried) {
+                if (!carrier || !carried) return;
+                for (const auto& shield : carrier->shieldGrabbedInfoList)
+                    if (shield.Name == kBucklerShield) return;
+                carrier->equipShield(kBucklerShield);
+            })});
 }
 
 }  // namespace
