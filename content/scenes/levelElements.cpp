@@ -705,67 +705,8 @@ void addCreatedPickupLook(const std::string& look, const std::vector<std::string
     data.elementsOnSceneInfoList.push_back(std::move(dressed));
 }
 
-namespace {
-
-// The category of the templates of created objects that are not pickups.
-constexpr const char* kCreatedObjectsCategory = "Created Objects";
-
-// The number of the template added for created objects named `name`; -1 when none.
-int createdObjectTemplateOf(const elementsOnSceneData* data, const std::string& name) {
-    if (!data) return -1;
-    for (const elementsOnSceneData::elementsOnSceneInfo& category : data->elementsOnSceneInfoList)
-        if (category.elementOnSceneCategoryName == kCreatedObjectsCategory)
-            for (const auto& entry : category.elementOnSceneInfoList)
-                if (entry.elementPrefab && entry.elementPrefab->name() == name)
-                    return entry.elementPrefabID;
-    return -1;
-}
-
-}  // namespace
-
-engine::SceneObject* addCreatedObjectTemplate(engine::SceneObject& model) {
-    LevelElementNumbers& numbers = numbersOf(levelElementsManager());
-    elementsOnSceneData& data = *numbers.templates;
-    SceneObject* holder = numbers.holder.get();
-    const std::string name = model.name() + " (Clone)";
-    if (!holder || createdObjectTemplateOf(&data, name) >= 0) return nullptr;
-    // Added at the end of the last category when that is the created objects' (the numbers run
-    // on over the categories in their order), else in a new one after the others.
-    int next = 0;
-    for (const elementsOnSceneData::elementsOnSceneInfo& listed : data.elementsOnSceneInfoList)
-        next += static_cast<int>(listed.elementOnSceneInfoList.size());
-    if (data.elementsOnSceneInfoList.empty() ||
-        data.elementsOnSceneInfoList.back().elementOnSceneCategoryName != kCreatedObjectsCategory) {
-        data.elementsOnSceneInfoList.emplace_back();
-        data.elementsOnSceneInfoList.back().elementOnSceneCategoryName = kCreatedObjectsCategory;
-    }
-    SceneObject& copy = engine::instantiate(model, &holder->transform());
-    copy.setName(name);
-    auto& element = copy.addComponent<elementOnScene>();
-    element.savePositionValues = true;
-    element.saveRotationValues = true;
-    element.elementPrefabID = next;
-    data.elementsOnSceneInfoList.back().elementOnSceneInfoList.push_back({next, &copy});
-    return &copy;
-}
-
 void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string& look) {
-    if (pickup.getComponent<elementOnScene>()) return;
-    if (!pickup.getComponent<pickUpObject>()) {
-        // Not a pickup: kept when a template of its name was added.
-        elementOnSceneManager& manager = levelElementsManager();
-        const int id =
-            createdObjectTemplateOf(manager.mainElementsOnSceneData.get(), pickup.name());
-        if (id < 0) return;
-        auto& element = pickup.addComponent<elementOnScene>();
-        element.savePositionValues = true;
-        element.saveRotationValues = true;
-        element.mainElementOnSceneManager = &manager;
-        element.setNewInstantiatedElementOnSceneManagerIngameWithInfo();
-        element.elementPrefabID = id;
-        element.useElementPrefabID = true;
-        return;
-    }
+    if (!pickup.getComponent<pickUpObject>() || pickup.getComponent<elementOnScene>()) return;
     auto& element = pickup.addComponent<elementOnScene>();
     element.savePositionValues = true;
     element.saveRotationValues = true;

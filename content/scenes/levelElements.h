@@ -137,19 +137,8 @@ void addCreatedPickupLook(const std::string& look, const std::vector<std::string
 
 // Makes a pickup created while playing persistent: lying in the level at a save, it is there
 // again, where it lay, in the level rebuilt from the save, with the `look` it was given (one
-// added with addCreatedPickupLook; none: the catalog's own); taken, it is gone. An object that
-// is no pickup is kept so when a template of its name was added (addCreatedObjectTemplate).
+// added with addCreatedPickupLook; none: the catalog's own); taken, it is gone.
 void makeCreatedPickupPersistent(engine::SceneObject& pickup, const std::string& look = {});
-
-// A template for an object created while playing that is not a pickup (a weapon dropped as its
-// model): the level's templates gain a copy of `model` that keeps its place, named as a copy of
-// the model is named ("... (Clone)"), which a load recreates such an object from;
-// makeCreatedPickupPersistent then keeps an object of that name. Call it as the level is built
-// (before a load recreates anything), in the same order at every build, a name that holds
-// another's before that other (a copy made by a load is matched to the first template whose
-// name its own holds). Returns the template, for the caller to complete as such an object is
-// completed once created; none when one of the name was added already.
-engine::SceneObject* addCreatedObjectTemplate(engine::SceneObject& model);
 
 // Keeps what `inventory` drops into the level (the player's drop from the menu, a drop of the
 // whole inventory) pickup by pickup, as created pickups with the catalog's look: lying at a

@@ -452,7 +452,7 @@ class DepotArmouryArea : public AreaDriver {
         SceneObject* dropped = weapons ? weapons->getLastWeaponDroppedObject() : nullptr;
         if (!dropped || dropped == droppedKept.get()) return;
         droppedKept = dropped;
-        makeCreatedPickupPersistent(*dropped);
+        makeCreatedObjectPersistent(*dropped);
     }
     // The pistol keeps its own reserve again, as much as was left in the inventory's boxes.
     void handBack() {
@@ -510,13 +510,17 @@ class DepotArmouryArea : public AreaDriver {
 }  // namespace
 
 void buildDepotArmouryArea(std::vector<std::string>& journal) {
-    // A load lays out again the weapons dropped before the save, from templates of their
-    // boxes, with the body a drop gives them (the marksman rifle's first: its name holds the
-    // rifle's).
+    // A weapon dropped lies as a copy of its box, which a load lays out again from a template
+    // of it, with the body a drop gives it.
     droppedWeaponModels().clear();
-    for (const fireWeaponTable* weapon : {&kMarksmanWeapon, &kPistolWeapon, &kRifleWeapon})
-        if (SceneObject* made = addCreatedObjectTemplate(droppedWeaponModel(weapon->name)))
-            if (!made->getComponent<engine::Rigidbody>()) made->addComponent<engine::Rigidbody>();
+    for (const fireWeaponTable* weapon : {&kPistolWeapon, &kRifleWeapon, &kMarksmanWeapon}) {
+        SceneObject& model = droppedWeaponModel(weapon->name);
+        addCreatedObjectTemplate(model, "Dropped Weapons", model.name() + " (Clone)",
+                                 [](SceneObject& copy) {
+                                     if (!copy.getComponent<engine::Rigidbody>())
+                                         copy.addComponent<engine::Rigidbody>();
+                                 });
+    }
     box("Armoury Target Board", kBoard, Vector3(2, 2, 0.3f));
     box("Armoury Rack", Vector3(-36, 0.9f, 30), Vector3(0.6f, 1.8f, 3));
     auto& area = SceneObject::create("Depot Armoury Area").addComponent<DepotArmouryArea>();
