@@ -174,21 +174,6 @@ bool toggledBack(const std::string& action) {
            action == "Companions / Companion Menu" || action == "Ability Wheel / Edit Wheel";
 }
 
-// Faults the table still finds, left open: (state, action) with what goes wrong.
-const ActionAllowedInState kOpenFaults[] = {
-    {"device", "Worn Shield / Shield",
-     "raises the worn shield (its HUD shows) while the player works the lift's floor panel"},
-    {"device", "Weapons / Fire",
-     "a click beside the lift's floor panel hides and locks the cursor: the hub's click on the "
-     "game view hides it while no in-game menu is open, and a device's screen is none"},
-};
-
-bool openFault(const std::string& state, const std::string& action) {
-    return std::any_of(
-        std::begin(kOpenFaults), std::end(kOpenFaults),
-        [&](const ActionAllowedInState& a) { return state == a.state && action == a.action; });
-}
-
 bool actionAllowedIn(const std::string& state, const std::string& action) {
     return std::any_of(
         std::begin(kActionsAllowedInStates), std::end(kActionsAllowedInStates),
@@ -256,7 +241,7 @@ class ActionsInStates : public testing_support::PlayedByHand,
 
     static bool allowedIn(const std::string& state, const std::vector<std::string>& actions) {
         for (const std::string& a : actions)
-            if (actionAllowedIn(state, a) || openFault(state, a)) return true;
+            if (actionAllowedIn(state, a)) return true;
         return false;
     }
     static bool skippedIn(const std::string& state, KeyCode key) {
