@@ -392,11 +392,10 @@ class ActionsInStates : public testing_support::PlayedByHand,
         return State{"menu",
                      [this, inventory] {
                          if (hub().gamePaused) resumeTheGame();
-                         // After a Get Up the first press may be lost (see the report).
-                         for (int i = 0; i < 3 && !inventory->isInventoryMenuOpened(); ++i) {
-                             tap(KeyCode::I);
-                             step(10);
-                         }
+                         // One press opens it; a player an area's hazard has killed meanwhile
+                         // opens nothing, and the state is not entered.
+                         tap(KeyCode::I);
+                         step(10);
                      },
                      [inventory] { return inventory->isInventoryMenuOpened(); },
                      [this, inventory] {
