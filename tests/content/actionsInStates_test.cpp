@@ -158,6 +158,11 @@ std::vector<AreaSpot> areaSpotsOf(const std::string& level, const content::DemoP
             spots.push_back({area.name, *farthest});
     }
     // A turn-based combat, once begun, holds the player from then on: its area comes last.
+    // There the menu and death states are not entered, by design: the combat's own panel is
+    // the player menu open, and one menu at a time keeps the inventory shut (the fight's item
+    // command reaches the inventory's items); and the combat takes a death itself, the hub
+    // setting its death state aside while the fight is on (the fight is lost, or goes on while
+    // a companion stands), so no death screen shows.
     std::stable_partition(spots.begin(), spots.end(), [](const AreaSpot& s) {
         return s.area.find("turn combat") == std::string::npos;
     });
@@ -341,7 +346,8 @@ class ActionsInStates : public testing_support::PlayedByHand,
             if (!skippedIn(state.name, key) && !allowedIn(state.name, actions)) keys[key] = actions;
         state.enter();
         if (!state.holds()) {
-            // The area holds the player in a state of its own (a turn-based combat): listed.
+            // The area holds the player in a state of its own (a turn-based combat, see
+            // areaSpotsOf): listed.
             std::printf("NOT ENTERED %s | %s | %s\n", GetParam(), where.c_str(),
                         state.name.c_str());
             return;
