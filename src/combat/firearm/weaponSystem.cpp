@@ -136,8 +136,9 @@ void weaponSystem::inputShootWeaponOnPressUp() {
 }
 
 bool weaponSystem::mainWeaponInHands() const {
+    // The weapon in use, or one of a pair in the hands: the manager's carry and aim are its.
     const IKWeaponSystem* main = IKWeaponManager.get();
-    return !main || main->carrying;
+    return !main || main->currentWeapon || main->carrying;
 }
 
 void weaponSystem::checkCarryAndAimStates() {
