@@ -89,6 +89,7 @@ class DepotArmouryArea : public AreaDriver {
     bool fitted = false, shownByHand = false;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         // Played by hand, the armoury's sight is fitted and both rifles lie ready from the
         // start, for the player to take up himself.
@@ -354,6 +355,8 @@ class DepotArmouryArea : public AreaDriver {
         done
     };
     Phase phase = Phase::walkingIn;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"depotArmoury"};
     playerWeaponsManager* weapons = nullptr;
     playerCamera* rig = nullptr;
     inventoryManager* inventory = nullptr;
