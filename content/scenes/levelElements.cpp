@@ -17,7 +17,15 @@
 #include "engine/core/ref.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
+#include "src/ai/AINavMesh.h"
+#include "src/ai/characterFactionManager.h"
+#include "src/ai/factionSystem.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
+#include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/health/health.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/items/containers/chestSystem.h"
 #include "src/items/containers/crate.h"
@@ -264,11 +272,180 @@ elementOnScene& addNamedElement(SceneObject& object, const std::string& identity
     return element;
 }
 
+// Appends `stats` to the element's stats, each wired to its getter and setter.
+void addStats(elementOnScene& element, std::vector<LevelElementStat> stats) {
+    engine::Ref<elementOnScene> self(&element);
+    for (LevelElementStat& wanted : stats) {
+        elementOnScene::statInfo stat;
+        stat.Name = wanted.name;
+        stat.statIsAmount = wanted.isAmount;
+        if (wanted.isAmount) {
+            stat.eventToGetFloatStat.addListener([self, get = std::move(wanted.getAmount)] {
+                if (self && get) self->setCurrentFloatValueToSave(get());
+            });
+            stat.eventToInitializeFloatStat.addListener(
+                [set = std::move(wanted.setAmount)](float value) {
+                    if (set) set(value);
+                });
+        } else {
+            stat.eventToGetBoolStat.addListener([self, get = std::move(wanted.getState)] {
+                if (self && get) self->setCurrentBoolValueToSave(get());
+            });
+            stat.eventToInitializeBoolStat.addListener(
+                [set = std::move(wanted.setState)](bool value) {
+                    if (set) set(value);
+                });
+        }
+        element.statInfoList.push_back(std::move(stat));
+    }
+    element.useStats = !element.statInfoList.empty();
+}
+
+// The amount `life` holds, as the stat "Health". Saved down, with `downAgain` it is put down
+// again; without, it is left (the character's element keeps it gone).
+LevelElementStat healthStat(health& life, bool downAgain) {
+    engine::Ref<health> ref(&life);
+    return amountStat(
+        "Health", [ref] { return ref ? ref->getCurrentHealthAmount() : 0.0f; },
+        [ref, downAgain](float amount) {
+            if (!ref || ref->dead) return;
+            if (amount > 0) {
+                ref->initializeHealthAmount(
+                    ref->maxHealthAmount > 0 ? std::min(amount, ref->maxHealthAmount) : amount);
+                return;
+            }
+            if (!downAgain) return;
+            // Down again as saved: its death paid its killer before the save (his experience
+            // and money are in the saved stats), so the death's event for the attacker does
+            // not pay him a second time.
+            const bool paysAttacker = ref->useEventWithAttackerOnDeath;
+            ref->useEventWithAttackerOnDeath = false;
+            ref->killByButton();
+            if (ref) ref->useEventWithAttackerOnDeath = paysAttacker;
+        });
+}
+
+// What a character keeps through a save, beside its place and facing: its health, its
+// side, each firearm's rounds (in the clip and left), where it is on its patrol round (the
+// point it walks to next) and whether it follows the player. The list depends only on what the
+// character is built with, so it is the same at every build. An AI's current target, alert
+// and path are not kept: the decision core finds them afresh from where the load puts it.
+std::vector<LevelElementStat> characterStats(SceneObject& body, health& life, bool downAgain) {
+    std::vector<LevelElementStat> stats;
+    stats.push_back(healthStat(life, downAgain));
+    if (auto* member = body.getComponent<characterFactionManager>()) {
+        engine::Ref<characterFactionManager> side(member);
+        stats.push_back(amountStat(
+            "Side", [side] { return side ? static_cast<float>(side->factionIndex) : 0.0f; },
+            [side](float saved) {
+                if (!side) return;
+                side->getFactionManager();
+                const factionSystem* factions = side->factionManager.get();
+                const long index = std::lround(saved);
+                if (!factions || index < 0 ||
+                    index >= static_cast<long>(factions->factionList.size())) {
+                    engine::Debug::logWarning("WARNING: the save gives " +
+                                              side->sceneObject().name() +
+                                              " a side the level does not have; it keeps its own");
+                    return;
+                }
+                const std::string& name = factions->factionList[static_cast<size_t>(index)].Name;
+                if (name != side->factionName)
+                    side->changeCharacterToFactionAndCleanTargetListIngame(name);
+            }));
+    }
+    if (auto* weapons = body.getComponent<playerWeaponsManager>()) {
+        for (const auto& held : weapons->weaponsList) {
+            IKWeaponSystem* weapon = held.get();
+            if (!weapon || !weapon->weaponSystemManager) continue;
+            engine::Ref<playerWeaponSystem> firearm(weapon->weaponSystemManager.get());
+            const std::string name = weapon->getWeaponSystemName();
+            stats.push_back(amountStat(
+                name + " Clip",
+                [firearm] {
+                    return firearm ? static_cast<float>(firearm->weaponSettings.clipSize) : 0.0f;
+                },
+                [firearm](float rounds) {
+                    if (firearm && rounds >= 0)
+                        firearm->weaponSettings.clipSize = static_cast<int>(std::lround(rounds));
+                }));
+            stats.push_back(amountStat(
+                name + " Rounds Left",
+                [firearm] {
+                    return firearm ? static_cast<float>(firearm->weaponSettings.remainAmmo) : 0.0f;
+                },
+                [firearm](float rounds) {
+                    if (firearm && rounds >= 0)
+                        firearm->weaponSettings.remainAmmo = static_cast<int>(std::lround(rounds));
+                }));
+        }
+    }
+    if (auto* patrol = body.getComponent<AIPatrolSystem>()) {
+        engine::Ref<AIPatrolSystem> round(patrol);
+        // Both points are given back by the second stat, once the first has been read.
+        auto savedPatrol = std::make_shared<int>(0);
+        stats.push_back(amountStat(
+            "Patrol", [round] { return round ? static_cast<float>(round->currentPatrolIndex) : 0; },
+            [savedPatrol](float index) { *savedPatrol = static_cast<int>(std::lround(index)); }));
+        stats.push_back(amountStat(
+            "Waypoint",
+            [round] { return round ? static_cast<float>(round->currentWaypointIndex) : 0; },
+            [round, savedPatrol](float index) {
+                if (round)
+                    round->resumeAtWaypoint(*savedPatrol, static_cast<int>(std::lround(index)));
+            }));
+    }
+    if (auto* core = body.getComponent<findObjectivesSystem>()) {
+        engine::Ref<findObjectivesSystem> senses(core);
+        // A companion's order: whether he joins the player when near (a wait order ends it) and
+        // whether he follows him now.
+        stats.push_back(yesNoStat(
+            "Joins The Player", [senses] { return senses && senses->followPartnerOnTrigger; },
+            [senses](bool joins) {
+                if (senses) senses->followPartnerOnTrigger = joins;
+            }));
+        stats.push_back(yesNoStat(
+            "Follows The Player",
+            [senses] {
+                const SceneObject* partner = senses ? senses->partner.get() : nullptr;
+                return senses && senses->partnerFound && partner && partner->compareTag("Player");
+            },
+            [senses](bool follows) {
+                if (!senses) return;
+                if (follows && !senses->partnerFound) {
+                    const bool joins = senses->followPartnerOnTrigger;
+                    senses->addPlayerAsPartner(SceneObject::findWithTag("Player"));
+                    senses->followPartnerOnTrigger = joins;
+                } else if (!follows && senses->partnerFound) {
+                    senses->removePartner();
+                }
+            }));
+    }
+    return stats;
+}
+
+// Puts a character back where it stood, turned as it was, with its navigation agent (which
+// otherwise plans from the place the level built it at).
+void keepCharacterPlace(elementOnScene& element) {
+    element.savePositionValues = true;
+    element.saveRotationValues = true;
+    element.useEventObjectObjectActiveWithoutDelay = true;
+    engine::Ref<SceneObject> body(&element.sceneObject());
+    element.eventObjectObjectActiveWithoutDelay.addListener([body] {
+        if (!body) return;
+        if (auto* nav = body->getComponent<AINavMesh>())
+            nav->placeAIOnNewPosition(body->transform().position());
+    });
+}
+
+// What an element keeps of its object beside its stats.
+enum class Kept { state, place, characterPlace };
+
 // Makes `object` a persistent element named `name` of `area` (empty: the area being set out)
-// with `stats`, keeping its place and turn when `keepsPlace`.
+// with `stats`, keeping also what `kept` says.
 elementOnScene& persistentElement(engine::SceneObject& object, const std::string& name,
                                   std::vector<LevelElementStat> stats, const std::string& area,
-                                  bool keepsPlace);
+                                  Kept kept);
 
 }  // namespace
 
@@ -317,50 +494,27 @@ LevelElementStat yesNoStat(std::string name, std::function<bool()> get,
 elementOnScene& makeLevelObjectPersistent(engine::SceneObject& object, const std::string& name,
                                           std::vector<LevelElementStat> stats,
                                           const std::string& area) {
-    return persistentElement(object, name, std::move(stats), area, false);
+    return persistentElement(object, name, std::move(stats), area, Kept::state);
 }
 
 elementOnScene& makeLooseObjectPersistent(engine::SceneObject& object, const std::string& name,
                                           std::vector<LevelElementStat> stats,
                                           const std::string& area) {
-    return persistentElement(object, name, std::move(stats), area, true);
+    return persistentElement(object, name, std::move(stats), area, Kept::place);
 }
 
 namespace {
 
 elementOnScene& persistentElement(engine::SceneObject& object, const std::string& name,
                                   std::vector<LevelElementStat> stats, const std::string& area,
-                                  bool keepsPlace) {
+                                  Kept kept) {
     elementOnSceneManager& manager = levelElementsManager();
     elementOnScene& element =
         addNamedElement(object, identityOf(area.empty() ? numbersOf(manager).area : area, name));
-    element.savePositionValues = keepsPlace;
-    element.saveRotationValues = keepsPlace;
-    engine::Ref<elementOnScene> self(&element);
-    for (LevelElementStat& wanted : stats) {
-        elementOnScene::statInfo stat;
-        stat.Name = wanted.name;
-        stat.statIsAmount = wanted.isAmount;
-        if (wanted.isAmount) {
-            stat.eventToGetFloatStat.addListener([self, get = std::move(wanted.getAmount)] {
-                if (self && get) self->setCurrentFloatValueToSave(get());
-            });
-            stat.eventToInitializeFloatStat.addListener(
-                [set = std::move(wanted.setAmount)](float value) {
-                    if (set) set(value);
-                });
-        } else {
-            stat.eventToGetBoolStat.addListener([self, get = std::move(wanted.getState)] {
-                if (self && get) self->setCurrentBoolValueToSave(get());
-            });
-            stat.eventToInitializeBoolStat.addListener(
-                [set = std::move(wanted.setState)](bool value) {
-                    if (set) set(value);
-                });
-        }
-        element.statInfoList.push_back(std::move(stat));
-    }
-    element.useStats = !element.statInfoList.empty();
+    element.savePositionValues = kept == Kept::place;
+    element.saveRotationValues = kept == Kept::place;
+    if (kept == Kept::characterPlace) keepCharacterPlace(element);
+    addStats(element, std::move(stats));
     takeSavedState(element);
     return element;
 }
@@ -422,27 +576,7 @@ elementOnScene& makeDoorPersistent(doorSystem& door, const std::string& name,
 
 elementOnScene& makeHealthPersistent(health& life, const std::string& name,
                                      const std::string& area) {
-    engine::Ref<health> ref(&life);
-    return makeLevelObjectPersistent(
-        life.sceneObject(), name,
-        {amountStat(
-            "Health", [ref] { return ref ? ref->getCurrentHealthAmount() : 0.0f; },
-            [ref](float amount) {
-                if (!ref || ref->dead) return;
-                if (amount > 0) {
-                    ref->initializeHealthAmount(
-                        ref->maxHealthAmount > 0 ? std::min(amount, ref->maxHealthAmount) : amount);
-                    return;
-                }
-                // Down again as saved: its death paid its killer before the save (his experience
-                // and money are in the saved stats), so the death's event for the attacker does
-                // not pay him a second time.
-                const bool paysAttacker = ref->useEventWithAttackerOnDeath;
-                ref->useEventWithAttackerOnDeath = false;
-                ref->killByButton();
-                if (ref) ref->useEventWithAttackerOnDeath = paysAttacker;
-            })},
-        area);
+    return makeLevelObjectPersistent(life.sceneObject(), name, {healthStat(life, true)}, area);
 }
 
 elementOnScene& addLevelElement(engine::SceneObject& object, const std::string& statName) {
@@ -605,6 +739,8 @@ bool makeCharacterPersistent(health& life, const std::string& pickupLook) {
     SceneObject& object = life.sceneObject();
     elementOnScene& element = addLevelElement(object);
     engine::Ref<elementOnScene> self(&element);
+    keepCharacterPlace(element);
+    addStats(element, characterStats(object, life, false));
     life.deadFuncionCall.addListener([self] {
         if (self) self->setElementActiveStateToMainElementOnSceneManager(false);
     });
@@ -617,6 +753,13 @@ bool makeCharacterPersistent(health& life, const std::string& pickupLook) {
     });
     takeSavedState(element);
     return element.elementActiveState;
+}
+
+elementOnScene& makeCharacterStatePersistent(health& life, const std::string& name,
+                                             const std::string& area) {
+    SceneObject& body = life.sceneObject();
+    return persistentElement(body, name, characterStats(body, life, true), area,
+                             Kept::characterPlace);
 }
 
 void removeFromLevel(engine::SceneObject& object) {

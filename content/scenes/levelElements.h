@@ -161,9 +161,22 @@ void makeChestPersistent(chestSystem& chest, const std::string& pickupLook = {})
 
 // Makes a character placed in the level persistent: down (its damage receiver dead), it stays
 // gone, so it neither stands nor drops its loot again in a level rebuilt from a later save; what
-// it dropped is created pickups, kept as such (with `pickupLook`). False when the load holds it
-// as gone: its object is then destroyed (the caller removes what else belongs to it).
+// it dropped is created pickups, kept as such (with `pickupLook`). Standing, it keeps its place
+// and facing, its health, its side (a turncoat's new one), its firearms' rounds, the point of
+// its patrol round it walks to next (it goes on from there) and a companion's order (whether he
+// joins and follows the player). False when the load holds it as gone: its object is then
+// destroyed (the caller removes what else belongs to it). Call it once the character is built
+// (its weapons, patrol and senses added): its stats are read from what it has.
 bool makeCharacterPersistent(health& life, const std::string& pickupLook = {});
+
+// Makes a character persistent under `name` whose being down the level keeps as a health at zero
+// (a load puts it down again, not paying its killer twice) rather than taking it out of the
+// level: its place and facing, health, side, rounds, patrol point and a companion's order, as
+// makeCharacterPersistent keeps them. Call it once the character is built. Its health is its
+// first stat, as makeHealthPersistent's is, so a save made when only its health was kept under
+// that name gives it back.
+elementOnScene& makeCharacterStatePersistent(health& life, const std::string& name,
+                                             const std::string& area = {});
 
 // Takes an object out of the level for good, as an area's clean-up does once its window has
 // passed: each persistent element on it is first recorded as gone, so that a level rebuilt from

@@ -14,7 +14,11 @@ void AIPatrolSystem::start() {
     started = true;
     if (!AICharacter) AICharacter = &transform();
     if (!mainAINavmesh) mainAINavmesh = AICharacter->sceneObject().getComponent<AINavMesh>();
-    if (patrolPath) setClosestWayPoint();
+    if (!patrolPath) return;
+    if (resumeAtSetWaypoint)
+        resumeAtWaypoint(currentPatrolIndex, currentWaypointIndex);
+    else
+        setClosestWayPoint();
 }
 
 bool AIPatrolSystem::navPatrolPaused() const {
@@ -58,6 +62,30 @@ void AIPatrolSystem::setClosestWayPoint() {
     if (paused || !AICharacter) return;
     patrolAssigned = true;
     currentWayPoint = closestWaypoint(AICharacter->position());
+    setCurrentPatrolTarget(currentWayPoint.get());
+    if (AINavMesh* nav = mainAINavmesh.get()) nav->setPatrolSpeed(patrolSpeed);
+}
+
+void AIPatrolSystem::resumeAtWaypoint(int patrol, int waypoint) {
+    AIWayPointPatrol* path = patrolPath.get();
+    if (!path || patrol < 0 || patrol >= static_cast<int>(path->patrolList.size())) return;
+    const auto& points = path->patrolList[static_cast<size_t>(patrol)].wayPoints;
+    if (waypoint < 0 || waypoint >= static_cast<int>(points.size()) ||
+        !points[static_cast<size_t>(waypoint)])
+        return;
+    currentPatrolIndex = patrol;
+    currentWaypointIndex = waypoint;
+    if (!started) {
+        resumeAtSetWaypoint = true;
+        return;
+    }
+    resumeAtSetWaypoint = false;
+    if (paused || !AICharacter) return;
+    // A wait at the last point is dropped: the walk to this one starts now.
+    stopTask(movement);
+    settingNextPoint = false;
+    patrolAssigned = true;
+    currentWayPoint = points[static_cast<size_t>(waypoint)];
     setCurrentPatrolTarget(currentWayPoint.get());
     if (AINavMesh* nav = mainAINavmesh.get()) nav->setPatrolSpeed(patrolSpeed);
 }

@@ -46,6 +46,10 @@ class AIPatrolSystem : public engine::Behaviour {
     void update() override;
 
     void setClosestWayPoint();
+    // Goes on from waypoint `waypoint` of patrol `patrol` (a round resumed where it was, as a
+    // load gives it back): it is the next point walked to. Set before the patrol starts, the
+    // start takes it instead of the closest point. Indices out of the path are ignored.
+    void resumeAtWaypoint(int patrol, int waypoint);
     Transform* closestWaypoint(Vector3 currentPosition);
     void setCurrentPatrolTarget(Transform* newTarget);
     void setNextWaypoint();
@@ -64,6 +68,7 @@ class AIPatrolSystem : public engine::Behaviour {
   private:
     engine::TaskHandle movement;
     bool started = false;
+    bool resumeAtSetWaypoint = false;
     engine::Task waitAndMove(bool random);
     bool navPatrolPaused() const;
 };

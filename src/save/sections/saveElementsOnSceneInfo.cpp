@@ -417,6 +417,16 @@ bool saveElementsOnSceneInfo::applyPendingRecordTo(elementOnScene& element) {
 
 void saveElementsOnSceneInfo::applyStats(const persistanceElementOnSceneInfo& record,
                                          elementOnScene& element) {
+    // A record that holds fewer values than the element has stats of a kind was saved when the
+    // element kept less (an older build): the stats it holds no value for are handed the
+    // holders' own values, read first, rather than what the element held before (zero for one
+    // never saved, which would be a character's health).
+    size_t amountStats = 0, stateStats = 0;
+    for (const elementOnScene::statInfo& stat : element.statInfoList)
+        ++(stat.statIsAmount ? amountStats : stateStats);
+    if (record.floatValueStatList.size() < amountStats ||
+        record.boolValueStatList.size() < stateStats)
+        element.checkEventOnStatsSave();
     size_t amounts = 0, states = 0;
     for (elementOnScene::statInfo& stat : element.statInfoList) {
         if (stat.statIsAmount) {
