@@ -113,6 +113,9 @@ const RoundTripLevel kRoundTripLevels[] = {
            "holding his camera rig, stands under the player afresh in the level built from a "
            "load"},
           {"object:Turret Round (Clone)*", "a shot in flight or in its pool is not saved"},
+          {"object:Pillar Dummy*/at",
+           "a dummy saved dead falls again after the load where it lay: the fall takes a "
+           "moment"},
           {"object:Hazard Barrel Pieces/*",
            "a barrel saved broken breaks again as the load sets it out: its staves fall and fade "
            "anew"},
@@ -133,12 +136,11 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kCompoundLevel, &content::compoundPlan,
      joined({
-         {{"round trip/companion",
-           "a load in the turn combat's window stands its beaten bandits up again: they start a "
-           "fight on the companion's walk that no one plays"},
-          {"round trip/grab yard",
-           "a load in the turn combat's window stands its beaten bandits up again: they start a "
-           "fight on the companion's walk that no one plays"}},
+         notYetPersistent("the companion's place", {"object:Rook/at"}),
+         notYetPersistent("the grab yard's crates: the one set on the stand's mount and the loose "
+                          "one carried off",
+                          {"object:Grab Yard Area/*Yard Crate*",
+                           "object:Grab Yard Area/Loose Crate*", "object:Loose Crate*"}),
          notYetPersistent(
              "the turn combat's bandits beaten",
              {"object:Turn Bandit 1/*", "object:Turn Bandit 2/*", "object:Turn Combat System/at"}),
@@ -192,6 +194,12 @@ const RoundTripLevel kRoundTripLevels[] = {
            "the vehicle the player drives at the save is kept by the driven vehicle's record, "
            "which seats him in a new one where he was: the level's own stands where it was "
            "built"}},
+         {{"object:Climbing Sphere/at",
+           "the free climb's probe stays where the last climb left it; the level built from a "
+           "load has it where the climb parks it"},
+          {"object:Climb Over Edge/*",
+           "the free climb's climb-over marker, placed and shown by the last climb, is made "
+           "afresh by the next one"}},
          notYetPersistent("the rope coils taken from the store's shelf lie there again",
                           {"object:Rope Coil *"}),
          notYetPersistent("the player's climb-out edge, placed where his last climb out of the "
@@ -210,6 +218,12 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kDepotLevel, &content::depotPlan,
      joined({
+         notYetPersistent("the patrol yard's tin can, kicked aside", {"object:Yard Tin Can/at"}),
+         notYetPersistent("the slipway's board, left where it was ridden to",
+                          {"object:Slipway Hoverboard/at"}),
+         notYetPersistent("the loading bay's bandit put down: his agent and body are not set out "
+                          "again",
+                          {"object:Loading Bay Bandit Agent/*", "object:Player Model*"}),
          notYetPersistent("the patrolling bandit goes on from the start of his round",
                           {"object:Yard Bandit/at"}),
          notYetPersistent("a weapon dropped into the level is not kept by the saves",

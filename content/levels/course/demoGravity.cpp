@@ -47,6 +47,12 @@ void hitOffThePillar(ragdollActivator& dummy) {
     dummy.die(dummy.transform().position() + Vector3(0, 1.5f, 0));
 }
 
+// Dead where it lay: it falls there again, with no hit to throw it on.
+void fallDeadWhereItLay(ragdollActivator& dummy) {
+    dummy.damageDirection = Vector3::zero();
+    dummy.die(dummy.transform().position());
+}
+
 void knockDown(ragdollActivator& dummy) {
     dummy.pushFullCharacter(Vector3(0, 0.4f, 1));
 }
@@ -160,13 +166,14 @@ ragdollActivator* dummy(const char* name, Vector3 feet,
 }
 
 // Down at a save (a ragdoll, dead or knocked over), a dummy is brought down again by the load
-// the way it fell, and the player's walk off the planet does not hit it a second time.
+// the way it fell, from where it lay, and the player's walk off the planet does not hit it a
+// second time.
 void keepDummyDown(const Ref<ragdollActivator>& dummy, GravityAreaReporter& reporter,
                    std::function<bool()> isDown, void (*bringDown)(ragdollActivator&)) {
     ragdollActivator* body = dummy.get();
     if (!body) return;
     Ref<GravityAreaReporter> report = &reporter;
-    makeLevelObjectPersistent(
+    makeLooseObjectPersistent(
         body->sceneObject(), body->sceneObject().name(),
         {yesNoStat("Down", std::move(isDown), [dummy, report, bringDown](bool down) {
             if (!down || !dummy || dummy->isRagdollActive()) return;
@@ -254,7 +261,7 @@ void buildGravityArea(std::vector<std::string>& journal) {
     Ref<GravityAreaReporter> hits = &reporter;
     keepDummyDown(
         reporter.pillarDummy, reporter, [hits] { return hits && hits->dummiesHit; },
-        [](ragdollActivator& d) { hitOffThePillar(d); });
+        [](ragdollActivator& d) { fallDeadWhereItLay(d); });
     Ref<ragdollActivator> knocked = reporter.knockedDummy;
     keepDummyDown(
         reporter.knockedDummy, reporter,
