@@ -171,7 +171,8 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({
-         {{"object:Car/at", "a car put back where it was parked settles on its wheels"}},
+         {{"object:Car/at", "a car put back where it was parked settles on its wheels"},
+          {"object:Seeker Orb*", "a power's orb in flight is not saved"}},
          notYetPersistent("the power target's health", {"object:Power Target/*"}),
          notYetPersistent("the frozen bandit's place", {"object:Frozen Bandit/at"}),
          notYetPersistent("the crates the power holds up fall back", {"object:Floating Crate*"}),
