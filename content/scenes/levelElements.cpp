@@ -153,7 +153,18 @@ class VehicleKeptWhileParked : public engine::Behaviour {
     void update() override {
         if (elementOnScene* e = element.get())
             if (IKDrivingSystem* r = rider.get())
-                e->saveElementEnabled = !r->isVehicleBeingDriven() || r->currentDriverIsAI();
+                e->saveElementEnabled =
+                    !r->isVehicleBeingDriven() || r->currentDriverIsAI() || !characterAboard(*r);
+    }
+
+  private:
+    // Whether a character other than a computer driver sits in it: a computer that drives it
+    // from no seat of its own (a route's driver) leaves every seat free.
+    static bool characterAboard(const IKDrivingSystem& r) {
+        for (const IKDrivingSystem::IKDrivingInformation& seat : r.IKVehiclePassengersList)
+            if (!seat.vehicleSeatInfo.seatIsFree && !seat.vehicleSeatInfo.isPassengerAI)
+                return true;
+        return false;
     }
 };
 
@@ -760,6 +771,79 @@ elementOnScene& makeCharacterStatePersistent(health& life, const std::string& na
     SceneObject& body = life.sceneObject();
     return persistentElement(body, name, characterStats(body, life, true), area,
                              Kept::characterPlace);
+}
+
+namespace {
+
+// On a template of a created object and on its copies: the number of its template, which a
+// copy keeps (a copy's name may hold the name of another template, which the manager's lookup
+// by name would take), and what a copy needs wired as it comes to life.
+class CreatedObjectLink : public engine::Behaviour {
+  public:
+    int templateID = -1;
+    std::function<void(SceneObject&)> wire;
+
+    void awake() override {
+        if (auto* element = sceneObject().getComponent<elementOnScene>()) {
+            engine::Ref<elementOnScene> self(element);
+            const int id = templateID;
+            // A copy a load makes is registered by name: it keeps its own template's number.
+            element->useEventOnObjectActive = true;
+            element->eventOnObjectActive.addListener([self, id] {
+                if (self) self->setElementPrefabIDValue(id);
+            });
+        }
+        if (wire) wire(sceneObject());
+    }
+};
+
+}  // namespace
+
+void addCreatedObjectTemplate(engine::SceneObject& original, const std::string& kind,
+                              const std::string& copiesNamed,
+                              std::function<void(engine::SceneObject&)> wire) {
+    LevelElementNumbers& numbers = numbersOf(levelElementsManager());
+    SceneObject* holder = numbers.holder.get();
+    if (!holder) return;
+    elementsOnSceneData& data = *numbers.templates;
+    int next = 0;
+    elementsOnSceneData::elementsOnSceneInfo* category = nullptr;
+    for (elementsOnSceneData::elementsOnSceneInfo& c : data.elementsOnSceneInfoList) {
+        next += static_cast<int>(c.elementOnSceneInfoList.size());
+        if (c.elementOnSceneCategoryName == kind) category = &c;
+    }
+    if (!category) {
+        data.elementsOnSceneInfoList.emplace_back();
+        category = &data.elementsOnSceneInfoList.back();
+        category->elementOnSceneCategoryName = kind;
+    }
+    auto* element = original.getComponent<elementOnScene>();
+    if (!element) element = &original.addComponent<elementOnScene>();
+    element->savePositionValues = true;
+    element->saveRotationValues = true;
+    element->elementPrefabID = next;
+    auto& link = original.addComponent<CreatedObjectLink>();
+    link.templateID = next;
+    link.wire = std::move(wire);
+    // The template a load copies: switched on under the switched-off holder, so that it neither
+    // plays nor is found, and a copy made of it is live at once.
+    SceneObject& kept = engine::instantiate(original, &holder->transform());
+    kept.setName(copiesNamed.empty() ? original.name() : copiesNamed);
+    kept.setActive(true);
+    category->elementOnSceneInfoList.push_back({next, &kept});
+}
+
+void makeCreatedObjectPersistent(engine::SceneObject& copy) {
+    auto* element = copy.getComponent<elementOnScene>();
+    auto* link = copy.getComponent<CreatedObjectLink>();
+    if (!element || !link) return;
+    elementOnSceneManager& manager = levelElementsManager();
+    for (const engine::Ref<elementOnScene>& listed : manager.elementOnSceneList)
+        if (listed.get() == element) return;  // kept already
+    element->mainElementOnSceneManager = &manager;
+    element->setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+    element->setElementPrefabIDValue(link->templateID);
+    element->setUseElementPrefabIDState(true);
 }
 
 void removeFromLevel(engine::SceneObject& object) {

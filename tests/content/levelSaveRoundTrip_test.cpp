@@ -16,15 +16,27 @@
 #include <vector>
 
 #include "content/game/demoLevel.h"
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/proving/bankGround/provingPickupItems.h"
+#include "content/levels/proving/bankGround/provingPickupKinds.h"
+#include "content/levels/proving/workshopGround/provingCraftingZone.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
+#include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
+#include "engine/math/quaternion.h"
 #include "engine/ui/image.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/crafting/craftedObjectPlacedHelper.h"
+#include "src/items/crafting/craftingPlacementSystem.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
@@ -839,70 +851,61 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
        "a shot as a bullet is: a save does not keep it"},
       {"object:Caster Bolt (*", "a bolt the power caster fired is a power's shot: not saved"},
       {"object:Duelist Spark (*", "a spark the duelist fired is a power's shot: not saved"}},
-     notYetPersistent("the laser vision: what the player takes, breaks or moves comes back",
-                      {"object:Practice Log*"}),
-     notYetPersistent("the turret hack: the hack given back by a load puts its panel away, which "
-                      "the station's own hack leaves standing",
-                      {"object:Turret Hack Panel*"}),
-     notYetPersistent("the cutting mode: what the player takes, breaks or moves comes back",
-                      {"object:Cutting Log*"}),
-     notYetPersistent("the remote ball: where the player moved its loose objects",
-                      {"object:Remote Ball*"}),
      notYetPersistent("the turncoat: its characters' rounds and places", {"object:Deserter*"}),
-     notYetPersistent("the circuit: where the computer drove its car and the car's target",
-                      {"object:Circuit Car Target*", "object:Circuit Car*"}),
-     notYetPersistent("the dive pool: where the player moved its loose objects",
-                      {"object:Dive Car*"}),
-     notYetPersistent("the creature carry: where the player moved its loose objects",
-                      {"object:Hound Body*", "object:Pony Body*"}),
-     notYetPersistent("the power caster: where the player moved its loose objects",
-                      {"object:Power Caster*"}),
      notYetPersistent("the grenade return: what the player takes, breaks or moves comes back",
                       {"object:Grenadier Agent*"}),
      notYetPersistent("the grenade return: its targets' and characters' health",
                       {"object:Grenadier*"}),
-     notYetPersistent("the shatter urn: what the player takes, breaks or moves comes back",
-                      {"object:Clay Urn*"}),
-     notYetPersistent("the changing booths: where the player moved its loose objects",
-                      {"object:Bear Body*"}),
-     notYetPersistent("the hideout yard: its set-out is not made again by a load at its end",
-                      {"object:Lure Stone*"}),
      notYetPersistent("the hideout yard: its characters' rounds and places",
                       {"object:Yard Sentry*"}),
-     notYetPersistent("the homing blade: where the player moved its loose objects",
-                      {"object:Homing Sled*"}),
-     notYetPersistent("the companion switch: its set-out is not made again by a load at its end",
-                      {"object:Player Camera*"}),
-     notYetPersistent("the turn duel: where the player moved its loose objects",
-                      {"object:Turn Combat System*"}),
-     notYetPersistent("the pickup kinds: what it creates while played (rounds, crates, pickups)",
-                      {"object:Buckler Shield (Clone)*"}),
-     notYetPersistent("the pickup kinds: its state", {"player:stat/Current Energy"}),
      notYetPersistent("the archer: what the player takes, breaks or moves comes back",
                       {"object:Archer Agent*"}),
      notYetPersistent("the archer: its targets' and characters' health", {"object:Archer*"}),
-     notYetPersistent("the severing blade: its set-out is not made again by a load at its end",
-                      {"object:Cut Bandit Model LeftLowerArm*", "object:Cut Bandit Model*"}),
-     notYetPersistent("the crate dispenser: what it creates while played (rounds, crates, pickups)",
-                      {"object:Supply Crate (Clone)*"}),
      notYetPersistent("the tall grass: its characters' rounds and places", {"object:Grass Guard*"}),
      notYetPersistent("the stasis: its characters' rounds and places", {"object:Watch Bandit*"}),
      notYetPersistent("the range fighter: its characters' rounds and places",
                       {"object:Range Fighter*"}),
-     notYetPersistent("the sphere mode: its set-out is not made again by a load at its end",
-                      {"object:Sphere Camera*"}),
-     notYetPersistent("the sleep dart: what the player takes, breaks or moves comes back",
-                      {"object:Sleepy Bandit Sleep Icons*"}),
-     notYetPersistent("the weighed crates: the heavy crate's drag spot, moved by the push, is put "
-                      "back under the crate",
-                      {"object:Heavy Crate/Heavy Crate Drag Spot/*"}),
-     notYetPersistent("the crafting zone: its set-out is not made again by a load at its end",
-                      {"object:Campfire*"}),
      notYetPersistent("the companion orders: its characters' rounds and places", {"object:Vane*"}),
      notYetPersistent("the car yard: its targets' and characters' health", {"object:Wren*"}),
-     {{"object:Yard Car/at", "a car put back where it was parked settles on its wheels"}},
-     notYetPersistent("the map floors: where the player moved its loose objects",
-                      {"object:Supplies*"})});
+     {{"object:Yard Car/at", "a car put back where it was parked settles on its wheels"},
+      {"object:Dive Car/at", "a car put back where it was parked settles on its wheels"},
+      {"object:Circuit Car/at", "a car put back where it was parked settles on its wheels"},
+      {"object:Dive Car/Roof Crate/at", "the crate on the dive car's roof settles with the car"},
+      {"object:Circuit Car Target/*",
+       "the circuit car's target is set afresh by its route's tracker from where the car stands "
+       "as the loaded level starts"},
+      {"object:Heavy Crate/Heavy Crate Drag Spot/*",
+       "the heavy crate's drag spot is set where the player stands at each push's start"},
+      {"object:Turn Combat System/*",
+       "the turn combat's own place is set where the player stands at each fight's start"},
+      {"object:Sleepy Bandit Sleep Icons*",
+       "the sleep icons' holder is set on the sleeper as he falls asleep; awake, it shows "
+       "nothing"},
+      {"object:*/Sleepy Bandit Sleep Icons*",
+       "the sleep icons' holder is set on the sleeper as he falls asleep; awake, it shows "
+       "nothing"},
+      {"object:Turret Hack Panel*",
+       "a turret on the player's side switches its hack panel off at its first frame, so a "
+       "load of the hacked turret has it off where the hack itself left it standing"},
+      {"object:Sphere Camera/*",
+       "the sphere mode makes its ball and the ball's camera at its first use, which a load "
+       "leaves to the next use: put away, the ball is off and its camera idle"}},
+     notYetPersistent("the laser vision and the cutting mode: a cut piece's shape is made by "
+                      "the cut and the saves keep no shapes, so a load lays the log out whole",
+                      {"object:Practice Log*", "object:Cutting Log*"}),
+     notYetPersistent("the severing blade: the parts cut off the bandit's model are shapes the "
+                      "cut makes, which the saves do not keep",
+                      {"object:Cut Bandit Model*"}),
+     notYetPersistent("the companion switch: the second player-run character is made by the "
+                      "station's script, and the saves keep the player's own: a load has no "
+                      "second character nor his camera",
+                      {"object:Player Camera#2*"}),
+     {{"object:Buckler Shield (Clone)/*",
+       "the buckler a load hands back to the pickup kinds' player is mounted on his arm, where "
+       "the run's own copy stays parked above the level where its pickup made it"},
+      {"object:Homing Sled/at",
+       "the homing sled runs on along its rail in the frames the loaded level settles; its "
+       "place and heading are kept"}}});
 
 class StationSaveRoundTrip : public RoundTripFixture,
                              public testing::WithParamInterface<const char*> {
@@ -991,6 +994,17 @@ const StationKeeps kStationKeeps[] = {
     {"TheFireMagicTakenStaysTaken", "spell circle", {{"object:Fire Magic Pickup/active", "no"}}},
     {"TheHovercraftStaysWhereItWasLeft", "hovercraft", {{"object:Hover Dock Hovercraft/at", "*"}}},
     {"TheDozingBanditStaysHurt", "flying turret", {{"object:Dozing Bandit/health", "36.0"}}},
+    // What stations make while played lies where it was left, and what they leave stays so.
+    {"TheDispensedCratesLieWhereTheySlidAndTheDispenserStaysEmpty",
+     "crate dispenser",
+     {{"object:Supply Crate (Clone)/at", "*"},
+      {"object:Supply Crate (Clone)#2/at", "*"},
+      {"object:Crate Dispenser Empty Lamp/active", "yes"}}},
+    {"TheCampfiresSetDownStandWhereTheyWereSetDown",
+     "crafting zone",
+     {{"object:Campfire/at", "*"}, {"object:Campfire#2/at", "*"}}},
+    {"TheRemoteBallStaysWhereItCameToRest", "remote ball", {{"object:Remote Ball/at", "*"}}},
+    {"TheShatteredUrnStaysBroken", "shatter urn", {{"object:Clay Urn/active", "no"}}},
 };
 
 class StationSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<StationKeeps> {
@@ -1034,6 +1048,83 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationSaveKeeps, testing::ValuesIn(kStationK
                          [](const testing::TestParamInfo<StationKeeps>& info) {
                              return std::string(info.param.name);
                          });
+
+// A campfire the crafting zone set down before a save is one the player takes back after the
+// load: the placing key (which starts with no kit left to set down), his aim on it and the
+// take-back key hand its kit back to him.
+class CampfireAfterALoad : public RoundTripFixture {
+  protected:
+    CampfireAfterALoad() : RoundTripFixture(content::kProvingLevel, {"crafting zone"}) {}
+    // A key pressed and let go, the placing aim held as the station holds it, 50 degrees down
+    // toward the west, on every frame.
+    void tapKey(engine::KeyCode key) {
+        auto& script = engine::InputSystem::current()->scripted();
+        script.pressKey(key);
+        stepAiming(2);
+        script.releaseKey(key);
+        stepAiming(2);
+    }
+    void stepAiming(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (SceneObject* aim = SceneObject::find("Workshop Placing Aim"))
+                aim->transform().setRotation(engine::Quaternion::euler(50, 270, 0));
+            step(1);
+        }
+    }
+    int kits() const {
+        auto* inventory = player->getComponent<inventoryManager>();
+        // The inventory answers -1 for an item it holds none of.
+        return inventory
+                   ? std::max(0, inventory->getInventoryObjectAmountByName(content::kCampfireKit))
+                   : -1;
+    }
+};
+
+TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::kCraftingZoneEnd - kBeforeAreaEnd, saved, loaded, failure))
+        << failure;
+    // Past the station's window, the pilot's hands off the stick.
+    ASSERT_TRUE(playUntil(content::kCraftingZoneEnd + 0.5f));
+    if (auto* router = player->getComponent<playerInputManager>()) {
+        router->manualMovementVerticalInput = 0;
+        router->manualMovementHorizontalInput = 0;
+    }
+    const auto fires = engine::findObjectsOfType<craftedObjectPlacedHelper>();
+    ASSERT_EQ(fires.size(), 2u) << "the two campfires stand after the load";
+    const engine::Vector3 fire = fires.front()->transform().position();
+    // The player a little east of it: his aim meets the campfire's top.
+    player->transform().setPosition(fire + engine::Vector3(1.2f, 0, 0));
+    ASSERT_NE(SceneObject::find("Workshop Placing Aim"), nullptr);
+    stepAiming(2);
+    ASSERT_EQ(kits(), 0) << "both kits were set down";
+    tapKey(content::kWorkshopPlacingKey);
+    auto* placement = player->getComponent<craftingPlacementSystem>();
+    ASSERT_TRUE(placement && placement->placementActive);
+    tapKey(content::kWorkshopTakeBackKey);
+    EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
+    EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
+}
+
+// The buckler the pickup kinds' player took from its post goes onto his arm, not into his
+// inventory: after the pause menu's Save and Load it is on his arm again.
+class BucklerAfterALoad : public RoundTripFixture {
+  protected:
+    BucklerAfterALoad() : RoundTripFixture(content::kProvingLevel, {"pickup kinds"}) {}
+    std::string shieldOnArm() const {
+        auto* carrier = player->getComponent<meleeWeaponsGrabbedManager>();
+        return carrier ? carrier->getCurrentShieldName() : "no melee weapons";
+    }
+};
+
+TEST_F(BucklerAfterALoad, IsOnThePlayersArm) {
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::kPickupKindsEnd - kBeforeAreaEnd, saved, loaded, failure))
+        << failure;
+    EXPECT_EQ(shieldOnArm(), content::kBucklerShield);
+}
 
 // Every station of the proving ground is in the table above: each area the level builds that
 // the table does not name has no window of its own (the strip, the ground's fixtures).
