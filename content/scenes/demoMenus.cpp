@@ -6,6 +6,7 @@
 #include "content/scenes/levelActions.h"
 
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/sceneAds.h"
@@ -96,6 +97,7 @@ class PausePilot : public engine::Behaviour {
         if (!input || !hub) return;
         // Where the player plays (the pilot switched off), the player pauses too.
         if (auto* driver = getComponent<DemoPilot>(); driver && !driver->enabled()) return;
+        progress.keep(phase);
         const float now = levelTime();
         static constexpr PhaseStep steps[] = {&PausePilot::waiting, &PausePilot::pressed,
                                               &PausePilot::paused, &PausePilot::clicked,
@@ -114,6 +116,8 @@ class PausePilot : public engine::Behaviour {
     using PhaseStep = void (PausePilot::*)(const Frame&);
 
     Phase phase = Phase::waiting;
+    // The phase reached, kept through a load the pilot makes: the pause key is not pressed again.
+    PhaseProgress progress{"pause menu"};
     float pausedAt = 0;
     std::int64_t pausedFrame = 0;
 

@@ -87,6 +87,7 @@ class HookSwingArea : public engine::Behaviour {
     void fixedUpdate() override { followWalk(); }
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { showArea(true); })) return;
         const float now = levelTime();
         if (now < kHookSwingStart || phase == Phase::done || !motor || !router || !hook) return;
@@ -266,6 +267,8 @@ class HookSwingArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoHookSwing"};
     float since = 0;
     float lowest = 0;
     float sampleFrom = 0;
