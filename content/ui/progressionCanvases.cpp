@@ -1,7 +1,6 @@
 #include "content/ui/progressionCanvases.h"
 
 #include <string>
-#include <vector>
 
 #include "content/ui/hudCanvas.h"
 #include "content/ui/localizedFields.h"
@@ -199,16 +198,16 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
 // Over the pause canvas's order (10) and the HUD, under the player's menus.
 constexpr int kMissionNoticesOrder = 11;
 
-// The mission notices wait while the game is paused, and while a menu of the player's that
-// was open before any notice showed stays open: shown, they would lie over the pause screen's
-// title or show through the menu's frame. A notice that is itself the open menu (the reward
-// panel with its buttons) stays shown.
+// The mission notices wait while the game is paused, and while a menu of the player's stays
+// open: shown, they would lie over the pause screen's title or show through the menu's frame.
+// An accepted notice up as a menu opens waits under it too. The reward panel with its buttons,
+// up as the player's menus stand aside, is itself the open menu: it stays shown.
 class NoticesWait : public engine::Behaviour {
   public:
     engine::Ref<SceneObject> player;
     engine::Ref<menuPause> hub;
     engine::Ref<SceneObject> holder;
-    std::vector<engine::Ref<SceneObject>> notices;
+    engine::Ref<SceneObject> rewardPanel;
     void lateUpdate() override {
         // The hub may be made after the menu.
         if (!hub && player) hub = player->getComponent<menuPause>();
@@ -217,7 +216,7 @@ class NoticesWait : public engine::Behaviour {
         const bool aside = pause && hudStandsAside(*pause);
         if (!aside)
             waitingForMenu = false;
-        else if (!waitingForMenu && !noticeUp())
+        else if (!waitingForMenu && !(rewardPanel && rewardPanel->activeSelf()))
             waitingForMenu = true;
         const bool show = !pause || (!pause->isGamePaused() && !waitingForMenu);
         if (shown && shown->activeSelf() != show) shown->setActive(show);
@@ -225,11 +224,6 @@ class NoticesWait : public engine::Behaviour {
 
   private:
     bool waitingForMenu = false;
-    bool noticeUp() const {
-        for (const engine::Ref<SceneObject>& notice : notices)
-            if (notice && notice->activeSelf()) return true;
-        return false;
-    }
 };
 
 void buildMissionBoardMenu(objectiveStationUISystem& menu) {
@@ -320,7 +314,7 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     menu.missionCompleteRewardsText = &menuLabel(complete, "", Vector2(0, -40), 22);
     complete.setActive(false);
     menu.missionCompletePanel = &complete;
-    waiting.notices = {&accepted, &complete};
+    waiting.rewardPanel = &complete;
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "content/levels/harbour/harbourLevel.h"
 #include "content/scenes/levelActions.h"
+#include "content/ui/controlsMenuCanvas.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/messageTable.h"
 #include "engine/core/sceneObject.h"
@@ -55,7 +56,7 @@ class LevelTouchPause : public testing_support::DemoLevelFixture {
         return nullptr;
     }
     // A finger down on the middle of `target`, and up two frames later.
-    void tap(engine::SceneObject& target, int finger) {
+    void tap(engine::SceneObject& target, int finger, int heldFrames = 2) {
         auto* rect = target.getComponent<engine::RectTransform>();
         ASSERT_NE(rect, nullptr);
         const auto corners = rect->worldCorners();
@@ -63,7 +64,7 @@ class LevelTouchPause : public testing_support::DemoLevelFixture {
                                  (corners[0].y + corners[2].y) / 2);
         engine::ScriptedInput& input = engine::InputSystem::current()->scripted();
         input.touchDown(finger, at);
-        step(2);
+        step(heldFrames);
         input.touchUp(finger, at);
         step(2);
     }
@@ -125,6 +126,37 @@ TEST_F(LevelTouchPause, AFireTapWhilePausedDoesNotFireAfterTheGameResumes) {
     // The button fires again once the game runs.
     tap(*fireButton, 4);
     EXPECT_EQ(fired, 2);
+}
+
+// The pause button tapped, the next tap lands on the pause menu: its Options row opens the
+// options screen at the first tap, and Back takes the player to the pause menu again.
+TEST_F(LevelTouchPause, TheFirstTapAfterThePauseButtonLandsOnThePauseMenu) {
+    // One finger for every tap, as a window's mouse is.
+    constexpr int kMouseFinger = 0;
+    step(40);  // past the router's first wait
+    auto* hub = player->getComponent<menuPause>();
+    ASSERT_NE(hub, nullptr);
+    engine::SceneObject* root = engine::SceneObject::find("Touch Controls");
+    ASSERT_NE(root, nullptr);
+    engine::SceneObject* pauseButton = childNamed(*root, "Pause Button");
+    ASSERT_NE(pauseButton, nullptr);
+    tap(*pauseButton, kMouseFinger);
+    ASSERT_TRUE(hub->gamePaused);
+    ASSERT_NE(hub->pauseMenu.get(), nullptr);
+    engine::SceneObject* optionsRow = childNamed(*hub->pauseMenu.get(), "Pause Options Button");
+    ASSERT_NE(optionsRow, nullptr);
+    engine::SceneObject* optionsMenu = nullptr;
+    for (const menuPause::submenuInfo& screen : hub->submeneInfoList)
+        if (screen.Name == content::kPauseOptionsMenuName)
+            optionsMenu = screen.menuGameObject.get();
+    ASSERT_NE(optionsMenu, nullptr);
+    tap(*optionsRow, kMouseFinger, 1);
+    EXPECT_TRUE(optionsMenu->activeInHierarchy()) << "the first tap on Options opens it";
+    engine::SceneObject* back = childNamed(*optionsMenu, "Options Back Button");
+    ASSERT_NE(back, nullptr);
+    tap(*back, kMouseFinger);
+    EXPECT_FALSE(optionsMenu->activeInHierarchy());
+    EXPECT_TRUE(hub->pauseMenu->activeInHierarchy()) << "Back gives the pause menu again";
 }
 
 }  // namespace

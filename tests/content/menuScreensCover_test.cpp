@@ -158,11 +158,21 @@ bool drawnUnder(const Drawn& a, const Drawn& b) {
     return engine::uiDrawnUnder(a.key, a.path, b.key, b.path);
 }
 
+// The mission notices' canvas: over the pause canvas, under the player's menus.
+constexpr int kMissionNoticesOrder = 11;
+
 // A graphic of the HUD: on a screen canvas drawn over the touch controls and under the pause
 // canvas.
 bool isHud(const engine::Graphic& g) {
     const engine::Canvas* root = g.canvas() ? g.canvas()->rootCanvas() : nullptr;
     return root && root->sortingOrder > 0 && root->sortingOrder < 10;
+}
+
+// A graphic of the HUD or a mission notice: neither shows through a player's menu. A notice may
+// be put away by a menu rather than wait under it, so it need not come back.
+bool isHudOrNotice(const engine::Graphic& g) {
+    const engine::Canvas* root = g.canvas() ? g.canvas()->rootCanvas() : nullptr;
+    return isHud(g) || (root && root->sortingOrder == kMissionNoticesOrder);
 }
 
 // The failures of one open screen `panel` (its widgets are those under it). Over a player's menu
@@ -198,7 +208,7 @@ void expectScreenClear(const SceneObject& panel, const std::string& where, bool 
             ADD_FAILURE() << where << ": " << nameOf(*d.graphic)
                           << " of another canvas is drawn over " << panel.name();
         } else if (hudHidden && drawnUnder(d, *lowest) && d.box.overlaps(panelBox) &&
-                   d.key.root != lowest->key.root && isHud(*d.graphic)) {
+                   d.key.root != lowest->key.root && isHudOrNotice(*d.graphic)) {
             ADD_FAILURE() << where << ": " << nameOf(*d.graphic) << " of the HUD shows with "
                           << panel.name() << " open";
         }
@@ -367,6 +377,10 @@ TEST_F(MenuScreensCover, ThePlayersMenus) {
         t->sceneObject().setActive(true);
         t->sceneObject().getComponent<engine::Text>()->text = "Reach The Lookout";
     }
+    // A mission's accepted notice up as the menus open: it waits under each of them.
+    SceneObject* accepted = SceneObject::find("Mission Accepted Panel");
+    ASSERT_NE(accepted, nullptr);
+    accepted->setActive(true);
     const auto byKey = [this](engine::KeyCode key) {
         return [this, key] {
             tap(key);
