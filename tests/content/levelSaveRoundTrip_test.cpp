@@ -68,6 +68,9 @@ const std::vector<LevelSnapshot::Exception> kLoadSetsAfreshInEveryLevel = {
      "a character saved down falls again after the load: the fall takes a "
      "moment"},
     {"object:Key Moment Camera/*", "a fight's close-up camera, made for its moment"},
+    {"object:Compass Directions/at",
+     "the map puts the compass on the player as it draws, a frame after he moved: his own place "
+     "is compared"},
     {"object:Decal Parent/*", "bullet holes and marks are effects, not saved"},
     {"object:*Bullet (*", "a shot in flight or in its pool is not saved"},
     {"object:*Tracer*", "a shot's trail is an effect"},
@@ -141,19 +144,9 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent(
              "the turn combat's bandits beaten",
              {"object:Turn Bandit 1/*", "object:Turn Bandit 2/*", "object:Turn Combat System/at"}),
-         notYetPersistent("the patrolling bandits' places and rounds",
-                          {"object:Bandit 1/at", "object:Bandit 2/at", "object:Bandit 1/weapon/*",
-                           "object:Bandit 2/weapon/*"}),
          {{"object:Blade Bandit/Place To Carry Physical Objects/*",
            "a character saved down falls again after the load: his carry place goes as he "
            "falls"}},
-         notYetPersistent(
-             "the characters' places and rounds",
-             {"object:Friendly Guard/at", "object:Friendly Guard/weapon/*", "object:Guard Oren/at",
-              "object:Lookout Bandit/at", "object:Post Bandit/at", "object:Blade Bandit/at",
-              "object:Cover Bandit/at", "object:Cover Bandit/weapon/*", "object:Shock Bandit/at",
-              "object:Shock Bandit/weapon/*"}),
-         notYetPersistent("the friendly guard's health", {"object:Friendly Guard/health"}),
          notYetPersistent("a load in the actions area's window sets its takedown out again, "
                           "which the area had put away",
                           {"object:Takedown/*"}),
@@ -170,7 +163,12 @@ const RoundTripLevel kRoundTripLevels[] = {
      joined({
          {{"object:Car/at", "a car put back where it was parked settles on its wheels"}},
          notYetPersistent("the power target's health", {"object:Power Target/*"}),
-         notYetPersistent("the frozen bandit's place", {"object:Frozen Bandit/at"}),
+         {{"object:Player Model/*",
+           "a character down at the save is not in the level built from it, nor is the body he "
+           "fell as (his loot lies as it was saved)"},
+          {"object:Wardrobe Bandit Agent/*",
+           "a character down at the save is not in the level built from it, nor is his "
+           "navigation agent"}},
          notYetPersistent("the crates the power holds up fall back", {"object:Floating Crate*"}),
          notYetPersistent("a load adds the canned food the character body area gives again",
                           {"player:inventory/Canned Food"}),
@@ -179,10 +177,6 @@ const RoundTripLevel kRoundTripLevels[] = {
                           {"object:Climb Out Edge/*"}),
          notYetPersistent("the lift's ledge goes on from the bottom of its ride",
                           {"object:Lift Ledge/at"}),
-         notYetPersistent("the wardrobe's mannequin and bandit are not set out again",
-                          {"object:Player Model/*", "object:Wardrobe Bandit*"}),
-         notYetPersistent("the patrolling bandits of the hook swing are not set out again",
-                          {"object:Patrolling Bandit *"}),
      })},
     {content::kHarbourLevel, &content::harbourPlan,
      joined({
@@ -203,7 +197,6 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent("the hazard's blaze, lit or out",
                           {"object:Hazard Blaze/*", "object:Hazard Rest/*"}),
          notYetPersistent(kSavedAsTakenAway, {"object:Supply Post/*"}),
-         notYetPersistent("the bandit on watch, down, stands again", {"object:Bandit On Watch/*"}),
          notYetPersistent(
              "what the player drops at the inventory bench comes back two of "
              "five, and the inventory gains the bench's items again",
@@ -212,8 +205,6 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kDepotLevel, &content::depotPlan,
      joined({
-         notYetPersistent("the patrolling bandit goes on from the start of his round",
-                          {"object:Yard Bandit/at"}),
          notYetPersistent("a weapon dropped into the level is not kept by the saves",
                           {"object:Rifle Dropped (Clone)/*"}),
          notYetPersistent("the fitting shop's set-out (the twin pistol paired in the left hand) "
@@ -835,7 +826,6 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
                       {"object:Cutting Log*"}),
      notYetPersistent("the remote ball: where the player moved its loose objects",
                       {"object:Remote Ball*"}),
-     notYetPersistent("the turncoat: its characters' rounds and places", {"object:Deserter*"}),
      notYetPersistent("the circuit: where the computer drove its car and the car's target",
                       {"object:Circuit Car Target*", "object:Circuit Car*"}),
      notYetPersistent("the dive pool: where the player moved its loose objects",
@@ -844,18 +834,18 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
                       {"object:Hound Body*", "object:Pony Body*"}),
      notYetPersistent("the power caster: where the player moved its loose objects",
                       {"object:Power Caster*"}),
-     notYetPersistent("the grenade return: what the player takes, breaks or moves comes back",
-                      {"object:Grenadier Agent*"}),
-     notYetPersistent("the grenade return: its targets' and characters' health",
+     notYetPersistent("the grenade return: a load at its end sets the grenadier out again, whom "
+                      "the station had put away",
                       {"object:Grenadier*"}),
+     notYetPersistent("the archer: a load at its end sets the archer out again, whom the station "
+                      "had put away",
+                      {"object:Archer*"}),
      notYetPersistent("the shatter urn: what the player takes, breaks or moves comes back",
                       {"object:Clay Urn*"}),
      notYetPersistent("the changing booths: where the player moved its loose objects",
                       {"object:Bear Body*"}),
      notYetPersistent("the hideout yard: its set-out is not made again by a load at its end",
                       {"object:Lure Stone*"}),
-     notYetPersistent("the hideout yard: its characters' rounds and places",
-                      {"object:Yard Sentry*"}),
      notYetPersistent("the homing blade: where the player moved its loose objects",
                       {"object:Homing Sled*"}),
      notYetPersistent("the companion switch: its set-out is not made again by a load at its end",
@@ -865,17 +855,13 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
      notYetPersistent("the pickup kinds: what it creates while played (rounds, crates, pickups)",
                       {"object:Buckler Shield (Clone)*"}),
      notYetPersistent("the pickup kinds: its state", {"player:stat/Current Energy"}),
-     notYetPersistent("the archer: what the player takes, breaks or moves comes back",
-                      {"object:Archer Agent*"}),
-     notYetPersistent("the archer: its targets' and characters' health", {"object:Archer*"}),
      notYetPersistent("the severing blade: its set-out is not made again by a load at its end",
                       {"object:Cut Bandit Model LeftLowerArm*", "object:Cut Bandit Model*"}),
      notYetPersistent("the crate dispenser: what it creates while played (rounds, crates, pickups)",
                       {"object:Supply Crate (Clone)*"}),
-     notYetPersistent("the tall grass: its characters' rounds and places", {"object:Grass Guard*"}),
-     notYetPersistent("the stasis: its characters' rounds and places", {"object:Watch Bandit*"}),
-     notYetPersistent("the range fighter: its characters' rounds and places",
-                      {"object:Range Fighter*"}),
+     {{"object:Range Fighter/weapon/*/current",
+       "the range fighter takes the weapon for his target's range, and a load has him find his "
+       "target afresh: the weapon in his hands with it"}},
      notYetPersistent("the sphere mode: its set-out is not made again by a load at its end",
                       {"object:Sphere Camera*"}),
      notYetPersistent("the sleep dart: what the player takes, breaks or moves comes back",
@@ -885,8 +871,6 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
                       {"object:Heavy Crate/Heavy Crate Drag Spot/*"}),
      notYetPersistent("the crafting zone: its set-out is not made again by a load at its end",
                       {"object:Campfire*"}),
-     notYetPersistent("the companion orders: its characters' rounds and places", {"object:Vane*"}),
-     notYetPersistent("the car yard: its targets' and characters' health", {"object:Wren*"}),
      {{"object:Yard Car/at", "a car put back where it was parked settles on its wheels"}},
      notYetPersistent("the map floors: where the player moved its loose objects",
                       {"object:Supplies*"})});
