@@ -25,6 +25,8 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
 #include "engine/ui/image.h"
+#include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
@@ -560,6 +562,15 @@ const KeptState kKeptStates[] = {
      &content::compoundPlan,
      "brawl",
      {{"object:Brawl Bandit/health", "dead"}}},
+    // Hurt in the fight with the patrolling bandits, the guard keeps what health he has left,
+    // where he stood, with the rounds he has left.
+    {"TheFriendlyGuardKeepsHisHealthPlaceAndRounds",
+     content::kCompoundLevel,
+     &content::compoundPlan,
+     "ai",
+     {{"object:Friendly Guard/health", "384.0"},
+      {"object:Friendly Guard/at", "*"},
+      {"object:Friendly Guard/weapon/Pistol/rounds", "*"}}},
 };
 
 class AreaSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<KeptState> {
@@ -608,6 +619,56 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaSaveKeeps, testing::ValuesIn(kKeptStates),
                          [](const testing::TestParamInfo<KeptState>& info) {
                              return std::string(info.param.name);
                          });
+
+// A patrol saved on its way goes on from there: the depot's yard bandit, saved as he has just
+// left a point of his round, walks on after the load to the point he was walking to, not to
+// the point nearest him (the one he left) nor back to the start of his round.
+class PatrolSaveKeeps : public RoundTripFixture {
+  protected:
+    PatrolSaveKeeps() : RoundTripFixture(content::kDepotLevel, {"patrol yard"}) {}
+
+    static AIPatrolSystem* patrol() {
+        SceneObject* bandit = SceneObject::find("Yard Bandit");
+        return bandit ? bandit->getComponent<AIPatrolSystem>() : nullptr;
+    }
+    // The point of his round nearest him; -1 without a round.
+    static int nearestPoint(const AIPatrolSystem& walk) {
+        if (!walk.patrolPath || walk.patrolPath->patrolList.empty()) return -1;
+        const auto& points = walk.patrolPath->patrolList[0].wayPoints;
+        const engine::Vector3 at = walk.transform().position();
+        int nearest = -1;
+        float best = 1e30f;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const float d = engine::Vector3::distance(at, points[i]->position());
+            if (d < best) best = d, nearest = static_cast<int>(i);
+        }
+        return nearest;
+    }
+};
+
+TEST_F(PatrolSaveKeeps, TheYardBanditWalksOnToThePointHeWasWalkingTo) {
+    float start = 0;
+    for (const content::LevelArea& area : content::depotPlan().areas)
+        if (area.name == std::string("patrol yard")) start = area.start;
+    ASSERT_TRUE(playUntil(start + 1));
+    // On his way to a point past the one he left, which is still the nearest.
+    int walkingTo = -1;
+    for (int frame = 0; frame < 6000 && walkingTo <= 0; ++frame) {
+        step(1);
+        const AIPatrolSystem* walk = patrol();
+        if (walk && walk->patrolAssigned && !walk->settingNextPoint &&
+            nearestPoint(*walk) != walk->currentWaypointIndex)
+            walkingTo = walk->currentWaypointIndex;
+    }
+    ASSERT_GT(walkingTo, 0) << "he never walked on from a point of his round";
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::levelTime(), saved, loaded, failure)) << failure;
+    const AIPatrolSystem* walk = patrol();
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->currentWaypointIndex, walkingTo) << "the point he walks to after the load";
+    EXPECT_NE(nearestPoint(*walk), walkingTo) << "he stands where he was saved, on his way";
+}
 
 }  // namespace
 
@@ -962,6 +1023,10 @@ const StationKeeps kStationKeeps[] = {
     {"TheFireMagicTakenStaysTaken", "spell circle", {{"object:Fire Magic Pickup/active", "no"}}},
     {"TheHovercraftStaysWhereItWasLeft", "hovercraft", {{"object:Hover Dock Hovercraft/at", "*"}}},
     {"TheDozingBanditStaysHurt", "flying turret", {{"object:Dozing Bandit/health", "36.0"}}},
+    // Talked round, the deserter stands with the player after a load, where he stood.
+    {"TheDeserterStaysTurned",
+     "turncoat",
+     {{"object:Deserter/side", "Player"}, {"object:Deserter/at", "*"}}},
 };
 
 class StationSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<StationKeeps> {
