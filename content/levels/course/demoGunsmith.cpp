@@ -99,7 +99,7 @@ class GunsmithDriver : public AreaDriver {
         if (!wallet || wallet->currentMoneyAmount == money) return;
         if (money >= 0) note("money " + std::to_string(wallet->currentMoneyAmount));
         money = wallet->currentMoneyAmount;
-        if (moneyText) moneyText->text = "$" + std::to_string(money);
+        if (moneyText) moneyText->text = std::string("$").append(std::to_string(money));
     }
     void clearAway() {
         cleared = true;
