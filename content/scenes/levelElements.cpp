@@ -326,12 +326,12 @@ LevelElementStat healthStat(health& life, bool downAgain) {
         });
 }
 
-// What a character keeps through a save, beside its place and facing: its health, its
-// side, its weapons (which it has, which it holds) and each firearm's rounds (in the clip and
-// left), where it is on its patrol round (the
-// point it walks to next) and whether it follows the player. The list depends only on what the
-// character is built with, so it is the same at every build. An AI's current target, alert
-// and path are not kept: the decision core finds them afresh from where the load puts it.
+// What a character keeps through a save, beside its place and facing: its health, its side,
+// its weapons (which it has, which it holds) and each firearm's rounds (in the clip and left),
+// where it is on its patrol round (the point it walks to next) and a companion's order. The list
+// depends only on what the character is built with, so it is the same at every build. An AI's
+// current target, alert and path are not kept: the decision core finds them afresh from where
+// the load puts it.
 std::vector<LevelElementStat> characterStats(SceneObject& body, health& life, bool downAgain) {
     std::vector<LevelElementStat> stats;
     stats.push_back(healthStat(life, downAgain));
