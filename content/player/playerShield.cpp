@@ -78,6 +78,9 @@ void toggleWornShield(SceneObject& player, const char* shieldName) {
     auto* manager = player.getComponent<meleeWeaponsGrabbedManager>();
     auto* runner = player.getComponent<grabbedObjectMeleeAttackSystem>();
     if (!manager || !runner) return;
+    // As the melee weapons' own draw key: not while a device's screen, a menu or an attack
+    // holds the player.
+    if (!runner->canUseWeaponsInput()) return;
     if (runner->carryingShield)
         manager->unequipeShield(shieldName);
     else

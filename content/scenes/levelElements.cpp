@@ -27,6 +27,7 @@
 #include "src/combat/health/health.h"
 #include "src/combat/heldWeapon/IKWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/devices/doors/doorSystem.h"
 #include "src/items/containers/chestSystem.h"
 #include "src/items/containers/crate.h"
@@ -103,7 +104,52 @@ class CreatedPickupLink : public engine::Behaviour {
     void awake() override {
         auto* item = sceneObject().getComponent<pickUpObject>();
         auto* element = sceneObject().getComponent<elementOnScene>();
-        if (item && element) wirePickup(*item, *element);
+        if (!item || !element) return;
+        wirePickup(*item, *element);
+        keepHowItWasDropped(*item, *element);
+    }
+
+  private:
+    // Dropped at the player's feet, a pickup waits for him to step off it before he can take it
+    // again; a load that lays it out again at his feet keeps it waiting, or he would pick up at
+    // once what he had just dropped.
+    static void keepHowItWasDropped(pickUpObject& item, elementOnScene& element) {
+        engine::Ref<pickUpObject> itemRef(&item);
+        engine::Ref<elementOnScene> self(&element);
+        elementOnScene::statInfo waits;
+        waits.Name = "Waits For Player";
+        waits.statIsAmount = false;
+        waits.eventToGetBoolStat.addListener([itemRef, self] {
+            const SceneObject* dropper = itemRef ? itemRef->droppedBy.get() : nullptr;
+            if (self) self->setCurrentBoolValueToSave(dropper && dropper->compareTag("Player"));
+        });
+        waits.eventToInitializeBoolStat.addListener([itemRef](bool waiting) {
+            if (itemRef && waiting) itemRef->setDroppedBy(SceneObject::findWithTag("Player"));
+        });
+        element.statInfoList.push_back(std::move(waits));
+        // Dropped from an inventory, it is named and labelled after its item, as the drop named
+        // it, rather than after the template it is laid out again from.
+        elementOnScene::statInfo dropped;
+        dropped.Name = "Dropped From Inventory";
+        dropped.statIsAmount = false;
+        dropped.eventToGetBoolStat.addListener([itemRef, self] {
+            const std::string ending = " (inventory)";
+            const std::string& name = itemRef ? itemRef->sceneObject().name() : ending;
+            if (self)
+                self->setCurrentBoolValueToSave(
+                    name.size() > ending.size() &&
+                    name.compare(name.size() - ending.size(), ending.size(), ending) == 0);
+        });
+        dropped.eventToInitializeBoolStat.addListener([itemRef](bool fromInventory) {
+            if (!itemRef || !fromInventory) return;
+            const auto* record =
+                itemRef->sceneObject().getComponentInChildren<inventoryObject>(true);
+            if (!record || record->inventoryObjectInfo.Name.empty()) return;
+            itemRef->sceneObject().setName(record->inventoryObjectInfo.Name + " (inventory)");
+            if (auto* label = itemRef->sceneObject().getComponentInChildren<deviceStringAction>())
+                label->setNewDeviceName(record->inventoryObjectInfo.Name);
+        });
+        element.statInfoList.push_back(std::move(dropped));
     }
 };
 
@@ -154,7 +200,18 @@ class VehicleKeptWhileParked : public engine::Behaviour {
     void update() override {
         if (elementOnScene* e = element.get())
             if (IKDrivingSystem* r = rider.get())
-                e->saveElementEnabled = !r->isVehicleBeingDriven() || r->currentDriverIsAI();
+                e->saveElementEnabled =
+                    !r->isVehicleBeingDriven() || r->currentDriverIsAI() || !characterAboard(*r);
+    }
+
+  private:
+    // Whether a character other than a computer driver sits in it: a computer that drives it
+    // from no seat of its own (a route's driver) leaves every seat free.
+    static bool characterAboard(const IKDrivingSystem& r) {
+        for (const IKDrivingSystem::IKDrivingInformation& seat : r.IKVehiclePassengersList)
+            if (!seat.vehicleSeatInfo.seatIsFree && !seat.vehicleSeatInfo.isPassengerAI)
+                return true;
+        return false;
     }
 };
 
@@ -789,6 +846,79 @@ elementOnScene& makeCharacterStatePersistent(health& life, const std::string& na
                                      if (bodyRef) SceneObject::destroy(bodyRef.get());
                                  });
                              });
+}
+
+namespace {
+
+// On a template of a created object and on its copies: the number of its template, which a
+// copy keeps (a copy's name may hold the name of another template, which the manager's lookup
+// by name would take), and what a copy needs wired as it comes to life.
+class CreatedObjectLink : public engine::Behaviour {
+  public:
+    int templateID = -1;
+    std::function<void(SceneObject&)> wire;
+
+    void awake() override {
+        if (auto* element = sceneObject().getComponent<elementOnScene>()) {
+            engine::Ref<elementOnScene> self(element);
+            const int id = templateID;
+            // A copy a load makes is registered by name: it keeps its own template's number.
+            element->useEventOnObjectActive = true;
+            element->eventOnObjectActive.addListener([self, id] {
+                if (self) self->setElementPrefabIDValue(id);
+            });
+        }
+        if (wire) wire(sceneObject());
+    }
+};
+
+}  // namespace
+
+void addCreatedObjectTemplate(engine::SceneObject& original, const std::string& kind,
+                              const std::string& copiesNamed,
+                              std::function<void(engine::SceneObject&)> wire) {
+    LevelElementNumbers& numbers = numbersOf(levelElementsManager());
+    SceneObject* holder = numbers.holder.get();
+    if (!holder) return;
+    elementsOnSceneData& data = *numbers.templates;
+    int next = 0;
+    elementsOnSceneData::elementsOnSceneInfo* category = nullptr;
+    for (elementsOnSceneData::elementsOnSceneInfo& c : data.elementsOnSceneInfoList) {
+        next += static_cast<int>(c.elementOnSceneInfoList.size());
+        if (c.elementOnSceneCategoryName == kind) category = &c;
+    }
+    if (!category) {
+        data.elementsOnSceneInfoList.emplace_back();
+        category = &data.elementsOnSceneInfoList.back();
+        category->elementOnSceneCategoryName = kind;
+    }
+    auto* element = original.getComponent<elementOnScene>();
+    if (!element) element = &original.addComponent<elementOnScene>();
+    element->savePositionValues = true;
+    element->saveRotationValues = true;
+    element->elementPrefabID = next;
+    auto& link = original.addComponent<CreatedObjectLink>();
+    link.templateID = next;
+    link.wire = std::move(wire);
+    // The template a load copies: switched on under the switched-off holder, so that it neither
+    // plays nor is found, and a copy made of it is live at once.
+    SceneObject& kept = engine::instantiate(original, &holder->transform());
+    kept.setName(copiesNamed.empty() ? original.name() : copiesNamed);
+    kept.setActive(true);
+    category->elementOnSceneInfoList.push_back({next, &kept});
+}
+
+void makeCreatedObjectPersistent(engine::SceneObject& copy) {
+    auto* element = copy.getComponent<elementOnScene>();
+    auto* link = copy.getComponent<CreatedObjectLink>();
+    if (!element || !link) return;
+    elementOnSceneManager& manager = levelElementsManager();
+    for (const engine::Ref<elementOnScene>& listed : manager.elementOnSceneList)
+        if (listed.get() == element) return;  // kept already
+    element->mainElementOnSceneManager = &manager;
+    element->setNewInstantiatedElementOnSceneManagerIngameWithInfo();
+    element->setElementPrefabIDValue(link->templateID);
+    element->setUseElementPrefabIDState(true);
 }
 
 void removeFromLevel(engine::SceneObject& object) {

@@ -179,6 +179,23 @@ bool makeCharacterPersistent(health& life, const std::string& pickupLook = {});
 elementOnScene& makeCharacterStatePersistent(health& life, const std::string& name,
                                              const std::string& area = {});
 
+// Objects made while playing that are not pickups (a crate a machine hands out, a campfire set
+// down), kept as created pickups are. `original`, the object the level copies them from (a
+// template or an object kept switched off), gets an element that keeps its place and turn, and
+// the level's templates gain a copy of it under `kind`, named `copiesNamed` (empty: the
+// original's name), the name its copies carry: a copy lying in the level at a save is there
+// again, where it lay and so named, in the level rebuilt from it. `wire`, when given, runs on
+// every copy as it comes to life (one made while playing or by a load), for what a copy needs
+// beyond its template's own parts. Call it as the level is built, in the same order at every
+// build: the saves keep the templates' numbers.
+void addCreatedObjectTemplate(engine::SceneObject& original, const std::string& kind,
+                              const std::string& copiesNamed = {},
+                              std::function<void(engine::SceneObject&)> wire = {});
+
+// Makes `copy`, made while playing from a template added with addCreatedObjectTemplate, take
+// part in the saves; once taken out of the level (removeFromLevel), it is gone from them.
+void makeCreatedObjectPersistent(engine::SceneObject& copy);
+
 // Takes an object out of the level for good, as an area's clean-up does once its window has
 // passed: each persistent element on it is first recorded as gone, so that a level rebuilt from
 // a later save does not set it out again as new (a chest opened or not, a crate whole or

@@ -51,6 +51,8 @@ class objectDistributorSystem : public engine::Behaviour {
     void spawnObject();
     void stopDistributorCoroutine() { stopTask(playAnimationCoroutine); }
     void removeDeviceFromList();
+    // Writes the units left on the units text (a load sets them back through it too).
+    void showUnits();
 
     const engine::MessageTable* messageTable() const override;
 
@@ -58,5 +60,4 @@ class objectDistributorSystem : public engine::Behaviour {
     engine::TaskHandle playAnimationCoroutine;
     engine::Task dispense();
     engine::Task close();
-    void showUnits();
 };

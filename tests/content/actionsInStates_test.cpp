@@ -158,6 +158,11 @@ std::vector<AreaSpot> areaSpotsOf(const std::string& level, const content::DemoP
             spots.push_back({area.name, *farthest});
     }
     // A turn-based combat, once begun, holds the player from then on: its area comes last.
+    // There the menu and death states are not entered, by design: the combat's own panel is
+    // the player menu open, and one menu at a time keeps the inventory shut (the fight's item
+    // command reaches the inventory's items); and the combat takes a death itself, the hub
+    // setting its death state aside while the fight is on (the fight is lost, or goes on while
+    // a companion stands), so no death screen shows.
     std::stable_partition(spots.begin(), spots.end(), [](const AreaSpot& s) {
         return s.area.find("turn combat") == std::string::npos;
     });
@@ -172,21 +177,6 @@ bool toggledBack(const std::string& action) {
            action == "Wardrobe / Aspect Menu" || action == "Skills / Open Skills Menu" ||
            action == "Experience / Open Experience Menu" ||
            action == "Companions / Companion Menu" || action == "Ability Wheel / Edit Wheel";
-}
-
-// Faults the table still finds, left open: (state, action) with what goes wrong.
-const ActionAllowedInState kOpenFaults[] = {
-    {"device", "Worn Shield / Shield",
-     "raises the worn shield (its HUD shows) while the player works the lift's floor panel"},
-    {"device", "Weapons / Fire",
-     "a click beside the lift's floor panel hides and locks the cursor: the hub's click on the "
-     "game view hides it while no in-game menu is open, and a device's screen is none"},
-};
-
-bool openFault(const std::string& state, const std::string& action) {
-    return std::any_of(
-        std::begin(kOpenFaults), std::end(kOpenFaults),
-        [&](const ActionAllowedInState& a) { return state == a.state && action == a.action; });
 }
 
 bool actionAllowedIn(const std::string& state, const std::string& action) {
@@ -256,7 +246,7 @@ class ActionsInStates : public testing_support::PlayedByHand,
 
     static bool allowedIn(const std::string& state, const std::vector<std::string>& actions) {
         for (const std::string& a : actions)
-            if (actionAllowedIn(state, a) || openFault(state, a)) return true;
+            if (actionAllowedIn(state, a)) return true;
         return false;
     }
     static bool skippedIn(const std::string& state, KeyCode key) {
@@ -356,7 +346,8 @@ class ActionsInStates : public testing_support::PlayedByHand,
             if (!skippedIn(state.name, key) && !allowedIn(state.name, actions)) keys[key] = actions;
         state.enter();
         if (!state.holds()) {
-            // The area holds the player in a state of its own (a turn-based combat): listed.
+            // The area holds the player in a state of its own (a turn-based combat, see
+            // areaSpotsOf): listed.
             std::printf("NOT ENTERED %s | %s | %s\n", GetParam(), where.c_str(),
                         state.name.c_str());
             return;
@@ -407,11 +398,10 @@ class ActionsInStates : public testing_support::PlayedByHand,
         return State{"menu",
                      [this, inventory] {
                          if (hub().gamePaused) resumeTheGame();
-                         // After a Get Up the first press may be lost (see the report).
-                         for (int i = 0; i < 3 && !inventory->isInventoryMenuOpened(); ++i) {
-                             tap(KeyCode::I);
-                             step(10);
-                         }
+                         // One press opens it; a player an area's hazard has killed meanwhile
+                         // opens nothing, and the state is not entered.
+                         tap(KeyCode::I);
+                         step(10);
                      },
                      [inventory] { return inventory->isInventoryMenuOpened(); },
                      [this, inventory] {

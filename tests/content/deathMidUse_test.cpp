@@ -87,6 +87,10 @@ TEST_F(DeathMidUse, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
         ASSERT_TRUE(hub->dead) << "no death screen";
         EXPECT_FALSE(use.open()) << "the use goes on over the death screen";
         EXPECT_TRUE(menuPause::isCursorVisible()) << "no cursor to click Get Up with";
+        // The menu's key tried while he lies dead opens nothing, then or after.
+        tap(use.key);
+        step(5);
+        EXPECT_FALSE(use.open()) << "the menu's key opens it over the death screen";
 
         click("Get Up Button");
         step(60 * 4);

@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "src/items/inventory/inventoryListManager.h"
 #include "src/items/inventory/inventoryManager.h"
+#include "src/items/menus/inventoryMenuIconElement.h"
 #include "src/items/pickups/pickUpsScreenInfo.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/localizationFileLoader.h"

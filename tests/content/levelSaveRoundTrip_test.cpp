@@ -16,17 +16,29 @@
 #include <vector>
 
 #include "content/game/demoLevel.h"
+#include "content/items/demoItemCatalog.h"
+#include "content/levels/proving/bankGround/provingPickupItems.h"
+#include "content/levels/proving/bankGround/provingPickupKinds.h"
+#include "content/levels/proving/workshopGround/provingCraftingZone.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneManager.h"
+#include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
+#include "engine/math/quaternion.h"
 #include "engine/ui/image.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
+#include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/input/playerInputManager.h"
+#include "src/items/crafting/craftedObjectPlacedHelper.h"
+#include "src/items/crafting/craftingPlacementSystem.h"
+#include "src/items/inventory/inventoryManager.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"
 #include "tests/support/demoLevelFixture.h"
@@ -59,6 +71,9 @@ const std::vector<LevelSnapshot::Exception> kLoadSetsAfreshInEveryLevel = {
     {"object:* Agent/at", "a character's navigation agent is placed on its character afresh"},
     {"object:Ledge Climb Point/*", "the player's ledge finder places it afresh every frame"},
     {"object:Ledge Hold Point/*", "the player's ledge finder places it afresh every frame"},
+    {"object:Climb Out Edge/*",
+     "the player's swim climb-out marks the edge it grabs as it grabs it: made afresh with the "
+     "player, it waits switched off for his next climb out of the water"},
     {"object:Fixed Grabbed Transform/*", "the grab system makes it at its first grab"},
     {"object:Empty Target Position Transform*", "an aiming character makes it for its target"},
     {"object:Lock On Direction*", "the lock-on makes it for the target it aims at"},
@@ -137,48 +152,31 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kCompoundLevel, &content::compoundPlan,
      joined({
-         {{"round trip/companion",
-           "a load in the turn combat's window stands its beaten bandits up again: they start a "
-           "fight on the companion's walk that no one plays"},
-          {"round trip/grab yard",
-           "a load in the turn combat's window stands its beaten bandits up again: they start a "
-           "fight on the companion's walk that no one plays"}},
-         notYetPersistent(
-             "the turn combat's bandits beaten",
-             {"object:Turn Bandit 1/*", "object:Turn Bandit 2/*", "object:Turn Combat System/at"}),
          {{"object:Blade Bandit/Place To Carry Physical Objects/*",
            "a character saved down falls again after the load: his carry place goes as he "
            "falls"}},
-         notYetPersistent("a load in the actions area's window sets its takedown out again, "
-                          "which the area had put away",
-                          {"object:Takedown/*"}),
-         notYetPersistent("the lab's hack panel's screen, switched on by its use",
-                          {"object:Lab Area/Hack Panel/*"}),
-         notYetPersistent("the lab's computer logged into and the gear puzzle solved",
-                          {"object:Lab Area/Lab Computer/*", "object:Lab Area/Puzzle *"}),
-         notYetPersistent("what the bandits and the player drop (rounds, swords) and the blade "
-                          "yard's crate broken",
-                          {"object:Watch Post Round (Clone)*", "object:Training Sword (Clone)*",
-                           "object:Blade Yard Area/Blade Yard Crate*"}),
+         {{"object:Watch Post Round (Clone)*",
+           "a round the watch post's turret fired, spent where it fell, is a shot as a bullet "
+           "is: a save does not keep it"}},
+         notYetPersistent("the blade yard's crate cut in two: its pieces are meshes cut while "
+                          "playing, which a load has no template to lay out again from",
+                          {"object:Blade Yard Area/Blade Yard Crate*"}),
+         notYetPersistent("the Blade Bandit's sword, which fell where he went down: a load puts "
+                          "him down again, and the sword stays switched off in his keeping",
+                          {"object:Training Sword (Clone)#2*"}),
+         notYetPersistent("the companion's place, a character's", {"object:Rook/at"}),
      })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({
          {{"object:Car/at", "a car put back where it was parked settles on its wheels"}},
-         notYetPersistent("the power target's health", {"object:Power Target/*"}),
+         notYetPersistent("a load adds the canned food the character body area gives again",
+                          {"player:inventory/Canned Food"}),
          {{"object:Player Model/*",
            "a character down at the save is not in the level built from it, nor is the body he "
            "fell as (his loot lies as it was saved)"},
           {"object:Wardrobe Bandit Agent/*",
            "a character down at the save is not in the level built from it, nor is his "
            "navigation agent"}},
-         notYetPersistent("the crates the power holds up fall back", {"object:Floating Crate*"}),
-         notYetPersistent("a load adds the canned food the character body area gives again",
-                          {"player:inventory/Canned Food"}),
-         notYetPersistent("the player's climb-out edge, placed where his last climb out of the "
-                          "water grabbed",
-                          {"object:Climb Out Edge/*"}),
-         notYetPersistent("the lift's ledge goes on from the bottom of its ride",
-                          {"object:Lift Ledge/at"}),
      })},
     {content::kHarbourLevel, &content::harbourPlan,
      joined({
@@ -189,31 +187,22 @@ const RoundTripLevel kRoundTripLevels[] = {
            "the vehicle the player drives at the save is kept by the driven vehicle's record, "
            "which seats him in a new one where he was: the level's own stands where it was "
            "built"}},
-         notYetPersistent("the rope coils taken from the store's shelf lie there again",
-                          {"object:Rope Coil *"}),
-         notYetPersistent("the player's climb-out edge, placed where his last climb out of the "
-                          "water grabbed",
-                          {"object:Climb Out Edge/*"}),
-         notYetPersistent("a load in the gate's window sets out again what the area had put away",
-                          {"object:Harbour Doorway/*", "object:Harbour Hazard/*"}),
-         notYetPersistent("the hazard's blaze, lit or out",
-                          {"object:Hazard Blaze/*", "object:Hazard Rest/*"}),
+         {{"object:Climbing Sphere/at",
+           "the player's free climb feels the wall with a sphere made afresh with him: it waits "
+           "below the wall until his next climb"},
+          {"object:Climb Over Edge/*",
+           "the player's free climb marks the top edge it hands him to as it does so: made "
+           "afresh with him, it waits switched off for his next climb over"}},
          notYetPersistent(kSavedAsTakenAway, {"object:Supply Post/*"}),
-         notYetPersistent(
-             "what the player drops at the inventory bench comes back two of "
-             "five, and the inventory gains the bench's items again",
-             {"object:Rope (inventory)*", "object:Rope Pickup*", "player:inventory/Battery",
-              "player:inventory/Flashlight", "player:inventory/Rope"}),
      })},
     {content::kDepotLevel, &content::depotPlan,
      joined({
-         notYetPersistent("a weapon dropped into the level is not kept by the saves",
-                          {"object:Rifle Dropped (Clone)/*"}),
-         notYetPersistent("the fitting shop's set-out (the twin pistol paired in the left hand) "
-                          "is not made again by a load in its window",
+         notYetPersistent("in the whole level's run (the fitting shop played alone does not) the "
+                          "pair put away leaves the twin pistol flagged current beside the "
+                          "pistol, and a load keeps the pistol alone current",
                           {"player:weapon/Twin Pistol/current"}),
-         notYetPersistent("the holes shot in the fitting shop's target board (its health is kept)",
-                          {"object:Target Board/*"}),
+         {{"object:*/Place To Shoot/*Bullet Hole*",
+           "bullet holes and marks are effects, not saved, on a target as on the walls"}},
      })},
 };
 
@@ -557,6 +546,60 @@ const KeptState kKeptStates[] = {
      &content::depotPlan,
      "fitting shop",
      {{"object:Practice Crate/health", "*"}, {"object:Target Board/health", "*"}}},
+    {"ThePowerTargetStaysHurt",
+     content::kOutskirtsLevel,
+     &content::outskirtsPlan,
+     "traversal",
+     {{"object:Power Target/health", "70.0"}}},
+    {"TheZeroGravityRoomsCratesStayAfloat",
+     content::kOutskirtsLevel,
+     &content::outskirtsPlan,
+     "character body",
+     {{"object:Floating Crate/at", "*"}, {"object:Floating Crate#3/at", "*"}}},
+    {"TheRopeCoilsTheVacuumStoredStayOffTheShelf",
+     content::kHarbourLevel,
+     &content::harbourPlan,
+     "store",
+     {{"object:Rope Coil 2/active", "no"}, {"object:Rope Coil 3/active", "no"}}},
+    {"TheGateStaysPutAwayAndItsHazardAblaze",
+     content::kHarbourLevel,
+     &content::harbourPlan,
+     "gate",
+     {{"object:Harbour Doorway/active", "no"},
+      {"object:Harbour Hazard/active", "no"},
+      {"object:Hazard Blaze/active", "yes"},
+      {"object:Hazard Rest/active", "no"}}},
+    // Laid out again at his feet, the dropped coils wait for him to step off them.
+    {"TheRopeDroppedAtTheBenchStaysOnTheGround",
+     content::kHarbourLevel,
+     &content::harbourPlan,
+     "inventory bench",
+     {{"object:Rope (inventory)/pickup", "1"},
+      {"object:Rope (inventory)#3/pickup", "1"},
+      {"player:inventory/Rope", ""}}},
+    {"TheRifleDroppedInTheArmouryLiesWhereItFell",
+     content::kDepotLevel,
+     &content::depotPlan,
+     "armoury",
+     {{"object:Rifle Dropped (Clone)/at", "*"}}},
+    {"TheTurnCombatsBanditsStayBeaten",
+     content::kCompoundLevel,
+     &content::compoundPlan,
+     "turn combat",
+     {{"object:Turn Bandit 1/active", "no"}, {"object:Turn Bandit 2/active", "no"}}},
+    {"TheLabsPanelComputerAndPuzzleStayDone",
+     content::kCompoundLevel,
+     &content::compoundPlan,
+     "lab",
+     {{"object:Lab Area/Hack Panel/Hack Panel Screen/active", "yes"},
+      {"object:Lab Area/Lab Computer/computer", "unlocked"},
+      {"object:Lab Area/Puzzle Table/puzzle", "solved"},
+      {"object:Lab Area/Puzzle Gear/at", "*"}}},
+    {"TheTakedownPlayedIsPutAway",
+     content::kCompoundLevel,
+     &content::compoundPlan,
+     "actions",
+     {{"object:Takedown/active", "no"}}},
     {"TheBrawlBanditStaysDown",
      content::kCompoundLevel,
      &content::compoundPlan,
@@ -878,63 +921,54 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
        "a shot as a bullet is: a save does not keep it"},
       {"object:Caster Bolt (*", "a bolt the power caster fired is a power's shot: not saved"},
       {"object:Duelist Spark (*", "a spark the duelist fired is a power's shot: not saved"}},
-     notYetPersistent("the laser vision: what the player takes, breaks or moves comes back",
-                      {"object:Practice Log*"}),
-     notYetPersistent("the turret hack: the hack given back by a load puts its panel away, which "
-                      "the station's own hack leaves standing",
-                      {"object:Turret Hack Panel*"}),
-     notYetPersistent("the cutting mode: what the player takes, breaks or moves comes back",
-                      {"object:Cutting Log*"}),
-     notYetPersistent("the remote ball: where the player moved its loose objects",
-                      {"object:Remote Ball*"}),
-     notYetPersistent("the circuit: where the computer drove its car and the car's target",
-                      {"object:Circuit Car Target*", "object:Circuit Car*"}),
-     notYetPersistent("the dive pool: where the player moved its loose objects",
-                      {"object:Dive Car*"}),
-     notYetPersistent("the creature carry: where the player moved its loose objects",
-                      {"object:Hound Body*", "object:Pony Body*"}),
-     notYetPersistent("the power caster: where the player moved its loose objects",
-                      {"object:Power Caster*"}),
      notYetPersistent("the grenade return: a load at its end sets the grenadier out again, whom "
                       "the station had put away",
                       {"object:Grenadier*"}),
      notYetPersistent("the archer: a load at its end sets the archer out again, whom the station "
                       "had put away",
                       {"object:Archer*"}),
-     notYetPersistent("the shatter urn: what the player takes, breaks or moves comes back",
-                      {"object:Clay Urn*"}),
-     notYetPersistent("the changing booths: where the player moved its loose objects",
-                      {"object:Bear Body*"}),
-     notYetPersistent("the hideout yard: its set-out is not made again by a load at its end",
-                      {"object:Lure Stone*"}),
-     notYetPersistent("the homing blade: where the player moved its loose objects",
-                      {"object:Homing Sled*"}),
-     notYetPersistent("the companion switch: its set-out is not made again by a load at its end",
-                      {"object:Player Camera*"}),
-     notYetPersistent("the turn duel: where the player moved its loose objects",
-                      {"object:Turn Combat System*"}),
-     notYetPersistent("the pickup kinds: what it creates while played (rounds, crates, pickups)",
-                      {"object:Buckler Shield (Clone)*"}),
-     notYetPersistent("the pickup kinds: its state", {"player:stat/Current Energy"}),
-     notYetPersistent("the severing blade: its set-out is not made again by a load at its end",
-                      {"object:Cut Bandit Model LeftLowerArm*", "object:Cut Bandit Model*"}),
-     notYetPersistent("the crate dispenser: what it creates while played (rounds, crates, pickups)",
-                      {"object:Supply Crate (Clone)*"}),
      {{"object:Range Fighter/weapon/*/current",
        "the range fighter takes the weapon for his target's range, and a load has him find his "
        "target afresh: the weapon in his hands with it"}},
-     notYetPersistent("the sphere mode: its set-out is not made again by a load at its end",
-                      {"object:Sphere Camera*"}),
-     notYetPersistent("the sleep dart: what the player takes, breaks or moves comes back",
-                      {"object:Sleepy Bandit Sleep Icons*"}),
-     notYetPersistent("the weighed crates: the heavy crate's drag spot, moved by the push, is put "
-                      "back under the crate",
-                      {"object:Heavy Crate/Heavy Crate Drag Spot/*"}),
-     notYetPersistent("the crafting zone: its set-out is not made again by a load at its end",
-                      {"object:Campfire*"}),
-     {{"object:Yard Car/at", "a car put back where it was parked settles on its wheels"}},
-     notYetPersistent("the map floors: where the player moved its loose objects",
-                      {"object:Supplies*"})});
+     {{"object:Yard Car/at", "a car put back where it was parked settles on its wheels"},
+      {"object:Dive Car/at", "a car put back where it was parked settles on its wheels"},
+      {"object:Circuit Car/at", "a car put back where it was parked settles on its wheels"},
+      {"object:Dive Car/Roof Crate/at", "the crate on the dive car's roof settles with the car"},
+      {"object:Circuit Car Target/*",
+       "the circuit car's target is set afresh by its route's tracker from where the car stands "
+       "as the loaded level starts"},
+      {"object:Heavy Crate/Heavy Crate Drag Spot/*",
+       "the heavy crate's drag spot is set where the player stands at each push's start"},
+      {"object:Turn Combat System/*",
+       "the turn combat's own place is set where the player stands at each fight's start"},
+      {"object:Sleepy Bandit Sleep Icons*",
+       "the sleep icons' holder is set on the sleeper as he falls asleep; awake, it shows "
+       "nothing"},
+      {"object:*/Sleepy Bandit Sleep Icons*",
+       "the sleep icons' holder is set on the sleeper as he falls asleep; awake, it shows "
+       "nothing"},
+      {"object:Turret Hack Panel*",
+       "a turret on the player's side switches its hack panel off at its first frame, so a "
+       "load of the hacked turret has it off where the hack itself left it standing"},
+      {"object:Sphere Camera/*",
+       "the sphere mode makes its ball and the ball's camera at its first use, which a load "
+       "leaves to the next use: put away, the ball is off and its camera idle"}},
+     notYetPersistent("the laser vision and the cutting mode: a cut piece's shape is made by "
+                      "the cut and the saves keep no shapes, so a load lays the log out whole",
+                      {"object:Practice Log*", "object:Cutting Log*"}),
+     notYetPersistent("the severing blade: the parts cut off the bandit's model are shapes the "
+                      "cut makes, which the saves do not keep",
+                      {"object:Cut Bandit Model*"}),
+     notYetPersistent("the companion switch: the second player-run character is made by the "
+                      "station's script, and the saves keep the player's own: a load has no "
+                      "second character nor his camera",
+                      {"object:Player Camera#2*"}),
+     {{"object:Buckler Shield (Clone)/*",
+       "the buckler a load hands back to the pickup kinds' player is mounted on his arm, where "
+       "the run's own copy stays parked above the level where its pickup made it"},
+      {"object:Homing Sled/at",
+       "the homing sled runs on along its rail in the frames the loaded level settles; its "
+       "place and heading are kept"}}});
 
 class StationSaveRoundTrip : public RoundTripFixture,
                              public testing::WithParamInterface<const char*> {
@@ -1027,6 +1061,17 @@ const StationKeeps kStationKeeps[] = {
     {"TheDeserterStaysTurned",
      "turncoat",
      {{"object:Deserter/side", "Player"}, {"object:Deserter/at", "*"}}},
+    // What stations make while played lies where it was left, and what they leave stays so.
+    {"TheDispensedCratesLieWhereTheySlidAndTheDispenserStaysEmpty",
+     "crate dispenser",
+     {{"object:Supply Crate (Clone)/at", "*"},
+      {"object:Supply Crate (Clone)#2/at", "*"},
+      {"object:Crate Dispenser Empty Lamp/active", "yes"}}},
+    {"TheCampfiresSetDownStandWhereTheyWereSetDown",
+     "crafting zone",
+     {{"object:Campfire/at", "*"}, {"object:Campfire#2/at", "*"}}},
+    {"TheRemoteBallStaysWhereItCameToRest", "remote ball", {{"object:Remote Ball/at", "*"}}},
+    {"TheShatteredUrnStaysBroken", "shatter urn", {{"object:Clay Urn/active", "no"}}},
 };
 
 class StationSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<StationKeeps> {
@@ -1070,6 +1115,83 @@ INSTANTIATE_TEST_SUITE_P(Stations, StationSaveKeeps, testing::ValuesIn(kStationK
                          [](const testing::TestParamInfo<StationKeeps>& info) {
                              return std::string(info.param.name);
                          });
+
+// A campfire the crafting zone set down before a save is one the player takes back after the
+// load: the placing key (which starts with no kit left to set down), his aim on it and the
+// take-back key hand its kit back to him.
+class CampfireAfterALoad : public RoundTripFixture {
+  protected:
+    CampfireAfterALoad() : RoundTripFixture(content::kProvingLevel, {"crafting zone"}) {}
+    // A key pressed and let go, the placing aim held as the station holds it, 50 degrees down
+    // toward the west, on every frame.
+    void tapKey(engine::KeyCode key) {
+        auto& script = engine::InputSystem::current()->scripted();
+        script.pressKey(key);
+        stepAiming(2);
+        script.releaseKey(key);
+        stepAiming(2);
+    }
+    void stepAiming(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (SceneObject* aim = SceneObject::find("Workshop Placing Aim"))
+                aim->transform().setRotation(engine::Quaternion::euler(50, 270, 0));
+            step(1);
+        }
+    }
+    int kits() const {
+        auto* inventory = player->getComponent<inventoryManager>();
+        // The inventory answers -1 for an item it holds none of.
+        return inventory
+                   ? std::max(0, inventory->getInventoryObjectAmountByName(content::kCampfireKit))
+                   : -1;
+    }
+};
+
+TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::kCraftingZoneEnd - kBeforeAreaEnd, saved, loaded, failure))
+        << failure;
+    // Past the station's window, the pilot's hands off the stick.
+    ASSERT_TRUE(playUntil(content::kCraftingZoneEnd + 0.5f));
+    if (auto* router = player->getComponent<playerInputManager>()) {
+        router->manualMovementVerticalInput = 0;
+        router->manualMovementHorizontalInput = 0;
+    }
+    const auto fires = engine::findObjectsOfType<craftedObjectPlacedHelper>();
+    ASSERT_EQ(fires.size(), 2u) << "the two campfires stand after the load";
+    const engine::Vector3 fire = fires.front()->transform().position();
+    // The player a little east of it: his aim meets the campfire's top.
+    player->transform().setPosition(fire + engine::Vector3(1.2f, 0, 0));
+    ASSERT_NE(SceneObject::find("Workshop Placing Aim"), nullptr);
+    stepAiming(2);
+    ASSERT_EQ(kits(), 0) << "both kits were set down";
+    tapKey(content::kWorkshopPlacingKey);
+    auto* placement = player->getComponent<craftingPlacementSystem>();
+    ASSERT_TRUE(placement && placement->placementActive);
+    tapKey(content::kWorkshopTakeBackKey);
+    EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
+    EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
+}
+
+// The buckler the pickup kinds' player took from its post goes onto his arm, not into his
+// inventory: after the pause menu's Save and Load it is on his arm again.
+class BucklerAfterALoad : public RoundTripFixture {
+  protected:
+    BucklerAfterALoad() : RoundTripFixture(content::kProvingLevel, {"pickup kinds"}) {}
+    std::string shieldOnArm() const {
+        auto* carrier = player->getComponent<meleeWeaponsGrabbedManager>();
+        return carrier ? carrier->getCurrentShieldName() : "no melee weapons";
+    }
+};
+
+TEST_F(BucklerAfterALoad, IsOnThePlayersArm) {
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::kPickupKindsEnd - kBeforeAreaEnd, saved, loaded, failure))
+        << failure;
+    EXPECT_EQ(shieldOnArm(), content::kBucklerShield);
+}
 
 // Every station of the proving ground is in the table above: each area the level builds that
 // the table does not name has no window of its own (the strip, the ground's fixtures).

@@ -7,6 +7,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelActionStates.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerBody.h"
@@ -207,6 +208,8 @@ void buildBandit(std::vector<std::string>& journal) {
     content.firstCharacterActionSystem = &attacker;
     content.secondCharacterActionSystem = &victim;
     takedownContent = &content;
+    // Played, the takedown is put away by the shared action: it stays away through the saves.
+    makeSwitchedOnPersistent(takedown, "takedown");
 
     // A zone around the bandit offers the takedown on the player's button while he is near.
     SceneObject& zone = SceneObject::create("Takedown Zone");

@@ -4,6 +4,7 @@
 
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -79,15 +80,22 @@ class CrateMountPoint : public engine::Behaviour {
         SceneObject* crate = &other.sceneObject();
         auto* carry = crate->getComponent<grabPhysicalObjectSystem>();
         if (!carry || carry->isObjectGrabbed()) return;
-        taken = true;
-        if (auto* body = crate->getComponent<engine::Rigidbody>()) body->setIsKinematic(true);
-        crate->transform().setParent(mount.get(), false);
-        crate->transform().setLocalPosition(Vector3::zero());
-        crate->transform().setLocalRotation(engine::Quaternion::identity());
-        carry->disableGrabPhysicalObjectComponent();
+        take(*crate);
         if (journal)
             journal->push_back(timeStamp() +
                                "grab yard: the crate sits on the stand's mount point");
+    }
+
+    // The crate is held on the mount point, no longer to be carried.
+    void take(SceneObject& crate) {
+        if (taken || !mount) return;
+        taken = true;
+        if (auto* body = crate.getComponent<engine::Rigidbody>()) body->setIsKinematic(true);
+        crate.transform().setParent(mount.get(), false);
+        crate.transform().setLocalPosition(Vector3::zero());
+        crate.transform().setLocalRotation(engine::Quaternion::identity());
+        if (auto* carry = crate.getComponent<grabPhysicalObjectSystem>())
+            carry->disableGrabPhysicalObjectComponent();
     }
 };
 
@@ -361,6 +369,25 @@ void buildGrabYardArea(std::vector<std::string>& journal) {
     SceneObject& wall = box("Target Wall", Vector3(-45, 1.5f, 19.6f), Vector3(8, 3, 0.4f));
     wall.transform().setParent(&area.transform());
     giveBoxLook(wall, Vector3(8, 3, 0.4f));
+
+    // Through the saves: where the crates lie, the carried one on the stand's mount point and
+    // the hurled one out of the yard, where the power threw it.
+    engine::Ref<CrateMountPoint> pointRef(&point);
+    engine::Ref<SceneObject> crateRef(&crate), looseRef(&loose);
+    makeLooseObjectPersistent(
+        crate, "yard crate",
+        {yesNoStat(
+            "On The Stand", [pointRef] { return pointRef && pointRef->taken; },
+            [pointRef, crateRef](bool on) {
+                if (pointRef && crateRef && on) pointRef->take(*crateRef);
+            })});
+    makeLooseObjectPersistent(
+        loose, "loose crate",
+        {yesNoStat(
+            "Out Of The Yard", [looseRef] { return looseRef && !looseRef->transform().parent(); },
+            [looseRef](bool out) {
+                if (looseRef && out) looseRef->transform().setParent(nullptr, true);
+            })});
 
     area.setActive(false);
     journal.push_back("Grab yard built: crate, stand with a mount point, loose crate, target wall");

@@ -209,6 +209,28 @@ void buildHackPanel() {
     hack.correctHackedlyFunction.addPersistentListener(door, &doorSystem::openDoors);
     lab().hack = &hack;
     lab().hackGate = &door;
+    // Hacked, the panel's screen stays out of the post through the saves and it takes no hack
+    // again.
+    engine::Ref<hackTerminal> hackRef(&hack);
+    makeLevelObjectPersistent(station, "hack panel",
+                              {yesNoStat(
+                                  "Hacked", [hackRef] { return hackRef && hackRef->hacked; },
+                                  [hackRef](bool hacked) {
+                                      hackTerminal* h = hackRef.get();
+                                      if (!h || !hacked || h->hacked) return;
+                                      // Its set-up, which puts the screen away, comes first.
+                                      h->start();
+                                      h->hacked = true;
+                                      h->hackTerminalOpened = true;
+                                      SceneObject* screen = h->content.get();
+                                      const engine::Transform* out =
+                                          h->hackTerminalTargetTransform.get();
+                                      if (!screen) return;
+                                      screen->setActive(true);
+                                      if (out)
+                                          screen->transform().setLocalPositionAndRotation(
+                                              out->localPosition(), out->localRotation());
+                                  })});
 }
 
 void buildComputer() {
@@ -273,6 +295,16 @@ void buildComputer() {
     use.unlockFunctionCall.addPersistentListener(door, &doorSystem::unlockDoor);
     lab().computer = &computer;
     lab().recordsDoor = &door;
+    // Logged into, it stays unlocked through the saves (the door it unlocks keeps its own state).
+    engine::Ref<computerDevice> computerRef(&computer);
+    makeLevelObjectPersistent(
+        station, "lab computer",
+        {yesNoStat(
+            "Unlocked", [computerRef] { return computerRef && computerRef->unlocked; },
+            [computerRef](bool unlocked) {
+                if (computerRef && unlocked && !computerRef->unlocked)
+                    computerRef->unlockComputerWithUsb();
+            })});
 }
 
 void buildCompass() {
@@ -355,6 +387,26 @@ void buildPuzzle() {
     lab().puzzle = &puzzle;
     lab().slot = &slot;
     lab().gear = &gear;
+    // Solved, the gear sits in its slot through the saves and the puzzle stays solved.
+    engine::Ref<puzzleSystem> puzzleRef(&puzzle);
+    engine::Ref<placeObjectSystem> slotRef(&slot);
+    makeLevelObjectPersistent(
+        station, "gear puzzle",
+        {yesNoStat(
+            "Solved", [puzzleRef] { return puzzleRef && puzzleRef->puzzleSolved; },
+            [puzzleRef, slotRef](bool solved) {
+                puzzleSystem* p = puzzleRef.get();
+                placeObjectSystem* place = slotRef.get();
+                if (!p || !place || !solved || p->puzzleSolved) return;
+                p->puzzleSolved = true;
+                place->objectPlaced = true;
+                if (SceneObject* piece = place->objectToPlace.get()) {
+                    if (auto* body = piece->getComponent<engine::Rigidbody>())
+                        body->setIsKinematic(true);
+                    piece->transform().setPositionAndRotation(place->transform().position(),
+                                                              place->transform().rotation());
+                }
+            })});
 }
 
 // Presses the keys and drags the mouse the lab's stations ask for, and reports what they do.

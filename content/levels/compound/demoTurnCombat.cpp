@@ -418,6 +418,9 @@ void buildTurnCombatArea(std::vector<std::string>& journal) {
         a.bandits.push_back(&body);
         a.sleeping.push_back(&body);
         if (SceneObject* agent = SceneObject::find(who + " Agent")) a.sleeping.push_back(agent);
+        // Beaten, a bandit stays down through the saves: a level built from a later save does
+        // not stand him up again to start the fight anew.
+        makeCharacterPersistent(life);
     }
     for (engine::Ref<SceneObject>& object : a.sleeping) object->setActive(false);
 
@@ -430,7 +433,8 @@ void buildTurnCombatArea(std::vector<std::string>& journal) {
         addTurnCombatManager(a.banditLine, a.playerSpot, "Turn Combat View", Vector3(5, 4.5f, -4));
     a.manager = &manager;
     engine::Ref<TurnCombatArea> kept(&a);
-    makeLevelObjectPersistent(manager.sceneObject(), "turn combat",
+    // The combat takes its place where the fight is: it stays there through the saves.
+    makeLooseObjectPersistent(manager.sceneObject(), "turn combat",
                               {yesNoStat(
                                   "Health Kit Found", [kept] { return kept && kept->kitFound; },
                                   [kept](bool found) {

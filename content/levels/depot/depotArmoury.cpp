@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
@@ -21,6 +23,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/math/color.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -72,6 +75,22 @@ SceneObject& rifleOnTheFloor(const char* name, const Vector3& at, const std::str
 // Plays the area as a player's fingers would: G draws and holsters, Q selects the next weapon,
 // R reloads, Backspace drops, the right mouse button aims and the left one fires; the look input
 // turns the view onto the board before each shot.
+// The plain stock-sized boxes dropped weapons lie as, one per weapon name.
+std::map<std::string, Ref<SceneObject>>& droppedWeaponModels() {
+    static std::map<std::string, Ref<SceneObject>> models;
+    return models;
+}
+
+SceneObject& droppedWeaponModel(const std::string& weaponName) {
+    Ref<SceneObject>& kept = droppedWeaponModels()[weaponName];
+    if (SceneObject* made = kept.get()) return *made;
+    SceneObject& model = SceneObject::createTemplate(weaponName + " Dropped");
+    model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
+    giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
+    kept = &model;
+    return model;
+}
+
 class DepotArmouryArea : public AreaDriver {
   public:
     DepotArmouryArea() : AreaDriver("armoury") {}
@@ -89,6 +108,7 @@ class DepotArmouryArea : public AreaDriver {
     bool fitted = false, shownByHand = false;
 
     void update() override {
+        keepDroppedWeapon();
         const float now = levelTime();
         // Played by hand, the armoury's sight is fitted and both rifles lie ready from the
         // start, for the player to take up himself.
@@ -426,6 +446,14 @@ class DepotArmouryArea : public AreaDriver {
                 w->weaponPrefabModel = &droppedModel(w->getWeaponName());
         return true;
     }
+    // A weapon dropped lies in the level through the saves, where it fell.
+    Ref<SceneObject> droppedKept;
+    void keepDroppedWeapon() {
+        SceneObject* dropped = weapons ? weapons->getLastWeaponDroppedObject() : nullptr;
+        if (!dropped || dropped == droppedKept.get()) return;
+        droppedKept = dropped;
+        makeCreatedObjectPersistent(*dropped);
+    }
     // The pistol keeps its own reserve again, as much as was left in the inventory's boxes.
     void handBack() {
         pistolHandedBack = true;
@@ -436,10 +464,7 @@ class DepotArmouryArea : public AreaDriver {
         w.remainAmmo = std::max(pistolReserve, inventoryAmmo());
     }
     static SceneObject& droppedModel(const std::string& weaponName) {
-        SceneObject& model = SceneObject::createTemplate(weaponName + " Dropped");
-        model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
-        giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
-        return model;
+        return droppedWeaponModel(weaponName);
     }
     int inventoryAmmo() const {
         return inventory ? std::max(0, inventory->getInventoryObjectAmountByName(kPistolAmmo)) : 0;
@@ -485,6 +510,17 @@ class DepotArmouryArea : public AreaDriver {
 }  // namespace
 
 void buildDepotArmouryArea(std::vector<std::string>& journal) {
+    // A weapon dropped lies as a copy of its box, which a load lays out again from a template
+    // of it, with the body a drop gives it.
+    droppedWeaponModels().clear();
+    for (const fireWeaponTable* weapon : {&kPistolWeapon, &kRifleWeapon, &kMarksmanWeapon}) {
+        SceneObject& model = droppedWeaponModel(weapon->name);
+        addCreatedObjectTemplate(model, "Dropped Weapons", model.name() + " (Clone)",
+                                 [](SceneObject& copy) {
+                                     if (!copy.getComponent<engine::Rigidbody>())
+                                         copy.addComponent<engine::Rigidbody>();
+                                 });
+    }
     box("Armoury Target Board", kBoard, Vector3(2, 2, 0.3f));
     box("Armoury Rack", Vector3(-36, 0.9f, 30), Vector3(0.6f, 1.8f, 3));
     auto& area = SceneObject::create("Depot Armoury Area").addComponent<DepotArmouryArea>();

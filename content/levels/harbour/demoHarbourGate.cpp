@@ -1,7 +1,10 @@
 #include "content/levels/harbour/demoHarbourGate.h"
 
+#include <cmath>
+
 #include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/ui/menuWidgets.h"
@@ -50,6 +53,9 @@ struct GateObjects {
     Ref<SceneObject> tutorialFrame;
     std::vector<Ref<engine::Text>> tutorialPages;
     std::vector<Ref<SceneObject>> shown;
+    // The gate played through and its hazard and doorway put away: a level built from a later
+    // save does not set them out again.
+    bool putAway = false;
 };
 GateObjects& gate() {
     static GateObjects objects;
@@ -82,6 +88,10 @@ class HarbourGateArea : public engine::Behaviour {
         const float now = levelTime();
         GateObjects& g = gate();
         if (now < kHarbourGateStart || phase == Phase::done || !g.hazard || !g.door) return;
+        if (g.putAway) {
+            enter(Phase::done);
+            return;
+        }
         auto& keys = AreaDriver::hands();
         if (keyDown) {
             keys.releaseKey(engine::KeyCode::E);
@@ -191,6 +201,7 @@ class HarbourGateArea : public engine::Behaviour {
         note(format("back on the strip at x %.1f", transform().position().x));
         for (auto& o : f.g.shown)
             if (o) o->setActive(false);
+        f.g.putAway = true;
         enter(Phase::done);
     }
 
@@ -338,6 +349,28 @@ void buildHarbourGateArea(std::vector<std::string>& journal) {
     g.tutorialSign = &activator;
 
     g.shown = {&hazard, &doorway};
+    // Kept through the saves: whether the gate was played through, and which of its looks the
+    // hazard shows (its flare-up, cut short as the hazard is put away, leaves that look up).
+    makeLevelObjectPersistent(
+        door, "harbour gate",
+        {yesNoStat(
+            "Put Away", [] { return gate().putAway; }, [](bool away) { gate().putAway = away; })});
+    makeLevelObjectPersistent(hazard, "harbour hazard",
+                              {amountStat(
+                                  "Look",
+                                  [] {
+                                      const GateObjects& k = gate();
+                                      return k.blaze && k.blaze->activeSelf()   ? 2.0f
+                                             : k.flare && k.flare->activeSelf() ? 1.0f
+                                                                                : 0.0f;
+                                  },
+                                  [](float shown) {
+                                      const GateObjects& k = gate();
+                                      const int look = static_cast<int>(std::lround(shown));
+                                      if (k.rest) k.rest->setActive(look == 0);
+                                      if (k.flare) k.flare->setActive(look == 1);
+                                      if (k.blaze) k.blaze->setActive(look == 2);
+                                  })});
     journal.push_back("harbour gate: the hazard, the door and the doorway are built");
 }
 

@@ -39,6 +39,8 @@
 #include "src/devices/usingDevicesSystem.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpObject.h"
+#include "src/save/sceneElements/elementOnScene.h"
+#include "src/save/sceneElements/elementOnSceneManager.h"
 
 namespace content {
 
@@ -84,6 +86,15 @@ class StoreDriver : public AreaDriver {
     bool sweeping = false, songReported = false;
     int retries = 0;
     float retryAt = 0;
+    // The shelf's coils and the identities of their elements: a coil the vacuum stores is
+    // destroyed at once, so its going is recorded here, as the level's manager records a
+    // placed element taken away.
+    struct ShelfCoil {
+        engine::Ref<SceneObject> coil;
+        int elementID = 0, elementScene = 0;
+        bool goneRecorded = false;
+    };
+    std::vector<ShelfCoil> coils;
 
     bool standsStill() const {
         return (transform().position() - lastPosition).magnitude() < 0.002f;
@@ -103,6 +114,7 @@ class StoreDriver : public AreaDriver {
         if (cleared) return;
         readKeys();
         watch();
+        recordStoredCoils();
         const Vector3 here = transform().position();
         stepActions(now);
         lastPosition = here;
@@ -112,6 +124,15 @@ class StoreDriver : public AreaDriver {
 
   private:
     bool started = false, cleared = false;
+
+    void recordStoredCoils() {
+        for (ShelfCoil& kept : coils)
+            if (!kept.coil && !kept.goneRecorded) {
+                kept.goneRecorded = true;
+                levelElementsManager().setTemporalElementActiveState(kept.elementID,
+                                                                     kept.elementScene, false);
+            }
+    }
 
     // The tools' key wiring, as the input table would bind it.
     void readKeys() {
@@ -256,6 +277,14 @@ class StoreDriver : public AreaDriver {
             SceneObject& mesh = SceneObject::create("Rope Coil Mesh", &coil->transform());
             giveBoxLook(mesh, Vector3(0.3f, 0.3f, 0.3f));
             colour(mesh, engine::Color(0.75f, 0.65f, 0.4f, 1), "Rope Coil");
+            // Where it lies is kept; stored before the save, it is not on the shelf again.
+            elementOnScene& element =
+                makeLooseObjectPersistent(*coil, "rope coil " + std::to_string(i + 1), {}, "store");
+            if (!element.elementActiveState) {
+                removeFromLevel(*coil);
+                continue;
+            }
+            coils.push_back({coil, element.elementID, element.elementScene});
             setOut.push_back(coil);
         }
     }

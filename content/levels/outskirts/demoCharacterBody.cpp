@@ -1,6 +1,7 @@
 #include "content/levels/outskirts/demoCharacterBody.h"
 
 #include <cmath>
+#include <string>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/areaDriver.h"
@@ -436,8 +437,19 @@ void buildCharacterBodyArea(std::vector<std::string>& journal) {
         crate.addComponent<engine::Rigidbody>();
         room.objectsInsideList.push_back(&crate);
         area.crates.push_back(&crate);
+        makeLooseObjectPersistent(crate, "floating crate " + std::to_string(i + 1));
     }
     area.room = &room;
+    // The room's gravity switched off stays off in a level built from a later save, its crates
+    // floating where they were.
+    engine::Ref<zeroGravityRoomSystem> roomRef(&room);
+    makeLevelObjectPersistent(
+        roomObject, "zero gravity room",
+        {yesNoStat(
+            "Zero Gravity", [roomRef] { return roomRef && roomRef->roomHasZeroGravity; },
+            [roomRef](bool zero) {
+                if (roomRef && zero) roomRef->setZeroGravityStateOnRoom();
+            })});
     // Walls low enough to see over, so the floating crates stay in the room.
     box("Room Wall", kRoomCentre + Vector3(0, 0.3f, 2.1f), Vector3(4.4f, 0.6f, 0.2f));
     box("Room Wall", kRoomCentre + Vector3(0, 0.3f, -2.1f), Vector3(4.4f, 0.6f, 0.2f));

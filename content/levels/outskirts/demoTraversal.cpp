@@ -7,6 +7,7 @@
 #include "content/levels/outskirts/demoTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -362,7 +363,10 @@ void buildTraversalArea(std::vector<std::string>& journal) {
 
     // What the power is fired at, north of where the jetpack lands.
     SceneObject& dummy = box("Power Target", kPowerTarget, Vector3(1.4f, 4, 0.4f));
-    dummy.addComponent<health>().impactDecalIndex = -1;
+    health& dummyHealth = dummy.addComponent<health>();
+    dummyHealth.impactDecalIndex = -1;
+    // Hurt by the power, it stays hurt in a level built from a later save.
+    makeHealthPersistent(dummyHealth, "power target");
 
     journal.push_back("Traversal area built: climbing wall, pool with water, power target");
     buildTraversalMovesArea(journal);

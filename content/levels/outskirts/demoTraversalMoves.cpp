@@ -7,6 +7,7 @@
 #include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -306,6 +307,14 @@ void buildTraversalMovesArea(std::vector<std::string>& journal) {
     auto& mover = lift.addComponent<MovingLedge>();
     mover.to = kLiftHigh;
     mover.speed = kLiftSpeed;
+    // Its ledge stays where its ride had brought it, and rides on if it was under way.
+    engine::Ref<MovingLedge> ride(&mover);
+    makeLooseObjectPersistent(lift, "lift ledge",
+                              {yesNoStat(
+                                  "Moving", [ride] { return ride && ride->moving; },
+                                  [ride](bool moving) {
+                                      if (ride) ride->moving = moving;
+                                  })});
     // The zone before its east face: moving ledges carry only characters in a ledge zone.
     SceneObject& volume = SceneObject::create("Lift Ledge Zone");
     volume.setLayer(kTriggerVolumeLayer);

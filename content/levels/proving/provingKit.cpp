@@ -146,6 +146,8 @@ SceneObject& provingBoxBody(SceneObject& player, const std::string& name, Vector
     body.noRootRunStrafeMovementSpeed = 4;
     body.placeToShootOffset = shootOffset;
     body.enableOrDisableCharacterMeshesList(false);
+    // Taken off, the body stays where the player left it, and so it is after a load.
+    makeLooseObjectPersistent(root, root.name());
     return root;
 }
 

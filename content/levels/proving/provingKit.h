@@ -77,7 +77,8 @@ engine::SceneObject& provingZone(const char* name, engine::Vector3 centre, engin
 
 // A body a booth swaps in for the player's own: a block of `size` and `colour` named
 // "<name> Body", hidden until worn, with a capsule of `radius` and `height` that the motor moves
-// at set speeds (it has no walk of its own to play); shots aim `shootOffset` above its base.
+// at set speeds (it has no walk of its own to play); shots aim `shootOffset` above its base. A
+// save keeps where the player left it.
 engine::SceneObject& provingBoxBody(engine::SceneObject& player, const std::string& name,
                                     engine::Vector3 size, engine::Color colour, float radius,
                                     float height, float shootOffset);

@@ -135,16 +135,26 @@ void weaponSystem::inputShootWeaponOnPressUp() {
     if (handlersAllowed()) shootWeapon(false);
 }
 
+bool weaponSystem::mainWeaponInHands() const {
+    // The weapon in use, or one of a pair in the hands: the manager's carry and aim are its.
+    const IKWeaponSystem* main = IKWeaponManager.get();
+    return !main || main->currentWeapon || main->carrying;
+}
+
 void weaponSystem::checkCarryAndAimStates() {
     playerWeaponsManager* manager = weaponsManager.get();
     if (!manager) return;
-    if (manager->carryingWeaponInThirdPerson != carryingWeaponInThirdPerson ||
-        manager->carryingWeaponInFirstPerson != carryingWeaponInFirstPerson)
-        setWeaponCarryState(manager->carryingWeaponInThirdPerson,
-                            manager->carryingWeaponInFirstPerson);
-    if (manager->aimingInThirdPerson != aimingInThirdPerson ||
-        manager->aimingInFirstPerson != aimingInFirstPerson)
-        setWeaponAimState(manager->aimingInThirdPerson, manager->aimingInFirstPerson);
+    // The manager's flags are those of the weapon in the hands: they are this weapon's only
+    // while that is the weapon it is mounted on. Another weapon drawn or aimed leaves it put away.
+    const bool inHands = mainWeaponInHands();
+    const bool carryThird = inHands && manager->carryingWeaponInThirdPerson;
+    const bool carryFirst = inHands && manager->carryingWeaponInFirstPerson;
+    const bool aimThird = inHands && manager->aimingInThirdPerson;
+    const bool aimFirst = inHands && manager->aimingInFirstPerson;
+    if (carryThird != carryingWeaponInThirdPerson || carryFirst != carryingWeaponInFirstPerson)
+        setWeaponCarryState(carryThird, carryFirst);
+    if (aimThird != aimingInThirdPerson || aimFirst != aimingInFirstPerson)
+        setWeaponAimState(aimThird, aimFirst);
 }
 
 void weaponSystem::showParable(bool state) {
@@ -502,6 +512,8 @@ void weaponSystem::update() {
             light->sceneObject().setActive(false);
         muzzleLightOn = false;
     }
+    // The weapon it is mounted on put away or changed: nothing of this one runs on.
+    if (active() && !mainWeaponInHands()) checkCarryAndAimStates();
     if (!active()) return;
     weaponInfo& w = weaponSettings;
     // Each shot drops its shells once, after its fire animation.

@@ -162,6 +162,9 @@ class weaponSystem : public engine::Behaviour {
         return useAmmoFromMainPlayerWeaponSystem && mainPlayerWeaponSystem;
     }
     bool handlersAllowed();
+    // Whether the weapon it is mounted on is the one the manager's carry and aim flags are
+    // about (the weapon in use, or one of a pair in the hands); true when it has none.
+    bool mainWeaponInHands() const;
     void shoot(bool isThirdPersonView, bool press);
     void fireMuzzle(Transform& muzzle, size_t muzzleIndex, Vector3 aimPosition,
                     Vector3 aimDirection, bool crossing);

@@ -119,6 +119,12 @@ void climbLedgeSystem::fixedUpdate() {
 void climbLedgeSystem::update() {
     playerController* motor = playerControllerManager.get();
     if (!motor) return;
+    // A dead character holds on to nothing: the hang is over as he falls, so that he gets up
+    // on his legs.
+    if ((climbingLedge || grabbingSurface) && motor->isPlayerDead()) {
+        resumePlayer();
+        return;
+    }
     if (climbLedgeActive) {
         pauseAllPlayerDownForces = motor->pauseAllPlayerDownForces;
         if (pauseAllPlayerDownForces || wallRunningActive || swimModeActive || freeClimbActive ||

@@ -214,6 +214,8 @@ class climbLedgeSystem : public engine::Behaviour {
     // ---- hanging (the core) ----
     void setPlayerPauseState();
     void resumePlayer();
+    // The jump off a held ledge by `force` (in `jumpForceMode`).
+    void jumpOffTheLedge(Vector3 force);
     void adjustHoldOnLedge();
     void stopAdjustHoldOnLedge();
     void setClimbLedgeActiveState(bool state) { climbLedgeActive = state; }

@@ -187,16 +187,27 @@ void climbLedgeSystem::inputJumpOnHoldLedge() {
             if (camera && rig && camera->isFirstPersonActive() &&
                 std::fabs(Vector3::signedAngle(rig->forward(), forward(), up())) > 45)
                 currentDirectionToRotatePlayer = rig->forward();
-            motor->useJumpPlatform((currentDirectionToRotatePlayer + up() * 0.5f) *
-                                       jumpForceWhenHoldLedgeOnOppositeDirection,
-                                   jumpForceMode);
+            jumpOffTheLedge((currentDirectionToRotatePlayer + up() * 0.5f) *
+                            jumpForceWhenHoldLedgeOnOppositeDirection);
             rotateCharacterOnJump();
             if (useEvents) eventOnLedgeJump.invoke();
             return;
         }
     }
-    motor->useJumpPlatform(up() * jumpForceWhenHoldLedge, jumpForceMode);
+    jumpOffTheLedge(up() * jumpForceWhenHoldLedge);
     if (useEvents) eventOnLedgeJump.invoke();
+}
+
+void climbLedgeSystem::jumpOffTheLedge(Vector3 force) {
+    playerController* motor = playerControllerManager.get();
+    if (!motor) return;
+    motor->useJumpPlatform(force, jumpForceMode);
+    // The body was kinematic while hanging, and a hold taken a moment ago (a hop that caught
+    // the ledge again) leaves it so until the next step: a velocity change is handed to the
+    // motor and the body as they move freely, as the drop is, or the jump would be lost.
+    if (jumpForceMode != engine::ForceMode::VelocityChange) return;
+    motor->currentVelocity = force;
+    if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(force);
 }
 
 void climbLedgeSystem::rotateCharacterOnJump() {

@@ -32,6 +32,21 @@ void playerLadderSystem::start() {
 }
 
 void playerLadderSystem::fixedUpdate() {
+    // A character who died on the ladder gets up off it, on his legs. (The dead body stays
+    // on the ladder: without a ragdoll, the death's own motion would hold it in the air where
+    // it fell off, and the death screen waits for it to rest.)
+    if (ladderLocated)
+        if (const playerController* motor = playerControllerManager.get()) {
+            if (motor->isPlayerDead()) {
+                diedOnLadder = true;
+                return;
+            }
+            if (diedOnLadder) {
+                diedOnLadder = false;
+                setLadderFoundState(false, currentLadderSystem.get());
+                return;
+            }
+        }
     if (ladderFoundFirstPerson) climb();
 }
 

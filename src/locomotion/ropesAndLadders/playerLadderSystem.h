@@ -74,6 +74,7 @@ class playerLadderSystem : public engine::Behaviour {
     bool ladderStartDetected = false;
     bool movingOnLadder = false;
     bool movingOnLadderPreviously = false;
+    bool diedOnLadder = false;
     Vector3 lastPosition;
     Vector3 currentPositionOffset;
     engine::TaskHandle jumpCoroutine;

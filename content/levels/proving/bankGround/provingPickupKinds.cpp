@@ -13,8 +13,10 @@
 #include "content/levels/proving/provingPowerHands.h"
 #include "content/levels/proving/provingWestGround.h"
 #include "content/player/playerProgression.h"
+#include "content/player/playerStatLinks.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/levelMap.h"
@@ -22,6 +24,7 @@
 #include "content/scenes/playerTemplate.h"
 #include "content/weapons/meleeSword.h"
 #include "engine/core/objectQueries.h"
+#include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
@@ -425,6 +428,18 @@ void wirePlayer(SceneObject& player) {
         stat.Name = kMaxEnergyStat;
         stat.currentValue = powers->shootsettings.maxPowerAmount;
         stat.eventToAddAmount.addPersistentListener(*powers, &otherPowers::increaseMaxPowerAmount);
+        // Set back by a load: the pool's ceiling, then the pool itself, which the energy stat
+        // (set back before this one) could not fill above the ceiling it had then.
+        const engine::Ref<otherPowers> pool(powers);
+        const engine::Ref<playerStatsSystem> statsRef(stats);
+        stat.eventToInitializeStat.addListener([pool, statsRef](float ceiling) {
+            if (!pool || !statsRef) return;
+            pool->initializeMaxPowerAmount(ceiling);
+            pool->updateSliderMaxValue(ceiling);
+            pool->initializePowerAmount(
+                std::min(statsRef->getStatValue(kPlayerEnergyStat), ceiling));
+            pool->getEnergy(0);
+        });
         stats->statInfoList.push_back(std::move(stat));
     }
     provingAbilities(player);
@@ -458,6 +473,26 @@ void wirePlayer(SceneObject& player) {
     prefab.shieldPrefabIndex = static_cast<int>(manager->shieldPrefabInfoList.size());
     manager->shieldPrefabInfoList.push_back(prefab);
     if (!manager->playerGameObject) manager->playerGameObject = &player;
+    // The buckler goes from its post onto his arm, not into the inventory, and the saves keep
+    // carried melee weapons, not shields: a save keeps it carried here, and a load puts it back
+    // on his arm as its pickup did.
+    const engine::Ref<meleeWeaponsGrabbedManager> carrier(manager);
+    makeLevelObjectPersistent(
+        SceneObject::create("Buckler Carried"), "buckler carried",
+        {yesNoStat(
+            "Carried",
+            [carrier] {
+                if (!carrier) return false;
+                for (const auto& shield : carrier->shieldGrabbedInfoList)
+                    if (shield.Name == kBucklerShield && shield.carryingShield) return true;
+                return false;
+            },
+            [carrier](bool carried) {
+                if (!carrier || !carried) return;
+                for (const auto& shield : carrier->shieldGrabbedInfoList)
+                    if (shield.Name == kBucklerShield) return;
+                carrier->equipShield(kBucklerShield);
+            })});
 }
 
 }  // namespace

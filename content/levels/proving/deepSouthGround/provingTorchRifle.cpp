@@ -172,6 +172,11 @@ void addTorch(IKWeaponSystem& weapon) {
     w.secondaryActionOnUpPress.addPersistentListener(torch, &flashlight::setOriginalIntensity);
     w.secondaryActionOnUpPress.addPersistentListener(
         torch, &flashlight::enableOrDisableFlashlightIndicator, false);
+    // Put away or changed for another weapon, the rifle leaves its light off and its gauge hidden.
+    w.useStopDrawAction = true;
+    w.stopDrawAction.addPersistentListener(torch, &flashlight::setFlashlightState, false);
+    w.stopDrawAction.addPersistentListener(torch, &flashlight::enableOrDisableFlashlightIndicator,
+                                           false);
     TorchParts& p = torchParts();
     p.torch = &torch;
     p.lamp = &lamp;

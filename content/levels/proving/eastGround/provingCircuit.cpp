@@ -347,6 +347,9 @@ void buildCircuitStation(std::vector<std::string>& journal) {
     CarParts car = buildCar(kCarAt, Quaternion::euler(0, 90, 0), nullptr);
     car.root->setName("Circuit Car");
     driveByComputer(car, circuit, journal);
+    // A save keeps where the computer drove the car; its route's tracker takes its progress
+    // afresh from there as it starts.
+    makeParkedVehiclePersistent(*car.root, *car.rider, "circuit car");
     buildPosedHoverboard();
 
     standInWindow("Circuit Stand", circuitParts().moving, kCircuitStart, kCircuitEnd);

@@ -7,6 +7,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/levels/proving/provingWindowStand.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -252,6 +253,9 @@ void buildDiveCar() {
 
     standInWindow("Dive Pool Stand", {&root, &car.camera->sceneObject(), &crate}, kDivePoolStart,
                   kDivePoolEnd);
+    // A save keeps where the player left the car and the crate on its roof.
+    makeParkedVehiclePersistent(root, *car.rider, "dive car");
+    makeLooseObjectPersistent(crate, "roof crate");
     DiveParts& parts = diveParts();
     parts.car = &root;
     parts.crate = &crate;

@@ -34,6 +34,7 @@
 #include "src/ai/senses/objectSignalForTargetToAI.h"
 #include "src/combat/projectiles/projectileSystem.h"
 #include "src/devices/electronicDevice.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace content {
 namespace {
@@ -70,6 +71,8 @@ HideoutParts& hideoutParts() {
     return parts;
 }
 
+constexpr const char* kLureName = "Lure Stone";
+
 // The thrown lure: as it comes down on the ground it stays where it fell (the stone does not
 // roll) and starts calling the closest character to it. A contact the flight reports, but the
 // thrower's, lands it as well.
@@ -95,6 +98,13 @@ class LureLanding : public engine::Behaviour {
         return &table;
     }
 
+    // A lure a load lays out again where it lay: landed, and silent (the sentry came to it).
+    void lieAsLoaded() {
+        landed = true;
+        if (auto* body = getComponent<engine::Rigidbody>()) body->setIsKinematic(true);
+        hideoutParts().lure = &sceneObject();
+    }
+
   private:
     void land() {
         landed = true;
@@ -105,6 +115,10 @@ class LureLanding : public engine::Behaviour {
         Vector3 at = transform().position();
         transform().setPosition(Vector3(at.x, 0.11f, at.z));
         hideoutParts().lure = &sceneObject();
+        // Landed, it lies in the level: a save keeps it there, under its template's name (a
+        // throw's copy carries its pool's number).
+        sceneObject().setName(kLureName);
+        makeCreatedObjectPersistent(sceneObject());
         if (auto* signal = getComponent<objectSignalForTargetToAI>())
             signal->activateSignalWithRate();
     }
@@ -278,7 +292,7 @@ fieldOfViewMeshSystem& drawnFieldOfView(SceneObject& sentry, findObjectivesSyste
 // The lure the player throws: a stone on the power keys, thrown in an arc onto the point he
 // aims at, which, landed, calls the sentry closest to it until he has come to it.
 void addLure(SceneObject& player) {
-    SceneObject& stone = SceneObject::createTemplate("Lure Stone");
+    SceneObject& stone = SceneObject::createTemplate(kLureName);
     auto& body = stone.addComponent<engine::Rigidbody>();
     body.setMass(0.3f);
     stone.addComponent<engine::SphereCollider>(0.12f);
@@ -294,6 +308,15 @@ void addLure(SceneObject& player) {
     signal.sendDetectionSignalRate = 1;
     signal.checkToSendToSingleAI = true;
     signal.disableSignalOnceAIReached = true;
+    addCreatedObjectTemplate(stone, "Thrown Lures", {}, [](SceneObject& copy) {
+        auto* element = copy.getComponent<elementOnScene>();
+        auto* landing = copy.getComponent<LureLanding>();
+        if (!element || !landing) return;
+        const engine::Ref<LureLanding> landingRef(landing);
+        element->eventOnObjectActive.addListener([landingRef] {
+            if (landingRef) landingRef->lieAsLoaded();
+        });
+    });
     otherPowers::Powers power;
     power.Name = kLurePower;
     power.powerEnabled = true;

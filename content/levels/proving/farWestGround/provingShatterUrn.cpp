@@ -6,6 +6,7 @@
 #include "content/levels/proving/provingBladeRack.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -182,6 +183,16 @@ void buildShatterUrnStation(std::vector<std::string>& journal) {
     surface.eventOnSurfaceDeteceted.addPersistentListener(
         shatter, &runtimeShatterRecursive::activateShatterOnObject);
     surface.eventOnSurfaceDeteceted.addPersistentListener(log, &UrnLog::broken);
+
+    // A save keeps the urn broken: its pieces are gone a few seconds after the blow, and a
+    // load sets out nothing where it stood.
+    const Ref<SceneObject> whole(&urn);
+    makeLevelObjectPersistent(urn, "clay urn",
+                              {yesNoStat(
+                                  "Shattered", [whole] { return whole && !whole->activeSelf(); },
+                                  [whole](bool shattered) {
+                                      if (whole && shattered) whole->setActive(false);
+                                  })});
 
     urnParts().urn = &urn;
     urnParts().shatter = &shatter;

@@ -8,6 +8,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/levelMap.h"
@@ -339,6 +340,15 @@ void buildMapFloorsStation(std::vector<std::string>& journal) {
     body.setMass(20);
     body.setIsKinematic(true);
     towerParts().supplies = &supplies;
+    // A save keeps whether the hatch let the supplies drop and where they came to rest.
+    const engine::Ref<engine::Rigidbody> hanging(&body);
+    makeLooseObjectPersistent(
+        supplies, "supplies",
+        {yesNoStat(
+            "Dropped", [hanging] { return hanging && !hanging->isKinematic(); },
+            [hanging](bool dropped) {
+                if (hanging && dropped) hanging->setIsKinematic(false);
+            })});
     electronicDevice& lever =
         provingDevice("Hatch Lever", kInside + Vector3(0, 1, 0.3f), Vector3(1.4f, 2, 1.4f), "Drop");
     provingBlock("Hatch Lever Post", kInside + Vector3(-1.2f, 0.6f, 0.6f),

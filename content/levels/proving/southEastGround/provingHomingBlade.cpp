@@ -11,6 +11,7 @@
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -211,6 +212,14 @@ void buildHomingBladeStation(std::vector<std::string>& journal) {
                                      Vector3(1, 1.4f, 0.5f), Color(0.85f, 0.6f, 0.2f, 1));
     sled.addComponent<engine::Rigidbody>().setIsKinematic(true);
     p.run = &sled.addComponent<SledRun>();
+    // A save keeps where the sled runs on its rail and which way.
+    const Ref<SledRun> run(p.run.get());
+    makeLooseObjectPersistent(sled, "homing sled",
+                              {amountStat(
+                                  "Heading", [run] { return run ? run->heading : 1.0f; },
+                                  [run](float heading) {
+                                      if (run) run->heading = heading < 0 ? -1.0f : 1.0f;
+                                  })});
     sled.addComponent<meleeAttackSurfaceInfo>().surfaceName = "Wood";
     // The point a thrown blade follows: the sled's middle.
     SceneObject& mark = SceneObject::create("Homing Sled Mark", &sled.transform());

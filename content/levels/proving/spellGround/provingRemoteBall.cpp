@@ -9,9 +9,11 @@
 #include "content/player/playerRemoteControl.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -227,6 +229,22 @@ void bindBallKeys(overrideInputManager& source, overrideController& controller) 
     }
 }
 
+// The ground's grip on the loose ball: it rolls on after a push or the hand-back and comes to
+// rest on the spell ground rather than over its edge. The remote control takes the ball's body
+// away while it drives it and hands it a new one with the speed it had, so the grip is given to
+// whichever body the ball has.
+class BallRollsToRest : public engine::Behaviour {
+  public:
+    static constexpr float kGrip = 1.2f;
+    void fixedUpdate() override {
+        if (auto* body = getComponent<engine::Rigidbody>())
+            if (body->drag() != kGrip) {
+                body->setDrag(kGrip);
+                body->setAngularDrag(kGrip);
+            }
+    }
+};
+
 Transform& child(SceneObject& parent, const char* name, Vector3 at) {
     SceneObject& o = SceneObject::create(name, &parent.transform());
     o.transform().setLocalPosition(at);
@@ -249,6 +267,9 @@ void buildBall() {
     shell.addComponent<engine::MeshRenderer>();
     giveColourLook(shell, Color(0.2f, 0.6f, 0.9f, 1), "Remote Ball");
     ball.addComponent<objectToOverrideSystem>().objectToOverride = &ball;
+    ball.addComponent<BallRollsToRest>();
+    // A save keeps where the player rolled it.
+    makeLooseObjectPersistent(ball, "remote ball");
 
     SceneObject& held = SceneObject::create("Remote Ball Controller", &ball.transform());
     auto& carrier = held.addComponent<engine::Rigidbody>();

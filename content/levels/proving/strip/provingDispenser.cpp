@@ -1,9 +1,11 @@
 #include "content/levels/proving/strip/provingDispenser.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/levels/proving/provingKit.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -11,6 +13,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text.h"
 #include "src/devices/electronicDevice.h"
@@ -143,6 +146,32 @@ void buildCrateDispenserStation(std::vector<std::string>& journal) {
     dispenser.eventOnEmptyUnits.addPersistentListener(lamp, &SceneObject::setActive, true);
     emptyLamp() = &lamp;
     crateDispenser() = &dispenser;
+    // A save keeps the crates handed out, where they lie, and what the machine has left: loaded
+    // empty, it hands out nothing more and its lamp is lit.
+    addCreatedObjectTemplate(crate, "Dispensed Crates", crate.name() + " (Clone)");
+    dispenser.useEventOnObjectInstatiated = true;
+    dispenser.evenOnObjectInstantiated.addListener([](SceneObject* copy) {
+        if (copy) makeCreatedObjectPersistent(*copy);
+    });
+    const engine::Ref<objectDistributorSystem> machineRef(&dispenser);
+    const engine::Ref<SceneObject> lampRef(&lamp);
+    makeLevelObjectPersistent(
+        machine, "crate dispenser",
+        {amountStat(
+            "Units Left",
+            [machineRef] {
+                return machineRef ? static_cast<float>(machineRef->currentUnitsAmount) : 0.0f;
+            },
+            [machineRef, lampRef](float left) {
+                objectDistributorSystem* m = machineRef.get();
+                if (!m) return;
+                // What it holds at its start is what it had left.
+                m->spawnLimit = m->currentUnitsAmount = std::max(0, static_cast<int>(left));
+                m->showUnits();
+                if (m->currentUnitsAmount > 0) return;
+                if (engine::Collider* trigger = m->mainCollider.get()) trigger->setEnabled(false);
+                if (lampRef) lampRef->setActive(true);
+            })});
     journal.push_back("proving: the crate dispenser stands at x 2 with two crates");
 }
 

@@ -9,6 +9,7 @@
 #include "content/player/playerShotLayers.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -32,6 +33,7 @@
 #include "src/items/crafting/craftingUISystem.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/stations/craftingZoneSystem.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace content {
 namespace {
@@ -59,14 +61,19 @@ class WorkshopPlacingBlueprints : public engine::Behaviour {
 };
 
 // The placing key: a press starts the placing of the inventory's placeable objects, the next
-// ends it (nothing starts while the player stands where placing is forbidden).
+// ends it (nothing starts while the player stands where placing is forbidden). With nothing left
+// to set down it still starts, without a preview, so that what was set down can be taken back:
+// the last campfire too, once the placing that set it down has ended.
 class PlacingKey : public engine::Behaviour {
   public:
     Ref<craftingSystem> facade;
     Ref<craftingPlacementSystem> placement;
     void togglePlacement() {
-        if (facade && placement)
-            facade->setPlacementActiveStateExternally(!placement->placementActive);
+        if (!facade || !placement) return;
+        const bool on = !placement->placementActive;
+        facade->setPlacementActiveStateExternally(on);
+        if (on && !placement->placementActive && !placement->isPlacementActivePaused())
+            placement->setPlacementActiveState(true);
     }
 
   protected:
@@ -214,6 +221,17 @@ void buildCraftingZoneStation(std::vector<std::string>& journal) {
     marker.mainGameObject = &campfire;
     keep.campfireTemplate = &campfire;
     blueprints() = &keep;
+    // A save keeps the campfires set down, where they stand; one a load sets down again is a
+    // placed one, which the player can take back as the one he set down.
+    addCreatedObjectTemplate(campfire, "Placed Objects", {}, [](SceneObject& copy) {
+        auto* element = copy.getComponent<elementOnScene>();
+        auto* placed = copy.getComponent<craftedObjectPlacedHelper>();
+        if (!element || !placed) return;
+        const Ref<craftedObjectPlacedHelper> placedRef(placed);
+        element->eventOnObjectActive.addListener([placedRef] {
+            if (placedRef) placedRef->setObjectPlacedState(true);
+        });
+    });
 
     // The pad's mark on the ground and its volume, which forbids placing to the player inside.
     SceneObject& mark = SceneObject::create("No Placing Pad Mark");
