@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "engine/core/sceneObject.h"
@@ -52,7 +53,25 @@ bool AreaSetOutByHand::played(const std::function<void()>& setOut) {
 }
 
 AreaDriver::AreaDriver(std::string area, float shortestWait)
-    : area_(std::move(area)), shortestWait_(shortestWait) {}
+    : area_(std::move(area)),
+      progressName_(LevelClock::driverName(area_)),
+      shortestWait_(shortestWait) {}
+
+void AreaDriver::startActions(float now) {
+    lastDone_ = now;
+    const int doneBefore = ownScriptAfterLoad_ ? 0 : LevelClock::progressAtLoad(progressName_);
+    next_ = std::max(next_, static_cast<size_t>(std::max(0, doneBefore)));
+    LevelClock::noteProgress(progressName_, static_cast<int>(next_));
+}
+
+void AreaDriver::dropActions() {
+    next_ = std::max(next_, actions.size());
+    LevelClock::noteProgress(progressName_, static_cast<int>(next_));
+}
+
+bool AreaDriver::startedBeforeTheLoad() const {
+    return LevelClock::progressAtLoad(progressName_) >= 0;
+}
 
 void AreaDriver::note(const std::string& what) const {
     journal->push_back(timeStamp() + area_ + ": " + what);
@@ -140,6 +159,7 @@ bool AreaDriver::stepActions(float now) {
         return false;
     ++next_;
     lastDone_ = now;
+    LevelClock::noteProgress(progressName_, static_cast<int>(next_));
     return true;
 }
 

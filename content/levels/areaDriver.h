@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/levelClock.h"
 #include "engine/core/behaviour.h"
 #include "engine/input/keyCode.h"
 #include "engine/math/vector3.h"
@@ -103,12 +104,19 @@ class AreaDriver : public engine::Behaviour {
     bool letGoOfTaps();
     // Whether the hands pressed something that letGoOfTaps lets go of this frame.
     bool holdsTaps() const { return !releases_.empty() || mouseDown_; }
-    // The first action's wait counts from `now`.
-    void startActions(float now) { lastDone_ = now; }
+    // The first action's wait counts from `now`. In a level built from a load the pilot made,
+    // the actions the driver had done before the load are skipped: the slot holds what they did.
+    void startActions(float now);
     // Runs the next action once its wait is over; true when it was done this frame.
     bool stepActions(float now);
-    size_t actionsLeft() const { return actions.size() - next_; }
-    void dropActions() { next_ = actions.size(); }
+    size_t actionsLeft() const { return actions.size() > next_ ? actions.size() - next_ : 0; }
+    void dropActions();
+    // Whether the driver had started its actions when the level was saved and loaded again:
+    // what it sets out as it starts stands as the slot gave it back, and is not set out again.
+    bool startedBeforeTheLoad() const;
+    // The driver plays a script of its own in a level built from a load (what it does after
+    // the load it made itself): none of its actions is skipped.
+    void playOwnScriptAfterTheLoad() { ownScriptAfterLoad_ = true; }
 
   private:
     struct Release {
@@ -117,7 +125,10 @@ class AreaDriver : public engine::Behaviour {
     };
 
     std::string area_;
+    // The name the driver's progress is kept by through a load.
+    std::string progressName_;
     float shortestWait_;
+    bool ownScriptAfterLoad_ = false;
     size_t next_ = 0;
     float lastDone_ = 0;
     std::vector<Release> releases_;

@@ -1,6 +1,7 @@
 #include "content/player/playerDevices.h"
 
 #include "content/scenes/levelActions.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -214,6 +215,7 @@ void addPlayerDevices(SceneObject& player, std::vector<std::string>& journal) {
     // device's name, drawn on a canvas of its own and placed over the device as it moves on
     // the screen (on touch controls the key is left out: the touch layout has its use button).
     SceneObject& canvas = menuCanvas("Device Prompt Canvas", 4);
+    markHudCanvas(canvas);
     SceneObject& icon = SceneObject::create("Device Prompt", &canvas.transform());
     auto& place = icon.addComponent<engine::RectTransform>();
     place.anchorMin = place.anchorMax = Vector2(0, 0);

@@ -13,6 +13,7 @@
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/health/health.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/pickups/pickUpsScreenInfo.h"
 #include "src/items/quickAccess/inventoryQuickAccessSlotsSystem.h"
 #include "src/locomotion/flight/jetpackSystem.h"
 #include "src/mobile/survival/SurvivalHUD.h"
@@ -50,6 +51,9 @@ std::vector<SceneObject*> playerHudCanvases(SceneObject& player) {
             shown.push_back(&place->sceneObject());
     if (auto* weapons = player.getComponent<playerWeaponsManager>())
         shown.push_back(weapons->weaponsHUD.get());
+    if (auto* lines = player.getComponent<pickUpsScreenInfo>())
+        if (engine::Transform* place = lines->pickupsInfoParent.get())
+            shown.push_back(&place->sceneObject());
     if (auto* life = player.getComponent<health>())
         if (engine::Slider* bar = life->healthSlider.get()) shown.push_back(&bar->sceneObject());
     if (auto* stamina = player.getComponent<staminaSystem>())

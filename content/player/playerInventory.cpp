@@ -4,6 +4,7 @@
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
 #include "content/ui/inventoryMenuCanvas.h"
+#include "content/ui/pickupLinesCanvas.h"
 #include "content/ui/quickAccessBarCanvas.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -138,6 +139,7 @@ void addPlayerInventory(SceneObject& player, std::vector<std::string>& journal) 
     texts.durationTimerPerText = 3;
     texts.verticalDistance = 30;
     texts.mainPlayerController = player.getComponent<playerController>();
+    buildPickupLinesCanvas(texts);
     registry->mainPickUpsScreenInfo = &texts;
 
     auto& reporter = player.addComponent<PickupReporter>();

@@ -56,7 +56,7 @@ void PauseSaveMenu::loadSelected() {
     // A slot that cannot be loaded leaves the panel open (and the game paused, from the pause
     // menu) with the reason on it: closing it would play on as if the slot had loaded.
     if (const std::string refusal = slotLoadRefusal(sceneObject(), slot); !refusal.empty()) {
-        showRefusal(refusal);
+        showRefusal(slotLoadRefusal(sceneObject(), slot, true));
         journal->push_back(timeStamp() + area + ": " + refusal + "; the slot panel stays open");
         return;
     }

@@ -3,9 +3,12 @@
 #include "content/player/playerLampSkills.h"
 #include "content/player/playerStatLinks.h"
 #include "content/scenes/levelActions.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/progressionCanvases.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rectTransform.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
@@ -209,6 +212,11 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     // The map menu's widgets; without a mini-map the map window shows only with the full map.
     auto& view = player.addComponent<mapWindowPanel>();
     map.mainMapUISystem = view.getMenuPanel();
+    // The compass strip along the top edge is the HUD's.
+    if (mapUISystem* ui = view.getMenuPanel())
+        if (engine::RectTransform* strip = ui->compassWindow.get())
+            if (auto* canvas = strip->sceneObject().getComponentInParent<engine::Canvas>(true))
+                markHudCanvas(canvas->rootCanvas()->sceneObject());
     map.miniMapWindowEnabledInGame = false;
     registry->mainMapSystem = &map;
     addCompass(map);

@@ -37,6 +37,7 @@
 #include "src/save/sections/saveStatsInfo.h"
 #include "src/save/system/saveFileStore.h"
 #include "src/save/system/saveGameSystem.h"
+#include "src/ui/localization/UIElementsLocalizationManager.h"
 
 namespace content {
 namespace {
@@ -74,25 +75,50 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// What follows the slot's name in the sentence that says why the slot cannot be loaded; empty
-// when its files read. The same files the hub checks before it hands a slot over: the list of
-// saves and every section that loads.
-std::string refusalAfterSlotName(saveGameSystem& saves, int slot) {
+// Why a slot cannot be loaded: a line of the menus' table with the slot's number ("-SLOT-"),
+// the file ("-FILE-") and the reader's reason ("-REASON-") put in; none when its files read.
+// The same files the hub checks before it hands a slot over: the list of saves and every
+// section that loads.
+struct SlotRefusal {
+    std::string line, file, reason;
+    bool none() const { return line.empty(); }
+    // The sentence in English (the journal's) or in the player's language.
+    std::string text(int slot, bool inPlayersLanguage) const {
+        std::string shown =
+            inPlayersLanguage
+                ? QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue(line)
+                : line;
+        for (const auto& [placeholder, value] :
+             {std::pair<std::string, std::string>{"-SLOT-", std::to_string(slot + 1)},
+              {"-FILE-", file},
+              {"-REASON-", reason}})
+            for (std::size_t at = shown.find(placeholder); at != std::string::npos;
+                 at = shown.find(placeholder, at + value.size()))
+                shown.replace(at, placeholder.size(), value);
+        return shown;
+    }
+    // What follows "Slot N" in the English sentence.
+    std::string afterSlotName(int slot) const {
+        return text(slot, false).substr(("Slot " + std::to_string(slot + 1)).size());
+    }
+};
+
+SlotRefusal refusalOf(saveGameSystem& saves, int slot) {
     std::string reason;
     const std::string list = saves.masterListPath();
     if (saveFileStore::isDamaged(list, &reason))
-        return " cannot be loaded: the list of saves " + fileNameOf(list) + " is damaged (" +
-               reason + ")";
+        return {"Slot -SLOT- cannot be loaded: the list of saves -FILE- is damaged (-REASON-)",
+                fileNameOf(list), reason};
     bool saved = false;
     for (const auto& save : saves.loadFile()) saved = saved || save.saveNumber == slot;
-    if (!saved) return " holds no save";
+    if (!saved) return {"Slot -SLOT- holds no save", {}, {}};
     for (const saveGameSystem::saveInfo& entry : saves.getSaveInfoList()) {
         if (!entry.loadInfoEnabled) continue;
         const std::string path =
             saves.currentSaveDataPath + entry.saveFileName + saves.sectionSuffix();
         if (saveFileStore::isDamaged(path, &reason))
-            return " cannot be loaded: its save file " + fileNameOf(path) + " is damaged (" +
-                   reason + ")";
+            return {"Slot -SLOT- cannot be loaded: its save file -FILE- is damaged (-REASON-)",
+                    fileNameOf(path), reason};
     }
     return {};
 }
@@ -103,12 +129,13 @@ void releasePlayerSaveSections(SceneObject& player) {
     if (auto* saves = player.getComponent<saveGameSystem>()) saves->releaseSections();
 }
 
-std::string slotLoadRefusal(SceneObject& player, int slot) {
+std::string slotLoadRefusal(SceneObject& player, int slot, bool inPlayersLanguage) {
     auto* saves = player.getComponent<saveGameSystem>();
-    const std::string name = "Slot " + std::to_string(slot + 1);
-    if (!saves) return name + " cannot be loaded: the game keeps no saves here";
-    const std::string after = refusalAfterSlotName(*saves, slot);
-    return after.empty() ? after : name + after;
+    if (!saves)
+        return SlotRefusal{"Slot -SLOT- cannot be loaded: the game keeps no saves here", {}, {}}
+            .text(slot, inPlayersLanguage);
+    const SlotRefusal refusal = refusalOf(*saves, slot);
+    return refusal.none() ? std::string() : refusal.text(slot, inPlayersLanguage);
 }
 
 bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
@@ -118,10 +145,11 @@ bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
     const std::string prefix = timeStamp() + area + ": ";
     const std::string name = slotName(slot);
     // A slot that holds no save, or whose files do not read, is not handed over.
-    if (const std::string after = refusalAfterSlotName(*saves, slot); !after.empty()) {
+    if (const SlotRefusal why = refusalOf(*saves, slot); !why.none()) {
+        const std::string after = why.afterSlotName(slot);
         journal.push_back(prefix + name + after +
                           (after == " holds no save" ? "" : "; the level goes on as it is"));
-        if (refusal) *refusal = "Slot " + std::to_string(slot + 1) + after;
+        if (refusal) *refusal = why.text(slot, true);
         return false;
     }
     journal.push_back(prefix + "loading " + name + " from " +
@@ -136,7 +164,8 @@ bool loadSlot(SceneObject& player, int slot, std::vector<std::string>& journal,
         handedOverLoad = {};
         LevelClock::takeResume("");
         journal.push_back(prefix + name + " could not be loaded; the level goes on as it is");
-        if (refusal) *refusal = "Slot " + std::to_string(slot + 1) + " could not be loaded";
+        if (refusal)
+            *refusal = SlotRefusal{"Slot -SLOT- could not be loaded", {}, {}}.text(slot, true);
         return false;
     }
     return true;

@@ -28,13 +28,14 @@ void releasePlayerSaveSections(engine::SceneObject& player);
 // as saved, and the level's clock goes on from the load's moment. Writes what is there before
 // the load to the journal under `area`, and the level built again writes what it holds once
 // it stands; false, with a line saying so, when the slot holds no save or cannot be read, and
-// then the sentence that tells the player why in `refusal` (as slotLoadRefusal).
+// then the sentence that tells the player why in `refusal`, in his language (as slotLoadRefusal).
 bool loadSlot(engine::SceneObject& player, int slot, std::vector<std::string>& journal,
               const std::string& area, std::string* refusal = nullptr);
 
 // Why slot `slot` (0-based) cannot be loaded, as the player is told: "Slot 2 holds no save", or
 // "Slot 2 cannot be loaded: its save file Player Inventory 3-01.txt is damaged (...)" when a file
 // of the save does not read (the list of saves among them); empty when the slot can be loaded.
-std::string slotLoadRefusal(engine::SceneObject& player, int slot);
+// In the player's language with `inPlayersLanguage`, in English (the journal's) otherwise.
+std::string slotLoadRefusal(engine::SceneObject& player, int slot, bool inPlayersLanguage = false);
 
 }  // namespace content

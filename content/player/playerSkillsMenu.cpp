@@ -1,6 +1,7 @@
 #include "content/player/playerSkillsMenu.h"
 
 #include "content/scenes/levelActions.h"
+#include "content/ui/localizedFields.h"
 #include "content/ui/pauseClosesMenu.h"
 #include "content/ui/skillsMenuCanvas.h"
 #include "engine/core/behaviour.h"
@@ -77,6 +78,14 @@ void addPlayerSkillsMenu(engine::SceneObject& player, std::vector<std::string>& 
     });
     menu.eventOnSkillMenuClosed.addListener([owner, shown] {
         if (owner && shown) throughPlayerMenuPath(*owner, *shown, false);
+    });
+    // A change of language while the panel is open writes the skill shown again in the new one:
+    // the skills' table has no views of its own to refresh.
+    auto* fields = player.getComponent<LocalizedFields>();
+    if (!fields) fields = &player.addComponent<LocalizedFields>();
+    fields->afterChange(menu, [](engine::Component& c) {
+        auto& panel = static_cast<playerSkillsUISystem&>(c);
+        if (panel.skillsMenuOpened) panel.updateCurrentSkillInfo();
     });
     closeMenuOnPause(player, kSkillsMenuName, [m = engine::Ref<playerSkillsUISystem>(&menu)] {
         if (m && m->skillsMenuOpened) m->openOrCloseSkillsMenu(false);

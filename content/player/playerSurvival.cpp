@@ -2,6 +2,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/scenes/levelKit.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -159,6 +160,7 @@ void addPlayerSurvival(SceneObject& player, std::vector<std::string>& journal) {
     // when it is enabled, so it is switched on once both exist.
     SceneObject& canvas = SceneObject::create("Survival HUD");
     canvas.setActive(false);
+    markHudCanvas(canvas);
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
     scaleWithScreen(canvas);

@@ -7,6 +7,7 @@
 #include "content/player/playerTraversalMoves.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -102,6 +103,7 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
 
     // The HUD: the oxygen number (shown while under) and the jetpack's fuel.
     SceneObject& canvas = SceneObject::create("Traversal HUD");
+    markHudCanvas(canvas);
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
     scaleWithScreen(canvas);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelKit.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -88,6 +89,7 @@ void addPlayerTraversalMoves(SceneObject& player, DemoPilot& pilot,
     stamina.useStaminaEnabled = false;
     registry->mainStaminaSystem = &stamina;
     SceneObject& canvas = SceneObject::create("Stamina HUD");
+    markHudCanvas(canvas);
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 5;
     scaleWithScreen(canvas);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/weaponCursor.h"
 #include "content/weapons/fireWeapons.h"
@@ -112,6 +113,7 @@ engine::Text& hudText(SceneObject& parent, const char* name, engine::Vector2 pos
 // with it.
 void addWeaponsHUD(playerWeaponsManager& weapons) {
     SceneObject& canvas = SceneObject::create("Weapons HUD Canvas");
+    markHudCanvas(canvas);
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 4;
     // In canvas units, as the rest of the HUD.

@@ -6,6 +6,7 @@
 #include "content/scenes/levelActions.h"
 
 #include "content/scenes/demoPilot.h"
+#include "content/scenes/levelClock.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/sceneAds.h"
@@ -36,6 +37,7 @@
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/localization/UIElementsLocalizationManager.h"
 #include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/interactionObjectsLocalizationManager.h"
 #include "src/ui/localization/inventoryLocalizationManager.h"
 #include "src/ui/localization/skillsLocalizationManager.h"
 #include "src/ui/pause/menuPause.h"
@@ -74,6 +76,9 @@ void addLanguageManagers() {
                                                                kMenusTable);
     addTable<QRN::Localization::inventoryLocalizationManager>("Inventory Localization Manager",
                                                               kInventoryTable);
+    // The devices' names and actions on the use prompt are rows of the menus' table.
+    addTable<QRN::Localization::interactionObjectsLocalizationManager>(
+        "Interaction Objects Localization Manager", kMenusTable);
     // The skill panel's names and descriptions are rows of the menus' table.
     addTable<QRN::Localization::skillsLocalizationManager>("Skills Localization Manager",
                                                            kMenusTable);
@@ -92,6 +97,7 @@ class PausePilot : public engine::Behaviour {
         if (!input || !hub) return;
         // Where the player plays (the pilot switched off), the player pauses too.
         if (auto* driver = getComponent<DemoPilot>(); driver && !driver->enabled()) return;
+        progress.keep(phase);
         const float now = levelTime();
         static constexpr PhaseStep steps[] = {&PausePilot::waiting, &PausePilot::pressed,
                                               &PausePilot::paused, &PausePilot::clicked,
@@ -110,6 +116,8 @@ class PausePilot : public engine::Behaviour {
     using PhaseStep = void (PausePilot::*)(const Frame&);
 
     Phase phase = Phase::waiting;
+    // The phase reached, kept through a load the pilot makes: the pause key is not pressed again.
+    PhaseProgress progress{"pause menu"};
     float pausedAt = 0;
     std::int64_t pausedFrame = 0;
 

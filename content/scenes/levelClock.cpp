@@ -1,7 +1,9 @@
 #include "content/scenes/levelClock.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
@@ -11,7 +13,18 @@ namespace content {
 
 engine::Ref<LevelClock> LevelClock::current;
 
+namespace {
+// The drivers' progress in the running level; what a load under way hands on; what the level
+// built from a load was handed; the names given to the running level's drivers.
+std::map<std::string, int> progressNow, progressHanded, progressLoaded;
+std::map<std::string, int> namesGiven;
+}  // namespace
+
 void LevelClock::awake() {
+    // A level built afresh: its drivers start from nothing (a load hands theirs on below).
+    progressNow.clear();
+    progressLoaded.clear();
+    namesGiven.clear();
     // The level is built at the end of a frame; its first frame is the next one, which a level
     // loaded at the start of the run reads as the first frame's step.
     startTime = engine::Time::time() - engine::Time::deltaTime();
@@ -49,6 +62,7 @@ float resumeReading = -1;
 void LevelClock::noteResume() {
     resumeLevel = engine::SceneManager::activeScene().name();
     resumeReading = now();
+    progressHanded = progressNow;
 }
 
 float LevelClock::takeResume(const char* level) {
@@ -59,7 +73,11 @@ float LevelClock::takeResume(const char* level) {
     // A travel's arrival is a scene-change save's load: the level starts at its beginning.
     const bool loading = engine::Preferences::getInt("loadingGame", 0) == 1 &&
                          engine::Preferences::getInt("savingGameToChangeScene", 0) == 0;
-    return noted && loading ? reading : -1;
+    if (!noted || !loading) {
+        progressHanded.clear();
+        return -1;
+    }
+    return reading;
 }
 
 void LevelClock::resumeFrom(float reading) {
@@ -74,6 +92,26 @@ void LevelClock::resumeFrom(float reading) {
     }
     startTime = engine::Time::time() - (windows.empty() ? reading : before);
     resumedFrom = reading;
+    progressLoaded = std::exchange(progressHanded, {});
+    progressNow = progressLoaded;
+}
+
+bool LevelClock::passedAtLoad(float moment) {
+    return resumedAt() > moment;
+}
+
+void LevelClock::noteProgress(const std::string& driver, int steps) {
+    progressNow[driver] = steps;
+}
+
+int LevelClock::progressAtLoad(const std::string& driver) {
+    const auto found = progressLoaded.find(driver);
+    return found == progressLoaded.end() ? -1 : found->second;
+}
+
+std::string LevelClock::driverName(const std::string& area) {
+    const int before = namesGiven[area]++;
+    return before == 0 ? area : area + " #" + std::to_string(before + 1);
 }
 
 float LevelClock::resumedAt() {
@@ -84,6 +122,16 @@ float LevelClock::resumedAt() {
 float LevelClock::now() {
     const LevelClock* clock = current.get();
     return clock ? clock->reading(engine::Time::time() - clock->startTime) : engine::Time::time();
+}
+
+PhaseProgress::PhaseProgress(const std::string& area) : name_(LevelClock::driverName(area)) {}
+
+void PhaseProgress::keep(int& phase) {
+    if (!restored_) {
+        restored_ = true;
+        phase = std::max(phase, LevelClock::progressAtLoad(name_));
+    }
+    LevelClock::noteProgress(name_, phase);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 // them, so a level starts at its first window and plays its areas back to back.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -44,6 +45,22 @@ class LevelClock : public engine::Behaviour {
     void resumeFrom(float reading);
     // The reading the running level went on from after a load; below 0 when it started afresh.
     static float resumedAt();
+    // Whether the load the running level went on from came after `moment` on its clock: what
+    // a script did at that moment is in the slot, and is not done again.
+    static bool passedAtLoad(float moment);
+
+    // How far each of the level's scripted drivers has got (the steps it has done), under the
+    // name it keeps it by. A load the pilot's hands make hands it on with the clock's reading,
+    // so that the drivers of the level built from the slot go on from where they were rather
+    // than doing again what the load gave back (a key pressed, a walk, an object set out).
+    static void noteProgress(const std::string& driver, int steps);
+    // The steps `driver` had done when the running level was loaded; below 0 when it had not
+    // started then, or when the level started afresh.
+    static int progressAtLoad(const std::string& driver);
+    // A name to keep a driver of `area`'s progress by, the same in every build of the level:
+    // the area's name, and for a second driver of it, how many were named before it.
+    static std::string driverName(const std::string& area);
+
     // The reading after `elapsed` seconds of the level.
     float reading(float elapsed) const;
     // The game seconds the level takes to play its windows.
@@ -51,6 +68,30 @@ class LevelClock : public engine::Behaviour {
 
   private:
     static engine::Ref<LevelClock> current;
+};
+
+// The phase a phase-by-phase script has reached, kept through a load as an AreaDriver's actions
+// are: in a level built from a load the pilot made, the script goes on from the phase it was in
+// at the load rather than pressing again the keys of the phases before it, whose doing the slot
+// holds. An area's behaviour keeps one as a member (made as the area is built) and hands it its
+// phase each frame before the phase runs.
+class PhaseProgress {
+  public:
+    explicit PhaseProgress(const std::string& area);
+
+    // The first call after a load moves `phase` on to the one reached before it; every call
+    // notes `phase` as reached.
+    void keep(int& phase);
+    template <class Phase>
+    void keep(Phase& phase) {
+        int at = static_cast<int>(phase);
+        keep(at);
+        phase = static_cast<Phase>(at);
+    }
+
+  private:
+    std::string name_;
+    bool restored_ = false;
 };
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/scenes/levelNames.h"
 #include "content/ui/controlsMenuCanvas.h"
 #include "content/ui/dieMenuGetUp.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/optionsEditorCanvas.h"
 #include "content/ui/optionsPhoneSettings.h"
@@ -118,6 +119,7 @@ void buildPauseCanvas(menuPause& hub) {
     SceneObject& root = menuCanvas("Pause Canvas", 10);
     hub.mainCanvas = root.getComponent<engine::Canvas>();
     hub.addNewCanvasToList(hub.mainCanvas.get());
+    hideHudUnderPlayerMenus(root, hub);
 
     // The full-screen fade: the level fades in from black, and the paused game shows dimmed.
     SceneObject& fade = menuPanel(root, "Black Bottom Image", Vector2(0, 0), Color(0, 0, 0, 1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/image.h"
@@ -52,6 +53,7 @@ showGameInfoHud::rectTransformInfo listed(const char* name, SceneObject& element
 
 SceneObject& buildGameInfoHudCanvas(showGameInfoHud& directory) {
     SceneObject& canvas = menuCanvas("Game Info HUD", 4);
+    markHudCanvas(canvas);
     using type = showGameInfoHud::elementType;
 
     SceneObject& panel = SceneObject::create("Objective Info Panel", &canvas.transform());

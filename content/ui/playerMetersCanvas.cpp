@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/image.h"
@@ -76,6 +77,7 @@ Row meterRow(SceneObject& canvas, const char* name, float y, Color fill) {
 PlayerMetersCanvas buildPlayerMetersCanvas() {
     PlayerMetersCanvas built;
     SceneObject& canvas = menuCanvas("Player Meters HUD", 5);
+    markHudCanvas(canvas);
     built.canvas = &canvas;
     const Row health =
         meterRow(canvas, "Health", kMargin + kRowHeight + 4, Color(0.8f, 0.2f, 0.2f, 1));

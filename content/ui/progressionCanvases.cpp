@@ -1,7 +1,9 @@
 #include "content/ui/progressionCanvases.h"
 
 #include <string>
+#include <vector>
 
+#include "content/ui/hudCanvas.h"
 #include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/pauseClosesMenu.h"
@@ -82,6 +84,7 @@ SceneObject& templateMarker(SceneObject& entry, const char* name, Vector2 at, Co
 
 void buildExperienceHud(playerExperienceSystem& experience) {
     SceneObject& canvas = menuCanvas("Experience HUD", 5);
+    markHudCanvas(canvas);
 
     // The bar keeps to the top right corner (the survival bars hold the top left, the compass
     // the top centre): level number, then the bar that fills with the level's experience. It
@@ -196,20 +199,36 @@ void buildExperienceMenu(playerExperienceSystem& experience) {
 // Over the pause canvas's order (10) and the HUD, under the player's menus.
 constexpr int kMissionNoticesOrder = 11;
 
-// The mission notices wait while the game is paused: shown, they would lie over the pause
-// screen's title.
-class NoticesWaitWhilePaused : public engine::Behaviour {
+// The mission notices wait while the game is paused, and while a menu of the player's that
+// was open before any notice showed stays open: shown, they would lie over the pause screen's
+// title or show through the menu's frame. A notice that is itself the open menu (the reward
+// panel with its buttons) stays shown.
+class NoticesWait : public engine::Behaviour {
   public:
     engine::Ref<SceneObject> player;
     engine::Ref<menuPause> hub;
     engine::Ref<SceneObject> holder;
+    std::vector<engine::Ref<SceneObject>> notices;
     void lateUpdate() override {
         // The hub may be made after the menu.
         if (!hub && player) hub = player->getComponent<menuPause>();
         SceneObject* shown = holder.get();
         const menuPause* pause = hub.get();
-        const bool show = !pause || !pause->isGamePaused();
+        const bool aside = pause && hudStandsAside(*pause);
+        if (!aside)
+            waitingForMenu = false;
+        else if (!waitingForMenu && !noticeUp())
+            waitingForMenu = true;
+        const bool show = !pause || (!pause->isGamePaused() && !waitingForMenu);
         if (shown && shown->activeSelf() != show) shown->setActive(show);
+    }
+
+  private:
+    bool waitingForMenu = false;
+    bool noticeUp() const {
+        for (const engine::Ref<SceneObject>& notice : notices)
+            if (notice && notice->activeSelf()) return true;
+        return false;
     }
 };
 
@@ -285,7 +304,7 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     SceneObject& notices =
         menuPanel(canvasOfNotices, "Mission Notices Holder", Vector2(0, 0), Color(0, 0, 0, 0));
     notices.getComponent<engine::Image>()->raycastTarget = false;
-    auto& waiting = canvasOfNotices.addComponent<NoticesWaitWhilePaused>();
+    auto& waiting = canvasOfNotices.addComponent<NoticesWait>();
     waiting.holder = &notices;
     waiting.player = &menu.sceneObject();
     SceneObject& accepted = placedPanel(notices, "Mission Accepted Panel", Vector2(480, 70),
@@ -301,6 +320,7 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     menu.missionCompleteRewardsText = &menuLabel(complete, "", Vector2(0, -40), 22);
     complete.setActive(false);
     menu.missionCompletePanel = &complete;
+    waiting.notices = {&accepted, &complete};
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/ui/quickAccessBarCanvas.h"
 
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
@@ -102,6 +103,7 @@ SceneObject& slotTemplate(SceneObject& row, inventoryQuickAccessSlotsSystem& bar
 
 void buildQuickAccessBarCanvas(inventoryQuickAccessSlotsSystem& bar) {
     SceneObject& canvas = menuCanvas("Quick Access Bar HUD", 5);
+    markHudCanvas(canvas);
 
     // The main-screen home, along the bottom edge.
     SceneObject& outside =

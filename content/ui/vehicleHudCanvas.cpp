@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/engine.h"
 #include "engine/core/sceneObject.h"
@@ -98,6 +99,7 @@ engine::Texture2D& cursorImage() {
 
 void buildVehicleHudCanvas(playerHUDManager& hud) {
     SceneObject& canvas = menuCanvas("Vehicle HUD", 4);
+    markHudCanvas(canvas);
     hud.vehicleHUD = &canvas;
 
     // The column of rows at the bottom centre, where the quick-access bar is while the player

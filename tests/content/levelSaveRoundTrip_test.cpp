@@ -125,30 +125,34 @@ std::vector<LevelSnapshot::Exception> joined(
     return all;
 }
 
-// Every load of a level replays what the areas before the load's moment did at their start (the
-// map opened, the pause key, the inventory key), whose screens put the round trip off: it is
-// made in the area's last half second, and the loaded level is looked at after the area took
-// what it set out away.
-const char* const kSavedAsTakenAway =
-    "a load replays the earlier areas' keys, so the round trip comes as the area takes its "
-    "set-out away";
-
 const RoundTripLevel kRoundTripLevels[] = {
     {content::kCourseLevel, &content::coursePlan,
      joined({
-         {{"round trip/map travel", "the map travel area holds the map open to its end"}},
-         notYetPersistent(
-             kSavedAsTakenAway,
-             {"object:Weapon Bench/*", "object:Gunsmith Counter/*", "object:Bow Target/*",
-              "object:Gravity Crate/*", "object:Laser Emitter/*", "object:Laser Receiver/*",
-              "object:Receiver Lamp/*", "object:Damage Plate*", "object:Healing Plate*",
-              "object:Hazard Barrel/*", "object:Hazard Turret*", "object:Storeroom *"}),
-         notYetPersistent(
-             "the gravity area's dummies knocked over stand again",
-             {"object:Knocked Dummy*", "object:Pillar Dummy*", "object:External Gravity Center/*"}),
-         notYetPersistent("what the player drops in the storeroom is not laid out again",
-                          {"object:Battery (inventory)*", "object:Flashlight (inventory)*",
-                           "object:Rope (inventory)*"}),
+         {{"object:External Gravity Center/*",
+           "the gravity system's turn parent, which the player's walk off the planet leaves "
+           "holding his camera rig, stands under the player afresh in the level built from a "
+           "load"},
+          {"object:Turret Round (Clone)*", "a shot in flight or in its pool is not saved"},
+          {"object:Pillar Dummy*/at",
+           "a dummy saved dead falls again after the load where it lay: the fall takes a "
+           "moment"},
+          {"object:Hazard Barrel Pieces/*",
+           "a barrel saved broken breaks again as the load sets it out: its staves fall and fade "
+           "anew"},
+          {"object:Storeroom Chest/Storeroom Chest Content/* Pickup (Clone)*",
+           "a pickup the load lays out again is made from its template, at the level's root"},
+          {"object:Rope (inventory)*",
+           "a pickup the load lays out again is made from its template, under the template's "
+           "name"},
+          {"object:Rope Pickup*",
+           "a pickup the load lays out again is made from its template, under the template's "
+           "name"},
+          {"object:Pistol Ammo Pickup*",
+           "a pickup the load lays out again is made from its template, at the level's root"}},
+         notYetPersistent("a weapon dropped into the level is not kept by the saves",
+                          {"object:Rifle Dropped (Clone)/*"}),
+         notYetPersistent("the laser's connector, made as its beam reaches the receiver",
+                          {"object:Laser Connector/*"}),
      })},
     {content::kCompoundLevel, &content::compoundPlan,
      joined({
@@ -168,7 +172,8 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({
-         {{"object:Car/at", "a car put back where it was parked settles on its wheels"}},
+         {{"object:Car/at", "a car put back where it was parked settles on its wheels"},
+          {"object:Seeker Orb*", "a power's orb in flight is not saved"}},
          notYetPersistent("a load adds the canned food the character body area gives again",
                           {"player:inventory/Canned Food"}),
          {{"object:Player Model/*",
@@ -193,10 +198,14 @@ const RoundTripLevel kRoundTripLevels[] = {
           {"object:Climb Over Edge/*",
            "the player's free climb marks the top edge it hands him to as it does so: made "
            "afresh with him, it waits switched off for his next climb over"}},
-         notYetPersistent(kSavedAsTakenAway, {"object:Supply Post/*"}),
      })},
     {content::kDepotLevel, &content::depotPlan,
      joined({
+         notYetPersistent("the slipway's board, left where it was ridden to",
+                          {"object:Slipway Hoverboard/at"}),
+         notYetPersistent("the loading bay's bandit put down: his agent and body are not set out "
+                          "again",
+                          {"object:Loading Bay Bandit Agent/*", "object:Player Model*"}),
          notYetPersistent("in the whole level's run (the fitting shop played alone does not) the "
                           "pair put away leaves the twin pistol flagged current beside the "
                           "pistol, and a load keeps the pistol alone current",

@@ -158,8 +158,17 @@ bool drawnUnder(const Drawn& a, const Drawn& b) {
     return engine::uiDrawnUnder(a.key, a.path, b.key, b.path);
 }
 
-// The failures of one open screen `panel` (its widgets are those under it).
-void expectScreenClear(const SceneObject& panel, const std::string& where) {
+// A graphic of the HUD: on a screen canvas drawn over the touch controls and under the pause
+// canvas.
+bool isHud(const engine::Graphic& g) {
+    const engine::Canvas* root = g.canvas() ? g.canvas()->rootCanvas() : nullptr;
+    return root && root->sortingOrder > 0 && root->sortingOrder < 10;
+}
+
+// The failures of one open screen `panel` (its widgets are those under it). Over a player's menu
+// (`hudHidden`) the HUD hides: no graphic of a HUD canvas (drawn between the touch controls and
+// the pause canvas) shows within the menu's box, under its translucent frame or over it.
+void expectScreenClear(const SceneObject& panel, const std::string& where, bool hudHidden) {
     const std::vector<Drawn> drawn = drawnNow();
     const float width = float(engine::Screen::width()), height = float(engine::Screen::height());
     const SceneObject* banner = SceneObject::find("Ad Banner");
@@ -188,6 +197,10 @@ void expectScreenClear(const SceneObject& panel, const std::string& where) {
                    (!banner || !under(d.graphic->transform(), *banner))) {
             ADD_FAILURE() << where << ": " << nameOf(*d.graphic)
                           << " of another canvas is drawn over " << panel.name();
+        } else if (hudHidden && drawnUnder(d, *lowest) && d.box.overlaps(panelBox) &&
+                   d.key.root != lowest->key.root && isHud(*d.graphic)) {
+            ADD_FAILURE() << where << ": " << nameOf(*d.graphic) << " of the HUD shows with "
+                          << panel.name() << " open";
         }
         if (!mine || !d.text) continue;
         for (const Drawn& over : drawn)
@@ -219,11 +232,13 @@ void setLanguage(const char* language) {
         selector->setGameLanguage(language);
 }
 
-// A screen, opened and closed as a player does it, and the object it shows.
+// A screen, opened and closed as a player does it, and the object it shows; a player's menu
+// hides the HUD while it is open.
 struct Screen {
     const char* name;
     std::function<void()> open, close;
     std::function<SceneObject*()> panel;
+    bool playersMenu = false;
 };
 
 // Each screen at each shape and in each language; closed, nothing of it stays.
@@ -241,15 +256,23 @@ void expectEveryScreen(const std::vector<Screen>& screens, const std::function<v
             for (const Shape& shape : kShapes) {
                 engine::Screen::setSize(shape.width, shape.height);
                 expectScreenClear(*panel,
-                                  std::string(screen.name) + ", " + language + ", " + shape.name);
+                                  std::string(screen.name) + ", " + language + ", " + shape.name,
+                                  screen.playersMenu);
             }
             engine::Screen::setSize(1280, 720);
             screen.close();
             step(30);
-            for (const engine::Graphic* g : shownNow())
+            const std::set<const engine::Graphic*> after = shownNow();
+            for (const engine::Graphic* g : after)
                 if (!before.count(g))
                     ADD_FAILURE() << screen.name << " closed, " << nameOf(*g)
                                   << " stays on the screen";
+            // The HUD a player's menu hid is back.
+            if (screen.playersMenu)
+                for (const engine::Graphic* g : before)
+                    if (!after.count(g) && isHud(*g))
+                        ADD_FAILURE() << screen.name << " closed, " << nameOf(*g)
+                                      << " of the HUD does not come back";
         }
     }
     setLanguage("English");
@@ -336,6 +359,14 @@ TEST_F(MenuScreensCover, ThePauseMenusScreens) {
 
 TEST_F(MenuScreensCover, ThePlayersMenus) {
     step(30);
+    // The mission box as a running mission shows it, under the HUD's readings.
+    SceneObject* missionBox = SceneObject::find("Objective Info Panel");
+    ASSERT_NE(missionBox, nullptr);
+    missionBox->setActive(true);
+    if (engine::Transform* t = missionBox->transform().find("Objective Name Text")) {
+        t->sceneObject().setActive(true);
+        t->sceneObject().getComponent<engine::Text>()->text = "Reach The Lookout";
+    }
     const auto byKey = [this](engine::KeyCode key) {
         return [this, key] {
             tap(key);
@@ -344,22 +375,24 @@ TEST_F(MenuScreensCover, ThePlayersMenus) {
     };
     expectEveryScreen({
         {"the inventory", byKey(engine::KeyCode::I), byKey(engine::KeyCode::I),
-         [this] { return part<inventoryManager>()->inventoryPanel.get(); }},
+         [this] { return part<inventoryManager>()->inventoryPanel.get(); }, true},
         {"the wardrobe", byKey(content::kAspectMenuKey), byKey(content::kAspectMenuKey),
          [this] {
              return part<inventoryCharacterCustomizationSystem>()
                  ->mainCharacterAspectCustomizationUISystem->menuPanelObject.get();
-         }},
+         },
+         true},
         {"the skills menu", byKey(content::kSkillsMenuKey), byKey(content::kSkillsMenuKey),
-         [this] { return part<playerSkillsUISystem>()->skillsMenuPanel.get(); }},
+         [this] { return part<playerSkillsUISystem>()->skillsMenuPanel.get(); }, true},
         {"the map", byKey(engine::KeyCode::M), byKey(engine::KeyCode::M),
          [] {
              mapUISystem* map = engine::findObjectOfType<mapUISystem>();
              return map ? map->mapMenu.get() : nullptr;
-         }},
+         },
+         true},
         {"the experience menu", byKey(content::kExperienceMenuKey),
          byKey(content::kExperienceMenuKey),
-         [this] { return part<playerExperienceSystem>()->experienceMenuGameObject.get(); }},
+         [this] { return part<playerExperienceSystem>()->experienceMenuGameObject.get(); }, true},
     });
 }
 

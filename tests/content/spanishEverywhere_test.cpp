@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/items/demoItemCatalog.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSkillsMenu.h"
 #include "content/scenes/levelBuilder.h"
@@ -22,9 +23,11 @@
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/ui/text.h"
+#include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/localizationFileLoader.h"
 #include "tests/content/optionsScreens.h"
+#include "tests/content/playedByHand.h"
 #include "tests/support/demoLevelFixture.h"
 #include "tests/support/testSaveFolder.h"
 
@@ -94,6 +97,31 @@ const std::set<std::string>& canvasesKept() {
     return kept;
 }
 
+// The words of a table's text between its placeholders ("-OBJECT-", "-AMOUNT-"): a line the
+// game joins from a pattern and its values reads as the pattern's words and the values.
+std::vector<std::string> piecesOf(const std::string& text) {
+    std::vector<std::string> pieces(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t end = i + 1;
+        while (text[i] == '-' && end < text.size() &&
+               std::isupper(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (text[i] == '-' && end > i + 1 && end < text.size() && text[end] == '-') {
+            pieces.emplace_back();
+            i = end;
+            continue;
+        }
+        pieces.back() += text[i];
+    }
+    for (std::string& piece : pieces) {
+        const auto first = piece.find_first_not_of(' ');
+        piece = first == std::string::npos
+                    ? std::string()
+                    : piece.substr(first, piece.find_last_not_of(' ') - first + 1);
+    }
+    return pieces;
+}
+
 // Every Spanish text of the tables, longest first, so a long text is taken out before a short
 // one inside it.
 std::vector<std::string> spanishTexts() {
@@ -104,7 +132,8 @@ std::vector<std::string> spanishTexts() {
         const auto rows = table.GetDictionaryValues("Spanish");
         if (!rows) continue;
         for (const auto& [key, text] : *rows)
-            if (!text.empty()) texts.push_back(folded(text));
+            for (const std::string& piece : piecesOf(text))
+                if (!piece.empty()) texts.push_back(folded(piece));
     }
     std::sort(texts.begin(), texts.end(),
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
@@ -287,6 +316,76 @@ TEST_F(SpanishPauseScreens, ThePlayersMenusReadInSpanishAsTheyOpen) {
     }
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " texts without Spanish:" << listed(failures);
+}
+
+// The lines the game joins from words and numbers, met as a player meets them in Spanish: the
+// HUD's lines of two batteries and of one fuel can walked over, then the battery socket's use
+// prompt with the amount it still needs.
+class SpanishJoinedLines : public testing_support::PlayedByHand {
+  protected:
+    SpanishJoinedLines() : PlayedByHand(content::kCourseLevel, {"items"}) {}
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        PlayedByHand::TearDown();
+    }
+    void standAt(engine::Vector3 at) {
+        player->transform().setPosition(
+            engine::Vector3(at.x, player->transform().position().y, at.z));
+        step(40);
+    }
+    // The texts shown now that hold `part`.
+    static std::vector<std::string> shownWith(const std::string& part) {
+        std::vector<std::string> found;
+        for (engine::Text* text : engine::findObjectsOfType<engine::Text>())
+            if (text->sceneObject().activeInHierarchy() &&
+                text->text.find(part) != std::string::npos)
+                found.push_back(text->text);
+        return found;
+    }
+};
+
+TEST_F(SpanishJoinedLines, PickupLinesAndTheUsePromptReadInSpanish) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    content::placeItemPickup(content::levelItemCatalog(), content::kFuelCan, 4, 0.5f, 4, 1);
+    standAt({4, 0, 4});
+    standAt({11.5f, 0, -12});  // the area's two batteries
+    std::set<std::string> failures = textsWithoutSpanish();
+    EXPECT_FALSE(shownWith("Batería x 2").empty()) << "no HUD line for the two batteries";
+    EXPECT_FALSE(shownWith("Guardado: Bidón de combustible").empty())
+        << "no HUD line for the fuel can";
+    standAt({11.5f, 0, -15.2f});  // before the battery socket
+    EXPECT_FALSE(shownWith("Insertar batería x 2").empty()) << "no use prompt at the socket";
+    failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+// The skills menu open while the language changes: the skill shown reads again in the new one.
+TEST_F(SpanishPauseScreens, TheOpenSkillPanelReadsAgainInTheNewLanguage) {
+    auto* panel = engine::findObjectOfType<playerSkillsUISystem>();
+    ASSERT_NE(panel, nullptr);
+    hands.press(content::kSkillsMenuKey);
+    step(20);
+    ASSERT_TRUE(panel->skillsMenuOpened);
+    const engine::Text* name = panel->currentSkillNameText.get();
+    const engine::Text* detail = panel->currentSkillDescriptionText.get();
+    ASSERT_TRUE(name && detail);
+    const std::string englishName = name->text, englishDetail = detail->text;
+    ASSERT_FALSE(englishDetail.empty());
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(2);
+    EXPECT_NE(name->text, englishName);
+    EXPECT_NE(detail->text, englishDetail);
+    std::set<std::string> failures = textsWithoutSpanish();
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+    gameLanguageSelector::Instance()->setGameLanguage("English");
+    step(2);
+    EXPECT_EQ(name->text, englishName);
+    EXPECT_EQ(detail->text, englishDetail);
+    hands.press(content::kSkillsMenuKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SpanishEverywhere,

@@ -119,6 +119,7 @@ class AIArea : public engine::Behaviour {
     aiCharacter friendly;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         // The holster key pressed on the last step is let go once the area is done.
         if (phase == Phase::done) fight.releaseHeld();
@@ -188,6 +189,8 @@ class AIArea : public engine::Behaviour {
 
     enum class Phase { walking, drawing, fighting, done };
     Phase phase = Phase::walking;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoAI"};
     bool awake = false;
     bool friendCalled = false;
     float spottedAt = -1;

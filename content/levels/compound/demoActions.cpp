@@ -280,6 +280,7 @@ class ActionsArea : public engine::Behaviour {
     }
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& keys = AreaDriver::hands();
@@ -356,6 +357,8 @@ class ActionsArea : public engine::Behaviour {
         done,
     };
     Phase phase = Phase::pullingLever;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoActions"};
     // Whether `at` lies within `radius` of `spot` on the ground.
     static bool near(Vector3 at, Vector3 spot, float radius) {
         return std::hypot(at.x - spot.x, at.z - spot.z) < radius;

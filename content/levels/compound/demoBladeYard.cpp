@@ -196,6 +196,7 @@ class BladeYardDriver : public engine::Behaviour {
     std::vector<std::string>* journal = nullptr;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         if (SceneObject* area = yard().root.get()) {
             const bool inWindow =
@@ -405,6 +406,8 @@ class BladeYardDriver : public engine::Behaviour {
         done,
     };
     Phase phase = Phase::drawingSword;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoBladeYard"};
     bool blockNoted = false;
     bool cutNoted = false;
     float lastPress = 0;

@@ -157,6 +157,7 @@ class BrawlArea : public engine::Behaviour {
     std::vector<std::string>* journal = nullptr;
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& keys = AreaDriver::hands();
@@ -249,6 +250,8 @@ class BrawlArea : public engine::Behaviour {
     // Fists up once at the spot, the fight, fists down, and over.
     enum class Phase { waiting, fighting, fistsDown, done };
     Phase phase = Phase::waiting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoBrawl"};
     bool awake = false, blocking = false, turning = false, heardNoted = false, spottedNoted = false,
          banditBlockNoted = false;
     float lastPunch = 0, blockSince = 0, lastStepSeen = 0;

@@ -126,6 +126,7 @@ class HideoutArea : public engine::Behaviour {
     engine::Collider* lockerBody = nullptr;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         // Played by hand, the hideout's bandits wait awake from the start for the player.
         if (AreaDriver::playedByHand()) {
@@ -207,6 +208,8 @@ class HideoutArea : public engine::Behaviour {
 
     enum class Phase { walking, drawing, fighting, done };
     Phase phase = Phase::walking;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoHideout"};
     // The locker after the fight: the player walks to it, steps in, hides, steps out and has
     // left it.
     enum class Locker { away, steppingIn, hidden, steppingOut, left };

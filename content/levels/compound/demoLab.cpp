@@ -416,6 +416,7 @@ class LabAreaDriver : public engine::Behaviour {
     engine::Ref<usingDevicesSystem> devices;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         // The lab exists only in its window.
         if (SceneObject* area = lab().root.get()) {
@@ -698,6 +699,10 @@ class LabAreaDriver : public engine::Behaviour {
     void done(const Frame&) {}
 
     Phase phase = Phase::crateOnPlate;
+
+    // The phase reached, kept through a load the pilot makes.
+
+    PhaseProgress progress{"demoLab"};
     int symbol = 0;
     int digit = 0;
     int dragFrames = 0;

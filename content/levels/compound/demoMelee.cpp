@@ -76,6 +76,7 @@ class MeleeArea : public engine::Behaviour {
     }
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& keys = AreaDriver::hands();
@@ -109,6 +110,10 @@ class MeleeArea : public engine::Behaviour {
     using PhaseStep = void (MeleeArea::*)(const Frame&);
 
     Phase phase = Phase::toCrate;
+
+    // The phase reached, kept through a load the pilot makes.
+
+    PhaseProgress progress{"demoMelee"};
     int swings = 0;
     float lastPress = 0;
     std::optional<KeyCode> held;

@@ -179,6 +179,7 @@ void buildHud(TurnCombatArea& a, turnBasedCombatUISystem& menu) {
 class TurnCombatDriver : public engine::Behaviour {
   public:
     void update() override {
+        progress.keep(phase);
         TurnCombatArea* a = area();
         const float now = levelTime();
         // Played by hand, the bandits stand awake from the start and the player fights them.
@@ -251,6 +252,8 @@ class TurnCombatDriver : public engine::Behaviour {
   private:
     enum class Phase { asleep, awake, fighting, done };
     Phase phase = Phase::asleep;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoTurnCombat"};
     float waitUntil = 0;
     bool mouseDown = false;
     KeyCode heldKey = KeyCode::None;

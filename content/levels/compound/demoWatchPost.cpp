@@ -371,6 +371,7 @@ class WatchPostDriver : public engine::Behaviour {
     }
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& scripted = AreaDriver::hands();
@@ -475,6 +476,8 @@ class WatchPostDriver : public engine::Behaviour {
         done
     };
     Phase phase = Phase::toOrderSpot;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoWatchPost"};
     float waitUntil = 0;
     float drawSince = 0;
     bool held = false, heldIsMouse = false;

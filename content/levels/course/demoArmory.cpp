@@ -101,6 +101,7 @@ class ArmoryArea : public AreaDriver {
     Ref<SceneObject> panel;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         // Played by hand, the sniper sight and the drop key are fitted from the start, and the
         // player shoots the wall himself.
@@ -254,6 +255,8 @@ class ArmoryArea : public AreaDriver {
         done
     };
     Phase phase = Phase::walking;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"armory"};
     bool fitted = false;
     playerWeaponsManager* weapons = nullptr;
     playerCamera* rig = nullptr;

@@ -1,6 +1,9 @@
 #include "content/levels/course/demoGravity.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
@@ -38,6 +41,22 @@ void line(std::vector<std::string>* journal, const std::string& text) {
     if (journal) journal->push_back(timeStamp() + "gravity: " + text);
 }
 
+// A killing hit from the south throws the dummy off the pillar.
+void hitOffThePillar(ragdollActivator& dummy) {
+    dummy.damageDirection = Vector3(0, 0.3f, 1).normalized();
+    dummy.die(dummy.transform().position() + Vector3(0, 1.5f, 0));
+}
+
+// Dead where it lay: it falls there again, with no hit to throw it on.
+void fallDeadWhereItLay(ragdollActivator& dummy) {
+    dummy.damageDirection = Vector3::zero();
+    dummy.die(dummy.transform().position());
+}
+
+void knockDown(ragdollActivator& dummy) {
+    dummy.pushFullCharacter(Vector3(0, 0.4f, 1));
+}
+
 // Reports the player on the planet (entering, the largest tilt of its up, leaving), kills the
 // dummy on the pillar and knocks the other one down as the player leaves the planet, and reports
 // the ragdolls coming to rest and getting up.
@@ -64,18 +83,27 @@ class GravityAreaReporter : public engine::Behaviour {
         if (dummiesHit) return;
         dummiesHit = true;
         if (ragdollActivator* dummy = pillarDummy.get()) {
-            // A killing hit from the south throws the body off the pillar.
-            dummy->damageDirection = Vector3(0, 0.3f, 1).normalized();
-            dummy->die(dummy->transform().position() + Vector3(0, 1.5f, 0));
+            hitOffThePillar(*dummy);
             line(journal, "the dummy on the pillar is hit and dies as a ragdoll");
         }
         if (ragdollActivator* dummy = knockedDummy.get()) {
-            dummy->pushFullCharacter(Vector3(0, 0.4f, 1));
+            knockDown(*dummy);
             line(journal, "the second dummy is knocked down");
         }
     }
 
+    // Dummies a load brings down again, once their ragdolls are up (at the first frame).
+    struct BringDown {
+        Ref<ragdollActivator> dummy;
+        void (*bringDown)(ragdollActivator&);
+    };
+    std::vector<BringDown> downOnFirstFrame;
+
     void update() override {
+        for (const BringDown& down : downOnFirstFrame)
+            if (ragdollActivator* d = down.dummy.get(); d && !d->isRagdollActive())
+                down.bringDown(*d);
+        downOnFirstFrame.clear();
         if (onPlanet)
             if (engine::SceneObject* player = engine::SceneObject::findWithTag("Player"))
                 largestTilt =
@@ -135,6 +163,25 @@ ragdollActivator* dummy(const char* name, Vector3 feet,
     ragdoll.timeToGetUp = 2;
     ragdoll.getUpDelay = 1;
     return &ragdoll;
+}
+
+// Down at a save (a ragdoll, dead or knocked over), a dummy is brought down again by the load
+// the way it fell, from where it lay, and the player's walk off the planet does not hit it a
+// second time.
+void keepDummyDown(const Ref<ragdollActivator>& dummy, GravityAreaReporter& reporter,
+                   std::function<bool()> isDown, void (*bringDown)(ragdollActivator&)) {
+    ragdollActivator* body = dummy.get();
+    if (!body) return;
+    Ref<GravityAreaReporter> report = &reporter;
+    makeLooseObjectPersistent(
+        body->sceneObject(), body->sceneObject().name(),
+        {yesNoStat("Down", std::move(isDown), [dummy, report, bringDown](bool down) {
+            if (!down || !dummy || dummy->isRagdollActive()) return;
+            if (GravityAreaReporter* r = report.get()) {
+                r->dummiesHit = true;
+                r->downOnFirstFrame.push_back({dummy, bringDown});
+            }
+        })});
 }
 
 }  // namespace
@@ -210,6 +257,16 @@ void buildGravityArea(std::vector<std::string>& journal) {
     if (ragdollActivator* knocked = reporter.knockedDummy.get())
         knocked->eventOnExitRagdoll.addPersistentListener(reporter,
                                                           &GravityAreaReporter::onExitRagdoll);
+    // The dead one lies as a ragdoll for good; the knocked one is down while its ragdoll is.
+    Ref<GravityAreaReporter> hits = &reporter;
+    keepDummyDown(
+        reporter.pillarDummy, reporter, [hits] { return hits && hits->dummiesHit; },
+        [](ragdollActivator& d) { fallDeadWhereItLay(d); });
+    Ref<ragdollActivator> knocked = reporter.knockedDummy;
+    keepDummyDown(
+        reporter.knockedDummy, reporter,
+        [knocked] { return knocked && knocked->isRagdollActive(); },
+        [](ragdollActivator& d) { knockDown(d); });
     journal.push_back(
         "Gravity area built: planet with its gravity volume, crates, two ragdoll "
         "dummies");

@@ -9,6 +9,7 @@
 #include "content/levels/usableObject.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/playerTemplate.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -140,6 +141,7 @@ void setOutGunsmith(GunsmithDriver& d, SceneObject& player) {
     d.wallet = registry ? registry->getCurrencySystem() : nullptr;
     if (d.wallet) {
         SceneObject& canvas = SceneObject::create("Gunsmith Money HUD");
+        markHudCanvas(canvas);
         canvas.addComponent<engine::RectTransform>();
         canvas.addComponent<engine::Canvas>().sortingOrder = 5;
         // In canvas units, as the readings above it.

@@ -6,6 +6,7 @@
 
 #include "content/levels/areaDriver.h"
 #include "content/player/playerShotLayers.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -89,6 +90,7 @@ class HazardsDriver : public AreaDriver {
         // Played by hand the area is set out from the level's start and stays for the player.
         if (!AreaDriver::playedByHand() && (now < kHazardsStart || now >= kHazardsEnd + 1)) return;
         if (!started) begin();
+        progress.keep(phase);
         if (!AreaDriver::playedByHand() && !cleared && now >= kHazardsEnd - 0.5f) clearAway();
         if (cleared) return;
         aimTurret(now);
@@ -105,6 +107,8 @@ class HazardsDriver : public AreaDriver {
   private:
     bool started = false, cleared = false;
     size_t phase = 0;
+    // The step reached, kept through a load the pilot makes.
+    PhaseProgress progress{"hazards"};
     float waitUntil = 0;
     std::vector<std::function<bool()>> steps;
     playerWeaponsManager* weapons = nullptr;
@@ -210,6 +214,8 @@ class HazardsDriver : public AreaDriver {
         drumHealth.deadFuncionCall.addListener([breakRef] {
             if (breakRef) breakRef->activateBreakObject();
         });
+        // Broken before a save, it breaks again as the level built from it sets it out.
+        makeHealthPersistent(drumHealth, drum.name());
 
         // The turret: a post and a head that carries the standalone shooter.
         SceneObject& post =

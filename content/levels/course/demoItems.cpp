@@ -120,6 +120,7 @@ class InventoryMenuPilot : public engine::Behaviour {
     engine::Ref<inventoryManager> inventory;
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !inventory || AreaDriver::playedByHand()) return;
         const float now = levelTime();
@@ -253,6 +254,8 @@ class InventoryMenuPilot : public engine::Behaviour {
         done
     };
     Phase phase = Phase::opening;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"inventory menu"};
     engine::KeyCode release = engine::KeyCode::None;
     bool mouseDown = false;
 

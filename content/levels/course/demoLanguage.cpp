@@ -41,6 +41,7 @@ class LanguageArea : public engine::Behaviour {
     Ref<SceneObject> englishButton;
 
     void update() override {
+        progress.keep(phase);
         // Played by hand, the player opens the Options and picks his language himself.
         if (AreaDriver::playedByHand()) return;
         if (release) {
@@ -82,6 +83,8 @@ class LanguageArea : public engine::Behaviour {
     using PhaseStep = void (LanguageArea::*)(const Frame&);
 
     Phase phase = Phase::showPanel;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"language"};
     bool release = false;
     int settle = 0;
 

@@ -133,6 +133,7 @@ class MapTravelDriver : public engine::Behaviour {
     }
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (releaseKey && input) {
             AreaDriver::hands().releaseKey(engine::KeyCode::M);
@@ -185,6 +186,8 @@ class MapTravelDriver : public engine::Behaviour {
     engine::Ref<SceneObject> survey;
     bool releaseKey = false, releaseClick = false;
     Phase phase = Phase::markTarget;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"map travel"};
     bool eastFound = false, westFound = false, markerShown = false, markerReached = false;
     bool mapWasOpen = false;
     Vector3 travelFrom;

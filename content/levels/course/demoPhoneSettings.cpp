@@ -62,6 +62,7 @@ class PhoneSettingsArea : public engine::Behaviour {
     Ref<engine::Text> sizeText;
 
     void update() override {
+        progress.keep(phase);
         // Played by hand, the player opens the phone settings himself.
         if (AreaDriver::playedByHand()) return;
         if (release) {
@@ -117,6 +118,8 @@ class PhoneSettingsArea : public engine::Behaviour {
     using PhaseStep = void (PhoneSettingsArea::*)(const Frame&);
 
     Phase phase = Phase::showPanel;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"phone settings"};
     bool release = false;
     int settle = 0;
 

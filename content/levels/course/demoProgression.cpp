@@ -199,6 +199,10 @@ class ProgressionReporter : public engine::Behaviour {
         const float now = levelTime();
         // Played by hand the player opens the map with his own key.
         if (AreaDriver::playedByHand()) return;
+        int mapPresses = static_cast<int>(opened) + static_cast<int>(closed);
+        mapProgress.keep(mapPresses);
+        opened = mapPresses >= 1;
+        closed = mapPresses >= 2;
         if (!opened && now >= kMapOpenTime) {
             opened = true;
             pressMapKey("open");
@@ -212,6 +216,8 @@ class ProgressionReporter : public engine::Behaviour {
     bool opened = false;
     bool closed = false;
     bool releaseMapKey = false;
+    // The map key's presses made, kept through a load the pilot makes.
+    PhaseProgress mapProgress{"map"};
 
     void note(const std::string& text) {
         if (journal) journal->push_back(timeStamp() + "progression: " + text);
@@ -354,6 +360,7 @@ class BoardDriver : public engine::Behaviour {
     }
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || AreaDriver::playedByHand()) return;
         engine::ScriptedInput& keys = AreaDriver::hands();
@@ -486,6 +493,8 @@ class BoardDriver : public engine::Behaviour {
         done
     };
     Phase phase = Phase::settingOut;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"board"};
     float mark = 0;
 
     void nextPhase() { phase = static_cast<Phase>(static_cast<int>(phase) + 1); }

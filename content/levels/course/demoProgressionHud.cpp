@@ -27,6 +27,7 @@ class ExperienceMenuFinger : public engine::Behaviour {
     engine::Ref<playerExperienceSystem> experience;
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         playerExperienceSystem* e = experience.get();
         if (!input || !e || AreaDriver::playedByHand()) return;
@@ -56,6 +57,8 @@ class ExperienceMenuFinger : public engine::Behaviour {
     using PhaseStep = void (ExperienceMenuFinger::*)(const Frame&);
 
     Phase phase = Phase::openKey;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"experience menu"};
     bool keyHeld = false;
 
     // The phases, one function each, in the order of Phase.

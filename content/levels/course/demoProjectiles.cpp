@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "engine/audio/audioClip.h"
 #include "engine/audio/audioSource.h"
@@ -375,6 +376,8 @@ void buildProjectilesArea(std::vector<std::string>& journal) {
         box("Range Crate", Vector3(1.6f, 0.4f, -33.5f), Vector3(0.8f, 0.8f, 0.8f));
     auto& body = crateObject.addComponent<engine::Rigidbody>();
     body.setMass(2);
+    // Where the blast threw it, a save keeps.
+    makeLooseObjectPersistent(crateObject, crateObject.name());
 
     SceneObject& driver = SceneObject::create("Projectile Range");
     auto& range = driver.addComponent<ProjectileRange>();

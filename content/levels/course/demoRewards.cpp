@@ -69,6 +69,7 @@ class RewardsAreaDriver : public engine::Behaviour {
     std::vector<std::string>* journal = nullptr;
 
     void update() override {
+        progress.keep(phase);
         const float t = levelTime() - kRewardsStart;
         // Played by hand the screens open only at the player's own clicks.
         if (AreaDriver::playedByHand()) return;
@@ -108,6 +109,8 @@ class RewardsAreaDriver : public engine::Behaviour {
         void (RewardsAreaDriver::*play)();
     };
     Phase phase = Phase::openingNewGame;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"rewards"};
     int coinsBefore_ = 0;
     int claimable_ = 0;
 

@@ -2,6 +2,7 @@
 
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelKit.h"
+#include "content/ui/hudCanvas.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
@@ -163,6 +164,7 @@ void buildDailyBadge(std::vector<std::string>& journal) {
     auto* daily = holder ? holder->getComponent<engine::DailyRewardsService>() : nullptr;
     if (!daily) return;
     SceneObject& canvas = SceneObject::create("Daily Badge Canvas");
+    markHudCanvas(canvas);
     canvas.addComponent<engine::RectTransform>();
     canvas.addComponent<engine::Canvas>().sortingOrder = 6;
     scaleWithScreen(canvas);

@@ -6,6 +6,7 @@
 
 #include "content/levels/areaDriver.h"
 #include "content/rigs/bowRig.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "engine/core/behaviour.h"
@@ -256,6 +257,7 @@ class SpecialWeaponsDriver : public AreaDriver {
         health& h = target.addComponent<health>();
         h.impactDecalIndex = -1;
         h.healthAmount = h.maxHealthAmount = 1000;
+        makeHealthPersistent(h, target.name());
         setOut.push_back(&target);
 
         const BowRig rig = handOverBow(
@@ -307,6 +309,8 @@ class SpecialWeaponsDriver : public AreaDriver {
         auto& crateBody = crateObject.addComponent<engine::Rigidbody>();
         crateBody.setMass(2);
         crate = &crateBody;
+        // Where the gun threw it, a save keeps.
+        makeLooseObjectPersistent(crateObject, crateObject.name());
         setOut.push_back(&crateObject);
         SceneObject& gunObject = child("Gravity Gun", Vector3(0.3f, 1.2f, 0.3f));
         auto& g = gunObject.addComponent<gravityGun>();

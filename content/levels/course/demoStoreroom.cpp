@@ -66,12 +66,14 @@ class LoftPlate : public engine::Behaviour {
     std::function<void()> onPressed;
     void onTriggerEnter(engine::Collider& other) override {
         if (pressed || !other.compareTag("Player")) return;
-        pressed = true;
-        if (SceneObject* floor = loftFloor.get()) floor->setActive(false);
+        press();
         if (onPressed) onPressed();
     }
-
-  private:
+    // Pressed, the loft's floor is gone: at the step, and after a load of a save made since.
+    void press() {
+        pressed = true;
+        if (SceneObject* floor = loftFloor.get()) floor->setActive(false);
+    }
     bool pressed = false;
 };
 
@@ -194,6 +196,14 @@ void setOutCrate(StoreroomDriver& d) {
     plate.addComponent<engine::BoxCollider>(Vector3(1.2f, 1, 1.2f)).setIsTrigger(true);
     auto& pressure = plate.addComponent<LoftPlate>();
     pressure.loftFloor = &loft;
+    engine::Ref<LoftPlate> plateRef = &pressure;
+    makeLevelObjectPersistent(plate, plate.name(),
+                              {yesNoStat(
+                                  "Pressed", [plateRef] { return plateRef && plateRef->pressed; },
+                                  [plateRef](bool pressed) {
+                                      if (pressed && plateRef && !plateRef->pressed)
+                                          plateRef->press();
+                                  })});
     auto& body = *crateObject.getComponent<engine::Rigidbody>();
     pressure.onPressed = [&d, &body] {
         body.wakeUp();

@@ -41,6 +41,9 @@ class SurvivalAreaDriver : public engine::Behaviour {
     engine::Ref<SurvivalReporter> reporter;
     bool keyPressed = false;
     bool keyReleased = false;
+    // The key's press and release made, kept through a load the pilot makes: the food eaten
+    // before it is not eaten again.
+    PhaseProgress progress{"survival"};
 
     void update() override {
         SurvivalReporter* r = reporter.get();
@@ -48,6 +51,10 @@ class SurvivalAreaDriver : public engine::Behaviour {
         engine::InputSystem* input = engine::InputSystem::current();
         // Played by hand the player eats with his own key.
         if (!input || AreaDriver::playedByHand()) return;
+        int presses = static_cast<int>(keyPressed) + static_cast<int>(keyReleased);
+        progress.keep(presses);
+        keyPressed = presses >= 1;
+        keyReleased = presses >= 2;
         const float now = levelTime();
         const float leftZoneAt = r->leftZoneAt();
         const bool eatNow = (leftZoneAt > 0 && now >= leftZoneAt + 1) || now >= kSurvivalEatTime;

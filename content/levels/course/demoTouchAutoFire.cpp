@@ -5,6 +5,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/menuPilot.h"
 #include "content/scenes/pilotLook.h"
@@ -87,6 +88,7 @@ class TouchAutoFireArea : public engine::Behaviour {
     Ref<touchButtonListener> pauseButton;
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !hub || !autoFire) return;
         if (heldKey != KeyCode::None) {
@@ -216,6 +218,8 @@ class TouchAutoFireArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::waiting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"touch auto-fire"};
     KeyCode heldKey = KeyCode::None;
     bool clicked = false;
     bool looking = false;
@@ -298,6 +302,8 @@ void buildTouchAutoFireArea(std::vector<std::string>& journal) {
     auto& h = post.addComponent<health>();
     h.impactDecalIndex = -1;
     h.healthAmount = h.maxHealthAmount = 10000;
+    // What the auto-fire took off it, a save keeps.
+    makeHealthPersistent(h, kTargetName);
     SceneObject& body =
         box("Auto-Fire Target Body", kTargetAt + Vector3(0, 1, 0), Vector3(0.8f, 2, 0.8f));
     body.transform().setParent(&post.transform(), true);

@@ -384,6 +384,8 @@ class TradePostDriver : public AreaDriver {
             started = true;
             startActions(kTradeStart);
         }
+        // Walked back before the load: the slot has him where the walk took him.
+        if (LevelClock::passedAtLoad(kLatestWalkBack)) walkingBack = true;
         // Out of time: whatever is left undone, the player walks back to the strip.
         if (!walkingBack && now >= kLatestWalkBack) {
             if (actionsLeft() > 0)

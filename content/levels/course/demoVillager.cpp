@@ -214,6 +214,7 @@ class VillagerDriver : public engine::Behaviour {
     }
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
         engine::ScriptedInput& keys = AreaDriver::hands();
@@ -296,6 +297,8 @@ class VillagerDriver : public engine::Behaviour {
     using PhaseStep = void (VillagerDriver::*)(const Frame&);
 
     Phase phase = Phase::showingMira;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"villager"};
     float mark = 0;
     std::optional<engine::KeyCode> heldKey;
     bool mouseHeld = false;

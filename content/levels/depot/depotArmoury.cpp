@@ -109,6 +109,7 @@ class DepotArmouryArea : public AreaDriver {
 
     void update() override {
         keepDroppedWeapon();
+        progress.keep(phase);
         const float now = levelTime();
         // Played by hand, the armoury's sight is fitted and both rifles lie ready from the
         // start, for the player to take up himself.
@@ -374,6 +375,8 @@ class DepotArmouryArea : public AreaDriver {
         done
     };
     Phase phase = Phase::walkingIn;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"depotArmoury"};
     playerWeaponsManager* weapons = nullptr;
     playerCamera* rig = nullptr;
     inventoryManager* inventory = nullptr;

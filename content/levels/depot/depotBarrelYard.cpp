@@ -305,6 +305,7 @@ class BarrelYardArea : public engine::Behaviour {
     Ref<playerInputManager> router;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         // Played by hand, the yard stands set out from the start, its bandits and their bars
         // shown, and stays for the player to shoot.
@@ -476,6 +477,8 @@ class BarrelYardArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::waiting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"depotBarrelYard"};
     float waitUntil = 0;
     int shots = 0, barrelShots = 0;
     // What the hands hold down for a frame: a key, a mouse button or a finger on a touch button.

@@ -146,6 +146,7 @@ class BoxingRing : public engine::Behaviour {
     Ref<DemoPilot> pilot;
 
     void update() override {
+        progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input) return;
         engine::ScriptedInput& keys = AreaDriver::hands();
@@ -343,6 +344,8 @@ class BoxingRing : public engine::Behaviour {
         done
     };
     Phase phase = Phase::toRing;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"depotBoxingRing"};
     float since = 0, lastPunch = 0;
     bool awake = false, blocking = false, turning = false, counterNoted = false;
     int shieldBlocks = 0;

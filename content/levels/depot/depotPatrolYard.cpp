@@ -140,6 +140,7 @@ class PatrolYard : public engine::Behaviour {
     engine::Ref<DemoPilot> pilot;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         if (now < kPatrolYardStart || phase == Phase::done) return;
         if (!bandit && !findBandit()) return;
@@ -221,6 +222,8 @@ class PatrolYard : public engine::Behaviour {
 
     enum class Phase { idle, toGate, overPatches, waitingForBack, kicking, heard, back, done };
     Phase phase = Phase::idle;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"depotPatrolYard"};
     float since = 0;
     engine::Ref<SceneObject> bandit;
     engine::Ref<findObjectivesSystem> banditCore;

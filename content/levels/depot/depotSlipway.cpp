@@ -93,6 +93,7 @@ class SlipwayArea : public engine::Behaviour {
     Ref<DemoPilot> pilot;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         const bool inWindow = now >= kSlipwayStart && now < kSlipwayEnd;
         setAreaActive(inWindow);
@@ -272,6 +273,8 @@ class SlipwayArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::waiting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"depotSlipway"};
     bool active = false;
     bool tapped = false;
     bool fingerDown = false;

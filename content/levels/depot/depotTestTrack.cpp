@@ -113,6 +113,7 @@ class TestTrackArea : public engine::Behaviour {
     engine::Ref<vehicleWeaponSystem> weapons;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         const bool inWindow = now >= kTestTrackStart && now < kTestTrackEnd;
         setAreaActive(inWindow && phase != Phase::over);
@@ -329,6 +330,8 @@ class TestTrackArea : public engine::Behaviour {
         over
     };
     Phase phase = Phase::toBike;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"depotTestTrack"};
     float since = kTestTrackStart;
     // The parts are built switched off.
     bool active = false;

@@ -73,6 +73,7 @@ class CarDoorsArea : public engine::Behaviour {
     engine::Ref<vehicleHUDManager> hub;
 
     void update() override {
+        progress.keep(phase);
         // Played by hand the script does not run: what the area built stands for the player.
         if (AreaDriver::playedByHand()) return;
         SceneObject* p = player.get();
@@ -181,6 +182,8 @@ class CarDoorsArea : public engine::Behaviour {
 
     enum class Phase { walking, entering, sitting, leaving, done };
     Phase phase = Phase::walking;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoCarDoors"};
     bool keyHeld = false;
     bool reported = false;
     float pressedAt = 0;

@@ -126,6 +126,7 @@ class ClimbWallArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] {
                 showStructure(true);
                 enableMoves(true);
@@ -381,6 +382,8 @@ class ClimbWallArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoClimbWall"};
     float since = 0;
     KeyCode held = KeyCode::None;
     bool turning = false;

@@ -57,6 +57,7 @@ class DoorYard : public engine::Behaviour {
     engine::Ref<playerInputManager> router;
 
     void update() override {
+        progress.keep(phase);
         // Played by hand the script does not run: what the area built stands for the player.
         if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
@@ -179,6 +180,8 @@ class DoorYard : public engine::Behaviour {
 
     enum class Phase { idle, toDoor, aiming, taking, opening, closing, letGo, back, done };
     Phase phase = Phase::idle;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoDoorYard"};
     float since = 0;
     bool keyDown = false;
 

@@ -80,6 +80,7 @@ class HarbourGateArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] {
                 for (auto& o : gate().shown)
                     if (o) o->setActive(true);
@@ -209,6 +210,8 @@ class HarbourGateArea : public engine::Behaviour {
 
     enum class Phase { starting, tutorial, toDoor, opening, goingIn, goingOut, leaving, done };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoHarbourGate"};
     float since = 0;
     bool keyDown = false;
     bool spaceDown = false;

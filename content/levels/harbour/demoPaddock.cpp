@@ -81,6 +81,7 @@ class PaddockArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { setAreaActive(true); })) return;
         const float now = levelTime();
         const bool inWindow = now >= kPaddockStart && now < kPaddockEnd;
@@ -253,6 +254,8 @@ class PaddockArea : public engine::Behaviour {
         over
     };
     Phase phase = Phase::toLaneFoot;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoPaddock"};
     float since = kPaddockStart;
     KeyCode heldKey = KeyCode::None;
     bool active = false, assigned = false, backNoted = false;

@@ -124,6 +124,7 @@ class ScannerArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] {
                 for (auto& o : areaObjects())
                     if (o) o->setActive(true);
@@ -446,6 +447,8 @@ class ScannerArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoScanner"};
     float since = 0;
     int bandit = 0;
     bool blasted = false;

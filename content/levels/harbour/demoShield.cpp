@@ -119,6 +119,7 @@ class ShieldArea : public engine::Behaviour {
     int shieldIndex = 0, stealthIndex = 1;
 
     void update() override {
+        progress.keep(phase);
         const float now = levelTime();
         // Played by hand, the bandit stands awake on the shield's ground from the start.
         if (AreaDriver::playedByHand()) {
@@ -317,6 +318,8 @@ class ShieldArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoShield"};
     float since = 0;
     float startHealth = 0;
     bool banditAwake = false;

@@ -86,6 +86,7 @@ class SplitScreenArea : public engine::Behaviour {
     Ref<playerInputManager> router;
 
     void update() override {
+        progress.keep(phase);
         // Played by hand the script does not run: what the area built stands for the player.
         if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
@@ -191,6 +192,8 @@ class SplitScreenArea : public engine::Behaviour {
 
     enum class Phase { starting, gathering, parting, apart, meeting, walkingBack, done };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoSplitScreen"};
     float since = 0;
     bool splitSeen = false, mergeSeen = false;
     Ref<SceneObject> second;

@@ -91,6 +91,7 @@ class CharacterBodyArea : public engine::Behaviour {
     Ref<playerInputManager> router;
 
     void update() override {
+        progress.keep(phase);
         // Played by hand the script does not run: what the area built stands for the player.
         if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
@@ -248,6 +249,8 @@ class CharacterBodyArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoCharacterBody"};
     float since = 0;
     float holdFrom = -1;
     HeldKey held;

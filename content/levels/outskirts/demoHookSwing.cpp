@@ -90,6 +90,7 @@ class HookSwingArea : public engine::Behaviour {
     AreaSetOutByHand byHand;
     bool resumeChecked = false;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { showArea(true); })) return;
         // A level built from a save made in the window sets the bandits out at once, where
         // the save had them on their round.
@@ -278,6 +279,8 @@ class HookSwingArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoHookSwing"};
     float since = 0;
     float lowest = 0;
     float sampleFrom = 0;

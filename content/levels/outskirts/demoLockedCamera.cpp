@@ -211,6 +211,7 @@ class LockedCameraArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { armTriggers(true); })) return;
         const float now = levelTime();
         playerCamera* rig = camera.get();
@@ -318,6 +319,8 @@ class LockedCameraArea : public engine::Behaviour {
 
     enum class Phase { starting, toGate, toFixed, toWall, toEnd, toExit, returning, done };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoLockedCamera"};
     float since = 0;
     float holdFrom = -1;
     bool sideNoted = false;

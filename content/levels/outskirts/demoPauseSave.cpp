@@ -47,8 +47,9 @@ class PauseSaveTin : public engine::Behaviour {
         SceneObject* tin = drop();
         auto* element = tin ? tin->getComponent<elementOnScene>() : nullptr;
         if (!element) return;
-        if (!loadHoldsStateOf(*element)) {
-            // Out of sight and reach at once: it is destroyed at the frame's end.
+        // Not in the slot, or taken in it: out of sight and reach at once (the player may stand
+        // where it lay), and destroyed at the frame's end.
+        if (!loadHoldsStateOf(*element) || !element->elementActiveState) {
             tin->setActive(false);
             removeFromLevel(*tin);
         } else if (element->elementActiveState) {

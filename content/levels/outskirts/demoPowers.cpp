@@ -45,9 +45,11 @@ class PowersArea : public engine::Behaviour {
     Ref<health> post;
 
     void start() override {
-        // A level built again from a later load goes on after the area. No save keeps the
-        // powers learnt: the seeker the player learnt here before the save is learnt again.
-        if (LevelClock::resumedAt() < kPowersEnd) return;
+        // A level built again from a later load goes on after the area, and one from a load
+        // made as the area was leaving goes on from there. No save keeps the powers learnt: the
+        // seeker the player learnt here before the save is learnt again.
+        progress.keep(phase);
+        if (LevelClock::resumedAt() < kPowersEnd && phase < Phase::leaving) return;
         phase = Phase::done;
         if (!powers) return;
         for (auto& power : powers->shootsettings.powersList)
@@ -59,6 +61,7 @@ class PowersArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] {
                 if (post) post->sceneObject().setActive(true);
             }))
@@ -152,6 +155,8 @@ class PowersArea : public engine::Behaviour {
 
     enum class Phase { starting, walking, selecting, aiming, firing, flying, leaving, done };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoPowers"};
     float since = 0;
     float energyBefore = 0;
     HeldKey held;

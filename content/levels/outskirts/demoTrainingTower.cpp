@@ -220,6 +220,7 @@ class TrainingTowerArea : public AreaDriver {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { showArea(true); })) return;
         if (!letGoOfTaps()) return;
         const float now = levelTime();
@@ -279,6 +280,8 @@ class TrainingTowerArea : public AreaDriver {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoTrainingTower"};
     float since = 0;
     // Which climb this is (1 to 3): after the first the chute, after the others a fall.
     int climbs = 0;

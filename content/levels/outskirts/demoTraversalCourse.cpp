@@ -89,6 +89,7 @@ class TraversalCourseArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { showArea(true); })) return;
         const float now = levelTime();
         if (now < kTraversalCourseStart || phase == Phase::done || !motor || !router) return;
@@ -367,6 +368,8 @@ class TraversalCourseArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoTraversalCourse"};
     float since = 0;
     float topY = 0;
     float runStartZ = 1000;

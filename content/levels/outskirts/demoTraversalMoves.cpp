@@ -98,6 +98,7 @@ class TraversalMoves : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { setInstallationActive(true); })) return;
         const float now = levelTime();
         if (now < kTraversalMovesStart || phase == Phase::done || !motor || !router) return;
@@ -235,6 +236,9 @@ class TraversalMoves : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes: a load after the area took its
+    // installation away does not set it out again.
+    PhaseProgress progress{"demoTraversalMoves"};
     float since = 0;
     float handsFrom = 0;
     float lastPress = 0;

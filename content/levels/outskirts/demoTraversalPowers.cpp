@@ -79,6 +79,7 @@ class TraversalPowersArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { showStructures(true); })) return;
         const float now = levelTime();
         if (now < kTraversalPowersStart || phase == Phase::done || !motor || !router) return;
@@ -356,6 +357,8 @@ class TraversalPowersArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::starting;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoTraversalPowers"};
     float since = 0;
     float climbedTo = 0;
     bool turningToWall = false;

@@ -93,6 +93,7 @@ class VehicleCameraArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { setAreaActive(true); })) return;
         const float now = levelTime();
         const bool inWindow = now >= kVehicleCameraStart && now < kVehicleCameraEnd;
@@ -387,6 +388,8 @@ class VehicleCameraArea : public engine::Behaviour {
         over
     };
     Phase phase = Phase::walking;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoVehicleCamera"};
     float since = 0;
     KeyCode heldKey = KeyCode::None;
     bool noted = false, zoomed = false, zoomNoted = false;

@@ -110,6 +110,7 @@ class VehicleWeaponsArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] { setAreaActive(true); })) return;
         const float now = levelTime();
         const bool inWindow = now >= kVehicleWeaponsStart && now < kVehicleWeaponsEnd;
@@ -333,6 +334,8 @@ class VehicleWeaponsArea : public engine::Behaviour {
         over
     };
     Phase phase = Phase::toGunCar;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoVehicleWeapons"};
     float since = kVehicleWeaponsStart;
     bool active = true;
     bool turnNoted = false, floatNoted = false;

@@ -94,6 +94,7 @@ class WardrobeArea : public engine::Behaviour {
 
     AreaSetOutByHand byHand;
     void update() override {
+        progress.keep(phase);
         if (byHand.played([&] {
                 if (SceneObject* rack = built().rack.get()) rack->setActive(true);
             }))
@@ -261,6 +262,8 @@ class WardrobeArea : public engine::Behaviour {
         done
     };
     Phase phase = Phase::walking;
+    // The phase reached, kept through a load the pilot makes.
+    PhaseProgress progress{"demoWardrobe"};
     float waitUntil = 0;
     KeyCode held = KeyCode::None;
     bool mouseHeld = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 bool armorClothPickup::checkIfCanBePicked() {
@@ -20,6 +21,6 @@ bool armorClothPickup::checkIfCanBePicked() {
 
 void armorClothPickup::confirmTakePickup() {
     if (!mainPickupObject || !finderIsPlayer || !storePickedObjectOnInventory) return;
-    announce(objectName + " Picked");
+    announce(localizedInventoryLine("-OBJECT- Picked", objectName));
     mainPickupObject->removePickupFromLevel();
 }

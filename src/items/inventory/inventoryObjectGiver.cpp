@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/items/inventory/inventoryListManager.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpsScreenInfo.h"
 
@@ -48,8 +49,7 @@ bool inventoryObjectGiver::giveInventoryObjectToCharacter(
         request.amount = amount;
         const int stored = inventory->tryToPickUpObject(request);
         if (pickUpsScreenInfo* texts = registry->mainPickUpsScreenInfo.get())
-            texts->recieveInfo(stored > 1 ? record->Name + " x " + std::to_string(stored)
-                                          : record->Name + " Stored");
+            texts->recieveInfo(storedInInventoryLine(record->Name, stored));
         return true;
     }
     if (!spawnObjectIfNotEnoughSpaceOnInventory || !position) return false;

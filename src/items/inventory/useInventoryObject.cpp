@@ -15,9 +15,30 @@
 #include "src/core/utils/QRN_Utils.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/inventory/inventoryObject.h"
 #include "src/items/pickups/pickUpObject.h"
+#include "src/ui/localization/interactionObjectsLocalizationManager.h"
+
+namespace {
+
+// An interaction text in the player's language while a language is active.
+std::string localizedInteractionText(const std::string& text) {
+    return gameLanguageSelector::checkLanguageActiveValue
+               ? QRN::Localization::interactionObjectsLocalizationManager::GetLocalizedValue(text)
+               : text;
+}
+
+// The prompt's action with the amount still needed, in the player's language: the words and
+// their order are the interaction table's "-ACTION- x -AMOUNT-".
+std::string amountPrompt(const std::string& action, int amount) {
+    return withPlaceholder(withPlaceholder(localizedInteractionText("-ACTION- x -AMOUNT-"),
+                                           "-ACTION-", localizedInteractionText(action)),
+                           "-AMOUNT-", std::to_string(amount));
+}
+
+}  // namespace
 
 const engine::MessageTable* useInventoryObject::messageTable() const {
     static const engine::MessageTable table =
@@ -87,8 +108,7 @@ void useInventoryObject::onTriggerEnter(Collider& other) {
             entryMatches(entry, record.inventoryGameObject.get(), record.Name)) {
             currentNumberOfObjectsNeeded = entry.amountNeeded - entry.amountOfObjectsUsed;
             if (entry.useObjectAction)
-                setPromptAction(entry.objectAction + " x " +
-                                std::to_string(currentNumberOfObjectsNeeded));
+                setPromptAction(amountPrompt(entry.objectAction, currentNumberOfObjectsNeeded));
             break;
         }
     if (!currentPlayer) setPlayer(QRN_Utils::findMainPlayerOnScene());
@@ -228,7 +248,7 @@ void useInventoryObject::searchPlayerInventory() {
     if (!found) return;
     currentNumberOfObjectsNeeded = found->amountNeeded - found->amountOfObjectsUsed;
     if (found->useObjectAction && deviceStringActionManager) {
-        setPromptAction(found->objectAction + " x " + std::to_string(currentNumberOfObjectsNeeded));
+        setPromptAction(amountPrompt(found->objectAction, currentNumberOfObjectsNeeded));
         if (usingDevicesSystem* devices = usingDevicesManager.get()) devices->checkDeviceName();
     }
 }
@@ -275,8 +295,7 @@ void useInventoryObject::useObject(int amountOfObjectsToUse, const std::string& 
         currentNumberOfObjectsNeeded = entry.amountNeeded - entry.amountOfObjectsUsed;
         // The prompt counts down with each use, also when the player has none left to give.
         if (entry.useObjectAction && !entry.objectUsed)
-            setPromptAction(entry.objectAction + " x " +
-                            std::to_string(currentNumberOfObjectsNeeded));
+            setPromptAction(amountPrompt(entry.objectAction, currentNumberOfObjectsNeeded));
         currentObjectUsedMessage = entry.objectUsedMessage;
         if (entry.useObjectSound && entry.usedObjectAudioElement.clip)
             Trelvik::Audio::AudioPlayer::PlayOneShot(&entry.usedObjectAudioElement, &sceneObject(),

@@ -7,6 +7,7 @@
 #include "src/combat/damage/applyDamage.h"
 #include "src/combat/firearm/playerWeaponSystem.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpObject.h"
 #include "src/vehicles/manager/vehicleHUDManager.h"
@@ -77,8 +78,9 @@ void ammoPickup::confirmTakePickup() {
     if (useCustomPickupMessage)
         showPickupTakenMessage(amountTaken);
     else
-        showPickupTakenMessage("Ammo " + ammoName + " x " + std::to_string(amountTaken) +
-                               (storePickupOnInventory ? " Stored" : ""));
+        showPickupTakenMessage(localizedInventoryLine(
+            storePickupOnInventory ? "Ammo -OBJECT- x -AMOUNT- Stored" : "Ammo -OBJECT- x -AMOUNT-",
+            ammoName, amountTaken));
     mainPickupObject->playPickupSound();
     checkIfUseInventoryObjectWhenPicked();
     removeOrKeepPickup();

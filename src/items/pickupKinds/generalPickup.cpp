@@ -3,6 +3,7 @@
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/core/events/remoteEventSystem.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 #include "src/progression/playerStatsSystem.h"
 
@@ -33,8 +34,7 @@ void generalPickup::confirmTakePickup() {
         checkIfActivateAbilitiesOnTakePickup(character);
         checkIfaddNewBlueprintsUnlockedList(character);
     }
-    announce(pickupName + " x " + std::to_string(amountTaken) +
-             (storePickupOnInventory ? " Stored" : ""));
+    announce(takenLine(pickupName, amountTaken, storePickupOnInventory));
     checkIfUseInventoryObjectWhenPicked();
     removeUnlessLeftOver();
 }

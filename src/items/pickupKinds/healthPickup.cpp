@@ -1,6 +1,7 @@
 #include "src/items/pickupKinds/healthPickup.h"
 
 #include "src/combat/damage/applyDamage.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 bool healthPickup::checkIfCanBePicked() {
@@ -25,8 +26,7 @@ void healthPickup::confirmTakePickup() {
     if (useCustomPickupMessage)
         showPickupTakenMessage(amountTaken);
     else
-        showPickupTakenMessage("Health x " + std::to_string(amountTaken) +
-                               (storePickupOnInventory ? " Stored" : ""));
+        showPickupTakenMessage(takenLine("Health", amountTaken, storePickupOnInventory));
     mainPickupObject->playPickupSound();
     checkIfUseInventoryObjectWhenPicked();
     removeOrKeepPickup();

@@ -1,5 +1,6 @@
 #include "src/items/pickupKinds/inventoryPickup.h"
 
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 bool inventoryPickup::checkIfCanBePicked() {
@@ -15,8 +16,7 @@ void inventoryPickup::confirmTakePickup() {
         showPickupTakenMessage(amountTaken);
     } else if (storePickupOnInventory) {
         const std::string name = mainPickupObject->getPickupObjectName();
-        showPickupTakenMessage(amountTaken >= 2 ? name + " x " + std::to_string(amountTaken)
-                                                : name + " Stored");
+        showPickupTakenMessage(storedInInventoryLine(name, amountTaken));
     }
     mainPickupObject->playPickupSound();
     checkIfUseInventoryObjectWhenPicked();

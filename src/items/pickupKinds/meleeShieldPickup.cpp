@@ -3,6 +3,7 @@
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 // A player whose melee manager keeps picked weapons in the inventory stores the shield as an
@@ -30,7 +31,7 @@ bool meleeShieldPickup::checkIfCanBePicked() {
 
 void meleeShieldPickup::confirmTakePickup() {
     if (!mainPickupObject) return;
-    announce(shieldName + " Picked");
+    announce(localizedInventoryLine("-OBJECT- Picked", shieldName));
     // A shield equipped at once leaves nothing behind.
     if (storePickedShieldsOnInventory)
         removeUnlessLeftOver();

@@ -1,5 +1,6 @@
 #include "src/items/pickupKinds/meleeWeaponConsumablePickup.h"
 
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 bool meleeWeaponConsumablePickup::checkIfCanBePicked() {
@@ -13,6 +14,6 @@ bool meleeWeaponConsumablePickup::checkIfCanBePicked() {
 
 void meleeWeaponConsumablePickup::confirmTakePickup() {
     if (!mainPickupObject) return;
-    announce(weaponConsumableName + " Picked");
+    announce(localizedInventoryLine("-OBJECT- Picked", weaponConsumableName));
     removeUnlessLeftOver();
 }

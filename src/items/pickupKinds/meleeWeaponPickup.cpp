@@ -1,5 +1,6 @@
 #include "src/items/pickupKinds/meleeWeaponPickup.h"
 
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 bool meleeWeaponPickup::checkIfCanBePicked() {
@@ -13,6 +14,6 @@ bool meleeWeaponPickup::checkIfCanBePicked() {
 
 void meleeWeaponPickup::confirmTakePickup() {
     if (!mainPickupObject) return;
-    announce(weaponName + " Picked");
+    announce(localizedInventoryLine("-OBJECT- Picked", weaponName));
     removeUnlessLeftOver();
 }

@@ -1,5 +1,6 @@
 #include "src/items/pickupKinds/oxygenPickup.h"
 
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 bool oxygenPickup::checkIfCanBePicked() {
@@ -23,10 +24,9 @@ void oxygenPickup::confirmTakePickup() {
             itemResourceReceiver::give(itemResource::oxygen, characterFinder(),
                                        static_cast<float>(amountTaken));
     }
-    const std::string n = std::to_string(amountTaken);
-    announce(storePickupOnInventory ? "Oxygen x " + n + " Stored"
-             : refillOxygen         ? std::string("Oxygen Refilled")
-                                    : "Oxygen x " + n);
+    announce(refillOxygen && !storePickupOnInventory
+                 ? localizedInventoryText("Oxygen Refilled")
+                 : takenLine("Oxygen", amountTaken, storePickupOnInventory));
     checkIfUseInventoryObjectWhenPicked();
     removeOrKeepPickup();
 }

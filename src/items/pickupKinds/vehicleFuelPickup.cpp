@@ -1,5 +1,6 @@
 #include "src/items/pickupKinds/vehicleFuelPickup.h"
 
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 bool vehicleFuelPickup::checkIfCanBePicked() {
@@ -24,12 +25,12 @@ void vehicleFuelPickup::confirmTakePickup() {
     if (finderIsVehicle) {
         itemResourceReceiver::give(itemResource::vehicleFuel, vehicle.get(),
                                    static_cast<float>(amountTaken));
-        announce("Fuel x " + std::to_string(amountTaken));
+        announce(takenLine("Fuel", amountTaken, false));
         mainPickupObject->removePickupFromLevel();
         return;
     }
     const std::string name = mainPickupObject->getPickupObjectName();
-    announce(amountTaken >= 2 ? name + " x " + std::to_string(amountTaken) : name + " Stored");
+    announce(storedInInventoryLine(name, amountTaken));
     // What did not fit stays in the world, also after a trigger take.
     removeUnlessLeftOver();
 }

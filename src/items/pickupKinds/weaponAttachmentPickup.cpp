@@ -3,6 +3,7 @@
 #include "engine/core/sceneObject.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/pickups/pickUpObject.h"
 
 // Stored as an item, or fitted straight on the named weapon when the weapons manager takes it;
@@ -21,6 +22,8 @@ bool weaponAttachmentPickup::checkIfCanBePicked() {
 
 void weaponAttachmentPickup::confirmTakePickup() {
     if (!mainPickupObject) return;
-    announce("Attachment " + attachmentName + (storePickupOnInventory ? " Stored" : " Picked"));
+    announce(localizedInventoryLine(
+        storePickupOnInventory ? "Attachment -OBJECT- Stored" : "Attachment -OBJECT- Picked",
+        attachmentName));
     removeUnlessLeftOver();
 }

@@ -4,6 +4,7 @@
 #include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/items/inventory/inventoryLocalizedText.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/items/pickups/pickUpObject.h"
 
@@ -68,7 +69,7 @@ void weaponPickup::confirmTakePickup() {
         if (useCustomPickupMessage)
             showPickupTakenMessage(amountTaken);
         else
-            showPickupTakenMessage(weaponName + " Picked");
+            showPickupTakenMessage(localizedInventoryLine("-OBJECT- Picked", weaponName));
     }
     mainPickupObject->playPickupSound();
     mainPickupObject->removePickupFromLevel();

@@ -133,8 +133,7 @@ void pickupType::confirmRefillTake(itemResource resource, const std::string& lab
     if (useCustomPickupMessage)
         showPickupTakenMessage(amountTaken);
     else
-        showPickupTakenMessage(label + " x " + std::to_string(amountTaken) +
-                               (storePickupOnInventory ? " Stored" : ""));
+        showPickupTakenMessage(takenLine(label, amountTaken, storePickupOnInventory));
     mainPickupObject->playPickupSound();
     checkIfUseInventoryObjectWhenPicked();
     removeOrKeepPickup();

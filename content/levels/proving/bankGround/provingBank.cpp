@@ -146,6 +146,7 @@ class BankStation : public ProvingSaveStation {
 
     void begin() override {
         if (LevelClock::resumedAt() > start_) {
+            playOwnScriptAfterTheLoad();
             // Built again from the load made at the locker.
             report(0.5f, "after the load");
             openAt("Bank Locker");

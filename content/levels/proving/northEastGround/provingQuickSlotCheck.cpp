@@ -129,6 +129,7 @@ class QuickSlotCheckStation : public ProvingSaveStation {
     void begin() override {
         giveAntidote();
         if (LevelClock::resumedAt() > start_) {
+            playOwnScriptAfterTheLoad();
             // Built again from the load: the kit is back on the bar, its antidote is not.
             actions.push_back({0, [this] {
                                    loadedAt_ = levelTime();
