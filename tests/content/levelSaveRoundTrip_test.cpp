@@ -174,8 +174,6 @@ const RoundTripLevel kRoundTripLevels[] = {
      joined({
          {{"object:Car/at", "a car put back where it was parked settles on its wheels"},
           {"object:Seeker Orb*", "a power's orb in flight is not saved"}},
-         notYetPersistent("a load adds the canned food the character body area gives again",
-                          {"player:inventory/Canned Food"}),
          {{"object:Player Model/*",
            "a character down at the save is not in the level built from it, nor is the body he "
            "fell as (his loot lies as it was saved)"},
