@@ -28,6 +28,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/locomotion/grapplingHook/grapplingHookSystem.h"
 #include "src/powers/timeControl/timeBullet.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace content {
 namespace {
@@ -97,7 +98,13 @@ class HookSwingArea : public engine::Behaviour {
         if (!resumeChecked && hook) {
             resumeChecked = true;
             const float resumed = LevelClock::resumedAt();
-            if (resumed >= kHookSwingStart && resumed < kHookSwingEnd) showArea(true);
+            if (resumed >= kHookSwingStart && resumed < kHookSwingEnd) {
+                showArea(true);
+                // Saved once the area had taken them away: they stay away.
+                const SceneObject* first = bandits.empty() ? nullptr : bandits.front().get();
+                const auto* kept = first ? first->getComponent<elementOnScene>() : nullptr;
+                if (kept && !loadHoldsStateOf(*kept)) showArea(false);
+            }
         }
         const float now = levelTime();
         // Past the window the bandits walk no more, whether or not the player got back.
