@@ -17,6 +17,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
+#include "engine/navigation/navMeshAgent.h"
 #include "src/ai/AINavMesh.h"
 #include "src/ai/characterFactionManager.h"
 #include "src/ai/factionSystem.h"
@@ -382,11 +383,12 @@ LevelElementStat healthStat(health& life, bool downAgain) {
         });
 }
 
-// What a character keeps through a save, beside its place and facing: its health, its
-// side, each firearm's rounds (in the clip and left), where it is on its patrol round (the
-// point it walks to next) and whether it follows the player. The list depends only on what the
-// character is built with, so it is the same at every build. An AI's current target, alert
-// and path are not kept: the decision core finds them afresh from where the load puts it.
+// What a character keeps through a save, beside its place and facing: its health, its side,
+// its weapons (which it has, which it holds) and each firearm's rounds (in the clip and left),
+// where it is on its patrol round (the point it walks to next) and a companion's order. The list
+// depends only on what the character is built with, so it is the same at every build. An AI's
+// current target, alert and path are not kept: the decision core finds them afresh from where
+// the load puts it.
 std::vector<LevelElementStat> characterStats(SceneObject& body, health& life, bool downAgain) {
     std::vector<LevelElementStat> stats;
     stats.push_back(healthStat(life, downAgain));
@@ -412,11 +414,27 @@ std::vector<LevelElementStat> characterStats(SceneObject& body, health& life, bo
             }));
     }
     if (auto* weapons = body.getComponent<playerWeaponsManager>()) {
+        engine::Ref<playerWeaponsManager> arms(weapons);
         for (const auto& held : weapons->weaponsList) {
             IKWeaponSystem* weapon = held.get();
-            if (!weapon || !weapon->weaponSystemManager) continue;
-            engine::Ref<playerWeaponSystem> firearm(weapon->weaponSystemManager.get());
+            if (!weapon) continue;
+            engine::Ref<IKWeaponSystem> kept(weapon);
             const std::string name = weapon->getWeaponSystemName();
+            // Whether he still has it (a weapon lent or taken is not his) and whether it is the
+            // one in his hands.
+            stats.push_back(yesNoStat(
+                name + " Enabled", [kept] { return kept && kept->weaponEnabled; },
+                [kept](bool enabled) {
+                    if (kept) kept->weaponEnabled = enabled;
+                }));
+            stats.push_back(yesNoStat(
+                name + " Current", [kept] { return kept && kept->currentWeapon; },
+                [kept, arms](bool current) {
+                    if (kept && arms && current && !kept->currentWeapon)
+                        arms->setWeaponByName(kept->getWeaponName());
+                }));
+            if (!weapon->weaponSystemManager) continue;
+            engine::Ref<playerWeaponSystem> firearm(weapon->weaponSystemManager.get());
             stats.push_back(amountStat(
                 name + " Clip",
                 [firearm] {
@@ -499,10 +517,11 @@ void keepCharacterPlace(elementOnScene& element) {
 enum class Kept { state, place, characterPlace };
 
 // Makes `object` a persistent element named `name` of `area` (empty: the area being set out)
-// with `stats`, keeping also what `kept` says.
+// with `stats`, keeping also what `kept` says; `wire` wires its load reactions before it takes
+// the load's state.
 elementOnScene& persistentElement(engine::SceneObject& object, const std::string& name,
                                   std::vector<LevelElementStat> stats, const std::string& area,
-                                  Kept kept);
+                                  Kept kept, const std::function<void(elementOnScene&)>& wire = {});
 
 }  // namespace
 
@@ -564,7 +583,7 @@ namespace {
 
 elementOnScene& persistentElement(engine::SceneObject& object, const std::string& name,
                                   std::vector<LevelElementStat> stats, const std::string& area,
-                                  Kept kept) {
+                                  Kept kept, const std::function<void(elementOnScene&)>& wire) {
     elementOnSceneManager& manager = levelElementsManager();
     elementOnScene& element =
         addNamedElement(object, identityOf(area.empty() ? numbersOf(manager).area : area, name));
@@ -572,6 +591,7 @@ elementOnScene& persistentElement(engine::SceneObject& object, const std::string
     element.saveRotationValues = kept == Kept::place;
     if (kept == Kept::characterPlace) keepCharacterPlace(element);
     addStats(element, std::move(stats));
+    if (wire) wire(element);
     takeSavedState(element);
     return element;
 }
@@ -815,8 +835,17 @@ bool makeCharacterPersistent(health& life, const std::string& pickupLook) {
 elementOnScene& makeCharacterStatePersistent(health& life, const std::string& name,
                                              const std::string& area) {
     SceneObject& body = life.sceneObject();
+    // Loaded as taken out of the level (removeFromLevel): he is not there, nor his agent.
+    engine::Ref<SceneObject> bodyRef(&body);
+    auto* nav = body.getComponent<AINavMesh>();
+    engine::Ref<SceneObject> agentRef(nav && nav->agent ? &nav->agent->sceneObject() : nullptr);
     return persistentElement(body, name, characterStats(body, life, true), area,
-                             Kept::characterPlace);
+                             Kept::characterPlace, [bodyRef, agentRef](elementOnScene& element) {
+                                 element.eventOnObjectInactive.addListener([bodyRef, agentRef] {
+                                     if (agentRef) SceneObject::destroy(agentRef.get());
+                                     if (bodyRef) SceneObject::destroy(bodyRef.get());
+                                 });
+                             });
 }
 
 namespace {

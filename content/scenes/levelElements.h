@@ -162,7 +162,8 @@ void makeChestPersistent(chestSystem& chest, const std::string& pickupLook = {})
 // Makes a character placed in the level persistent: down (its damage receiver dead), it stays
 // gone, so it neither stands nor drops its loot again in a level rebuilt from a later save; what
 // it dropped is created pickups, kept as such (with `pickupLook`). Standing, it keeps its place
-// and facing, its health, its side (a turncoat's new one), its firearms' rounds, the point of
+// and facing, its health, its side (a turncoat's new one), its weapons (which it has and holds)
+// and their rounds, the point of
 // its patrol round it walks to next (it goes on from there) and a companion's order (whether he
 // joins and follows the player). False when the load holds it as gone: its object is then
 // destroyed (the caller removes what else belongs to it). Call it once the character is built

@@ -32,6 +32,8 @@
 #include "engine/io/application.h"
 #include "engine/math/quaternion.h"
 #include "engine/ui/image.h"
+#include "src/ai/navigation/AIPatrolSystem.h"
+#include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/crafting/craftedObjectPlacedHelper.h"
@@ -83,6 +85,9 @@ const std::vector<LevelSnapshot::Exception> kLoadSetsAfreshInEveryLevel = {
      "a character saved down falls again after the load: the fall takes a "
      "moment"},
     {"object:Key Moment Camera/*", "a fight's close-up camera, made for its moment"},
+    {"object:Compass Directions/at",
+     "the map puts the compass on the player as it draws, a frame after he moved: his own place "
+     "is compared"},
     {"object:Decal Parent/*", "bullet holes and marks are effects, not saved"},
     {"object:*Bullet (*", "a shot in flight or in its pool is not saved"},
     {"object:*Tracer*", "a shot's trail is an effect"},
@@ -151,19 +156,9 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kCompoundLevel, &content::compoundPlan,
      joined({
-         notYetPersistent("the patrolling bandits' places and rounds",
-                          {"object:Bandit 1/at", "object:Bandit 2/at", "object:Bandit 1/weapon/*",
-                           "object:Bandit 2/weapon/*"}),
          {{"object:Blade Bandit/Place To Carry Physical Objects/*",
            "a character saved down falls again after the load: his carry place goes as he "
            "falls"}},
-         notYetPersistent(
-             "the characters' places and rounds",
-             {"object:Friendly Guard/at", "object:Friendly Guard/weapon/*", "object:Guard Oren/at",
-              "object:Lookout Bandit/at", "object:Post Bandit/at", "object:Blade Bandit/at",
-              "object:Cover Bandit/at", "object:Cover Bandit/weapon/*", "object:Shock Bandit/at",
-              "object:Shock Bandit/weapon/*"}),
-         notYetPersistent("the friendly guard's health", {"object:Friendly Guard/health"}),
          {{"object:Watch Post Round (Clone)*",
            "a round the watch post's turret fired, spent where it fell, is a shot as a bullet "
            "is: a save does not keep it"}},
@@ -179,11 +174,12 @@ const RoundTripLevel kRoundTripLevels[] = {
      joined({
          {{"object:Car/at", "a car put back where it was parked settles on its wheels"},
           {"object:Seeker Orb*", "a power's orb in flight is not saved"}},
-         notYetPersistent("the frozen bandit's place", {"object:Frozen Bandit/at"}),
-         notYetPersistent("the wardrobe's mannequin and bandit are not set out again",
-                          {"object:Player Model/*", "object:Wardrobe Bandit*"}),
-         notYetPersistent("the patrolling bandits of the hook swing are not set out again",
-                          {"object:Patrolling Bandit *"}),
+         {{"object:Player Model/*",
+           "a character down at the save is not in the level built from it, nor is the body he "
+           "fell as (his loot lies as it was saved)"},
+          {"object:Wardrobe Bandit Agent/*",
+           "a character down at the save is not in the level built from it, nor is his "
+           "navigation agent"}},
      })},
     {content::kHarbourLevel, &content::harbourPlan,
      joined({
@@ -200,18 +196,14 @@ const RoundTripLevel kRoundTripLevels[] = {
           {"object:Climb Over Edge/*",
            "the player's free climb marks the top edge it hands him to as it does so: made "
            "afresh with him, it waits switched off for his next climb over"}},
-         notYetPersistent("the bandit on watch, down, stands again", {"object:Bandit On Watch/*"}),
      })},
     {content::kDepotLevel, &content::depotPlan,
      joined({
-         notYetPersistent("the patrol yard's tin can, kicked aside", {"object:Yard Tin Can/at"}),
          notYetPersistent("the slipway's board, left where it was ridden to",
                           {"object:Slipway Hoverboard/at"}),
          notYetPersistent("the loading bay's bandit put down: his agent and body are not set out "
                           "again",
                           {"object:Loading Bay Bandit Agent/*", "object:Player Model*"}),
-         notYetPersistent("the patrolling bandit goes on from the start of his round",
-                          {"object:Yard Bandit/at"}),
          notYetPersistent("in the whole level's run (the fitting shop played alone does not) the "
                           "pair put away leaves the twin pistol flagged current beside the "
                           "pistol, and a load keeps the pistol alone current",
@@ -620,6 +612,15 @@ const KeptState kKeptStates[] = {
      &content::compoundPlan,
      "brawl",
      {{"object:Brawl Bandit/health", "dead"}}},
+    // Hurt in the fight with the patrolling bandits, the guard keeps what health he has left,
+    // where he stood, with the rounds he has left.
+    {"TheFriendlyGuardKeepsHisHealthPlaceAndRounds",
+     content::kCompoundLevel,
+     &content::compoundPlan,
+     "ai",
+     {{"object:Friendly Guard/health", "384.0"},
+      {"object:Friendly Guard/at", "*"},
+      {"object:Friendly Guard/weapon/Pistol/rounds", "*"}}},
 };
 
 class AreaSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<KeptState> {
@@ -668,6 +669,56 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaSaveKeeps, testing::ValuesIn(kKeptStates),
                          [](const testing::TestParamInfo<KeptState>& info) {
                              return std::string(info.param.name);
                          });
+
+// A patrol saved on its way goes on from there: the depot's yard bandit, saved as he has just
+// left a point of his round, walks on after the load to the point he was walking to, not to
+// the point nearest him (the one he left) nor back to the start of his round.
+class PatrolSaveKeeps : public RoundTripFixture {
+  protected:
+    PatrolSaveKeeps() : RoundTripFixture(content::kDepotLevel, {"patrol yard"}) {}
+
+    static AIPatrolSystem* patrol() {
+        SceneObject* bandit = SceneObject::find("Yard Bandit");
+        return bandit ? bandit->getComponent<AIPatrolSystem>() : nullptr;
+    }
+    // The point of his round nearest him; -1 without a round.
+    static int nearestPoint(const AIPatrolSystem& walk) {
+        if (!walk.patrolPath || walk.patrolPath->patrolList.empty()) return -1;
+        const auto& points = walk.patrolPath->patrolList[0].wayPoints;
+        const engine::Vector3 at = walk.transform().position();
+        int nearest = -1;
+        float best = 1e30f;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const float d = engine::Vector3::distance(at, points[i]->position());
+            if (d < best) best = d, nearest = static_cast<int>(i);
+        }
+        return nearest;
+    }
+};
+
+TEST_F(PatrolSaveKeeps, TheYardBanditWalksOnToThePointHeWasWalkingTo) {
+    float start = 0;
+    for (const content::LevelArea& area : content::depotPlan().areas)
+        if (area.name == std::string("patrol yard")) start = area.start;
+    ASSERT_TRUE(playUntil(start + 1));
+    // On his way to a point past the one he left, which is still the nearest.
+    int walkingTo = -1;
+    for (int frame = 0; frame < 6000 && walkingTo <= 0; ++frame) {
+        step(1);
+        const AIPatrolSystem* walk = patrol();
+        if (walk && walk->patrolAssigned && !walk->settingNextPoint &&
+            nearestPoint(*walk) != walk->currentWaypointIndex)
+            walkingTo = walk->currentWaypointIndex;
+    }
+    ASSERT_GT(walkingTo, 0) << "he never walked on from a point of his round";
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::levelTime(), saved, loaded, failure)) << failure;
+    const AIPatrolSystem* walk = patrol();
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->currentWaypointIndex, walkingTo) << "the point he walks to after the load";
+    EXPECT_NE(nearestPoint(*walk), walkingTo) << "he stands where he was saved, on his way";
+}
 
 }  // namespace
 
@@ -877,22 +928,15 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
        "a shot as a bullet is: a save does not keep it"},
       {"object:Caster Bolt (*", "a bolt the power caster fired is a power's shot: not saved"},
       {"object:Duelist Spark (*", "a spark the duelist fired is a power's shot: not saved"}},
-     notYetPersistent("the turncoat: its characters' rounds and places", {"object:Deserter*"}),
-     notYetPersistent("the grenade return: what the player takes, breaks or moves comes back",
-                      {"object:Grenadier Agent*"}),
-     notYetPersistent("the grenade return: its targets' and characters' health",
+     notYetPersistent("the grenade return: a load at its end sets the grenadier out again, whom "
+                      "the station had put away",
                       {"object:Grenadier*"}),
-     notYetPersistent("the hideout yard: its characters' rounds and places",
-                      {"object:Yard Sentry*"}),
-     notYetPersistent("the archer: what the player takes, breaks or moves comes back",
-                      {"object:Archer Agent*"}),
-     notYetPersistent("the archer: its targets' and characters' health", {"object:Archer*"}),
-     notYetPersistent("the tall grass: its characters' rounds and places", {"object:Grass Guard*"}),
-     notYetPersistent("the stasis: its characters' rounds and places", {"object:Watch Bandit*"}),
-     notYetPersistent("the range fighter: its characters' rounds and places",
-                      {"object:Range Fighter*"}),
-     notYetPersistent("the companion orders: its characters' rounds and places", {"object:Vane*"}),
-     notYetPersistent("the car yard: its targets' and characters' health", {"object:Wren*"}),
+     notYetPersistent("the archer: a load at its end sets the archer out again, whom the station "
+                      "had put away",
+                      {"object:Archer*"}),
+     {{"object:Range Fighter/weapon/*/current",
+       "the range fighter takes the weapon for his target's range, and a load has him find his "
+       "target afresh: the weapon in his hands with it"}},
      {{"object:Yard Car/at", "a car put back where it was parked settles on its wheels"},
       {"object:Dive Car/at", "a car put back where it was parked settles on its wheels"},
       {"object:Circuit Car/at", "a car put back where it was parked settles on its wheels"},
@@ -1020,6 +1064,10 @@ const StationKeeps kStationKeeps[] = {
     {"TheFireMagicTakenStaysTaken", "spell circle", {{"object:Fire Magic Pickup/active", "no"}}},
     {"TheHovercraftStaysWhereItWasLeft", "hovercraft", {{"object:Hover Dock Hovercraft/at", "*"}}},
     {"TheDozingBanditStaysHurt", "flying turret", {{"object:Dozing Bandit/health", "36.0"}}},
+    // Talked round, the deserter stands with the player after a load, where he stood.
+    {"TheDeserterStaysTurned",
+     "turncoat",
+     {{"object:Deserter/side", "Player"}, {"object:Deserter/at", "*"}}},
     // What stations make while played lies where it was left, and what they leave stays so.
     {"TheDispensedCratesLieWhereTheySlidAndTheDispenserStaysEmpty",
      "crate dispenser",

@@ -7,6 +7,7 @@
 #include "content/characters/remoteControlledCharacter.h"
 #include "content/levels/areaDriver.h"
 #include "content/levels/compound/demoGunfight.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -351,6 +352,8 @@ void buildAIArea(std::vector<std::string>& journal) {
         // The second bandit walks the loop the other way round.
         patrol.moveOnReversePatrolDirectionEnabled = i == 1;
         c.core->AIPatrolManager = &patrol;
+        // A save keeps where he is on his round, his place, health and rounds.
+        makeCharacterStatePersistent(*c.life, names[i]);
         area.bandits.push_back(c);
     }
     // In cover (out of the scene) until a bandit spotted the player.
@@ -362,6 +365,7 @@ void buildAIArea(std::vector<std::string>& journal) {
     // A trained guard: its rounds hurt three times as much as a bandit's.
     if (auto* w = area.friendly.body->getComponent<playerWeaponsManager>())
         w->damageMultiplierStat = 0.3f;
+    makeCharacterStatePersistent(*area.friendly.life, "friendly guard");
     journal.push_back(
         "AI area built: two bandits patrolling at x 34..42, z -44..-37, a friendly guard in cover "
         "at (21.5, 0, -33)");

@@ -440,8 +440,9 @@ aiCharacterParts sleeper(const char* name, Vector3 at) {
     c.core->visionRange = 360;
     c.core->setEnabled(false);
     c.body->setActive(false);
-    // Down or hurt at a save, he is down or hurt again in the level built from it.
-    if (c.life) makeHealthPersistent(*c.life, name);
+    // Down or hurt at a save, he is down or hurt again in the level built from it, where he
+    // stood, with his rounds.
+    if (c.life) makeCharacterStatePersistent(*c.life, name);
     // Poor shots: their rounds deal a twentieth of the weapon's damage.
     if (auto* w = c.body->getComponent<playerWeaponsManager>()) w->damageMultiplierStat = 0.05f;
     return c;

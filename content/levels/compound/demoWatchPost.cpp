@@ -7,6 +7,7 @@
 #include "content/characters/banditTurret.h"
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -536,6 +537,8 @@ aiCharacterParts sleeper(const char* name, const std::string& faction, int facti
     c.core->fovRadius = sight;
     c.core->setEnabled(false);
     c.body->setActive(false);
+    // A save keeps his place, health, rounds and, a companion, his order.
+    makeCharacterStatePersistent(*c.life, name);
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -317,6 +318,8 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
     can.addComponent<engine::BoxCollider>(canSize);
     can.addComponent<engine::Rigidbody>().setMass(0.3f);
     giveBoxLook(can, canSize);
+    // Kicked, it lies where it came to rest after a load.
+    makeLooseObjectPersistent(can, "tin can");
     auto& rattle = can.addComponent<noiseSystem>();
     rattle.usedOnRigidbody = true;
     rattle.useNoiseDetection = true;
@@ -355,6 +358,8 @@ void buildPatrolYardArea(std::vector<std::string>& journal) {
     // Asleep until the window: the patrol walks, the senses wait.
     core.setEnabled(false);
     core.canHearNoises = false;
+    // A save keeps where he is on his round: a load sends him on to the point he walked to.
+    if (parts.life) makeCharacterStatePersistent(*parts.life, "yard bandit");
     journal.push_back(
         "Patrol yard built: a bandit patrolling x -90..-74 at z 4, grass and a metal plate at x "
         "-63..-53, a tin can at (-66, 0, 0)");

@@ -339,7 +339,8 @@ class ArrowLimbDriver : public AreaDriver {
         for (auto& o : setOutObjects)
             if (SceneObject* s = o.get()) engine::Object::destroy(*s);
         setOutObjects.clear();
-        if (SceneObject* b = bandit().body.get()) engine::Object::destroy(*b);
+        // Gone for good: a level built from a later save does not stand him up again.
+        if (SceneObject* b = bandit().body.get()) removeFromLevel(*b);
         note("the bow and the bandit are taken away");
     }
 };
@@ -395,8 +396,8 @@ void buildArrowLimbArea(std::vector<std::string>& journal) {
     parts.leftThigh = &leftThigh.transform();
     parts.rightThigh = &rightThigh.transform();
     parts.life = &life;
-    // Down at a save, he is down again in the level built from it.
-    makeHealthPersistent(life, "bandit on watch");
+    // Down at a save, he is down again in the level built from it, where he fell.
+    makeCharacterStatePersistent(life, "bandit on watch");
     journal.push_back("Arrow in a limb built: a bandit on watch south of the strip");
 }
 

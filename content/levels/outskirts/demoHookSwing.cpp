@@ -5,6 +5,8 @@
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelClock.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "engine/core/behaviour.h"
@@ -26,6 +28,7 @@
 #include "src/input/playerInputManager.h"
 #include "src/locomotion/grapplingHook/grapplingHookSystem.h"
 #include "src/powers/timeControl/timeBullet.h"
+#include "src/save/sceneElements/elementOnScene.h"
 
 namespace content {
 namespace {
@@ -86,10 +89,26 @@ class HookSwingArea : public engine::Behaviour {
 
     void fixedUpdate() override { followWalk(); }
     AreaSetOutByHand byHand;
+    bool resumeChecked = false;
     void update() override {
         progress.keep(phase);
         if (byHand.played([&] { showArea(true); })) return;
+        // A level built from a save made in the window sets the bandits out at once, where
+        // the save had them on their round.
+        if (!resumeChecked && hook) {
+            resumeChecked = true;
+            const float resumed = LevelClock::resumedAt();
+            if (resumed >= kHookSwingStart && resumed < kHookSwingEnd) {
+                showArea(true);
+                // Saved once the area had taken them away: they stay away.
+                const SceneObject* first = bandits.empty() ? nullptr : bandits.front().get();
+                const auto* kept = first ? first->getComponent<elementOnScene>() : nullptr;
+                if (kept && !loadHoldsStateOf(*kept)) showArea(false);
+            }
+        }
         const float now = levelTime();
+        // Past the window the bandits walk no more, whether or not the player got back.
+        if (now >= kHookSwingEnd && !bandits.empty() && hook) showArea(false);
         if (now < kHookSwingStart || phase == Phase::done || !motor || !router || !hook) return;
         const Vector3 at = transform().position();
         if (now > kHookSwingEnd - 4 && phase < Phase::walkingBack) {
@@ -354,6 +373,7 @@ class HookSwingArea : public engine::Behaviour {
             if (s) s->setActive(state);
         enableSwing(state);
         if (state) {
+            if (!bandits.empty()) return;
             const char* names[] = {"Patrolling Bandit 1", "Patrolling Bandit 2"};
             for (int i = 0; i < 2; ++i) {
                 const Vector3 start = kPatrol[i] + Vector3(0, 0, i * kSecondLineOffset);
@@ -369,6 +389,9 @@ class HookSwingArea : public engine::Behaviour {
                 walkLoop.generalWaitTimeBetweenPoints = 0;
                 walkLoop.moveOnReversePatrolDirectionEnabled = i == 1;
                 if (parts.core) parts.core->AIPatrolManager = &walkLoop;
+                // A save keeps where each is on his round; a load in the window sets him
+                // out there.
+                if (parts.life) makeCharacterStatePersistent(*parts.life, names[i], "hook swing");
                 bandits.push_back(parts.body);
             }
             note("two bandits patrol south of the gap");

@@ -418,6 +418,8 @@ void buildWren() {
     wren.core->canHearNoises = false;
     wren.nav->minDistanceToFriend = 3;
     wren.life->settings.allyName = "Wren";
+    // A save keeps her health, her place and whether she follows the player.
+    makeCharacterPersistent(*wren.life);
     yardParts().wren = &body;
     // She and her agent stand in the yard only in the station's window.
     std::vector<engine::Ref<SceneObject>> stand{&body};

@@ -266,6 +266,9 @@ void buildCompanionOrdersStation(std::vector<std::string>& journal) {
     p.attack = &toAttack;
     p.lend = &toLend;
     p.vane = &body;
+    // A save keeps where he stands, his health and rounds, and his order: following the player
+    // or waiting.
+    if (vane.life) makeCharacterPersistent(*vane.life);
 
     // The bandit at the far end: he looks no further than 4 m and keeps his pistol quiet.
     aiCharacterParts bandit = buildAICharacter("Far Bandit", kBanditFaction, 1, kBanditPost, 180);

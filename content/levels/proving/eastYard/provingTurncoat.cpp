@@ -373,6 +373,9 @@ void buildTurncoatStation(std::vector<std::string>& journal) {
                 turned->setnewPartnerGameObject(SceneObject::findWithTag("Player"));
                 turned->activateState();
             })});
+    // His place, health and rounds, given back once his side is (his side's stat then finds
+    // him turned already).
+    if (deserter.life) makeCharacterPersistent(*deserter.life);
     journal.push_back("proving: a bandit guards a tied-up deserter in the east yard at x 94");
 }
 
