@@ -168,7 +168,6 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent("the Blade Bandit's sword, which fell where he went down: a load puts "
                           "him down again, and the sword stays switched off in his keeping",
                           {"object:Training Sword (Clone)#2*"}),
-         notYetPersistent("the companion's place, a character's", {"object:Rook/at"}),
      })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({

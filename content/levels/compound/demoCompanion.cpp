@@ -4,6 +4,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/player/playerCompanions.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/objectQueries.h"
@@ -268,6 +269,8 @@ void buildCompanionArea(std::vector<std::string>& journal) {
     core.canHearNoises = false;
     core.setEnabled(false);
     parts.life->settings.allyName = "Rook";
+    // His place, health and order are kept through a save.
+    makeCharacterStatePersistent(*parts.life, "Rook");
     a.companion = &body;
     a.core = &core;
     // The orders it obeys: wait where it stands, or follow the player again.
