@@ -182,6 +182,8 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kHarbourLevel, &content::harbourPlan,
      joined({
+         {{"object:*/Arrow/*",
+           "an arrow stuck where it hit is a shot, as a bullet is: a save does not keep it"}},
          {{"object:Basin Boat/at",
            "the vehicle the player drives at the save is kept by the driven vehicle's record, "
            "which seats him in a new one where he was: the level's own stands where it was built"},
