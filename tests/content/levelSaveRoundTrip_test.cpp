@@ -169,6 +169,9 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({
+         notYetPersistent("the frozen bandit's place: asleep, he still walks off, and put back "
+                          "where a save found him he walks into the traversal powers' landing",
+                          {"object:Frozen Bandit/at"}),
          {{"object:Car/at", "a car put back where it was parked settles on its wheels"},
           {"object:Seeker Orb*", "a power's orb in flight is not saved"}},
          {{"object:Player Model/*",
