@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/scenes/menuPilot.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
@@ -62,7 +63,9 @@ float resumeReading = -1;
 void LevelClock::noteResume() {
     resumeLevel = engine::SceneManager::activeScene().name();
     resumeReading = now();
-    progressHanded = progressNow;
+    // Played by hand no script runs: the areas stand from the start, and their drivers, which
+    // only set them out, do so again in the level built from the slot.
+    progressHanded = playedByHand() ? std::map<std::string, int>{} : progressNow;
 }
 
 float LevelClock::takeResume(const char* level) {

@@ -43,11 +43,11 @@ class PickupLinesLayout : public engine::Behaviour {
 void buildPickupLinesCanvas(pickUpsScreenInfo& lines) {
     SceneObject& canvas = menuCanvas("Pickup Lines HUD", 5);
     markHudCanvas(canvas);
-    // Right of the mission box, left of the sights' cross: clear of the readings, of a
-    // level's own lines over the mission box and of the touch layout's menu buttons at every
-    // shape.
+    // Right of the survival bars and the mission box, under the compass: clear of the
+    // readings, of a level's own lines over the mission box, of the touch layout's menu buttons
+    // at every shape and of a cockpit's instrument board under them (a vehicle picks up too).
     SceneObject& place = SceneObject::create("Pickup Lines", &canvas.transform());
-    anchoredRect(place, Vector2(0, 1), Vector2(440, -230), Vector2(190, kLineHeight));
+    anchoredRect(place, Vector2(0, 1), Vector2(440, -56), Vector2(190, kLineHeight));
     engine::Text& line = menuLabel(place, "", Vector2(0, 0), 18);
     line.sceneObject().setName("Pickup Line");
     auto& rect = *line.sceneObject().getComponent<engine::RectTransform>();

@@ -201,20 +201,24 @@ constexpr int kMissionNoticesOrder = 11;
 // The mission notices wait while the game is paused, and while a menu of the player's stays
 // open: shown, they would lie over the pause screen's title or show through the menu's frame.
 // An accepted notice up as a menu opens waits under it too. The reward panel with its buttons,
-// up as the player's menus stand aside, is itself the open menu: it stays shown.
+// up as the player's menus stand aside, is itself the open menu, and the mission board answers
+// an Accept with the accepted notice: both stay shown.
 class NoticesWait : public engine::Behaviour {
   public:
     engine::Ref<SceneObject> player;
     engine::Ref<menuPause> hub;
     engine::Ref<SceneObject> holder;
     engine::Ref<SceneObject> rewardPanel;
+    engine::Ref<objectiveStationUISystem> board;
     void lateUpdate() override {
         // The hub may be made after the menu.
         if (!hub && player) hub = player->getComponent<menuPause>();
         SceneObject* shown = holder.get();
         const menuPause* pause = hub.get();
         const bool aside = pause && hudStandsAside(*pause);
-        if (!aside)
+        // The board's own menu answers an Accept with the accepted notice: it shows over it.
+        const bool boardOpen = board && board->menuOpened;
+        if (!aside || boardOpen)
             waitingForMenu = false;
         else if (!waitingForMenu && !(rewardPanel && rewardPanel->activeSelf()))
             waitingForMenu = true;
@@ -315,6 +319,7 @@ void buildMissionBoardMenu(objectiveStationUISystem& menu) {
     complete.setActive(false);
     menu.missionCompletePanel = &complete;
     waiting.rewardPanel = &complete;
+    waiting.board = &menu;
 }
 
 }  // namespace content

@@ -149,8 +149,6 @@ const RoundTripLevel kRoundTripLevels[] = {
            "name"},
           {"object:Pistol Ammo Pickup*",
            "a pickup the load lays out again is made from its template, at the level's root"}},
-         notYetPersistent("a weapon dropped into the level is not kept by the saves",
-                          {"object:Rifle Dropped (Clone)/*"}),
          notYetPersistent("the laser's connector, made as its beam reaches the receiver",
                           {"object:Laser Connector/*"}),
      })},
@@ -182,6 +180,8 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kHarbourLevel, &content::harbourPlan,
      joined({
+         {{"object:*/Arrow/*",
+           "an arrow stuck where it hit is a shot, as a bullet is: a save does not keep it"}},
          {{"object:Basin Boat/at",
            "the vehicle the player drives at the save is kept by the driven vehicle's record, "
            "which seats him in a new one where he was: the level's own stands where it was built"},
@@ -198,8 +198,6 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kDepotLevel, &content::depotPlan,
      joined({
-         notYetPersistent("the slipway's board, left where it was ridden to",
-                          {"object:Slipway Hoverboard/at"}),
          notYetPersistent("the loading bay's bandit put down: his agent and body are not set out "
                           "again",
                           {"object:Loading Bay Bandit Agent/*", "object:Player Model*"}),
@@ -588,6 +586,17 @@ const KeptState kKeptStates[] = {
      &content::depotPlan,
      "armoury",
      {{"object:Rifle Dropped (Clone)/at", "*"}}},
+    // Played alone, the course's armory finds the pistol selected: it is the one dropped.
+    {"TheWeaponDroppedInTheCoursesArmoryLiesWhereItFell",
+     content::kCourseLevel,
+     &content::coursePlan,
+     "armory",
+     {{"object:Pistol Dropped (Clone)/at", "*"}}},
+    {"TheSlipwayBoardStaysWhereItWasRiddenTo",
+     content::kDepotLevel,
+     &content::depotPlan,
+     "slipway",
+     {{"object:Slipway Hoverboard/at", "*"}}},
     {"TheTurnCombatsBanditsStayBeaten",
      content::kCompoundLevel,
      &content::compoundPlan,
@@ -927,12 +936,6 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
        "a shot as a bullet is: a save does not keep it"},
       {"object:Caster Bolt (*", "a bolt the power caster fired is a power's shot: not saved"},
       {"object:Duelist Spark (*", "a spark the duelist fired is a power's shot: not saved"}},
-     notYetPersistent("the grenade return: a load at its end sets the grenadier out again, whom "
-                      "the station had put away",
-                      {"object:Grenadier*"}),
-     notYetPersistent("the archer: a load at its end sets the archer out again, whom the station "
-                      "had put away",
-                      {"object:Archer*"}),
      {{"object:Range Fighter/weapon/*/current",
        "the range fighter takes the weapon for his target's range, and a load has him find his "
        "target afresh: the weapon in his hands with it"}},
@@ -1021,6 +1024,8 @@ struct StationKeeps {
     const char* name;
     const char* station;
     std::vector<std::pair<std::string, std::string>> stays;
+    // The save is made this long before the station's window ends.
+    float before = kBeforeAreaEnd;
 };
 
 std::ostream& operator<<(std::ostream& out, const StationKeeps& c) {
@@ -1078,6 +1083,18 @@ const StationKeeps kStationKeeps[] = {
      {{"object:Campfire/at", "*"}, {"object:Campfire#2/at", "*"}}},
     {"TheRemoteBallStaysWhereItCameToRest", "remote ball", {{"object:Remote Ball/at", "*"}}},
     {"TheShatteredUrnStaysBroken", "shatter urn", {{"object:Clay Urn/active", "no"}}},
+    // A bandit a station wakes stands after a load made in its window, and is not there after
+    // one made once the station put him away.
+    {"TheArcherStaysAwayOncePutAway", "archer", {{"object:Archer/active", "no"}}},
+    {"TheArcherStandsThroughALoadMadeMidStation",
+     "archer",
+     {{"object:Archer/active", "yes"}, {"object:Archer Agent/active", "yes"}},
+     120},
+    {"TheGrenadierStaysAwayOncePutAway", "grenade return", {{"object:Grenadier/active", "no"}}},
+    {"TheGrenadierStandsThroughALoadMadeMidStation",
+     "grenade return",
+     {{"object:Grenadier/active", "yes"}, {"object:Grenadier Agent/active", "yes"}},
+     120},
 };
 
 class StationSaveKeeps : public RoundTripFixture, public testing::WithParamInterface<StationKeeps> {
@@ -1092,7 +1109,7 @@ TEST_P(StationSaveKeeps, ThroughThePauseMenusSaveAndLoad) {
     ASSERT_TRUE(clock && !clock->windows.empty());
     LevelSnapshot saved, loaded;
     std::string failure;
-    ASSERT_TRUE(roundTripAt(clock->windows.back().end - kBeforeAreaEnd, saved, loaded, failure))
+    ASSERT_TRUE(roundTripAt(clock->windows.back().end - kept.before, saved, loaded, failure))
         << failure;
     const std::vector<std::string> differences = saved.differencesFrom(loaded);
     // An object's "active" of "no" is also an object not there.

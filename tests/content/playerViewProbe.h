@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/objectQueries.h"
@@ -68,8 +69,12 @@ class PlayerViewProbe {
         if (auto* life = player.getComponent<health>())
             p.numbers["health"] = {{life->getCurrentHealthAmount()}, 0.5f, false};
         std::set<std::string> drawn;
+        // The lines of what was just picked up leave on their own timer, whatever is pressed.
         for (engine::Graphic* g : engine::findObjectsOfType<engine::Graphic>())
-            if (g->enabled() && g->color.a > 0.01f) drawn.insert(path(g->sceneObject()));
+            if (g->enabled() && g->color.a > 0.01f) {
+                std::string at = path(g->sceneObject());
+                if (at.rfind("Pickup Lines HUD/", 0) != 0) drawn.insert(std::move(at));
+            }
         for (const std::string& name : drawn) p.lines["drawn: " + name] = "shown";
         return p;
     }

@@ -181,6 +181,9 @@ class TurnCombatDriver : public engine::Behaviour {
     void update() override {
         progress.keep(phase);
         TurnCombatArea* a = area();
+        // A level built from a save made after the wake goes on from its phase: the bandits
+        // stand guard again as the wake left them.
+        if (a && !standing && (phase == Phase::awake || phase == Phase::fighting)) standGuard(*a);
         const float now = levelTime();
         // Played by hand, the bandits stand awake from the start and the player fights them.
         if (AreaDriver::playedByHand()) {
@@ -252,6 +255,7 @@ class TurnCombatDriver : public engine::Behaviour {
   private:
     enum class Phase { asleep, awake, fighting, done };
     Phase phase = Phase::asleep;
+    bool standing = false;
     // The phase reached, kept through a load the pilot makes.
     PhaseProgress progress{"demoTurnCombat"};
     float waitUntil = 0;
@@ -263,8 +267,9 @@ class TurnCombatDriver : public engine::Behaviour {
     engine::Ref<turnBasedCombatActionsSystem> actingBandit;
     float banditTurnAt = 0;
 
-    void wakeUp(TurnCombatArea& a) {
-        phase = Phase::awake;
+    // The bandits awake at their posts, the combat and its menu tied to this player.
+    void standGuard(TurnCombatArea& a) {
+        standing = true;
         for (engine::Ref<SceneObject>& object : a.sleeping)
             if (object) object->setActive(true);
         for (engine::Ref<SceneObject>& bandit : a.bandits)
@@ -274,6 +279,11 @@ class TurnCombatDriver : public engine::Behaviour {
             manager->setCurrentPlayer(&sceneObject());
         if (turnBasedCombatUISystem* menu = a.menu.get())
             menu->pauseManager = sceneObject().getComponent<menuPause>();
+    }
+
+    void wakeUp(TurnCombatArea& a) {
+        phase = Phase::awake;
+        standGuard(a);
         a.note("two bandits stand guard at the north edge");
         if (health* life = sceneObject().getComponent<health>())
             a.note("the player comes with health " + format("%.0f", life->healthAmount));

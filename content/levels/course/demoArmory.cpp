@@ -1,9 +1,12 @@
 #include "content/levels/course/demoArmory.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -17,6 +20,7 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/math/color.h"
 #include "engine/physics/boxCollider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/physics/sphereCollider.h"
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
@@ -91,6 +95,23 @@ int addPlasterSurface() {
     return int(manager->impactListInfo.size()) - 1;
 }
 
+// The world models dropped weapons leave, one per weapon name: a dark stock-sized box that lies
+// where it falls.
+std::map<std::string, Ref<SceneObject>>& droppedWeaponModels() {
+    static std::map<std::string, Ref<SceneObject>> models;
+    return models;
+}
+
+SceneObject& droppedWeaponModel(const std::string& weaponName) {
+    Ref<SceneObject>& kept = droppedWeaponModels()[weaponName];
+    if (SceneObject* made = kept.get()) return *made;
+    SceneObject& model = SceneObject::createTemplate(weaponName + " Dropped");
+    model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
+    giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
+    kept = &model;
+    return model;
+}
+
 // Plays the area as a player's fingers would: G draws and holsters, the right mouse button aims
 // and leaves the aim, the left one fires; the look input turns the view onto each point of the
 // wall before the shot.
@@ -101,6 +122,7 @@ class ArmoryArea : public AreaDriver {
     Ref<SceneObject> panel;
 
     void update() override {
+        keepDroppedWeapon();
         progress.keep(phase);
         const float now = levelTime();
         // Played by hand, the sniper sight and the drop key are fitted from the start, and the
@@ -307,7 +329,7 @@ class ArmoryArea : public AreaDriver {
         weapons->canDropWeapons = true;
         for (const Ref<IKWeaponSystem>& w : weapons->weaponsList)
             if (w && !w->weaponPrefabModel)
-                w->weaponPrefabModel = &droppedModel(w->getWeaponName());
+                w->weaponPrefabModel = &droppedWeaponModel(w->getWeaponName());
         return true;
     }
     std::string degrees() const {
@@ -326,12 +348,13 @@ class ArmoryArea : public AreaDriver {
         phase = p;
         waitUntil = levelTime() + delay;
     }
-    // The world model a dropped weapon leaves: a dark stock-sized box that lies where it falls.
-    static SceneObject& droppedModel(const std::string& weaponName) {
-        SceneObject& model = SceneObject::createTemplate(weaponName + " Dropped");
-        model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
-        giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
-        return model;
+    // A weapon dropped lies in the level through the saves, where it fell.
+    Ref<SceneObject> droppedKept;
+    void keepDroppedWeapon() {
+        SceneObject* dropped = weapons ? weapons->getLastWeaponDroppedObject() : nullptr;
+        if (!dropped || dropped == droppedKept.get()) return;
+        droppedKept = dropped;
+        makeCreatedObjectPersistent(*dropped);
     }
     void lookAt(const Vector3& point) {
         lookPoint = point;
@@ -352,6 +375,17 @@ class ArmoryArea : public AreaDriver {
 }  // namespace
 
 void buildArmoryArea(std::vector<std::string>& journal) {
+    // A weapon dropped lies as a copy of its box, which a load lays out again from a template
+    // of it, with the body a drop gives it.
+    droppedWeaponModels().clear();
+    for (const fireWeaponTable* weapon : {&kPistolWeapon, &kRifleWeapon}) {
+        SceneObject& model = droppedWeaponModel(weapon->name);
+        addCreatedObjectTemplate(model, "Dropped Weapons", model.name() + " (Clone)",
+                                 [](SceneObject& copy) {
+                                     if (!copy.getComponent<engine::Rigidbody>())
+                                         copy.addComponent<engine::Rigidbody>();
+                                 });
+    }
     const int plaster = addPlasterSurface();
     SceneObject& wall =
         box("Armory Wall", Vector3(-10, 1.5f, kWallFace - 0.15f), Vector3(4, 3, 0.3f));

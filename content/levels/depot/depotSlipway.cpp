@@ -6,6 +6,7 @@
 #include "content/levels/areaDriver.h"
 #include "content/scenes/demoTouchLayout.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/menuPilot.h"
@@ -472,6 +473,9 @@ void buildSlipwayArea(std::vector<std::string>& journal) {
     parts.root->setName("Slipway Hoverboard");
     all.push_back(parts.root);
     all.push_back(&parts.camera->sceneObject());
+    // Where the player left the board, a save keeps; one he rides at the save is kept by the
+    // driven vehicle's record.
+    if (parts.rider) makeParkedVehiclePersistent(*parts.root, *parts.rider, parts.root->name());
     for (const Ref<SceneObject>& o : all)
         if (SceneObject* s = o.get()) s->setActive(false);
 

@@ -405,8 +405,6 @@ void buildCharacterBodyArea(std::vector<std::string>& journal) {
             registry->mainCharacterPropertiesSystem = &properties;
         area.bandit = body->getComponent<playerController>();
     }
-    // A save keeps where he stands (the trap's push moves him), his health and rounds.
-    if (bandit.life) makeCharacterStatePersistent(*bandit.life, "frozen bandit");
     SceneObject& trapObject = SceneObject::create("Freeze Trap");
     trapObject.transform().setPosition(kNearBandit);
     auto& trap = trapObject.addComponent<setCharacterAffectedState>();

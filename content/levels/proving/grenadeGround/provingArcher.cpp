@@ -5,13 +5,13 @@
 
 #include "content/characters/aiAbilitiesBrain.h"
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/proving/grenadeGround/grenadeGroundBandit.h"
 #include "content/levels/proving/grenadeGround/provingGrenadeReturn.h"
 #include "content/levels/proving/provingFarSouth.h"
 #include "content/player/playerFaction.h"
 #include "content/player/playerShotLayers.h"
 #include "content/rigs/bowRig.h"
 #include "content/scenes/levelBuilder.h"
-#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -110,13 +110,10 @@ class ArcherStation : public FarSouthStation {
         walk(kStepBack, "walk back north out of his sight");
         walk(Vector3(kFarSouthLaneX, 0, -117), "walk west to the lane");
         actions.push_back({0.5f, [this] {
+                               // His station over, he is gone for good: a load of a later
+                               // save does not set him out again.
                                ArcherParts& parts = archerParts();
-                               if (SceneObject* a = parts.archer.get()) {
-                                   if (auto* sense = a->getComponent<findObjectivesSystem>())
-                                       sense->setEnabled(false);
-                                   a->setActive(false);
-                               }
-                               if (SceneObject* a = parts.agent.get()) a->setActive(false);
+                               putGrenadeGroundBanditAway(parts.archer.get(), parts.agent.get());
                                if (SceneObject* s = parts.smoke.get()) s->setActive(false);
                                return true;
                            }});
@@ -234,9 +231,8 @@ void buildArcherStation(std::vector<std::string>& journal) {
 
     aiCharacterParts c = buildAICharacter("Archer", kBanditFaction, 1, kArcherPost, 0);
 
-    // Down, he stays down after a load.
-
-    if (c.life) makeCharacterPersistent(*c.life);
+    // Down or put away, he stays away after a load.
+    keepGrenadeGroundBandit(c);
     SceneObject& body = *c.body;
     findObjectivesSystem& sense = *c.core;
     sense.fovRadius = 14;

@@ -6,6 +6,7 @@
 
 #include "content/characters/aiAbilitiesBrain.h"
 #include "content/characters/aiCharacterTemplate.h"
+#include "content/levels/proving/grenadeGround/grenadeGroundBandit.h"
 #include "content/levels/proving/provingFarSouth.h"
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
@@ -13,7 +14,6 @@
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
-#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -143,14 +143,10 @@ class GrenadeReturnStation : public FarSouthStation {
                                GrenadeReturnParts& parts = grenadeParts();
                                if (throwGrenadeSystem* key = parts.throwKey.get())
                                    key->throwGrenadeEnabled = false;
-                               // The Grenadier goes back to sleep: he would follow the player
-                               // up the lane onto the other stations' grounds.
-                               if (SceneObject* g = parts.grenadier.get()) {
-                                   if (auto* sense = g->getComponent<findObjectivesSystem>())
-                                       sense->setEnabled(false);
-                                   g->setActive(false);
-                               }
-                               if (SceneObject* a = parts.agent.get()) a->setActive(false);
+                               // The Grenadier is put away for good: he would follow the
+                               // player up the lane onto the other stations' grounds, and a
+                               // load of a later save does not set him out again.
+                               putGrenadeGroundBanditAway(parts.grenadier.get(), parts.agent.get());
                                return true;
                            }});
         backToTheStrip();
@@ -405,9 +401,8 @@ void buildGrenadeReturnStation(std::vector<std::string>& journal) {
 
     aiCharacterParts c = buildAICharacter("Grenadier", kBanditFaction, 1, kGrenadierPost, 0);
 
-    // Down, he stays down after a load.
-
-    if (c.life) makeCharacterPersistent(*c.life);
+    // Down or put away, he stays away after a load.
+    keepGrenadeGroundBandit(c);
     c.core->fovRadius = 18;
     c.core->canHearNoises = false;
     c.core->alertFactionOnSpotted = false;
