@@ -93,7 +93,7 @@ void addPlayerTraversalModes(SceneObject& player) {
     auto& climber = player.addComponent<playerLadderSystem>();
     climber.playerControllerManager = motor;
     climber.playerCameraManager = camera;
-    climber.playerCameraTransform = motor->mainCameraTransform;
+    climber.playerCameraTransform = motor->playerCameraTransform;
     climber.playerPivotTransform = camera->pivotCameraTransform;
     climber.mainRigidbody = body;
     climber.layerToCheckLadderEnd = solid;

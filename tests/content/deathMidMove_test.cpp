@@ -112,10 +112,6 @@ class DeathMidMove : public testing_support::PlayedByHand {
         std::function<void()> kill = {};
         // Whether the use is over as he falls, or only once he gets up.
         bool overAsHeFalls = true;
-        // Left open: after Get Up the view looks away from him, the mouse does not turn it
-        // toward a point, and the walk key takes him the other way from where he looks (the
-        // view's checks are skipped).
-        bool viewLooksAway = false;
     };
 };
 
@@ -224,6 +220,12 @@ TEST_F(DeathMidMove, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
          [&] {
              tap(content::kJumpKey);
              step(150);
+             // The jump turns him and the view away from the ladder, and back in the third
+             // person view the walk key takes him the way it looks.
+             const Vector3 ahead = viewAhead();
+             const Vector3 by = walked(KeyCode::W);
+             EXPECT_GT(Vector3::dot(by, ahead), std::max(by.magnitude() * 0.5f, 0.3f))
+                 << "off the ladder the walk key does not take him the way he looks";
          },
          {},
          // The dead body stays on the ladder until he gets up: with no ragdoll, the death's
@@ -238,10 +240,7 @@ TEST_F(DeathMidMove, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
          [&] {
              tap(KeyCode::U);
              step(10);
-         },
-         {},
-         true,
-         true},
+         }},
         // A driver takes no blow through his own health: the vehicle does. The hovercraft
         // wrecked with him aboard kills him, and there is no riding it again.
         {"a ride on the hovercraft",
@@ -259,9 +258,7 @@ TEST_F(DeathMidMove, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
              applyDamage::checkHealth(&rock, craft, 500, Vector3(0, -1, 0),
                                       craft->transform().position(), &rock, false, false, true,
                                       true, false, false, -1, -1);
-         },
-         true,
-         true},
+         }},
     };
     for (const Use& use : uses) {
         SCOPED_TRACE(use.name);
@@ -293,7 +290,7 @@ TEST_F(DeathMidMove, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
         EXPECT_FALSE(use.inUse()) << "Get Up leaves the use going";
         EXPECT_TRUE(motor().canPlayerMove()) << "Get Up leaves him without his legs";
         EXPECT_TRUE(view->cameraCanBeUsedActive()) << "Get Up leaves him without the view";
-        if (!use.viewLooksAway) {
+        {
             // The look turns a quarter to the right, level with his eyes, and back.
             const Vector3 eyes = motor().mainCameraTransform->position();
             const Vector3 ahead = viewAhead();
@@ -313,10 +310,7 @@ TEST_F(DeathMidMove, GetUpEndsTheUseAndGivesBackLegsViewCursorAndKeys) {
             along = -Vector3::dot(by, ahead);
         }
         EXPECT_GT(by.magnitude(), 0.3f) << "the walk keys do not move him";
-        if (!use.viewLooksAway) {
-            EXPECT_GT(along, by.magnitude() * 0.5f)
-                << "the walk keys do not take him the way he looks";
-        }
+        EXPECT_GT(along, by.magnitude() * 0.5f) << "the walk keys do not take him the way he looks";
         // His keys: the use's own way in takes him into it again, and out.
         if (!use.leave) continue;
         use.enter();
