@@ -17,6 +17,8 @@ using engine::SceneObject;
 using engine::Vector2;
 
 constexpr float kLineHeight = 22;
+// Short of the sights and of the quick slot marker laid out at the middle; a longer line runs on.
+constexpr float kLineWidth = 150;
 
 // Lays the lines out in canvas units, the newest at the top and each older one a line under
 // it, their left ends held however long a line grows.
@@ -43,16 +45,17 @@ class PickupLinesLayout : public engine::Behaviour {
 void buildPickupLinesCanvas(pickUpsScreenInfo& lines) {
     SceneObject& canvas = menuCanvas("Pickup Lines HUD", 5);
     markHudCanvas(canvas);
-    // Right of the survival bars and the mission box, under the compass: clear of the
-    // readings, of a level's own lines over the mission box, of the touch layout's menu buttons
-    // at every shape and of a cockpit's instrument board under them (a vehicle picks up too).
+    // Right of the mission box, left of the sights' cross and under the room a cockpit's
+    // instrument board takes (a vehicle picks up too): clear of the readings, of the level-up
+    // notice under the compass, of a level's own lines over the mission box and of the touch
+    // layout's menu buttons at every shape.
     SceneObject& place = SceneObject::create("Pickup Lines", &canvas.transform());
-    anchoredRect(place, Vector2(0, 1), Vector2(440, -56), Vector2(190, kLineHeight));
+    anchoredRect(place, Vector2(0, 1), Vector2(440, -316), Vector2(kLineWidth, kLineHeight));
     engine::Text& line = menuLabel(place, "", Vector2(0, 0), 18);
     line.sceneObject().setName("Pickup Line");
     auto& rect = *line.sceneObject().getComponent<engine::RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = Vector2(0, 1);
-    rect.sizeDelta = Vector2(190, kLineHeight);
+    rect.sizeDelta = Vector2(kLineWidth, kLineHeight);
     line.alignment = engine::TextAnchor::MiddleLeft;
     line.sceneObject().setActive(false);
     lines.originalText = &line.sceneObject();
