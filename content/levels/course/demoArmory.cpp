@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/levels/areaDriver.h"
+#include "content/levels/droppedWeapons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
@@ -93,23 +94,6 @@ int addPlasterSurface() {
     entry.scorch = &hole;
     manager->impactListInfo.push_back(entry);
     return int(manager->impactListInfo.size()) - 1;
-}
-
-// The world models dropped weapons leave, one per weapon name: a dark stock-sized box that lies
-// where it falls.
-std::map<std::string, Ref<SceneObject>>& droppedWeaponModels() {
-    static std::map<std::string, Ref<SceneObject>> models;
-    return models;
-}
-
-SceneObject& droppedWeaponModel(const std::string& weaponName) {
-    Ref<SceneObject>& kept = droppedWeaponModels()[weaponName];
-    if (SceneObject* made = kept.get()) return *made;
-    SceneObject& model = SceneObject::createTemplate(weaponName + " Dropped");
-    model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
-    giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
-    kept = &model;
-    return model;
 }
 
 // Plays the area as a player's fingers would: G draws and holsters, the right mouse button aims
@@ -350,12 +334,7 @@ class ArmoryArea : public AreaDriver {
     }
     // A weapon dropped lies in the level through the saves, where it fell.
     Ref<SceneObject> droppedKept;
-    void keepDroppedWeapon() {
-        SceneObject* dropped = weapons ? weapons->getLastWeaponDroppedObject() : nullptr;
-        if (!dropped || dropped == droppedKept.get()) return;
-        droppedKept = dropped;
-        makeCreatedObjectPersistent(*dropped);
-    }
+    void keepDroppedWeapon() { keepLastDroppedWeapon(weapons, droppedKept); }
     void lookAt(const Vector3& point) {
         lookPoint = point;
         looking = true;
@@ -377,15 +356,7 @@ class ArmoryArea : public AreaDriver {
 void buildArmoryArea(std::vector<std::string>& journal) {
     // A weapon dropped lies as a copy of its box, which a load lays out again from a template
     // of it, with the body a drop gives it.
-    droppedWeaponModels().clear();
-    for (const fireWeaponTable* weapon : {&kPistolWeapon, &kRifleWeapon}) {
-        SceneObject& model = droppedWeaponModel(weapon->name);
-        addCreatedObjectTemplate(model, "Dropped Weapons", model.name() + " (Clone)",
-                                 [](SceneObject& copy) {
-                                     if (!copy.getComponent<engine::Rigidbody>())
-                                         copy.addComponent<engine::Rigidbody>();
-                                 });
-    }
+    addDroppedWeaponTemplates({kPistolWeapon.name, kRifleWeapon.name});
     const int plaster = addPlasterSurface();
     SceneObject& wall =
         box("Armory Wall", Vector3(-10, 1.5f, kWallFace - 0.15f), Vector3(4, 3, 0.3f));

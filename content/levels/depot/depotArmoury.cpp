@@ -7,6 +7,7 @@
 
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/areaDriver.h"
+#include "content/levels/droppedWeapons.h"
 #include "content/player/playerWeaponDrop.h"
 #include "content/scenes/demoPilot.h"
 #include "content/scenes/levelBuilder.h"
@@ -70,25 +71,6 @@ SceneObject& rifleOnTheFloor(const char* name, const Vector3& at, const std::str
     kind.useCustomPickupMessage = false;
     rifle.setActive(false);
     return rifle;
-}
-
-// Plays the area as a player's fingers would: G draws and holsters, Q selects the next weapon,
-// R reloads, Backspace drops, the right mouse button aims and the left one fires; the look input
-// turns the view onto the board before each shot.
-// The plain stock-sized boxes dropped weapons lie as, one per weapon name.
-std::map<std::string, Ref<SceneObject>>& droppedWeaponModels() {
-    static std::map<std::string, Ref<SceneObject>> models;
-    return models;
-}
-
-SceneObject& droppedWeaponModel(const std::string& weaponName) {
-    Ref<SceneObject>& kept = droppedWeaponModels()[weaponName];
-    if (SceneObject* made = kept.get()) return *made;
-    SceneObject& model = SceneObject::createTemplate(weaponName + " Dropped");
-    model.addComponent<engine::BoxCollider>(Vector3(0.12f, 0.1f, 0.8f));
-    giveBoxLook(model, Vector3(0.12f, 0.1f, 0.8f));
-    kept = &model;
-    return model;
 }
 
 class DepotArmouryArea : public AreaDriver {
@@ -451,12 +433,7 @@ class DepotArmouryArea : public AreaDriver {
     }
     // A weapon dropped lies in the level through the saves, where it fell.
     Ref<SceneObject> droppedKept;
-    void keepDroppedWeapon() {
-        SceneObject* dropped = weapons ? weapons->getLastWeaponDroppedObject() : nullptr;
-        if (!dropped || dropped == droppedKept.get()) return;
-        droppedKept = dropped;
-        makeCreatedObjectPersistent(*dropped);
-    }
+    void keepDroppedWeapon() { keepLastDroppedWeapon(weapons, droppedKept); }
     // The pistol keeps its own reserve again, as much as was left in the inventory's boxes.
     void handBack() {
         pistolHandedBack = true;
@@ -515,15 +492,7 @@ class DepotArmouryArea : public AreaDriver {
 void buildDepotArmouryArea(std::vector<std::string>& journal) {
     // A weapon dropped lies as a copy of its box, which a load lays out again from a template
     // of it, with the body a drop gives it.
-    droppedWeaponModels().clear();
-    for (const fireWeaponTable* weapon : {&kPistolWeapon, &kRifleWeapon, &kMarksmanWeapon}) {
-        SceneObject& model = droppedWeaponModel(weapon->name);
-        addCreatedObjectTemplate(model, "Dropped Weapons", model.name() + " (Clone)",
-                                 [](SceneObject& copy) {
-                                     if (!copy.getComponent<engine::Rigidbody>())
-                                         copy.addComponent<engine::Rigidbody>();
-                                 });
-    }
+    addDroppedWeaponTemplates({kPistolWeapon.name, kRifleWeapon.name, kMarksmanWeapon.name});
     box("Armoury Target Board", kBoard, Vector3(2, 2, 0.3f));
     box("Armoury Rack", Vector3(-36, 0.9f, 30), Vector3(0.6f, 1.8f, 3));
     auto& area = SceneObject::create("Depot Armoury Area").addComponent<DepotArmouryArea>();
