@@ -204,10 +204,6 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent("the loading bay's bandit put down: his agent and body are not set out "
                           "again",
                           {"object:Loading Bay Bandit Agent/*", "object:Player Model*"}),
-         notYetPersistent("in the whole level's run (the fitting shop played alone does not) the "
-                          "pair put away leaves the twin pistol flagged current beside the "
-                          "pistol, and a load keeps the pistol alone current",
-                          {"player:weapon/Twin Pistol/current"}),
          {{"object:*/Place To Shoot/*Bullet Hole*",
            "bullet holes and marks are effects, not saved, on a target as on the walls"}},
      })},
@@ -1195,7 +1191,7 @@ TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
     tapKey(content::kWorkshopPlacingKey);
     auto* placement = player->getComponent<craftingPlacementSystem>();
     ASSERT_TRUE(placement && placement->placementActive);
-    tapKey(content::kWorkshopTakeBackKey);
+    tapKey(content::kCraftingZoneTakeBackKey);
     EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
     EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
 }

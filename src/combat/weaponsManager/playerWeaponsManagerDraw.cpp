@@ -224,6 +224,14 @@ void playerWeaponsManager::setNextOrPreviousWeapon(bool setNextWeapon) {
     if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return;
     if (changingWeapon || keepingWeapon) return;
     if (engine::Time::time() <= lastTimeReload + 0.5f && lastTimeReload > 0) return;
+    // With a pair drawn the next weapon by number key is a half of the pair itself, whose key
+    // does nothing while a weapon is drawn: the search would only unmark the left half and
+    // leave the pair in the hands with no weapon of it selected, the keys dead. As with the
+    // touch swipe, next puts the pair away and keeps the left weapon, previous the right one.
+    if (usingDualWeapon) {
+        keepDualWeaponAndDrawSingle(!setNextWeapon);
+        return;
+    }
     if (setNextWeapon)
         chooseNextWeapon(false, true);
     else

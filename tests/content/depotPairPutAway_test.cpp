@@ -1,0 +1,96 @@
+// The fitting shop's pair of pistols played by hand with the player's keys: the next-weapon key
+// picks the twin pistol and G draws the pair; then the pair leaves the hands by its own put-away
+// key or by the next-weapon key, and G puts away and draws what is left. After every key one
+// weapon alone is flagged current but while the pair is in the hands, and the keys go on working.
+#include <string>
+#include <vector>
+
+#include "content/levels/depot/depotLevel.h"
+#include "engine/input/keyCode.h"
+#include "src/combat/heldWeapon/IKWeaponSystem.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "tests/content/playedByHand.h"
+
+namespace {
+
+using engine::KeyCode;
+
+struct PairLeavesTheHands {
+    const char* name;
+    // Pressed with the pair drawn, each once the weapons have come to rest.
+    std::vector<KeyCode> keys;
+    // The weapon in the hands and alone flagged current at the end.
+    const char* drawnAtTheEnd;
+};
+
+std::ostream& operator<<(std::ostream& out, const PairLeavesTheHands& c) {
+    return out << c.name;
+}
+
+const PairLeavesTheHands kWays[] = {
+    // Its own key keeps the right hand's pistol; G puts it away and draws it again.
+    {"PutAwayKeyThenHolsterAndDrawThePistol", {KeyCode::Quote, KeyCode::G, KeyCode::G}, "Pistol"},
+    // G does not put a pair away: the pair stays, and its own key then takes it.
+    {"DrawKeyLeavesThePair", {KeyCode::G, KeyCode::Quote, KeyCode::G, KeyCode::G}, "Pistol"},
+    // The next weapon keeps the left hand's twin pistol; the next after it is the pistol.
+    {"NextWeaponKeyKeepsTheLeftHand", {KeyCode::Q, KeyCode::G, KeyCode::Q, KeyCode::G}, "Pistol"},
+};
+
+class DepotPairPutAway : public testing_support::PlayedByHand,
+                         public testing::WithParamInterface<PairLeavesTheHands> {
+  protected:
+    DepotPairPutAway() : PlayedByHand(content::kDepotLevel, {"fitting shop"}) {}
+    playerWeaponsManager& weapons() { return *part<playerWeaponsManager>(); }
+
+    void press(KeyCode key) {
+        tap(key);
+        for (int i = 0; i < 300 && (weapons().currentWeaponIsMoving() || weapons().changingWeapon);
+             ++i)
+            step(1);
+        step(10);
+    }
+    static std::string namesOf(const playerWeaponsManager& w,
+                               bool (*which)(const IKWeaponSystem&)) {
+        std::string names;
+        for (const auto& held : w.weaponsList)
+            if (held && which(*held)) names += (names.empty() ? "" : ", ") + held->getWeaponName();
+        return names;
+    }
+    std::string flaggedCurrent() {
+        return namesOf(weapons(), [](const IKWeaponSystem& w) { return w.currentWeapon; });
+    }
+    std::string inTheHands() {
+        return namesOf(weapons(), [](const IKWeaponSystem& w) { return w.carryingWeapon; });
+    }
+};
+
+TEST_P(DepotPairPutAway, OneWeaponAloneIsCurrentOnceThePairIsAway) {
+    for (int i = 0; i < 6 && weapons().currentWeaponName != "Twin Pistol"; ++i) press(KeyCode::Q);
+    ASSERT_EQ(weapons().currentWeaponName, "Twin Pistol");
+    press(KeyCode::G);
+    ASSERT_TRUE(weapons().usingDualWeapon) << "G draws the pair";
+    ASSERT_EQ(inTheHands(), "Pistol, Twin Pistol");
+    for (KeyCode key : GetParam().keys) {
+        press(key);
+        SCOPED_TRACE("after the key " + std::to_string(static_cast<int>(key)));
+        if (weapons().usingDualWeapon) {
+            EXPECT_EQ(flaggedCurrent(), "Pistol, Twin Pistol");
+        } else {
+            EXPECT_EQ(flaggedCurrent(), weapons().currentWeaponName);
+            const std::string drawn = inTheHands();
+            if (!drawn.empty()) {
+                EXPECT_EQ(drawn, weapons().currentWeaponName);
+            }
+        }
+    }
+    EXPECT_FALSE(weapons().usingDualWeapon);
+    EXPECT_EQ(inTheHands(), GetParam().drawnAtTheEnd);
+    EXPECT_EQ(flaggedCurrent(), GetParam().drawnAtTheEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DepotPairPutAway, testing::ValuesIn(kWays),
+                         [](const testing::TestParamInfo<PairLeavesTheHands>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
