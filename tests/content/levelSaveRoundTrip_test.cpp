@@ -201,9 +201,12 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kDepotLevel, &content::depotPlan,
      joined({
-         notYetPersistent("the loading bay's bandit put down: his agent and body are not set out "
-                          "again",
-                          {"object:Loading Bay Bandit Agent/*", "object:Player Model*"}),
+         {{"object:Loading Bay Bandit/at",
+           "the loading bay's bandit saved down falls again after the load where he lay: the "
+           "fall takes a moment, his root following his hips"},
+          {"object:Player Model/at",
+           "the loading bay's bandit saved down falls again after the load: his body leaves him "
+           "where the fall starts, where he lay at the save, not where he stood when shot"}},
          {{"object:*/Place To Shoot/*Bullet Hole*",
            "bullet holes and marks are effects, not saved, on a target as on the walls"}},
      })},
@@ -591,6 +594,15 @@ const KeptState kKeptStates[] = {
      &content::coursePlan,
      "armory",
      {{"object:Pistol Dropped (Clone)/at", "*"}}},
+    // Set out again by the load, the loading bay's bandit falls again where he lay, his agent
+    // with him (the level's round trip finds no loot dropped a second time).
+    {"TheLoadingBayBanditStaysDown",
+     content::kDepotLevel,
+     &content::depotPlan,
+     "loading bay",
+     {{"object:Loading Bay Bandit/health", "dead"},
+      {"object:Loading Bay Bandit Agent/active", "yes"},
+      {"object:Player Model/active", "yes"}}},
     {"TheSlipwayBoardStaysWhereItWasRiddenTo",
      content::kDepotLevel,
      &content::depotPlan,

@@ -1,6 +1,8 @@
 #include "content/levels/depot/depotLoadingBay.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "content/characters/aiCharacterTemplate.h"
@@ -134,7 +136,14 @@ class LoadingBayDriver : public AreaDriver {
         // Played by hand the area is set out from the level's start and stays for the player.
         if (!AreaDriver::playedByHand() && (now < kLoadingBayStart || now >= kLoadingBayEnd + 1))
             return;
-        if (!started) begin();
+        if (!started) {
+            begin();
+        } else if (banditWaits) {
+            // A frame after he is set out his body has started: put down by a load, he falls
+            // into his ragdoll as he did when shot.
+            banditWaits = false;
+            keepBanditDown();
+        }
         if (!AreaDriver::playedByHand() && !cleared && now >= kLoadingBayEnd - 0.5f) clearAway();
         if (cleared) return;
         watch();
@@ -158,6 +167,8 @@ class LoadingBayDriver : public AreaDriver {
     std::vector<std::function<bool()>> steps;
     std::vector<engine::Ref<SceneObject>> setOut;
     aiCharacterParts bandit;
+    // Set out, the bandit waits a frame for the state a load holds for him; while he takes it.
+    bool banditWaits = false, takingSavedState = false;
     engine::Ref<crate> breakable;
     engine::Ref<chestSystem> chest;
     engine::Ref<playerWeaponsManager> weapons;
@@ -240,7 +251,7 @@ class LoadingBayDriver : public AreaDriver {
         setOutBandit();
         setOutCrate();
         setOutChest();
-        keepBanditDown();
+        banditWaits = true;
         note("a bandit on watch, a crate on a pallet stack and a chest at the dock wall");
         steps = script();
         walk("run north to the loading bay", kStand, true, 0.4f);
@@ -282,19 +293,32 @@ class LoadingBayDriver : public AreaDriver {
         });
         if (health* life = bandit.life)
             life->deadFuncionCall.addListener([this, d = engine::Ref<dropPickUpSystem>(&loot)] {
+                // Put down again by the load, he dropped his loot before the save: it lies as
+                // it was saved.
+                if (takingSavedState) return;
                 if (dropPickUpSystem* drop = d.get()) drop->createDropPickUpObjects();
                 note("the bandit is down and drops his loot");
             });
     }
 
-    // Down, the bandit stays down in the saves from now on, and his loot lying is kept too.
-    // (Numbered after the crate and the chest, which saves made before him know by number.)
+    // The bandit keeps his place, health and rounds through the saves; down at a save, a load
+    // sets him out and puts him down again where he stood, his agent with him, and his loot
+    // lying is kept pickup by pickup. He is known by his name and place, as he was when a load
+    // took him out of the level, so a save made then keeps him down too.
     void keepBanditDown() {
-        if (!bandit.life || makeCharacterPersistent(*bandit.life, kThrownLook)) return;
-        // Down in the slot the level was built from: he is not there, nor is his agent.
-        if (SceneObject* agent = SceneObject::find(bandit.body->name() + " Agent"))
-            SceneObject::destroy(agent);
-        bandit = {};
+        if (!bandit.life || !bandit.body) return;
+        if (auto* loot = bandit.body->getComponent<dropPickUpSystem>())
+            makeDropPersistent(*loot, kThrownLook);
+        auto cm = [](float v) {
+            const float rounded = std::round(v * 100.0f) / 100.0f;
+            return static_cast<double>(rounded == 0.0f ? 0.0f : rounded);  // no "-0.00"
+        };
+        const Vector3 at = bandit.body->transform().position();
+        char place[96];
+        std::snprintf(place, sizeof place, " at %.2f %.2f %.2f", cm(at.x), cm(at.y), cm(at.z));
+        takingSavedState = true;
+        makeCharacterStatePersistent(*bandit.life, bandit.body->name() + place);
+        takingSavedState = false;
     }
 
     // The body came with the template's hand-made ragdoll: its joints, bodies and colliders go.
