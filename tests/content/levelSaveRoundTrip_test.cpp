@@ -163,9 +163,6 @@ const RoundTripLevel kRoundTripLevels[] = {
          notYetPersistent("the blade yard's crate cut in two: its pieces are meshes cut while "
                           "playing, which a load has no template to lay out again from",
                           {"object:Blade Yard Area/Blade Yard Crate*"}),
-         notYetPersistent("the Blade Bandit's sword, which fell where he went down: a load puts "
-                          "him down again, and the sword stays switched off in his keeping",
-                          {"object:Training Sword (Clone)#2*"}),
      })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({
@@ -603,6 +600,15 @@ const KeptState kKeptStates[] = {
      {{"object:Loading Bay Bandit/health", "dead"},
       {"object:Loading Bay Bandit Agent/active", "yes"},
       {"object:Player Model/active", "yes"}}},
+    // Put down again by the load, the Blade Bandit does not hold his sword: it lies where it
+    // fell as he went down.
+    {"TheBladeBanditsSwordLiesWhereItFell",
+     content::kCompoundLevel,
+     &content::compoundPlan,
+     "hideout",
+     {{"object:Blade Bandit/health", "dead"},
+      {"object:Training Sword (Clone)#2/active", "yes"},
+      {"object:Training Sword (Clone)#2/at", "*"}}},
     {"TheSlipwayBoardStaysWhereItWasRiddenTo",
      content::kDepotLevel,
      &content::depotPlan,

@@ -6,6 +6,7 @@
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/areaDriver.h"
 #include "content/levels/compound/demoGunfight.h"
+#include "content/levels/compound/hideoutBladeSword.h"
 #include "content/player/playerMelee.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelElements.h"
@@ -531,6 +532,8 @@ void giveSword(hideoutBandit& b, std::vector<std::string>& journal) {
     c.core->mainMeleAIBehavior = &behaviour;
     c.core->setMeleeAttackMode();
     behaviour.setSystemActiveState(true);
+    // Down, he drops the sword; a save keeps it where it fell.
+    if (c.life) keepSwordWhereItFell(*c.life, manager);
 }
 
 // The locker: a cabinet (solid only in the area's window) with a usable trigger in front of it.
