@@ -17,6 +17,7 @@
 
 #include "content/game/demoLevel.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/course/demoSpecialWeapons.h"
 #include "content/levels/proving/bankGround/provingPickupItems.h"
 #include "content/levels/proving/bankGround/provingPickupKinds.h"
 #include "content/levels/proving/workshopGround/provingCraftingZone.h"
@@ -35,6 +36,8 @@
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/devices/props/laserDevice.h"
+#include "src/devices/props/laserReceiver.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/crafting/craftedObjectPlacedHelper.h"
 #include "src/items/crafting/craftingPlacementSystem.h"
@@ -149,8 +152,6 @@ const RoundTripLevel kRoundTripLevels[] = {
            "name"},
           {"object:Pistol Ammo Pickup*",
            "a pickup the load lays out again is made from its template, at the level's root"}},
-         notYetPersistent("the laser's connector, made as its beam reaches the receiver",
-                          {"object:Laser Connector/*"}),
      })},
     {content::kCompoundLevel, &content::compoundPlan,
      joined({
@@ -694,6 +695,49 @@ INSTANTIATE_TEST_SUITE_P(Areas, AreaSaveKeeps, testing::ValuesIn(kKeptStates),
                          [](const testing::TestParamInfo<KeptState>& info) {
                              return std::string(info.param.name);
                          });
+
+// The laser connection made in the special weapons area stands through a save: the level built
+// from the slot makes it again as the beam makes it, the connector where the player caught the
+// emitter's beam, the emitter's beam ending there and the receiver powering its lamp.
+class LaserConnectionSaveKeeps : public RoundTripFixture {
+  protected:
+    LaserConnectionSaveKeeps() : RoundTripFixture(content::kCourseLevel, {"special weapons"}) {}
+    static laserReceiver* receiver() {
+        SceneObject* object = SceneObject::find("Laser Receiver");
+        return object ? object->getComponent<laserReceiver>() : nullptr;
+    }
+    static laserDevice* emitter() {
+        SceneObject* object = SceneObject::find("Laser Emitter");
+        return object ? object->getComponent<laserDevice>() : nullptr;
+    }
+};
+
+TEST_F(LaserConnectionSaveKeeps, TheConnectorStandsAndTheReceiverIsPowered) {
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::kSpecialWeaponsEnd - kBeforeAreaEnd, saved, loaded, failure))
+        << failure;
+    EXPECT_EQ(saved.valueOf("object:Laser Connector/active"), "yes") << "connected at the save";
+    EXPECT_EQ(loaded.valueOf("object:Laser Connector/active"), "yes");
+    const std::vector<std::string> differences = saved.differencesFrom(loaded, {});
+    EXPECT_TRUE(std::none_of(differences.begin(), differences.end(), [](const std::string& d) {
+        return d.rfind("object:Laser Connector/", 0) == 0;
+    })) << loaded.valueOf("object:Laser Connector/at");
+    ASSERT_NE(receiver(), nullptr);
+    EXPECT_TRUE(receiver()->connected);
+    ASSERT_NE(emitter(), nullptr);
+    EXPECT_TRUE(emitter()->assigned);
+    // The level built from the slot: the last build in the journal.
+    int built = -1;
+    for (int at = lineOf("course level built: "); at >= 0;
+         at = lineOf("course level built: ", {}, at + 1))
+        built = at;
+    EXPECT_GE(lineOf("special weapons: the receiver's lamp is lit", {}, built), 0)
+        << "the lamp is lit again in the level built from the slot";
+    // The connection holds on while the player walks on.
+    playUntil(content::kSpecialWeaponsEnd - 0.6f);
+    EXPECT_TRUE(receiver() && receiver()->connected);
+}
 
 // A patrol saved on its way goes on from there: the depot's yard bandit, saved as he has just
 // left a point of his round, walks on after the load to the point he was walking to, not to

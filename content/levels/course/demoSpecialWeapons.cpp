@@ -84,6 +84,10 @@ class SpecialWeaponsDriver : public AreaDriver {
     engine::Ref<SceneObject> arrow;
     engine::Ref<weaponLaser> laserBeam;
     engine::Ref<laserDevice> emitter;
+    engine::Ref<SceneObject> connectorObject, receiverObject;
+    // The connection a load holds: made again on the frame after the area is set out.
+    bool connectionToMake = false;
+    Vector3 savedCatchPoint;
     engine::Ref<gravityGun> gun;
     engine::Ref<SceneObject> gunSight;
     engine::Ref<SceneObject> laserSight;
@@ -111,6 +115,9 @@ class SpecialWeaponsDriver : public AreaDriver {
             started = true;
             startActions(now);
             setOutArea();
+        } else if (connectionToMake) {
+            connectionToMake = false;
+            connectAsSaved();
         }
         if (!AreaDriver::playedByHand() && !cleared && now >= kSpecialWeaponsEnd - 0.5f)
             clearAway();
@@ -302,6 +309,9 @@ class SpecialWeaponsDriver : public AreaDriver {
         beamLaser.mainCameraTransform = &laserSight.transform();
         this->laserSight = &laserSight;
         laserBeam = &beamLaser;
+        this->connectorObject = &connectorObject;
+        this->receiverObject = &receiverObject;
+        keepLaserConnection(receiverObject);
 
         // The gravity gun's crate, and the gun with its sight.
         SceneObject& crateObject = box("Gravity Crate", kCrate, Vector3(1, 1, 1));
@@ -341,6 +351,50 @@ class SpecialWeaponsDriver : public AreaDriver {
         c.useFixedVerticalHorizontalRotations = true;
         c.rotationSpeed = 3;
         cutter = &c;
+    }
+
+    // Whether the emitter's beam is carried on to the receiver, and from where the player
+    // caught it, kept on the receiver through the saves.
+    void keepLaserConnection(SceneObject& receiverObject) {
+        engine::Ref<SpecialWeaponsDriver> self(this);
+        auto connected = [self] {
+            return self && self->emitter && self->emitter->assigned && self->connectorObject &&
+                   self->connectorObject->activeSelf();
+        };
+        auto catchPoint = [self](int axis) {
+            const SceneObject* c = self ? self->connectorObject.get() : nullptr;
+            const Vector3 at = c ? c->transform().position() : Vector3::zero();
+            return axis == 0 ? at.x : axis == 1 ? at.y : at.z;
+        };
+        std::vector<LevelElementStat> stats;
+        stats.push_back(yesNoStat("Connected", connected, [self](bool on) {
+            if (self) self->connectionToMake = on;
+        }));
+        const char* const axes[3] = {"Catch X", "Catch Y", "Catch Z"};
+        for (int axis = 0; axis < 3; ++axis)
+            stats.push_back(amountStat(
+                axes[axis], [catchPoint, axis] { return catchPoint(axis); },
+                [self, axis](float value) {
+                    if (!self) return;
+                    Vector3& at = self->savedCatchPoint;
+                    (axis == 0 ? at.x : axis == 1 ? at.y : at.z) = value;
+                }));
+        makeLevelObjectPersistent(receiverObject, "laser connection", std::move(stats));
+    }
+
+    // The connection made again as the beam makes it: the weapon laser takes the emitter's
+    // beam caught where the save found it and hands it on to the receiver, which powers its
+    // lamp; the emitter's beam ends short of the catch point.
+    void connectAsSaved() {
+        laserDevice* device = emitter.get();
+        weaponLaser* beam = laserBeam.get();
+        SceneObject* target = receiverObject.get();
+        if (!device || !beam || !target || device->assigned) return;
+        device->hitDistance = Vector3::distance(device->transform().position(), savedCatchPoint);
+        beam->setLaserInfo(static_cast<int>(device->lasertype), &device->sceneObject(),
+                           savedCatchPoint);
+        beam->connectLasers(target);
+        laserHandedOver = true;
     }
 
     void clearAway() {
