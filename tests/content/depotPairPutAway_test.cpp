@@ -1,7 +1,8 @@
 // The fitting shop's pair of pistols played by hand with the player's keys: the next-weapon key
 // picks the twin pistol and G draws the pair; then the pair leaves the hands by its own put-away
-// key or by the next-weapon key, and G puts away and draws what is left. After every key one
-// weapon alone is flagged current but while the pair is in the hands, and the keys go on working.
+// key or by the next-weapon key (which draws the rifle alone), and G puts away and draws what is
+// left. After every key one weapon alone is flagged current but while the pair is in the hands,
+// and the keys go on working.
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct PairLeavesTheHands {
     const char* name;
     // Pressed with the pair drawn, each once the weapons have come to rest.
     std::vector<KeyCode> keys;
-    // The weapon in the hands and alone flagged current at the end.
+    // What is in the hands after the first key, and at the end (alone flagged current then).
+    const char* drawnAfterTheFirstKey;
     const char* drawnAtTheEnd;
 };
 
@@ -29,11 +31,21 @@ std::ostream& operator<<(std::ostream& out, const PairLeavesTheHands& c) {
 
 const PairLeavesTheHands kWays[] = {
     // Its own key keeps the right hand's pistol; G puts it away and draws it again.
-    {"PutAwayKeyThenHolsterAndDrawThePistol", {KeyCode::Quote, KeyCode::G, KeyCode::G}, "Pistol"},
+    {"PutAwayKeyThenHolsterAndDrawThePistol",
+     {KeyCode::Quote, KeyCode::G, KeyCode::G},
+     "Pistol",
+     "Pistol"},
     // G does not put a pair away: the pair stays, and its own key then takes it.
-    {"DrawKeyLeavesThePair", {KeyCode::G, KeyCode::Quote, KeyCode::G, KeyCode::G}, "Pistol"},
-    // The next weapon keeps the left hand's twin pistol; the next after it is the pistol.
-    {"NextWeaponKeyKeepsTheLeftHand", {KeyCode::Q, KeyCode::G, KeyCode::Q, KeyCode::G}, "Pistol"},
+    {"DrawKeyLeavesThePair",
+     {KeyCode::G, KeyCode::Quote, KeyCode::G, KeyCode::G},
+     "Pistol, Twin Pistol",
+     "Pistol"},
+    // The next weapon passes over the pair's own halves: the rifle comes alone; the next after
+    // it, the twin pistol, brings the pair back, and its own key then takes it.
+    {"NextWeaponKeyDrawsTheRifleAloneThenThePairAgain",
+     {KeyCode::Q, KeyCode::Q, KeyCode::Quote},
+     "Rifle",
+     "Pistol"},
 };
 
 class DepotPairPutAway : public testing_support::PlayedByHand,
@@ -70,9 +82,13 @@ TEST_P(DepotPairPutAway, OneWeaponAloneIsCurrentOnceThePairIsAway) {
     press(KeyCode::G);
     ASSERT_TRUE(weapons().usingDualWeapon) << "G draws the pair";
     ASSERT_EQ(inTheHands(), "Pistol, Twin Pistol");
-    for (KeyCode key : GetParam().keys) {
-        press(key);
-        SCOPED_TRACE("after the key " + std::to_string(static_cast<int>(key)));
+    const std::vector<KeyCode>& keys = GetParam().keys;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        press(keys[k]);
+        SCOPED_TRACE("after the key " + std::to_string(static_cast<int>(keys[k])));
+        if (k == 0) {
+            EXPECT_EQ(inTheHands(), GetParam().drawnAfterTheFirstKey);
+        }
         if (weapons().usingDualWeapon) {
             EXPECT_EQ(flaggedCurrent(), "Pistol, Twin Pistol");
         } else {

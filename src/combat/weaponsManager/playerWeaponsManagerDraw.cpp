@@ -1,6 +1,8 @@
 // Drawing, holstering and changing weapons: by toggle, by number key, next and previous, and by
 // name. A change holsters the current weapon, waits until it has stopped moving, selects the new
 // one and draws it.
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
@@ -34,6 +36,13 @@ bool handIKCallsBackOnDraw(const IKSystem* ik, const playerWeaponsManager& manag
     for (const IKWeaponSystem::IKWeaponsPosition& hand : info.handsInfo)
         if (hand.usedToDrawWeapon) return true;
     return false;
+}
+
+// Whether `weapon` is one of the two halves of the pair in the hands.
+bool halfOfDrawnPair(const playerWeaponsManager& manager, const IKWeaponSystem* weapon) {
+    return manager.usingDualWeapon && weapon &&
+           (weapon == manager.currentRightIKWeapon.get() ||
+            weapon == manager.currentLeftIkWeapon.get());
 }
 
 }  // namespace
@@ -224,13 +233,16 @@ void playerWeaponsManager::setNextOrPreviousWeapon(bool setNextWeapon) {
     if (currentWeaponSystem && currentWeaponSystem->isWeaponReloading()) return;
     if (changingWeapon || keepingWeapon) return;
     if (engine::Time::time() <= lastTimeReload + 0.5f && lastTimeReload > 0) return;
-    // With a pair drawn the next weapon by number key is a half of the pair itself, whose key
-    // does nothing while a weapon is drawn: the search would only unmark the left half and
-    // leave the pair in the hands with no weapon of it selected, the keys dead. As with the
-    // touch swipe, next puts the pair away and keeps the left weapon, previous the right one.
+    // With a pair drawn the search passes over the pair's own halves, whose key would do
+    // nothing while a weapon is drawn: it only unmarked the left half and left the pair in the
+    // hands with no weapon of it selected, the keys dead. A pair and nothing else: nothing to
+    // change to.
     if (usingDualWeapon) {
-        keepDualWeaponAndDrawSingle(!setNextWeapon);
-        return;
+        const bool other =
+            std::any_of(weaponsList.begin(), weaponsList.end(), [this](const auto& w) {
+                return w && w->weaponEnabled && !halfOfDrawnPair(*this, w.get());
+            });
+        if (!other) return;
     }
     if (setNextWeapon)
         chooseNextWeapon(false, true);
@@ -251,8 +263,9 @@ void playerWeaponsManager::chooseNextWeapon(bool isDroppingWeapon,
         key = key + 1 > slots ? 1 : key + 1;
         int found = -1;
         for (size_t i = 0; i < weaponsList.size(); ++i)
-            if (IKWeaponSystem* w = weaponsList[i].get();
-                w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == key)
+            if (IKWeaponSystem* w = weaponsList[i].get(); w && w->weaponEnabled &&
+                                                          getWeaponSystemKeyNumber(*w) == key &&
+                                                          !halfOfDrawnPair(*this, w))
                 found = static_cast<int>(i);
         if (found >= 0) {
             choosedWeapon = found;
@@ -275,8 +288,9 @@ void playerWeaponsManager::choosePreviousWeapon(bool isDroppingWeapon,
         key = key >= 2 ? key - 1 : slots;
         int found = -1;
         for (size_t i = weaponsList.size(); i-- > 0;)
-            if (IKWeaponSystem* w = weaponsList[i].get();
-                w && w->weaponEnabled && getWeaponSystemKeyNumber(*w) == key)
+            if (IKWeaponSystem* w = weaponsList[i].get(); w && w->weaponEnabled &&
+                                                          getWeaponSystemKeyNumber(*w) == key &&
+                                                          !halfOfDrawnPair(*this, w))
                 found = static_cast<int>(i);
         if (found >= 0) {
             choosedWeapon = found;
