@@ -150,8 +150,9 @@ TEST_F(LevelCratesChests, AnUntouchedCrateAndChestWorkAfterTheLoad) {
     EXPECT_EQ(lying(content::kBattery).size() + lying(content::kRope).size(), 2u);
 }
 
-// The bandit shot down stays down after the load (he neither stands nor drops his loot again),
-// and his loot is as he left it: lying where it fell, with the bay's look, or taken.
+// The bandit shot down stays down after the load (he is there, with his agent, down again: he
+// neither stands nor drops his loot again), and his loot is as he left it: lying where it fell,
+// with the bay's look, or taken.
 class LevelBanditLoot : public LevelCratesChests, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LevelBanditLoot, TheBanditStaysDownAndHisLootAsHeLeftIt) {
@@ -172,8 +173,10 @@ TEST_P(LevelBanditLoot, TheBanditStaysDownAndHisLootAsHeLeftIt) {
     const int ammo = carried(content::kPistolAmmo);
 
     saveAndLoadBack();
-    EXPECT_EQ(theBandit(), nullptr) << "the bandit stands in the bay again";
-    EXPECT_EQ(SceneObject::find("Loading Bay Bandit Agent"), nullptr);
+    for (int i = 0; i < 5; ++i) step(1);
+    ASSERT_NE(theBandit(), nullptr) << "the bandit is not in the bay";
+    EXPECT_TRUE(theBandit()->isDead()) << "the bandit stands in the bay again";
+    EXPECT_NE(SceneObject::find("Loading Bay Bandit Agent"), nullptr);
     const std::vector<Vector3> lootNow = placesOf(lying(content::kPistolAmmo));
     ASSERT_EQ(lootNow.size(), lootAt.size());
     for (size_t i = 0; i < lootAt.size(); ++i)
