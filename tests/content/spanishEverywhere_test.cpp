@@ -22,7 +22,9 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/localizationFileLoader.h"
@@ -358,6 +360,42 @@ TEST_F(SpanishJoinedLines, PickupLinesAndTheUsePromptReadInSpanish) {
     standAt({11.5f, 0, -15.2f});  // before the battery socket
     EXPECT_FALSE(shownWith("Insertar batería x 2").empty()) << "no use prompt at the socket";
     failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+// The battery socket's prompt on screen in English while Spanish is chosen from the pause menu's
+// Options: the prompt reads in Spanish at once, before it is shown again, and after the game
+// goes on.
+TEST_F(SpanishJoinedLines, TheUsePromptOnScreenFollowsTheLanguageChosenInThePauseMenu) {
+    standAt({11.5f, 0, -12});     // the area's two batteries
+    standAt({11.5f, 0, -15.2f});  // before the battery socket
+    const usingDevicesSystem* devices = part<usingDevicesSystem>();
+    ASSERT_TRUE(devices && devices->actionText && devices->objectNameText);
+    ASSERT_TRUE(devices->iconButtonActive) << "no use prompt at the socket";
+    const auto prompt = [devices] {
+        return devices->objectNameText->text + " / " + devices->actionText->text;
+    };
+    ASSERT_EQ(prompt(), "Battery Socket / Insert battery x 2");
+
+    pause();
+    click("Pause Options Button");
+    click("Language Drop Down");
+    const engine::SceneObject* list = engine::SceneObject::find("Language Drop Down");
+    ASSERT_NE(list, nullptr);
+    const std::vector<engine::SceneObject*> languages =
+        list->getComponent<engine::Dropdown>()->items();
+    ASSERT_EQ(languages.size(), 2u);
+    click(languages[1]);
+    ASSERT_EQ(gameLanguageSelector::Instance()->currentLanguage, "Spanish");
+    EXPECT_EQ(prompt(), "Toma de batería / Insertar batería x 2") << "while paused";
+
+    click("Options Back Button");
+    click(pauseRow("Resume Button"));
+    step(20);
+    EXPECT_TRUE(devices->iconButtonActive);
+    EXPECT_EQ(prompt(), "Toma de batería / Insertar batería x 2") << "back in the game";
+    const std::set<std::string> failures = textsWithoutSpanish();
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " texts without Spanish:" << listed(failures);
 }
