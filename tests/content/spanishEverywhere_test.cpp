@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
+#include "engine/io/files.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "src/devices/usingDevicesSystem.h"
@@ -323,6 +326,15 @@ TEST_F(SpanishPauseScreens, ThePlayersMenusReadInSpanishAsTheyOpen) {
 // The lines the game joins from words and numbers, met as a player meets them in Spanish: the
 // HUD's lines of two batteries and of one fuel can walked over, then the battery socket's use
 // prompt with the amount it still needs.
+// The texts shown now that hold `part`.
+std::vector<std::string> shownWith(const std::string& part) {
+    std::vector<std::string> found;
+    for (engine::Text* text : engine::findObjectsOfType<engine::Text>())
+        if (text->sceneObject().activeInHierarchy() && text->text.find(part) != std::string::npos)
+            found.push_back(text->text);
+    return found;
+}
+
 class SpanishJoinedLines : public testing_support::PlayedByHand {
   protected:
     SpanishJoinedLines() : PlayedByHand(content::kCourseLevel, {"items"}) {}
@@ -335,15 +347,6 @@ class SpanishJoinedLines : public testing_support::PlayedByHand {
         player->transform().setPosition(
             engine::Vector3(at.x, player->transform().position().y, at.z));
         step(40);
-    }
-    // The texts shown now that hold `part`.
-    static std::vector<std::string> shownWith(const std::string& part) {
-        std::vector<std::string> found;
-        for (engine::Text* text : engine::findObjectsOfType<engine::Text>())
-            if (text->sceneObject().activeInHierarchy() &&
-                text->text.find(part) != std::string::npos)
-                found.push_back(text->text);
-        return found;
     }
 };
 
@@ -425,6 +428,68 @@ TEST_F(SpanishPauseScreens, TheOpenSkillPanelReadsAgainInTheNewLanguage) {
     EXPECT_EQ(detail->text, englishDetail);
     hands.press(content::kSkillsMenuKey);
 }
+
+// A slot whose save file does not read, loaded from the pause menu in Spanish: the slot panel
+// says why in Spanish, the reason among them, and names the file as it stands (a file name is a
+// name in every language).
+struct FileDamage {
+    const char* name;
+    std::function<void(const std::string& path)> damage;
+    const char* reason;
+};
+
+class SpanishSlotRefusal : public testing_support::PlayedByHand,
+                           public testing::WithParamInterface<FileDamage> {
+  protected:
+    SpanishSlotRefusal() : PlayedByHand(content::kCourseLevel, {"save"}) {}
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        PlayedByHand::TearDown();
+    }
+};
+
+TEST_P(SpanishSlotRefusal, ThePanelSaysWhyInSpanishAndNamesTheFileAsItStands) {
+    saveFromThePauseMenu();
+    const std::string file = "Player Inventory" + saves().sectionSuffix();
+    GetParam().damage(saves().currentSaveDataPath + file);
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    pause();
+    click(pauseRow("Pause Load Button"));
+    click(slotEntry());
+    ASSERT_TRUE(saves().canLoad);
+    click(&saves().loadButton->sceneObject());
+    step(5);
+    const std::string says = "No se puede cargar la ranura " + std::to_string(kSlot + 1) +
+                             ": su archivo de partida " + file + " está dañado (" +
+                             GetParam().reason + ")";
+    EXPECT_EQ(shownWith("No se puede cargar"), std::vector<std::string>{says});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SpanishSlotRefusal,
+    testing::Values(FileDamage{"cutInHalf",
+                               [](const std::string& path) {
+                                   const std::string bytes = *engine::Files::readAll(path);
+                                   ASSERT_TRUE(engine::Files::writeAtomic(
+                                       path, bytes.substr(0, bytes.size() / 2)));
+                               },
+                               "el archivo termina antes de lo esperado"},
+                    FileDamage{"overwrittenWithGarbage",
+                               [](const std::string& path) {
+                                   const std::string bytes = *engine::Files::readAll(path);
+                                   ASSERT_TRUE(engine::Files::writeAtomic(
+                                       path, std::string(bytes.size(), 'Z')));
+                               },
+                               "el archivo no contiene una partida que el juego pueda leer"},
+                    FileDamage{"aFolderInItsPlace",
+                               [](const std::string& path) {
+                                   std::filesystem::remove(path);
+                                   std::filesystem::create_directory(path);
+                               },
+                               "no se puede leer el archivo"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SpanishEverywhere,
                          testing::Values("MainMenu", content::kCourseLevel, content::kCompoundLevel,
