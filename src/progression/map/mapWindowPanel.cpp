@@ -186,7 +186,7 @@ void mapWindowPanel::buildMenu(SceneObject& root) {
                Color(0.25f, 0.7f, 0.35f, 1), &mapUISystem::activateQuickTravel);
     // The map closes here too: a touch player has no map key, and his touch layout makes way
     // for the open map. Top right, above the title and the floor number.
-    button("Close Map Button", "Close", Vector2(windowSize.x * 0.5f - 35, top + 32),
+    button("Close Map Button", "Close", Vector2(windowSize.x * 0.5f - 35, top + 24),
            Color(0.3f, 0.33f, 0.4f, 1), &mapUISystem::closeMenuPanelIfOpened);
     // The zoom: its value is the map's size over the zoom range; dragging it sets the size.
     auto& bar = element(m, "Zoom Scrollbar", Vector2(windowSize.x * 0.5f + 10, 0),
