@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSkillsMenu.h"
 #include "content/scenes/levelBuilder.h"
@@ -427,6 +428,41 @@ TEST_F(SpanishPauseScreens, TheOpenSkillPanelReadsAgainInTheNewLanguage) {
     EXPECT_EQ(name->text, englishName);
     EXPECT_EQ(detail->text, englishDetail);
     hands.press(content::kSkillsMenuKey);
+}
+
+// The yard's travel station met in Spanish: its use prompt, then the travel menu the use key
+// opens, with the destinations' names.
+class SpanishTravelStation : public testing_support::PlayedByHand {
+  protected:
+    SpanishTravelStation() : PlayedByHand(content::kCourseLevel, {"travel station"}) {}
+    // Played by hand, the station is one the player uses himself.
+    void SetUp() override {
+        content::AreaDriver::setPlayedByHand(true);
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        content::AreaDriver::setPlayedByHand(false);
+        PlayedByHand::TearDown();
+    }
+};
+
+TEST_F(SpanishTravelStation, ThePromptAndTheMenuReadInSpanish) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    player->transform().setPosition(
+        engine::Vector3(16.8f, player->transform().position().y, -1.5f));
+    step(40);
+    EXPECT_FALSE(shownWith("Estación de viaje del patio").empty()) << "no prompt at the station";
+    std::set<std::string> failures = textsWithoutSpanish();
+    tap(engine::KeyCode::E);
+    step(10);
+    EXPECT_FALSE(shownWith("El patio").empty());
+    EXPECT_FALSE(shownWith("El recinto").empty());
+    failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
 }
 
 // A slot whose save file does not read, loaded from the pause menu in Spanish: the slot panel
