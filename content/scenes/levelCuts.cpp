@@ -25,11 +25,11 @@ using engine::SceneObject;
 using engine::Vector3;
 
 // The stats' layout: the amount "Cuts" (how many), then five amounts per cut (the piece it cut,
-// its plane's normal and distance), then seven per piece left (its place and turn); two yes/no
-// stats per piece left (lying loose, gone).
+// its plane's normal and distance), then seven per piece left (its place and turn); three yes/no
+// stats per piece left (lying loose, gone, at rest).
 constexpr std::size_t kAmountsPerCut = 5;
 constexpr std::size_t kAmountsPerPiece = 7;
-constexpr std::size_t kStatesPerPiece = 2;
+constexpr std::size_t kStatesPerPiece = 3;
 // The most cuts a save may hold for one object: far above what a player makes on one.
 constexpr int kMostCuts = 256;
 constexpr std::size_t kMostAmounts =
@@ -57,8 +57,8 @@ std::string amountName(std::size_t index, std::size_t cuts) {
 }
 
 std::string stateName(std::size_t index) {
-    return "Piece " + std::to_string(index / kStatesPerPiece + 1) +
-           (index % kStatesPerPiece == 0 ? " Loose" : " Away");
+    static const char* const fields[] = {" Loose", " Away", " Resting"};
+    return "Piece " + std::to_string(index / kStatesPerPiece + 1) + fields[index % kStatesPerPiece];
 }
 
 // Beside the cut record, on its holder: lays the element's stats out for the cuts the record
@@ -102,6 +102,10 @@ class CutsKept : public engine::Behaviour {
     }
 
     void update() override {
+        // The bodies of the pieces laid out a frame ago are in the physics world now.
+        for (const engine::Ref<engine::Rigidbody>& body : toRest)
+            if (body) body->sleep();
+        toRest.clear();
         if (!loaded) return;
         loaded = false;
         makeTheLoadsCuts();
@@ -112,6 +116,8 @@ class CutsKept : public engine::Behaviour {
     std::vector<float> loadedAmounts, savedAmounts;
     std::vector<bool> loadedStates, savedStates;
     bool loaded = false;
+    // Loose pieces laid out at rest, put to sleep at the next frame.
+    std::vector<engine::Ref<engine::Rigidbody>> toRest;
 
     void layOut(std::size_t amounts, std::size_t states, std::size_t cuts) {
         elementOnScene* e = element.get();
@@ -168,8 +174,12 @@ class CutsKept : public engine::Behaviour {
             const Quaternion turn = there ? piece->transform().rotation() : Quaternion::identity();
             savedAmounts.insert(savedAmounts.end(),
                                 {at.x, at.y, at.z, turn.x, turn.y, turn.z, turn.w});
-            savedStates.push_back(there && piece->getComponent<engine::Rigidbody>());
+            const auto* body = there ? piece->getComponent<engine::Rigidbody>() : nullptr;
+            savedStates.push_back(body != nullptr);
             savedStates.push_back(!there);
+            // A loose piece come to rest stays at rest where it is laid: woken, one that lay
+            // wedged would slide on.
+            savedStates.push_back(body && body->isSleeping());
         }
     }
 
@@ -228,9 +238,10 @@ class CutsKept : public engine::Behaviour {
             const bool loose = loadedStates[j * kStatesPerPiece];
             auto* body = piece->getComponent<engine::Rigidbody>();
             if (loose && !body)
-                piece->addComponent<engine::Rigidbody>();
+                body = &piece->addComponent<engine::Rigidbody>();
             else if (!loose && body)
                 engine::Object::destroy(body);
+            if (loose && body && loadedStates[j * kStatesPerPiece + 2]) toRest.emplace_back(body);
         }
     }
 };
