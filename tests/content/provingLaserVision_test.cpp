@@ -2,30 +2,24 @@
 // beam from the eyes cuts the log it sweeps over, once per sweep, and goes out on the release.
 // The cut log survives the pause menu's Save and Load: the same pieces, of the same shapes,
 // lie where they lay.
-#include <unistd.h>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/levels/proving/strip/provingLaserVision.h"
 
-#include "content/scenes/menuPilot.h"
 #include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
-#include "engine/io/application.h"
 #include "engine/render/mesh.h"
 #include "engine/render/meshFilter.h"
-#include "engine/ui/image.h"
 #include "src/combat/melee/slicing/surfaceToSlice.h"
 #include "src/powers/laserVision/laserVisionSystem.h"
-#include "src/save/system/saveGameSystem.h"
-#include "src/ui/pause/menuPause.h"
 #include "tests/content/provingStation.h"
+#include "tests/content/provingStationSaveAndLoad.h"
 
 namespace {
 
@@ -87,8 +81,6 @@ TEST_F(ProvingLaserVision, ATapOfTheFireKeyLeavesTheBeamOut) {
 // The log cut by the beam (its pieces cut again by the second sweep, wherever they had fallen),
 // then the pause menu's Save and Load clicked: the level built from the slot has the same
 // pieces, of the same shapes, lying where they lay, and no whole log.
-constexpr int kSlot = 3;
-
 struct LogPiece {
     std::string name;
     Vector3 at;
@@ -110,69 +102,9 @@ std::vector<LogPiece> logPieces() {
     return pieces;
 }
 
-class LaserVisionCutsThroughALoad : public ProvingStationFixture {
+class LaserVisionCutsThroughALoad : public testing_support::ProvingStationSaveFixture {
   protected:
-    LaserVisionCutsThroughALoad() : ProvingStationFixture("laser vision") {}
-    std::string folder;
-
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path().string() + "/cuts_through_a_load_" +
-                 std::to_string(::getpid());
-        std::filesystem::remove_all(folder);
-        engine::Application::setPersistentDataPath(folder);
-        ProvingStationFixture::SetUp();
-    }
-    void TearDown() override {
-        ProvingStationFixture::TearDown();
-        std::filesystem::remove_all(folder);
-    }
-
-    menuPause* hub() const { return player->getComponent<menuPause>(); }
-    saveGameSystem* saves() const { return player->getComponent<saveGameSystem>(); }
-    // A click as a player's mouse makes it: pressed on one frame, landing with the release.
-    void click(SceneObject* target, const char* what) {
-        ASSERT_TRUE(target && content::pressMouseOn(*target)) << what;
-        step(1);
-        content::releaseMouse();
-        step(2);
-    }
-    SceneObject* row(const char* name) const {
-        engine::Transform* found = hub()->pauseMenu->transform().find(name);
-        return found ? &found->sceneObject() : nullptr;
-    }
-    SceneObject* entry() const {
-        return saves()->saveGameListElements.at(static_cast<size_t>(kSlot)).slotGameObject.get();
-    }
-    SceneObject* panelClose() const {
-        engine::Transform* found = saves()->saveMenu->transform().find("Close Button");
-        return found ? &found->sceneObject() : nullptr;
-    }
-    static int linesWith(const std::string& text, size_t from) {
-        int count = 0;
-        for (size_t i = from; i < lines.size(); ++i)
-            if (lines[i].find(text) != std::string::npos) ++count;
-        return count;
-    }
-
-    // Escape, Save, the slot, Save, Close; Load, the slot, Load; then the level built again.
-    void saveAndLoad() {
-        auto& keys = engine::InputSystem::current()->scripted();
-        keys.pressKey(engine::KeyCode::Escape);
-        step(1);
-        keys.releaseKey(engine::KeyCode::Escape);
-        step(2);
-        ASSERT_TRUE(hub()->gamePaused);
-        click(row("Pause Save Button"), "Save row");
-        click(entry(), "slot");
-        click(&saves()->saveButton->sceneObject(), "Save button");
-        click(panelClose(), "Close");
-        click(row("Pause Load Button"), "Load row");
-        click(entry(), "slot");
-        const size_t before = lines.size();
-        click(&saves()->loadButton->sceneObject(), "Load button");
-        for (int i = 0; i < 10 && linesWith("proving level built: ", before) == 0; ++i) step(1);
-        ASSERT_EQ(linesWith("proving level built: ", before), 1) << "the slot did not load";
-    }
+    LaserVisionCutsThroughALoad() : ProvingStationSaveFixture("laser vision") {}
 };
 
 TEST_F(LaserVisionCutsThroughALoad, ThePiecesLieWhereTheyLayWithTheirShapes) {
