@@ -159,6 +159,13 @@ class CutsKept : public engine::Behaviour {
 
     // What a save keeps: the cuts, then each piece left, in the stats' layout.
     void readRecord() {
+        // Saved again before the load's cuts are made (on the load's own frame): the load's
+        // values, which the stats are laid out for, rather than the whole object.
+        if (loaded) {
+            savedAmounts = loadedAmounts;
+            savedStates = loadedStates;
+            return;
+        }
         savedAmounts.clear();
         savedStates.clear();
         const cutRecord* r = record.get();

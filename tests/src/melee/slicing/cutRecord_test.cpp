@@ -238,11 +238,14 @@ TEST_F(CutsKeptBySaves, ALoadLaysThePiecesWhereTheyLayAndLeavesAwayThePiecePutAw
     const int leftVertices = vertexCountOf(left);
 
     // The save; then the level built again: the crate's pieces go, a whole copy stands.
-    section->persistanceInfoList->push_back(savedAs("Crate", "Copy"));
+    const persistanceElementOnSceneInfo saved = savedAs("Crate", "Copy");
+    section->persistanceInfoList->push_back(saved);
     SceneObject::destroy(left);
     SceneObject::destroy(right);
     step();
     keptCrate("Copy", {5, 1, 5});
+    // Saved again on the load's own frame, before the cuts are made again: the load's cuts.
+    EXPECT_EQ(savedAs("Copy", "Copy").floatValueStatList, saved.floatValueStatList);
     step();
     EXPECT_EQ(SceneObject::find("Copy"), nullptr);
     EXPECT_EQ(SceneObject::find("Copy piece 2"), nullptr) << "the piece put away stays away";
