@@ -169,9 +169,6 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({
-         notYetPersistent("the frozen bandit's place: asleep, he still walks off, and put back "
-                          "where a save found him he walks into the traversal powers' landing",
-                          {"object:Frozen Bandit/at"}),
          {{"object:Car/at", "a car put back where it was parked settles on its wheels"},
           {"object:Seeker Orb*", "a power's orb in flight is not saved"}},
          {{"object:Player Model/*",
@@ -1195,7 +1192,7 @@ TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
     tapKey(content::kWorkshopPlacingKey);
     auto* placement = player->getComponent<craftingPlacementSystem>();
     ASSERT_TRUE(placement && placement->placementActive);
-    tapKey(content::kWorkshopTakeBackKey);
+    tapKey(content::kCraftingZoneTakeBackKey);
     EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
     EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
 }
