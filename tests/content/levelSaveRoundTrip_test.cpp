@@ -19,6 +19,7 @@
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/proving/bankGround/provingPickupItems.h"
 #include "content/levels/proving/bankGround/provingPickupKinds.h"
+#include "content/levels/proving/farNorth/provingCompanionSwitch.h"
 #include "content/levels/proving/workshopGround/provingCraftingZone.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
@@ -31,10 +32,14 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/core/managers/playerCharactersManager.h"
 #include "src/input/playerInputManager.h"
 #include "src/items/crafting/craftedObjectPlacedHelper.h"
 #include "src/items/crafting/craftingPlacementSystem.h"
@@ -968,10 +973,6 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
      notYetPersistent("the severing blade: the parts cut off the bandit's model are shapes the "
                       "cut makes, which the saves do not keep",
                       {"object:Cut Bandit Model*"}),
-     notYetPersistent("the companion switch: the second player-run character is made by the "
-                      "station's script, and the saves keep the player's own: a load has no "
-                      "second character nor his camera",
-                      {"object:Player Camera#2*"}),
      {{"object:Buckler Shield (Clone)/*",
        "the buckler a load hands back to the pickup kinds' player is mounted on his arm, where "
        "the run's own copy stays parked above the level where its pickup made it"},
@@ -1195,6 +1196,61 @@ TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
     tapKey(content::kCraftingZoneTakeBackKey);
     EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
     EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
+}
+
+// The companion switch's second character, saved through the pause menu once the control is
+// back on the first: the level built from the slot has him again where he stood, with his
+// camera, the control on the first; handed the control, his camera comes on.
+class CompanionSwitchAfterALoad : public RoundTripFixture {
+  protected:
+    CompanionSwitchAfterALoad() : RoundTripFixture(content::kProvingLevel, {"companion switch"}) {}
+    // The roster names the second character as he joins it.
+    static constexpr const char* kSecond = "Player 2";
+    static std::string controlled() {
+        SceneObject* o = SceneObject::find("Player Characters Manager");
+        auto* roster = o ? o->getComponent<playerCharactersManager>() : nullptr;
+        if (!roster || roster->currentCharacterToControlIndex < 0 ||
+            roster->currentCharacterToControlIndex >= static_cast<int>(roster->playerList.size()))
+            return "none";
+        SceneObject* character =
+            roster->playerList[static_cast<size_t>(roster->currentCharacterToControlIndex)]
+                .playerControllerGameObject.get();
+        return character ? character->name() : "none";
+    }
+    static bool cameraOn(SceneObject* character) {
+        auto* registry = character ? character->getComponent<playerComponentsManager>() : nullptr;
+        playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
+        engine::Camera* lens = rig ? rig->getMainCamera() : nullptr;
+        return lens && lens->enabled();
+    }
+};
+
+TEST_F(CompanionSwitchAfterALoad, TheSecondCharacterStandsAndTakesTheControl) {
+    while (lineOf("companion switch: switched back: ") < 0 &&
+           content::levelTime() < content::kCompanionSwitchEnd)
+        step(1);
+    ASSERT_TRUE(playUntil(content::levelTime() + 0.5f));
+    SceneObject* second = SceneObject::find(kSecond);
+    ASSERT_NE(second, nullptr);
+    const std::string first = controlled();
+    ASSERT_NE(first, kSecond);
+    const engine::Vector3 stood = second->transform().position();
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTrip(saved, loaded, failure)) << failure;
+    second = SceneObject::find(kSecond);
+    ASSERT_NE(second, nullptr) << "the second character is not there after the load";
+    EXPECT_LT(engine::Vector3::distance(second->transform().position(), stood), 0.25f);
+    EXPECT_EQ(controlled(), first);
+    EXPECT_FALSE(cameraOn(second)) << "his camera is off while the first has the control";
+    // The roster hands him the control as the switch does: his camera comes on.
+    SceneObject* o = SceneObject::find("Player Characters Manager");
+    auto* roster = o ? o->getComponent<playerCharactersManager>() : nullptr;
+    ASSERT_NE(roster, nullptr);
+    roster->setNextCharacterToControl();
+    step(2);
+    EXPECT_EQ(controlled(), kSecond);
+    EXPECT_TRUE(cameraOn(second)) << "his camera";
 }
 
 // The buckler the pickup kinds' player took from its post goes onto his arm, not into his
