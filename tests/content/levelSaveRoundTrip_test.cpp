@@ -17,6 +17,8 @@
 
 #include "content/game/demoLevel.h"
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/depot/depotPatrolYard.h"
+#include "content/levels/outskirts/demoTraversalPowers.h"
 #include "content/levels/proving/bankGround/provingPickupItems.h"
 #include "content/levels/proving/bankGround/provingPickupKinds.h"
 #include "content/levels/proving/farNorth/provingCompanionSwitch.h"
@@ -34,6 +36,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
 #include "src/camera/playerCamera.h"
@@ -133,11 +136,7 @@ std::vector<LevelSnapshot::Exception> joined(
 const RoundTripLevel kRoundTripLevels[] = {
     {content::kCourseLevel, &content::coursePlan,
      joined({
-         {{"object:External Gravity Center/*",
-           "the gravity system's turn parent, which the player's walk off the planet leaves "
-           "holding his camera rig, stands under the player afresh in the level built from a "
-           "load"},
-          {"object:Turret Round (Clone)*", "a shot in flight or in its pool is not saved"},
+         {{"object:Turret Round (Clone)*", "a shot in flight or in its pool is not saved"},
           {"object:Pillar Dummy*/at",
            "a dummy saved dead falls again after the load where it lay: the fall takes a "
            "moment"},
@@ -733,6 +732,29 @@ TEST_F(PatrolSaveKeeps, TheYardBanditWalksOnToThePointHeWasWalkingTo) {
     EXPECT_NE(nearestPoint(*walk), walkingTo) << "he stands where he was saved, on his way";
 }
 
+// Saved as the player waits at the tin can, the area goes on from there after the load: the
+// bandit, woken as the area began, walks his beat listening again, hears the can the player
+// kicks and turns round to it.
+TEST_F(PatrolSaveKeeps, ALoadAtTheCanGoesOnWithTheBanditListening) {
+    while (lineOf("patrol yard: at the tin can") < 0 &&
+           content::levelTime() < content::kPatrolYardEnd)
+        step(1);
+    ASSERT_GE(lineOf("patrol yard: at the tin can"), 0);
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::levelTime(), saved, loaded, failure)) << failure;
+    const int loadedAt = static_cast<int>(lines.size());
+    SceneObject* bandit = SceneObject::find("Yard Bandit");
+    ASSERT_NE(bandit, nullptr);
+    ASSERT_TRUE(playUntil(content::levelTime() + 0.2f));
+    auto* core = bandit->getComponent<findObjectivesSystem>();
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(core->enabled()) << "he walks his beat asleep after the load";
+    ASSERT_TRUE(playUntil(content::kPatrolYardEnd + 0.5f));
+    EXPECT_GE(lineOf("patrol yard: Yard Bandit heard the can rattle", {}, loadedAt), 0);
+    EXPECT_GE(lineOf("patrol yard: back on the strip", {}, loadedAt), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -1196,6 +1218,32 @@ TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
     tapKey(content::kCraftingZoneTakeBackKey);
     EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
     EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
+}
+
+// The traversal powers saved as the player hangs on the hook, half through the show: the level
+// built from the slot goes on from there with the moves working and the power wheel set out, as
+// the show's start set them out, and the show plays to its end.
+class TraversalPowersAfterALoad : public RoundTripFixture {
+  protected:
+    TraversalPowersAfterALoad()
+        : RoundTripFixture(content::kOutskirtsLevel, {"traversal powers"}) {}
+};
+
+TEST_F(TraversalPowersAfterALoad, TheShowGoesOnWithItsMovesAndItsWheel) {
+    while (lineOf("traversal powers: hook attached") < 0 &&
+           content::levelTime() < content::kTraversalPowersEnd)
+        step(1);
+    ASSERT_GE(lineOf("traversal powers: hook attached"), 0);
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::levelTime(), saved, loaded, failure)) << failure;
+    const int loadedAt = static_cast<int>(lines.size());
+    ASSERT_TRUE(playUntil(content::kTraversalPowersEnd));
+    for (const char* line :
+         {"traversal powers: power wheel open", "traversal powers: power wheel: the pointer chose",
+          "traversal powers: back on the strip"})
+        EXPECT_GE(lineOf(line, {}, loadedAt), 0) << line;
+    EXPECT_LT(lineOf("traversal powers: the power wheel did not open", {}, loadedAt), 0);
 }
 
 // The companion switch's second character, saved through the pause menu once the control is
