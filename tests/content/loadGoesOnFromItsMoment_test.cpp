@@ -21,6 +21,7 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
+#include "engine/ui/image.h"
 #include "src/items/inventory/inventoryManager.h"
 #include "src/save/system/saveGameSystem.h"
 #include "src/ui/pause/menuPause.h"

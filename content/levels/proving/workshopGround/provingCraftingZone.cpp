@@ -133,7 +133,7 @@ class CraftingZoneStation : public WorkshopGroundStation {
         press(kWorkshopSetDownKey, "press F15 to set the second campfire down");
         // The last kit is down and no preview is shown: the take-back key picks the campfire
         // before the player up again, and F15 shows it, then sets it down anew.
-        press(kWorkshopTakeBackKey, "press Keypad0 to take the second campfire back");
+        press(kCraftingZoneTakeBackKey, "press Keypad0 to take the second campfire back");
         actions.push_back(
             {0.3f, [this] {
                  note(
@@ -192,7 +192,7 @@ void bindPlacingKeys(SceneObject& player, PlacingKey& key, craftingPlacementSyst
     addLevelKeyGroup(*router, kGroup,
                      {{"Place Objects", kWorkshopPlacingKey},
                       {"Set Down", kWorkshopSetDownKey},
-                      {"Take Back", kWorkshopTakeBackKey}},
+                      {"Take Back", kCraftingZoneTakeBackKey}},
                      {{"Place Objects", 0, press::getKeyDown},
                       {"Set Down", 1, press::getKeyDown},
                       {"Take Back", 2, press::getKeyDown}});

@@ -19,7 +19,7 @@ struct LevelPlayer;
 inline constexpr float kCraftingZoneStart = 6420.0f, kCraftingZoneEnd = 6535.0f;
 inline constexpr engine::KeyCode kWorkshopPlacingKey = engine::KeyCode::Keypad3;
 inline constexpr engine::KeyCode kWorkshopSetDownKey = engine::KeyCode::F15;
-inline constexpr engine::KeyCode kWorkshopTakeBackKey = engine::KeyCode::Keypad0;
+inline constexpr engine::KeyCode kCraftingZoneTakeBackKey = engine::KeyCode::Keypad0;
 
 void buildCraftingZoneStation(std::vector<std::string>& journal);
 // The player's placing keys, his aim and the campfire's blueprint on his crafting menu.
