@@ -18,8 +18,11 @@
 #include "content/game/demoLevel.h"
 #include "content/items/demoItemCatalog.h"
 #include "content/levels/course/demoSpecialWeapons.h"
+#include "content/levels/depot/depotPatrolYard.h"
+#include "content/levels/outskirts/demoTraversalPowers.h"
 #include "content/levels/proving/bankGround/provingPickupItems.h"
 #include "content/levels/proving/bankGround/provingPickupKinds.h"
+#include "content/levels/proving/farNorth/provingCompanionSwitch.h"
 #include "content/levels/proving/workshopGround/provingCraftingZone.h"
 #include "content/scenes/levelBuilder.h"
 #include "content/scenes/levelClock.h"
@@ -32,10 +35,15 @@
 #include "engine/input/scriptedInput.h"
 #include "engine/io/application.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "src/ai/findObjectives/findObjectivesSystem.h"
 #include "src/ai/navigation/AIPatrolSystem.h"
 #include "src/ai/navigation/AIWayPointPatrol.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
 #include "src/combat/melee/weaponsManager/meleeWeaponsGrabbedManager.h"
+#include "src/core/managers/playerCharactersManager.h"
 #include "src/devices/props/laserDevice.h"
 #include "src/devices/props/laserReceiver.h"
 #include "src/input/playerInputManager.h"
@@ -131,11 +139,7 @@ std::vector<LevelSnapshot::Exception> joined(
 const RoundTripLevel kRoundTripLevels[] = {
     {content::kCourseLevel, &content::coursePlan,
      joined({
-         {{"object:External Gravity Center/*",
-           "the gravity system's turn parent, which the player's walk off the planet leaves "
-           "holding his camera rig, stands under the player afresh in the level built from a "
-           "load"},
-          {"object:Turret Round (Clone)*", "a shot in flight or in its pool is not saved"},
+         {{"object:Turret Round (Clone)*", "a shot in flight or in its pool is not saved"},
           {"object:Pillar Dummy*/at",
            "a dummy saved dead falls again after the load where it lay: the fall takes a "
            "moment"},
@@ -164,9 +168,6 @@ const RoundTripLevel kRoundTripLevels[] = {
      })},
     {content::kOutskirtsLevel, &content::outskirtsPlan,
      joined({
-         notYetPersistent("the frozen bandit's place: asleep, he still walks off, and put back "
-                          "where a save found him he walks into the traversal powers' landing",
-                          {"object:Frozen Bandit/at"}),
          {{"object:Car/at", "a car put back where it was parked settles on its wheels"},
           {"object:Seeker Orb*", "a power's orb in flight is not saved"}},
          {{"object:Player Model/*",
@@ -786,6 +787,29 @@ TEST_F(PatrolSaveKeeps, TheYardBanditWalksOnToThePointHeWasWalkingTo) {
     EXPECT_NE(nearestPoint(*walk), walkingTo) << "he stands where he was saved, on his way";
 }
 
+// Saved as the player waits at the tin can, the area goes on from there after the load: the
+// bandit, woken as the area began, walks his beat listening again, hears the can the player
+// kicks and turns round to it.
+TEST_F(PatrolSaveKeeps, ALoadAtTheCanGoesOnWithTheBanditListening) {
+    while (lineOf("patrol yard: at the tin can") < 0 &&
+           content::levelTime() < content::kPatrolYardEnd)
+        step(1);
+    ASSERT_GE(lineOf("patrol yard: at the tin can"), 0);
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::levelTime(), saved, loaded, failure)) << failure;
+    const int loadedAt = static_cast<int>(lines.size());
+    SceneObject* bandit = SceneObject::find("Yard Bandit");
+    ASSERT_NE(bandit, nullptr);
+    ASSERT_TRUE(playUntil(content::levelTime() + 0.2f));
+    auto* core = bandit->getComponent<findObjectivesSystem>();
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(core->enabled()) << "he walks his beat asleep after the load";
+    ASSERT_TRUE(playUntil(content::kPatrolYardEnd + 0.5f));
+    EXPECT_GE(lineOf("patrol yard: Yard Bandit heard the can rattle", {}, loadedAt), 0);
+    EXPECT_GE(lineOf("patrol yard: back on the strip", {}, loadedAt), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -1023,10 +1047,6 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
      {{"object:Cut Bandit/at",
        "the severing blade's bandit, saved down, drops into his ragdoll again after the load from "
        "where he stood, his limb severed again: the fall takes a moment"}},
-     notYetPersistent("the companion switch: the second player-run character is made by the "
-                      "station's script, and the saves keep the player's own: a load has no "
-                      "second character nor his camera",
-                      {"object:Player Camera#2*"}),
      {{"object:Buckler Shield (Clone)/*",
        "the buckler a load hands back to the pickup kinds' player is mounted on his arm, where "
        "the run's own copy stays parked above the level where its pickup made it"},
@@ -1250,6 +1270,87 @@ TEST_F(CampfireAfterALoad, IsTakenBackByTheTakeBackKey) {
     tapKey(content::kCraftingZoneTakeBackKey);
     EXPECT_EQ(kits(), 1) << "its kit is back in the inventory";
     EXPECT_EQ(engine::findObjectsOfType<craftedObjectPlacedHelper>().size(), 1u);
+}
+
+// The traversal powers saved as the player hangs on the hook, half through the show: the level
+// built from the slot goes on from there with the moves working and the power wheel set out, as
+// the show's start set them out, and the show plays to its end.
+class TraversalPowersAfterALoad : public RoundTripFixture {
+  protected:
+    TraversalPowersAfterALoad()
+        : RoundTripFixture(content::kOutskirtsLevel, {"traversal powers"}) {}
+};
+
+TEST_F(TraversalPowersAfterALoad, TheShowGoesOnWithItsMovesAndItsWheel) {
+    while (lineOf("traversal powers: hook attached") < 0 &&
+           content::levelTime() < content::kTraversalPowersEnd)
+        step(1);
+    ASSERT_GE(lineOf("traversal powers: hook attached"), 0);
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTripAt(content::levelTime(), saved, loaded, failure)) << failure;
+    const int loadedAt = static_cast<int>(lines.size());
+    ASSERT_TRUE(playUntil(content::kTraversalPowersEnd));
+    for (const char* line :
+         {"traversal powers: power wheel open", "traversal powers: power wheel: the pointer chose",
+          "traversal powers: back on the strip"})
+        EXPECT_GE(lineOf(line, {}, loadedAt), 0) << line;
+    EXPECT_LT(lineOf("traversal powers: the power wheel did not open", {}, loadedAt), 0);
+}
+
+// The companion switch's second character, saved through the pause menu once the control is
+// back on the first: the level built from the slot has him again where he stood, with his
+// camera, the control on the first; handed the control, his camera comes on.
+class CompanionSwitchAfterALoad : public RoundTripFixture {
+  protected:
+    CompanionSwitchAfterALoad() : RoundTripFixture(content::kProvingLevel, {"companion switch"}) {}
+    // The roster names the second character as he joins it.
+    static constexpr const char* kSecond = "Player 2";
+    static std::string controlled() {
+        SceneObject* o = SceneObject::find("Player Characters Manager");
+        auto* roster = o ? o->getComponent<playerCharactersManager>() : nullptr;
+        if (!roster || roster->currentCharacterToControlIndex < 0 ||
+            roster->currentCharacterToControlIndex >= static_cast<int>(roster->playerList.size()))
+            return "none";
+        SceneObject* character =
+            roster->playerList[static_cast<size_t>(roster->currentCharacterToControlIndex)]
+                .playerControllerGameObject.get();
+        return character ? character->name() : "none";
+    }
+    static bool cameraOn(SceneObject* character) {
+        auto* registry = character ? character->getComponent<playerComponentsManager>() : nullptr;
+        playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
+        engine::Camera* lens = rig ? rig->getMainCamera() : nullptr;
+        return lens && lens->enabled();
+    }
+};
+
+TEST_F(CompanionSwitchAfterALoad, TheSecondCharacterStandsAndTakesTheControl) {
+    while (lineOf("companion switch: switched back: ") < 0 &&
+           content::levelTime() < content::kCompanionSwitchEnd)
+        step(1);
+    ASSERT_TRUE(playUntil(content::levelTime() + 0.5f));
+    SceneObject* second = SceneObject::find(kSecond);
+    ASSERT_NE(second, nullptr);
+    const std::string first = controlled();
+    ASSERT_NE(first, kSecond);
+    const engine::Vector3 stood = second->transform().position();
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTrip(saved, loaded, failure)) << failure;
+    second = SceneObject::find(kSecond);
+    ASSERT_NE(second, nullptr) << "the second character is not there after the load";
+    EXPECT_LT(engine::Vector3::distance(second->transform().position(), stood), 0.25f);
+    EXPECT_EQ(controlled(), first);
+    EXPECT_FALSE(cameraOn(second)) << "his camera is off while the first has the control";
+    // The roster hands him the control as the switch does: his camera comes on.
+    SceneObject* o = SceneObject::find("Player Characters Manager");
+    auto* roster = o ? o->getComponent<playerCharactersManager>() : nullptr;
+    ASSERT_NE(roster, nullptr);
+    roster->setNextCharacterToControl();
+    step(2);
+    EXPECT_EQ(controlled(), kSecond);
+    EXPECT_TRUE(cameraOn(second)) << "his camera";
 }
 
 // The buckler the pickup kinds' player took from its post goes onto his arm, not into his

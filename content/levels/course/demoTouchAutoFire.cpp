@@ -91,6 +91,13 @@ class TouchAutoFireArea : public engine::Behaviour {
         progress.keep(phase);
         engine::InputSystem* input = engine::InputSystem::current();
         if (!input || !hub || !autoFire) return;
+        // A level built from a save made past the switch onto the touch scheme goes on from its
+        // phase: the target is set out for auto-fire again, as the switch left it.
+        if (!restored) {
+            restored = true;
+            if (phase > Phase::switchingOn && phase < Phase::done) showTheTarget();
+            if (phase > Phase::lookingAway) looking = false;
+        }
         if (heldKey != KeyCode::None) {
             AreaDriver::hands().releaseKey(heldKey);
             heldKey = KeyCode::None;
@@ -142,6 +149,12 @@ class TouchAutoFireArea : public engine::Behaviour {
     void switchingOn(const Frame& f) {
         if (hub->gamePaused || !f.touch) return;
         note(journal, "the game resumes on the touch scheme: auto-fire on, crosshair shown");
+        showTheTarget();
+        phase = Phase::aiming;
+    }
+
+    // The view on the target, which auto-fire's ray now meets, its health counted from here.
+    void showTheTarget() {
         looking = true;
         if (engine::BoxCollider* b = targetBody.get()) b->setEnabled(true);
         {
@@ -150,7 +163,6 @@ class TouchAutoFireArea : public engine::Behaviour {
             table.numberOfTouchControls = static_cast<int>(table.touchButtonList.size());
         }
         startHealth = target ? target->healthAmount : 0;
-        phase = Phase::aiming;
     }
 
     void aiming(const Frame& f) {
@@ -220,6 +232,7 @@ class TouchAutoFireArea : public engine::Behaviour {
     PhaseProgress progress{"touch auto-fire"};
     KeyCode heldKey = KeyCode::None;
     bool clicked = false;
+    bool restored = false;
     bool looking = false;
     bool raised = false, locked = false, released = false;
     Vector3 lookPoint = kAimPoint;

@@ -144,6 +144,9 @@ class PatrolYard : public engine::Behaviour {
         const float now = levelTime();
         if (now < kPatrolYardStart || phase == Phase::done) return;
         if (!bandit && !findBandit()) return;
+        // A level built from a save made past the first phase goes on from its phase: the
+        // bandit walks his beat awake and listening again, as that phase woke him.
+        if (!awake && phase != Phase::idle) wake();
         noteSteps();
         const Vector3 at = transform().position();
         static constexpr PhaseStep steps[] = {&PatrolYard::idle,        &PatrolYard::toGate,
@@ -224,6 +227,7 @@ class PatrolYard : public engine::Behaviour {
     Phase phase = Phase::idle;
     // The phase reached, kept through a load the pilot makes.
     PhaseProgress progress{"depotPatrolYard"};
+    bool awake = false;
     float since = 0;
     engine::Ref<SceneObject> bandit;
     engine::Ref<findObjectivesSystem> banditCore;
@@ -237,6 +241,7 @@ class PatrolYard : public engine::Behaviour {
         return bandit && banditCore;
     }
     void wake() {
+        awake = true;
         banditCore->setEnabled(true);
         banditCore->canHearNoises = true;
         // He only walks and listens here: the pistol the template gave him stays away.

@@ -134,6 +134,17 @@ class ClimbWallArea : public engine::Behaviour {
             return;
         const float now = levelTime();
         if (now < kClimbWallStart || phase == Phase::done || !motor || !router || !climb) return;
+        // A level built from a save made past the start goes on from its phase: the wall is out
+        // and the climb works again, and past the top the push wave and its wheel are back, as
+        // the phases before it set them out.
+        if (!restored) {
+            restored = true;
+            if (phase > Phase::starting) {
+                showStructure(true);
+                enableMoves(true);
+            }
+            if (phase > Phase::overTop && phase < Phase::walkingBack) setOutWheel();
+        }
         if (held != KeyCode::None) {
             keys().releaseKey(held);
             held = KeyCode::None;
@@ -364,6 +375,7 @@ class ClimbWallArea : public engine::Behaviour {
 
     void done(const Frame&) {}
 
+    bool restored = false;
     enum class Phase {
         starting,
         toWall,

@@ -127,6 +127,12 @@ class ShieldArea : public engine::Behaviour {
             return;
         }
         if (now < kShieldStart || phase == Phase::done || !motor || !router) return;
+        // A level built from a save made once the shield was up goes on from its phase: the
+        // bandit stands awake again, as raising the shield woke him.
+        if (!restored) {
+            restored = true;
+            if (phase > Phase::raising && phase < Phase::walkingBack) wakeBandit();
+        }
         if (held != KeyCode::None) {
             keys().releaseKey(held);
             held = KeyCode::None;
@@ -323,6 +329,7 @@ class ShieldArea : public engine::Behaviour {
     float since = 0;
     float startHealth = 0;
     bool banditAwake = false;
+    bool restored = false;
     KeyCode held = KeyCode::None;
 
     static engine::ScriptedInput& keys() { return AreaDriver::hands(); }

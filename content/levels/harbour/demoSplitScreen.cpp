@@ -91,6 +91,16 @@ class SplitScreenArea : public engine::Behaviour {
         if (AreaDriver::playedByHand()) return;
         const float now = levelTime();
         if (now < kSplitScreenStart || phase == Phase::done || !motor || !router) return;
+        // A level built from a save made once the second player had joined goes on from its
+        // phase: he joins again beside the first, as the start had him join (no save keeps
+        // him), and the screen splits as they part.
+        if (!restored) {
+            restored = true;
+            if (phase > Phase::starting && phase < Phase::walkingBack && !second && !join()) {
+                note("the second player cannot join");
+                walkBack();
+            }
+        }
         steerSecond();
         if (now > kSplitScreenEnd - 9 && phase < Phase::walkingBack) {
             note("out of time");
@@ -197,6 +207,7 @@ class SplitScreenArea : public engine::Behaviour {
     float since = 0;
     bool splitSeen = false, mergeSeen = false;
     Ref<SceneObject> second;
+    bool restored = false;
     Ref<SceneObject> secondRig;
     Ref<playerController> motor2;
     Ref<playerInputManager> router2;

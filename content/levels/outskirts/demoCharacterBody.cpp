@@ -405,6 +405,8 @@ void buildCharacterBodyArea(std::vector<std::string>& journal) {
             registry->mainCharacterPropertiesSystem = &properties;
         area.bandit = body->getComponent<playerController>();
     }
+    // A save keeps where he stands, his health and rounds.
+    if (bandit.life) makeCharacterPersistent(*bandit.life);
     SceneObject& trapObject = SceneObject::create("Freeze Trap");
     trapObject.transform().setPosition(kNearBandit);
     auto& trap = trapObject.addComponent<setCharacterAffectedState>();

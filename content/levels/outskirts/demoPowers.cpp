@@ -45,12 +45,13 @@ class PowersArea : public engine::Behaviour {
     Ref<health> post;
 
     void start() override {
-        // A level built again from a later load goes on after the area, and one from a load
-        // made as the area was leaving goes on from there. No save keeps the powers learnt: the
-        // seeker the player learnt here before the save is learnt again.
+        // A level built again from a later load goes on after the area, one from a load made
+        // in the middle of the show (or as it was leaving) from its phase. No save keeps the
+        // powers learnt: the seeker the player learnt at the show's start is learnt again.
         progress.keep(phase);
-        if (LevelClock::resumedAt() < kPowersEnd && phase < Phase::leaving) return;
-        phase = Phase::done;
+        const bool inTheShow = LevelClock::resumedAt() < kPowersEnd && phase < Phase::leaving;
+        if (inTheShow && phase == Phase::starting) return;
+        if (!inTheShow) phase = Phase::done;
         if (!powers) return;
         for (auto& power : powers->shootsettings.powersList)
             if (power.Name == kSeekerName) power.powerEnabled = true;

@@ -93,6 +93,15 @@ class TraversalCourseArea : public engine::Behaviour {
         if (byHand.played([&] { showArea(true); })) return;
         const float now = levelTime();
         if (now < kTraversalCourseStart || phase == Phase::done || !motor || !router) return;
+        // A level built from a save made past the start goes on from its phase: the course
+        // stands, and on the wall run's stretch the run works again, as the phases before it
+        // set them up.
+        if (!restored) {
+            restored = true;
+            if (phase > Phase::starting) showArea(true);
+            if (phase > Phase::toRunStart && phase <= Phase::afterRun)
+                motor->wallRunningEnabled = true;
+        }
         const Vector3 at = transform().position();
         if (now > kTraversalCourseEnd - 3 && phase < Phase::walkingBack) {
             note("out of time");
@@ -370,6 +379,7 @@ class TraversalCourseArea : public engine::Behaviour {
     Phase phase = Phase::starting;
     // The phase reached, kept through a load the pilot makes.
     PhaseProgress progress{"demoTraversalCourse"};
+    bool restored = false;
     float since = 0;
     float topY = 0;
     float runStartZ = 1000;

@@ -102,6 +102,15 @@ class TraversalMoves : public engine::Behaviour {
         if (byHand.played([&] { setInstallationActive(true); })) return;
         const float now = levelTime();
         if (now < kTraversalMovesStart || phase == Phase::done || !motor || !router) return;
+        // A level built from a save made past the start goes on from its phase: the lift and
+        // the basin stand and the sprint uses stamina again, as the start set them up.
+        if (!restored) {
+            restored = true;
+            if (phase > Phase::starting) {
+                setInstallationActive(true);
+                if (stamina) stamina->setUseStaminaEnabledState(true);
+            }
+        }
         const Vector3 at = transform().position();
         if (sprinting) sprint(now);
         static constexpr PhaseStep steps[] = {
@@ -239,6 +248,7 @@ class TraversalMoves : public engine::Behaviour {
     // The phase reached, kept through a load the pilot makes: a load after the area took its
     // installation away does not set it out again.
     PhaseProgress progress{"demoTraversalMoves"};
+    bool restored = false;
     float since = 0;
     float handsFrom = 0;
     float lastPress = 0;

@@ -83,6 +83,13 @@ class TraversalPowersArea : public engine::Behaviour {
         if (byHand.played([&] { showStructures(true); })) return;
         const float now = levelTime();
         if (now < kTraversalPowersStart || phase == Phase::done || !motor || !router) return;
+        // A level built from a save made past the start goes on from its phase: the moves work
+        // again and, until it was taken away, the power wheel stands, as the start set them out.
+        if (!restored) {
+            restored = true;
+            if (phase > Phase::starting) showStructures(true);
+            if (phase > Phase::starting && phase < Phase::walkingBack) setOutWheel();
+        }
         const Vector3 at = transform().position();
         if (now > kTraversalPowersEnd - 4 && phase < Phase::walkingBack) {
             note("out of time");
@@ -359,6 +366,7 @@ class TraversalPowersArea : public engine::Behaviour {
     Phase phase = Phase::starting;
     // The phase reached, kept through a load the pilot makes.
     PhaseProgress progress{"demoTraversalPowers"};
+    bool restored = false;
     float since = 0;
     float climbedTo = 0;
     bool turningToWall = false;

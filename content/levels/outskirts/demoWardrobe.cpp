@@ -104,6 +104,15 @@ class WardrobeArea : public engine::Behaviour {
         if (SceneObject* rack = built().rack.get(); rack && rack->activeSelf() != inWindow)
             rack->setActive(inWindow);
         if (!inWindow || phase == Phase::done || !motor) return;
+        // A level built from a save made once the bandit stepped out, before the fight, goes
+        // on from its phase: he is awake and shooting again, as that phase woke him.
+        if (!restored) {
+            restored = true;
+            if (phase > Phase::wakeBandit && phase < Phase::fighting && !banditAwake) {
+                banditAwake = true;
+                if (bandit.core) bandit.core->setEnabled(true);
+            }
+        }
         if (releaseHeld()) return;
         if (now < waitUntil) return;
         if (now > kWardrobeEnd - 3 && phase < Phase::leaving) return leave("out of time");
@@ -264,6 +273,7 @@ class WardrobeArea : public engine::Behaviour {
     Phase phase = Phase::walking;
     // The phase reached, kept through a load the pilot makes.
     PhaseProgress progress{"demoWardrobe"};
+    bool restored = false;
     float waitUntil = 0;
     KeyCode held = KeyCode::None;
     bool mouseHeld = false;

@@ -26,6 +26,9 @@ void findObjectivesSystem::setMainNoiseReactionData(noiseReactionData* data) {
 void findObjectivesSystem::checkNoisePosition(Vector3 noisePosition, float noiseDecibels,
                                               bool forceNoiseDetection, int noiseID) {
     if (showDebugPrint) Debug::log("checking noise", this);
+    // Asleep (its decision core switched off) a character hears nothing: a noise would walk it
+    // off to where it was made.
+    if (!enabled()) return;
     if (!canHearNoises && !forceNoiseDetection) return;
     if (checkNoiseDecibels && noiseDecibels < decibelsDetectionAmount && !forceNoiseDetection)
         return;

@@ -109,7 +109,10 @@ void gravitySystem::checkRotateToSurface(Vector3 normal, float rotSpeed) {
             Transform* rig = self->cameraRig();
             Transform* center = self->externalGravityCenter.get();
             if (!center) co_return;
+            // A turn replaced half way leaves the character under the centre: his own parent
+            // is then the one the centre rides (none, or the moving object below him).
             Transform* previousParent = character.parent();
+            if (previousParent == center) previousParent = center->parent();
             self->currentRotatingNormal = normal;
             center->setParent(nullptr);
             Transform* pivot = self->modelPivot();

@@ -91,7 +91,7 @@ TEST_F(Hearing, WalksToTheNoiseThenReturnsToThePatrol) {
 }
 
 // Which noises are heard: loudness against the threshold (unless forced), the hearing distance,
-// the ground within reach of the ray below the noise, and the spotted state.
+// the ground within reach of the ray below the noise, the spotted state, and never asleep.
 TEST_F(Hearing, WhichNoisesAreHeard) {
     struct Case {
         const char* what;
@@ -120,6 +120,13 @@ TEST_F(Hearing, WhichNoisesAreHeard) {
     noise({3, 0.5f, 0});
     EXPECT_FALSE(guard->isCheckingNoise()) << "deaf";
     guard->canHearNoises = true;
+    // Asleep, his core switched off, he neither hears nor walks: not even to a forced noise.
+    guard->setEnabled(false);
+    const engine::Transform* walkingTo = nav->getCurrentTarget();
+    noise({3, 0.5f, 0}, 1, true);
+    EXPECT_FALSE(guard->isCheckingNoise()) << "asleep";
+    EXPECT_EQ(nav->getCurrentTarget(), walkingTo) << "asleep";
+    guard->setEnabled(true);
     guard->lastTimeSpotted = engine::Time::time() - 1;
     noise({3, 0.5f, 0});
     EXPECT_FALSE(guard->isCheckingNoise()) << "within 2 s of being spotted";

@@ -7,6 +7,7 @@
 #include "content/player/playerCameraRig.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
 #include "content/scenes/playerTemplate.h"
@@ -75,20 +76,105 @@ playerCharactersManager* roster() {
     return o ? o->getComponent<playerCharactersManager>() : nullptr;
 }
 
+// What the station had made, which a save keeps: whether the second character stands, where and
+// facing which way, and whether he had the control. A level built from such a save makes him
+// again by the station's own means, there, and hands the control back to him.
+struct SecondCharacterRecord {
+    engine::Ref<SceneObject> second;
+    bool loaded = false;
+    Vector3 at;
+    float facing = 0;
+    bool inControl = false;
+};
+
+SecondCharacterRecord& record() {
+    static SecondCharacterRecord r;
+    return r;
+}
+
+bool inControl(const SceneObject* character) {
+    const playerCharactersManager* r = roster();
+    if (!r || !character || r->currentCharacterToControlIndex < 0 ||
+        r->currentCharacterToControlIndex >= static_cast<int>(r->playerList.size()))
+        return false;
+    return r->playerList[static_cast<size_t>(r->currentCharacterToControlIndex)]
+               .playerControllerGameObject.get() == character;
+}
+
+// The station's record as a persistent element of the level: its stats read the second
+// character as he stands, and a load hands them to the record.
+void keepTheSecondCharacter() {
+    SceneObject& holder = SceneObject::create("Companion Switch Record");
+    holder.transform().setPosition(kSecondAt);
+    auto place = [](int axis) {
+        return amountStat(
+            std::string("Second ") + "XYZ"[axis],
+            [axis] {
+                const SceneObject* s = record().second.get();
+                const Vector3 at = s ? s->transform().position() : Vector3();
+                return axis == 0 ? at.x : axis == 1 ? at.y : at.z;
+            },
+            [axis](float v) {
+                Vector3& at = record().at;
+                (axis == 0 ? at.x : axis == 1 ? at.y : at.z) = v;
+            });
+    };
+    makeLevelObjectPersistent(
+        holder, "second character",
+        {yesNoStat(
+             "Second Character", [] { return record().second.get() != nullptr; },
+             [](bool made) { record().loaded = made; }),
+         place(0), place(1), place(2),
+         amountStat(
+             "Second Facing",
+             [] {
+                 const SceneObject* s = record().second.get();
+                 return s ? s->transform().eulerAngles().y : 0.0f;
+             },
+             [](float facing) { record().facing = facing; }),
+         yesNoStat(
+             "Second In Control", [] { return inControl(record().second.get()); },
+             [](bool control) { record().inControl = control; })});
+}
+
 class CompanionSwitchStation : public FarNorthStation {
   public:
     CompanionSwitchStation()
         : FarNorthStation("companion switch", kCompanionSwitchStart, kCompanionSwitchEnd) {}
 
+    void update() override {
+        restoreTheSecond();
+        ProvingStation::update();
+    }
+
   private:
     engine::Ref<SceneObject> second;
     Vector3 firstFrom, secondFrom;
+    bool restored_ = false;
+    bool controlToHandBack_ = false;
+
+    // In a level built from a save that held the second character: he is made again where he
+    // stood, and once on the roster he takes the control back when he had it.
+    void restoreTheSecond() {
+        SecondCharacterRecord& r = record();
+        if (!restored_ && r.loaded && !second) {
+            restored_ = true;
+            spawnSecond(r.at, engine::Quaternion::euler(0, r.facing, 0));
+            controlToHandBack_ = r.inControl;
+            note("the second character stands again as the save held him");
+        }
+        if (!controlToHandBack_ || !second) return;
+        playerCharactersManager* roster = content::roster();
+        if (!roster || !roster->isCharacterInList(second.get())) return;
+        controlToHandBack_ = false;
+        roster->setAsCurrentCharacterToControlByPlayerGameObject(second.get());
+        note("the control goes back to the second character");
+    }
 
     // The second character, made from the player template as a designer's spawned copy is: the
     // copy with its camera rig, its spawner (switched on, with his spot) and its roster entry
     // maker, woken together.
-    void spawnSecond() {
-        SceneObject& first = sceneObject();
+    void spawnSecond(Vector3 at, engine::Quaternion facing) {
         // The roster counts him as a second player: its camera state for two is one screen
         // that the controlled character's view fills, the HUD at its one-player size.
         if (playerCharactersManager* r = roster()) {
@@ -100,16 +186,15 @@ class CompanionSwitchStation : public FarNorthStation {
             r->cameraStateNameToUse = shared.Name;
             r->splitReferenceResolution = r->regularReferenceResolution;
         }
-        SceneObject& body =
-            engine::instantiate(createPlayerTemplate(), kSecondAt, first.transform().rotation());
+        SceneObject& body = engine::instantiate(createPlayerTemplate(), at, facing);
         body.setActive(false);
         body.setName("Companion");
         playerCamera& rig = addPlayerCamera(body);
-        rig.transform().setRotation(first.transform().rotation());
+        rig.transform().setRotation(facing);
         auto& spawner = body.addComponent<QRN_PlayerPrefabSpawner>();
         spawner.checkPlayerPrefabSpawnOnStartEnabled = true;
-        spawner.spawnPosition = kSecondAt;
-        spawner.spawnRotation = first.transform().eulerAngles();
+        spawner.spawnPosition = at;
+        spawner.spawnRotation = facing.eulerAngles();
         spawner.mainPlayerController = body.getComponent<playerController>();
         spawner.mainPlayerCamera = &rig;
         spawner.mainPlayerInputManager = body.getComponent<playerInputManager>();
@@ -120,6 +205,7 @@ class CompanionSwitchStation : public FarNorthStation {
         addSwitch(body, roster());
         body.setActive(true);
         second = &body;
+        record().second = &body;
     }
 
     playerInputManager* router(const SceneObject* o) const {
@@ -184,7 +270,7 @@ class CompanionSwitchStation : public FarNorthStation {
         walk(Vector3(kStand.x, 0, kFarNorthCorner.z), "walk west along the far north's south side");
         walk(kStand, "walk north to the companion ground");
         actions.push_back({0.3f, [this] {
-                               spawnSecond();
+                               spawnSecond(kSecondAt, sceneObject().transform().rotation());
                                note("a second character is made from the player template");
                                return true;
                            }});
@@ -222,6 +308,8 @@ class CompanionSwitchStation : public FarNorthStation {
 
 void buildCompanionSwitchStation(std::vector<std::string>& journal) {
     provingFarNorthGround();
+    record() = SecondCharacterRecord{};
+    keepTheSecondCharacter();
     journal.push_back("proving: a second player-run character joins in the far north at x -12");
 }
 

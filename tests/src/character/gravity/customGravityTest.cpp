@@ -92,3 +92,29 @@ TEST_F(CustomGravity, ZeroGravityFloatsWithoutInput) {
     step(30);
     EXPECT_LT(character->transform().position().y, 4.5f) << "gravity is back";
 }
+
+// A turn replaced half way by another (the character leaves a planet's pull while still turning
+// onto it): once the last turn ends, the character and its camera rig are back under their own
+// parents and the centre under the character, holding nothing.
+TEST_F(CustomGravity, ATurnReplacedHalfWayGivesTheCharacterAndItsRigBackTheirOwnParents) {
+    playerController& m = characterWithGravity({0, 5, 0});
+    m.zeroGravityModeOn = true;
+    engine::SceneObject& rig = engine::SceneObject::create("Camera Rig");
+    gravity->playerCameraGameObject = &rig;
+    m.playerCameraGameObject = &rig;
+    step(2);
+    engine::SceneObject* center = engine::SceneObject::find("External Gravity Center");
+    ASSERT_NE(center, nullptr);
+
+    gravity->checkRotateToSurface(Vector3(1, 1, 0).normalized(), 2);
+    step(5);
+    ASSERT_TRUE(gravity->rotating);
+    ASSERT_EQ(rig.transform().parent(), &center->transform());
+    gravity->checkRotateToSurface(Vector3::up(), 2);
+    for (int i = 0; i < 200 && gravity->rotating; ++i) step(1);
+    EXPECT_FALSE(gravity->rotating);
+    EXPECT_EQ(character->transform().parent(), nullptr);
+    EXPECT_EQ(rig.transform().parent(), nullptr);
+    EXPECT_EQ(center->transform().parent(), &character->transform());
+    EXPECT_EQ(center->transform().childCount(), 0);
+}
