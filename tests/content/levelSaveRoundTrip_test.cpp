@@ -121,8 +121,8 @@ std::ostream& operator<<(std::ostream& out, const RoundTripLevel& c) {
     return out << c.level;
 }
 
-// Objects of one kind the saves do not keep yet, with why.
-std::vector<LevelSnapshot::Exception> notYetPersistent(
+// Objects of one kind the saves do not keep yet, with why (none is listed now).
+[[maybe_unused]] std::vector<LevelSnapshot::Exception> notYetPersistent(
     const std::string& why, std::initializer_list<const char*> patterns) {
     std::vector<LevelSnapshot::Exception> list;
     for (const char* pattern : patterns) list.push_back({pattern, "not yet persistent: " + why});
