@@ -73,8 +73,9 @@ constexpr float kLane = 15, kNorthStand = 16.2f, kSouthStand = 13.8f;
 constexpr float kNorthPost = 17.5f, kSouthPost = 12.5f;
 const Vector3 kPastTheRack(-172, 0, 8), kBeforeTheGate(-176, 0, kLane);
 const Vector3 kGate(-178, 0, kLane), kInsideTheGate(-179.2f, 0, kLane);
-const Vector3 kBeaconPad(-180.5f, 0, kLane), kBetweenThePads(-181.8f, 0, kLane);
-const Vector3 kFlarePad(-183, 0, kLane);
+// The pads leave the ground's open spot inside the gate (x -180) clear.
+const Vector3 kBeaconPad(-181.5f, 0, kLane), kBetweenThePads(-182.8f, 0, kLane);
+const Vector3 kFlarePad(-184, 0, kLane);
 // The north row, east to west.
 constexpr float kLampX = -186, kFanX = -188.5f, kBarSwitchX = -191, kDoorSwitchX = -194.5f;
 // The bar across the lane and the door beyond it.

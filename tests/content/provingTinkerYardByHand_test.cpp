@@ -1,0 +1,124 @@
+// The tinker's yard played by hand, through the player's own keys: the walk key takes him in
+// through the gate (its signs swap, its chime sounds), the use key lights the lamp, puts the bar
+// up across the lane and swings the door open; the pause menu's Save and Load then give the
+// yard back as he left it, the bar still up though its switch's toggle flips it again as the
+// level built from the slot starts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/levels/areaDriver.h"
+#include "content/scenes/pilotLook.h"
+#include "engine/audio/audioSource.h"
+#include "engine/core/sceneObject.h"
+#include "engine/core/transform.h"
+#include "engine/input/keyCode.h"
+#include "engine/math/quaternion.h"
+#include "engine/render/camera.h"
+#include "src/camera/playerCamera.h"
+#include "src/character/playerComponentsManager.h"
+#include "src/devices/usingDevicesSystem.h"
+#include "src/input/playerInputManager.h"
+#include "tests/content/playedByHand.h"
+
+namespace {
+
+using engine::KeyCode;
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Vector3;
+
+class TinkerYardByHand : public testing_support::PlayedByHand {
+  protected:
+    TinkerYardByHand() : PlayedByHand(content::kProvingLevel, {"tinker yard"}) {}
+    void SetUp() override {
+        content::AreaDriver::setPlayedByHand(true);
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        PlayedByHand::TearDown();
+        content::AreaDriver::setPlayedByHand(false);
+    }
+
+    playerComponentsManager& registry() const { return *part<playerComponentsManager>(); }
+    engine::Transform& view() const {
+        return registry().getPlayerCamera()->getMainCamera()->transform();
+    }
+    std::string selected() const {
+        SceneObject* o = registry().getUsingDevicesSystem()->getCurrentDeviceToUse();
+        return o ? o->name() : std::string();
+    }
+    // Puts the player at `stand` and turns his view to `lookAt`, as the pilot steers it.
+    void standFacing(Vector3 stand, Vector3 lookAt) {
+        player->transform().setPosition(
+            Vector3(stand.x, player->transform().position().y, stand.z));
+        auto& router = *part<playerInputManager>();
+        router.manualControlActive = true;
+        for (int i = 0; i < 240 && !content::steerLookToward(router, view(), lookAt); ++i) step(1);
+        content::releaseLook(router);
+        router.manualControlActive = false;
+        step(5);
+    }
+    // At the device's stand, facing it, the use key once the device user has it selected.
+    void useAt(Vector3 stand, const std::string& device, Vector3 lookAt) {
+        standFacing(stand, lookAt);
+        for (int i = 0; i < 120 && selected() != device; ++i) step(1);
+        ASSERT_EQ(selected(), device);
+        tap(KeyCode::E);
+    }
+    static bool active(const char* name) {
+        SceneObject* o = SceneObject::find(name);
+        return o && o->activeInHierarchy();
+    }
+    static float doorTurn() {
+        SceneObject* swing = SceneObject::find("Yard Door Swing");
+        return swing ? Quaternion::angle(swing->transform().localRotation(), Quaternion::identity())
+                     : -1;
+    }
+};
+
+TEST_F(TinkerYardByHand, WalkedInAndUsedByTheKeysTheYardStaysSoThroughASaveAndALoad) {
+    // Before the gate, facing west down the lane: the walk key takes him in.
+    standFacing(Vector3(-175.5f, 0, 15), Vector3(-190, 1.5f, 15));
+    auto& keys = engine::InputSystem::current()->scripted();
+    keys.pressKey(KeyCode::W);
+    bool chimed = false;
+    auto* chime = SceneObject::find("Yard Gate")->getComponent<engine::AudioSource>();
+    for (int i = 0; i < 300 && player->transform().position().x > -179.6f; ++i) {
+        step(1);
+        chimed = chimed || chime->isPlaying();
+    }
+    keys.releaseKey(KeyCode::W);
+    EXPECT_LT(player->transform().position().x, -179.0f) << "the walk did not take him in";
+    EXPECT_TRUE(chimed) << "the gate did not chime";
+    step(75);  // the signs swap a second after he walks in
+    EXPECT_FALSE(active("Yard Closed Sign"));
+    EXPECT_TRUE(active("Yard Open Sign"));
+    EXPECT_FALSE(active("Yard Entry Tapes"));
+    EXPECT_TRUE(active("Yard Welcome Light"));
+
+    useAt(Vector3(-186, 0, 16.2f), "Yard Lamp", Vector3(-186, 2.3f, 17.5f));
+    step(10);
+    EXPECT_TRUE(active("Yard Lamp Light"));
+    ASSERT_FALSE(active("Yard Bar"));
+    useAt(Vector3(-191, 0, 16.2f), "Yard Bar Switch", Vector3(-191, 1.2f, 17.5f));
+    step(10);
+    EXPECT_TRUE(active("Yard Bar"));
+    useAt(Vector3(-194.5f, 0, 16.2f), "Yard Door Switch", Vector3(-194.5f, 1.2f, 17.5f));
+    step(90);
+    EXPECT_NEAR(doorTurn(), 90, 1);
+
+    saveFromThePauseMenu();
+    loadFromThePauseMenu();
+    step(30);
+    EXPECT_FALSE(active("Yard Closed Sign"));
+    EXPECT_TRUE(active("Yard Open Sign"));
+    EXPECT_FALSE(active("Yard Entry Tapes"));
+    EXPECT_TRUE(active("Yard Welcome Light"));
+    EXPECT_TRUE(active("Yard Lamp Light"));
+    EXPECT_TRUE(active("Yard Bar")) << "the bar came back away";
+    EXPECT_NEAR(doorTurn(), 90, 1);
+    EXPECT_LT(player->transform().position().x, -193.0f) << "the load put him elsewhere";
+}
+
+}  // namespace
