@@ -1087,9 +1087,10 @@ const StationKeeps kStationKeeps[] = {
      {{"object:Campfire/at", "*"}, {"object:Campfire#2/at", "*"}}},
     {"TheRemoteBallStaysWhereItCameToRest", "remote ball", {{"object:Remote Ball/at", "*"}}},
     {"TheShatteredUrnStaysBroken", "shatter urn", {{"object:Clay Urn/active", "no"}}},
-    // The tinker's yard as the player left it: the gate's signs swapped and its tapes down, the
-    // flare pad used, the lamp lit, the door swung open, the cart at its track's end, the hatch's
-    // lid aside, the ghost crate faded, the shoved crate where it came to rest.
+    // The tinker's yard as the player left it: the gate's signs swapped, its tapes down and its
+    // lantern lit, the flare pad used, the lamp lit, the door swung open, the cart and its flag
+    // at the track's end, the hatch's lid aside, the ghost crate faded, the show's lamps lit, the
+    // shoved crate where it came to rest.
     {"TheTinkerYardStaysAsThePlayerLeftIt",
      "tinker yard",
      {{"object:Yard Closed Sign/active", "no"},
@@ -1103,7 +1104,10 @@ const StationKeeps kStationKeeps[] = {
       {"object:Yard Door Hinge/Yard Door Swing/Yard Door Leaf/at", "*"},
       {"object:Yard Cart/at", "*"},
       {"object:Yard Hatch Lid/at", "*"},
-      {"object:Yard Clank Crate/at", "*"}}},
+      {"object:Yard Clank Crate/at", "*"},
+      {"object:Yard Lantern/active", "yes"},
+      {"object:Yard Show Lamp 3/active", "yes"},
+      {"object:Yard Cart Flag/at", "*"}}},
     // Saved while the bar stands across the lane, it stands there after the load.
     {"TheTinkerYardsBarStaysUpThroughALoad",
      "tinker yard",

@@ -81,10 +81,12 @@ TEST_F(ProvingTinkerYard, WalkedThroughUsedAndShovedEachObjectDoesWhatThePlayerS
         "the bar is away",
         "press E at the Yard Door Switch",
         "the door stands open",
+        "the signpost points toward the door",
         "beyond the door the radio plays; the float bobs ",
         "press E at the Yard Cart Switch",
         "press E at the Yard Balloon Pump",
         "the balloon is 0.9 m across",
+        "the pump's rod works up and down",
         "press E at the Yard Ghost Switch",
         "the ghost crate fades: ",
         "the ghost crate is gone",
@@ -92,10 +94,19 @@ TEST_F(ProvingTinkerYard, WalkedThroughUsedAndShovedEachObjectDoesWhatThePlayerS
         "the dice lights ",
         "press E at the Yard Hatch Lever",
         "the hatch's lid lies aside, the treasure shows",
+        "the windlass turns",
         "the cart stands at the end of its track",
+        "its flag rode along with it",
+        "press E at the Yard Show Button",
+        "the show's first lamp lights",
+        "the show's second lamp lights",
+        "the show's third lamp lights",
         "the crate clanks",
         "back on the strip",
     });
+    // The gate's lantern lights a while after the Open sign.
+    EXPECT_GT(lineOf("tinker yard: the gate's lantern lights"),
+              lineOf("tinker yard: the Open sign lights"));
     // The float's bob is its whole travel, give or take a frame.
     const std::string bob = lineWith("the float bobs ");
     ASSERT_FALSE(bob.empty());

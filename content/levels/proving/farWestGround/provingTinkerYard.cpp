@@ -32,20 +32,27 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "src/core/audio/AudioElementHolder.h"
+#include "src/core/behaviours/detection/simpleActionButton.h"
 #include "src/core/behaviours/lifetime/fadeObject.h"
+#include "src/core/behaviours/motion/followObjectPositionSystem.h"
 #include "src/core/behaviours/motion/setObjectScaleSystem.h"
 #include "src/core/behaviours/motion/simpleMoveObjectSystem.h"
 #include "src/core/behaviours/sound/playSoundOnCollision.h"
 #include "src/core/behaviours/sound/playSoundOnTriggerEnter.h"
 #include "src/core/behaviours/sound/simpleAudioPlay.h"
 #include "src/core/behaviours/visual/simpleLamp.h"
+#include "src/core/events/eventInfoSystem.h"
 #include "src/core/events/randomEventSystem.h"
+#include "src/core/physics/rotateObjectSmoothlySystem.h"
 #include "src/core/physics/rotateObjects.h"
 #include "src/devices/doors/simpleSwitch.h"
 #include "src/devices/platforms/moveObject.h"
+#include "src/devices/props/deviceToActive.h"
+#include "src/devices/props/simpleObject.h"
 #include "src/mobile/scene/PlayDoorAnimation.h"
 #include "src/mobile/scene/RotateMe.h"
 #include "src/mobile/scene/WaypointMovement.h"
+#include "src/mobile/scene/sequences/ActivatePrefab.h"
 #include "src/mobile/scene/sequences/DelayedTrigger.h"
 #include "src/mobile/scene/triggers/ActivateEventTrigger.h"
 #include "src/mobile/scene/triggers/DeactivateObjectsOnEnable.h"
@@ -84,7 +91,9 @@ const Vector3 kBeyondTheDoor(-198, 0, kLane);
 // The south row, west to east, met on the way back.
 constexpr float kCartSwitchX = -195.5f, kBalloonX = -193.5f, kGhostX = -191, kDiceX = -188.5f,
                 kHatchX = -186;
-const Vector3 kClankCrate(-184.3f, 0.3f, 14.15f), kPastTheCrate(-182, 0, kSouthStand);
+// The show button stands east of the hatch; the crate that clanks lies east of it, on the way out.
+constexpr float kShowX = -184;
+const Vector3 kClankCrate(-182.6f, 0.3f, 14.15f), kPastTheCrate(-180.6f, 0, kSouthStand);
 const Vector3 kYardCorner(-178, 0, 12);
 // The cart's track, along the yard's north edge.
 const Vector3 kTrack[] = {Vector3(-179, 0.35f, 19), Vector3(-188, 0.35f, 19),
@@ -105,6 +114,9 @@ struct YardParts {
     Ref<SceneObject> diceLamps[3];
     Ref<SceneObject> hatchLid;
     Ref<SceneObject> radio, buoy, clankCrate;
+    Ref<SceneObject> lantern, cartFlag, signArm, pumpRod, showLamps[3];
+    Ref<deviceToActive> windlass;
+    Ref<simpleObject> pump;
 };
 YardParts& yardParts() {
     static YardParts parts;
@@ -225,6 +237,15 @@ void setOutGate() {
     open.addComponent<ActivateEventTrigger>().onActivated.addPersistentListener(
         welcome, &SceneObject::setActive, true);
     makeSwitchedOnPersistent(open, "open sign");
+    // A lantern on the gate's south post lights a while after the Open sign does.
+    SceneObject& lantern = look("Yard Lantern", Vector3(kGate.x, 2.55f, kLane - 1.4f),
+                                Vector3(0.25f, 0.3f, 0.25f), Color(1, 0.7f, 0.3f, 1));
+    lantern.setActive(false);
+    makeSwitchedOnPersistent(lantern, "lantern");
+    auto& later = open.addComponent<ActivatePrefab>();
+    later.prefabToActivate = &lantern;
+    later.activationTime = 1.5f;
+    parts.lantern = &lantern;
 
     // The gate's zone: the player walking in swaps the signs, and chimes.
     SceneObject& gate = provingZone("Yard Gate", kGate + Vector3(0, 1, 0), Vector3(1, 2, 2.4f));
@@ -439,6 +460,38 @@ void setOutDoor() {
                     swung->transform().setLocalRotation(Quaternion::euler(0, -90, 0));
             })});
     parts.doorSwing = &swing;
+
+    // A signpost by the door's switch: its arm, pointing back east, turns toward the door as the
+    // door is opened.
+    provingBlock("Yard Signpost", Vector3(kDoorSwitchX - 1.1f, 1, kNorthPost + 0.3f),
+                 Vector3(0.12f, 2, 0.12f), frame);
+    SceneObject& arm = SceneObject::create("Yard Signpost Arm");
+    arm.transform().setPosition(Vector3(kDoorSwitchX - 1.1f, 1.9f, kNorthPost + 0.3f));
+    look("Yard Signpost Board", arm.transform().position() + Vector3(0.35f, 0, 0),
+         Vector3(0.7f, 0.2f, 0.04f), Color(0.9f, 0.85f, 0.7f, 1), &arm.transform());
+    auto& turn = arm.addComponent<rotateObjectSmoothlySystem>();
+    turn.transformToRotate = &arm.transform();
+    rotateObjectSmoothlySystem::objectRotationStateInfo toDoor;
+    toDoor.Name = "Toward The Door";
+    toDoor.targetEuler = Vector3(0, 180, 0);
+    toDoor.rotationSpeed = 2;
+    turn.objectRotationStateInfoList = {toDoor};
+    button.objectToCallFunctions.addPersistentListener(
+        turn, &rotateObjectSmoothlySystem::rotateObjectToRotation, std::string("Toward The Door"));
+    const Ref<SceneObject> pointer(&arm);
+    makeLevelObjectPersistent(
+        arm, "signpost",
+        {yesNoStat(
+            "Toward The Door",
+            [pointer] {
+                return pointer && Quaternion::angle(pointer->transform().rotation(),
+                                                    Quaternion::identity()) > 90;
+            },
+            [pointer](bool turned) {
+                if (pointer && turned)
+                    pointer->transform().setRotation(Quaternion::euler(0, 180, 0));
+            })});
+    parts.signArm = &arm;
 }
 
 // ---- beyond the door ----
@@ -485,6 +538,17 @@ void setOutCart() {
     simpleSwitch& button = yardButton("Yard Cart Switch", kCartSwitchX, false, "Send the cart");
     button.objectToCallFunctions.addPersistentListener(mover, &WaypointMovement::StartMovement);
     makeLooseObjectPersistent(cart, "cart");
+    // The cart's flag is an object of its own that rides where the cart goes.
+    SceneObject& flag = SceneObject::create("Yard Cart Flag");
+    flag.transform().setPosition(kTrack[0]);
+    look("Yard Cart Flag Pole", kTrack[0] + Vector3(0.3f, 0.8f, 0), Vector3(0.04f, 1, 0.04f),
+         Color(0.3f, 0.3f, 0.3f, 1), &flag.transform());
+    look("Yard Cart Pennant", kTrack[0] + Vector3(0.5f, 1.15f, 0), Vector3(0.4f, 0.25f, 0.02f),
+         Color(0.95f, 0.8f, 0.1f, 1), &flag.transform());
+    auto& ride = flag.addComponent<followObjectPositionSystem>();
+    ride.objectToFollow = &cart.transform();
+    ride.followRotation = false;
+    parts.cartFlag = &flag;
     parts.cart = &cart;
     parts.cartMover = &mover;
 }
@@ -519,6 +583,37 @@ void setOutBalloon() {
                 pumped->transform().setLocalScale(Vector3(0.9f, 0.9f, 0.9f));
             })});
     parts.balloon = &balloon;
+
+    // The pump beside it: once pumped, its rod works up and down for good.
+    provingBlock("Yard Pump Body", Vector3(kBalloonX + 0.6f, 0.4f, kSouthPost - 0.6f),
+                 Vector3(0.3f, 0.8f, 0.3f), Color(0.3f, 0.4f, 0.55f, 1));
+    SceneObject& pumpTop = SceneObject::create("Yard Pump");
+    pumpTop.transform().setPosition(Vector3(kBalloonX + 0.6f, 0.8f, kSouthPost - 0.6f));
+    SceneObject& rod =
+        look("Yard Pump Rod", pumpTop.transform().position() + Vector3(0, 0.2f, 0),
+             Vector3(0.08f, 0.4f, 0.08f), Color(0.75f, 0.75f, 0.78f, 1), &pumpTop.transform());
+    auto& stroke = engine::Engine::current()->createSceneAsset<engine::AnimationClip>("piston");
+    stroke.length = 0.5f;
+    auto& rodCurves = stroke.curvesFor("Yard Pump Rod");
+    rodCurves.hasPosition = true;
+    rodCurves.position[0] = engine::AnimationCurve::constant(0, 0.5f, 0);
+    rodCurves.position[1] = engine::AnimationCurve::linear(0, 0.2f, 0.5f, 0.4f);
+    rodCurves.position[2] = engine::AnimationCurve::constant(0, 0.5f, 0);
+    auto& strokes = pumpTop.addComponent<engine::Animation>();
+    strokes.playAutomatically = false;
+    strokes.addClip(&stroke, "piston");
+    auto& piston = pumpTop.addComponent<simpleObject>();
+    piston.mainAnimation = &strokes;
+    button.objectToCallFunctions.addPersistentListener(piston, &simpleObject::activate);
+    const Ref<simpleObject> working(&piston);
+    makeLevelObjectPersistent(pumpTop, "pump",
+                              {yesNoStat(
+                                  "Working", [working] { return working && working->working; },
+                                  [working](bool yes) {
+                                      if (working && yes) working->activate();
+                                  })});
+    parts.pump = &piston;
+    parts.pumpRod = &rod;
 }
 
 void setOutGhostCrate() {
@@ -593,6 +688,56 @@ void setOutHatch() {
                                                        &simpleMoveObjectSystem::activateMovement);
     makeLooseObjectPersistent(lid, "hatch lid");
     parts.hatchLid = &lid;
+
+    // The hatch's windlass: its spokes turn for good once the lever is pulled.
+    SceneObject& hub = SceneObject::create("Yard Hatch Windlass");
+    hub.transform().setPosition(at + Vector3(-0.9f, 0.5f, 0));
+    look("Yard Hatch Windlass Spokes", hub.transform().position(), Vector3(0.8f, 0.06f, 0.06f),
+         Color(0.45f, 0.3f, 0.2f, 1), &hub.transform());
+    look("Yard Hatch Windlass Spokes", hub.transform().position(), Vector3(0.06f, 0.06f, 0.8f),
+         Color(0.45f, 0.3f, 0.2f, 1), &hub.transform());
+    auto& spin = hub.addComponent<deviceToActive>();
+    spin.centers = {&hub};
+    button.objectToCallFunctions.addPersistentListener(spin, &deviceToActive::changeStateMachine,
+                                                       true);
+    const Ref<deviceToActive> spinning(&spin);
+    makeLevelObjectPersistent(hub, "windlass",
+                              {yesNoStat(
+                                  "Turning", [spinning] { return spinning && spinning->activate; },
+                                  [spinning](bool yes) {
+                                      if (spinning) spinning->changeStateMachine(yes);
+                                  })});
+    parts.windlass = &spin;
+}
+
+void setOutShow() {
+    YardParts& parts = yardParts();
+    // A button that passes its use on to a show of three lamps, lit one after another.
+    provingBlock("Yard Show Post", Vector3(kShowX, 0.6f, kSouthPost), Vector3(0.3f, 1.2f, 0.3f),
+                 Color(0.35f, 0.33f, 0.3f, 1));
+    SceneObject& device = usableObject("Yard Show Button",
+                                       Vector3(kShowX, 1, (kSouthPost + kSouthStand) * 0.5f + 0.3f),
+                                       Vector3(1.4f, 2, 1.4f), "Start the show");
+    SceneObject& show = SceneObject::create("Yard Show");
+    auto& steps = show.addComponent<eventInfoSystem>();
+    steps.useAccumulativeDelay = true;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Yard Show Lamp " + std::to_string(i + 1);
+        SceneObject& lamp =
+            look(name.c_str(),
+                 Vector3(kShowX - 0.5f + 0.5f * static_cast<float>(i), 1.7f, kSouthPost - 0.35f),
+                 Vector3(0.25f, 0.25f, 0.25f), Color(0.9f, 0.9f, 1, 1));
+        lamp.setActive(false);
+        makeSwitchedOnPersistent(lamp, "show lamp " + std::to_string(i + 1));
+        eventInfoSystem::eventInfo step;
+        step.delayToActivate = 0.6f;
+        step.eventToUse.addPersistentListener(lamp, &SceneObject::setActive, true);
+        steps.eventInfoList.push_back(std::move(step));
+        parts.showLamps[i] = &lamp;
+    }
+    auto& forward = device.addComponent<simpleActionButton>();
+    forward.objectToActive = &show;
+    forward.functionName = "activateActionEventInfoList";
 }
 
 void setOutClankCrate() {
@@ -641,6 +786,10 @@ class TinkerYardStation : public FarWestStation {
             {[&p] { return on(p.openSign); }, "the Open sign lights", nullptr},
             {[&p] { return on(p.tapes); }, nullptr, "the entry's tapes come down"},
             {[&p] { return on(p.welcomeLight); }, "the welcome lamp lights", nullptr},
+            {[&p] { return on(p.lantern); }, "the gate's lantern lights", nullptr},
+            {[&p] { return on(p.showLamps[0]); }, "the show's first lamp lights", nullptr},
+            {[&p] { return on(p.showLamps[1]); }, "the show's second lamp lights", nullptr},
+            {[&p] { return on(p.showLamps[2]); }, "the show's third lamp lights", nullptr},
             {[&p] { return on(p.beacon); }, "the beacon lights", "the beacon goes out"},
             {[&p] { return on(p.flare); }, "the flare burns", "the flare is out"},
             {[&p] { return on(p.flarePad); }, nullptr, "the flare pad is gone"},
@@ -721,6 +870,12 @@ class TinkerYardStation : public FarWestStation {
         actions.push_back({1.5f, [this] {
                                note(std::string("the door ") +
                                     (doorOpen() ? "stands open" : "is shut"));
+                               SceneObject* arm = yardParts().signArm.get();
+                               note(std::string("the signpost ") +
+                                    (arm && Quaternion::angle(arm->transform().rotation(),
+                                                              Quaternion::identity()) > 170
+                                         ? "points toward the door"
+                                         : "points elsewhere"));
                                return true;
                            }});
         walk(Vector3(kDoorX + 1, 0, kLane), "step before the door");
@@ -744,13 +899,19 @@ class TinkerYardStation : public FarWestStation {
         actions.push_back({0.2f, [this] { return use("Yard Cart Switch"); }});
         walk(Vector3(kBalloonX, 0, kSouthStand), "step east to the balloon's pump");
         actions.push_back({0.2f, [this] { return use("Yard Balloon Pump"); }});
-        actions.push_back({2, [this] {
-                               SceneObject* b = yardParts().balloon.get();
-                               note("the balloon is " +
-                                    format("%.1f", b ? b->transform().localScale().x : 0) +
-                                    " m across");
-                               return true;
-                           }});
+        actions.push_back(
+            {2, [this] {
+                 SceneObject* b = yardParts().balloon.get();
+                 note("the balloon is " + format("%.1f", b ? b->transform().localScale().x : 0) +
+                      " m across");
+                 simpleObject* pump = yardParts().pump.get();
+                 auto* strokes = pump ? pump->getComponent<engine::Animation>() : nullptr;
+                 note(std::string("the pump's rod ") +
+                      (pump && pump->working && strokes && strokes->isPlaying()
+                           ? "works up and down"
+                           : "stands still"));
+                 return true;
+             }});
         walk(Vector3(kGhostX, 0, kSouthStand), "step east to the ghost crate's switch");
         actions.push_back({0.2f, [this] { return use("Yard Ghost Switch"); }});
         actions.push_back({1, [this] {
@@ -771,19 +932,31 @@ class TinkerYardStation : public FarWestStation {
                            }});
         walk(Vector3(kHatchX, 0, kSouthStand), "step east to the hatch's lever");
         actions.push_back({0.2f, [this] { return use("Yard Hatch Lever"); }});
-        actions.push_back({2.5f, [this] {
-                               SceneObject* lid = yardParts().hatchLid.get();
-                               note(std::string("the hatch's lid ") +
-                                    (lid && lid->transform().position().x > kHatchX + 1
-                                         ? "lies aside, the treasure shows"
-                                         : "still covers it"));
-                               SceneObject* cart = yardParts().cart.get();
-                               note(std::string("the cart ") +
-                                    (cart && cart->transform().position().x < kTrack[2].x + 0.1f
-                                         ? "stands at the end of its track"
-                                         : "is still on its way"));
-                               return true;
-                           }});
+        actions.push_back(
+            {2.5f, [this] {
+                 SceneObject* lid = yardParts().hatchLid.get();
+                 note(std::string("the hatch's lid ") +
+                      (lid && lid->transform().position().x > kHatchX + 1
+                           ? "lies aside, the treasure shows"
+                           : "still covers it"));
+                 deviceToActive* windlass = yardParts().windlass.get();
+                 note(std::string("the windlass ") +
+                      (windlass && windlass->activate ? "turns" : "stands"));
+                 SceneObject* cart = yardParts().cart.get();
+                 note(std::string("the cart ") +
+                      (cart && cart->transform().position().x < kTrack[2].x + 0.1f
+                           ? "stands at the end of its track"
+                           : "is still on its way"));
+                 SceneObject* flag = yardParts().cartFlag.get();
+                 if (cart && flag &&
+                     (flag->transform().position() - cart->transform().position()).magnitude() <
+                         0.05f)
+                     note("its flag rode along with it");
+                 return true;
+             }});
+        walk(Vector3(kShowX, 0, kSouthStand), "step east to the show button");
+        actions.push_back({0.2f, [this] { return use("Yard Show Button"); }});
+        actions.push_back({2.5f, [] { return true; }});
         actions.push_back(
             {0, [this] { return walkTo(kPastTheCrate, "walk east, shoving the crate"); }});
         actions.push_back({4, [] { return true; }});
@@ -840,6 +1013,7 @@ void buildTinkerYardStation(std::vector<std::string>& journal) {
     setOutGhostCrate();
     setOutDice();
     setOutHatch();
+    setOutShow();
     setOutClankCrate();
     journal.push_back("proving: the tinker's yard in the far west ground's north-west corner");
 }
