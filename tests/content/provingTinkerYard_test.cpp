@@ -128,4 +128,27 @@ TEST_F(ProvingTinkerYard, WalkedThroughUsedAndShovedEachObjectDoesWhatThePlayerS
     expectOnStrip(player->transform().position());
 }
 
+// After the far west ground's other stations (the urn broken, the blade's bandit cut down, the
+// snare walked over and bandaged), the yard is played through the same and ends on the strip.
+class ProvingTinkerYardAfterTheFarWest : public ProvingStationFixture {
+  protected:
+    ProvingTinkerYardAfterTheFarWest()
+        : ProvingStationFixture("tinker yard", {"shatter urn", "severing blade", "leg snare"}) {}
+};
+
+TEST_F(ProvingTinkerYardAfterTheFarWest, PlaysThroughAndEndsOnTheStrip) {
+    playStation(content::kTinkerYardEnd);
+    expectInOrder({
+        "the gate chimes",
+        "the Open sign lights",
+        "held by the bar at x ",
+        "the door stands open",
+        "the ghost crate is gone",
+        "the show's third lamp lights",
+        "the crate clanks",
+        "back on the strip",
+    });
+    expectOnStrip(player->transform().position());
+}
+
 }  // namespace
