@@ -6,19 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/levels/areaDriver.h"
 #include "content/scenes/pilotLook.h"
 #include "engine/audio/audioSource.h"
+#include "engine/core/objectQueries.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "src/camera/playerCamera.h"
 #include "src/character/playerComponentsManager.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/input/playerInputManager.h"
+#include "src/ui/localization/gameLanguageSelector.h"
 #include "tests/content/playedByHand.h"
 
 namespace {
@@ -119,6 +123,59 @@ TEST_F(TinkerYardByHand, WalkedInAndUsedByTheKeysTheYardStaysSoThroughASaveAndAL
     EXPECT_TRUE(active("Yard Bar")) << "the bar came back away";
     EXPECT_NEAR(doorTurn(), 90, 1);
     EXPECT_LT(player->transform().position().x, -193.0f) << "the load put him elsewhere";
+}
+
+// In Spanish, each of the yard's devices names itself and what it does on the use prompt in
+// Spanish.
+class TinkerYardInSpanish : public TinkerYardByHand {
+  protected:
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        TinkerYardByHand::TearDown();
+    }
+    static bool shown(const std::string& part) {
+        for (engine::Text* text : engine::findObjectsOfType<engine::Text>())
+            if (text->sceneObject().activeInHierarchy() &&
+                text->text.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(TinkerYardInSpanish, EveryDevicesUsePromptReadsInSpanish) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    struct Device {
+        const char* name;
+        float x, z;
+        const char* action;
+        const char* deviceName;
+    };
+    const float north = 16.2f, south = 13.8f;
+    const std::vector<Device> devices = {
+        {"Yard Lamp", -186, north, "Encender o apagar", "Farol del patio"},
+        {"Yard Fan Switch", -188.5f, north, "Encender o apagar el ventilador",
+         "Interruptor del ventilador"},
+        {"Yard Bar Switch", -191, north, "Mover la barrera", "Interruptor de la barrera"},
+        {"Yard Door Switch", -194.5f, north, "Abrir la puerta", "Interruptor de la puerta"},
+        {"Yard Cart Switch", -195.5f, south, "Enviar la vagoneta", "Interruptor de la vagoneta"},
+        {"Yard Balloon Pump", -193.5f, south, "Inflar", "Bomba del globo"},
+        {"Yard Ghost Switch", -191, south, "Desvanecer", "Interruptor de la caja fantasma"},
+        {"Yard Dice Button", -188.5f, south, "Tirar el dado", "Botón del dado"},
+        {"Yard Hatch Lever", -186, south, "Abrir la trampilla", "Palanca de la trampilla"},
+        {"Yard Show Button", -184, south, "Empezar el espectáculo", "Botón del espectáculo"},
+    };
+    for (const Device& d : devices) {
+        SCOPED_TRACE(d.name);
+        const float post = d.z > 15 ? 17.5f : 12.5f;
+        standFacing(Vector3(d.x, 0, d.z), Vector3(d.x, 1.2f, post));
+        for (int i = 0; i < 120 && selected() != d.name; ++i) step(1);
+        ASSERT_EQ(selected(), d.name);
+        step(5);
+        EXPECT_TRUE(shown(d.action)) << "no prompt reads " << d.action;
+        EXPECT_TRUE(shown(d.deviceName)) << "no prompt reads " << d.deviceName;
+    }
 }
 
 }  // namespace

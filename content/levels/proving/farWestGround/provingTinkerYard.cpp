@@ -666,7 +666,7 @@ void setOutDice() {
         dice.randomEventInfoList.push_back(std::move(entry));
         parts.diceLamps[i] = &lamp;
     }
-    simpleSwitch& button = yardButton("Yard Dice Button", kDiceX, false, "Roll");
+    simpleSwitch& button = yardButton("Yard Dice Button", kDiceX, false, "Roll the dice");
     button.objectToCallFunctions.addPersistentListener(dice, &randomEventSystem::callRandomEvent);
 }
 
