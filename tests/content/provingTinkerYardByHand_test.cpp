@@ -125,6 +125,24 @@ TEST_F(TinkerYardByHand, WalkedInAndUsedByTheKeysTheYardStaysSoThroughASaveAndAL
     EXPECT_LT(player->transform().position().x, -193.0f) << "the load put him elsewhere";
 }
 
+// The cart sent off and saved on its way goes on to the end of its track after the load.
+TEST_F(TinkerYardByHand, TheCartSavedOnItsWayGoesOnAfterTheLoad) {
+    useAt(Vector3(-195.5f, 0, 13.8f), "Yard Cart Switch", Vector3(-195.5f, 1.2f, 12.5f));
+    step(90);
+    SceneObject* cart = SceneObject::find("Yard Cart");
+    ASSERT_NE(cart, nullptr);
+    const float saved = cart->transform().position().x;
+    ASSERT_LT(saved, -180.0f);
+    ASSERT_GT(saved, -195.0f) << "the cart was not on its way at the save";
+    saveFromThePauseMenu();
+    loadFromThePauseMenu();
+    step(600);
+    cart = SceneObject::find("Yard Cart");
+    ASSERT_NE(cart, nullptr);
+    EXPECT_NEAR(cart->transform().position().x, -197, 0.1f)
+        << "the cart stopped where it was saved";
+}
+
 // In Spanish, each of the yard's devices names itself and what it does on the use prompt in
 // Spanish.
 class TinkerYardInSpanish : public TinkerYardByHand {

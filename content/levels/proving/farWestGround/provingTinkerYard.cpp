@@ -517,6 +517,23 @@ void setOutRadioAndFloat() {
 
 // ---- the south row ----
 
+// A cart's mover starts every run at its first stop, standing: a cart a load finds on its way
+// is sent on from the stop it was heading for on its first frame, once the mover has started.
+class CartSentOnAfterALoad : public engine::Behaviour {
+  public:
+    Ref<WaypointMovement> mover;
+    int nextStop = -1;
+    bool moving = false;
+
+    void update() override {
+        if (WaypointMovement* m = mover.get(); m && nextStop >= 0) {
+            m->currentIndex = nextStop;
+            m->isMoving = moving;
+        }
+        setEnabled(false);
+    }
+};
+
 void setOutCart() {
     YardParts& parts = yardParts();
     SceneObject& cart = SceneObject::create("Yard Cart");
@@ -537,7 +554,23 @@ void setOutCart() {
     mover.startMoving = false;
     simpleSwitch& button = yardButton("Yard Cart Switch", kCartSwitchX, false, "Send the cart");
     button.objectToCallFunctions.addPersistentListener(mover, &WaypointMovement::StartMovement);
-    makeLooseObjectPersistent(cart, "cart");
+    auto& resume = cart.addComponent<CartSentOnAfterALoad>();
+    resume.mover = &mover;
+    const Ref<WaypointMovement> going(&mover);
+    const Ref<CartSentOnAfterALoad> sentOn(&resume);
+    makeLooseObjectPersistent(
+        cart, "cart",
+        {amountStat(
+             "Next Stop",
+             [going] { return going ? static_cast<float>(going->currentIndex) : 0.0f; },
+             [sentOn](float stop) {
+                 if (sentOn) sentOn->nextStop = static_cast<int>(std::lround(stop));
+             }),
+         yesNoStat(
+             "Moving", [going] { return going && going->isMoving; },
+             [sentOn](bool moving) {
+                 if (sentOn) sentOn->moving = moving;
+             })});
     // The cart's flag is an object of its own that rides where the cart goes.
     SceneObject& flag = SceneObject::create("Yard Cart Flag");
     flag.transform().setPosition(kTrack[0]);
