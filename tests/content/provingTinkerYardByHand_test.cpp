@@ -143,6 +143,33 @@ TEST_F(TinkerYardByHand, TheCartSavedOnItsWayGoesOnAfterTheLoad) {
         << "the cart stopped where it was saved";
 }
 
+// What a use set going and a save caught on its way ends after the load as it would have ended:
+// the ghost crate fading is gone, the hatch's lid sliding lies aside.
+TEST_F(TinkerYardByHand, TheGhostCrateSavedFadingIsGoneAfterTheLoad) {
+    useAt(Vector3(-191, 0, 13.8f), "Yard Ghost Switch", Vector3(-191, 1.2f, 12.5f));
+    step(20);
+    ASSERT_NE(SceneObject::find("Yard Ghost Crate"), nullptr) << "faded before the save";
+    saveFromThePauseMenu();
+    loadFromThePauseMenu();
+    step(10);
+    EXPECT_EQ(SceneObject::find("Yard Ghost Crate"), nullptr);
+}
+
+TEST_F(TinkerYardByHand, TheHatchsLidSavedSlidingLiesAsideAfterTheLoad) {
+    useAt(Vector3(-186, 0, 13.8f), "Yard Hatch Lever", Vector3(-186, 1.2f, 12.5f));
+    step(10);
+    SceneObject* lid = SceneObject::find("Yard Hatch Lid");
+    ASSERT_NE(lid, nullptr);
+    ASSERT_LT(lid->transform().position().x, -185.0f) << "aside before the save";
+    saveFromThePauseMenu();
+    ASSERT_LT(lid->transform().position().x, -185.0f) << "aside at the save";
+    loadFromThePauseMenu();
+    step(10);
+    lid = SceneObject::find("Yard Hatch Lid");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_NEAR(lid->transform().position().x, -184.9f, 0.05f);
+}
+
 // In Spanish, each of the yard's devices names itself and what it does on the use prompt in
 // Spanish.
 class TinkerYardInSpanish : public TinkerYardByHand {

@@ -666,16 +666,22 @@ void setOutGhostCrate() {
     fade.vanishSpeed = 0.5f;
     simpleSwitch& button = yardButton("Yard Ghost Switch", kGhostX, false, "Fade");
     button.objectToCallFunctions.addPersistentListener(fade, &fadeObject::activeVanish, 0.0f);
-    // The crate goes for good once faded: its spot, which stays, keeps that it is gone.
+    // The crate goes for good once faded: its spot, which stays, keeps that it is gone, or going
+    // (a fade begun ends in a load as it would have ended).
     SceneObject& spot = SceneObject::create("Yard Ghost Crate Spot");
     spot.transform().setPosition(at);
     const Ref<SceneObject> held(&ghost);
-    makeLevelObjectPersistent(spot, "ghost crate",
-                              {yesNoStat(
-                                  "Faded", [held] { return !held; },
-                                  [held](bool faded) {
-                                      if (held && faded) engine::Object::destroy(held.get());
-                                  })});
+    makeLevelObjectPersistent(
+        spot, "ghost crate",
+        {yesNoStat(
+            "Faded",
+            [held] {
+                auto* r = held ? held->getComponent<engine::Renderer>() : nullptr;
+                return !held || (r && r->material() && r->material()->color().a < 1);
+            },
+            [held](bool faded) {
+                if (held && faded) engine::Object::destroy(held.get());
+            })});
     parts.ghost = &ghost;
 }
 
@@ -733,13 +739,19 @@ void setOutHatch() {
     spin.centers = {&hub};
     button.objectToCallFunctions.addPersistentListener(spin, &deviceToActive::changeStateMachine,
                                                        true);
+    // The windlass turns once the lever is pulled: a load of a pulled lever turns it again and
+    // has the lid aside, also when the save caught the lid on its way.
     const Ref<deviceToActive> spinning(&spin);
-    makeLevelObjectPersistent(hub, "windlass",
-                              {yesNoStat(
-                                  "Turning", [spinning] { return spinning && spinning->activate; },
-                                  [spinning](bool yes) {
-                                      if (spinning) spinning->changeStateMachine(yes);
-                                  })});
+    const Ref<SceneObject> lidHeld(&lid), asideAt(&aside);
+    makeLevelObjectPersistent(
+        hub, "windlass",
+        {yesNoStat(
+            "Turning", [spinning] { return spinning && spinning->activate; },
+            [spinning, lidHeld, asideAt](bool yes) {
+                if (spinning) spinning->changeStateMachine(yes);
+                if (yes && lidHeld && asideAt)
+                    lidHeld->transform().setPosition(asideAt->transform().position());
+            })});
     parts.windlass = &spin;
 }
 
