@@ -478,18 +478,20 @@ void setOutDoor() {
     turn.objectRotationStateInfoList = {toDoor};
     button.objectToCallFunctions.addPersistentListener(
         turn, &rotateObjectSmoothlySystem::rotateObjectToRotation, std::string("Toward The Door"));
-    const Ref<SceneObject> pointer(&arm);
+    // Kept as turned from the press on, so that a save caught mid-turn gives it back turned.
+    const Ref<rotateObjectSmoothlySystem> turner(&turn);
     makeLevelObjectPersistent(
         arm, "signpost",
         {yesNoStat(
             "Toward The Door",
-            [pointer] {
-                return pointer && Quaternion::angle(pointer->transform().rotation(),
-                                                    Quaternion::identity()) > 90;
+            [turner] {
+                return turner && turner->currentObjectRotationStateInfo.Name == "Toward The Door";
             },
-            [pointer](bool turned) {
-                if (pointer && turned)
-                    pointer->transform().setRotation(Quaternion::euler(0, 180, 0));
+            [turner](bool turned) {
+                if (!turner || !turned) return;
+                turner->currentObjectRotationStateInfo = turner->objectRotationStateInfoList[0];
+                turner->objectRotationStateInfoList[0].isCurrentRotation = true;
+                turner->transform().setRotation(Quaternion::euler(0, 180, 0));
             })});
     parts.signArm = &arm;
 }
