@@ -83,6 +83,10 @@ void addPlayerTraversal(SceneObject& player, DemoPilot& pilot, std::vector<std::
     climber.canJumpWhenHoldLedge = true;
     climber.jumpForceMode = engine::ForceMode::VelocityChange;
     climber.jumpForceWhenHoldLedge = 5;
+    // The stick is read soon after a hold is taken: held away from the wall it lets go, and
+    // the jump key then jumps from the air, on a hold taken a moment ago (a hop that caught the
+    // ledge again) as on one held a while.
+    climber.minWaitToClimbAfterHoldOnLedge = 0.3f;
     registry->mainClimbLedgeSystem = &climber;
 
     // Oxygen while under water: it drains 8 a second and hurts once it is empty.

@@ -8,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rawImage.h"
 #include "engine/ui/rectTransform.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
+#include "src/mobile/autofire/QRNAutoFire.h"
 
 namespace content {
 
@@ -37,6 +39,14 @@ SceneObject& autoFireCrosshair(const char* canvasName) {
     }
     cross.setActive(false);
     return cross;
+}
+
+void showAutoFireCrosshair(SceneObject& crosshair, const AutoAimSystem::QRNAutoFire& autoFire,
+                           bool touch) {
+    const playerWeaponsManager* weapons = autoFire.weaponsManager.get();
+    const bool shown = touch && autoFire.enabled() && autoFire.autoFireValue > 0 && weapons &&
+                       weapons->weaponsModeActive && weapons->checkIfWeaponsAvailable();
+    if (crosshair.activeSelf() != shown) crosshair.setActive(shown);
 }
 
 }  // namespace content

@@ -5,6 +5,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace AutoAimSystem {
+class QRNAutoFire;
+}
 
 namespace content {
 
@@ -12,5 +15,11 @@ namespace content {
 // the touch controls), holding the "Crosshair": the four ticks, each a white raw image that
 // takes no clicks. The crosshair starts hidden and is returned; its ticks are its raw images.
 engine::SceneObject& autoFireCrosshair(const char* canvasName);
+
+// Shows the crosshair while auto-fire can fire (the touch scheme on, auto-fire switched on in its
+// setting, the player in weapons mode with a weapon to fire) and hides it otherwise: unarmed, or
+// with auto-fire switched off, there is nothing for it to aim.
+void showAutoFireCrosshair(engine::SceneObject& crosshair,
+                           const AutoAimSystem::QRNAutoFire& autoFire, bool touch);
 
 }  // namespace content

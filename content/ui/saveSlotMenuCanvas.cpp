@@ -1,6 +1,7 @@
 #include "content/ui/saveSlotMenuCanvas.h"
 
 #include "content/ui/menuWidgets.h"
+#include "content/ui/saveSlotMark.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
@@ -80,7 +81,9 @@ void templateEntry(SceneObject& list, saveGameSystem& hub) {
     background.color = Color(0.16f, 0.2f, 0.28f, 1);
     auto& button = entry.addComponent<engine::Button>();
     button.targetGraphic = &background;
-    button.colors.selectedColor = Color(2.4f, 2.2f, 1.2f, 1);
+    // The key and gamepad navigation lights an entry as the pointer does; the chosen entry's
+    // mark is the menu's SaveSlotMark, which follows the hub.
+    button.colors.selectedColor = Color(1.35f, 1.35f, 1.35f, 1);
     button.colors.highlightedColor = Color(1.7f, 1.7f, 1.7f, 1);
     button.onClick.addPersistentListener(hub, &saveGameSystem::getSaveButtonSelected, &button);
 
@@ -192,6 +195,7 @@ void buildSaveSlotCanvas(saveGameSystem& hub) {
     remove.onClick.addPersistentListener(confirmation, &DeleteConfirmation::ask);
     close.onClick.addPersistentListener(hub, &saveGameSystem::closeSaveGameMenu);
 
+    menu.addComponent<SaveSlotMark>().hub = &hub;
     hub.saveMenu = &menu;
     hub.saveButton = save.sceneObject().getComponent<engine::Image>();
     hub.loadButton = load.sceneObject().getComponent<engine::Image>();

@@ -59,9 +59,13 @@ class Page {
             for (std::size_t ai = 0; ai < group.axes.size(); ++ai) {
                 const inputManager::Axes& a = group.axes[ai];
                 const auto turned = wheel.find({static_cast<int>(gi), static_cast<int>(ai)});
-                Row row{a.Name,
-                        (a.key == engine::KeyCode::None ? "-" : engine::keyCodeName(a.key)) +
-                            (turned == wheel.end() ? "" : turns[turned->second]),
+                // An action of the wheel alone shows its turn in place of a key.
+                std::string key =
+                    (a.key == engine::KeyCode::None ? "-" : engine::keyCodeName(a.key)) +
+                    (turned == wheel.end() ? "" : turns[turned->second]);
+                if (a.key == engine::KeyCode::None && turned != wheel.end())
+                    key = std::string(turns[turned->second]).substr(2);
+                Row row{a.Name, key,
                         a.joystickButton == inputManager::joystickButtons::None
                             ? "-"
                             : inputManager::joystickButtonName(a.joystickButton),

@@ -155,9 +155,7 @@ inline std::vector<std::pair<std::string, std::string>> unboundHandlers() {
          "inputSetSlotByIndex (the number keys 1 to 0, which the quick-access bar reads itself)",
          "inputCalculateThrowDirection (Scanner Grounds / Grenade, which aims the throw)"});
     add(switchedOff,
-        {"inputSetZoomValueByMouseWheel, inputSetIncreaseZoomStateByButton, "
-         "inputSetDecreaseZoomStateByButton (the hideout's locker view has no zoom)",
-         "inputHoldToPickObjectsAround, inputReleaseToPickObjectsAround (pickups are taken one at "
+        {"inputHoldToPickObjectsAround, inputReleaseToPickObjectsAround (pickups are taken one at "
          "a time with the use key)",
          "inputSetNextOrPreviousWeapon, inputSetShootState, inputSetWeaponsState (the watch "
          "post's turret is the bandits': no turret is worked by the player)"});

@@ -99,10 +99,13 @@ TEST_F(TraversalJumps, FromAHeldLedgeTheJumpKeyJumpsAwayOrHopsAndTakesItAgain) {
     const float hop = highestIn(60) - again.y;
     step(30);
     EXPECT_GT(hop, 0.1f) << "the jump key did nothing on the ledge";
-    EXPECT_LT(hop, ordinary);
+    EXPECT_LT(hop, ordinary * 0.3f) << "a hop, not a jump";
     EXPECT_TRUE(ledge->climbingLedge) << "the hop let go of the ledge";
 
-    // Straight after the hop, the stick away from the wall: the jump away again.
+    // Straight after the hop, the stick away from the wall: the jump away again, as high as from
+    // the ledge held a while, landing as near the wall (it went 0.6 m, then 2.5 m: the new hold
+    // ignored the stick, so the key hopped, and every jump off a held ledge was launched twice
+    // over).
     const Vector3 afterHop = player->transform().position();
     keys().pressKey(KeyCode::S);
     step(2);
@@ -110,10 +113,13 @@ TEST_F(TraversalJumps, FromAHeldLedgeTheJumpKeyJumpsAwayOrHopsAndTakesItAgain) {
     const float away = highestIn(40) - afterHop.y;
     keys().releaseKey(KeyCode::S);
     for (int i = 0; i < 180 && !onGround(); ++i) step(1);
+    step(10);
+    const Vector3 landedAgain = player->transform().position();
     EXPECT_FALSE(ledge->climbingLedge);
-    // Near the height of the jump away from a ledge held a while (it went 0.6 m). Still a
-    // little short: about 2.5 m against 3.4 m, left open.
-    EXPECT_GT(away, top * 0.7f) << "the jump after a hop falls short";
+    EXPECT_TRUE(onGround());
+    EXPECT_NEAR(away, top, top * 0.1f) << "the jump after a hop reaches otherwise";
+    EXPECT_LT(landedAgain.z, afterHop.z - 1.0f) << "he did not leave the wall";
+    EXPECT_GT(landedAgain.z, afterHop.z - 5.0f) << "launched far from the wall";
 }
 
 TEST_F(TraversalJumps, OnALadderTheJumpKeyJumpsBackOffIt) {

@@ -160,9 +160,6 @@ const RoundTripLevel kRoundTripLevels[] = {
          {{"object:Watch Post Round (Clone)*",
            "a round the watch post's turret fired, spent where it fell, is a shot as a bullet "
            "is: a save does not keep it"}},
-         notYetPersistent("the blade yard's crate cut in two: its pieces are meshes cut while "
-                          "playing, which a load has no template to lay out again from",
-                          {"object:Blade Yard Area/Blade Yard Crate*"}),
          notYetPersistent("the Blade Bandit's sword, which fell where he went down: a load puts "
                           "him down again, and the sword stays switched off in his keeping",
                           {"object:Training Sword (Clone)#2*"}),
@@ -966,12 +963,9 @@ const std::vector<LevelSnapshot::Exception> kProvingExceptions = joined(
       {"object:Sphere Camera/*",
        "the sphere mode makes its ball and the ball's camera at its first use, which a load "
        "leaves to the next use: put away, the ball is off and its camera idle"}},
-     notYetPersistent("the laser vision and the cutting mode: a cut piece's shape is made by "
-                      "the cut and the saves keep no shapes, so a load lays the log out whole",
-                      {"object:Practice Log*", "object:Cutting Log*"}),
-     notYetPersistent("the severing blade: the parts cut off the bandit's model are shapes the "
-                      "cut makes, which the saves do not keep",
-                      {"object:Cut Bandit Model*"}),
+     {{"object:Cut Bandit/at",
+       "the severing blade's bandit, saved down, drops into his ragdoll again after the load from "
+       "where he stood, his limb severed again: the fall takes a moment"}},
      notYetPersistent("the companion switch: the second player-run character is made by the "
                       "station's script, and the saves keep the player's own: a load has no "
                       "second character nor his camera",

@@ -1,6 +1,10 @@
 // The proving ground's laser vision, played by the pilot through the power keys: held on, the
 // beam from the eyes cuts the log it sweeps over, once per sweep, and goes out on the release.
+// The cut log survives the pause menu's Save and Load: the same pieces, of the same shapes,
+// lie where they lay.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/levels/proving/strip/provingLaserVision.h"
 
@@ -10,12 +14,17 @@
 #include "engine/input/inputSystem.h"
 #include "engine/input/keyCode.h"
 #include "engine/input/scriptedInput.h"
+#include "engine/render/mesh.h"
+#include "engine/render/meshFilter.h"
 #include "src/combat/melee/slicing/surfaceToSlice.h"
 #include "src/powers/laserVision/laserVisionSystem.h"
 #include "tests/content/provingStation.h"
+#include "tests/content/provingStationSaveAndLoad.h"
 
 namespace {
 
+using engine::SceneObject;
+using engine::Vector3;
 using testing_support::ProvingStationFixture;
 
 class ProvingLaserVision : public ProvingStationFixture {
@@ -67,6 +76,65 @@ TEST_F(ProvingLaserVision, ATapOfTheFireKeyLeavesTheBeamOut) {
     keys.releaseKey(engine::KeyCode::B);
     step(30);
     EXPECT_FALSE(vision->laserVisionActive);
+}
+
+// The log cut by the beam (its pieces cut again by the second sweep, wherever they had fallen),
+// then the pause menu's Save and Load clicked: the level built from the slot has the same
+// pieces, of the same shapes, lying where they lay, and no whole log.
+struct LogPiece {
+    std::string name;
+    Vector3 at;
+    int vertices = 0;
+};
+
+// The log's pieces standing in the level, by name.
+std::vector<LogPiece> logPieces() {
+    std::vector<LogPiece> pieces;
+    for (surfaceToSlice* s : engine::findObjectsOfType<surfaceToSlice>()) {
+        SceneObject& o = s->sceneObject();
+        if (!o.activeInHierarchy() || o.name().rfind("Practice Log", 0) != 0) continue;
+        const auto* filter = o.getComponent<engine::MeshFilter>();
+        const engine::Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+        pieces.push_back({o.name(), o.transform().position(), mesh ? mesh->vertexCount() : 0});
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const LogPiece& a, const LogPiece& b) { return a.name < b.name; });
+    return pieces;
+}
+
+class LaserVisionCutsThroughALoad : public testing_support::ProvingStationSaveFixture {
+  protected:
+    LaserVisionCutsThroughALoad() : ProvingStationSaveFixture("laser vision") {}
+};
+
+TEST_F(LaserVisionCutsThroughALoad, ThePiecesLieWhereTheyLayWithTheirShapes) {
+    playStation(content::kLaserVisionEnd);
+    ASSERT_GE(lineOf("laser vision: back on the strip"), 0);
+    // Saved once the pieces have come to rest (a save keeps no speeds).
+    std::vector<LogPiece> cut = logPieces();
+    for (int wait = 0; wait < 10; ++wait) {
+        step(30);
+        const std::vector<LogPiece> now = logPieces();
+        float moved = 0;
+        for (size_t i = 0; i < now.size() && i < cut.size(); ++i)
+            moved = std::max(moved, (now[i].at - cut[i].at).magnitude());
+        cut = now;
+        if (moved < 0.005f) break;
+    }
+    // The second sweep cut pieces of the first again.
+    ASSERT_GT(cut.size(), 2u);
+
+    saveAndLoad();
+    step(30);
+    const std::vector<LogPiece> loaded = logPieces();
+    ASSERT_EQ(loaded.size(), cut.size());
+    for (size_t i = 0; i < cut.size(); ++i) {
+        SCOPED_TRACE(cut[i].name);
+        EXPECT_EQ(loaded[i].name, cut[i].name);
+        EXPECT_EQ(loaded[i].vertices, cut[i].vertices);
+        EXPECT_LT((loaded[i].at - cut[i].at).magnitude(), 0.1f);
+        EXPECT_NE(loaded[i].name, "Practice Log") << "the log is not whole again";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "content/levels/areaDriver.h"
 #include "content/scenes/levelActions.h"
+#include "content/scenes/levelCuts.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/weapons/meleeSword.h"
@@ -532,6 +533,8 @@ void buildBladeYardArea(std::vector<std::string>& journal) {
     surface.eventOnCut.addListener([&journal] {
         journal.push_back(timeStamp() + "blade yard: the slicing edge cuts the crate");
     });
+    // Cut, it lies cut after a load.
+    makeCutsPersistent(surface, "Blade Yard Crate");
     yard().crate = &crate;
 
     // The target board: a thrown sword sticks in it.

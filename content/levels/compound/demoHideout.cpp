@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include "content/characters/aiCharacterTemplate.h"
 #include "content/levels/areaDriver.h"
@@ -59,6 +60,8 @@ using engine::SceneObject;
 using engine::Vector3;
 
 constexpr const char* kAreaName = "Hideout Area";
+constexpr const char* kLockerDoorName = "Hideout Locker Door";
+constexpr const char* kLockerViewGroup = "Locker View";
 // The low wall the hurt bandit hides behind, and the hiding place south of it.
 const Vector3 kWallCentre(-46, 0.8f, -14), kWallSize(3.4f, 1.6f, 0.4f);
 const Vector3 kHidePlace(-46, 0, -16.5f);
@@ -431,6 +434,31 @@ void bindHideoutKeys(SceneObject& player, HideoutKeys& keys) {
                      {{"Draw", 0, B::getKeyDown}, {"Reload", 1, B::getKeyDown}});
     router->bindInputHandler("Hideout", "Draw", keys, "inputDraw");
     router->bindInputHandler("Hideout", "Reload", keys, "inputReload");
+    // Hidden in the locker, the mouse wheel narrows the view through its slats (wheel up) and
+    // widens it again, a notch zooming for a tenth of a second. The two actions have no key of
+    // their own (every key is another action's in the level); a key the player gives them in
+    // the controls menu zooms for as long as it is held.
+    SceneObject* door = SceneObject::find(kLockerDoorName);
+    auto* locker = door ? door->getComponent<hideCharacterFixedPlaceSystem>() : nullptr;
+    if (!locker) return;
+    addLevelKeyGroup(*router, kLockerViewGroup,
+                     {{"Zoom In", KeyCode::None}, {"Zoom Out", KeyCode::None}},
+                     {{"Zoom In Wheel", 0, B::posMouseWheel},
+                      {"Zoom Out Wheel", 1, B::negMouseWheel},
+                      {"Zoom In", 0, B::getKeyDown},
+                      {"Zoom In Released", 0, B::getKeyUp},
+                      {"Zoom Out", 1, B::getKeyDown},
+                      {"Zoom Out Released", 1, B::getKeyUp}});
+    router->bindInputHandler(kLockerViewGroup, "Zoom In Wheel", *locker,
+                             "inputSetZoomValueByMouseWheel", true);
+    router->bindInputHandler(kLockerViewGroup, "Zoom Out Wheel", *locker,
+                             "inputSetZoomValueByMouseWheel", false);
+    for (auto [entry, handler, held] :
+         {std::tuple{"Zoom In", "inputSetIncreaseZoomStateByButton", true},
+          std::tuple{"Zoom In Released", "inputSetIncreaseZoomStateByButton", false},
+          std::tuple{"Zoom Out", "inputSetDecreaseZoomStateByButton", true},
+          std::tuple{"Zoom Out Released", "inputSetDecreaseZoomStateByButton", false}})
+        router->bindInputHandler(kLockerViewGroup, entry, *locker, handler, held);
 }
 
 // A bandit of the area, asleep (inactive, its senses off) until the window opens.
@@ -540,7 +568,7 @@ void buildLocker(HideoutArea& area) {
     giveColourLook(cabinet, engine::Color(0.3f, 0.36f, 0.42f, 1), "Hideout Locker");
     area.lockerBody = cabinet.getComponent<engine::Collider>();
     if (area.lockerBody) area.lockerBody->setEnabled(false);
-    SceneObject& use = SceneObject::create("Hideout Locker Door");
+    SceneObject& use = SceneObject::create(kLockerDoorName);
     use.setTag("device");
     use.setLayer(kTriggerVolumeLayer);
     use.transform().setPosition(kLockerUseCentre);
@@ -557,6 +585,12 @@ void buildLocker(HideoutArea& area) {
     place.checkIfDetectedWhileHidden = true;
     place.activateActionScreen = false;
     place.useCharacterStateIcon = false;
+    // The wheel zooms the hidden view between 20 degrees and the first person's 70, 10 degrees
+    // a notch.
+    place.zoomEnabled = true;
+    place.zoomSpeed = 100;
+    place.minZoom = 70;
+    place.maxZoom = 20;
     device.functionToUseDevice.addPersistentListener(
         place, &hideCharacterFixedPlaceSystem::enableOrDisableHideState);
     area.locker = &place;

@@ -103,10 +103,8 @@ class TouchAutoFireArea : public engine::Behaviour {
         }
         const bool touch = levelActionTable().usingTouchControls;
         // Auto-fire is the touch scheme's: the keyboard's player fires with the mouse button.
-        if (autoFire->enabled() != touch) {
-            autoFire->setEnabled(touch);
-            if (SceneObject* c = crosshairObject.get()) c->setActive(touch);
-        }
+        if (autoFire->enabled() != touch) autoFire->setEnabled(touch);
+        if (SceneObject* c = crosshairObject.get()) showAutoFireCrosshair(*c, *autoFire, touch);
         // Played by hand, the player switches auto-fire on and off himself.
         if (AreaDriver::playedByHand()) return;
         steerLook();

@@ -202,12 +202,12 @@ void climbLedgeSystem::jumpOffTheLedge(Vector3 force) {
     playerController* motor = playerControllerManager.get();
     if (!motor) return;
     motor->useJumpPlatform(force, jumpForceMode);
-    // The body was kinematic while hanging, and a hold taken a moment ago (a hop that caught
-    // the ledge again) leaves it so until the next step: a velocity change is handed to the
-    // motor and the body as they move freely, as the drop is, or the jump would be lost.
+    // The body takes the velocity change at the next physics step; the motor's working
+    // velocity holds it from now, so the motor's step does not write the hang's stillness back
+    // over it. The body's velocity is not set as well: the change would then come on top of it
+    // and launch the jump at twice its force.
     if (jumpForceMode != engine::ForceMode::VelocityChange) return;
     motor->currentVelocity = force;
-    if (Rigidbody* body = mainRigidbody.get()) body->setVelocity(force);
 }
 
 void climbLedgeSystem::rotateCharacterOnJump() {

@@ -9,6 +9,7 @@
 #include "content/levels/proving/provingKit.h"
 #include "content/player/playerFaction.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelCuts.h"
 #include "content/scenes/levelElements.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/pilotLook.h"
@@ -220,6 +221,7 @@ void makeSliceable(SceneObject& bandit, health& life) {
     rootMarker.objectIsCharacter = true;
     rootMarker.setMainSimpleSliceSystem(&bandit);
     data.mainSurfaceToSlice = &rootMarker;
+    makeCutsPersistent(rootMarker, kModel);
     for (const Ref<engine::Transform>& part : data.getSeverables()) {
         if (!part) continue;
         auto& marker = part->sceneObject().addComponent<surfaceToSlice>();
@@ -236,14 +238,15 @@ void buildSeveringBladeStation(std::vector<std::string>& journal) {
     provingFarWestGround();
     severingParts() = {};
     aiCharacterParts bandit = buildAICharacter(kBandit, kBanditFaction, 1, kBanditPost, 90);
-    // Down, he stays down after a load.
-    if (bandit.life) makeCharacterPersistent(*bandit.life);
     QRN_Utils::pauseOrResumeCharacter(true, bandit.body->getComponent<playerController>(), 2);
     bandit.core->pauseAction(true);
     bandit.life->healthAmount = 60;
     // A cut drops him into his ragdoll before it kills him.
     bandit.life->advancedSettings.haveRagdoll = true;
     makeSliceable(*bandit.body, *bandit.life);
+    // Down, he is down again after a load, where he fell, so that the limbs the blade severed
+    // are severed off his body again.
+    makeCharacterStatePersistent(*bandit.life, kBandit);
     severingParts().bandit = bandit.body;
     severingParts().bladeTemplate = &severingBladeTemplate();
     journal.push_back("proving: a severing blade's rack and a still bandit on the far west ground");

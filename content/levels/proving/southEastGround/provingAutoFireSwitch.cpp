@@ -80,7 +80,7 @@ class ProvingAutoFire : public AutoAimSystem::QRNAutoFire {
 };
 
 // Auto-fire is the touch scheme's: the keyboard's player fires with the mouse button. Shows the
-// crosshair with it.
+// crosshair while it can fire.
 class AutoFireOnTouch : public engine::Behaviour {
   public:
     Ref<AutoAimSystem::QRNAutoFire> autoFire;
@@ -90,9 +90,8 @@ class AutoFireOnTouch : public engine::Behaviour {
         AutoAimSystem::QRNAutoFire* a = autoFire.get();
         if (!a) return;
         const bool touch = levelActionTable().usingTouchControls;
-        if (a->enabled() == touch) return;
-        a->setEnabled(touch);
-        if (SceneObject* c = crosshair.get()) c->setActive(touch);
+        if (a->enabled() != touch) a->setEnabled(touch);
+        if (SceneObject* c = crosshair.get()) showAutoFireCrosshair(*c, *a, touch);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "content/player/playerUseTouchButtons.h"
 #include "content/scenes/levelActions.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelCuts.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -359,7 +360,8 @@ void buildCuttingModeStation(std::vector<std::string>& journal) {
     log.addComponent<engine::BoxCollider>(size);
     giveBoxLook(log, size);
     giveColourLook(log, Color(0.5f, 0.35f, 0.2f, 1), kLogName);
-    log.addComponent<surfaceToSlice>();
+    // Cut, it lies cut after a load.
+    makeCutsPersistent(log.addComponent<surfaceToSlice>(), kLogName);
     cuttingParts().bladeTemplate = &cuttingBladeTemplate();
     journal.push_back("proving: the cutting blade's rack stands at x 43, a log before it");
 }

@@ -5,6 +5,7 @@
 
 #include "content/levels/proving/provingWeaponHands.h"
 #include "content/scenes/levelBuilder.h"
+#include "content/scenes/levelCuts.h"
 #include "content/scenes/levelKit.h"
 #include "content/scenes/levelLook.h"
 #include "content/scenes/pilotLook.h"
@@ -210,7 +211,8 @@ void buildLaserVisionStation(std::vector<std::string>& journal) {
     log.addComponent<engine::BoxCollider>(size);
     giveBoxLook(log, size);
     giveColourLook(log, Color(0.55f, 0.38f, 0.2f, 1), "Practice Log");
-    log.addComponent<surfaceToSlice>();
+    // Cut, it lies cut after a load.
+    makeCutsPersistent(log.addComponent<surfaceToSlice>(), "Practice Log");
     journal.push_back("proving: the practice log stands at x 20, south of the strip");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "src/character/body/genericRagdollBuilder.h"
+#include "src/combat/melee/slicing/cutRecord.h"
 #include "src/combat/melee/slicing/sliceSystemUtils.h"
 #include "src/combat/melee/slicing/surfaceToSlice.h"
 #include "src/core/pooling/QRN_PoolingSystem.h"
@@ -31,8 +32,10 @@ void simpleSliceSystem::activateSlice(engine::Collider* objectCollider,
     SceneObject* model = objectToSlice ? objectToSlice.get() : &sceneObject();
     const Vector3 point =
         objectCollider ? objectCollider->closestPointOnBounds(positionInWorldSpace) : slicePosition;
+    surfaceToSlice* marker = mainSurfaceToSlice.get();
     sliceSystemUtils::sliceCharacter(model, point, newNormalInWorldSpaceValue,
-                                     updateLastObjectSpeed, lastSpeed);
+                                     updateLastObjectSpeed, lastSpeed,
+                                     marker ? marker->cutsRecord.get() : nullptr);
     if (surfaceToSlice* surface = mainSurfaceToSlice.get())
         if (surface->useParticlesOnSlice && surface->particlesOnSlicePrefab)
             QRN_PoolingSystem::Spawn(surface->particlesOnSlicePrefab.get(), slicePosition,

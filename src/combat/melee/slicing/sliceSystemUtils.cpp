@@ -18,6 +18,7 @@
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
 #include "src/combat/damage/applyDamage.h"
+#include "src/combat/melee/slicing/cutRecord.h"
 #include "src/combat/melee/slicing/simpleSliceSystem.h"
 #include "src/combat/melee/slicing/surfaceToSlice.h"
 
@@ -69,12 +70,26 @@ void sliceSystemUtils::sliceObject(Vector3 slicePosition, SceneObject* objectToS
     const Vector3 localDirection = t.inverseTransformDirection(cutDirection);
     const Vector3 localNormal(localDirection.x * scale.x, localDirection.y * scale.y,
                               localDirection.z * scale.z);
+    objectSliced = cutObjectInOwnSpace(objectToSlice, localPoint, localNormal, crossSectionMaterial,
+                                       object1, object2);
+}
+
+bool sliceSystemUtils::cutObjectInOwnSpace(SceneObject* objectToSlice, Vector3 localPoint,
+                                           Vector3 localNormal, Material* crossSectionMaterial,
+                                           SceneObject*& object1, SceneObject*& object2) {
+    object1 = nullptr;
+    object2 = nullptr;
+    if (!objectToSlice) return false;
+    engine::MeshFilter* filter = meshFilterOf(*objectToSlice);
+    const engine::Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+    if (!mesh || !mesh->isReadable) return false;
+    const Transform& t = filter->transform();
     engine::Mesh* above = engine::Mesh::create(mesh->name() + " piece 1");
     engine::Mesh* below = engine::Mesh::create(mesh->name() + " piece 2");
     if (!cutMesh(*mesh, localPoint, localNormal, *above, *below, crossSectionMaterial != nullptr)) {
         engine::Object::destroy(above);
         engine::Object::destroy(below);
-        return;
+        return false;
     }
     const auto* renderer = filter->sceneObject().getComponent<engine::MeshRenderer>();
     object1 =
@@ -86,15 +101,20 @@ void sliceSystemUtils::sliceObject(Vector3 slicePosition, SceneObject* objectToS
         piece->setLayer(objectToSlice->layer());
         piece->setTag(objectToSlice->tag());
     }
-    objectSliced = true;
+    if (const auto* surface = objectToSlice->getComponent<surfaceToSlice>())
+        if (cutRecord* record = surface->cutsRecord.get())
+            record->noteObjectCut(*objectToSlice, localPoint, localNormal, *object1, *object2);
+    return true;
 }
 
 void sliceSystemUtils::setUpSlicedPieces(surfaceToSlice& surface, SceneObject& cutObject,
                                          SceneObject& piece1, SceneObject& piece2,
                                          Vector3 forcePosition,
                                          const slicedPiecesSettings& settings) {
-    surface.checkEventOnCut();
-    surface.checkTimeBulletOnCut();
+    if (!settings.madeAgain) {
+        surface.checkEventOnCut();
+        surface.checkTimeBulletOnCut();
+    }
     Transform& cut = cutObject.transform();
     SceneObject* pieces[2] = {&piece1, &piece2};
     for (SceneObject* piece : pieces) {

@@ -14,6 +14,7 @@
 #include "engine/physics/physicsTypes.h"
 #include "src/prelude.h"
 
+class cutRecord;
 class surfaceToSlice;
 class simpleSliceSystem;
 namespace engine {
@@ -54,6 +55,8 @@ class sliceSystemUtils {
         float forceUp = 0;
         bool activateRigidbodiesOnNewObjects = true;
         bool updateLastObjectSpeed = false;
+        // A cut made again (a level rebuilt from a save): no event on cut and no slowed time.
+        bool madeAgain = false;
     };
     // Places the two pieces where the cut object was, gives them markers inheriting the cut
     // surface, bodies, colliders, layer and tag, pushes them apart from `forcePosition` and
@@ -87,6 +90,12 @@ class sliceSystemUtils {
     static void sliceObject(Vector3 slicePosition, SceneObject* objectToSlice, Vector3 cutDirection,
                             Material* crossSectionMaterial, bool& objectSliced,
                             SceneObject*& object1, SceneObject*& object2);
+    // The same cut with its plane in the space of the object's mesh (through `localPoint`
+    // across `localNormal`): false, with no pieces, when the object has no readable mesh or the
+    // plane misses it. A cut of an object whose marker keeps a cut record is noted there.
+    static bool cutObjectInOwnSpace(SceneObject* objectToSlice, Vector3 localPoint,
+                                    Vector3 localNormal, Material* crossSectionMaterial,
+                                    SceneObject*& object1, SceneObject*& object2);
     // Breaks the object's mesh around `shatterPosition` (world space) into new active objects
     // at its pose, each with its layer and tag, a mesh filter and a renderer (the cut faces
     // drawn with `crossSectionMaterial` when given) and its origin in the middle of its piece.
@@ -101,9 +110,16 @@ class sliceSystemUtils {
     // the bones below falls as the piece "<character> <bone>" (a body, a hull, the last speed
     // when asked); a body of plain meshes loses the part beyond the cut of the mesh it crosses,
     // on the far side from where that mesh hangs. Nothing when the cut crosses no limb.
+    // With `record`, the sever is noted there.
     static void sliceCharacter(SceneObject* objectToSlice, Vector3 point,
                                Vector3 newNormalInWorldSpaceValue, bool updateLastObjectSpeed,
-                               Vector3 lastSpeed);
+                               Vector3 lastSpeed, cutRecord* record = nullptr);
+    // Severs the character's `part` (a bone of a skinned body, or -1 - the number of a mesh of
+    // a body of plain meshes, as a cut record keeps it) along the plane through `point` across
+    // `normal`, both in that part's mesh space, as a record noted it: the limb piece, or null
+    // when the part is not there or the plane misses it. With `record`, the sever is noted.
+    static SceneObject* severCharacterPart(SceneObject* objectToSlice, int part, Vector3 point,
+                                           Vector3 normal, cutRecord* record = nullptr);
     // A sliceable marker for an object that has none of its own: none.
     static surfaceToSlice* getSurfaceToSlice(SceneObject* currentSurface);
     static void destroyAllSlicedPiecesByRandomString(const std::string& stringValue,

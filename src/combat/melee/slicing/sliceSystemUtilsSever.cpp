@@ -20,6 +20,7 @@
 #include "engine/render/meshFilter.h"
 #include "engine/render/meshRenderer.h"
 #include "engine/render/skinnedMeshRenderer.h"
+#include "src/combat/melee/slicing/cutRecord.h"
 #include "src/combat/melee/slicing/sliceSystemUtils.h"
 
 using engine::Color;
@@ -97,25 +98,33 @@ bool isWithin(const Transform* t, const Transform* root) {
     return false;
 }
 
-bool severSkinned(SceneObject& character, engine::SkinnedMeshRenderer& skin, Vector3 point,
-                  Vector3 normal, bool updateLastObjectSpeed, Vector3 lastSpeed) {
-    const Mesh* source = skin.sharedMesh();
-    if (!source || !source->isReadable) return false;
-    const std::vector<Vector3>& v = source->vertices();
-    const std::vector<engine::BoneWeight>& w = source->boneWeights();
-    const std::vector<Matrix4x4>& bind = source->bindposes();
-    const std::size_t boneCount = skin.bones.size();
-    if (w.size() != v.size() || boneCount == 0) return false;
-    const bool hasNormals = source->normals().size() == v.size();
-    const bool hasColors = source->colors().size() == v.size();
-    auto normalOf = [&](std::size_t i) { return hasNormals ? source->normals()[i] : Vector3(); };
-    auto colourOf = [&](std::size_t i) { return hasColors ? source->colors()[i] : Color::white(); };
-    // Mesh space to the world, per bone, as the bones stand now.
-    std::vector<Matrix4x4> toWorld(boneCount, Matrix4x4::identity());
-    for (std::size_t b = 0; b < boneCount; ++b)
+// Mesh space to the world, per bone, as the bones stand now.
+std::vector<Matrix4x4> bonesToWorld(const engine::SkinnedMeshRenderer& skin, const Mesh& source) {
+    const std::vector<Matrix4x4>& bind = source.bindposes();
+    std::vector<Matrix4x4> toWorld(skin.bones.size(), Matrix4x4::identity());
+    for (std::size_t b = 0; b < skin.bones.size(); ++b)
         if (skin.bones[b])
             toWorld[b] = skin.bones[b]->localToWorldMatrix() *
                          (b < bind.size() ? bind[b] : Matrix4x4::identity());
+    return toWorld;
+}
+
+SceneObject* severSkinnedBone(SceneObject& character, engine::SkinnedMeshRenderer& skin,
+                              std::size_t cut, Vector3 meshPoint, Vector3 meshNormal,
+                              bool updateLastObjectSpeed, Vector3 lastSpeed);
+
+// The sever of a skinned body: the bone whose block the cut crosses nearest the point, and the
+// cut in that block's mesh space.
+SceneObject* severSkinned(SceneObject& character, engine::SkinnedMeshRenderer& skin, Vector3 point,
+                          Vector3 normal, bool updateLastObjectSpeed, Vector3 lastSpeed,
+                          cutRecord* record) {
+    const Mesh* source = skin.sharedMesh();
+    if (!source || !source->isReadable) return nullptr;
+    const std::vector<Vector3>& v = source->vertices();
+    const std::vector<engine::BoneWeight>& w = source->boneWeights();
+    const std::size_t boneCount = skin.bones.size();
+    if (w.size() != v.size() || boneCount == 0) return nullptr;
+    const std::vector<Matrix4x4> toWorld = bonesToWorld(skin, *source);
     auto boneOf = [&](int vertex) {
         const int b = w[static_cast<std::size_t>(vertex)].boneIndex0;
         return b >= 0 && static_cast<std::size_t>(b) < boneCount ? static_cast<std::size_t>(b)
@@ -142,7 +151,38 @@ bool severSkinned(SceneObject& character, engine::SkinnedMeshRenderer& skin, Vec
         const float d = distanceToBox(point, boxes[b]);
         if (d < nearest) nearest = d, cut = b;
     }
-    if (cut == boneCount) return false;
+    if (cut == boneCount) return nullptr;
+    const Matrix4x4 toMesh = toWorld[cut].inverse();
+    const Vector3 meshPoint = toMesh.multiplyPoint3x4(point);
+    const Vector3 meshNormal = toMesh.multiplyVector(n);
+    SceneObject* limb = severSkinnedBone(character, skin, cut, meshPoint, meshNormal,
+                                         updateLastObjectSpeed, lastSpeed);
+    if (limb && record) record->noteSever(static_cast<int>(cut), meshPoint, meshNormal, *limb);
+    return limb;
+}
+
+// Severs the bone's block along the plane in its mesh space; the limb piece, or null when the
+// plane misses the block.
+SceneObject* severSkinnedBone(SceneObject& character, engine::SkinnedMeshRenderer& skin,
+                              std::size_t cut, Vector3 meshPoint, Vector3 meshNormal,
+                              bool updateLastObjectSpeed, Vector3 lastSpeed) {
+    const Mesh* source = skin.sharedMesh();
+    const std::size_t boneCount = skin.bones.size();
+    if (!source || !source->isReadable || cut >= boneCount || !skin.bones[cut]) return nullptr;
+    const std::vector<Vector3>& v = source->vertices();
+    const std::vector<engine::BoneWeight>& w = source->boneWeights();
+    if (w.size() != v.size()) return nullptr;
+    const std::vector<Matrix4x4>& bind = source->bindposes();
+    const bool hasNormals = source->normals().size() == v.size();
+    const bool hasColors = source->colors().size() == v.size();
+    auto normalOf = [&](std::size_t i) { return hasNormals ? source->normals()[i] : Vector3(); };
+    auto colourOf = [&](std::size_t i) { return hasColors ? source->colors()[i] : Color::white(); };
+    const std::vector<Matrix4x4> toWorld = bonesToWorld(skin, *source);
+    auto boneOf = [&](int vertex) {
+        const int b = w[static_cast<std::size_t>(vertex)].boneIndex0;
+        return b >= 0 && static_cast<std::size_t>(b) < boneCount ? static_cast<std::size_t>(b)
+                                                                 : std::size_t{0};
+    };
     Transform* cutBone = skin.bones[cut].get();
     std::vector<bool> falls(boneCount, false);
     for (std::size_t b = 0; b < boneCount; ++b)
@@ -159,12 +199,10 @@ bool severSkinned(SceneObject& character, engine::SkinnedMeshRenderer& skin, Vec
         }
     }
     const Matrix4x4 toMesh = toWorld[cut].inverse();
-    const Vector3 meshPoint = toMesh.multiplyPoint3x4(point);
-    const Vector3 meshNormal = toMesh.multiplyVector(n);
     Mesh up;
     Mesh down;
     if (!sliceSystemUtils::cutMesh(block.mesh(), meshPoint, meshNormal, up, down, false, kWound))
-        return false;
+        return nullptr;
     const Vector3 joint = toMesh.multiplyPoint3x4(cutBone->position());
     const bool jointAbove = Vector3::dot(joint - meshPoint, meshNormal) > 0;
     const Mesh& stays = jointAbove ? up : down;
@@ -205,18 +243,25 @@ bool severSkinned(SceneObject& character, engine::SkinnedMeshRenderer& skin, Vec
     cutBody->setName(source->name() + " cut");
     cutBody->setBindposes(bind);
     skin.setSharedMesh(cutBody);
-    makeLimbPiece(character.name() + " " + cutBone->name(), limb, skin.sharedMaterials(), 0,
-                  updateLastObjectSpeed, lastSpeed);
-    return true;
+    return &makeLimbPiece(character.name() + " " + cutBone->name(), limb, skin.sharedMaterials(), 0,
+                          updateLastObjectSpeed, lastSpeed);
 }
 
-bool severMesh(SceneObject& character, Vector3 point, Vector3 normal, bool updateLastObjectSpeed,
-               Vector3 lastSpeed) {
-    // The mesh the cut crosses nearest the point.
+SceneObject* severMeshPart(SceneObject& character, engine::MeshFilter& chosen, Vector3 meshPoint,
+                           Vector3 meshNormal, bool updateLastObjectSpeed, Vector3 lastSpeed);
+
+// The sever of a body of plain meshes: the mesh the cut crosses nearest the point (by its number
+// among the body's meshes), and the cut in its own space.
+SceneObject* severMesh(SceneObject& character, Vector3 point, Vector3 normal,
+                       bool updateLastObjectSpeed, Vector3 lastSpeed, cutRecord* record) {
     engine::MeshFilter* chosen = nullptr;
+    int chosenNumber = 0;
     float nearest = std::numeric_limits<float>::max();
     const Vector3 n = normal.normalized();
-    for (engine::MeshFilter* filter : character.getComponentsInChildren<engine::MeshFilter>()) {
+    const std::vector<engine::MeshFilter*> filters =
+        character.getComponentsInChildren<engine::MeshFilter>();
+    for (std::size_t number = 0; number < filters.size(); ++number) {
+        engine::MeshFilter* filter = filters[number];
         const Mesh* mesh = filter->sharedMesh();
         if (!mesh || !mesh->isReadable || !filter->sceneObject().activeInHierarchy()) continue;
         const Transform& t = filter->transform();
@@ -229,19 +274,33 @@ bool severMesh(SceneObject& character, Vector3 point, Vector3 normal, bool updat
         }
         if (!up || !down) continue;
         const float d = distanceToBox(point, box);
-        if (d < nearest) nearest = d, chosen = filter;
+        if (d < nearest) nearest = d, chosen = filter, chosenNumber = static_cast<int>(number);
     }
-    if (!chosen) return false;
+    if (!chosen) return nullptr;
+    const Matrix4x4 toMesh = chosen->transform().localToWorldMatrix().inverse();
+    const Vector3 meshPoint = toMesh.multiplyPoint3x4(point);
+    const Vector3 meshNormal = toMesh.multiplyVector(n);
+    SceneObject* limb =
+        severMeshPart(character, *chosen, meshPoint, meshNormal, updateLastObjectSpeed, lastSpeed);
+    if (limb && record) record->noteSever(-1 - chosenNumber, meshPoint, meshNormal, *limb);
+    return limb;
+}
+
+// Cuts the mesh along the plane in its own space and lets the part away from where it hangs
+// fall; the limb piece, or null when the plane misses the mesh.
+SceneObject* severMeshPart(SceneObject& character, engine::MeshFilter& chosenFilter,
+                           Vector3 meshPoint, Vector3 meshNormal, bool updateLastObjectSpeed,
+                           Vector3 lastSpeed) {
+    engine::MeshFilter* chosen = &chosenFilter;
+    const Mesh* source = chosen->sharedMesh();
+    if (!source || !source->isReadable) return nullptr;
     Transform& t = chosen->transform();
     const Matrix4x4 toWorld = t.localToWorldMatrix();
     const Matrix4x4 toMesh = toWorld.inverse();
-    const Vector3 meshPoint = toMesh.multiplyPoint3x4(point);
-    const Vector3 meshNormal = toMesh.multiplyVector(n);
     Mesh up;
     Mesh down;
-    if (!sliceSystemUtils::cutMesh(*chosen->sharedMesh(), meshPoint, meshNormal, up, down, false,
-                                   kWound))
-        return false;
+    if (!sliceSystemUtils::cutMesh(*source, meshPoint, meshNormal, up, down, false, kWound))
+        return nullptr;
     // The part on the side the mesh hangs from stays.
     const Transform* hangsFrom = t.parent() ? t.parent() : &t;
     const Vector3 anchor = toMesh.multiplyPoint3x4(hangsFrom->position());
@@ -262,20 +321,41 @@ bool severMesh(SceneObject& character, Vector3 point, Vector3 normal, bool updat
     if (auto* renderer = chosen->sceneObject().getComponent<engine::MeshRenderer>())
         materials = renderer->sharedMaterials();
     chosen->setSharedMesh(stays);
-    makeLimbPiece(character.name() + " " + chosen->sceneObject().name(), limb, materials, 0,
-                  updateLastObjectSpeed, lastSpeed);
-    return true;
+    return &makeLimbPiece(character.name() + " " + chosen->sceneObject().name(), limb, materials, 0,
+                          updateLastObjectSpeed, lastSpeed);
 }
 
 }  // namespace
 
 void sliceSystemUtils::sliceCharacter(SceneObject* objectToSlice, Vector3 point,
                                       Vector3 newNormalInWorldSpaceValue,
-                                      bool updateLastObjectSpeed, Vector3 lastSpeed) {
+                                      bool updateLastObjectSpeed, Vector3 lastSpeed,
+                                      cutRecord* record) {
     if (!objectToSlice || newNormalInWorldSpaceValue.sqrMagnitude() == 0) return;
     if (auto* skin = objectToSlice->getComponentInChildren<engine::SkinnedMeshRenderer>())
         if (severSkinned(*objectToSlice, *skin, point, newNormalInWorldSpaceValue,
-                         updateLastObjectSpeed, lastSpeed))
+                         updateLastObjectSpeed, lastSpeed, record))
             return;
-    severMesh(*objectToSlice, point, newNormalInWorldSpaceValue, updateLastObjectSpeed, lastSpeed);
+    severMesh(*objectToSlice, point, newNormalInWorldSpaceValue, updateLastObjectSpeed, lastSpeed,
+              record);
+}
+
+SceneObject* sliceSystemUtils::severCharacterPart(SceneObject* objectToSlice, int part,
+                                                  Vector3 point, Vector3 normal,
+                                                  cutRecord* record) {
+    if (!objectToSlice || normal.sqrMagnitude() == 0) return nullptr;
+    SceneObject* limb = nullptr;
+    if (part >= 0) {
+        if (auto* skin = objectToSlice->getComponentInChildren<engine::SkinnedMeshRenderer>())
+            limb = severSkinnedBone(*objectToSlice, *skin, static_cast<std::size_t>(part), point,
+                                    normal, false, Vector3());
+    } else {
+        const std::vector<engine::MeshFilter*> filters =
+            objectToSlice->getComponentsInChildren<engine::MeshFilter>();
+        const auto number = static_cast<std::size_t>(-1 - part);
+        if (number < filters.size())
+            limb = severMeshPart(*objectToSlice, *filters[number], point, normal, false, Vector3());
+    }
+    if (limb && record) record->noteSever(part, point, normal, *limb);
+    return limb;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/time.h"
 #include "engine/render/material.h"
+#include "src/combat/melee/slicing/cutRecord.h"
 #include "src/combat/melee/slicing/simpleSliceSystem.h"
 #include "src/combat/melee/slicing/sliceSystemUtils.h"
 #include "src/core/behaviours/lifetime/destroyGameObject.h"
@@ -50,6 +51,7 @@ void surfaceToSlice::copySurfaceInfo(surfaceToSlice& surfaceToCopy) {
     surfaceToCopy.destroySlicedPartsAfterDelay = destroySlicedPartsAfterDelay;
     surfaceToCopy.delayToDestroySlicedParts = delayToDestroySlicedParts;
     surfaceToCopy.copyEventOnSlicedObjects = copyEventOnSlicedObjects;
+    surfaceToCopy.cutsRecord = cutsRecord;
     if (copyEventOnSlicedObjects) {
         surfaceToCopy.useEventOnCut = useEventOnCut;
         surfaceToCopy.eventOnCut = eventOnCut;

@@ -11,6 +11,7 @@
 
 class simpleSliceSystem;
 class destroyGameObject;
+class cutRecord;
 
 class surfaceToSlice : public engine::Behaviour {
   public:
@@ -40,6 +41,8 @@ class surfaceToSlice : public engine::Behaviour {
     Event<> eventOnCut;
     bool copyEventOnSlicedObjects = false;
     bool showDebugPrint = false;
+    // Where the cuts made on the object are kept, when they are (its pieces inherit it).
+    Ref<cutRecord> cutsRecord;
 
     // Run-time state: the time of the last cut that made pieces of it.
     float lastTimeSliced = -1000;
