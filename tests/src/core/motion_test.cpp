@@ -63,6 +63,12 @@ TEST_F(MotionTest, SmoothMoverReachesItsNamedTargetAndARepeatedNameOnlyStops) {
     EXPECT_GT(partWay, 0);
     EXPECT_LT(partWay, 2);
 
+    // Paused, it moves no further.
+    Time::setTimeScale(0);
+    step(10, 0.1f);
+    Time::setTimeScale(1);
+    EXPECT_FLOAT_EQ(m.transform().localPosition().z, partWay);
+
     // The same name again stops the move where it is.
     m.moveObjectToPosition("open");
     step(10, 0.1f);
