@@ -211,6 +211,8 @@ void addPlayerProgression(SceneObject& player, std::vector<std::string>& journal
     map.player = &player;
     // The map menu's widgets; without a mini-map the map window shows only with the full map.
     auto& view = player.addComponent<mapWindowPanel>();
+    // Opened, the map shows the floor the player is on filling its window.
+    view.fitFloorToWindow = true;
     map.mainMapUISystem = view.getMenuPanel();
     // The compass strip along the top edge is the HUD's.
     if (mapUISystem* ui = view.getMenuPanel())

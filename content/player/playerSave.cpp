@@ -75,23 +75,43 @@ std::string fileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// What the player reads of why a file does not read: the save reader's own reason (an error of
+// the system, with a path, or a byte offset and a record's fault) comes down to one of a fixed
+// set, each a line of the menus' table. The reader's words go on in the journal and the warning.
+std::string playersReasonOf(const std::string& readersReason) {
+    if (readersReason == "the file is too large") return "the file is too large";
+    // The stream reader's faults carry the byte offset they were found at; a record that needs
+    // more bytes than are left is what a file cut short shows.
+    if (readersReason.rfind("offset ", 0) == 0)
+        return readersReason.find("stream ends") != std::string::npos ||
+                       readersReason.find("bytes left") != std::string::npos
+                   ? "the file ends too soon"
+                   : "the file holds no save the game can read";
+    // The disk's refusal or no memory to read it in.
+    return "the file cannot be read";
+}
+
 // Why a slot cannot be loaded: a line of the menus' table with the slot's number ("-SLOT-"),
-// the file ("-FILE-") and the reader's reason ("-REASON-") put in; none when its files read.
-// The same files the hub checks before it hands a slot over: the list of saves and every
-// section that loads.
+// the file ("-FILE-", a name, as it stands in every language) and the reason ("-REASON-") put
+// in; none when its files read. The same files the hub checks before it hands a slot over: the
+// list of saves and every section that loads.
 struct SlotRefusal {
     std::string line, file, reason;
     bool none() const { return line.empty(); }
-    // The sentence in English (the journal's) or in the player's language.
+    // The sentence in English with the reader's own reason (the journal's), or in the player's
+    // language with the reason as the player reads it.
     std::string text(int slot, bool inPlayersLanguage) const {
+        using QRN::Localization::UIElementsLocalizationManager;
         std::string shown =
-            inPlayersLanguage
-                ? QRN::Localization::UIElementsLocalizationManager::GetLocalizedValue(line)
-                : line;
+            inPlayersLanguage ? UIElementsLocalizationManager::GetLocalizedValue(line) : line;
+        const std::string why =
+            inPlayersLanguage && !reason.empty()
+                ? UIElementsLocalizationManager::GetLocalizedValue(playersReasonOf(reason))
+                : reason;
         for (const auto& [placeholder, value] :
              {std::pair<std::string, std::string>{"-SLOT-", std::to_string(slot + 1)},
               {"-FILE-", file},
-              {"-REASON-", reason}})
+              {"-REASON-", why}})
             for (std::size_t at = shown.find(placeholder); at != std::string::npos;
                  at = shown.find(placeholder, at + value.size()))
                 shown.replace(at, placeholder.size(), value);

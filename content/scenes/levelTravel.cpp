@@ -148,10 +148,16 @@ class StationTraveller : public engine::Behaviour {
                 names += (names.empty() ? "" : ", ") + text->text;
         return names.empty() ? "nothing" : names;
     }
+    // The button of the destination named `name` (its label reads in the player's language).
     SceneObject* buttonNamed(const std::string& name) const {
-        for (const auto& info : menu->travelStationPanelInfoList)
-            if (auto* text = info.panelText.get())
-                if (text->text == name) return info.panelGameObject.get();
+        const travelStationSystem* station = menu->currentTravelStationSystem.get();
+        if (!station) return nullptr;
+        for (const auto& info : menu->travelStationPanelInfoList) {
+            const auto at = static_cast<std::size_t>(info.travelStationInfoIndex);
+            if (info.travelStationInfoIndex >= 0 && at < station->travelStationInfoList.size() &&
+                station->travelStationInfoList[at].Name == name)
+                return info.panelGameObject.get();
+        }
         return nullptr;
     }
 };

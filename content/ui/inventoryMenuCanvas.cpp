@@ -39,6 +39,10 @@ constexpr float kCell = 110;
 // centred on the panel).
 const Vector2 kPanelSize(1180, 660);
 constexpr float kViewLeft = 335, kViewRight = 575, kViewBottom = -65, kViewTop = 60;
+// The action buttons' four columns, evenly spaced across the panel with the margin of its slots
+// (30 units) at both ends, and their width.
+constexpr float kButtonWidth = 260;
+constexpr float kButtonColumns[] = {-430, -143.33f, 143.33f, 430};
 // Far below the level, where nothing else is drawn.
 const engine::Vector3 kObjectViewAt(0, -400, 0);
 
@@ -47,6 +51,14 @@ engine::RectTransform& rectOf(SceneObject& object, Vector2 size, Vector2 positio
     rt.sizeDelta = size;
     rt.anchoredPosition = position;
     return rt;
+}
+
+// A menu button of the action rows, in its column's width.
+engine::Button& actionButton(SceneObject& panel, const char* name, const char* label,
+                             Vector2 position) {
+    engine::Button& button = menuButton(panel, name, label, position);
+    button.sceneObject().getComponent<engine::RectTransform>()->sizeDelta.x = kButtonWidth;
+    return button;
 }
 
 engine::Text& panelText(SceneObject& parent, const std::string& name, Vector2 size,
@@ -415,15 +427,18 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
         float x;
     };
     const Option options[] = {
-        {"Use Button", "Use", &inventoryManager::inputUseCurrentObjectFromMenu, -420},
-        {"Equip Button", "Equip", &inventoryManager::inputEquipCurrentObjectFromMenu, -130},
-        {"Unequip Button", "Unequip", &inventoryManager::inputUnEquipCurrentObjectFromMenu, -130},
-        {"Drop Button", "Drop", nullptr, 160},
-        {"Close Button", "Close", &inventoryManager::openOrCLoseInventoryFromTouch, 450},
+        {"Use Button", "Use", &inventoryManager::inputUseCurrentObjectFromMenu, kButtonColumns[0]},
+        {"Equip Button", "Equip", &inventoryManager::inputEquipCurrentObjectFromMenu,
+         kButtonColumns[1]},
+        {"Unequip Button", "Unequip", &inventoryManager::inputUnEquipCurrentObjectFromMenu,
+         kButtonColumns[1]},
+        {"Drop Button", "Drop", nullptr, kButtonColumns[2]},
+        {"Close Button", "Close", &inventoryManager::openOrCLoseInventoryFromTouch,
+         kButtonColumns[3]},
     };
     for (const Option& option : options) {
         engine::Button& button =
-            menuButton(panel, option.name, option.label, Vector2(option.x, -100));
+            actionButton(panel, option.name, option.label, Vector2(option.x, -100));
         if (option.action) {
             button.onClick.addPersistentListener(inventory, option.action);
         } else {
@@ -455,16 +470,19 @@ void buildInventoryMenuCanvas(inventoryManager& inventory, inventoryWeightManage
     }
     // Combine, on the row below Use: it starts combine mode on the selected item, and the next
     // slot pressed is combined with it. Its colour follows the item's canBeCombined.
-    engine::Button& combine = menuButton(panel, "Combine Button", "Combine", Vector2(-420, -165));
+    engine::Button& combine =
+        actionButton(panel, "Combine Button", "Combine", Vector2(kButtonColumns[0], -165));
     combine.onClick.addPersistentListener(inventory, &inventoryManager::setCombiningObjectsState,
                                           true);
     inventory.combineButtonImage = combine.sceneObject().getComponent<engine::Image>();
     // Drop all (under Drop) drops the whole stack; Examine (under Equip) opens the examine panel
     // on the selected item. Both are usable whenever an item is selected.
-    engine::Button& dropAll = menuButton(panel, "Drop All Button", "Drop all", Vector2(160, -165));
+    engine::Button& dropAll =
+        actionButton(panel, "Drop All Button", "Drop all", Vector2(kButtonColumns[2], -165));
     dropAll.onClick.addPersistentListener(inventory, &inventoryManager::dropAllUnitsObjectAtOnce);
     inventory.dropAllUnitsObjectButtonImage = dropAll.sceneObject().getComponent<engine::Image>();
-    engine::Button& examine = menuButton(panel, "Examine Button", "Examine", Vector2(-130, -165));
+    engine::Button& examine =
+        actionButton(panel, "Examine Button", "Examine", Vector2(kButtonColumns[1], -165));
     examine.onClick.addPersistentListener(inventory, &inventoryManager::examineCurrentObject, true);
     inventory.examineButtonImage = examine.sceneObject().getComponent<engine::Image>();
     buildExaminePanel(panel, inventory);

@@ -1,6 +1,7 @@
 #include "content/ui/pickupLinesCanvas.h"
 
 #include "content/ui/hudCanvas.h"
+#include "content/ui/localizedFields.h"
 #include "content/ui/menuWidgets.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -61,6 +62,10 @@ void buildPickupLinesCanvas(pickUpsScreenInfo& lines) {
     lines.originalText = &line.sceneObject();
     lines.pickupsInfoParent = &place.transform();
     canvas.addComponent<PickupLinesLayout>().lines = &lines;
+    // A line reports a moment past in the words of its language: with another language chosen
+    // the lines on screen leave, and the next pickup writes its line in the new one.
+    canvas.addComponent<LocalizedFields>().afterChange(
+        lines, [](engine::Component& c) { static_cast<pickUpsScreenInfo&>(c).removeAllLines(); });
 }
 
 }  // namespace content

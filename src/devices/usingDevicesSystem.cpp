@@ -14,6 +14,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/devices/deviceStringAction.h"
+#include "src/ui/localization/languageChangeMessage.h"
 
 // ---- lifecycle ----
 
@@ -28,6 +29,7 @@ void usingDevicesSystem::start() {
         if (playerCamera* rig = playerCameraManager.get()) mainCamera = rig->getMainCamera();
     }
     selfHealTask = startTask(selfHealLoop());
+    languageChangeMessage::ensureOn(sceneObject(), "updatePromptLanguage");
 }
 
 void usingDevicesSystem::onDisable() {
@@ -292,6 +294,7 @@ const engine::MessageTable* usingDevicesSystem::messageTable() const {
                  &self::setPauseUseDeviceButtonForDurationState)
             .add("setCanUseDevicesState", &self::setCanUseDevicesState)
             .add("checkDeviceName", &self::checkDeviceName)
+            .add("updatePromptLanguage", &self::updatePromptLanguage)
             .add("stopShowObjectMessage", &self::stopShowObjectMessage)
             .add("inputActivateDeviceByInteractionNameText",
                  &usingDevicesSystem::inputActivateDeviceByInteractionNameText);

@@ -404,6 +404,9 @@ class usingDevicesSystem : public engine::Behaviour {
     virtual void checkDeviceName();
     void updateUIInfo() { checkDeviceName(); }
     void reloadDeviceStringActionOnPlayer(SceneObject* objectToCheck);
+    // The prompt on screen written again in the language just chosen (its texts are the
+    // device's keys, read through the tables as they are shown).
+    void updatePromptLanguage();
     void refreshIconVisibilityForCurrentDevice();
     void applyRaycastDeviceText(deviceStringAction& prompt);
     std::string getInteractionActionName(const std::string& interactionName) const;

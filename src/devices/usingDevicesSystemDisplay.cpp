@@ -220,6 +220,10 @@ void usingDevicesSystem::reloadDeviceStringActionOnPlayer(SceneObject* objectToC
     if (objectToCheck && objectToCheck == objectToUse.get()) checkDeviceName();
 }
 
+void usingDevicesSystem::updatePromptLanguage() {
+    if (iconButtonActive && objectToUse) checkDeviceName();
+}
+
 void usingDevicesSystem::refreshIconVisibilityForCurrentDevice() {
     if (iconButtonCanBeShown) return;
     deviceStringAction* prompt = deviceStringManager.get();

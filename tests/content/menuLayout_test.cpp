@@ -145,6 +145,25 @@ void expectTextsFit(SceneObject& panel) {
     }
 }
 
+// A button must stand this far inside its panel's edges (canvas units), as the panels' own
+// margins have it: one flush with an edge reads as cut off.
+constexpr float kButtonMargin = 8;
+
+// The panel's buttons shown inside it, short of its edges.
+void expectButtonsInside(SceneObject& panel) {
+    const Box inside = boxOf(*panel.getComponent<engine::RectTransform>());
+    const float m = kButtonMargin * (inside.xmax - inside.xmin) /
+                    std::max(1.0f, panel.getComponent<engine::RectTransform>()->rect().width);
+    const Box within{inside.xmin + m, inside.ymin + m, inside.xmax - m, inside.ymax - m};
+    for (engine::Button* button : panel.getComponentsInChildren<engine::Button>(false)) {
+        const auto* rt = button->sceneObject().getComponent<engine::RectTransform>();
+        if (!rt || !button->enabled()) continue;
+        EXPECT_TRUE(within.holds(boxOf(*rt), 0))
+            << panel.name() << ": " << button->sceneObject().name()
+            << " is not inside the panel short of its edges";
+    }
+}
+
 struct Shape {
     const char* name;
     int width, height;
@@ -161,6 +180,7 @@ void expectEveryPanelFits(const std::vector<SceneObject*>& panels) {
             const bool shown = panel->activeSelf();
             panel->setActive(true);
             expectTextsFit(*panel);
+            expectButtonsInside(*panel);
             panel->setActive(shown);
         }
     }

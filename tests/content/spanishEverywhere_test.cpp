@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/items/demoItemCatalog.h"
+#include "content/levels/areaDriver.h"
 #include "content/player/playerProgression.h"
 #include "content/player/playerSkillsMenu.h"
 #include "content/scenes/levelBuilder.h"
@@ -22,7 +25,10 @@
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
 #include "engine/input/keyCode.h"
+#include "engine/io/files.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
+#include "src/devices/usingDevicesSystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/localizationFileLoader.h"
@@ -321,6 +327,15 @@ TEST_F(SpanishPauseScreens, ThePlayersMenusReadInSpanishAsTheyOpen) {
 // The lines the game joins from words and numbers, met as a player meets them in Spanish: the
 // HUD's lines of two batteries and of one fuel can walked over, then the battery socket's use
 // prompt with the amount it still needs.
+// The texts shown now that hold `part`.
+std::vector<std::string> shownWith(const std::string& part) {
+    std::vector<std::string> found;
+    for (engine::Text* text : engine::findObjectsOfType<engine::Text>())
+        if (text->sceneObject().activeInHierarchy() && text->text.find(part) != std::string::npos)
+            found.push_back(text->text);
+    return found;
+}
+
 class SpanishJoinedLines : public testing_support::PlayedByHand {
   protected:
     SpanishJoinedLines() : PlayedByHand(content::kCourseLevel, {"items"}) {}
@@ -333,15 +348,6 @@ class SpanishJoinedLines : public testing_support::PlayedByHand {
         player->transform().setPosition(
             engine::Vector3(at.x, player->transform().position().y, at.z));
         step(40);
-    }
-    // The texts shown now that hold `part`.
-    static std::vector<std::string> shownWith(const std::string& part) {
-        std::vector<std::string> found;
-        for (engine::Text* text : engine::findObjectsOfType<engine::Text>())
-            if (text->sceneObject().activeInHierarchy() &&
-                text->text.find(part) != std::string::npos)
-                found.push_back(text->text);
-        return found;
     }
 };
 
@@ -358,6 +364,42 @@ TEST_F(SpanishJoinedLines, PickupLinesAndTheUsePromptReadInSpanish) {
     standAt({11.5f, 0, -15.2f});  // before the battery socket
     EXPECT_FALSE(shownWith("Insertar batería x 2").empty()) << "no use prompt at the socket";
     failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+// The battery socket's prompt on screen in English while Spanish is chosen from the pause menu's
+// Options: the prompt reads in Spanish at once, before it is shown again, and after the game
+// goes on.
+TEST_F(SpanishJoinedLines, TheUsePromptOnScreenFollowsTheLanguageChosenInThePauseMenu) {
+    standAt({11.5f, 0, -12});     // the area's two batteries
+    standAt({11.5f, 0, -15.2f});  // before the battery socket
+    const usingDevicesSystem* devices = part<usingDevicesSystem>();
+    ASSERT_TRUE(devices && devices->actionText && devices->objectNameText);
+    ASSERT_TRUE(devices->iconButtonActive) << "no use prompt at the socket";
+    const auto prompt = [devices] {
+        return devices->objectNameText->text + " / " + devices->actionText->text;
+    };
+    ASSERT_EQ(prompt(), "Battery Socket / Insert battery x 2");
+
+    pause();
+    click("Pause Options Button");
+    click("Language Drop Down");
+    const engine::SceneObject* list = engine::SceneObject::find("Language Drop Down");
+    ASSERT_NE(list, nullptr);
+    const std::vector<engine::SceneObject*> languages =
+        list->getComponent<engine::Dropdown>()->items();
+    ASSERT_EQ(languages.size(), 2u);
+    click(languages[1]);
+    ASSERT_EQ(gameLanguageSelector::Instance()->currentLanguage, "Spanish");
+    EXPECT_EQ(prompt(), "Toma de batería / Insertar batería x 2") << "while paused";
+
+    click("Options Back Button");
+    click(pauseRow("Resume Button"));
+    step(20);
+    EXPECT_TRUE(devices->iconButtonActive);
+    EXPECT_EQ(prompt(), "Toma de batería / Insertar batería x 2") << "back in the game";
+    const std::set<std::string> failures = textsWithoutSpanish();
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " texts without Spanish:" << listed(failures);
 }
@@ -387,6 +429,103 @@ TEST_F(SpanishPauseScreens, TheOpenSkillPanelReadsAgainInTheNewLanguage) {
     EXPECT_EQ(detail->text, englishDetail);
     hands.press(content::kSkillsMenuKey);
 }
+
+// The yard's travel station met in Spanish: its use prompt, then the travel menu the use key
+// opens, with the destinations' names.
+class SpanishTravelStation : public testing_support::PlayedByHand {
+  protected:
+    SpanishTravelStation() : PlayedByHand(content::kCourseLevel, {"travel station"}) {}
+    // Played by hand, the station is one the player uses himself.
+    void SetUp() override {
+        content::AreaDriver::setPlayedByHand(true);
+        PlayedByHand::SetUp();
+    }
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        content::AreaDriver::setPlayedByHand(false);
+        PlayedByHand::TearDown();
+    }
+};
+
+TEST_F(SpanishTravelStation, ThePromptAndTheMenuReadInSpanish) {
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    player->transform().setPosition(
+        engine::Vector3(16.8f, player->transform().position().y, -1.5f));
+    step(40);
+    EXPECT_FALSE(shownWith("Estación de viaje del patio").empty()) << "no prompt at the station";
+    std::set<std::string> failures = textsWithoutSpanish();
+    tap(engine::KeyCode::E);
+    step(10);
+    EXPECT_FALSE(shownWith("El patio").empty());
+    EXPECT_FALSE(shownWith("El recinto").empty());
+    failures.merge(textsWithoutSpanish());
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " texts without Spanish:" << listed(failures);
+}
+
+// A slot whose save file does not read, loaded from the pause menu in Spanish: the slot panel
+// says why in Spanish, the reason among them, and names the file as it stands (a file name is a
+// name in every language).
+struct FileDamage {
+    const char* name;
+    std::function<void(const std::string& path)> damage;
+    const char* reason;
+};
+
+class SpanishSlotRefusal : public testing_support::PlayedByHand,
+                           public testing::WithParamInterface<FileDamage> {
+  protected:
+    SpanishSlotRefusal() : PlayedByHand(content::kCourseLevel, {"save"}) {}
+    void TearDown() override {
+        if (gameLanguageSelector* selector = gameLanguageSelector::Instance())
+            selector->setGameLanguage("English");
+        PlayedByHand::TearDown();
+    }
+};
+
+TEST_P(SpanishSlotRefusal, ThePanelSaysWhyInSpanishAndNamesTheFileAsItStands) {
+    saveFromThePauseMenu();
+    const std::string file = "Player Inventory" + saves().sectionSuffix();
+    GetParam().damage(saves().currentSaveDataPath + file);
+    gameLanguageSelector::Instance()->setGameLanguage("Spanish");
+    step(5);
+    pause();
+    click(pauseRow("Pause Load Button"));
+    click(slotEntry());
+    ASSERT_TRUE(saves().canLoad);
+    click(&saves().loadButton->sceneObject());
+    step(5);
+    const std::string says = "No se puede cargar la ranura " + std::to_string(kSlot + 1) +
+                             ": su archivo de partida " + file + " está dañado (" +
+                             GetParam().reason + ")";
+    EXPECT_EQ(shownWith("No se puede cargar"), std::vector<std::string>{says});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, SpanishSlotRefusal,
+    testing::Values(FileDamage{"cutInHalf",
+                               [](const std::string& path) {
+                                   const std::string bytes = *engine::Files::readAll(path);
+                                   ASSERT_TRUE(engine::Files::writeAtomic(
+                                       path, bytes.substr(0, bytes.size() / 2)));
+                               },
+                               "el archivo termina antes de lo esperado"},
+                    FileDamage{"overwrittenWithGarbage",
+                               [](const std::string& path) {
+                                   const std::string bytes = *engine::Files::readAll(path);
+                                   ASSERT_TRUE(engine::Files::writeAtomic(
+                                       path, std::string(bytes.size(), 'Z')));
+                               },
+                               "el archivo no contiene una partida que el juego pueda leer"},
+                    FileDamage{"aFolderInItsPlace",
+                               [](const std::string& path) {
+                                   std::filesystem::remove(path);
+                                   std::filesystem::create_directory(path);
+                               },
+                               "no se puede leer el archivo"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SpanishEverywhere,
                          testing::Values("MainMenu", content::kCourseLevel, content::kCompoundLevel,

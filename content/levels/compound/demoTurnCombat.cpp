@@ -141,7 +141,7 @@ void buildHud(TurnCombatArea& a, turnBasedCombatUISystem& menu) {
     category.panelInfoList.push_back(std::move(items));
     menu.panelCategoryInfoList.push_back(std::move(category));
     itemsPanel.setActive(false);
-    SceneObject& confirm = menuPanel(canvas, "Turn Combat Use Item", Vector2(260, 90),
+    SceneObject& confirm = menuPanel(canvas, "Turn Combat Use Item", Vector2(300, 90),
                                      engine::Color(0.1f, 0.12f, 0.16f, 0.96f));
     confirm.getComponent<engine::RectTransform>()->anchoredPosition = Vector2(-400, -40);
     engine::Button& use = menuButton(confirm, "Use Item Button", "Use", Vector2(0, 0));

@@ -136,7 +136,7 @@ SceneObject& rowTemplate(SceneObject& list, const std::string& name, engine::Tex
 }
 
 // The height of a menu's row of buttons, at the foot of its panel.
-constexpr float kButtonRowY = -212;
+constexpr float kButtonRowY = -204;
 
 // A button of that row, `width` wide so that it keeps clear of its neighbours.
 engine::Button& footButton(SceneObject& panel, const char* name, const char* key, float x,

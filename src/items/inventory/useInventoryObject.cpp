@@ -20,6 +20,7 @@
 #include "src/items/inventory/inventoryObject.h"
 #include "src/items/pickups/pickUpObject.h"
 #include "src/ui/localization/interactionObjectsLocalizationManager.h"
+#include "src/ui/localization/languageChangeMessage.h"
 
 namespace {
 
@@ -52,7 +53,8 @@ const engine::MessageTable* useInventoryObject::messageTable() const {
             .add("openOrClosePlayerInventoryMenu",
                  &useInventoryObject::openOrClosePlayerInventoryMenu)
             .add("enableOrDisableTrigger", &useInventoryObject::enableOrDisableTrigger)
-            .add("setCharacterDirectly", &useInventoryObject::setCharacterDirectly);
+            .add("setCharacterDirectly", &useInventoryObject::setCharacterDirectly)
+            .add("updatePromptLanguage", &useInventoryObject::updatePromptLanguage);
     return &table;
 }
 
@@ -70,6 +72,7 @@ void useInventoryObject::start() {
     }
     if (useInventoryType == useInventoryObjectType::button) sceneObject().setTag(tagToConfigure);
     originalUseInventoryType = useInventoryType;
+    languageChangeMessage::ensureOn(sceneObject(), "updatePromptLanguage");
 }
 
 // ---- arrivals and departures ----
@@ -108,7 +111,7 @@ void useInventoryObject::onTriggerEnter(Collider& other) {
             entryMatches(entry, record.inventoryGameObject.get(), record.Name)) {
             currentNumberOfObjectsNeeded = entry.amountNeeded - entry.amountOfObjectsUsed;
             if (entry.useObjectAction)
-                setPromptAction(amountPrompt(entry.objectAction, currentNumberOfObjectsNeeded));
+                setAmountPrompt(entry.objectAction, currentNumberOfObjectsNeeded);
             break;
         }
     if (!currentPlayer) setPlayer(QRN_Utils::findMainPlayerOnScene());
@@ -187,8 +190,25 @@ int useInventoryObject::getInventoryObjectNeededAmount(const SceneObject* object
 }
 
 void useInventoryObject::setPromptAction(const std::string& action) {
+    amountPromptAction.clear();
     if (deviceStringAction* prompt = deviceStringActionManager.get())
         prompt->setDeviceAction(action);
+}
+
+void useInventoryObject::setAmountPrompt(const std::string& action, int amount) {
+    const std::string line = amountPrompt(action, amount);
+    setPromptAction(line);
+    amountPromptAction = action;
+    amountPromptCount = amount;
+    amountPromptShown = line;
+}
+
+void useInventoryObject::updatePromptLanguage() {
+    deviceStringAction* prompt = deviceStringActionManager.get();
+    if (amountPromptAction.empty() || !prompt || prompt->deviceAction != amountPromptShown) return;
+    setAmountPrompt(std::string(amountPromptAction), amountPromptCount);
+    if (usingDevicesSystem* devices = usingDevicesManager.get())
+        devices->reloadDeviceStringActionOnPlayer(&sceneObject());
 }
 
 void useInventoryObject::selectObjectOnInventory() {
@@ -248,7 +268,7 @@ void useInventoryObject::searchPlayerInventory() {
     if (!found) return;
     currentNumberOfObjectsNeeded = found->amountNeeded - found->amountOfObjectsUsed;
     if (found->useObjectAction && deviceStringActionManager) {
-        setPromptAction(amountPrompt(found->objectAction, currentNumberOfObjectsNeeded));
+        setAmountPrompt(found->objectAction, currentNumberOfObjectsNeeded);
         if (usingDevicesSystem* devices = usingDevicesManager.get()) devices->checkDeviceName();
     }
 }
@@ -295,7 +315,7 @@ void useInventoryObject::useObject(int amountOfObjectsToUse, const std::string& 
         currentNumberOfObjectsNeeded = entry.amountNeeded - entry.amountOfObjectsUsed;
         // The prompt counts down with each use, also when the player has none left to give.
         if (entry.useObjectAction && !entry.objectUsed)
-            setPromptAction(amountPrompt(entry.objectAction, currentNumberOfObjectsNeeded));
+            setAmountPrompt(entry.objectAction, currentNumberOfObjectsNeeded);
         currentObjectUsedMessage = entry.objectUsedMessage;
         if (entry.useObjectSound && entry.usedObjectAudioElement.clip)
             Trelvik::Audio::AudioPlayer::PlayOneShot(&entry.usedObjectAudioElement, &sceneObject(),

@@ -113,6 +113,12 @@ class useInventoryObject : public engine::Behaviour {
     bool forceUseObjectNeededNameActive = false;
     bool inventoryPickupObjectDetected = false;
     inventoryInfo currentInventoryInfoPickupDetected;
+    // The prompt joined from an entry's action and the amount still needed, as last written
+    // (its action key, its amount and the line): written again on a change of language while
+    // the prompt still shows it.
+    std::string amountPromptAction;
+    int amountPromptCount = 0;
+    std::string amountPromptShown;
 
     void start() override;
     void onTriggerEnter(Collider& other) override;
@@ -169,6 +175,10 @@ class useInventoryObject : public engine::Behaviour {
     void searchPlayerInventory();
     void useAutomatically();
     void setPromptAction(const std::string& action);
+    // The entry's action with the amount still needed, in the player's language.
+    void setAmountPrompt(const std::string& action, int amount);
+    // The joined prompt written again in the language just chosen.
+    void updatePromptLanguage();
     void solve(bool fromLoadingGame);
     void playClip(SceneObject* holder, const std::string& clipName);
     engine::Task delayedUnlock();

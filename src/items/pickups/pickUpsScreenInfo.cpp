@@ -121,3 +121,13 @@ void pickUpsScreenInfo::setPositions() {
             moveBy(line.pickupIcon.get(), line.pickupIcon->transform().up() * -heightToRemove);
     }
 }
+
+void pickUpsScreenInfo::removeAllLines() {
+    for (pickupScreenInfo& line : textList) {
+        if (line.pickupText) destroy(line.pickupText.get());
+        if (line.pickupIcon) destroy(line.pickupIcon.get());
+    }
+    textList.clear();
+    elementsStored = false;
+    heightToRemove = 0;
+}

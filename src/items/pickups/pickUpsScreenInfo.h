@@ -53,6 +53,8 @@ class pickUpsScreenInfo : public engine::Behaviour {
     void recieveInfo(const std::string& info, Texture* icon);
     void fixedUpdate() override;
     void setPositions();
+    // Every line leaves at once (lines written in a language no longer chosen).
+    void removeAllLines();
     void setPickUpScreenInfoEnabled(bool state) { pickUpScreenInfoEnabled = state; }
     void setUsedByAIState(bool state) { usedByAI = state; }
 

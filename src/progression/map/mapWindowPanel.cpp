@@ -186,7 +186,7 @@ void mapWindowPanel::buildMenu(SceneObject& root) {
                Color(0.25f, 0.7f, 0.35f, 1), &mapUISystem::activateQuickTravel);
     // The map closes here too: a touch player has no map key, and his touch layout makes way
     // for the open map. Top right, above the title and the floor number.
-    button("Close Map Button", "Close", Vector2(windowSize.x * 0.5f - 35, top + 32),
+    button("Close Map Button", "Close", Vector2(windowSize.x * 0.5f - 35, top + 24),
            Color(0.3f, 0.33f, 0.4f, 1), &mapUISystem::closeMenuPanelIfOpened);
     // The zoom: its value is the map's size over the zoom range; dragging it sets the size.
     auto& bar = element(m, "Zoom Scrollbar", Vector2(windowSize.x * 0.5f + 10, 0),
@@ -310,7 +310,70 @@ engine::Image& mapWindowPanel::tile(std::vector<Ref<engine::Image>>& pool, size_
 }
 
 void mapWindowPanel::lateUpdate() {
-    if (panel && panel->mapWindow && panel->mapWindow->sceneObject().activeInHierarchy()) refresh();
+    if (!panel) return;
+    if (panel->mapWindow && panel->mapWindow->sceneObject().activeInHierarchy()) {
+        refresh();
+    } else if (floorFitted) {
+        // The map closed: its own scale back, and the next opening fits the floor again.
+        if (mapSystem* m = panel->mainMapSystem.get()) followFloorFit(*m);
+    }
+}
+
+namespace {
+
+// The parts of the shown floor that the map draws.
+std::vector<mapTileBuilder*> shownFloorParts(mapSystem& m) {
+    std::vector<mapTileBuilder*> parts;
+    mapCreator* creator = m.mapCreatorManager.get();
+    const int b = m.currentBuildingIndex, f = m.currentFloorIndex;
+    if (!creator || b < 0 || b >= static_cast<int>(creator->buildingList.size())) return parts;
+    auto& floors = creator->buildingList[static_cast<size_t>(b)].buildingFloorsList;
+    if (f < 0 || f >= static_cast<int>(floors.size())) return parts;
+    for (const auto& partRef : floors[static_cast<size_t>(f)].mapTileBuilderList)
+        if (mapTileBuilder* part = partRef.get(); part && part->mapTileCreated && part->tileVisible)
+            parts.push_back(part);
+    return parts;
+}
+
+}  // namespace
+
+void mapWindowPanel::followFloorFit(mapSystem& m) {
+    const bool flat = !m.mainMapCamera && m.mapViewIn2dActive;
+    if (!m.mapOpened || !flat) {
+        if (floorFitted) m.mapScale = unfittedScale;
+        floorFitted = false;
+        return;
+    }
+    if (!floorFitted || m.currentBuildingIndex != fittedBuilding ||
+        m.currentFloorIndex != fittedFloor)
+        fitShownFloor(m);
+    if (fittedScale > 0 && m.currentCameraSize > 0)
+        m.mapScale = fittedScale * m.zoomWhenOpen / m.currentCameraSize;
+}
+
+// The scale at which the floor's parts fill the window, and the view moved to their middle.
+void mapWindowPanel::fitShownFloor(mapSystem& m) {
+    if (!floorFitted) unfittedScale = m.mapScale;
+    floorFitted = true;
+    fittedBuilding = m.currentBuildingIndex;
+    fittedFloor = m.currentFloorIndex;
+    fittedScale = 0;
+    bool any = false;
+    Vector3 lo, hi;
+    for (mapTileBuilder* part : shownFloorParts(m))
+        for (const Vector3& c : part->cornerWorldPositions()) {
+            lo = any ? Vector3::min(lo, c) : c;
+            hi = any ? Vector3::max(hi, c) : c;
+            any = true;
+        }
+    if (!any || unfittedScale <= 0) return;
+    // The floor's extent on the map's plane, at the map's own scale, then at the fitted one.
+    const Vector2 extent = m.worldToMapPosition(hi - lo, Vector3()) / unfittedScale;
+    const float width = std::abs(extent.x), height = std::abs(extent.y);
+    if (width <= 0 || height <= 0) return;
+    fittedScale = std::min(windowSize.x / width, windowSize.y / height) * floorFitShare;
+    const Vector3 player = m.player ? m.player->transform().position() : Vector3();
+    m.mapViewOffset = (lo + hi) * 0.5f - player;
 }
 
 // Each revealed part of the shown floor is drawn as the box of its corners seen from the map's
@@ -320,41 +383,30 @@ void mapWindowPanel::refresh() {
     engine::RectTransform* window = panel ? panel->mapWindow.get() : nullptr;
     engine::RectTransform* picture = panel ? panel->mapRender.get() : nullptr;
     if (!m || !window || !picture) return;
+    if (fitFloorToWindow) followFloorFit(*m);
     const Vector2 half = window->sizeDelta * 0.5f;
     size_t used = 0;
     shownParts = 0;
-    if (mapCreator* creator = m->mapCreatorManager.get()) {
-        const int b = m->currentBuildingIndex, f = m->currentFloorIndex;
-        if (b >= 0 && b < static_cast<int>(creator->buildingList.size())) {
-            auto& floorsOfBuilding =
-                creator->buildingList[static_cast<size_t>(b)].buildingFloorsList;
-            if (f >= 0 && f < static_cast<int>(floorsOfBuilding.size())) {
-                for (const auto& partRef :
-                     floorsOfBuilding[static_cast<size_t>(f)].mapTileBuilderList) {
-                    mapTileBuilder* part = partRef.get();
-                    if (!part || !part->mapTileCreated || !part->tileVisible) continue;
-                    const std::vector<Vector3> corners = part->cornerWorldPositions();
-                    if (corners.size() < 3) continue;
-                    Vector2 lo = m->getMapWindowPosition(corners[0]), hi = lo;
-                    for (const Vector3& c : corners) {
-                        const Vector2 p = m->getMapWindowPosition(c);
-                        lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
-                        hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
-                    }
-                    // Clipped to the window.
-                    lo = Vector2(std::max(lo.x, -half.x), std::max(lo.y, -half.y));
-                    hi = Vector2(std::min(hi.x, half.x), std::min(hi.y, half.y));
-                    if (lo.x >= hi.x || lo.y >= hi.y) continue;
-                    engine::Image& image = tile(partTiles, used++, "Map Part Tile", *picture);
-                    image.sceneObject().setActive(true);
-                    image.color = part->tileColor;
-                    auto& rt = static_cast<engine::RectTransform&>(image.transform());
-                    rt.anchoredPosition = (lo + hi) * 0.5f;
-                    rt.sizeDelta = hi - lo;
-                    ++shownParts;
-                }
-            }
+    for (mapTileBuilder* part : shownFloorParts(*m)) {
+        const std::vector<Vector3> corners = part->cornerWorldPositions();
+        if (corners.size() < 3) continue;
+        Vector2 lo = m->getMapWindowPosition(corners[0]), hi = lo;
+        for (const Vector3& c : corners) {
+            const Vector2 p = m->getMapWindowPosition(c);
+            lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+            hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
         }
+        // Clipped to the window.
+        lo = Vector2(std::max(lo.x, -half.x), std::max(lo.y, -half.y));
+        hi = Vector2(std::min(hi.x, half.x), std::min(hi.y, half.y));
+        if (lo.x >= hi.x || lo.y >= hi.y) continue;
+        engine::Image& image = tile(partTiles, used++, "Map Part Tile", *picture);
+        image.sceneObject().setActive(true);
+        image.color = part->tileColor;
+        auto& rt = static_cast<engine::RectTransform&>(image.transform());
+        rt.anchoredPosition = (lo + hi) * 0.5f;
+        rt.sizeDelta = hi - lo;
+        ++shownParts;
     }
     // The zone text until the map names one: the building, else the map.
     if (title && title->text.empty())

@@ -14,6 +14,7 @@
 #include "engine/math/color.h"
 #include "src/prelude.h"
 
+class mapSystem;
 class mapUISystem;
 namespace engine {
 class Image;
@@ -42,6 +43,12 @@ class mapWindowPanel : public engine::Behaviour {
     // enough to clear the corner panels of a 4:3 screen.
     Vector2 compassWindowSize{500, 32};
     float compassWindowHeight = 12;
+    // The flat map (no map camera) opens with the floor it shows filling its window: the
+    // floor's parts, seen whole, at the window's centre and `floorFitShare` of its width or
+    // height, whichever is reached first. The zoom scales the map from there (the zoom the map
+    // opens at shows the floor fitted), and a floor chosen while it is open is fitted in turn.
+    bool fitFloorToWindow = false;
+    float floorFitShare = 0.92f;
 
     // The panel the widgets belong to, made with them.
     mapUISystem* getMenuPanel();
@@ -72,6 +79,13 @@ class mapWindowPanel : public engine::Behaviour {
     std::vector<Ref<engine::Image>> partTiles;
     std::vector<Ref<engine::Image>> markerIcons;
     int shownParts = 0;
+    // The fit of the floor shown: its building and floor, the scale that fits it, and the
+    // map's own scale to give back as the map closes.
+    bool floorFitted = false;
+    int fittedBuilding = -1, fittedFloor = -1;
+    float fittedScale = 0, unfittedScale = 0;
+    void followFloorFit(mapSystem& map);
+    void fitShownFloor(mapSystem& map);
     void build();
     void buildWindow(SceneObject& root);
     void buildMenu(SceneObject& root);

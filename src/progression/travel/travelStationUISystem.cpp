@@ -12,6 +12,7 @@
 #include "src/character/controller/playerController.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/save/system/saveGameSystem.h"
+#include "src/ui/localization/localizedText.h"
 #include "src/ui/pause/menuPause.h"
 
 namespace {
@@ -124,8 +125,9 @@ void travelStationUISystem::buildButtons() {
         if (auto* panel = button.getComponent<travelStationPanel>()) {
             panel->mainTravelStationPanelInfo.panelGameObject = &button;
             panel->mainTravelStationPanelInfo.travelStationInfoIndex = static_cast<int>(i);
+            // The destination's name in the player's language, and again on a change of it.
             if (engine::Text* text = panel->mainTravelStationPanelInfo.panelText.get())
-                text->text = destination.Name;
+                QRN::Localization::writeLocalizedText(*text, destination.Name);
             info = panel->mainTravelStationPanelInfo;
         }
         info.panelGameObject = &button;

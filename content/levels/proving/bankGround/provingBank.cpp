@@ -270,7 +270,7 @@ void addBankMenu(SceneObject& player) {
     menu.bankInventorySlotsContent = &theirs;
     menu.bankInventorySlot = &bankRow(theirs, menu, "Bank Slot");
     const auto foot = [&panel](const char* name, const char* label, float x) -> engine::Button& {
-        return menuButton(panel, name, label, Vector2(x, -212));
+        return menuButton(panel, name, label, Vector2(x, -204));
     };
     foot("Store All Button", "Store all", -300)
         .onClick.addPersistentListener(
