@@ -1,5 +1,6 @@
 #include "content/ui/saveSlotMenuCanvas.h"
 
+#include "content/ui/menuQuestion.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/saveSlotMark.h"
 #include "engine/core/behaviour.h"
@@ -108,21 +109,13 @@ void templateEntry(SceneObject& list, saveGameSystem& hub) {
 
 namespace {
 
-// The question over the whole menu: a dim cover that takes the clicks, and in its middle the
-// question with Yes and No.
+// The question over the whole menu, with Yes and No.
 SceneObject& deleteQuestion(SceneObject& menu, DeleteConfirmation& confirmation) {
-    SceneObject& cover = menuPanel(menu, "Delete Question", Vector2(0, 0), Color(0, 0, 0, 0.6f));
-    SceneObject& box =
-        menuPanel(cover, "Delete Question Box", Vector2(460, 220), Color(0.1f, 0.12f, 0.16f, 1));
-    menuLabel(box, "Delete this save?", Vector2(0, 50), 28);
-    engine::Button& yes = menuButton(box, "Delete Yes Button", "Yes", Vector2(-110, -50));
-    engine::Button& no = menuButton(box, "Delete No Button", "No", Vector2(110, -50));
-    for (engine::Button* b : {&yes, &no})
-        b->sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(180, 56);
-    yes.onClick.addPersistentListener(confirmation, &DeleteConfirmation::yes);
-    no.onClick.addPersistentListener(confirmation, &DeleteConfirmation::no);
-    cover.setActive(false);
-    return cover;
+    const MenuQuestion question =
+        menuQuestion(menu, "Delete Question", "Delete", "Delete this save?", Vector2(460, 220));
+    question.yes.onClick.addPersistentListener(confirmation, &DeleteConfirmation::yes);
+    question.no.onClick.addPersistentListener(confirmation, &DeleteConfirmation::no);
+    return question.cover;
 }
 
 }  // namespace

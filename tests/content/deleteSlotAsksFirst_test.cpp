@@ -1,7 +1,8 @@
 // The save slot panel's Delete, played by hand with the pause menu's own buttons: Delete asks
 // "Delete this save?" over the whole panel and deletes nothing yet; No keeps the slot, a click
 // behind the question lands nowhere (Close and Load among them), Yes deletes it; the question
-// speaks the player's language and the panel opens again without it.
+// speaks the player's language and the panel opens again without it. The pause menu's Restart
+// asks "Restart this level?" the same way: No leaves the paused game as it was, Yes restarts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,6 +104,44 @@ TEST_F(DeleteSlotAsksFirst, TheQuestionSpeaksSpanish) {
     EXPECT_EQ(shownText("Delete Question Box"), "¿Borrar esta partida?");
     EXPECT_EQ(shownText("Delete Yes Button"), "Sí");
     EXPECT_EQ(shownText("Delete No Button"), "No");
+}
+
+TEST_F(DeleteSlotAsksFirst, RestartAsksAndOnlyYesRestarts) {
+    const auto asked = [] {
+        const SceneObject* cover = SceneObject::find("Restart Question");
+        return cover && cover->activeInHierarchy();
+    };
+    const int from = static_cast<int>(lines.size());
+    pause();
+    click(pauseRow("Restart Button"));
+    ASSERT_TRUE(asked());
+    const SceneObject* box = SceneObject::find("Restart Question Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getComponentInChildren<engine::Text>(false)->text, "Restart this level?");
+    // Behind the question the pause panel takes no click: Resume stays unpressed.
+    click(pauseRow("Resume Button"));
+    EXPECT_TRUE(part<menuPause>()->gamePaused);
+
+    click("Restart No Button");
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(part<menuPause>()->gamePaused);
+    // Asked, then left by the pause key: the game resumes and the next pause asks nothing.
+    click(pauseRow("Restart Button"));
+    ASSERT_TRUE(asked());
+    tap(engine::KeyCode::Escape);
+    EXPECT_FALSE(part<menuPause>()->gamePaused);
+    EXPECT_FALSE(asked());
+    pause();
+    EXPECT_FALSE(asked());
+    EXPECT_LT(lineOf(" level built: ", {}, from), 0) << "the level restarted before Yes";
+
+    click(pauseRow("Restart Button"));
+    ASSERT_TRUE(pressOn(*SceneObject::find("Restart Yes Button")));
+    step(1);
+    letGoOfTheMouse();
+    for (int i = 0; i < 600 && lineOf(" level built: ", {}, from) < 0; ++i) step(1);
+    EXPECT_GE(lineOf(" level built: ", {}, from), 0) << "Yes did not restart the level";
+    EXPECT_EQ(activeLevel(), content::kCourseLevel);
 }
 
 }  // namespace
