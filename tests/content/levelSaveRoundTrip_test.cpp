@@ -949,6 +949,7 @@ const char* const kProvingStations[] = {
     "shatter urn",
     "severing blade",
     "leg snare",
+    "tinker yard",
     "world gravity",
 };
 
@@ -1100,6 +1101,32 @@ const StationKeeps kStationKeeps[] = {
      {{"object:Campfire/at", "*"}, {"object:Campfire#2/at", "*"}}},
     {"TheRemoteBallStaysWhereItCameToRest", "remote ball", {{"object:Remote Ball/at", "*"}}},
     {"TheShatteredUrnStaysBroken", "shatter urn", {{"object:Clay Urn/active", "no"}}},
+    // The tinker's yard as the player left it: the gate's signs swapped, its tapes down and its
+    // lantern lit, the flare pad used, the lamp lit, the door swung open, the cart and its flag
+    // at the track's end, the hatch's lid aside, the ghost crate faded, the show's lamps lit, the
+    // shoved crate where it came to rest.
+    {"TheTinkerYardStaysAsThePlayerLeftIt",
+     "tinker yard",
+     {{"object:Yard Closed Sign/active", "no"},
+      {"object:Yard Open Sign/active", "yes"},
+      {"object:Yard Entry Tapes/active", "no"},
+      {"object:Yard Welcome Light/active", "yes"},
+      {"object:Yard Flare Pad/active", "no"},
+      {"object:Yard Lamp Light/active", "yes"},
+      {"object:Yard Bar/active", "no"},
+      {"object:Yard Ghost Crate/active", "no"},
+      {"object:Yard Door Hinge/Yard Door Swing/Yard Door Leaf/at", "*"},
+      {"object:Yard Cart/at", "*"},
+      {"object:Yard Hatch Lid/at", "*"},
+      {"object:Yard Clank Crate/at", "*"},
+      {"object:Yard Lantern/active", "yes"},
+      {"object:Yard Show Lamp 3/active", "yes"},
+      {"object:Yard Cart Flag/at", "*"}}},
+    // Saved while the bar stands across the lane, it stands there after the load.
+    {"TheTinkerYardsBarStaysUpThroughALoad",
+     "tinker yard",
+     {{"object:Yard Bar/active", "yes"}, {"object:Yard Lamp Light/active", "yes"}},
+     150},
     // A bandit a station wakes stands after a load made in its window, and is not there after
     // one made once the station put him away.
     {"TheArcherStaysAwayOncePutAway", "archer", {{"object:Archer/active", "no"}}},

@@ -28,9 +28,11 @@
 #include "engine/io/files.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
+#include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/ui/localization/gameLanguageSelector.h"
+#include "src/ui/localization/interactionObjectsLocalizationManager.h"
 #include "src/ui/localization/localizationFileLoader.h"
 #include "tests/content/optionsScreens.h"
 #include "tests/content/playedByHand.h"
@@ -260,6 +262,34 @@ TEST_P(SpanishEverywhere, EveryCanvasTextHasItsSpanish) {
     const std::set<std::string> failures = textsWithoutSpanish();
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " texts without Spanish:" << listed(failures);
+}
+
+// Every usable object the level sets out, shown or not yet: its name, its actions and its
+// choices on the use prompt read in Spanish through the devices' table, before the player
+// ever stands at it.
+TEST_P(SpanishEverywhere, EveryDevicePromptHasItsSpanish) {
+    gameLanguageSelector* selector = gameLanguageSelector::Instance();
+    ASSERT_NE(selector, nullptr);
+    selector->setGameLanguage("Spanish");
+    step(2);
+    static const std::vector<std::string> spanish = spanishTexts();
+    std::set<std::string> failures;
+    for (const deviceStringAction* device : engine::findObjectsOfType<deviceStringAction>(true)) {
+        std::vector<std::string> texts = {device->deviceName, device->deviceAction,
+                                          device->secondaryDeviceAction};
+        if (device->useMultipleInteraction)
+            texts.insert(texts.end(), device->multipleInteractionNameList.begin(),
+                         device->multipleInteractionNameList.end());
+        for (const std::string& text : texts) {
+            if (text.empty()) continue;
+            const std::string shown =
+                QRN::Localization::interactionObjectsLocalizationManager::GetLocalizedValue(text);
+            if (!notSpanish(shown, spanish).empty())
+                failures.insert("\"" + text + "\" (" + pathOf(device->sceneObject()) + ")");
+        }
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " device texts without Spanish:" << listed(failures);
 }
 
 // The screens the pause menu makes as they first open: every page of the Controls screen (its

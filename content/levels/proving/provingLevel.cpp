@@ -48,6 +48,7 @@
 #include "content/levels/proving/farWestGround/provingLegSnare.h"
 #include "content/levels/proving/farWestGround/provingSeveringBlade.h"
 #include "content/levels/proving/farWestGround/provingShatterUrn.h"
+#include "content/levels/proving/farWestGround/provingTinkerYard.h"
 #include "content/levels/proving/grenadeGround/provingArcher.h"
 #include "content/levels/proving/grenadeGround/provingGrenadeReturn.h"
 #include "content/levels/proving/lab/provingBench.h"
@@ -329,6 +330,8 @@ const LevelPlan& provingPlan() {
             {"severing blade", kSeveringBladeStart, kSeveringBladeEnd, buildSeveringBladeStation,
              playSeveringBladeStation},
             {"leg snare", kLegSnareStart, kLegSnareEnd, buildLegSnareStation, playLegSnareStation},
+            {"tinker yard", kTinkerYardStart, kTinkerYardEnd, buildTinkerYardStation,
+             playTinkerYardStation},
             // Last: the world's gravity turned toward a wall moves every loose body of the
             // ground, so the stations that set loose bodies out come before it.
             {"world gravity", kWorldGravityStart, kWorldGravityEnd, buildWorldGravityStation,

@@ -64,6 +64,12 @@ engine::Task rotateObjectSmoothlySystem::turnTask(std::string rotationName) {
     float elapsed = 0;
     for (;;) {
         if (!transformToRotate) break;
+        // A frame of no time (the game paused) turns nothing: the blend from the current turn
+        // would otherwise carry it on behind the pause.
+        if (Time::deltaTime() <= 0) {
+            co_await engine::nextFrame();
+            continue;
+        }
         t += Time::deltaTime() / info.rotationSpeed;
         Quaternion now = Quaternion::lerp(transformToRotate->rotation(), target, Mathf::clamp01(t));
         transformToRotate->setRotation(now);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/sceneObject.h"
+#include "engine/core/time.h"
 #include "engine/math/random.h"
 #include "engine/physics/boxCollider.h"
 #include "engine/physics/rigidbody.h"
@@ -216,6 +217,14 @@ TEST_F(MechanismsTest, SmoothTurnsReachTheirTargetAndGiveUpAfterFiveSeconds) {
     auto& turner = objectWith<rotateObjectSmoothlySystem>("Door");
     turner.objectRotationStateInfoList = {{"Open", {0, 90, 0}, 0.5f}, {"Stuck", {0, 180, 0}, 1e9f}};
     turner.rotateObjectToRotation("Open");
+    EXPECT_TRUE(turner.rotationInProcess);
+    // Paused part way, it turns no further until the game goes on.
+    step(5);
+    const Quaternion paused = turner.transform().rotation();
+    engine::Time::setTimeScale(0);
+    step(30);
+    engine::Time::setTimeScale(1);
+    EXPECT_EQ(turner.transform().rotation(), paused);
     EXPECT_TRUE(turner.rotationInProcess);
     step(120);
     EXPECT_FALSE(turner.rotationInProcess);

@@ -63,6 +63,12 @@ TEST_F(MotionTest, SmoothMoverReachesItsNamedTargetAndARepeatedNameOnlyStops) {
     EXPECT_GT(partWay, 0);
     EXPECT_LT(partWay, 2);
 
+    // Paused, it moves no further.
+    Time::setTimeScale(0);
+    step(10, 0.1f);
+    Time::setTimeScale(1);
+    EXPECT_FLOAT_EQ(m.transform().localPosition().z, partWay);
+
     // The same name again stops the move where it is.
     m.moveObjectToPosition("open");
     step(10, 0.1f);
@@ -101,6 +107,12 @@ TEST_F(MotionTest, SimpleMoverEndsOnTheTargetPose) {
     step(10, 0.1f);
     EXPECT_GT(m.transform().position().x, 0);
     EXPECT_LT(m.transform().position().x, 10);
+    // Paused, it stands where it is, and goes on once the game does.
+    const float paused = m.transform().position().x;
+    Time::setTimeScale(0);
+    step(20, 0.1f);
+    Time::setTimeScale(1);
+    EXPECT_EQ(m.transform().position().x, paused);
     step(11, 0.1f);
     EXPECT_NEAR(m.transform().position().x, 10, 0.01f);
     EXPECT_LT(Quaternion::angle(m.transform().rotation(), Quaternion::euler(0, 90, 0)), 0.2f);
@@ -160,7 +172,15 @@ TEST_F(MotionTest, ScalerBlendsAndRaisesItsEntrysEvents) {
     step();
     s.setScaleState("big");
     EXPECT_EQ(events, std::vector<std::string>{"start"});
-    step(9, 0.1f);
+    // Paused part way, it grows no further until the game goes on.
+    step(2, 0.1f);
+    const float paused = s.transform().localScale().x;
+    EXPECT_LT(paused, 2.5f);
+    Time::setTimeScale(0);
+    step(20, 0.1f);
+    Time::setTimeScale(1);
+    EXPECT_EQ(s.transform().localScale().x, paused);
+    step(7, 0.1f);
     EXPECT_GT(s.transform().localScale().x, 1);
     EXPECT_LT(s.transform().localScale().x, 3);
     step(3, 0.1f);

@@ -11,7 +11,7 @@ namespace content {
 
 struct LevelPlayer;
 
-inline constexpr float kWorldGravityStart = 12245.0f, kWorldGravityEnd = 12285.0f;
+inline constexpr float kWorldGravityStart = 12480.0f, kWorldGravityEnd = 12520.0f;
 
 void buildWorldGravityStation(std::vector<std::string>& journal);
 void playWorldGravityStation(LevelPlayer& player);

@@ -51,6 +51,13 @@ engine::Task moveObjectSmoothlySystem::moveTask(std::string positionName) {
     float progress = 0;
     float elapsed = 0;
     for (;;) {
+        // A frame of no time (the game paused) moves nothing: the blend from the current place
+        // would otherwise carry the object on toward the target behind the pause.
+        if (Time::deltaTime() <= 0) {
+            co_await engine::nextFrame();
+            if (!transformToMove) co_return;
+            continue;
+        }
         // A speed of 0 gives no finite duration: the object then stays where it is.
         if (std::isfinite(duration) && duration > 0) progress += Time::deltaTime() / duration;
         const Vector3 current = moved->localPosition();

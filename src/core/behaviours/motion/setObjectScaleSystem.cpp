@@ -38,6 +38,12 @@ engine::Task setObjectScaleSystem::scaleTask(Vector3 newScale) {
     for (;;) {
         Transform* scaled = objectToScale.get();
         if (!scaled) co_return;
+        // A frame of no time (the game paused) scales nothing: the blend from the current scale
+        // would otherwise carry it on behind the pause.
+        if (Time::deltaTime() <= 0) {
+            co_await engine::nextFrame();
+            continue;
+        }
         progress += Time::deltaTime() * changeScaleSpeed;
         const Vector3 current = scaled->localScale();
         scaled->setLocalScale(current + (newScale - current) * Mathf::clamp01(progress));

@@ -30,6 +30,13 @@ engine::Task simpleMoveObjectSystem::moveTask() {
     float progress = 0;
     float elapsed = 0;
     for (;;) {
+        // A frame of no time (the game paused) moves nothing: the blend from the current pose
+        // would otherwise carry the object on toward the target behind the pause.
+        if (Time::deltaTime() <= 0) {
+            co_await engine::nextFrame();
+            if (!objectToMove) co_return;
+            continue;
+        }
         // A speed of 0 gives no finite duration: the object then stays where it is.
         if (std::isfinite(duration) && duration > 0) progress += Time::deltaTime() / duration;
         const float t = Mathf::clamp01(progress);
