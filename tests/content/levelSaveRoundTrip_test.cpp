@@ -1344,6 +1344,21 @@ class CompanionSwitchAfterALoad : public RoundTripFixture {
                 .playerControllerGameObject.get();
         return character ? character->name() : "none";
     }
+    // A character's router reads no key in its first 0.4 s, the first frames of a level built
+    // from a save among them.
+    static constexpr float kRoutersStartUp = 0.5f;
+    void pressSwitchOnceTheRoutersListen() {
+        ASSERT_TRUE(playUntil(content::levelTime() + kRoutersStartUp));
+        pressSwitch();
+    }
+    // Mouse6 pressed for a frame, let go, and a second for the roster's wait between switches.
+    void pressSwitch() {
+        auto& script = engine::InputSystem::current()->scripted();
+        script.pressKey(content::kSwitchCharacterKey);
+        step(1);
+        script.releaseKey(content::kSwitchCharacterKey);
+        ASSERT_TRUE(playUntil(content::levelTime() + 1.1f));
+    }
     static bool cameraOn(SceneObject* character) {
         auto* registry = character ? character->getComponent<playerComponentsManager>() : nullptr;
         playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
@@ -1370,14 +1385,37 @@ TEST_F(CompanionSwitchAfterALoad, TheSecondCharacterStandsAndTakesTheControl) {
     EXPECT_LT(engine::Vector3::distance(second->transform().position(), stood), 0.25f);
     EXPECT_EQ(controlled(), first);
     EXPECT_FALSE(cameraOn(second)) << "his camera is off while the first has the control";
-    // The roster hands him the control as the switch does: his camera comes on.
-    SceneObject* o = SceneObject::find("Player Characters Manager");
-    auto* roster = o ? o->getComponent<playerCharactersManager>() : nullptr;
-    ASSERT_NE(roster, nullptr);
-    roster->setNextCharacterToControl();
-    step(2);
+    // The switch key hands him the control, his camera comes on; pressed again, it hands the
+    // control back to the first.
+    pressSwitchOnceTheRoutersListen();
     EXPECT_EQ(controlled(), kSecond);
     EXPECT_TRUE(cameraOn(second)) << "his camera";
+    pressSwitch();
+    EXPECT_EQ(controlled(), first);
+}
+
+// Saved through the pause menu the second character opens while he has the control: the level
+// built from the slot gives it back to him, his Escape pauses it again and the switch key hands
+// the control to the first.
+TEST_F(CompanionSwitchAfterALoad, SavedWhileTheSecondHasTheControl) {
+    while (lineOf("companion switch: switched: ") < 0 &&
+           content::levelTime() < content::kCompanionSwitchEnd)
+        step(1);
+    ASSERT_TRUE(playUntil(content::levelTime() + 0.5f));
+    ASSERT_EQ(controlled(), kSecond);
+    LevelSnapshot saved, loaded;
+    std::string failure;
+    ASSERT_TRUE(roundTrip(saved, loaded, failure)) << failure;
+    ASSERT_TRUE(playUntil(content::levelTime() + kRoutersStartUp));
+    EXPECT_EQ(controlled(), kSecond);
+    pressPause();
+    EXPECT_TRUE(hub()->gamePaused) << "his Escape did not pause the level built from the save";
+    pressPause();
+    EXPECT_FALSE(hub()->gamePaused) << "his Escape did not resume";
+    pressSwitch();
+    EXPECT_NE(controlled(), kSecond);
+    pressSwitch();
+    EXPECT_EQ(controlled(), kSecond);
 }
 
 // The buckler the pickup kinds' player took from its post goes onto his arm, not into his

@@ -30,9 +30,11 @@
 #include "engine/ui/text.h"
 #include "src/devices/deviceStringAction.h"
 #include "src/devices/usingDevicesSystem.h"
+#include "src/progression/missions/objectiveEventSystem.h"
 #include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/interactionObjectsLocalizationManager.h"
+#include "src/ui/localization/missionLocalizationManager.h"
 #include "src/ui/localization/localizationFileLoader.h"
 #include "tests/content/optionsScreens.h"
 #include "tests/content/playedByHand.h"
@@ -290,6 +292,38 @@ TEST_P(SpanishEverywhere, EveryDevicePromptHasItsSpanish) {
     }
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " device texts without Spanish:" << listed(failures);
+}
+
+// Every mission the level sets out, given or not yet: its name, descriptions, place, rewards and
+// each step read in Spanish through the missions' table, before the mission box, the log or the
+// board ever shows them.
+TEST_P(SpanishEverywhere, EveryMissionHasItsSpanish) {
+    gameLanguageSelector* selector = gameLanguageSelector::Instance();
+    ASSERT_NE(selector, nullptr);
+    selector->setGameLanguage("Spanish");
+    step(2);
+    static const std::vector<std::string> spanish = spanishTexts();
+    std::set<std::string> failures;
+    for (const objectiveEventSystem* mission :
+         engine::findObjectsOfType<objectiveEventSystem>(true)) {
+        std::vector<std::string> texts = {
+            mission->generalObjectiveName, mission->generalObjectiveDescription,
+            mission->objectiveFullDescription, mission->objectiveLocaltion,
+            mission->objectiveRewards};
+        for (const objectiveEventSystem::objectiveInfo& stage : mission->objectiveInfoList) {
+            texts.push_back(stage.objectiveName);
+            texts.push_back(stage.objectiveDescription);
+        }
+        for (const std::string& text : texts) {
+            if (text.empty()) continue;
+            const std::string shown =
+                QRN::Localization::missionLocalizationManager::GetLocalizedValue(text);
+            if (!notSpanish(shown, spanish).empty())
+                failures.insert("\"" + text + "\" (" + pathOf(mission->sceneObject()) + ")");
+        }
+    }
+    EXPECT_TRUE(failures.empty()) << failures.size()
+                                  << " mission texts without Spanish:" << listed(failures);
 }
 
 // The screens the pause menu makes as they first open: every page of the Controls screen (its

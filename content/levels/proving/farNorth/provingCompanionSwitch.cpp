@@ -20,6 +20,7 @@
 #include "src/camera/playerCamera.h"
 #include "src/character/controller/playerController.h"
 #include "src/character/playerComponentsManager.h"
+#include "src/combat/weaponsManager/playerWeaponsManager.h"
 #include "src/core/managers/AddPlayerSpawned.h"
 #include "src/core/managers/QRN_PlayerPrefabSpawner.h"
 #include "src/core/managers/playerCharactersManager.h"
@@ -35,14 +36,50 @@ using engine::Vector3;
 
 constexpr const char* kGroup = "Characters";
 constexpr const char* kAction = "Next Character";
+constexpr const char* kMenusGroup = "Menus";
+constexpr const char* kPauseAction = "Pause";
 // Where the player waits, and where the second character is put, west of him; both face north.
 const Vector3 kStand(-8, 0, 100);
 const Vector3 kSecondAt(-12, 0.02f, 100);
 
+// The level's one pause menu acts for the character the player runs: as a character becomes
+// player-run, the menu's pause lets go of what he holds, holds his controller, his camera and
+// his weapons while paused and gives them back on Resume.
+void pauseActsFor(SceneObject& character, switchCompanionSystem& s, menuPause& pause) {
+    auto* registry = character.getComponent<playerComponentsManager>();
+    const engine::Ref<menuPause> hub(&pause);
+    const engine::Ref<playerController> controller(character.getComponent<playerController>());
+    const engine::Ref<playerInputManager> router(character.getComponent<playerInputManager>());
+    const engine::Ref<playerCamera> rig(registry ? registry->getPlayerCamera() : nullptr);
+    const engine::Ref<playerWeaponsManager> weapons(registry ? registry->getPlayerWeaponsManager()
+                                                             : nullptr);
+    s.eventToSetCharacterAsPlayer.addListener([hub, controller, router, rig, weapons] {
+        menuPause* h = hub.get();
+        if (!h) return;
+        h->playerControllerManager = controller;
+        h->playerInput = router;
+        h->playerCameraManager = rig;
+        h->mainWeaponsManager = weapons;
+    });
+}
+
+// The pause key on a character's own router, for the level's pause menu: the first player's
+// router, which carries it already, is switched off while another character is player-run.
+void addPauseKey(playerInputManager& router, menuPause& pause) {
+    addLevelKeyGroup(router, kMenusGroup, {{kPauseAction, engine::KeyCode::Escape}},
+                     {{kPauseAction, 0, inputManager::buttonType::getKeyDown}});
+    playerInputManager::multiAxes& group = router.multiAxesList.back();
+    // The key closes an open menu and resumes a paused game.
+    group.usableInPlayerMenus = true;
+    group.axes.front().canBeUsedOnPausedGame = true;
+    router.bindInputHandler(kMenusGroup, kPauseAction, pause, "inputPauseGame");
+}
+
 // The switch key on a character's router and the switch handler it calls, whose lists hand the
-// character his input, his camera, his listener and his HUD as he becomes player-run, and take
-// them as he becomes computer-run.
-switchCompanionSystem& addSwitch(SceneObject& character, playerCharactersManager* roster) {
+// character his input, his camera, his listener, his HUD and the pause menu as he becomes
+// player-run, and take them as he becomes computer-run.
+switchCompanionSystem& addSwitch(SceneObject& character, playerCharactersManager* roster,
+                                 menuPause* pause) {
     auto* registry = character.getComponent<playerComponentsManager>();
     auto* router = character.getComponent<playerInputManager>();
     playerCamera* rig = registry ? registry->getPlayerCamera() : nullptr;
@@ -62,6 +99,10 @@ switchCompanionSystem& addSwitch(SceneObject& character, playerCharactersManager
                                        player);
         }
         if (hud) list.addPersistentListener(*hud, &menuPause::enableOrDisablePlayerHUD, player);
+    }
+    if (pause) {
+        pauseActsFor(character, s, *pause);
+        if (router && pause != hud) addPauseKey(*router, *pause);
     }
     if (router) {
         addLevelKeyGroup(*router, kGroup, {{kAction, kSwitchCharacterKey, "Mouse 6"}},
@@ -202,7 +243,7 @@ class CompanionSwitchStation : public FarNorthStation {
         // His router reads the same stick as the first player's, as a touch stick feeds both.
         if (auto* router = body.getComponent<playerInputManager>())
             router->manualControlActive = true;
-        addSwitch(body, roster());
+        addSwitch(body, roster(), sceneObject().getComponent<menuPause>());
         body.setActive(true);
         second = &body;
         record().second = &body;
@@ -315,7 +356,7 @@ void buildCompanionSwitchStation(std::vector<std::string>& journal) {
 
 void playCompanionSwitchStation(LevelPlayer& player) {
     // The first player's switch: the key on his router, the lists on his parts.
-    addSwitch(player.object, roster());
+    addSwitch(player.object, roster(), player.object.getComponent<menuPause>());
     player.object.addComponent<CompanionSwitchStation>().journal = &player.journal;
 }
 
