@@ -87,6 +87,13 @@ bool validStoredBinding(const storedAxes& action) {
            action.joystickButton <= 15;
 }
 
+// An action written with no key (0): valid only where the scene's own action has no key either
+// (an action a level reaches by the wheel or a touch button alone), so a damaged file cannot
+// unbind a key the scene gives. Another scene's group keeps it as read: its own scene checks it.
+bool storedWithoutKey(const storedAxes& action) {
+    return action.key == 0 && action.joystickButton >= -1 && action.joystickButton <= 15;
+}
+
 }  // namespace
 
 std::string inputManager::getDataPath(const std::string& fileNameToUse) {
@@ -189,7 +196,8 @@ inputManager::bindingFileRead inputManager::readBindingFile(const std::string& p
             }
             if (a >= storedGroup->axes.size() || &storedGroup->axes[a] != storedAction)
                 matches = false;
-            if (!validStoredBinding(*storedAction)) {
+            if (!validStoredBinding(*storedAction) &&
+                !(storedWithoutKey(*storedAction) && action.key == engine::KeyCode::None)) {
                 matches = false;
                 continue;
             }
@@ -208,7 +216,7 @@ inputManager::bindingFileRead inputManager::readBindingFile(const std::string& p
         multiAxes kept;
         kept.axesName = storedGroup.axesName.value_or("");
         for (const storedAxes& storedAction : storedGroup.axes) {
-            if (!validStoredBinding(storedAction)) {
+            if (!validStoredBinding(storedAction) && !storedWithoutKey(storedAction)) {
                 matches = false;
                 continue;
             }

@@ -247,6 +247,34 @@ TEST_F(InputScene, ScenesWithOtherGroupsShareTheFile) {
     EXPECT_EQ(readStored(bindingFilePath()).size(), 3u);
 }
 
+TEST_F(InputScene, AnotherScenesActionWithNoKeyIsKeptButNoSceneKeyIsUnbound) {
+    // Another scene's action reached by the wheel alone is written with no key: read back, it
+    // is kept as it stands and the file is no mismatch.
+    writeStored(bindingFilePath(),
+                {{"Locker View", true, {stored("Zoom In", 0, -1)}, true},
+                 {"Movements", true, {stored("Jump", 98, 1), stored("Fire", 102, 15)}, true}});
+    buildLevel();
+    step(1);
+    EXPECT_EQ(table->multiAxesList[0].axes[0].key, KeyCode::B);
+    for (const std::string& line : log.messages())
+        EXPECT_EQ(line.find("WARNING"), std::string::npos) << line;
+    auto groups = readStored(bindingFilePath());
+    ASSERT_EQ(groups.size(), 3u);
+    EXPECT_EQ(groups[2].axesName, "Locker View");
+    EXPECT_EQ(groups[2].axes[0].key, 0);
+
+    // No key written for an action the scene gives a key (a damaged file): the action keeps
+    // the key it had, and the file is set aside and rewritten.
+    writeStored(bindingFilePath(),
+                {{"Movements", true, {stored("Jump", 0, 1), stored("Fire", 102, 15)}, true}});
+    log.clear();
+    table->loadButtonsInput();
+    EXPECT_EQ(table->multiAxesList[0].axes[0].key, KeyCode::B);
+    EXPECT_TRUE(log.contains("WARNING: The key-binding file " + bindingFilePath() +
+                             " does not match the actions of this scene; keys were kept only for "
+                             "the actions found by name and the file is rewritten"));
+}
+
 TEST_F(InputScene, TouchPlatformWritesTheFileAndNeverReadsIt) {
     engine::Application::setPlatform(engine::Platform::Android);
     writeStored(bindingFilePath(),
