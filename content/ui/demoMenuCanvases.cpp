@@ -12,7 +12,6 @@
 #include "content/ui/optionsEditorCanvas.h"
 #include "content/ui/optionsPhoneSettings.h"
 #include "content/ui/saveSlotMenuCanvas.h"
-#include "engine/core/behaviour.h"
 #include "engine/core/sceneManager.h"
 #include "engine/core/sceneObject.h"
 #include "engine/core/transform.h"
@@ -54,28 +53,6 @@ menuPause::submenuInfo screen(const std::string& name, SceneObject& object, engi
     info.UIGameObjectToSelectOnOpenMenu = &first.sceneObject();
     return info;
 }
-
-// Restart asks first (only Yes restarts); the pause panel opens, and closes, with no question
-// left up.
-class RestartConfirmation : public engine::Behaviour {
-  public:
-    engine::Ref<menuPause> hub;
-    engine::Ref<SceneObject> question;
-
-    void ask() { show(true); }
-    void yes() {
-        show(false);
-        if (menuPause* pause = hub.get()) pause->restart();
-    }
-    void no() { show(false); }
-
-  private:
-    void onEnable() override { show(false); }
-    void onDisable() override { show(false); }
-    void show(bool state) {
-        if (SceneObject* cover = question.get()) cover->setActive(state);
-    }
-};
 
 // A level the scene list offers, in the order the run plays them, then the proving ground.
 struct LevelEntry {
@@ -179,14 +156,13 @@ void buildPauseCanvas(menuPause& hub) {
         // Restart asks first: the level starts again, and what was not saved is gone. The
         // question covers the whole screen beside the pause panel, whose rows move as areas
         // add their own.
-        auto& confirmation = pause.addComponent<RestartConfirmation>();
-        confirmation.hub = &hub;
-        const MenuQuestion question = menuQuestion(holder, "Restart Question", "Restart",
-                                                   "Restart this level?", Vector2(400, 200));
-        question.yes.onClick.addPersistentListener(confirmation, &RestartConfirmation::yes);
-        question.no.onClick.addPersistentListener(confirmation, &RestartConfirmation::no);
-        confirmation.question = &question.cover;
-        restart.onClick.addPersistentListener(confirmation, &RestartConfirmation::ask);
+        MenuQuestion& question = menuQuestion(pause, holder, "Restart Question", "Restart",
+                                              "Restart this level?", Vector2(400, 200));
+        const engine::Ref<menuPause> pauseHub(&hub);
+        question.act = [pauseHub] {
+            if (menuPause* p = pauseHub.get()) p->restart();
+        };
+        restart.onClick.addPersistentListener(question, &MenuQuestion::ask);
     }
     engine::Button& home = menuButton(pause, "Home Button", "Home", Vector2(0, -90));
     home.onClick.addPersistentListener(hub, &menuPause::confirmGoToHomeMenu);

@@ -11,10 +11,23 @@ namespace content {
 using engine::Color;
 using engine::Vector2;
 
-MenuQuestion menuQuestion(engine::SceneObject& parent, const std::string& name,
-                          const std::string& buttons, const std::string& questionKey,
-                          Vector2 boxSize) {
-    engine::SceneObject& cover = menuPanel(parent, name, Vector2(0, 0), Color(0, 0, 0, 0.6f));
+void MenuQuestion::ask() {
+    if (!allowed || allowed()) show(true);
+}
+
+void MenuQuestion::yes() {
+    show(false);
+    if (act) act();
+}
+
+void MenuQuestion::show(bool state) {
+    if (engine::SceneObject* c = cover.get()) c->setActive(state);
+}
+
+MenuQuestion& menuQuestion(engine::SceneObject& menu, engine::SceneObject& coverParent,
+                           const std::string& name, const std::string& buttons,
+                           const std::string& questionKey, Vector2 boxSize) {
+    engine::SceneObject& cover = menuPanel(coverParent, name, Vector2(0, 0), Color(0, 0, 0, 0.6f));
     engine::SceneObject& box =
         menuPanel(cover, name + " Box", boxSize, Color(0.1f, 0.12f, 0.16f, 1));
     menuLabel(box, questionKey, Vector2(0, boxSize.y / 2 - 60), 28);
@@ -27,7 +40,12 @@ MenuQuestion menuQuestion(engine::SceneObject& parent, const std::string& name,
     for (engine::Button* b : {&yes, &no})
         b->sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(width, 56);
     cover.setActive(false);
-    return {cover, yes, no};
+
+    auto& answers = menu.addComponent<MenuQuestion>();
+    answers.cover = &cover;
+    yes.onClick.addPersistentListener(answers, &MenuQuestion::yes);
+    no.onClick.addPersistentListener(answers, &MenuQuestion::no);
+    return answers;
 }
 
 }  // namespace content

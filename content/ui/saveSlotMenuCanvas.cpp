@@ -3,7 +3,6 @@
 #include "content/ui/menuQuestion.h"
 #include "content/ui/menuWidgets.h"
 #include "content/ui/saveSlotMark.h"
-#include "engine/core/behaviour.h"
 #include "engine/core/sceneObject.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -24,31 +23,6 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
-
-// Delete asks first: a deleted slot is gone for good, and Delete stands beside Load and Close.
-// The question covers the whole menu, so no click lands on the slots or the actions behind
-// it; only Yes deletes. The menu opens without a question left from before.
-class DeleteConfirmation : public engine::Behaviour {
-  public:
-    engine::Ref<saveGameSystem> hub;
-    engine::Ref<SceneObject> question;
-
-    void ask() {
-        const saveGameSystem* saves = hub.get();
-        if (saves && saves->canDelete) show(true);
-    }
-    void yes() {
-        show(false);
-        if (saveGameSystem* saves = hub.get()) saves->deleteGame();
-    }
-    void no() { show(false); }
-
-  private:
-    void onEnable() override { show(false); }
-    void show(bool state) {
-        if (SceneObject* panel = question.get()) panel->setActive(state);
-    }
-};
 
 constexpr float kEntryWidth = 760;
 constexpr float kEntryHeight = 104;
@@ -103,19 +77,6 @@ void templateEntry(SceneObject& list, saveGameSystem& hub) {
     info.playTime = &entryText(entry, "Play Time", Vector2(190, 26), 22);
     info.saveDate = &entryText(entry, "Date", Vector2(190, -4), 20);
     info.saveHour = &entryText(entry, "Hour", Vector2(190, -30), 20);
-}
-
-}  // namespace
-
-namespace {
-
-// The question over the whole menu, with Yes and No.
-SceneObject& deleteQuestion(SceneObject& menu, DeleteConfirmation& confirmation) {
-    const MenuQuestion question =
-        menuQuestion(menu, "Delete Question", "Delete", "Delete this save?", Vector2(460, 220));
-    question.yes.onClick.addPersistentListener(confirmation, &DeleteConfirmation::yes);
-    question.no.onClick.addPersistentListener(confirmation, &DeleteConfirmation::no);
-    return question.cover;
 }
 
 }  // namespace
@@ -182,10 +143,17 @@ void buildSaveSlotCanvas(saveGameSystem& hub) {
         b->sceneObject().getComponent<engine::RectTransform>()->sizeDelta = Vector2(200, 56);
     save.onClick.addPersistentListener(hub, &saveGameSystem::saveGame);
     load.onClick.addPersistentListener(hub, &saveGameSystem::loadGame);
-    auto& confirmation = menu.addComponent<DeleteConfirmation>();
-    confirmation.hub = &hub;
-    confirmation.question = &deleteQuestion(menu, confirmation);
-    remove.onClick.addPersistentListener(confirmation, &DeleteConfirmation::ask);
+    // Delete asks first: a deleted slot is gone for good, and Delete stands beside Load and
+    // Close. The question covers the whole panel; only Yes deletes, and a slot with nothing to
+    // delete asks nothing.
+    MenuQuestion& question = menuQuestion(menu, menu, "Delete Question", "Delete",
+                                          "Delete this save?", Vector2(460, 220));
+    const engine::Ref<saveGameSystem> saves(&hub);
+    question.allowed = [saves] { return saves.get() && saves->canDelete; };
+    question.act = [saves] {
+        if (saveGameSystem* s = saves.get()) s->deleteGame();
+    };
+    remove.onClick.addPersistentListener(question, &MenuQuestion::ask);
     close.onClick.addPersistentListener(hub, &saveGameSystem::closeSaveGameMenu);
 
     menu.addComponent<SaveSlotMark>().hub = &hub;
