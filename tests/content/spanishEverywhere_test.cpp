@@ -34,8 +34,8 @@
 #include "src/progression/skills/playerSkillsUISystem.h"
 #include "src/ui/localization/gameLanguageSelector.h"
 #include "src/ui/localization/interactionObjectsLocalizationManager.h"
-#include "src/ui/localization/missionLocalizationManager.h"
 #include "src/ui/localization/localizationFileLoader.h"
+#include "src/ui/localization/missionLocalizationManager.h"
 #include "tests/content/optionsScreens.h"
 #include "tests/content/playedByHand.h"
 #include "tests/support/demoLevelFixture.h"
@@ -266,30 +266,37 @@ TEST_P(SpanishEverywhere, EveryCanvasTextHasItsSpanish) {
                                   << " texts without Spanish:" << listed(failures);
 }
 
-// Every usable object the level sets out, shown or not yet: its name, its actions and its
-// choices on the use prompt read in Spanish through the devices' table, before the player
-// ever stands at it.
-TEST_P(SpanishEverywhere, EveryDevicePromptHasItsSpanish) {
+// The texts each component of kind T in the level (shown or not yet) hands a table that read
+// in no Spanish when `lookUp` gives them in Spanish, each with its object's path.
+template <class T>
+std::set<std::string> componentTextsWithoutSpanish(
+    const std::function<std::vector<std::string>(const T&)>& textsOf,
+    const std::function<std::string(const std::string&)>& lookUp) {
     gameLanguageSelector* selector = gameLanguageSelector::Instance();
-    ASSERT_NE(selector, nullptr);
-    selector->setGameLanguage("Spanish");
-    step(2);
+    EXPECT_NE(selector, nullptr);
+    if (selector) selector->setGameLanguage("Spanish");
     static const std::vector<std::string> spanish = spanishTexts();
     std::set<std::string> failures;
-    for (const deviceStringAction* device : engine::findObjectsOfType<deviceStringAction>(true)) {
-        std::vector<std::string> texts = {device->deviceName, device->deviceAction,
-                                          device->secondaryDeviceAction};
-        if (device->useMultipleInteraction)
-            texts.insert(texts.end(), device->multipleInteractionNameList.begin(),
-                         device->multipleInteractionNameList.end());
-        for (const std::string& text : texts) {
-            if (text.empty()) continue;
-            const std::string shown =
-                QRN::Localization::interactionObjectsLocalizationManager::GetLocalizedValue(text);
-            if (!notSpanish(shown, spanish).empty())
-                failures.insert("\"" + text + "\" (" + pathOf(device->sceneObject()) + ")");
-        }
-    }
+    for (const T* part : engine::findObjectsOfType<T>(true))
+        for (const std::string& text : textsOf(*part))
+            if (!text.empty() && !notSpanish(lookUp(text), spanish).empty())
+                failures.insert("\"" + text + "\" (" + pathOf(part->sceneObject()) + ")");
+    return failures;
+}
+
+// Every usable object the level sets out: its name, its actions and its choices on the use
+// prompt read in Spanish through the devices' table, before the player ever stands at it.
+TEST_P(SpanishEverywhere, EveryDevicePromptHasItsSpanish) {
+    const std::set<std::string> failures = componentTextsWithoutSpanish<deviceStringAction>(
+        [](const deviceStringAction& device) {
+            std::vector<std::string> texts = {device.deviceName, device.deviceAction,
+                                              device.secondaryDeviceAction};
+            if (device.useMultipleInteraction)
+                texts.insert(texts.end(), device.multipleInteractionNameList.begin(),
+                             device.multipleInteractionNameList.end());
+            return texts;
+        },
+        &QRN::Localization::interactionObjectsLocalizationManager::GetLocalizedValue);
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " device texts without Spanish:" << listed(failures);
 }
@@ -298,30 +305,19 @@ TEST_P(SpanishEverywhere, EveryDevicePromptHasItsSpanish) {
 // each step read in Spanish through the missions' table, before the mission box, the log or the
 // board ever shows them.
 TEST_P(SpanishEverywhere, EveryMissionHasItsSpanish) {
-    gameLanguageSelector* selector = gameLanguageSelector::Instance();
-    ASSERT_NE(selector, nullptr);
-    selector->setGameLanguage("Spanish");
-    step(2);
-    static const std::vector<std::string> spanish = spanishTexts();
-    std::set<std::string> failures;
-    for (const objectiveEventSystem* mission :
-         engine::findObjectsOfType<objectiveEventSystem>(true)) {
-        std::vector<std::string> texts = {
-            mission->generalObjectiveName, mission->generalObjectiveDescription,
-            mission->objectiveFullDescription, mission->objectiveLocaltion,
-            mission->objectiveRewards};
-        for (const objectiveEventSystem::objectiveInfo& stage : mission->objectiveInfoList) {
-            texts.push_back(stage.objectiveName);
-            texts.push_back(stage.objectiveDescription);
-        }
-        for (const std::string& text : texts) {
-            if (text.empty()) continue;
-            const std::string shown =
-                QRN::Localization::missionLocalizationManager::GetLocalizedValue(text);
-            if (!notSpanish(shown, spanish).empty())
-                failures.insert("\"" + text + "\" (" + pathOf(mission->sceneObject()) + ")");
-        }
-    }
+    const std::set<std::string> failures = componentTextsWithoutSpanish<objectiveEventSystem>(
+        [](const objectiveEventSystem& mission) {
+            std::vector<std::string> texts = {mission.generalObjectiveName,
+                                              mission.generalObjectiveDescription,
+                                              mission.objectiveFullDescription,
+                                              mission.objectiveLocaltion, mission.objectiveRewards};
+            for (const objectiveEventSystem::objectiveInfo& stage : mission.objectiveInfoList) {
+                texts.push_back(stage.objectiveName);
+                texts.push_back(stage.objectiveDescription);
+            }
+            return texts;
+        },
+        &QRN::Localization::missionLocalizationManager::GetLocalizedValue);
     EXPECT_TRUE(failures.empty()) << failures.size()
                                   << " mission texts without Spanish:" << listed(failures);
 }
